@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tandix {
+
+/// Keeps a second game out of a data folder, and lets it hand its link to the game that is running there.
+/// Needs no engine. The lock ends with this object or with the process, however that ends.
+class DataFolderLock {
+public:
+    enum class Status { Acquired, HeldByAnotherGame, Unwritable };
+
+    /// Creates the folder when it is missing.
+    explicit DataFolderLock(std::string folder);
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+    Status GetStatus() const { return _status; }
+
+    /// For the game that was kept out. False when the link could not be handed over.
+    bool SendLink(std::string_view url) const;
+    /// For the holder: the links sent since the last call. Cheap enough for every frame.
+    std::vector<std::string> TakeLinks();
+
+private:
+    void OpenMailbox();
+
+    std::string _folder;
+    Status _status = Status::Unwritable;
+    int _lockFile = -1;
+    int _mailbox = -1;
+};
+
+}  // namespace tandix
