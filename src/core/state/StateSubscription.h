@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/runtime/Object.h"
+
+#include <algorithm>
+#include <concepts>
+#include <vector>
+
+namespace tandix {
+
+class IStateSubscription {
+public:
+    virtual ~IStateSubscription() = default;
+};
+
+/// A set of subscribers that can be walked while subscribers come and go: walkers see a copy, which is brought up
+/// to date only by RefreshSubscribers and only when something changed.
+template <std::derived_from<IStateSubscription> T>
+class StateSubscription {
+public:
+    virtual ~StateSubscription() = default;
+
+    virtual void Subscribe(T* subscriber) {
+        std::erase_if(_subscribers, [](const Entry& entry) { return !entry.IsAlive(); });
+        if (std::ranges::count(_subscribers, subscriber, &Entry::subscriber) > 0) return;
+        auto* object = dynamic_cast<Object*>(subscriber);
+        _subscribers.push_back({subscriber, object, object != nullptr});
+        _isDirty = true;
+    }
+
+    virtual void UnSubscribe(T* subscriber) {
+        _isDirty |= std::erase_if(_subscribers, [&](const Entry& entry) { return entry.subscriber == subscriber; }) > 0;
+    }
+
+    void RefreshSubscribers() {
+        if (!_isDirty) return;
+        _subscribersCopy = _subscribers;
+        _isDirty = false;
+    }
+
+    /// Calls `visit` with each subscriber of the copy, leaving out engine objects that have been destroyed.
+    template <class Visit>
+    void ForEachSubscriber(Visit visit) const {
+        for (const Entry& entry : _subscribersCopy)
+            if (entry.IsAlive()) visit(*entry.subscriber);
+    }
+
+    /// Must not be called during a walk.
+    void ClearAll() {
+        if (_subscribers.empty()) return;
+        _subscribers.clear();
+        _subscribersCopy.clear();
+        _isDirty = false;
+    }
+
+private:
+    struct Entry {
+        T* subscriber;
+        Handle<Object> object;
+        bool isObject;
+
+        bool IsAlive() const { return !isObject || object; }
+    };
+
+    std::vector<Entry> _subscribers;
+    std::vector<Entry> _subscribersCopy;
+    bool _isDirty = true;
+};
+
+}  // namespace tandix

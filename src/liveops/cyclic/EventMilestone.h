@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/json/Json.h"
+
+#include <string>
+
+namespace tandix {
+
+/// A step of a rotating event, with its rewards.
+struct EventMilestone {
+    int number = 0;  // from 1
+    int coinReward = 0;
+    int infiniteLifeReward = 0;  // minutes
+    int hintReward = 0;
+    int freezeReward = 0;
+    int magnetReward = 0;
+    int timeReward = 0;
+    int skipItReward = 0;
+    int adBlockReward = 0;  // minutes
+    std::string rewardId;   // a sticker, or empty
+
+    void Fields(json::Fields& f) {
+        f("number", number)("coinReward", coinReward)("infiniteLifeReward", infiniteLifeReward);
+        f("hintReward", hintReward)("freezeReward", freezeReward)("magnetReward", magnetReward);
+        f("timeReward", timeReward)("skipItReward", skipItReward)("adBlockReward", adBlockReward);
+        f("rewardId", rewardId);
+    }
+};
+
+}  // namespace tandix
