@@ -24,6 +24,8 @@ public:
 
     /// Deletes what was given up since the last frame and restarts the draw-call count.
     void BeginFrame();
+    /// Waits until everything asked for has been drawn.
+    void Finish();
     /// Draws into a framebuffer (0 is the window's) from now on, all over it.
     void SetTarget(unsigned framebuffer, int width, int height);
     int TargetWidth() const { return _targetWidth; }

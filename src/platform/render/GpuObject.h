@@ -29,6 +29,8 @@ public:
     void Reset();
     unsigned Id() const { return _name.id; }
 
+    static void Empty(Bin& bin);
+
 private:
     std::weak_ptr<Bin> _bin;
     Name _name;

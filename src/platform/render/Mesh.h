@@ -15,6 +15,8 @@ struct MeshVertex {
     Vec3 normal{0, 1, 0};
     Vec2 uv{0};  // (0, 0) is the texture's top left
     Color32 color{255, 255, 255, 255};
+
+    static VertexLayout Layout();
 };
 
 struct MeshBounds {

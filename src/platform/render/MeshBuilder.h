@@ -71,8 +71,11 @@ public:
 
 private:
     MeshBuilder& Add(MeshData solid);
+    int QuarterSteps() const;
+    int BevelSteps() const;
+    int TubeSides() const;
 
-    int _segments;
+    int _segments = 0;
     MeshData _finished;
     MeshData _last;
 };

@@ -36,7 +36,7 @@ public:
 private:
     friend class RenderTarget;
 
-    void Allocate() const;
+    void Allocate(const Gpu& gpu) const;
     void UploadStaleRows() const;
 
     Bitmap _bitmap;

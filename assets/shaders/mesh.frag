@@ -1,0 +1,63 @@
+uniform sampler2D uTexture;
+uniform float uTextureIsStraight;  // 1 when its colour has yet to be multiplied by its alpha
+uniform float uGloss;
+uniform float uShadowStrength;
+
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragment;
+
+#ifdef LIT
+in vec4 vShine;
+in vec4 vShadow;
+
+const vec3 ShadowTint = vec3(0.46, 0.48, 0.64);
+#endif
+
+#if defined(SHADOW_MAP)
+uniform sampler2DShadow uShadowMap;
+
+float Shadow() {
+#ifdef SOFT_SHADOWS
+    const vec3 Across = vec3(1.5, 0.6, 0.0) / 1024.0;
+    const vec3 Down = vec3(-0.6, 1.5, 0.0) / 1024.0;
+    return 1.0 - 0.25 * (texture(uShadowMap, vShadow.xyz + Across) + texture(uShadowMap, vShadow.xyz - Across) +
+                         texture(uShadowMap, vShadow.xyz + Down) + texture(uShadowMap, vShadow.xyz - Down));
+#else
+    return 1.0 - texture(uShadowMap, vShadow.xyz);
+#endif
+}
+#elif defined(CONTACT_MAP)
+uniform sampler2D uShadowMap;
+
+// Darker the deeper this point lies below the blurred top of the heap.
+float Shadow() {
+    return clamp((texture(uShadowMap, vShadow.xy).r - vShadow.z) * 16.0, 0.0, 1.0);
+}
+#else
+float Shadow() {
+    return 0.0;
+}
+#endif
+
+void main() {
+    vec4 color = vColor;
+#ifdef TEXTURED
+    vec4 texel = texture(uTexture, vUv);
+    color.rgb *= texel.rgb;
+#else
+    vec4 texel = vec4(1.0);
+#endif
+
+#ifdef LIT
+    float shadow = Shadow() * uShadowStrength;
+    float highlight = smoothstep(0.976, 0.994, vShine.w) * uGloss * (1.0 - shadow);
+    color.rgb = color.rgb * mix(vec3(1.0), ShadowTint, shadow * vShadow.w) + vShine.rgb + highlight;
+#endif
+
+#ifdef BLENDED
+    fragment = vec4(color.rgb * mix(1.0, texel.a, uTextureIsStraight), texel.a) * color.a;
+#else
+    fragment = vec4(color.rgb, 1.0);
+#endif
+}

@@ -1,0 +1,68 @@
+#include "platform/render/GlSurface.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+namespace tandix {
+namespace {
+
+constexpr std::string_view OffscreenDriver = "offscreen";
+
+void RequestGlEs3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+}  // namespace
+
+std::unique_ptr<GlSurface> GlSurface::OpenWindow(const std::string& title, int width, int height, std::string& error) {
+    auto surface = Open(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, error);
+    // Without a display SDL falls back to a window that nobody can see, unless that is what was asked for.
+    if (surface && SDL_GetCurrentVideoDriver() == OffscreenDriver && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        error = "no display is available";
+        return nullptr;
+    }
+    return surface;
+}
+
+std::unique_ptr<GlSurface> GlSurface::OpenOffscreen(std::string& error) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffscreenDriver.data(), SDL_HINT_OVERRIDE);
+    auto surface = Open("", 1, 1, SDL_WINDOW_HIDDEN, error);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return surface;
+}
+
+std::unique_ptr<GlSurface> GlSurface::Open(const std::string& title, int width, int height, unsigned flags,
+                                           std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<GlSurface> surface(new GlSurface);
+    RequestGlEs3();
+    surface->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_OPENGL | flags);
+    if (surface->_window) surface->_context = SDL_GL_CreateContext(surface->_window);
+    if (surface->_context) return surface;
+    error = SDL_GetError();
+    return nullptr;
+}
+
+GlSurface::~GlSurface() {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GlSurface::MakeCurrent() {
+    SDL_GL_MakeCurrent(_window, _context);
+}
+
+}  // namespace tandix
