@@ -1,0 +1,35 @@
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
+    "SHELL:-Xclang -fno-pch-timestamp")
+add_link_options(-fuse-ld=mold -Wl,--as-needed -Wl,--gc-sections)
+include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
+
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
+add_library(tandix_precompiled OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
+target_precompile_headers(tandix_precompiled PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/Precompiled.h)
+
+# A library of every source file below a folder, but for its main.cpp. They are object libraries because the game's
+# subsystems call each other, and because the driver's commands and screens register themselves.
+function(tandix_library name folder)
+    cmake_parse_arguments(ARG "" "EXCLUDE" "" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${ARG_EXCLUDE}")
+    endif()
+    if(NOT sources)
+        set(sources ${PROJECT_BINARY_DIR}/Empty.cpp)
+    endif()
+    add_library(${name} OBJECT ${sources})
+    target_precompile_headers(${name} REUSE_FROM tandix_precompiled)
+endfunction()
+
+function(tandix_program name main)
+    file(GLOB source CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${main})
+    if(NOT source)
+        return()
+    endif()
+    add_executable(${name} ${source})
+    target_precompile_headers(${name} REUSE_FROM tandix_precompiled)
+    target_link_libraries(${name} PRIVATE ${ARGN} third_party_libraries)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+endfunction()
