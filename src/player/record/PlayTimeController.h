@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/runtime/Component.h"
+
+namespace tandix {
+
+// Measures play time, in seconds of the server clock, and adds it to the record whenever the app loses focus.
+class PlayTimeController : public Component {
+public:
+    // Since the app started or last regained focus.
+    int GetCurrentSessionPlayTime() const;
+    int GetCurrentTotalPlayTime() const;
+
+private:
+    void OnStart() override;
+    void OnApplicationFocus(bool hasFocus) override;
+
+    int _sessionStartTimestamp = 0;
+};
+
+}  // namespace tandix
