@@ -1,0 +1,10 @@
+#include "core/ControllerManager.h"
+
+namespace tandix {
+
+void ControllerManager::OnCreate() {
+    BecomeInstance();
+    ConstructPlainControllers();
+}
+
+}  // namespace tandix

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/runtime/Component.h"
+
+namespace tandix {
+
+class SkinController : public Component {};
+
+}  // namespace tandix

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/runtime/Component.h"
+
+namespace tandix {
+
+class SubscriptionController : public Component {};
+
+}  // namespace tandix

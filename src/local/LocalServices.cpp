@@ -1,0 +1,7 @@
+#include "local/LocalServices.h"
+
+namespace tandix {
+
+void InstallLocalServices() {}
+
+}  // namespace tandix
