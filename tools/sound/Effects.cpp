@@ -21,7 +21,7 @@ struct Layer {
 };
 
 struct Recipe {
-    const char* asset;
+    const char* name;
     double level;
     Room room;
     std::vector<Layer> layers;
@@ -76,7 +76,7 @@ std::vector<Recipe> LevelRecipes() {
          Clear,
          Room::Echoing,
          {{0, Swish(400, 2400, 0.35), 0.25}, {0.1, Phrase(Marimba, "C5 E5 G5 - C6", 0.07, 0.45)}}},
-        {Sounds::HurryUpTicTac, Faint, Room::Dry, {{0, Phrase(Wood, "C6 G5", 0.5, 0.07)}}},
+        {Sounds::HurryUpTicTac, Soft, Room::Dry, {{0, Phrase(Wood, "C6 G5 C6 G5 C6 G5", 0.25, 0.09)}}},
         {Sounds::TimeUp,
          Clear,
          Room::Echoing,
@@ -172,7 +172,7 @@ Clip Render(const Recipe& recipe) {
     Track track;
     for (const Layer& layer : recipe.layers) track.Add(layer.start, layer.voice, layer.gain);
     if (recipe.room == Room::Echoing) track.Reverb(0.45, 0.8);
-    return {recipe.asset, track.Trim().Normalise(recipe.level)};
+    return {recipe.name, track.Trim().Normalise(recipe.level)};
 }
 
 /// A steady hiss or roar of one second: many overlapping swells of noise, each of a slightly different pitch.
@@ -198,8 +198,8 @@ Track Gurgle() {
     return Phrase(bubble, "G4 D5 - A4 E5 C5 - G5 A4 D5", 0.1, 0.14).Add(0, Stream(1100), 0.08);
 }
 
-Clip OneSecondLoop(const char* asset, Track track) {
-    return {asset, track.Loop(1).Normalise(Faint)};
+Clip OneSecondLoop(const char* name, Track track) {
+    return {name, track.Loop(1).Normalise(Faint)};
 }
 
 }  // namespace

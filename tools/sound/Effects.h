@@ -7,7 +7,7 @@
 namespace tandix::synth {
 
 struct Clip {
-    const char* asset;  // one of Sounds
+    const char* name;  // one of Sounds
     Track track;
 };
 

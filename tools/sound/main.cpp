@@ -1,4 +1,4 @@
-// Synthesises every sound of the game. The files are committed: run `tandix-sounds assets` after changing a recipe.
+// Synthesises every sound of the game. The files are committed: run `tandix-sounds assets/sounds` after a change.
 
 #include <filesystem>
 #include <iostream>
@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
     using namespace tandix;
     if (argc != 2) {
-        std::cerr << "usage: tandix-sounds ASSETS_FOLDER\n";
+        std::cerr << "usage: tandix-sounds FOLDER\n";
         return 2;
     }
 
@@ -18,9 +18,7 @@ int main(int argc, char** argv) {
     clips.push_back({Sounds::Music, synth::Music()});
 
     for (const synth::Clip& clip : clips) {
-        const std::filesystem::path file = std::filesystem::path(argv[1]) / clip.asset;
-        std::error_code reportedBySave;
-        std::filesystem::create_directories(file.parent_path(), reportedBySave);
+        const auto file = (std::filesystem::path(argv[1]) / clip.name).replace_extension("wav");
         if (!clip.track.SaveWav(file)) {
             std::cerr << "cannot write " << file.string() << '\n';
             return 1;

@@ -1,65 +1,65 @@
 #pragma once
 
-/// The asset name of every sound. The files are written by tools/sound and are already balanced
+/// The clip name of every sound, for Audio. The files are written by tools/sound and are already balanced
 /// against each other, so each is meant to be played at full volume.
 namespace tandix::Sounds {
 
 // Interface
-inline constexpr const char* Button = "sounds/button.wav";
-inline constexpr const char* Toggle = "sounds/toggle.wav";
-inline constexpr const char* Popup = "sounds/popup.wav";
-inline constexpr const char* Whoosh = "sounds/whoosh.wav";
-inline constexpr const char* Pop = "sounds/pop.wav";
-inline constexpr const char* Deny = "sounds/deny.wav";
-inline constexpr const char* Purchase = "sounds/purchase.wav";
+inline constexpr const char* Button = "button";
+inline constexpr const char* Toggle = "toggle";
+inline constexpr const char* Popup = "popup";
+inline constexpr const char* Whoosh = "whoosh";
+inline constexpr const char* Pop = "pop";
+inline constexpr const char* Deny = "deny";
+inline constexpr const char* Purchase = "purchase";
 
 // The tray
-inline constexpr const char* PickUp = "sounds/pick_up.wav";
-inline constexpr const char* Drop = "sounds/drop.wav";
-inline constexpr const char* Throw = "sounds/throw.wav";
-inline constexpr const char* Slot = "sounds/slot.wav";  // an item settles on the match point
-inline constexpr const char* MergeSuccess = "sounds/merge_success.wav";
-inline constexpr const char* MergeFail = "sounds/merge_fail.wav";
-inline constexpr const char* KnockBack = "sounds/knock_back.wav";
-inline constexpr const char* Combo = "sounds/combo.wav";
-inline constexpr const char* ObstacleHit = "sounds/obstacle_hit.wav";
-inline constexpr const char* Explode = "sounds/explode.wav";
+inline constexpr const char* PickUp = "pick_up";
+inline constexpr const char* Drop = "drop";
+inline constexpr const char* Throw = "throw";
+inline constexpr const char* Slot = "slot";  // an item settles on the match point
+inline constexpr const char* MergeSuccess = "merge_success";
+inline constexpr const char* MergeFail = "merge_fail";
+inline constexpr const char* KnockBack = "knock_back";
+inline constexpr const char* Combo = "combo";
+inline constexpr const char* ObstacleHit = "obstacle_hit";
+inline constexpr const char* Explode = "explode";
 
 // The level
-inline constexpr const char* LevelStart = "sounds/level_start.wav";
-inline constexpr const char* HurryUpTicTac = "sounds/hurry_up_tic_tac.wav";  // one tick and one tock, within a second
-inline constexpr const char* TimeUp = "sounds/time_up.wav";
-inline constexpr const char* Win = "sounds/win.wav";
-inline constexpr const char* Fail = "sounds/fail.wav";
-inline constexpr const char* EyeBreakOpening = "sounds/eye_break_opening.wav";
+inline constexpr const char* LevelStart = "level_start";
+inline constexpr const char* HurryUpTicTac = "hurry_up_tic_tac";  // a second and a half of ticking
+inline constexpr const char* TimeUp = "time_up";
+inline constexpr const char* Win = "win";
+inline constexpr const char* Fail = "fail";
+inline constexpr const char* EyeBreakOpening = "eye_break_opening";
 
 // Boosters
-inline constexpr const char* Hint = "sounds/hint.wav";
-inline constexpr const char* Freeze = "sounds/freeze.wav";
-inline constexpr const char* Magnet = "sounds/magnet.wav";
-inline constexpr const char* ExtraTime = "sounds/extra_time.wav";
-inline constexpr const char* Lightning = "sounds/lightning.wav";
-inline constexpr const char* Ufo = "sounds/ufo.wav";
+inline constexpr const char* Hint = "hint";
+inline constexpr const char* Freeze = "freeze";
+inline constexpr const char* Magnet = "magnet";
+inline constexpr const char* ExtraTime = "extra_time";
+inline constexpr const char* Lightning = "lightning";
+inline constexpr const char* Ufo = "ufo";
 
 // Rewards
-inline constexpr const char* StarCollect = "sounds/star_collect.wav";
-inline constexpr const char* Coin = "sounds/coin.wav";
-inline constexpr const char* DiamondCollect = "sounds/diamond_collect.wav";
-inline constexpr const char* Heart = "sounds/heart.wav";
-inline constexpr const char* Reward = "sounds/reward.wav";
-inline constexpr const char* Bonus = "sounds/bonus.wav";  // a chest is smashed
-inline constexpr const char* HammerHit = "sounds/hammer_hit.wav";
-inline constexpr const char* ChestOpen = "sounds/chest_open.wav";
-inline constexpr const char* PackRewardOpen = "sounds/pack_reward_open.wav";
-inline constexpr const char* PiggyBankCollect = "sounds/piggy_bank_collect.wav";
-inline constexpr const char* PiggyBankDeny = "sounds/piggy_bank_deny.wav";
-inline constexpr const char* WheelOfFortuneIndicator = "sounds/wheel_of_fortune_indicator.wav";
+inline constexpr const char* StarCollect = "star_collect";
+inline constexpr const char* Coin = "coin";
+inline constexpr const char* DiamondCollect = "diamond_collect";
+inline constexpr const char* Heart = "heart";
+inline constexpr const char* Reward = "reward";
+inline constexpr const char* Bonus = "bonus";  // a chest is smashed
+inline constexpr const char* HammerHit = "hammer_hit";
+inline constexpr const char* ChestOpen = "chest_open";
+inline constexpr const char* PackRewardOpen = "pack_reward_open";
+inline constexpr const char* PiggyBankCollect = "piggy_bank_collect";
+inline constexpr const char* PiggyBankDeny = "piggy_bank_deny";
+inline constexpr const char* WheelOfFortuneIndicator = "wheel_of_fortune_indicator";
 
 // Seamless loops
-inline constexpr const char* Music = "sounds/music.wav";
-inline constexpr const char* Spray = "sounds/spray.wav";
-inline constexpr const char* SprayShake = "sounds/spray_shake.wav";
-inline constexpr const char* FlameThrower = "sounds/flame_thrower.wav";
-inline constexpr const char* WaterCooler = "sounds/water_cooler.wav";
+inline constexpr const char* Music = "music";
+inline constexpr const char* Spray = "spray";
+inline constexpr const char* SprayShake = "spray_shake";
+inline constexpr const char* FlameThrower = "flame_thrower";
+inline constexpr const char* WaterCooler = "water_cooler";
 
 }  // namespace tandix::Sounds
