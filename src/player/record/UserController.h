@@ -9,10 +9,12 @@
 #include "economy/purchase/ProductTypes.h"
 #include "gameplay/catalogue/CatalogueEnums.h"
 #include "platform/runtime/Component.h"
+#include "platform/sdk/Authentication.h"
 #include "player/record/UserRecords.h"
 
 namespace tandix {
 
+class Texture;
 struct BattlePassDataDTO;
 struct CycleEventProgressDTO;
 struct EventMilestone;
@@ -20,6 +22,7 @@ struct GuildInfoDTO;
 struct ItemCollectEventProgressDTO;
 struct MABSaveData;
 struct MonthChallengeRecord;
+struct NicknameInfoDTO;
 struct PlayerStatsDTO;
 struct ProfanityCheckInfoDTO;
 struct RemoveAdsData;
@@ -703,13 +706,10 @@ public:
     void ResetAllDeltaVariables();
     void LogDeltaVariables() const;
 
-    // ---- Identity and sign-in
+    // ---- Identity and profile (UserControllerIdentity.cpp)
 
-    std::string Token;  // for the backend; empty until the first refresh
-    bool IsFirebaseAvailable = false;
+    std::shared_ptr<Texture> ProfilePicture;  // from the social network; not saved
 
-    Event<> OnTokenReceived;
-    Event<const std::string&> OnLoginCompleted;
     Event<const std::string&> OnNicknameChanged;
     Event<const std::string&> OnDeviceUniqueIdChanged;
     Event<const std::string&> OnFacebookIdChanged;
@@ -719,8 +719,113 @@ public:
     Event<const std::string&> OnCountryCodeChanged;
     Event<const std::string&> OnProfileStickerChanged;
 
+    // The player has no visible account: its e-mail and password follow from the device unique id.
+    struct AccountKeys {
+        std::string key1, key2, key3;
+    };
+    static AccountKeys GenerateAndReturnAppropriateKeys(const std::string& deviceUniqueId);
+    static std::string CreateAndReturnUserEmailFromKeys(const std::string& key1, const std::string& key2);
+    static std::string CreateAndReturnUserPasswordFromKeys(const std::string& key3) { return key3; }
+    bool IsUserHaveEmailPassword() const;
+    std::string GetUserEmail() const;
+    std::string GetUserPassword() const;
+    void SetUserEmailPassword(const std::string& key1, const std::string& key2, const std::string& key3);
+
+    // The advertising id itself, or a random id when it is empty or all zeros.
+    std::string GetDeviceUniqueIdFromAdvertisingIdentifier(const std::string& advertisingId) const;
+    // All that a log may show of the id, since the password follows from it: its last four characters.
+    static std::string MaskDeviceUniqueId(const std::string& id);
+    const std::string& GetDeviceUniqueId() const;
+    void SetDeviceUniqueId(const std::string& id);
+    const std::string& GetAdId() const;
+    void SetAdId(const std::string& id);
+    // While it is empty, asks the attribution SDK and falls back on the advertising id.
+    const std::string& GetAdjustAdId();
+    void SetAdjustAdId(const std::string& id);
+
+    const std::string& GetFacebookId() const;
+    void SetFacebookId(const std::string& id);
+    const std::string& GetGameCenterId() const;
+    void SetGameCenterId(const std::string& id);
+    const std::string& GetAppleId() const;
+    void SetAppleId(const std::string& id);
+    const std::string& GetGooglePlayGamesId() const;
+    void SetGooglePlayGamesId(const std::string& id);
+
+    const std::string& GetNickname() const;
+    // False for an empty or generated name.
+    bool IsNicknameChanged() const;
+    // Stores the name once the backend has accepted it.
+    void SetNickname(const std::string& nickname, Callback<const NicknameInfoDTO&> onNicknameSet);
+    // Has the backend check a chosen name that has not passed yet. Calls back only when such a check was made.
+    void IsNicknameInvalid(Callback<const ProfanityCheckInfoDTO&> onNicknameInvalid);
+
+    bool IsCountryCodeSet() const;
+    bool IsCountrySet() const;
+    // Both in lower case, or "unknown".
+    std::string GetCountryCode() const;
+    std::string GetCountry() const;
+    void SetCountryCode(const std::string& countryCode);
+    void SetCountry(const std::string& country);
+    // Tries every second until the geolocation service answers.
+    void FindCountryCode();
+
+    bool HasPlayerSeenProfile() const;
+    void SetPlayerSeenProfile();
+    bool HasUnseenProfileUpdates() const;
+    void SetHasUnseenProfileUpdates(bool value);
+    // The country code while no sticker is chosen.
+    std::string GetProfileSticker() const;
+    void SetProfileSticker(const std::string& sticker);
+    PlayerStatsDTO& GetPlayerStats();
+    void SetPlayerStats(const PlayerStatsDTO& stats);
+    const std::vector<UnmintedStickersDTO>& GetUnMintedStickers() const;
+    void SetUnMintedStickers(std::vector<UnmintedStickersDTO> stickers);
+
+    const std::string& GetFirstOpenVersion() const;
+    const std::string& GetFirstOpenDate() const;
+    int GetFirstOpenTimestamp() const;
+    int GetRegisterDay() const;
+    int GetLastRetentionSendDay() const;
+    void SetLastRetentionSendDay(int day);
+    int GetLastLoginDay() const;
+    void SetLastLoginDay(int day);
+    int GetConsecutiveLoginDays() const;
+    void AddConsecutiveLoginDays();
+    bool IsUserCompleteAllLevels() const;
+
+    // ---- Sign-in and token (UserControllerSignIn.cpp)
+
+    // Receives the signed-in user, or nothing after a failure.
+    using SignInCallback = Callback<std::optional<AuthUser>>;
+
+    std::string Token;  // for the backend; empty until the first refresh and after a logout
+    bool IsFirebaseAvailable = false;
+
+    Event<> OnTokenReceived;
+    Event<const std::string&> OnLoginCompleted;  // the user id, or empty after a failed attempt; may repeat
+
     // The signed-in account's id; empty while there is none.
     std::string GetUserId() const;
+    bool IsLoggedIn() const { return _firebaseUser.has_value(); }
+    bool IsLoggedInWithFirebase() const { return IsLoggedIn(); }
+
+    void CreateDefaultFirebaseInstance();
+    void InitializeFirebase(Callback<bool> onInitialized);
+    void StartInitializeFirebaseFlow(Callback<bool> onInitialized);
+    // Signs in to the generated account, creating it if need be, and tries every minute until that works. Calls back
+    // after each attempt, and once more a minute after the one that succeeded.
+    void StartLoginFirebaseFlow(SignInCallback onLogin = {});
+    void CompleteLoginFirebaseFlow(const AuthUser& user, const SignInCallback& onLogin);
+    void LogoutFirebase();
+    // A credential that belongs to another account signs in to that account instead.
+    void StartLinkWithCredentialFirebaseFlow(const AuthCredential& credential, SignInCallback onLinked);
+    void StartUnlinkWithCredentialFirebaseFlow(std::string_view providerId, SignInCallback onUnlinked);
+
+    void StartUpdateTokenLoop();
+    void StopUpdateTokenLoop();
+    void SendGameInstallRequest();
+    void CrashlyticsLog(const std::string& message) const;
 
 private:
     void OnCreate() override;
@@ -749,12 +854,27 @@ private:
     void CheckNameOfLedGuild(const GuildInfoDTO& guild);
     void LogToSupport(const std::string& line) const;
 
+    void StartSignIn();
+    void OnStartUpLogin(const std::optional<AuthUser>& user);
+    Task LoginFirebase(SignInCallback onLogin);
+    void CheckUserSignedUpAlready(Callback<bool> onChecked);
+    void CreateUserWithEmailPassword(const SignInCallback& onLogin);
+    void SignInUserWithEmailPassword(const SignInCallback& onLogin);
+    bool FinishSignIn(std::string_view operation, const AuthResult<AuthUser>& result, const SignInCallback& onLogin);
+    void LogAuthFailure(std::string_view operation, const AuthStatus& status, bool toSupport) const;
+    Task UpdateTokenLoop();
+    void OnTokenAnswer(const AuthResult<std::string>& result);
+
     const std::unique_ptr<User> _currentUser;  // replaced in place, so references into it stay valid
     std::unique_ptr<User> _sentUser;           // as of the last sync request
     SaveState _saveState = SaveState::None;
     float _lastSaveTime = 0;  // real seconds since the app started
     bool _isSessionCounted = false;
     Callback<const ProfanityCheckInfoDTO&, const GuildInfoDTO&> _onGuildNameInvalid;
+    std::optional<AuthUser> _firebaseUser;
+    std::int64_t _lastTokenUpdateTime = 0;  // the device's UTC, unix seconds
+    TaskHandle _loginTask;
+    TaskHandle _updateTokenCoroutine;
     ZundLogController _logController{ZundLogLevels::Log, "UserController"};
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace tandix::backend {
+
+class Router;
+
+// Each is defined by one file in features/.
+void AddAccountRoutes(Router& router);
+void AddGeolocationRoutes(Router& router);
+void AddPlayerRoutes(Router& router);
+void AddProfileRoutes(Router& router);
+void AddSupportRoutes(Router& router);
+void AddSurveyRoutes(Router& router);
+
+inline void AddAllRoutes(Router& router) {
+    AddAccountRoutes(router);
+    AddGeolocationRoutes(router);
+    AddPlayerRoutes(router);
+    AddProfileRoutes(router);
+    AddSupportRoutes(router);
+    AddSurveyRoutes(router);
+}
+
+}  // namespace tandix::backend

@@ -1,0 +1,40 @@
+#include "local/backend/LocalBackend.h"
+
+#include "local/backend/Features.h"
+#include "local/backend/frame/Dispatcher.h"
+#include "local/backend/frame/HttpServer.h"
+
+namespace tandix::backend {
+
+LocalBackend::LocalBackend(Options options) : _server(std::make_unique<HttpServer>(options.port)) {
+    Router router;
+    AddAllRoutes(router);
+    _dispatcher =
+        std::make_unique<Dispatcher>(std::move(router), options.databasePath, std::move(options.settings), BaseUrl());
+    _server->Start([this, clock = std::move(options.clock)](const ServerRequest& request) {
+        return _dispatcher->Answer(request, clock(), FaultFor(request.target.path));
+    });
+}
+
+LocalBackend::~LocalBackend() = default;
+
+int LocalBackend::Port() const {
+    return _server->Port();
+}
+
+std::string LocalBackend::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(Port());
+}
+
+void LocalBackend::SetFault(std::string_view path, Fault fault) {
+    const std::scoped_lock lock(_faultsMutex);
+    _faults[std::string(path.substr(0, path.find('?')))] = fault;
+}
+
+Fault LocalBackend::FaultFor(const std::string& path) const {
+    const std::scoped_lock lock(_faultsMutex);
+    const auto found = _faults.find(path);
+    return found == _faults.end() ? Fault{} : found->second;
+}
+
+}  // namespace tandix::backend

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "local/backend/Fault.h"
+#include "local/backend/frame/Router.h"
+#include "local/backend/frame/Tokens.h"
+
+namespace tandix::backend {
+
+// Takes a request to its handler: one transaction each, with the caller checked on the way in and the answer signed
+// and dated on the way out. For one thread at a time.
+class Dispatcher {
+public:
+    // Throws DatabaseError when the file cannot be used. A damaged one is set aside for a new one.
+    Dispatcher(Router router, const std::string& databasePath, json::Value settings, std::string baseUrl);
+    ~Dispatcher();
+
+    std::optional<ServerResponse> Answer(const ServerRequest& request, std::int64_t now, Fault fault);
+
+private:
+    void OpenDatabase(const std::string& path);
+    ServerResponse Dispatch(const ServerRequest& request, int now, Fault fault);
+    ServerResponse RunPlain(const Router::Route& route, RequestContext& context, const ServerRequest& request);
+    ServerResponse RunSigned(const Router::Route& route, RequestContext& context, const ServerRequest& request,
+                             Fault fault);
+    ServerResponse SignedAnswer(ReturnCodes code, const std::string& userId,
+                                json::Value answer = json::Value::Object()) const;
+    std::string Signature(const std::string& salt, const std::string& userId, const std::string& body) const;
+
+    Router _router;
+    json::Value _settings;
+    std::string _baseUrl;
+    std::unique_ptr<Database> _database;
+    std::optional<Tokens> _tokens;
+};
+
+}  // namespace tandix::backend

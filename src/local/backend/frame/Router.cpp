@@ -1,0 +1,22 @@
+#include "local/backend/frame/Router.h"
+
+#include <stdexcept>
+
+namespace tandix::backend {
+
+Router::Route& Router::AddPlain(HttpMethod method, std::string_view path, PlainHandler handler) {
+    return Insert(method, path, {.plainHandler = std::move(handler)});
+}
+
+const Router::Route* Router::Find(HttpMethod method, const std::string& path) const {
+    const auto found = _routes.find({method, path});
+    return found == _routes.end() ? nullptr : &found->second;
+}
+
+Router::Route& Router::Insert(HttpMethod method, std::string_view path, Route route) {
+    const auto [position, isNew] = _routes.try_emplace({method, std::string(path)}, std::move(route));
+    if (!isNew) throw std::logic_error("two handlers for " + std::string(path));
+    return position->second;
+}
+
+}  // namespace tandix::backend

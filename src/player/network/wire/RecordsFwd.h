@@ -1,0 +1,160 @@
+#pragma once
+
+// Declares the records that the endpoints carry, under the name of the header that defines them.
+
+namespace tandix {
+
+// Envelope.h
+struct BaseRequestDTO;
+struct BaseResponseDTO;
+
+// UserDataRecords.h
+struct UpdateUserDataNewPlayerRequestDTO;
+struct UpdateUserDataRequestDTO;
+struct UserDataServerResponseDTO;
+struct UpdateUserDataResponseDTO;
+struct GetUserDataRequestDTO;
+struct GetUserDataResponseDTO;
+struct GetUserDataWithFacebookIdRequestDTO;
+struct GetUserDataWithFacebookLimitedLoginRequestDTO;
+struct GetUserDataWithGooglePlayGamesIdRequestDTO;
+struct GetUserDataWithGameCenterIdRequestDTO;
+struct GetUserDataWithAppleIdRequestDTO;
+struct SocialLookupResponseDTO;
+struct GetUserDataWithFacebookIdResponseDTO;
+struct GetUserDataWithGooglePlayGamesIdResponseDTO;
+struct GetUserDataWithGameCenterIdResponseDTO;
+struct GetUserDataWithAppleIdResponseDTO;
+
+// ProfileRecords.h
+struct SetNicknameRequestDTO;
+struct NicknameInfoDTO;
+struct ProfanityCheckRequestDTO;
+struct ProfanityCheckInfoDTO;
+struct SetCountryRequestDTO;
+struct SetCountryResponseDTO;
+struct FindCountryResponseDTO;
+struct SendGameInstallRequestDTO;
+struct GetPlayerStatsRequestDTO;
+struct GetPlayerStatsResponseDTO;
+struct SetIsProDTO;
+struct FbConnectRequestDTO;
+struct FbConnectResponseDTO;
+struct AddReferralFriendRequestDTO;
+struct AddReferralFriendResponseDTO;
+struct ClaimReferralGiftsRequestDTO;
+struct ClaimReferralGiftsResponseDTO;
+
+// RankingRecords.h
+struct GetAllLeaderboardsRequestDTO;
+struct GetAllLeaderboardsResponseDTO;
+struct LevelCompleteRequestDTO;
+struct GetTournamentRequestDTO;
+struct GetTournamentResponseDTO;
+struct ClaimTournamentRewardResponseDTO;
+struct ConvertBadgeResponseDTO;
+struct UpdateEventsProgressRequestDTO;
+struct UpdateEventsProgressResponseDTO;
+struct ClaimStickerRewardRequestDTO;
+struct ClaimStickerRewardResponseDTO;
+struct SetLeaderboardStickerRequestDTO;
+
+// GuildRecords.h
+struct GuildInfoDTO;
+struct GetGuildsResponseDTO;
+struct GetSuggestedGuildsRequestDTO;
+struct SearchAppropriateGuildsRequestDTO;
+struct GetGuildRequestDTO;
+struct JoinGuildRequestDTO;
+struct LeaveGuildRequestDTO;
+struct CreateGuildRequestDTO;
+struct UpdateGuildRequestDTO;
+struct PromoteGuildMemberRequestDTO;
+struct DemoteGuildMemberRequestDTO;
+struct KickGuildMemberRequestDTO;
+struct CheckAppliedGuildsRequestDTO;
+struct CheckAppliedGuildsResponseDTO;
+struct ApplyGuildRequestDTO;
+struct ApplyGuildResponseDTO;
+struct AcceptApplyGuildRequestDTO;
+struct AcceptApplyGuildResponseDTO;
+struct RejectApplyGuildRequestDTO;
+struct RejectApplyGuildResponseDTO;
+
+// GuildEventRecords.h
+struct ClaimGuildStarChestRequestDTO;
+struct ClaimGuildStarChestResponseDTO;
+struct ClaimGuildTournamentRequestDTO;
+struct ClaimGuildTournamentResponseDTO;
+struct GetActiveGuildEventRequestDTO;
+struct GetActiveGuildEventResponseDTO;
+
+// HelpRecords.h
+struct SendGuildHelpRequestDTO;
+struct ClearWaitingHelpsRequestDTO;
+struct RequestGuildHelpResponseDTO;
+struct SendGuildHelpResponseDTO;
+struct GetWaitingHelpsResponseDTO;
+struct RequestGuildSagaHelpResponseDTO;
+struct SendGuildSagaHelpResponseDTO;
+struct GetWaitingSagaHelpsResponseDTO;
+struct ClaimGuildBattlePassHelpRequestDTO;
+struct ClaimGuildBattlePassHelpResponseDTO;
+
+// RewardRecords.h
+struct ClaimDailyRewardRequestDTO;
+struct ClaimDailyRewardResponseDTO;
+struct ClaimWheelOfFortuneRequestDTO;
+struct ClaimWheelOfFortuneResponseDTO;
+struct ClaimFreeGoldResponseDTO;
+struct ClaimRvSkipItResponseDTO;
+struct GetEndlessTreasureEventRequestDTO;
+struct GetEndlessTreasureEventResponseDTO;
+struct ClaimEndlessTreasureRewardRequestDTO;
+struct ClaimEndlessTreasureRewardResponseDTO;
+struct GetNotificationRewardRequestDTO;
+struct ClaimNotificationRewardRequestDTO;
+struct GetVideoAdRewardRequestDTO;
+struct ClaimVideoAdRewardRequestDTO;
+struct GetNotificationIapRequestDTO;
+struct GetNotificationRewardResponseDTO;
+struct GetVideoAdRewardResponseDTO;
+struct ClaimNotificationRewardResponseDTO;
+struct ClaimVideoAdRewardResponseDTO;
+struct GetNotificationIapResponseDTO;
+
+// BattlePassRecords.h
+struct GetBattlePassEventRequestDTO;
+struct GetBattlePassEventResponseDTO;
+struct ClaimBattlePassFreeRewardRequestDTO;
+struct ClaimBattlePassFreeRewardResponseDTO;
+struct ClaimBattlePassPremiumRewardRequestDTO;
+struct ClaimBattlePassPremiumRewardResponseDTO;
+struct ClaimBattlePassBonusBankRewardRequestDTO;
+struct ClaimBattlePassBonusBankRewardResponseDTO;
+struct InformBattlePassPurchaseRequestDTO;
+struct InformBattlePassPurchaseResponseDTO;
+
+// PaymentRecords.h
+struct PurchaseRequestDTO;
+struct TestPurchaseRequestDTO;
+struct PurchaseResponseDTO;
+struct SubscriptionVerifyRewardsResponseDTO;
+struct SubscriptionClaimRewardsResponseDTO;
+struct GetPiggyBankTokenResponseDTO;
+struct ClaimPiggyBankTokenResponseDTO;
+
+// SupportRecords.h
+struct SendSupportLogRequestDTO;
+struct SendSupportLogResponseDTO;
+struct SurveyGetAssessmentResponseDTO;
+
+// LevelToolRecords.h
+struct SaveEditorLevelRequestDTO;
+struct LevelAnalyticsDTO;
+
+// debug/level_editor/LevelEditorRecords.h
+struct LevelEditorSaveDTO;
+struct GetEditorLevelResponseDTO;
+
+}  // namespace tandix
