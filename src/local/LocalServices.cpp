@@ -1,7 +1,42 @@
 #include "local/LocalServices.h"
 
-namespace tandix {
+#include "local/backend/LocalBackend.h"
+#include "local/sdk/LocalAuthentication.h"
+#include "local/sdk/LocalGameServices.h"
+#include "local/sdk/LocalSocialNetwork.h"
+#include "platform/runtime/Global.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Text.h"
+#include "platform/runtime/WallClock.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Settings.h"
 
-void InstallLocalServices() {}
+namespace tandix {
+namespace {
+
+// Without its backend the game plays on as it does offline.
+void StartBackend() {
+    using backend::LocalBackend;
+    try {
+        const LocalBackend& server = Provide(std::make_unique<LocalBackend>(
+            LocalBackend::Options{.databasePath = Files::DataPath(LocalBackend::DatabaseName),
+                                  .settings = Settings::All(),
+                                  .clock = [clock = WallClock::Source()] { return clock->Now(); },
+                                  .port = Settings::GetInt("localPort")}));
+        Settings::Set("localPort", server.Port());
+    } catch (const std::runtime_error& error) {
+        Log::Error("The local backend did not start: {}", error.what());
+    }
+}
+
+}  // namespace
+
+void InstallLocalServices() {
+    if (text::Contains(Settings::Get("backendHost").AsText(), "{localPort}")) StartBackend();
+
+    Provide<Authentication>(std::make_unique<LocalAuthentication>());
+    Provide<GameServices>(std::make_unique<LocalGameServices>());
+    Provide<SocialNetwork>(std::make_unique<LocalSocialNetwork>());
+}
 
 }  // namespace tandix
