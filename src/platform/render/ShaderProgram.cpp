@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/runtime/Assets.h"
+#include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 
 namespace tandix {
@@ -16,7 +16,7 @@ constexpr std::string_view Preamble = "#version 300 es\nprecision highp float;\n
 
 std::string ReadSource(const std::string& file) {
     std::ostringstream text;
-    text << std::ifstream(AssetPath("shaders/" + file)).rdbuf();
+    text << std::ifstream(Application::AssetFolder() / "shaders" / file).rdbuf();
     return text.str();
 }
 
