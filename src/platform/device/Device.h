@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/Event.h"
+
 namespace tandix {
 
 /// Whose rules the game follows. A desktop plays the part of an Android phone.
@@ -46,6 +48,11 @@ public:
     static BatteryState Battery();
     /// Reported from now on in place of the real battery.
     static void SimulateBattery(BatteryState state);
+
+    /// Whether the device has a network. While it has none, no request is answered, not even on loopback.
+    static bool IsOnline();
+    static void SetOnline(bool online);
+    static Event<bool>& OnOnlineChanged();
 
     /// 32 hexadecimal digits, made at random once per data folder.
     static std::string UniqueId();

@@ -37,6 +37,10 @@ Event<>& Application::OnQuit() {
     return Engine::Current().app.onQuit;
 }
 
+Event<>& Application::OnSuspend() {
+    return Engine::Current().app.onSuspend;
+}
+
 bool Application::IsPaused() {
     return Engine::Current().app.isPaused;
 }

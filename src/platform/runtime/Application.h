@@ -32,6 +32,8 @@ FrameEvents& Frame();
 Event<bool>& OnFocus();
 Event<bool>& OnPause();
 Event<>& OnQuit();
+/// Raised last of all on a pause and on quitting, when everything that will be saved has been.
+Event<>& OnSuspend();
 bool IsPaused();
 
 /// The latest link that opened or reached the game, or the empty text.

@@ -124,6 +124,7 @@ void Engine::SetFocus(bool hasFocus) {
     if (std::exchange(app.hasFocus, hasFocus) == hasFocus) return;
     _world->Call(&Component::OnApplicationFocus, hasFocus);
     app.onFocus.Raise(hasFocus);
+    if (app.isPaused) app.onSuspend.Raise();
 }
 
 void Engine::SetPaused(bool isPaused) {
@@ -134,6 +135,7 @@ void Engine::SetPaused(bool isPaused) {
     // No frame follows a pause, and the process may never be resumed.
     if (isPaused) EndFrame();
     app.onPause.Raise(isPaused);
+    if (isPaused) app.onSuspend.Raise();
 }
 
 void Engine::DeliverLink(const std::string& url) {
@@ -148,6 +150,7 @@ void Engine::Shutdown() {
     _world->Call(&Component::OnApplicationQuit);
     EndFrame();
     app.onQuit.Raise();
+    app.onSuspend.Raise();
 }
 
 }  // namespace tandix

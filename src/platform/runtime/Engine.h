@@ -69,7 +69,7 @@ public:
         int targetFrameRate = 60;
         std::string lastLink;
         Event<bool> onFocus, onPause;
-        Event<> onQuit;
+        Event<> onQuit, onSuspend;
         Event<const std::string&> onLink;
     } app;
 

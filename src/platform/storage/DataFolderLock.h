@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/storage/FileDescriptor.h"
+
 namespace tandix {
 
 /// Keeps a second game out of a data folder, and lets it hand its link to the game that is running there.
@@ -13,10 +15,7 @@ public:
     enum class Status { Acquired, HeldByAnotherGame, Unwritable };
 
     /// Creates the folder when it is missing.
-    explicit DataFolderLock(std::string folder);
-    ~DataFolderLock();
-    DataFolderLock(const DataFolderLock&) = delete;
-    DataFolderLock& operator=(const DataFolderLock&) = delete;
+    explicit DataFolderLock(const std::string& folder);
 
     Status GetStatus() const { return _status; }
 
@@ -26,12 +25,10 @@ public:
     std::vector<std::string> TakeLinks();
 
 private:
-    void OpenMailbox();
-
-    std::string _folder;
+    std::string _mailboxPath;  // a named pipe that carries one link per line
     Status _status = Status::Unwritable;
-    int _lockFile = -1;
-    int _mailbox = -1;
+    FileDescriptor _lockFile;
+    FileDescriptor _mailbox;
 };
 
 }  // namespace tandix

@@ -20,6 +20,8 @@ public:
 
     /// The file is damaged or is no database, as opposed to being out of reach for now.
     bool IsCorruption() const;
+    /// The statement is malformed, or does not fit the file's tables.
+    bool IsBadStatement() const;
 
 private:
     int _code;
@@ -79,6 +81,8 @@ public:
     /// The first row, if there is one.
     std::optional<SqlRow> QueryRow(const char* sql, Parameters parameters = {});
     std::int64_t LastInsertId() const;
+    /// Reads the whole file and throws a corruption error if it is damaged.
+    void CheckIntegrity();
 
     /// Renames a closed, damaged database and its log to "<path>.corrupt", making room for a new one.
     static void SetAside(const std::string& path);

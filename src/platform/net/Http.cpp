@@ -1,0 +1,79 @@
+#include "platform/net/Http.h"
+
+#include <limits>
+
+#include "platform/device/Device.h"
+#include "platform/net/HttpTransport.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Global.h"
+#include "platform/runtime/Time.h"
+
+namespace tandix {
+namespace {
+
+/// How long a pause or a quit waits for what was just sent to the local services.
+constexpr float SuspendGraceSeconds = 1;
+
+class HttpClient : public Object {
+public:
+    HttpClient() {
+        Application::Frame().OnBegin.Add(this, &HttpClient::Deliver);
+        Application::OnSuspend().Add(this, [this] { transport.WaitForLoopback(SuspendGraceSeconds); });
+    }
+
+    void Send(const HttpRequest& request, Callback<const HttpResponse&> completion) {
+        const auto id =
+            Device::IsOnline() ? transport.Start(request) : transport.Refuse(request, "the device is offline");
+        _pending[id] = {std::move(completion), Time::Frame(), std::nullopt};
+    }
+
+    int PendingCount() const { return static_cast<int>(_pending.size()); }
+
+    HttpTransport transport;
+    Event<const HttpExchange&> onExchange;
+
+private:
+    struct Pending {
+        Callback<const HttpResponse&> completion;
+        std::int64_t sentInFrame = 0;
+        std::optional<HttpExchange> exchange;  // once it has ended
+    };
+
+    void Deliver() {
+        for (auto& [id, exchange] : transport.TakeFinished()) _pending[id].exchange = std::move(exchange);
+
+        // Chosen first, since a completion may send again.
+        std::vector<HttpTransport::Id> due;
+        for (const auto& [id, pending] : _pending) {
+            if (pending.exchange && pending.sentInFrame < Time::Frame()) due.push_back(id);
+        }
+        for (const HttpTransport::Id id : due) {
+            const Pending pending = std::move(_pending.extract(id).mapped());
+            onExchange.Raise(*pending.exchange);
+            pending.completion(pending.exchange->response);
+        }
+    }
+
+    std::map<HttpTransport::Id, Pending> _pending;
+};
+
+}  // namespace
+
+void Http::Send(HttpRequest request, Callback<const HttpResponse&> completion) {
+    Global<HttpClient>().Send(request, std::move(completion));
+}
+
+int Http::PendingCount() {
+    return Global<HttpClient>().PendingCount();
+}
+
+void Http::WaitForLoopback() {
+    // Each request's own time-out ends the wait.
+    Global<HttpClient>().transport.WaitForLoopback(std::numeric_limits<float>::max());
+}
+
+Event<const HttpExchange&>& Http::OnExchange() {
+    return Global<HttpClient>().onExchange;
+}
+
+}  // namespace tandix

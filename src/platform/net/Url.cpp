@@ -1,0 +1,90 @@
+#include "platform/net/Url.h"
+
+#include <boost/url/encode.hpp>
+#include <boost/url/parse.hpp>
+#include <boost/url/rfc/unreserved_chars.hpp>
+
+#include "platform/crypto/Crypto.h"
+#include "platform/runtime/Text.h"
+
+namespace tandix {
+namespace {
+
+template <class Part>
+std::string ToString(const Part& part) {
+    return {part.begin(), part.end()};
+}
+
+Url::Parameters ParseQuery(std::string_view query) {
+    Url::Parameters parameters;
+    for (const std::string& pair : text::Split(query, '&')) {
+        if (pair.empty()) continue;
+        const std::size_t equals = pair.find('=');
+        const std::string value = equals == std::string::npos ? "" : pair.substr(equals + 1);
+        parameters.emplace_back(Url::Unescape(pair.substr(0, equals)), Url::Unescape(value));
+    }
+    return parameters;
+}
+
+}  // namespace
+
+std::optional<Url> Url::Parse(std::string_view text) {
+    const auto parsed = boost::urls::parse_uri(text);
+    if (!parsed) return std::nullopt;
+    // A port out of range reads as 0.
+    if (!parsed->port().empty() && parsed->port_number() == 0) return std::nullopt;
+
+    Url url;
+    url.scheme = text::ToLower(ToString(parsed->scheme()));
+    url.host = text::ToLower(parsed->host());
+    url.port = parsed->port_number();
+    url.path = parsed->path();
+    url.query = ToString(parsed->encoded_query());
+    url.parameters = ParseQuery(url.query);
+    url.fragment = parsed->fragment();
+    return url;
+}
+
+std::optional<Url> Url::ParseTarget(std::string_view text) {
+    if (!text.starts_with('/')) return std::nullopt;
+    return Parse("http://localhost" + std::string(text));
+}
+
+std::string Url::Escape(std::string_view text) {
+    return boost::urls::encode(text, boost::urls::unreserved_chars);
+}
+
+std::string Url::Unescape(std::string_view text) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = text[i] == '%' && i + 2 < text.size() ? crypto::FromHex(text.substr(i + 1, 2)) : std::nullopt;
+        result += byte ? byte->front() : text[i];
+        if (byte) i += 2;
+    }
+    return result;
+}
+
+std::string Url::BuildQuery(const Parameters& parameters) {
+    std::vector<std::string> pairs;
+    for (const auto& [name, value] : parameters) pairs.push_back(Escape(name) + "=" + Escape(value));
+    return text::Join(pairs, "&");
+}
+
+std::optional<std::string> Url::Parameter(std::string_view name) const {
+    for (const auto& [key, value] : parameters) {
+        if (key == name) return value;
+    }
+    return std::nullopt;
+}
+
+bool Url::IsLoopback() const {
+    if (host == "localhost" || host == "[::1]") return true;
+    const auto address = boost::urls::parse_ipv4_address(host);
+    return address && address->is_loopback();
+}
+
+bool Url::IsWeb() const {
+    return (scheme == "http" || scheme == "https") && !host.empty();
+}
+
+}  // namespace tandix
