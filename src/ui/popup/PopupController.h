@@ -1,9 +1,144 @@
 #pragma once
 
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/runtime/Component.h"
+#include "ui/popup/PopupArgs.h"
 
 namespace tandix {
 
-class PopupController : public Component {};
+/// Decides which popup is on screen: one is active, records wait in a queue, and popups hidden under a stacked one
+/// wait on a stack. Popups are opened only through the entry points below, defined in entry_points/.
+class PopupController : public Component {
+public:
+    using Record = std::shared_ptr<PopupArgs>;
+
+    Event<> OnOpenStoreTriggered;
+
+    // General and menu
+    void ShowMessagePopup(struct MessagePopupArgs args);
+    void ShowGenericConfirmPopup(struct GenericConfirmPopupArgs args);
+    void ShowNoConnectionPopup(PopupArgs args = {});
+    void ShowNoGoldWarningPopup(PopupArgs args = {});
+    void ShowPrivacyPopup(PopupArgs args = {});
+    void ShowIDFAPopup(PopupArgs args = {});
+    void ShowSettingsPopup(PopupArgs args = {});
+    void ShowHelpAndSupportPopup(PopupArgs args = {});
+    void ShowContactUsPopup(PopupArgs args = {});
+    void ShowUpdatedTOSPopup(PopupArgs args = {});
+    void ShowNicknamePopup();
+    void ShowNicknamePopup(struct NicknamePopupArgs args);
+    void ShowSwitchAccountPopup(struct SwitchAccountPopupArgs args);
+    void ShowRateUsPopup(struct RateUsPopupArgs args);
+    void ShowCheckUsOutOnFacebookPopup();
+
+    // In and around a level
+    void ShowPreLevelPowerUpPopup(struct PreLevelPowerUpPopupArgs args);
+    void ShowBuyPowerUpPopup(struct BuyPowerUpPopupArgs args);
+    void ShowCrownRushInfoPopup(struct CrownRushInfoPopupArgs args);
+    void ShowPauseGamePopup(struct PausePopupArgs args);
+    void ShowEventPausePopup(struct PausePopupArgs args);
+    void ShowQuitGamePopup(struct QuitGameConfirmPopupArgs args);
+    void ShowNoMovesPopup(struct NoMovesPopupArgs args);
+    void ShowStarPopup(struct StarPopupArgs args);
+    void ShowLevelFailedPopup(struct LevelResultPopupArgs args);
+    void ShowLevelSuccessPopup(struct LevelResultPopupArgs args);
+    void ShowNewLevelsComingSoonPopup(struct LevelResultPopupArgs args);
+    void ShowLevelSuccessRewardPopup(struct LevelEndRewardPopupArgs args);
+    void ShowInfinityLevelEndPopup(struct InfinityLevelEndPopupArgs args);
+    void ShowEyeBreakPopup(struct EyeBreakPopupArgs args);
+    void ShowTimeoutReportPopup(struct TimeoutReportPopupArgs args);
+
+    // Rewards and the store
+    void ShowLifePopup(struct LifePopupArgs args);
+    void ShowGoldHelpPopup(struct GoldHelpPopupArgs args);
+    void ShowGenericRewardPopup(struct GenericRewardPopUpArgs args);
+    void ShowGenericIapPopup(struct GenericIapPopUpArgs args);
+    void ShowChestRewardPopup(struct ChestRewardRVPopupArgs args);
+    void ShowPurchaseValidationPopup(PopupArgs args = {});
+    void ShowPurchaseResponsePopup(struct PurchaseResponsePopupArgs args);
+    void ShowStorePopup(struct StorePopupArgs args);
+    void ShowStorePage(struct StorePopupArgs args);
+
+    // Offers
+    void ShowRemoveAdsPopup(struct RemoveAdsPopupArgs args);
+    void ShowInAppOfferPopup(struct InAppOfferPopupArgs args);
+    void ShowIncrementalOfferPopup(struct IncrementalOfferPopupArgs args);
+    void ShowSpecialOfferPopup(struct SpecialOfferPopupArgs args);
+    void ShowPiggyBankPopup(struct PiggyBankPopupArgs args);
+    void ShowPiggyBankCollectPopup(struct PiggyBankCollectPopupArgs args);
+    void ShowSubscriptionRewardPopup(struct SubscriptionRewardPopupArgs args);
+    void ShowSubscriptionBasicOfferPopup(struct SubscriptionOfferPopupArgs args);
+    void ShowSubscriptionAdvancedOfferPopup(struct SubscriptionOfferPopupArgs args);
+    void ShowFlashSalePopup(PopupTemplate popupTemplate, struct FlashSalePopupArgs args);
+
+    // Ads
+    void ShowVideoAdRewardPopup(struct VideoAdRewardPopUpArgs args);
+    void ShowFlyingChestRewardPopup(struct FlyingChestRewardPopupArgs args);
+    void ShowSkipItsPopup(struct SkipItPopupArgs args);
+    void ShowSkipItsTutorialPopup();
+    void ShowAdBlockTutorial();
+    void ShowUseAdBlockPopup();
+
+    // The queue and the stack. A record with `Stack` set bypasses the queue while a popup is open.
+
+    void AddPopupToQueue(Record popupArgs);
+    void AddPopupToFrontOfQueue(Record popupArgs);
+    /// Unless this very record is waiting already.
+    void AddPopupToFrontOfQueueUnique(Record popupArgs);
+    /// Only creates and arranges the popup, which then animates and removes itself.
+    void ShowPopUpWithoutQueueSystem(const Record& popupArgs);
+
+    /// After the hide comes the popup that a stacked one had hidden, or else the queue's head; then `onComplete`.
+    void CloseActivePopup(bool closeDark, Action onComplete = {});
+    /// The same, but the queue comes first.
+    void CloseActiveWithPriorityQueuePopup(bool closeDark, Action onComplete = {});
+    /// No animation and none of the popup's callbacks; the queue's head follows.
+    void CloseActivePopupImmediate(Action onComplete = {});
+    /// What `Popup::ClosePopup` calls: a popup that is hidden on the stack leaves it, and the active one stays.
+    void ClosePopup(Popup& popup, bool closeDark, Action onComplete);
+    void ClearPopupQueueAndStack();
+    void ResetVariables() { ClearPopupQueueAndStack(); }
+
+    bool IsPopupActive() const { return _activePopup != nullptr; }
+    Popup* GetCurrentActivePopup() const { return _activePopup; }
+    bool IsBackdropShown() const;
+
+    void TriggerOpenStore() { OnOpenStoreTriggered.Raise(); }
+    static void CrashlyticsLog(const std::string& message);
+
+private:
+    enum class Next { StackFirst, QueueFirst };
+
+    /// The common form of an entry point, defined in entry_points/Request.h.
+    template <class PopupClass, class ArgsRecord, class... ConstructorArgs>
+    void Request(const std::string& logLine, ArgsRecord args, ConstructorArgs... constructorArgs);
+    static void LogRequest(const std::string& breadcrumb, const std::string& supportLine);
+
+    void OnCreate() override;
+    Popup& CreatePopup(const Record& popupArgs);
+    void ShowPopup(const Record& popupArgs);
+    void ShowPopupFromQueue();
+    void ShowPopupFromStack();
+    bool IsPopupQueueAppropriateToShow() const { return !IsPopupActive() && !_popupQueue.empty(); }
+    bool TryStack(const Record& popupArgs);
+    void AddPopupToStack(Popup& popup, const Record& stacked);
+    void Close(Next next, bool closeDark, Action onComplete);
+    void ShowWhatFollows(Next next, bool wasStacked, bool closeDark);
+    void SetBackdrop(bool shown);
+
+    Handle<Popup> _activePopup;
+    std::deque<Record> _popupQueue;
+    std::vector<Handle<Popup>> _popupStack;
+    Handle<Popup> _leavingPopup;        // the active popup while it is closing or going onto the stack
+    std::vector<Action> _afterLeaving;  // closes that were asked for meanwhile
+    Handle<Widget> _darkImage, _safeArea, _newUICanvas;
+};
+
+/// The registry's popup controller.
+PopupController& Popups();
 
 }  // namespace tandix

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <string>
+
+#include "drive/Driver.h"
+
+namespace tandix {
+
+/// Where a screen is shown. Each `open` starts from a fresh copy of that scene with no popup.
+enum class Stage { Menu, Level };
+
+/// Screens with sample data, for `screens` and `open`. Each feature defines one constant in tools/drive/screens/.
+struct Screens {
+    struct Entry {
+        std::string name;
+        Stage stage;
+        void (*open)(Driver& driver);  // may run frames and commands to get there
+    };
+
+    Screens(std::initializer_list<Entry> entries);
+    static std::map<std::string, Entry>& All();
+};
+
+}  // namespace tandix
