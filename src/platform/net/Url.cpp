@@ -1,5 +1,6 @@
 #include "platform/net/Url.h"
 
+#include <arpa/inet.h>
 #include <boost/url/encode.hpp>
 #include <boost/url/parse.hpp>
 #include <boost/url/rfc/unreserved_chars.hpp>
@@ -31,13 +32,15 @@ Url::Parameters ParseQuery(std::string_view query) {
 std::optional<Url> Url::Parse(std::string_view text) {
     const auto parsed = boost::urls::parse_uri(text);
     if (!parsed) return std::nullopt;
-    // A port out of range reads as 0.
-    if (!parsed->port().empty() && parsed->port_number() == 0) return std::nullopt;
+    // The parser's own port number wraps around when it is out of range.
+    const int port = parsed->port().empty() ? 0 : text::ParseInt(ToString(parsed->port())).value_or(-1);
+    if (!std::in_range<std::uint16_t>(port)) return std::nullopt;
 
     Url url;
     url.scheme = text::ToLower(ToString(parsed->scheme()));
     url.host = text::ToLower(parsed->host());
-    url.port = parsed->port_number();
+    if (url.host.find('\0') != std::string::npos) return std::nullopt;
+    url.port = port;
     url.path = parsed->path();
     url.query = ToString(parsed->encoded_query());
     url.parameters = ParseQuery(url.query);
@@ -79,8 +82,8 @@ std::optional<std::string> Url::Parameter(std::string_view name) const {
 
 bool Url::IsLoopback() const {
     if (host == "localhost" || host == "[::1]") return true;
-    const auto address = boost::urls::parse_ipv4_address(host);
-    return address && address->is_loopback();
+    in_addr address{};
+    return inet_pton(AF_INET, host.c_str(), &address) == 1 && host.starts_with("127.");
 }
 
 bool Url::IsWeb() const {
