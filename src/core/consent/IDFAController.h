@@ -4,6 +4,14 @@
 
 namespace tandix {
 
-class IDFAController : public Component {};
+/// The gates of the game's own tracking prompts, all of which are switched off.
+class IDFAController : public Component {
+public:
+    bool levelCompleted = false;
+
+    void OnRoundWon() { levelCompleted = true; }
+    bool ShouldShowIdfaPopup() const { return false; }
+    bool ShouldShowIdfaBanner() const { return false; }
+};
 
 }  // namespace tandix

@@ -1,9 +1,39 @@
 #pragma once
 
+#include <memory>
+
+#include "core/log/ZundLogController.h"
+#include "core/performance/BasePerformanceStrategy.h"
+#include "core/performance/PerformanceAlertConttroller.h"
 #include "platform/runtime/Component.h"
 
 namespace tandix {
 
-class PerformanceController : public Component {};
+/// Owns the device's performance tier and leaves the decisions to the strategy that remote configuration selects.
+class PerformanceController : public Component, private IPerformanceController {
+public:
+    PerformanceLevel CurrentPerformanceLevel = PerformanceLevel::High;
+
+    void SubscribeIt(IPerformanceAlert* subscriber) { _alerts.SubscribeIt(subscriber); }
+    void UnSubscribeIt(IPerformanceAlert* subscriber) { _alerts.UnSubscribeIt(subscriber); }
+    /// Writes the strategy's figures and the tier to the error log, for the debug page.
+    void DisplayPerformance() const;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnRemoteConfigFetched();
+    void InitializePerformanceStrategy();
+
+    void SupportLog(const std::string& message) override;
+    void AnalyticsLog() override;
+    void PerformanceAlert() override { _alerts.PerformanceAlert(CurrentPerformanceLevel); }
+    void SetPerformanceType(PerformanceLevel level) override { CurrentPerformanceLevel = level; }
+
+    PerformanceAlertConttroller _alerts;
+    std::unique_ptr<BasePerformanceStrategy> _performanceStrategy;
+    bool _hasRemoteConfigFetched = false;
+    ZundLogController _logController{ZundLogLevels::Log, "PerformanceController"};
+};
 
 }  // namespace tandix

@@ -1,9 +1,46 @@
 #pragma once
 
+#include <string>
+
+#include "core/scenes/MenuPages.h"
+#include "core/util/GameConstants.h"
 #include "platform/runtime/Component.h"
 
 namespace tandix {
 
-class SceneLoadingController : public Component {};
+class Image;
+
+/// Every change of scene: clears the popups, passes through the empty scene so that two scenes are never in memory
+/// together, and flushes the key-value store on the way.
+class SceneLoadingController : public Component {
+public:
+    /// The scene is active and the curtain is gone.
+    Event<const std::string& /*current*/, const std::string& /*next*/> SceneChanged;
+    /// Where a return to the menu lands.
+    MenuPages LastMenuPage = MenuPages::MainMenu;
+
+    /// A change that is under way gives way to this one.
+    void OpenScene(const std::string& sceneName, bool openWithFadeAnim);
+    void LoadEmptyScene(Action onEmptySceneLoaded);
+
+    bool IsChangingScene() const { return _isChangingScene; }
+
+private:
+    void OnCreate() override;
+    void LeaveScene();
+    void OnSceneLoaded(const std::string& sceneName);
+    Task LoadNextScene();
+    void OnActiveSceneChanged(const std::string& current, const std::string& next);
+    void FinishChange(const std::string& current, const std::string& next);
+
+    Image* _darkImage = nullptr;
+    Tween _fade;
+    TaskHandle _nextSceneTask;
+    Action _onEmptySceneLoaded;
+    std::string _nextScene;
+    bool _openWithFadeAnim = false;
+    bool _isChangingScene = false;
+    bool _isAwaitingNextScene = false;
+};
 
 }  // namespace tandix

@@ -59,6 +59,13 @@ int64_t WallClock::NowMilliseconds() {
     return Engine::Current().clock->NowMilliseconds();
 }
 
+int64_t WallClock::UptimeMilliseconds() {
+    if (Source()->IsVirtual()) return NowMilliseconds();
+    timespec uptime{};
+    clock_gettime(CLOCK_BOOTTIME, &uptime);
+    return int64_t{uptime.tv_sec} * 1000 + uptime.tv_nsec / 1'000'000;
+}
+
 int WallClock::UtcOffset(int64_t at) {
     const std::time_t time = at;
     std::tm parts{};

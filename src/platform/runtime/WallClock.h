@@ -42,6 +42,8 @@ namespace WallClock {
 
 int64_t Now();
 int64_t NowMilliseconds();
+/// Counts from some moment in the past. It goes on through pauses and sleep, and setting the clock does not move it.
+int64_t UptimeMilliseconds();
 /// Seconds by which local time is ahead of UTC at that moment.
 int UtcOffset(int64_t at);
 DateTime ToLocal(int64_t at);

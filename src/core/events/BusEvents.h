@@ -1,0 +1,77 @@
+#pragma once
+
+// The records carried by EventSystemController.
+
+#include <string>
+
+#include "core/scenes/MenuPages.h"
+#include "gameplay/catalogue/CatalogueEnums.h"
+
+namespace tandix {
+
+class PairMatchItem;
+
+struct IEvent {};
+
+// The menu and the store
+
+struct ShowMenuPageEvent : IEvent {
+    explicit ShowMenuPageEvent(MenuPages page) : MenuPageToShow(page) {}
+    MenuPages MenuPageToShow;
+};
+
+struct ShowStoreMenuPageSectionEvent : IEvent {
+    enum class Section { SeasonalEventBundle, SkipItBundle, FreeGold, adBlockBundle };
+
+    explicit ShowStoreMenuPageSectionEvent(Section section) : ShowSection(section) {}
+    Section ShowSection;
+};
+
+struct StoreMenuPreloaderEvent : IEvent {
+    explicit StoreMenuPreloaderEvent(bool show) : Show(show) {}
+    bool Show;
+};
+
+struct PurchaseInitializedEvent : IEvent {};
+struct LevelStartedEvent : IEvent {};
+
+// Ads
+
+/// The bandit's answer for that experiment, or its default, has been stored.
+struct MABInitializedEvent : IEvent {
+    explicit MABInitializedEvent(std::string experimentName) : ExperimentName(std::move(experimentName)) {}
+    std::string ExperimentName;
+};
+
+struct AdItemContentLoadedEvent : IEvent {
+    explicit AdItemContentLoadedEvent(PairMatchItem* target) : Target(target) {}
+    PairMatchItem* Target;
+};
+
+struct AdBlockedEvent : IEvent {};
+struct AdBlockingUpdatedEvent : IEvent {};
+struct AdBlockTimeUpdatedEvent : IEvent {};
+struct SkipItsUpdatedEvent : IEvent {};
+
+// Rotating events
+
+struct EventItemCollectedInLevelEvent : IEvent {
+    EventItemCollectedInLevelEvent(int itemsSoFar, PairMatchItemTypes itemType)
+        : ItemsCollectedThisLevelSoFar(itemsSoFar), ItemType(itemType) {}
+    int ItemsCollectedThisLevelSoFar;
+    PairMatchItemTypes ItemType;
+};
+
+struct SagaMapEventLevelRecipeItemCollected : IEvent {
+    explicit SagaMapEventLevelRecipeItemCollected(PairMatchItemTypes type) : itemType(type) {}
+    PairMatchItemTypes itemType;
+};
+
+struct CyclicEventEndedEvent : IEvent {};
+struct DebugTimeUpdatedEvent : IEvent {};
+struct ItemCollectEventUpdatedEvent : IEvent {};
+struct RequestSagaHelpEvent : IEvent {};
+struct SagaMapEventUpdatedEvent : IEvent {};
+struct StreaksUpdatedEvent : IEvent {};
+
+}  // namespace tandix

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/performance/BasePerformanceStrategy.h"
+#include "platform/runtime/Task.h"
+
+namespace tandix {
+
+/// Starts from the tier remembered on the device and steps down, for good, while the frame rate falls short.
+class DefaultPerformanceStrategy : public BasePerformanceStrategy {
+public:
+    using BasePerformanceStrategy::BasePerformanceStrategy;
+
+    // Of the window being measured.
+    float AvarageFPS = 0;
+    int CriticalFpsCount = 0;
+
+    void SetInitialPerformance() override;
+    void DisplayStats() const override;
+    void OnUpdate() override;
+
+private:
+    Task TestPerformance();
+
+    int _fpsCount = 0;
+};
+
+}  // namespace tandix

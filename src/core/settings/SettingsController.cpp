@@ -1,0 +1,51 @@
+#include "core/settings/SettingsController.h"
+
+#include "core/ControllerManager.h"
+#include "core/audio/AudioController.h"
+#include "platform/json/Json.h"
+#include "platform/storage/Prefs.h"
+#include "player/integrity/CryptoHelper.h"
+
+namespace tandix {
+namespace {
+
+constexpr const char* SettingsKey = "settings";
+/// Its presence marks the record as plain JSON; older versions stored it enciphered.
+constexpr const char* PlainMarkKey = "settings_hash";
+
+struct StoredSettings {
+    bool IsAudioMuted = false;
+
+    void Fields(json::Fields& f) { f("IsAudioMuted", IsAudioMuted); }
+};
+
+}  // namespace
+
+void SettingsController::OnStart() {
+    GetSettingsFromLocalData();
+    InitSettings();
+}
+
+void SettingsController::GetSettingsFromLocalData() {
+    std::string text = Prefs::GetString(SettingsKey);
+    if (!text.empty() && !Prefs::HasKey(PlainMarkKey)) text = CryptoHelper::Decrypt(text).value_or("");
+    _isAudioMuted = json::Read<StoredSettings>(text).value_or(StoredSettings()).IsAudioMuted;
+}
+
+void SettingsController::InitSettings() {
+    Controllers().AudioController->SetAudioMuteStatus(_isAudioMuted);
+}
+
+void SettingsController::MuteAudio() {
+    _isAudioMuted = !_isAudioMuted;
+    InitSettings();
+    SaveSettings(false);
+}
+
+void SettingsController::SaveSettings(bool forceSave) {
+    Prefs::SetString(SettingsKey, json::Write(StoredSettings{_isAudioMuted}));
+    Prefs::SetString(PlainMarkKey, "null");
+    if (forceSave) Prefs::Flush();
+}
+
+}  // namespace tandix

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace tandix {
+
+struct Email {
+    std::string recipient;
+    std::string subject;
+    std::string body;
+    std::string attachmentPath;
+};
+
+/// Hands things to other apps. Nothing is reported back.
+class Sharing {
+public:
+    virtual ~Sharing() = default;
+
+    /// Opens the mail app on a draft.
+    virtual void SendEmailWithAttachment(const Email& email) = 0;
+    /// Opens the share sheet.
+    virtual void ShareText(const std::string& subject, const std::string& text) = 0;
+};
+
+}  // namespace tandix
