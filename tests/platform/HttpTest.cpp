@@ -176,8 +176,10 @@ TEST(Url, ParsesLinksAndRequestTargets) {
 TEST(Url, LookalikesAreNotLoopback) {
     for (const char* text : {"http://127.0.0.9:1", "http://LOCALHOST", "http://[::1]/"})
         EXPECT_TRUE(Url::Parse(text).value().IsLoopback()) << text;
-    for (const char* text : {"http://127.0.0.1.example.com", "http://localhost@example.com", "http://128.0.0.1"})
-        EXPECT_FALSE(Url::Parse(text).value().IsLoopback()) << text;
+    for (const char* text :
+         {"http://127.0.0.1.example.com", "http://localhost@example.com", "http://127.0.0.1:80@example.com",
+          "http://127.0.0.1:80.example.com", "http://127.0.0.1000", "http://128.0.0.1"})
+        EXPECT_FALSE(Url::Parse(text).value_or(Url()).IsLoopback()) << text;
 }
 
 }  // namespace

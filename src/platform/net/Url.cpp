@@ -16,6 +16,13 @@ std::string ToString(const Part& part) {
     return {part.begin(), part.end()};
 }
 
+/// The parser ends a host after a leading IPv4 address, so "127.0.0.1.example.com" would pass for loopback.
+bool HasWholeAuthority(const boost::urls::url_view& parsed, std::string_view text) {
+    if (!parsed.has_authority()) return true;
+    const std::string_view rest = text.substr(text.find("//") + 2);
+    return ToString(parsed.encoded_authority()) == rest.substr(0, rest.find_first_of("/?#"));
+}
+
 Url::Parameters ParseQuery(std::string_view query) {
     Url::Parameters parameters;
     for (const std::string& pair : text::Split(query, '&')) {
@@ -31,7 +38,7 @@ Url::Parameters ParseQuery(std::string_view query) {
 
 std::optional<Url> Url::Parse(std::string_view text) {
     const auto parsed = boost::urls::parse_uri(text);
-    if (!parsed) return std::nullopt;
+    if (!parsed || !HasWholeAuthority(*parsed, text)) return std::nullopt;
     // The parser's own port number wraps around when it is out of range.
     const int port = parsed->port().empty() ? 0 : text::ParseInt(ToString(parsed->port())).value_or(-1);
     if (!std::in_range<std::uint16_t>(port)) return std::nullopt;
