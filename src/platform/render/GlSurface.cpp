@@ -61,8 +61,10 @@ GlSurface::~GlSurface() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void GlSurface::MakeCurrent() {
+Gpu& GlSurface::Activate() {
     SDL_GL_MakeCurrent(_window, _context);
+    if (!_gpu) _gpu.emplace();
+    return *_gpu;
 }
 
 }  // namespace tandix

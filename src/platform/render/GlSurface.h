@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/render/Gpu.h"
 
 struct SDL_Window;
 
@@ -19,7 +22,8 @@ public:
     GlSurface& operator=(const GlSurface&) = delete;
     ~GlSurface();
 
-    void MakeCurrent();
+    /// Makes the context current.
+    Gpu& Activate();
     SDL_Window* NativeWindow() const { return _window; }
 
 private:
@@ -29,6 +33,7 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    std::optional<Gpu> _gpu;
 };
 
 }  // namespace tandix

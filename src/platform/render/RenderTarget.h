@@ -8,6 +8,8 @@ namespace tandix {
 /// An off-screen picture with depth and stencil to draw into.
 class RenderTarget {
 public:
+    static constexpr int SmoothSamples = 4;  // the most that every GL ES 3.0 device has
+
     RenderTarget();
 
     /// Changing the size or the samples a pixel (above 1: multisampling) loses the contents.

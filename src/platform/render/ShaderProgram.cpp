@@ -3,11 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <array>
-#include <fstream>
-#include <sstream>
 
-#include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
+#include "platform/storage/Files.h"
 
 namespace tandix {
 namespace {
@@ -15,9 +13,9 @@ namespace {
 constexpr std::string_view Preamble = "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
 
 std::string ReadSource(const std::string& file) {
-    std::ostringstream text;
-    text << std::ifstream(Application::AssetFolder() / "shaders" / file).rdbuf();
-    return text.str();
+    std::optional<std::string> text = Files::ReadAsset("shaders/" + file);
+    if (!text) throw FatalError("The shader " + file + " is missing from the assets");
+    return *std::move(text);
 }
 
 void Attach(GLuint program, GLenum stage, const std::string& file, const std::string& defines) {

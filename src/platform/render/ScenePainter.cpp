@@ -1,0 +1,203 @@
+#include "platform/render/ScenePainter.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/render/Camera.h"
+#include "platform/render/EffectRenderer.h"
+#include "platform/render/MeshBuilder.h"
+
+namespace tandix {
+namespace {
+
+constexpr int ShadowUnit = 1;
+constexpr float LightIntensity = 0.65f;
+constexpr float AmbientBelow = 0.52f;
+constexpr float AmbientAbove = 1.3f;
+
+Vec3 Rgb(const Color& color) {
+    return {color.r, color.g, color.b};
+}
+
+bool ShareDrawCall(const MeshDraw& a, const MeshDraw& b) {
+    const auto state = [](const Material& m) { return std::tie(m.texture, m.lit, m.gloss, m.doubleSided); };
+    return a.mesh == b.mesh && state(*a.material) == state(*b.material);
+}
+
+MeshInstance InstanceOf(const MeshDraw& draw, float outline = 0) {
+    return MeshInstance(draw.model, draw.material->tint, draw.material->emission, outline);
+}
+
+float OutlineWidth(const MeshDraw& draw) {
+    const auto scale = [&](int axis) { return glm::length(Vec3(draw.model[axis])); };
+    return draw.material->lit ? draw.material->outline * std::min({scale(0), scale(1), scale(2)}) : 0;
+}
+
+PixelRect ViewportPixels(const Gpu& gpu, const Rect& viewport) {
+    const Vec2 size(gpu.TargetWidth(), gpu.TargetHeight());
+    const glm::ivec2 low(glm::round(viewport.Min() * size));
+    const glm::ivec2 high(glm::round(viewport.Max() * size));
+    return {low.x, gpu.TargetHeight() - high.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+ScenePainter::ScenePainter() : _wholeView(MeshBuilder().Quad({2, 2}).Data()), _effectGeometry(MeshVertex::Layout()) {}
+
+void ScenePainter::Prepare(Gpu& gpu, const Camera& camera, RenderQuality quality) {
+    _view.emplace(camera, quality);
+    if (!_view->hasShadows) return;
+    if (_view->light.shadows == ShadowMode::None) return _contactMap.Update(*_view);
+    const int before = gpu.DrawCalls();
+    _shadowMap.Update(gpu, *_view);
+    _shadowDrawCalls += gpu.DrawCalls() - before;
+}
+
+void ScenePainter::Paint(Gpu& gpu) {
+    const Camera& camera = *_view->camera;
+    gpu.SetViewport(ViewportPixels(gpu, camera.viewport));
+    _programInUse = nullptr;
+    PaintOpaque(gpu);
+    if (camera.backdrop) PaintBackdrop(gpu, *camera.backdrop);
+    PaintHighlights(gpu);
+    PaintSeeThrough(gpu);
+    _view.reset();
+}
+
+void ScenePainter::PaintOpaque(Gpu& gpu) {
+    gpu.SetBlend(BlendMode::Opaque);
+    gpu.SetDepth(DepthMode::TestAndWrite);
+    std::vector<MeshDraw> opaque;
+    std::ranges::copy_if(_view->meshes, std::back_inserter(opaque), &MeshDraw::IsOpaque);
+    std::vector<MeshInstance> instances;
+    for (size_t i = 0; i < opaque.size(); ++i) {
+        const MeshDraw& draw = opaque[i];
+        instances.push_back(InstanceOf(draw));
+        if (const float width = OutlineWidth(draw); width > 0) instances.push_back(InstanceOf(draw, width));
+        if (i + 1 < opaque.size() && ShareDrawCall(draw, opaque[i + 1])) continue;
+        UseMaterial(gpu, *draw.material, false);
+        MeshInstance::Draw(gpu, draw.mesh->Geometry(gpu), instances);
+        instances.clear();
+    }
+}
+
+void ScenePainter::PaintBackdrop(Gpu& gpu, const Backdrop& backdrop) {
+    gpu.SetDepth(DepthMode::Test);
+    gpu.SetCull(CullMode::None);
+    _programInUse = nullptr;
+    _backdropProgram.Use(gpu);
+    _backdropProgram.Set("uTop", _view->isUpsideDown ? backdrop.bottom : backdrop.top);
+    _backdropProgram.Set("uBottom", _view->isUpsideDown ? backdrop.top : backdrop.bottom);
+    _backdropProgram.Set("uPattern", backdrop.pattern);
+    _backdropProgram.Set("uCells", Vec2(1, 1 / _view->camera->Aspect()) * backdrop.diamondsAcross / 4.0f);
+    _wholeView.Geometry(gpu).Draw(gpu, 0, _wholeView.Data().indices.size());
+}
+
+// The mesh marks its pixels in the stencil, a swollen copy is painted around them, and the marks are taken back.
+void ScenePainter::PaintHighlights(Gpu& gpu) {
+    const auto paintAll = [&](StencilMode mode, int reference) {
+        for (const MeshDraw& draw : _view->meshes) {
+            if (!draw.highlight || !draw.IsOpaque()) continue;
+            const float width = mode == StencilMode::Equal ? draw.highlight->width * draw.depth / 1000 : 0;
+            gpu.SetStencil(mode, reference);
+            UseMaterial(gpu, {.lit = false, .doubleSided = true}, false);
+            MeshInstance::Draw(gpu, draw.mesh->Geometry(gpu),
+                               {MeshInstance(draw.model, Color::Black(), draw.highlight->color, width)});
+        }
+    };
+    gpu.SetDepth(DepthMode::Off);
+    paintAll(StencilMode::Increment, 0);
+    paintAll(StencilMode::Equal, 0);
+    paintAll(StencilMode::Decrement, 1);
+    gpu.SetStencil(StencilMode::Off);
+}
+
+void ScenePainter::PaintSeeThrough(Gpu& gpu) {
+    struct Layer {
+        int sortOrder;
+        float depth;
+        const MeshDraw* mesh;
+        const EffectRenderer* effect;
+    };
+    std::vector<Layer> layers;
+    for (const MeshDraw& draw : _view->meshes) {
+        if (!draw.IsOpaque()) layers.push_back({draw.material->sortOrder, draw.depth, &draw, nullptr});
+    }
+    for (const EffectRenderer* effect : _view->effects) {
+        layers.push_back({effect->sortOrder, _view->DepthOf(effect->GetNode().Position()), nullptr, effect});
+    }
+    std::ranges::stable_sort(layers, {}, [](const Layer& layer) { return std::pair(layer.sortOrder, -layer.depth); });
+    for (const Layer& layer : layers) {
+        if (layer.mesh) PaintSeeThroughMesh(gpu, *layer.mesh);
+        if (layer.effect) PaintEffect(gpu, *layer.effect);
+    }
+}
+
+void ScenePainter::PaintSeeThroughMesh(Gpu& gpu, const MeshDraw& draw) {
+    const Material::Blend blend = draw.material->blend;
+    gpu.SetBlend(blend == Material::Blend::Additive ? BlendMode::Additive : BlendMode::Premultiplied);
+    // A solid that is fading keeps hiding its own far side.
+    gpu.SetDepth(blend == Material::Blend::Opaque ? DepthMode::TestAndWrite : DepthMode::Test);
+    UseMaterial(gpu, *draw.material, true);
+    MeshInstance::Draw(gpu, draw.mesh->Geometry(gpu), {InstanceOf(draw)});
+}
+
+void ScenePainter::PaintEffect(Gpu& gpu, const EffectRenderer& effect) {
+    MeshData triangles;
+    effect.BuildTriangles(triangles, _view->rotation);
+    if (triangles.indices.empty()) return;
+    gpu.SetBlend(effect.IsAdditive() ? BlendMode::Additive : BlendMode::Premultiplied);
+    gpu.SetDepth(effect.hiddenByMeshes ? DepthMode::Test : DepthMode::Off);
+    UseMaterial(gpu, {.texture = effect.GetTexture(), .lit = false, .doubleSided = true}, true);
+    _effectGeometry.Upload(gpu, std::as_bytes(std::span(triangles.vertices)), triangles.indices);
+    MeshInstance::Draw(gpu, _effectGeometry, {MeshInstance(Mat4(1))});
+}
+
+void ScenePainter::UseMaterial(Gpu& gpu, const Material& material, bool isBlended) {
+    std::string defines;
+    if (material.lit) defines += "#define LIT\n" + ShadowDefines();
+    if (material.texture) defines += "#define TEXTURED\n";
+    if (isBlended) defines += "#define BLENDED\n";
+    ShaderProgram& program = _meshPrograms.try_emplace(defines, "mesh", defines).first->second;
+    if (std::exchange(_programInUse, &program) != &program) SetViewUniforms(gpu, program);
+
+    program.Set("uGloss", material.gloss);
+    if (material.texture) {
+        material.texture->Bind(gpu);
+        program.Set("uTextureIsStraight", material.texture->IsPremultiplied() ? 0.0f : 1.0f);
+    }
+    const CullMode hiddenSide = _view->isUpsideDown ? CullMode::Front : CullMode::Back;
+    gpu.SetCull(material.doubleSided ? CullMode::None : hiddenSide);
+}
+
+std::string ScenePainter::ShadowDefines() const {
+    if (!_view->hasShadows) return {};
+    if (_view->light.shadows == ShadowMode::None) return "#define CONTACT_MAP\n";
+    return _view->light.shadows == ShadowMode::Soft ? "#define SHADOW_MAP\n#define SOFT_SHADOWS\n"
+                                                    : "#define SHADOW_MAP\n";
+}
+
+void ScenePainter::SetViewUniforms(Gpu& gpu, ShaderProgram& program) {
+    const SceneView& view = *_view;
+    program.Use(gpu);
+    program.Set("uViewProjection", view.viewProjection);
+    program.Set("uEye", view.camera->orthographic ? Vec4(view.rotation * Vec3(0, 0, -1), 0) : Vec4(view.position, 1));
+    program.Set("uToLight", view.toLight);
+    program.Set("uSky", view.sky);
+    program.Set("uLightColor", Rgb(view.light.color) * LightIntensity);
+    program.Set("uAmbientBelow", Rgb(view.light.ambient) * AmbientBelow);
+    program.Set("uAmbientAbove", Rgb(view.light.ambient) * AmbientAbove);
+    if (!view.hasShadows) return;
+
+    program.Set("uShadowMap", ShadowUnit);
+    program.Set("uShadowStrength", view.light.shadowStrength);
+    if (view.light.shadows == ShadowMode::None) {
+        _contactMap.Bind(gpu, ShadowUnit);
+        program.Set("uToShadow", _contactMap.ToTexture());
+    } else {
+        _shadowMap.Bind(ShadowUnit);
+        program.Set("uToShadow", _shadowMap.ToTexture());
+    }
+}
+
+}  // namespace tandix
