@@ -24,6 +24,8 @@ public:
     void LoadEmptyScene(Action onEmptySceneLoaded);
 
     bool IsChangingScene() const { return _isChangingScene; }
+    /// Where the change under way leads.
+    const std::string& GetNextScene() const { return _nextScene; }
 
 private:
     void OnCreate() override;

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "platform/runtime/Component.h"
+#include "player/record/UserEnums.h"
 
 namespace tandix {
 
-class PiggyBankController : public Component {};
+class PiggyBankController : public Component {
+public:
+    // The bank's capacity in gold at that tier.
+    int GetAppropriatePiggyBankUnlockMaxGold(PiggyBankUpgradeTiers tier) const;
+};
 
 }  // namespace tandix

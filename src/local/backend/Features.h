@@ -11,6 +11,7 @@ void AddPlayerRoutes(Router& router);
 void AddProfileRoutes(Router& router);
 void AddSupportRoutes(Router& router);
 void AddSurveyRoutes(Router& router);
+void AddSyncRoutes(Router& router);
 
 inline void AddAllRoutes(Router& router) {
     AddAccountRoutes(router);
@@ -19,6 +20,7 @@ inline void AddAllRoutes(Router& router) {
     AddProfileRoutes(router);
     AddSupportRoutes(router);
     AddSurveyRoutes(router);
+    AddSyncRoutes(router);
 }
 
 }  // namespace tandix::backend

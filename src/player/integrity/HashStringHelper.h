@@ -16,11 +16,6 @@ public:
     static std::string GetSha256Hash(std::string_view input, std::string_view salt);
     static bool VerifySha256Hash(std::string_view input, std::string_view salt, std::string_view hash);
 
-    // For the backend: these need no engine and may be used from any thread.
-    static std::string GetSha256Hash(std::string_view input, std::string_view salt, std::string_view signingConstant);
-    static bool VerifySha256Hash(std::string_view input, std::string_view salt, std::string_view hash,
-                                 std::string_view signingConstant);
-
     static std::string GetSha256HashCS(std::string_view eventId);
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/runtime/Component.h"
 
 namespace tandix {
@@ -15,7 +17,7 @@ private:
     void OnStart() override;
     void OnApplicationFocus(bool hasFocus) override;
 
-    int _sessionStartTimestamp = 0;
+    std::optional<int> _sessionStartTimestamp;  // none while the app is out of focus
 };
 
 }  // namespace tandix

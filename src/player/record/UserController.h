@@ -833,10 +833,11 @@ private:
     std::optional<User> ReadStoredUser();
     User CreateUser() const;
     void WritePendingSave();
+    void WriteMirror(const std::string& text);
     void DeleteUserData();
     void GrantDefaultGoldWhenReady();
-    void AdoptServerRecord(User merged, const UserDataServerResponseDTO& userData);
-    bool LogChangesTheMenuShows(const User& merged);
+    const User& SentUser() const;
+    void FinishTakingServerCopy(const UserDataServerResponseDTO& userData, std::string_view operation);
 
     // A pending ForceSave is never lowered.
     void RequestSave(SaveState mode, std::optional<SyncFlagEnum> reason = std::nullopt);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tandix {
 
 // The outcome of a backend call. Negative codes are transport and server states, positive ones are business outcomes.
@@ -210,5 +212,8 @@ enum class ReturnCodes : int {
     AlreadyFinishedNotification = 252,
     AlreadyClaimedNotification = 253,
 };
+
+// The member's name, or the bare number when it names none.
+std::string ToString(ReturnCodes code);
 
 }  // namespace tandix

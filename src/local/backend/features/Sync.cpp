@@ -1,0 +1,175 @@
+// The delta sync: adds a device's changes to the player's copy and answers with that copy. The device takes the answer
+// over its own record (player/sync/ServerMerge.cpp), so whatever it merges must be kept here in the same way.
+
+#include <algorithm>
+
+#include "local/backend/Features.h"
+#include "local/backend/features/StoredPlayer.h"
+#include "local/backend/frame/Router.h"
+#include "player/record/RecordLists.h"
+
+namespace tandix::backend {
+namespace {
+
+using Request = UpdateUserDataRequestDTO;
+using Copy = UserDataServerResponseDTO;
+
+template <class Sent, class Kept = Sent>
+struct Field {
+    Sent Request::* sent;
+    Kept Copy::* kept;
+};
+
+// Skip-its and ad-free time are also sent as values, which are ignored: only deltas add up across devices.
+constexpr Field<int> kCounters[] = {
+    {&Request::sessionCountDelta, &Copy::sessionCount},
+    {&Request::highScoreDelta, &Copy::highScore},
+    {&Request::goldDelta, &Copy::gold},
+    {&Request::skipItsDelta, &Copy::skipIts},
+    {&Request::adBlockTimeRemainingDelta, &Copy::adBlockTimeRemaining},
+    {&Request::lastLevelLostCountDelta, &Copy::lastLevelLostCount},
+    {&Request::purchasedTotalGoldCountDelta, &Copy::purchasedTotalGoldCount},
+    {&Request::rewardedVideoRemainingLimitCheckDayDelta, &Copy::rewardedVideoRemainingLimitCheckDay},
+    {&Request::rewardedVideoRemainingLimitDelta, &Copy::rewardedVideoRemainingLimit},
+    {&Request::rewardedReviveLastWatchDayDelta, &Copy::rewardedReviveLastWatchDay},
+    {&Request::difficultyTierDelta, &Copy::difficultyTier},
+    {&Request::pairMatchPackLevelProgressDelta, &Copy::pairMatchPackLevelProgress},
+    {&Request::piggyBankCollectedGoldCountDelta, &Copy::piggyBankCollectedGoldCount},
+};
+
+constexpr Field<int> kTimestamps[] = {
+    {&Request::fullLifeTimestampDelta, &Copy::fullLifeTimestamp},
+    {&Request::infiniteLifeTimestampDelta, &Copy::infiniteLifeTimestamp},
+    {&Request::lastPurchaseTimestampDelta, &Copy::lastPurchaseTimestamp},
+    {&Request::inAppOfferEndTimestampDelta, &Copy::inAppOfferEndTimestamp},
+};
+
+constexpr Field<std::string> kTexts[] = {
+    {&Request::facebookId, &Copy::facebookId},
+    {&Request::gameCenterId, &Copy::gameCenterId},
+    {&Request::appleId, &Copy::appleId},
+    {&Request::googlePlayGamesId, &Copy::googlePlayGamesId},
+    {&Request::nickname, &Copy::nickname},
+    {&Request::countryCode, &Copy::countryCode},
+    {&Request::country, &Copy::country},
+    {&Request::trackerType, &Copy::trackerType},
+    {&Request::firstOpenVersion, &Copy::firstOpenVersion},
+    {&Request::lastFyberOfferWallTransactionId, &Copy::lastFyberOfferWallTransactionId},
+};
+
+constexpr Field<int, bool> kFlags[] = {
+    {&Request::isSignupEventSent, &Copy::isSignupEventSent},
+    {&Request::isGDPRAccepted, &Copy::isGDPRAccepted},
+    {&Request::isSurveyCompleted, &Copy::isSurveyCompleted},
+    {&Request::isGameRated, &Copy::isGameRated},
+    {&Request::isAdsRemoved, &Copy::isAdsRemoved},
+    {&Request::isAdsRemovedSubscription, &Copy::isAdsRemovedSubscription},
+    {&Request::isBeginnerBundlePurchased, &Copy::isBeginnerBundlePurchased},
+    {&Request::isPayer, &Copy::isPayer},
+    {&Request::isWaitingHelp, &Copy::isWaitingHelp},
+    {&Request::isJoinedAnyGuild, &Copy::isJoinedAnyGuild},
+    {&Request::isAutomaticPiggyBankShowAvailable, &Copy::isAutomaticPiggyBankShowAvailable},
+};
+
+// A delta this large (some thirty years) was counted from 0, so it is a moment rather than a change.
+constexpr int kSmallestMoment = 1'000'000'000;
+
+void AddCounters(Copy& copy, const Request& request) {
+    for (const auto& [delta, counter] : kCounters) copy.*counter = SaturatingAdd(copy.*counter, request.*delta);
+    for (const auto& [delta, timestamp] : kTimestamps) {
+        const bool isMoment = request.*delta >= kSmallestMoment;
+        copy.*timestamp =
+            isMoment ? std::max(copy.*timestamp, request.*delta) : SaturatingAdd(copy.*timestamp, request.*delta);
+    }
+    copy.skipIts = std::max(copy.skipIts, 0);
+    copy.adBlockTimeRemaining = std::max(copy.adBlockTimeRemaining, 0);
+    for (const int level : request.levelsDelta) copy.currentLevel = std::max(copy.currentLevel, level);
+
+    const int crownRushTier = SaturatingAdd(static_cast<int>(copy.crownRushTier), request.crownRushTierDelta);
+    copy.crownRushTier = std::clamp(CrownRushTiers{crownRushTier}, CrownRushTiers::None, CrownRushTiers::Tier3);
+    // The device never clears this twin: it is every upgrade since the record was made.
+    copy.piggyBankUpgradeTier =
+        std::max(copy.piggyBankUpgradeTier, PiggyBankUpgradeTiers{request.piggyBankUpgradeTierDelta});
+}
+
+void AddLists(Copy& copy, const Request& request) {
+    ApplyDelta(copy.appliedGuilds, request.appliedGuildsDelta);
+    ApplyDelta(copy.powerUps, request.powerUpsDelta);
+    ApplyDelta(copy.powerUpUsages, request.powerUpUsagesDelta);
+    ApplyDelta(copy.pairMatchPackInventory, request.pairMatchPackInventoryDelta);
+    ApplyDelta(copy.purchasedProductTypes, request.purchasedProductTypesDelta);
+    ApplyDelta(copy.purchasedInAppOfferTypes, request.purchasedInAppOfferTypesDelta);
+    ApplyDelta(copy.purchasedIncrementalOfferTypes, request.purchasedIncrementalOfferTypesDelta);
+}
+
+void TakeValues(Copy& copy, const Request& request) {
+    for (const auto& [sent, kept] : kTexts) copy.*kept = request.*sent;
+    for (const auto& [sent, kept] : kFlags) copy.*kept = request.*sent != 0;
+    copy.registerDay = request.registerDay;
+    copy.lastRetentionSendDay = request.lastRetentionSendDay;
+    copy.helperTier = request.helperTier;
+    copy.silhouetteSkinType = static_cast<SkinTypes>(request.silhouetteSkinType);
+    copy.equippedSkinType = static_cast<SkinTypes>(request.equippedSkinType);
+    copy.lastEarnedPairMatchPack = PairMatchPacks{request.lastEarnedPairMatchPack};
+    copy.subscriptionType = static_cast<SubscriptionTypes>(request.subscriptionType);
+    copy.currentInAppOfferType = InAppOfferTypes{request.currentInAppOfferType};
+    copy.lastPurchasedIncrementalOfferType = IncrementalOfferTypes{request.lastPurchasedIncrementalOfferType};
+    copy.reachLevelQuest = request.reachLevelQuest;
+    copy.collectStarQuest = request.collectStarQuest;
+    copy.lifeInventory = request.lifeInventory;
+}
+
+// The request of a new player leaves these out.
+void TakeEventRecords(Copy& copy, const Request& request) {
+    const auto take = [](auto& kept, const auto& sent) {
+        if (sent) kept = sent;
+    };
+    take(copy.seasonalEventProgress, request.seasonalEventProgress);
+    take(copy.streakEventProgress, request.streakEventProgress);
+    take(copy.itemCollectEventProgress, request.itemCollectEventProgress);
+    take(copy.sagaMapEventProgress, request.sagaMapEventProgress);
+    take(copy.cycleEventProgress, request.cycleEventProgress);
+    take(copy.eventItemInventory, request.eventItemInventory);
+    take(copy.monthChallengeRecords, request.monthChallengeRecords);
+    take(copy.trophyRecords, request.trophyRecords);
+}
+
+// Only a record that has never been acknowledged reports level 1. Meeting a known player, it comes from a device that
+// has lost its data, and its defaults must not replace the player's name, purchases and progress.
+bool IsBlankRecordOfKnownPlayer(const Copy& copy, const Request& request) {
+    return copy.currentLevel > 0 && std::ranges::find(request.levelsDelta, 1) != request.levelsDelta.end();
+}
+
+ReturnCodes UpdateUserData(RequestContext& context, const Request& request, UpdateUserDataResponseDTO& answer) {
+    auto player = context.Load<StoredPlayer>();
+    Copy& copy = player.userData;
+
+    // The account's password derives from this id, so it stays what it first was.
+    if (copy.deviceUniqueId.empty()) copy.deviceUniqueId = request.deviceUniqueId;
+    if (IsBlankRecordOfKnownPlayer(copy, request)) {
+        for (const auto& [sent, kept] : kFlags) copy.*kept |= request.*sent != 0;
+    } else {
+        TakeValues(copy, request);
+        TakeEventRecords(copy, request);
+        player.profileSticker = request.profileSticker;
+        player.playerStats = request.playerStats;
+    }
+    AddCounters(copy, request);
+    AddLists(copy, request);
+    copy.serverReturnCode = ReturnCodes::OK;
+    context.Save(player);
+
+    answer.goldDelta = request.goldDelta;
+    answer.infiniteLifeTimestampDelta = request.infiniteLifeTimestampDelta;
+    answer.powerUpsDelta = request.powerUpsDelta;
+    answer.userData = std::move(copy);
+    return ReturnCodes::OK;
+}
+
+}  // namespace
+
+void AddSyncRoutes(Router& router) {
+    router.Add(endpoints::UpdateUserData, UpdateUserData);
+}
+
+}  // namespace tandix::backend
