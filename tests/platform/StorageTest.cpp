@@ -164,7 +164,7 @@ TEST(Database, BindsParametersAndRollsBackWhatIsNotCommitted) {
     const std::string name = "x'); DROP TABLE players; --";
     EXPECT_EQ(database.Execute("INSERT INTO players VALUES (?, ?)", {name, 5}), 1);
     {
-        const Transaction transaction(database);
+        const DatabaseTransaction transaction(database);
         database.Execute("UPDATE players SET gold = ?", {0});
         EXPECT_THROW(database.Execute("INSERT INTO players VALUES (?, ?)", {name, 1}), DatabaseError);
     }

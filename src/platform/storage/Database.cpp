@@ -151,16 +151,16 @@ void Database::SetAside(const std::string& path) {
     }
 }
 
-Transaction::Transaction(Database& database) : _database(database) {
+DatabaseTransaction::DatabaseTransaction(Database& database) : _database(database) {
     _database.ExecuteScript("BEGIN IMMEDIATE");
 }
 
-Transaction::~Transaction() {
+DatabaseTransaction::~DatabaseTransaction() {
     // Fails harmlessly after an error on which SQLite has rolled back by itself.
     if (!_committed) sqlite3_exec(_database._connection, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void Transaction::Commit() {
+void DatabaseTransaction::Commit() {
     _database.ExecuteScript("COMMIT");
     _committed = true;
 }

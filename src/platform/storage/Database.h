@@ -58,7 +58,7 @@ using SqlRow = std::vector<SqlValue>;
 
 /// One connection to an SQLite file, for one thread at a time. Every failure throws DatabaseError.
 ///
-///     Transaction transaction(database);
+///     DatabaseTransaction transaction(database);
 ///     database.Execute("UPDATE players SET gold = ? WHERE id = ?", {gold, id});
 ///     transaction.Commit();
 class Database {
@@ -88,18 +88,18 @@ public:
     static void SetAside(const std::string& path);
 
 private:
-    friend class Transaction;
+    friend class DatabaseTransaction;
 
     sqlite3* _connection = nullptr;
 };
 
 /// Rolls back unless committed. Transactions do not nest.
-class Transaction {
+class DatabaseTransaction {
 public:
-    explicit Transaction(Database& database);
-    ~Transaction();
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
+    explicit DatabaseTransaction(Database& database);
+    ~DatabaseTransaction();
+    DatabaseTransaction(const DatabaseTransaction&) = delete;
+    DatabaseTransaction& operator=(const DatabaseTransaction&) = delete;
 
     void Commit();
 

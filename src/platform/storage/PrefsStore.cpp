@@ -85,7 +85,7 @@ PrefsStore::Values PrefsStore::Load() {
 
 bool PrefsStore::WriteChanges() {
     try {
-        Transaction transaction(*_database);
+        DatabaseTransaction transaction(*_database);
         for (const std::string& key : _changedKeys) {
             if (_values.contains(key))
                 _database->Execute("REPLACE INTO prefs VALUES (?, ?)", {key, Get(key)});

@@ -9,7 +9,6 @@
 #include "economy/piggy_bank/PiggyBankController.h"
 #include "platform/runtime/Log.h"
 #include "platform/storage/Prefs.h"
-#include "platform/storage/Settings.h"
 #include "player/record/UserControllerInternal.h"
 
 namespace tandix {
@@ -20,11 +19,11 @@ constexpr int kLowGoldBalance = 50;
 
 struct PiggyBankMilestone {
     int gold;
-    const char* tokenSetting;
+    std::string_view event;
 };
 
-constexpr PiggyBankMilestone kPiggyBankMilestones[] = {{300, "piggyBank300EventToken"},
-                                                       {600, "piggyBank600EventToken"}};
+constexpr PiggyBankMilestone kPiggyBankMilestones[] = {{300, AttributionEvents::PiggyBank300},
+                                                       {600, AttributionEvents::PiggyBank600}};
 
 void ReportCollectedCurrency(const std::string& rewardName, const std::string& currency, int amount) {
     Product product;
@@ -288,7 +287,7 @@ void UserController::SetPiggyBankCollectedGoldCount(int gold) {
     SetCounter(&User::PiggyBankCollectedGoldCount, gold);
     for (const PiggyBankMilestone& milestone : kPiggyBankMilestones) {
         if (gold != milestone.gold) continue;
-        Controllers().AnalyticsController->SendCSEvent(Settings::GetString(milestone.tokenSetting),
+        Controllers().AnalyticsController->SendCSEvent(EventToken(milestone.event),
                                                        {{"coins_amount", std::to_string(gold)}});
     }
 }
@@ -307,7 +306,7 @@ void UserController::SetIsAutomaticPiggyBankShowAvailable(bool value) {
 }
 
 void UserController::SendLowBalanceEvent(const std::string& type, int balance) {
-    Controllers().AnalyticsController->SendCSEvent(Settings::GetString("lowBalanceEventToken"),
+    Controllers().AnalyticsController->SendCSEvent(EventToken(AttributionEvents::BalanceLow),
                                                    {{"type", type}, {"balance", std::to_string(balance)}});
 }
 

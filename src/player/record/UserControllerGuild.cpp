@@ -1,7 +1,6 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/publisher/WexaAnalytics.h"
 #include "platform/storage/Prefs.h"
-#include "platform/storage/Settings.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/GuildRecords.h"
 #include "player/record/UserControllerInternal.h"
@@ -23,7 +22,7 @@ void UserController::SetGuildData(const GuildDataDTO& data) {
     _currentUser->GuildData = data;
     const bool inTeam = !data.guildId.empty();
     WexaAnalytics::SetGlobalAdditionalData(json::Value::Object({{"in_team", inTeam ? "True" : "False"}}));
-    Controllers().AnalyticsController->SendCSEvent(Settings::GetString("guildChangedEventToken"),
+    Controllers().AnalyticsController->SendCSEvent(EventToken(AttributionEvents::GuildData),
                                                    {{"guild_id", inTeam ? data.guildId : "none"}});
     RequestSave(SaveState::ForceSave);
 }

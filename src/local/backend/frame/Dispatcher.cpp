@@ -41,7 +41,7 @@ Dispatcher::~Dispatcher() = default;
 
 void Dispatcher::OpenDatabase(const std::string& path) {
     _database = std::make_unique<Database>(path);
-    Transaction transaction(*_database);
+    DatabaseTransaction transaction(*_database);
     RequestContext::CreateTables(*_database);
     for (const char* tables : _router.Tables()) _database->ExecuteScript(tables);
     _tokens.emplace(*_database);
@@ -78,7 +78,7 @@ ServerResponse Dispatcher::Dispatch(const ServerRequest& request, int now, Fault
 }
 
 ServerResponse Dispatcher::RunPlain(const Router::Route& route, RequestContext& context, const ServerRequest& request) {
-    Transaction transaction(*_database);
+    DatabaseTransaction transaction(*_database);
     ServerResponse response = route.plainHandler(context, request);
     if (response.status < 400) transaction.Commit();
     return response;
@@ -98,7 +98,7 @@ ServerResponse Dispatcher::RunSigned(const Router::Route& route, RequestContext&
         return SignedAnswer(ReturnCodes::InvalidHash, context.userId);
     }
 
-    Transaction transaction(*_database);
+    DatabaseTransaction transaction(*_database);
     json::Value answer;
     const ReturnCodes code = route.signedHandler(context, *body, answer);
     ServerResponse response = SignedAnswer(code, context.userId, std::move(answer));
