@@ -66,7 +66,7 @@ void AppendArc(std::vector<Vec2>& profile, const Vec2& center, float radius, flo
 /// Leans towards the longer edge, so that a flat face stays flat right up to its bevel.
 Vec2 ProfileNormal(const std::vector<Vec2>& profile, size_t i) {
     const Vec2 normal = EdgeNormal(profile[i == 0 ? 0 : i - 1], profile[std::min(i + 1, profile.size() - 1)]);
-    const bool isPole = profile[i].x < 1e-5f;
+    const bool isPole = profile[i].x < 1e-5f && std::abs(normal.y) > 0.8f;
     return isPole ? Vec2(0, normal.y < 0 ? -1 : 1) : normal;
 }
 

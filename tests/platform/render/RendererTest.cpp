@@ -1,0 +1,132 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/runtime/Screen.h"
+#include "support/EngineTest.h"
+
+namespace tandix {
+namespace {
+
+constexpr Color Red{1, 0, 0, 1};
+constexpr Color Green{0, 1, 0, 1};
+constexpr Color32 Black{0, 0, 0, 255};
+
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() { OpenScene(); }
+
+    void OpenScene() {
+        Log::OnLine().Add({Owner(), [](LogType, const std::string& line) { ADD_FAILURE() << line; }});
+        Screen::Resize(200, 300);
+        camera = &Scenes::Root().Spawn<Camera>("Camera");
+        camera->GetNode().SetPosition({0, 10, -5});
+        camera->GetNode().SetLocalEuler({62, 0, 0});
+    }
+
+    MeshRenderer& Show(MeshPtr mesh, Vec3 position, Material material = {}) {
+        auto& renderer = Scenes::Root().Spawn<MeshRenderer>("Mesh", std::move(mesh), std::move(material));
+        renderer.GetNode().SetPosition(position);
+        return renderer;
+    }
+
+    Color32 PixelAt(Vec3 point) {
+        const Vec2 onScreen = camera->WorldToScreen(point);
+        return Global<Renderer>().Screenshot().At(TruncateToInt(onScreen.x),
+                                                  TruncateToInt(Screen::Height() - onScreen.y));
+    }
+
+    Camera* camera = nullptr;
+    const MeshPtr ball = MeshBuilder().Sphere(0.5f).Build();
+};
+
+TEST_F(RendererTest, FramedPointsFillTheirAreaAndRaysLeadBackToThem) {
+    const std::vector<Vec3> corners = {{-4, 0, -1}, {4, 0, -1}, {-4, 0, 5}, {4, 0, 5}};
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        camera->Frame(corners, {0.1f, 0.1f, 0.8f, 0.5f});
+        EXPECT_NEAR(camera->WorldToScreen(corners[0]).x, 20, 0.01);
+        EXPECT_NEAR(camera->WorldToScreen(corners[0]).y + camera->WorldToScreen(corners[2]).y, 2 * 105, 0.01);
+        for (const Vec3& corner : corners) {
+            EXPECT_LT(glm::distance(camera->ScreenPointAtHeight(camera->WorldToScreen(corner), 0), corner), 0.001);
+        }
+    }
+}
+
+TEST_F(RendererTest, EveryQualityDrawsMeshesAndShadowsThatFollowThem) {
+    Scenes::Root().Spawn<DirectionalLight>("Light");
+    Show(MeshBuilder().Floor(MeshBuilder::Ellipse({9, 9})).Build(), Vec3(0), {.gloss = 0, .outline = 0});
+    Node& caster = Show(ball, Vec3(0), {.tint = Red}).GetNode();
+    const Vec3 left(-2, 0, 1);
+    const Vec3 right(1, 0, -2);
+    for (const RenderQuality quality : {RenderQuality::Low, RenderQuality::Medium, RenderQuality::High}) {
+        Global<Renderer>().SetQuality(quality);
+        Screen::SetRenderScale(quality == RenderQuality::Medium ? 0.75f : 1);
+        for (const auto [shaded, sunny] : {std::pair(left, right), std::pair(right, left)}) {
+            caster.SetPosition(shaded + DirectionalLight::UsualSource * 2.5f);
+            EXPECT_LT(PixelAt(shaded).g, PixelAt(sunny).g - 50);
+            const Color32 onCaster = PixelAt(caster.Position());
+            EXPECT_GT(onCaster.r, onCaster.g + 100);
+        }
+    }
+}
+
+TEST_F(RendererTest, CopiesShareADrawCallAndMaskedLayersAreLeftOut) {
+    for (int i = 0; i < 5; ++i) Show(ball, {i - 2, 0, 0}, {.tint = i % 2 ? Red : Green});
+    Show(MeshBuilder().Sphere(1).Build(), {0, 0, 3}).GetNode().SetLayer(7);
+    camera->cullingMask = ~(1u << 7);
+    EXPECT_EQ(PixelAt({0, 0, 3}), Black);
+    EXPECT_EQ(Global<Renderer>().DrawCalls(), 1);
+}
+
+TEST_F(RendererTest, AHighlightSurroundsItsMeshEvenBehindAnother) {
+    Show(ball, Vec3(0)).GetNode().Add<MeshOutline>().width = 30;
+    Show(MeshBuilder().Sphere(2).Build(), {0, 4, -2}, {.tint = Red, .lit = false});
+    EXPECT_EQ(PixelAt({0.65f, 0, 0}), ToColor32(Green));
+    EXPECT_EQ(PixelAt({0, 0, 0}), ToColor32(Red));
+}
+
+TEST_F(RendererTest, ASubtreeAppearsUprightInItsCamerasTextureAndNowhereElse) {
+    Node& stage = Show(ball, {2, 1, 0}, {.tint = Green, .lit = false}).GetNode();
+    auto& stageCamera = Scenes::Root().Spawn<Camera>("Stage camera");
+    stageCamera.GetNode().SetPosition({2, 0, -4});
+    stageCamera.ShowOnly(&stage);
+    const Material picture{
+        .texture = stageCamera.DrawToTexture(64, 64), .blend = Material::Blend::Transparent, .lit = false};
+    Show(MeshBuilder().Floor(MeshBuilder::RoundedRectangle({4, 4}, 0.1f)).Build(), {-1, 0, 0}, picture);
+
+    EXPECT_EQ(PixelAt({-1, 0, 0.9f}), ToColor32(Green));
+    EXPECT_EQ(PixelAt({-1, 0, -0.9f}), Black);
+    EXPECT_EQ(PixelAt(stage.Position()), Black);
+}
+
+TEST_F(RendererTest, MeshesAndTexturesOutliveTheEngine) {
+    const auto texture = std::make_shared<Texture>(Bitmap(4, 4, ToColor32(Red)));
+    for (int run = 0; run < 2; ++run) {
+        Show(ball, Vec3(0), {.texture = texture, .lit = false});
+        EXPECT_EQ(PixelAt(Vec3(0)), ToColor32(run == 0 ? Red : Green));
+        texture->Update(Bitmap(4, 4, ToColor32(Green)), 0, 0);
+        EXPECT_EQ(PixelAt(Vec3(0)), ToColor32(Green));
+        RestartEngine();
+        OpenScene();
+    }
+}
+
+TEST_F(RendererTest, EffectsShowAndAOneShotCleansUpAfterItself) {
+    auto& line = Scenes::Root().Spawn<LineRenderer>("Line");
+    line.points = {{-2, 0, 2}, {0, 0, 2}, {2, 0, 3}};
+    line.color = Red;
+    const Handle<ParticleSystem> puff = ParticleSystem::PlayOnce(
+        Scenes::Root(), {.burst = 5, .speed = {0, 0}, .colors = {Green}, .shape = SpriteShape::Dot}, {1, 0, 0});
+    StepFrames(3);
+    EXPECT_EQ(PixelAt({-1, 0, 2}), ToColor32(Red));
+    EXPECT_EQ(PixelAt({1, 0, 0}), ToColor32(Green));
+    StepSeconds(1.1f);
+    EXPECT_FALSE(puff);
+}
+
+}  // namespace
+}  // namespace tandix
