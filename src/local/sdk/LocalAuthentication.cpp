@@ -29,7 +29,9 @@ void LocalAuthentication::AskForUser(std::string_view path, const identity::Requ
 }
 
 void LocalAuthentication::CheckDependencies(Completion<bool> onComplete) {
-    AfterFrames(1, [onComplete] { onComplete({{}, true}); });
+    // Longer than the device takes to give its advertising id, from which a new account is made.
+    constexpr int CheckFrames = 4;
+    AfterFrames(CheckFrames, [onComplete] { onComplete({{}, true}); });
 }
 
 void LocalAuthentication::FetchProviders(const std::string& email, Completion<std::vector<std::string>> onComplete) {

@@ -11,6 +11,7 @@
 
 namespace tandix {
 
+enum class HttpMethod;
 struct EndpointOptions;
 struct HttpRequest;
 struct HttpResponse;
@@ -39,34 +40,50 @@ public:
     void GetUserDataRequest(Completion<GetUserDataResponseDTO> onComplete);
     void DeleteUserDataRequest(Completion<BaseResponseDTO> onComplete);
     void SendGameInstallRequest(const std::string& adId, Completion<BaseResponseDTO> onComplete);
-    void GetUserDataWithFacebookIdRequest(const std::string& facebookId, const std::string& facebookAccessToken, Completion<GetUserDataWithFacebookIdResponseDTO> onComplete);
-    void GetUserDataWithFacebookLimitedLoginRequest(const std::string& facebookId, const std::string& facebookJWT, Completion<GetUserDataWithFacebookIdResponseDTO> onComplete);
-    void GetUserDataWithGooglePlayGamesIdRequest(const std::string& googlePlayGamesId, const std::string& googlePlayGamesAuthToken, Completion<GetUserDataWithGooglePlayGamesIdResponseDTO> onComplete);
-    void GetUserDataWithAppleIdRequest(const std::string& appleId, Completion<GetUserDataWithAppleIdResponseDTO> onComplete);
-    void GetUserDataWithGameCenterIdRequest(const std::string& gameCenterId, Completion<GetUserDataWithGameCenterIdResponseDTO> onComplete);
-    void FbConnectRequest(const std::string& fbId, const std::string& accessToken, Completion<FbConnectResponseDTO> onComplete);
+    void GetUserDataWithFacebookIdRequest(const std::string& facebookId, const std::string& facebookAccessToken,
+                                          Completion<GetUserDataWithFacebookIdResponseDTO> onComplete);
+    void GetUserDataWithFacebookLimitedLoginRequest(const std::string& facebookId, const std::string& facebookJWT,
+                                                    Completion<GetUserDataWithFacebookIdResponseDTO> onComplete);
+    void GetUserDataWithGooglePlayGamesIdRequest(const std::string& googlePlayGamesId,
+                                                 const std::string& googlePlayGamesAuthToken,
+                                                 Completion<GetUserDataWithGooglePlayGamesIdResponseDTO> onComplete);
+    void GetUserDataWithAppleIdRequest(const std::string& appleId,
+                                       Completion<GetUserDataWithAppleIdResponseDTO> onComplete);
+    void GetUserDataWithGameCenterIdRequest(const std::string& gameCenterId,
+                                            Completion<GetUserDataWithGameCenterIdResponseDTO> onComplete);
+    void FbConnectRequest(const std::string& fbId, const std::string& accessToken,
+                          Completion<FbConnectResponseDTO> onComplete);
 
     // Profile
     void SetNicknameRequest(const std::string& nickname, Completion<NicknameInfoDTO> onComplete);
     void ProfanityCheckRequest(const std::string& text, Completion<ProfanityCheckInfoDTO> onComplete);
     void SetCountryRequest(const std::string& countryCode, Completion<SetCountryResponseDTO> onComplete);
-    void SetUserProgressRequest(int level, int highScore, const std::string& nickname, const std::string& countryCode, Completion<BaseResponseDTO> onComplete);
+    void SetUserProgressRequest(int level, int highScore, const std::string& nickname, const std::string& countryCode,
+                                Completion<BaseResponseDTO> onComplete);
     void SetIsProRequest(bool isPro);
     void SetLeaderboardStickerRequest(const std::string& stickerId, Completion<BaseResponseDTO> onComplete);
     void GetPlayerStatsRequest(const std::string& playerId, Completion<GetPlayerStatsResponseDTO> onComplete);
     void ConvertBadgeRequest(Completion<ConvertBadgeResponseDTO> onComplete);
-    void AddReferralFriendRequest(const std::string& referrerUserId, const std::string& userAdId, Completion<AddReferralFriendResponseDTO> onComplete);
-    void ClaimReferralGiftsRequest(const std::vector<std::string>& claimUserIds, Completion<ClaimReferralGiftsResponseDTO> onComplete);
+    void AddReferralFriendRequest(const std::string& referrerUserId, const std::string& userAdId,
+                                  Completion<AddReferralFriendResponseDTO> onComplete);
+    void ClaimReferralGiftsRequest(const std::vector<std::string>& claimUserIds,
+                                   Completion<ClaimReferralGiftsResponseDTO> onComplete);
 
     // Rankings
-    void GetAllLeaderboardsRequest(const std::string& countryCode, const std::string& teamId, Completion<GetAllLeaderboardsResponseDTO> onComplete);
+    void GetAllLeaderboardsRequest(const std::string& countryCode, const std::string& teamId,
+                                   Completion<GetAllLeaderboardsResponseDTO> onComplete);
     void GetTournamentDataRequest(int starAmountDelta, Completion<GetTournamentResponseDTO> onComplete);
     void ClaimTournamentRewardRequest(Completion<ClaimTournamentRewardResponseDTO> onComplete);
-    void ClaimStickerRewardRequest(const std::string& eventId, const std::vector<std::string>& stickerIds, Completion<ClaimStickerRewardResponseDTO> onComplete);
-    void UpdateEventsProgressRequest(int starAmountDelta, int guildChestStarAmountDelta, int guildTournamentStarAmountDelta, Completion<UpdateEventsProgressResponseDTO> onComplete);
+    void ClaimStickerRewardRequest(const std::string& eventId, const std::vector<std::string>& stickerIds,
+                                   Completion<ClaimStickerRewardResponseDTO> onComplete);
+    void UpdateEventsProgressRequest(int starAmountDelta, int guildChestStarAmountDelta,
+                                     int guildTournamentStarAmountDelta,
+                                     Completion<UpdateEventsProgressResponseDTO> onComplete);
 
     // Store
-    void VerifyPaymentRequest(ProductTypes productType, const std::string& productId, const std::string& currencyCode, float paymentAmount, const std::string& receipt, Completion<PurchaseResponseDTO> onComplete);
+    void VerifyPaymentRequest(ProductTypes productType, const std::string& productId, const std::string& currencyCode,
+                              float paymentAmount, const std::string& receipt,
+                              Completion<PurchaseResponseDTO> onComplete);
     void VerifySubscriptionRewardsRequest(Completion<SubscriptionVerifyRewardsResponseDTO> onComplete);
     void ClaimSubscriptionRewardsRequest(Completion<SubscriptionClaimRewardsResponseDTO> onComplete);
     void ClaimFreeGoldRequest(Completion<ClaimFreeGoldResponseDTO> onComplete);
@@ -75,8 +92,10 @@ public:
     void ClaimPiggyBankTokenRequest(Completion<ClaimPiggyBankTokenResponseDTO> onComplete);
 
     // Rewards that arrive by link
-    void GetNotificationRewardRequest(const std::string& offerId, Completion<GetNotificationRewardResponseDTO> onComplete);
-    void ClaimNotificationRewardRequest(const std::string& offerId, Completion<ClaimNotificationRewardResponseDTO> onComplete);
+    void GetNotificationRewardRequest(const std::string& offerId,
+                                      Completion<GetNotificationRewardResponseDTO> onComplete);
+    void ClaimNotificationRewardRequest(const std::string& offerId,
+                                        Completion<ClaimNotificationRewardResponseDTO> onComplete);
     void GetVideoAdRewardRequest(const std::string& offerId, Completion<GetVideoAdRewardResponseDTO> onComplete);
     void ClaimVideoAdRewardRequest(const std::string& offerId, Completion<ClaimVideoAdRewardResponseDTO> onComplete);
     void GetNotificationIapRequest(const std::string& offerId, Completion<GetNotificationIapResponseDTO> onComplete);
@@ -85,48 +104,69 @@ public:
     void ClaimDailyRewardRequest(int dailyRewardClaimDayIndex, Completion<ClaimDailyRewardResponseDTO> onComplete);
     void ClaimWheelOfFortuneRequest(Completion<ClaimWheelOfFortuneResponseDTO> onComplete);
     void GetBattlePassEventRequest(Completion<GetBattlePassEventResponseDTO> onComplete);
-    void ClaimBattlePassFreeRewardRequest(int battlePassClaimFreeRewardIndex, Completion<ClaimBattlePassFreeRewardResponseDTO> onComplete);
-    void ClaimBattlePassPremiumRewardRequest(int battlePassClaimPremiumRewardIndex, Completion<ClaimBattlePassPremiumRewardResponseDTO> onComplete);
+    void ClaimBattlePassFreeRewardRequest(int battlePassClaimFreeRewardIndex,
+                                          Completion<ClaimBattlePassFreeRewardResponseDTO> onComplete);
+    void ClaimBattlePassPremiumRewardRequest(int battlePassClaimPremiumRewardIndex,
+                                             Completion<ClaimBattlePassPremiumRewardResponseDTO> onComplete);
     void ClaimBattlePassBonusBankRewardRequest(Completion<ClaimBattlePassBonusBankRewardResponseDTO> onComplete);
     void InformBattlePassPurchaseRequest(Completion<InformBattlePassPurchaseResponseDTO> onComplete);
     void GetEndlessTreasureEventRequest(Completion<GetEndlessTreasureEventResponseDTO> onComplete);
-    void ClaimEndlessTreasureRewardRequest(int endlessTreasureClaimRewardIndex, Completion<ClaimEndlessTreasureRewardResponseDTO> onComplete);
+    void ClaimEndlessTreasureRewardRequest(int endlessTreasureClaimRewardIndex,
+                                           Completion<ClaimEndlessTreasureRewardResponseDTO> onComplete);
 
     // Guilds
     void GetSuggestedGuildsRequest(const std::string& countryCode, Completion<GetGuildsResponseDTO> onComplete);
-    void SearchAppropriateGuildsRequest(const std::string& countryCode, const std::string& searchGuildPattern, Completion<GetGuildsResponseDTO> onComplete);
+    void SearchAppropriateGuildsRequest(const std::string& countryCode, const std::string& searchGuildPattern,
+                                        Completion<GetGuildsResponseDTO> onComplete);
     void GetGuildRequest(const std::string& guildId, Completion<GuildInfoDTO> onComplete);
-    void CreateGuildRequest(const std::string& guildName, const std::string& guildDescription, const std::string& countryCode, int minLevelRequirement, int badgeId, int status, Completion<GuildInfoDTO> onComplete);
+    void CreateGuildRequest(const std::string& guildName, const std::string& guildDescription,
+                            const std::string& countryCode, int minLevelRequirement, int badgeId, int status,
+                            Completion<GuildInfoDTO> onComplete);
     void JoinGuildRequest(const std::string& guildId, Completion<GuildInfoDTO> onComplete);
-    void LeaveGuildRequest(const std::string& guildId, const std::string& countryCode, Completion<GetGuildsResponseDTO> onComplete);
-    void UpdateGuildRequest(const std::string& guildId, const std::string& guildName, const std::string& guildDescription, int minLevelRequirement, int status, Completion<BaseResponseDTO> onComplete);
-    void PromoteGuildMemberRequest(const std::string& promoteUserId, const std::string& guildId, Completion<BaseResponseDTO> onComplete);
-    void DemoteGuildMemberRequest(const std::string& demoteUserId, const std::string& guildId, Completion<BaseResponseDTO> onComplete);
-    void KickGuildMemberRequest(const std::string& kickUserId, const std::string& guildId, Completion<BaseResponseDTO> onComplete);
-    void CheckAppliedGuildsResultsRequest(const std::vector<std::string>& appliedGuilds, Completion<CheckAppliedGuildsResponseDTO> onComplete);
+    void LeaveGuildRequest(const std::string& guildId, const std::string& countryCode,
+                           Completion<GetGuildsResponseDTO> onComplete);
+    void UpdateGuildRequest(const std::string& guildId, const std::string& guildName,
+                            const std::string& guildDescription, int minLevelRequirement, int status,
+                            Completion<BaseResponseDTO> onComplete);
+    void PromoteGuildMemberRequest(const std::string& promoteUserId, const std::string& guildId,
+                                   Completion<BaseResponseDTO> onComplete);
+    void DemoteGuildMemberRequest(const std::string& demoteUserId, const std::string& guildId,
+                                  Completion<BaseResponseDTO> onComplete);
+    void KickGuildMemberRequest(const std::string& kickUserId, const std::string& guildId,
+                                Completion<BaseResponseDTO> onComplete);
+    void CheckAppliedGuildsResultsRequest(const std::vector<std::string>& appliedGuilds,
+                                          Completion<CheckAppliedGuildsResponseDTO> onComplete);
     void ApplyGuildRequest(const std::string& guildId, Completion<ApplyGuildResponseDTO> onComplete);
-    void AcceptApplyGuildRequest(const std::string& applyUserId, const std::string& guildId, Completion<AcceptApplyGuildResponseDTO> onComplete);
-    void RejectApplyGuildRequest(const std::string& applyUserId, const std::string& guildId, Completion<RejectApplyGuildResponseDTO> onComplete);
-    void GetActiveGuildEventRequest(int guildChestStarAmountDelta, int guildTournamentStarAmountDelta, Completion<GetActiveGuildEventResponseDTO> onComplete);
+    void AcceptApplyGuildRequest(const std::string& applyUserId, const std::string& guildId,
+                                 Completion<AcceptApplyGuildResponseDTO> onComplete);
+    void RejectApplyGuildRequest(const std::string& applyUserId, const std::string& guildId,
+                                 Completion<RejectApplyGuildResponseDTO> onComplete);
+    void GetActiveGuildEventRequest(int guildChestStarAmountDelta, int guildTournamentStarAmountDelta,
+                                    Completion<GetActiveGuildEventResponseDTO> onComplete);
     void ClaimGuildStarChestRewardRequest(Completion<ClaimGuildStarChestResponseDTO> onComplete);
     void ClaimGuildTournamentRewardRequest(Completion<ClaimGuildTournamentResponseDTO> onComplete);
 
     // Help between team mates
     void RequestGuildHelpRequest(Completion<RequestGuildHelpResponseDTO> onComplete);
-    void SendGuildHelpRequest(const std::string& requestUserId, int remainingHelpCount, Completion<SendGuildHelpResponseDTO> onComplete);
+    void SendGuildHelpRequest(const std::string& requestUserId, int remainingHelpCount,
+                              Completion<SendGuildHelpResponseDTO> onComplete);
     void GetWaitingHelpsRequest(Completion<GetWaitingHelpsResponseDTO> onComplete);
     void ClearWaitingHelpsRequest(const std::vector<std::string>& clearHelpIds, Completion<BaseResponseDTO> onComplete);
     void RequestGuildSagaHelpRequest(Completion<RequestGuildSagaHelpResponseDTO> onComplete);
-    void SendGuildSagaMapHelpRequest(const std::string& requestUserId, int remainingHelpCount, Completion<SendGuildSagaHelpResponseDTO> onComplete);
+    void SendGuildSagaMapHelpRequest(const std::string& requestUserId, int remainingHelpCount,
+                                     Completion<SendGuildSagaHelpResponseDTO> onComplete);
     void GetWaitingSagaHelpsRequest(Completion<GetWaitingSagaHelpsResponseDTO> onComplete);
-    void ClearWaitingSagaHelpsRequest(const std::vector<std::string>& clearHelpIds, Completion<BaseResponseDTO> onComplete);
+    void ClearWaitingSagaHelpsRequest(const std::vector<std::string>& clearHelpIds,
+                                      Completion<BaseResponseDTO> onComplete);
     void ClaimWaitingGoldHelpRequest(Completion<BaseResponseDTO> onComplete);
-    void ClaimGuildBattlePassHelpRequest(const std::string& sendUserId, Completion<ClaimGuildBattlePassHelpResponseDTO> onComplete);
+    void ClaimGuildBattlePassHelpRequest(const std::string& sendUserId,
+                                         Completion<ClaimGuildBattlePassHelpResponseDTO> onComplete);
 
     // Support and level tools
     void SendSupportLogRequest(const std::string& log, Completion<SendSupportLogResponseDTO> onComplete);
     void LevelAnalyticsRequest(int levelId, int levelVersion, bool isLevelSuccess);
-    void SaveEditorLevelRequest(const std::string& username, const std::vector<LevelEditorSaveDTO>& levelData, Completion<BaseResponseDTO> onComplete);
+    void SaveEditorLevelRequest(const std::string& username, const std::vector<LevelEditorSaveDTO>& levelData,
+                                Completion<BaseResponseDTO> onComplete);
     void GetEditorLevelRequest(const std::string& username, Completion<GetEditorLevelResponseDTO> onComplete);
 
     // Outside services. The country is looked up once; after that the completion is called at once.
@@ -151,7 +191,7 @@ private:
     template <class Request, class Response, class Record = Request>
     void Send(const Endpoint<Request, Response>& endpoint, Record request, AnswerHandler onAnswer);
     template <class Response>
-    Completion<HttpResponse> Reader(const EndpointOptions& options, Completion<Response> onComplete);
+    AnswerHandler Reader(const EndpointOptions& options, Completion<Response> onComplete);
 
     void Post(std::string_view path, const EndpointOptions& options, std::string body, const std::string& salt,
               AnswerHandler onAnswer);
@@ -159,7 +199,7 @@ private:
     bool CheckResponseValid(const HttpResponse& response);
     bool IsSignatureValid(const HttpResponse& response, const std::string& salt) const;
     void VerifyPayment(const PurchaseRequestDTO& purchase, Completion<PurchaseResponseDTO> onComplete);
-    static HttpRequest NewRequest(std::string url);
+    static HttpRequest NewRequest(HttpMethod method, std::string url);
     static void LogToSupport(const std::string& line);
 
     bool _currentNetworkConnectionState = false;

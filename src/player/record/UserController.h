@@ -861,7 +861,7 @@ private:
     void CheckUserSignedUpAlready(Callback<bool> onChecked);
     void CreateUserWithEmailPassword(const SignInCallback& onLogin);
     void SignInUserWithEmailPassword(const SignInCallback& onLogin);
-    bool FinishSignIn(std::string_view operation, const AuthResult<AuthUser>& result, const SignInCallback& onLogin);
+    void FinishSignIn(std::string_view operation, const AuthResult<AuthUser>& result, const SignInCallback& onLogin);
     void LogAuthFailure(std::string_view operation, const AuthStatus& status, bool toSupport) const;
     Task UpdateTokenLoop();
     void OnTokenAnswer(const AuthResult<std::string>& result);
@@ -874,7 +874,6 @@ private:
     Callback<const ProfanityCheckInfoDTO&, const GuildInfoDTO&> _onGuildNameInvalid;
     std::optional<AuthUser> _firebaseUser;
     std::int64_t _lastTokenUpdateTime = 0;  // the device's UTC, unix seconds
-    TaskHandle _loginTask;
     TaskHandle _updateTokenCoroutine;
     ZundLogController _logController{ZundLogLevels::Log, "UserController"};
 };

@@ -4,6 +4,10 @@
 
 namespace tandix {
 
-class CountryFlagController : public Component {};
+class CountryFlagController : public Component {
+public:
+    // Whether there is a flag for that lower-case two-letter code.
+    bool HasCountry(const std::string& countryCode) const;
+};
 
 }  // namespace tandix

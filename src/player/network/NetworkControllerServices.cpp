@@ -1,0 +1,107 @@
+// Support, the level tools, the outside web services and the decision models.
+
+#include "ads/models/ChurnController.h"
+#include "ads/models/DynamicDifficultyController.h"
+#include "core/ControllerManager.h"
+#include "platform/net/Http.h"
+#include "platform/net/Url.h"
+#include "platform/runtime/Log.h"
+#include "platform/storage/Settings.h"
+#include "player/network/EndpointCall.h"
+#include "player/network/wire/LevelToolRecords.h"
+#include "player/network/wire/ProfileRecords.h"
+#include "player/network/wire/SupportRecords.h"
+
+namespace tandix {
+namespace {
+
+float ChurnProbability(const ChurnController::ChurnModelData* answer) {
+    constexpr float Unknown = -1;
+    if (answer && answer->status == "ok" && answer->result) {
+        return answer->result->size() == 1 ? answer->result->front().L4_churn_prob : Unknown;
+    }
+    Log::Error("Churn data model response was not valid, status: {}, result: {}", answer ? answer->status : "",
+               answer && answer->result ? json::Write(*answer->result) : "");
+    return Unknown;
+}
+
+}  // namespace
+
+void NetworkController::SendSupportLogRequest(const std::string& log,
+                                              Completion<SendSupportLogResponseDTO> onComplete) {
+    Call(endpoints::SendSupportLog, {.supportLogData = log}, std::move(onComplete));
+}
+
+void NetworkController::LevelAnalyticsRequest(int levelId, int levelVersion, bool isLevelSuccess) {
+    Send(endpoints::LevelAnalytics,
+         {.levelId = levelId, .levelVersion = levelVersion, .isLevelSuccess = isLevelSuccess}, {});
+}
+
+void NetworkController::SaveEditorLevelRequest(const std::string& username,
+                                               const std::vector<LevelEditorSaveDTO>& levelData,
+                                               Completion<BaseResponseDTO> onComplete) {
+    Call(endpoints::SaveEditorLevel, {{Settings::GetString("adminKey")}, username, levelData}, std::move(onComplete));
+}
+
+void NetworkController::GetEditorLevelRequest(const std::string& username,
+                                              Completion<GetEditorLevelResponseDTO> onComplete) {
+    const auto onAnswer = [this, onComplete](const HttpResponse& response) {
+        std::optional<GetEditorLevelResponseDTO> answer;
+        if (CheckResponseValid(response)) answer = json::Read<GetEditorLevelResponseDTO>(response.body);
+        if (answer) answer->success = true;
+        onComplete(answer.value_or(GetEditorLevelResponseDTO{}));
+    };
+    Send(endpoints::GetEditorLevel, {{Settings::GetString("adminKey")}, username}, {this, onAnswer});
+}
+
+void NetworkController::FindCountryCode(Completion<FindCountryResponseDTO> onComplete) {
+    Log::Info("Sending FindCountryCode Request");
+    if (_findCountryResponseDTO) return onComplete(*_findCountryResponseDTO);
+
+    const auto onAnswer = [this, onComplete](const HttpResponse& response) {
+        FindCountryResponseDTO answer;
+        if (response.status == 200) answer = json::Read<FindCountryResponseDTO>(response.body).value_or(answer);
+        if (answer.IsSuccess()) _findCountryResponseDTO = std::make_shared<FindCountryResponseDTO>(answer);
+        onComplete(answer);
+    };
+    const std::string url =
+        fmt::format("{}{}?fields=status,country,countryCode&key={}", Settings::GetString("geolocationHost"),
+                    endpoints::GeolocationPath, Url::Escape(Settings::GetString("geolocationApiKey")));
+    Http::Send(NewRequest(HttpMethod::Post, url), {this, onAnswer});
+}
+
+void NetworkController::SurveyGetAssessmentRequest(const std::string& hexUserId, const std::string& apiKey,
+                                                   Completion<SurveyGetAssessmentResponseDTO> onComplete) {
+    const auto onAnswer = [this, onComplete](const HttpResponse& response) {
+        std::optional<SurveyGetAssessmentResponseDTO> answer;
+        if (CheckResponseValid(response)) answer = json::Read<SurveyGetAssessmentResponseDTO>(response.body);
+        onComplete(answer.value_or(SurveyGetAssessmentResponseDTO{}));
+    };
+    HttpRequest request = NewRequest(HttpMethod::Get, fmt::format("{}{}?id={}", Settings::GetString("surveyHost"),
+                                                                  endpoints::SurveyStatusPath, Url::Escape(hexUserId)));
+    request.headers.emplace_back("Authorization", "Bearer " + apiKey);
+    Http::Send(std::move(request), {this, onAnswer});
+}
+
+void NetworkController::GetLevelDesignChurnDataRequest(Callback<float> onComplete) {
+    ChurnController* churn = Controllers().ChurnController;
+    const auto subscription = std::make_shared<Subscription>();
+    *subscription = churn->OnResponseProcessed.Add(
+        this, [churn, subscription, onComplete](const ChurnController::ChurnModelData* answer) {
+            churn->OnResponseProcessed.Remove(*subscription);
+            onComplete(ChurnProbability(answer));
+        });
+    churn->SendRequest();
+}
+
+void NetworkController::GetRLDynamicDifficultyDataRequest(int level, int stars, int attempts, int timeLeft,
+                                                          int itemsLeft, int nextLevelItemsGiven,
+                                                          int nextLevelTimeGiven, const std::string& endingEvent,
+                                                          bool timerUsed, int freezesUsed, bool magnetUsed,
+                                                          int hintsUsed, float matchVelocity) {
+    Controllers().DynamicDifficultyController->SendRequestForLevelComplete(
+        level, stars, attempts, timeLeft, itemsLeft, nextLevelItemsGiven, nextLevelTimeGiven, endingEvent, timerUsed,
+        freezesUsed, magnetUsed, hintsUsed, matchVelocity);
+}
+
+}  // namespace tandix

@@ -1,0 +1,213 @@
+#include "local/backend/LocalBackend.h"
+
+#include <gmock/gmock.h>
+#include <atomic>
+
+#include "local/backend/IdentityProtocol.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/net/Http.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Settings.h"
+#include "player/network/wire/ReturnCodes.h"
+#include "support/EngineTest.h"
+
+namespace tandix {
+namespace {
+
+using json::Value;
+
+constexpr const char* NicknamePath = "/app/setUserNickname";
+
+// Talks to the backend as any program on the machine could, without the game's client.
+class LocalBackendTest : public EngineTest {
+protected:
+    struct Player {
+        std::string userId, session, token;
+    };
+
+    LocalBackendTest() { StartServer(); }
+
+    std::string DatabasePath() const { return folder.Path() / "test.db"; }
+
+    void StartServer() {
+        server.reset();
+        server.emplace(backend::LocalBackend::Options{DatabasePath(), Settings::All(), [this] { return now.load(); }});
+    }
+
+    HttpResponse Send(const std::string& path, HttpRequest request = {}) {
+        request.url = path.starts_with("http") ? path : server->BaseUrl() + path;
+        HttpResponse answer;
+        Http::Send(std::move(request), {Unowned, [&](const HttpResponse& response) { answer = response; }});
+        Http::WaitForLoopback();
+        StepFrames(2);
+        return answer;
+    }
+
+    identity::Answer Identity(std::string_view path, const identity::Request& request) {
+        const auto response = Send(std::string(path), {.method = HttpMethod::Post, .body = json::Write(request)});
+        return json::Read<identity::Answer>(response.body).value();
+    }
+
+    Player SignUp(const std::string& name) {
+        const auto account =
+            Identity(identity::SignUpPath, {.email = name + "@example.com", .password = "open sesame"});
+        return {account.userId, account.session, Identity(identity::TokenPath, {.session = account.session}).token};
+    }
+
+    // The bodies here have no salt.
+    static HttpRequest Signed(const Player& player, const std::string& body) {
+        const std::string hash = crypto::Sha256Hex(Settings::GetString("signingConstant") + player.userId + body);
+        return {HttpMethod::Post, "", {{"hash", hash}}, {{"__session", player.token}}, body};
+    }
+
+    Value Call(const Player& player, const std::string& path, const Value& body = Value::Object()) {
+        return json::Parse(Send(path, Signed(player, json::Write(body))).body).value();
+    }
+
+    Value Rename(const Player& player, const std::string& name) {
+        return Call(player, NicknamePath, Value::Object({{"nickname", name}}));
+    }
+    std::string NameOf(const Player& player) {
+        return Call(player, "/appV2/getUserData")["userData"]["nickname"].AsText();
+    }
+    static ReturnCodes Code(const Value& answer) {
+        return static_cast<ReturnCodes>(answer["serverReturnCode"].AsInt(-1));
+    }
+
+    std::atomic<int64_t> now = TestEpoch;
+    std::optional<backend::LocalBackend> server;
+};
+
+TEST_F(LocalBackendTest, RefusesMissingForgedForeignAndExpiredTokensAndWrongSignatures) {
+    const Player ann = SignUp("ann"), bob = SignUp("bob");
+    ASSERT_EQ(Code(Rename(ann, "Ann")), ReturnCodes::OK);
+    ASSERT_EQ(Code(Rename(bob, "Bob")), ReturnCodes::OK);
+
+    const std::string forged = ann.userId + bob.token.substr(bob.userId.size());
+    for (const std::string& token : {std::string(), std::string("nonsense"), forged, ann.session}) {
+        EXPECT_EQ(Code(Rename({.userId = ann.userId, .token = token}, "Mallory")), ReturnCodes::Unauthorized) << token;
+    }
+    EXPECT_EQ(Code(Rename({.userId = ann.userId, .token = bob.token}, "Mallory")), ReturnCodes::InvalidHash);
+
+    HttpRequest altered = Signed(ann, R"({"nickname":"Anna"})");
+    altered.body = R"({"nickname":"Mallory"})";
+    EXPECT_EQ(Code(json::Parse(Send(NicknamePath, altered).body).value()), ReturnCodes::InvalidHash);
+
+    now += 30 * 24 * 3600;
+    EXPECT_EQ(Code(Rename(ann, "Mallory")), ReturnCodes::Unauthorized);
+    now = TestEpoch;
+    EXPECT_EQ(NameOf(ann), "Ann");
+    EXPECT_EQ(NameOf(bob), "Bob");
+}
+
+TEST_F(LocalBackendTest, SurvivesOversizedAndMalformedBodiesAndSqlInANickname) {
+    const Player ann = SignUp("ann");
+    const std::pair<std::string, int> bodies[] = {
+        {std::string(2'000'000, ' '), 413},
+        {std::string(9'000'000, ' '), 413},
+        {"", 400},
+        {R"({"nickname":)", 400},
+        {"[1]", 400},
+        {std::string(100'000, '['), 400},
+        {"{\"nickname\":\"\xff\"}", 400},
+    };
+    for (const auto& [body, status] : bodies) {
+        EXPECT_EQ(Send(NicknamePath, Signed(ann, body)).status, status) << body.substr(0, 20);
+    }
+    EXPECT_EQ(Send("/nowhere").status, 404);
+    EXPECT_EQ(Code(Call(ann, NicknamePath, Value::Object({{"nickname", Value::Array()}}))),
+              ReturnCodes::MissingUsername);
+    EXPECT_EQ(Code(Rename(ann, std::string(500, 'a'))), ReturnCodes::InvalidFields);
+
+    const std::string sql = "x'); DROP TABLE documents; --";
+    EXPECT_EQ(Code(Rename(ann, sql)), ReturnCodes::OK);
+    EXPECT_EQ(NameOf(ann), sql);
+}
+
+TEST_F(LocalBackendTest, KeepsAccountsOverARestartWithoutTheirPasswords) {
+    const Player ann = SignUp("ann");
+    Rename(ann, "Ann");
+    server.reset();
+    EXPECT_THAT(Files::Read(DatabasePath()).value(), testing::Not(testing::HasSubstr("open sesame")));
+
+    StartServer();
+    EXPECT_EQ(NameOf(ann), "Ann");
+    EXPECT_EQ(Identity(identity::SignInPath, {.email = "ann@example.com", .password = "open sesame"}).userId,
+              ann.userId);
+    EXPECT_FALSE(Identity(identity::SignInPath, {.email = "ann@example.com", .password = "open barley"}).success);
+    EXPECT_FALSE(Identity(identity::SignUpPath, {.email = "ann@example.com", .password = "open barley"}).success);
+}
+
+TEST_F(LocalBackendTest, StartsAfreshOnADamagedDatabase) {
+    server.reset();
+    Files::Replace(DatabasePath(), std::string(8192, 'x'));
+    StartServer();
+    EXPECT_EQ(Code(Rename(SignUp("ann"), "Ann")), ReturnCodes::OK);
+}
+
+TEST_F(LocalBackendTest, HandsOverARecordOnlyAgainstTheProvidersProof) {
+    const Player ann = SignUp("ann"), bob = SignUp("bob");
+    const auto alex = Identity(identity::SocialProfilePath, {.provider = "facebook.com", .profile = "Alex"});
+    const auto sam = Identity(identity::SocialProfilePath, {.provider = "facebook.com", .profile = "Sam"});
+    Call(ann, "/appV2/updateUserData", Value::Object({{"nickname", "Ann"}, {"appleId", "a1"}, {"gameCenterId", "g1"}}));
+    // A social id that is merely claimed in a sync links nothing.
+    Call(bob, "/appV2/updateUserData", Value::Object({{"nickname", "Bob"}, {"facebookId", alex.userId}}));
+    const auto lookUp = [&](const std::string& proof) {
+        return Call(bob, "/appV2/getUserDataWithFacebookId",
+                    Value::Object({{"facebookId", alex.userId}, {"facebookAccessToken", proof}}));
+    };
+    EXPECT_FALSE(lookUp(alex.token)["isUserExist"].AsBool());
+
+    ASSERT_TRUE(Identity(identity::LinkPath, {.session = ann.session, .provider = "facebook.com", .proof = alex.token})
+                    .success);
+    EXPECT_EQ(lookUp(alex.token)["userData"]["nickname"].AsText(), "Ann");
+    EXPECT_EQ(Code(lookUp(sam.token)), ReturnCodes::InvalidFacebookAccessToken);
+
+    const Value ids = Value::Object({{"appleId", "a1"}, {"gameCenterId", "g1"}});
+    for (const char* path : {"/appV2/getUserDataWithAppleId", "/appV2/getUserDataWithGameCenterId"}) {
+        const Value refused = Call(bob, path, ids);
+        EXPECT_EQ(Code(refused), ReturnCodes::Unauthorized);
+        EXPECT_TRUE(refused["userData"].IsNull());
+        EXPECT_TRUE(Call(ann, path, ids)["isSameUser"].AsBool());
+    }
+
+    EXPECT_EQ(Code(Call(ann, "/appV2/deleteUserData")), ReturnCodes::OK);
+    EXPECT_EQ(Code(Call(ann, "/appV2/getUserData")), ReturnCodes::MissingUserData);
+    EXPECT_FALSE(lookUp(alex.token)["isUserExist"].AsBool());
+    EXPECT_EQ(NameOf(bob), "Bob");
+}
+
+TEST_F(LocalBackendTest, MasksRudeWords) {
+    const Player ann = SignUp("ann");
+    const auto check = [&](const char* text) {
+        return Call(ann, "/app/profanityCheck", Value::Object({{"payload", text}}));
+    };
+    EXPECT_EQ(check("BigBastard1")["cleaned"].AsText(), "Big*******1");
+    EXPECT_FALSE(check("Classic")["wasCleaned"].AsBool());
+    EXPECT_EQ(Code(Rename(ann, "BigBastard1")), ReturnCodes::InvalidFields);
+}
+
+TEST_F(LocalBackendTest, ServesASupportLogOnlyAtItsOwnAddress) {
+    const std::string log(2'000'000, 'A');
+    const Value answer = Call(SignUp("ann"), "/helpshiftApp/supportLog", Value::Object({{"supportLogData", log}}));
+    const std::string url = answer["downloadURL"].AsText();
+    EXPECT_TRUE(Send(url).body == log);
+    EXPECT_EQ(Send(url + "0").status, 404);
+}
+
+TEST_F(LocalBackendTest, CountsASurveyOnceItIsAnswered) {
+    const std::string status = "/v1/assessment/user/status?id=ab12";
+    const auto isCompleted = [&] {
+        const auto answer =
+            Send(status, {.headers = {{"Authorization", "Bearer " + Settings::GetString("surveyApiKey")}}});
+        return json::Parse(answer.body).value()["data"]["completed"].AsBool();
+    };
+    EXPECT_EQ(Send("/survey?playerid=ab12").status, 200);
+    EXPECT_FALSE(isCompleted());
+    Send("/survey?playerid=ab12", {.method = HttpMethod::Post});
+    EXPECT_TRUE(isCompleted());
+    EXPECT_EQ(Send(status).status, 401);
+}
+
+}  // namespace
+}  // namespace tandix

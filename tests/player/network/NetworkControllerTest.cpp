@@ -1,0 +1,188 @@
+#include <cstdio>
+
+#include "core/config/ConfigController.h"
+#include "core/config/IAPTestVerificationConfig.h"
+#include "core/time/TimeController.h"
+#include "local/backend/frame/HttpServer.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/runtime/Text.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Settings.h"
+#include "player/network/wire/PaymentRecords.h"
+#include "player/network/wire/ProfileRecords.h"
+#include "support/SignedInTest.h"
+
+namespace tandix {
+namespace {
+
+using backend::ServerRequest;
+using backend::ServerResponse;
+
+class NetworkControllerTest : public SignedInTest {
+protected:
+    void SetUp() override {
+        WaitForMenu();
+        Do("requests");
+    }
+
+    // Sends what goes to that host to a server that always answers the same.
+    void AnswerFrom(const char* hostSetting, const ServerResponse& response) {
+        _server.emplace(0);
+        _server->Start([response](const ServerRequest&) { return response; });
+        Settings::Set(hostSetting, "http://127.0.0.1:" + std::to_string(_server->Port()));
+    }
+
+    static ServerResponse SignedWithoutSalt(const std::string& body) {
+        ServerResponse response = ServerResponse::Json(body);
+        const std::string hash =
+            crypto::Sha256Hex(Settings::GetString("signingConstant") + Player().GetUserId() + body);
+        response.headers.emplace_back("hash", text::ToUpper(hash));
+        return response;
+    }
+
+    // The one answer to the request that `send` makes with the given completion.
+    template <class Answer>
+    Answer AnswerTo(const std::function<void(Callback<const Answer&>)>& send) {
+        std::vector<Answer> answers;
+        send(Into(answers));
+        Do("wait 0.2");
+        EXPECT_EQ(answers.size(), 1u);
+        return answers.at(0);
+    }
+
+    NicknameInfoDTO Rename(const std::string& name) {
+        return AnswerTo<NicknameInfoDTO>([&](auto done) { Network().SetNicknameRequest(name, done); });
+    }
+
+private:
+    std::optional<backend::HttpServer> _server;
+};
+
+TEST_F(NetworkControllerTest, SignsWithConstantSaltUserIdAndBody) {
+    EXPECT_TRUE(Rename("Zoë").IsOk());
+    const json::Value request = Requests("/app/setUserNickname").at(0);
+    const std::string body = request["body"].AsText();
+    const std::string salt = json::Parse(body).value()["salt"].AsText();
+    EXPECT_EQ(body, R"({"salt":")" + salt + R"(","nickname":"Zoë"})");
+    EXPECT_EQ(request["headers"]["cookie"].AsText(), "__session=" + Player().Token);
+    EXPECT_EQ(request["headers"]["content-type"].AsText(), "application/json; charset=UTF-8");
+
+    // The system's own tool is the independent witness.
+    const std::string path = folder.Path() / "signed";
+    Files::Replace(path, Settings::GetString("signingConstant") + salt + Player().GetUserId() + body);
+    ASSERT_EQ(std::system(fmt::format("sha256sum '{0}' > '{0}.sum'", path).c_str()), 0);
+    EXPECT_EQ(request["headers"]["hash"].AsText(), Files::Read(path + ".sum").value().substr(0, 64));
+}
+
+TEST_F(NetworkControllerTest, EveryBadAnswerEndsInOneCompletionAndChangesNothing) {
+    const std::pair<std::string, int> faults[] = {
+        {"drop", -1}, {"500", -1}, {"garbage", -1}, {"badhash", -10}, {"code 77", 77}};
+    for (const auto& [fault, code] : faults) {
+        Do("fault /app/setUserNickname " + fault);
+        EXPECT_EQ(static_cast<int>(Rename("Mallory").serverReturnCode), code) << fault;
+    }
+    Do("fault /app/setUserNickname off\n offline");
+    EXPECT_EQ(Rename("Mallory").serverReturnCode, ReturnCodes::InternalServerError);
+    Do("online");
+    EXPECT_EQ(Rename("").nickname, Player().GetNickname()) << "a refusal tells the name that the server holds";
+}
+
+TEST_F(NetworkControllerTest, OverlappingRequestsEachGetTheirOwnAnswer) {
+    std::vector<ProfanityCheckInfoDTO> first, second;
+    Network().ProfanityCheckRequest("one", Into(first));
+    Network().ProfanityCheckRequest("two", Into(second));
+    Do("wait 0.2");
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(first[0].cleaned, "one");
+    EXPECT_EQ(second[0].cleaned, "two");
+}
+
+TEST_F(NetworkControllerTest, AnyAnswerWithAReadableDateSetsTheServerClock) {
+    constexpr int Later = 1800000000;
+    for (const char* date : {"Fri, 15 Jan 2027 08:00:00 GMT", "Wed, 31 Feb 2027 08:00:00 GMT", "tomorrow"}) {
+        AnswerFrom("backendHost", {.status = 500, .headers = {{"Date", date}}});
+        EXPECT_EQ(Rename("Ann").serverReturnCode, ReturnCodes::InternalServerError);
+        EXPECT_NEAR(Controllers().TimeController->GetServerUTCTimestamp(), Later, 2) << date;
+    }
+}
+
+TEST_F(NetworkControllerTest, OnlyVerifiedEndpointsMindTheSignature) {
+    AnswerFrom("backendHost", ServerResponse::Json(R"({"serverReturnCode":0,"nickname":"Ann"})"));
+    const NicknameInfoDTO verified = Rename("Ann");
+    EXPECT_EQ(verified.serverReturnCode, ReturnCodes::InvalidHash);
+    EXPECT_EQ(verified.nickname, "Ann");
+    EXPECT_TRUE(
+        AnswerTo<ClaimPiggyBankTokenResponseDTO>([](auto done) { Network().ClaimPiggyBankTokenRequest(done); }).IsOk());
+}
+
+TEST_F(NetworkControllerTest, PlayerStatsArriveOnlyWhenWellSigned) {
+    const auto fetch = [&] {
+        return AnswerTo<GetPlayerStatsResponseDTO>([](auto done) { Network().GetPlayerStatsRequest("someone", done); });
+    };
+    AnswerFrom("backendHost", SignedWithoutSalt(R"({"tournamentWins":3})"));
+    EXPECT_EQ(fetch().playerStats.value().tournamentWins, 3);
+    EXPECT_EQ(Requests("//app/getPlayerStats").size(), 1u);
+
+    AnswerFrom("backendHost", ServerResponse::Json(R"({"tournamentWins":3})"));
+    const GetPlayerStatsResponseDTO refused = fetch();
+    EXPECT_EQ(refused.serverReturnCode, ReturnCodes::InvalidHash);
+    EXPECT_FALSE(refused.playerStats);
+}
+
+TEST_F(NetworkControllerTest, RemembersOnlyASuccessfulCountry) {
+    Do("restart");  // the record has its country, so nothing is looked up
+    WaitForMenu();
+    const auto find = [&] {
+        return AnswerTo<FindCountryResponseDTO>([](auto done) { Network().FindCountryCode(done); });
+    };
+    AnswerFrom("geolocationHost", ServerResponse::Json(R"({"status":"fail"})"));
+    EXPECT_EQ(find().status, "fail");
+    AnswerFrom("geolocationHost", ServerResponse::Json(R"({"status":"success","countryCode":"TR"})"));
+    EXPECT_EQ(find().countryCode, "TR");
+    EXPECT_EQ(find().countryCode, "TR");
+    EXPECT_EQ(Requests("/json/").size(), 2u);
+}
+
+TEST_F(NetworkControllerTest, APaymentCarriesTheVerdictOfTheTestCheck) {
+    Controllers().ConfigController->IAPTestVerificationData->isEnabled = true;
+    for (const bool status : {true, false}) {
+        AnswerFrom("paymentHost",
+                   ServerResponse::Json(fmt::format(R"({{"status":{},"isTestPurchase":true}})", status)));
+        Do("fault /payment/verifyPayment code 0");
+        const auto answer = AnswerTo<PurchaseResponseDTO>([](auto done) {
+            Network().VerifyPaymentRequest(ProductTypes::Gold1, "gold", "EUR", 4.99f, "receipt", done);
+        });
+        EXPECT_EQ(answer.isTestPurchase, status);
+
+        const std::vector<json::Value> requests = Requests("/payment");
+        ASSERT_EQ(requests.size(), 2u);
+        const auto sent = json::Read<PurchaseRequestDTO>(requests[1]["body"].AsText()).value();
+        EXPECT_EQ(sent.isTestPurchase, status);
+        EXPECT_EQ(sent.paymentAmount, "4.99");
+        EXPECT_EQ(sent.productType, "Gold1");
+        EXPECT_EQ(sent.receiptData, "cmVjZWlwdA==");
+        EXPECT_EQ(sent.salt, json::Parse(requests[0]["body"].AsText()).value()["salt"].AsText());
+    }
+}
+
+TEST_F(NetworkControllerTest, TheSyncCarriesEventsFromLevelThree) {
+    for (const int level : {2, 3}) {
+        Player().SetUserLevel(level);
+        Network().UpdateUserDataRequest({});
+        Do("wait 0.2");
+        const std::string body = Requests("/appV2/updateUserData").at(0)["body"].AsText();
+        EXPECT_EQ(text::Contains(body, "seasonalEventProgress"), level == 3);
+        EXPECT_EQ(body.find("appleId") < body.find("googlePlayGamesId"), level == 2);
+    }
+}
+
+TEST_F(NetworkControllerTest, ReportsEachChangeOfConnectivityOnce) {
+    std::vector<bool> changes;
+    Network().OnNetworkConnectivityChanged.Add({Unowned, [&](bool isConnected) { changes.push_back(isConnected); }});
+    Do("offline\n wait 1\n offline\n online\n wait 1");
+    EXPECT_THAT(changes, testing::ElementsAre(false, true));
+}
+
+}  // namespace
+}  // namespace tandix
