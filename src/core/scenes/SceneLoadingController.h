@@ -8,7 +8,7 @@
 
 namespace tandix {
 
-class Image;
+struct Image;
 
 /// Every change of scene: clears the popups, passes through the empty scene so that two scenes are never in memory
 /// together, and flushes the key-value store on the way.
