@@ -2,10 +2,29 @@
 
 #include "core/ControllerManager.h"
 #include "player/network/NetworkController.h"
+#include "player/network/wire/GuildEventRecords.h"
 #include "player/network/wire/GuildRecords.h"
 #include "player/record/UserController.h"
+#include "player/sync/SyncController.h"
 
 namespace tandix {
+namespace {
+
+constexpr int LastLockedLevel = 5;
+
+}  // namespace
+
+void GuildController::OnStart() {
+    Controllers().SyncController->OnCheatDetected.Add(this, &GuildController::OnCheatDetected);
+}
+
+void GuildController::OnCheatDetected() {
+    if (IsUserJoinedGuild()) LeaveGuild(Controllers().UserController->GetGuildData().guildId, {});
+}
+
+bool GuildController::IsGuildUnlocked() const {
+    return Controllers().UserController->GetUserLevel() > LastLockedLevel;
+}
 
 bool GuildController::IsUserJoinedGuild() const {
     return !Controllers().UserController->GetGuildData().guildId.empty();
@@ -28,6 +47,15 @@ void GuildController::OnLeaveGuild() {
     user.SetDefaultGuildTournamentData();
     user.SetGuildChestStarAmountDelta(0);
     user.SetGuildTournamentStarAmountDelta(0);
+    OnGuildLeave();
+}
+
+GuildEventTypes GuildController::GetCurrentGuildEventType() const {
+    return GuildEventTypes::None;
+}
+
+void GuildController::UpdateEventsProgress(int /*starAmountDelta*/, Callback<ReturnCodes> onUpdateEventsProgress) {
+    AfterFrames(1, [onUpdateEventsProgress] { onUpdateEventsProgress(ReturnCodes::OK); });
 }
 
 }  // namespace tandix

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "economy/rewards/RewardRecords.h"
 #include "platform/runtime/Component.h"
 
 namespace tandix {
 
-class EndlessTreasureController : public Component {};
+/// The chain of free and paid reward steps.
+class EndlessTreasureController : public Component {
+public:
+    /// The steps are 1 to 24; any other index gives nothing.
+    EndlessTreasureReward GetAppropriateEndlessTreasureReward(int rewardIndex) const;
+};
 
 }  // namespace tandix

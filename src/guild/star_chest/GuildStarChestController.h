@@ -4,6 +4,10 @@
 
 namespace tandix {
 
-class GuildStarChestController : public Component {};
+/// The chest that a guild's members fill with stars together.
+class GuildStarChestController : public Component {
+public:
+    Event<> OnGuildStarChestFinish;
+};
 
 }  // namespace tandix

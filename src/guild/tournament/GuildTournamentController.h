@@ -4,6 +4,10 @@
 
 namespace tandix {
 
-class GuildTournamentController : public Component {};
+/// The contest for stars between guilds.
+class GuildTournamentController : public Component {
+public:
+    Event<> OnGuildTournamentFinish;
+};
 
 }  // namespace tandix

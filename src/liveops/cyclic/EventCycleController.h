@@ -4,6 +4,13 @@
 
 namespace tandix {
 
-class EventCycleController : public Component {};
+class CyclicEventControllerBase;
+
+/// The schedule of the rotating events.
+class EventCycleController : public Component {
+public:
+    /// The event that holds unclaimed rewards or runs now. No event is scheduled, so this is null.
+    CyclicEventControllerBase* GetCurrentEventController() const { return nullptr; }
+};
 
 }  // namespace tandix

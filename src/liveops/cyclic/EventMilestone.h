@@ -6,6 +6,8 @@
 
 namespace tandix {
 
+struct Product;
+
 /// A step of a rotating event, with its rewards.
 struct EventMilestone {
     int number = 0;  // from 1
@@ -18,6 +20,9 @@ struct EventMilestone {
     int skipItReward = 0;
     int adBlockReward = 0;  // minutes
     std::string rewardId;   // a sticker, or empty
+
+    /// The rewards as analytics reports them.
+    Product GetRewardProducts() const;
 
     void Fields(json::Fields& f) {
         f("number", number)("coinReward", coinReward)("infiniteLifeReward", infiniteLifeReward);

@@ -4,11 +4,22 @@
 
 namespace tandix {
 
+struct TrophyRecord;
+
+enum class TrophyType { None, Bronze, Silver, Gold };
+
+/// One trophy for each month, by the number of daily challenges won in it.
 class TrophyController : public Component {
 public:
-    // The player record's trophy records have been loaded or replaced. With no challenge running, nothing depends on
-    // them.
-    void OnUserDataLoaded() {}
+    static constexpr int BRONZE_REQ = 5;
+    static constexpr int SILVER_REQ = 10;
+
+    /// The trophy records were loaded or replaced.
+    void OnUserDataLoaded() { UpdateTrophyCounts(); }
+    /// Recounts the trophies in the player's statistics, without saving them.
+    void UpdateTrophyCounts();
+    /// Gold needs every day of the month.
+    static TrophyType GetTrophyForRecord(const TrophyRecord& record);
 };
 
 }  // namespace tandix

@@ -1,9 +1,17 @@
 #pragma once
 
-#include "platform/runtime/Component.h"
+#include "liveops/cyclic/CyclicEventControllerBase.h"
 
 namespace tandix {
 
-class ItemCollectEventController : public Component {};
+/// The rotating event that rewards matching one kind of item. While it is not active it asks for no kind.
+class ItemCollectEventController : public CyclicEventControllerBase {
+public:
+    std::string GetEventType() const override { return "collect"; }
+    PairMatchItemTypes GetItemToCollect() const override { return GetCurrentRequiredItem(); }
+
+    PairMatchItemTypes GetCurrentRequiredItem() const { return {}; }
+    int GetItemsCollectedToday() const { return 0; }
+};
 
 }  // namespace tandix

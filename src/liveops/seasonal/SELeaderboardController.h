@@ -4,6 +4,11 @@
 
 namespace tandix {
 
-class SELeaderboardController : public Object {};
+/// The player's standing in the seasonal event.
+class SELeaderboardController : public Object {
+public:
+    /// No run has ended with the player in it, so there is no reward to show.
+    void CheckForLeaderboardRewards() {}
+};
 
 }  // namespace tandix

@@ -4,6 +4,12 @@
 
 namespace tandix {
 
-class ReferralController : public Component {};
+/// Gifts for inviting friends.
+class ReferralController : public Component {
+public:
+    // Invitations are switched off, so the popup that asks for them is never due.
+    bool ShouldShowInviteFriendsPopupAutomatic() const { return false; }
+    void ShowInAppOfferPopupAutomatic() {}
+};
 
 }  // namespace tandix

@@ -4,6 +4,20 @@
 
 namespace tandix {
 
-class TournamentController : public Component {};
+/// The contest for stars between players.
+class TournamentController : public Component {
+public:
+    Event<> OnTournamentJoin;
+
+    bool IsUserAvailableToJoinTournament() const;
+
+    // No tournament is running, so the player has no row in any standings: last place and no stars.
+    int GetUserRank() const { return LastRank; }
+    int GetUserStars() const { return 0; }
+
+private:
+    static constexpr int LastRank = 50;
+    static constexpr int LastLockedLevel = 10;
+};
 
 }  // namespace tandix

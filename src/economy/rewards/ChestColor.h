@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tandix {
+
+enum class ChestColor { RED, PURPLE, GREY, ORANGE, SKYBLUE, GREEN, OCEANBLUE };
+
+}  // namespace tandix

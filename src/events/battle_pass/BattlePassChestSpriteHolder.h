@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "economy/rewards/ChestColor.h"
+
+namespace tandix {
+
+/// The look of the chest at one tier of a track.
+struct BattlePassChestSpriteHolder {
+    int BattlePassRewardIndex = 0;
+    std::string BattlePassChestOpenSprite;
+    std::string BattlePassChestCloseSprite;
+    ChestColor BattlePassChestColor = ChestColor::RED;
+};
+
+}  // namespace tandix
