@@ -74,6 +74,7 @@ void NetworkController::Post(std::string_view path, const EndpointOptions& optio
         request.headers.emplace_back(SignatureHeader, HashStringHelper::GetSha256Hash(body, salt + user.GetUserId()));
     }
     if (options.proof == Proof::SignatureAndSession) request.cookies.emplace_back(SessionCookie, user.Token);
+    if (options.namesSync) request.headers.emplace_back(SyncIdHeader, UserController::GetSyncId());
     request.body = std::move(body);
 
     _logController.Log(fmt::format("Sending request: {}", path));

@@ -67,6 +67,7 @@ void UserController::InitUser(Action onInitializeUser) {
 
 void UserController::LoadUserDataFromLocal() {
     std::optional<User> stored = ReadStoredUser();
+    if (!stored) ForgetSentRecord();
     *_currentUser = stored ? std::move(*stored) : CreateUser();
     IsUserDataLoaded = true;
     OnUserDataLoaded.Raise();
@@ -163,7 +164,7 @@ void UserController::DeleteCurrentUserFromLocal() {
 
 void UserController::ClearUser() {
     *_currentUser = CreateUser();
-    _sentUser.reset();
+    ForgetSentRecord();
     CheckDefaultVariables();
 }
 

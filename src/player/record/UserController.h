@@ -105,6 +105,8 @@ public:
 
     // ---- The backend's copy (UserControllerMerge.cpp)
 
+    // Names the deltas now collecting. It outlives a restart, and changes when they are acknowledged or dropped.
+    static std::string GetSyncId();
     // Notes the record as the sync request just built shows it, so that later changes survive the answer.
     void RememberSentRecord();
     // False once the record has been replaced: the answer under way is then about somebody else.
@@ -837,6 +839,7 @@ private:
     void DeleteUserData();
     void GrantDefaultGoldWhenReady();
     const User& SentUser() const;
+    void ForgetSentRecord();
     void FinishTakingServerCopy(const UserDataServerResponseDTO& userData, std::string_view operation);
 
     // A pending ForceSave is never lowered.

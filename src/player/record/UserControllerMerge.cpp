@@ -4,14 +4,18 @@
 #include "core/session/SessionDataController.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/daily_challenge/TrophyController.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"
+#include "platform/storage/Prefs.h"
 #include "player/network/wire/UserDataRecords.h"
 #include "player/record/UserControllerInternal.h"
 #include "player/sync/ServerMerge.h"
 
 namespace tandix {
 namespace {
+
+constexpr char kSyncIdKey[] = "sync_id";
 
 // The record as it was sent, with the three twins about which the backend says how much it has applied.
 User AsApplied(User sent, int goldDelta, int infiniteLifeTimestampDelta, const std::vector<PowerUpDTO>& powerUpsDelta) {
@@ -58,6 +62,19 @@ bool IsMenuStillOpen() {
 
 }  // namespace
 
+std::string UserController::GetSyncId() {
+    if (!Prefs::HasKey(kSyncIdKey)) {
+        Prefs::SetString(kSyncIdKey, crypto::NewGuid());
+        Prefs::Flush();
+    }
+    return Prefs::GetString(kSyncIdKey);
+}
+
+void UserController::ForgetSentRecord() {
+    _sentUser.reset();
+    Prefs::DeleteKey(kSyncIdKey);
+}
+
 void UserController::RememberSentRecord() {
     _sentUser = std::make_unique<User>(*_currentUser);
 }
@@ -97,7 +114,7 @@ void UserController::ResetOrUpdateAllDeltaVariables(int goldDelta, int infiniteL
                                          GetInfiniteLifeTimestamp()));
 
     twins::Acknowledge(*_currentUser, AsApplied(SentUser(), goldDelta, infiniteLifeTimestampDelta, powerUpsDelta));
-    _sentUser.reset();
+    ForgetSentRecord();
     RequestSave(SaveState::ForceSave);
 }
 

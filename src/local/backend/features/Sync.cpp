@@ -74,6 +74,30 @@ constexpr Field<int, bool> kFlags[] = {
 // A delta this large (some thirty years) was counted from 0, so it is a moment rather than a change.
 constexpr int kSmallestMoment = 1'000'000'000;
 
+// The player's latest sync. A device that missed the answer sends the same deltas again, and whatever it has added.
+struct LastSync {
+    static constexpr std::string_view DocumentName = "lastSync";
+
+    std::string id;
+    Request request;
+    bool wasBlankRecord = false;
+
+    void Fields(json::Fields& f) { f("id", id)("request", request)("wasBlankRecord", wasBlankRecord); }
+};
+
+// Sets and levels are left as they are, since applying them twice does no harm.
+Request WithoutDeltasOf(Request request, const Request& applied) {
+    const auto subtract = [&](int Request::* delta) {
+        request.*delta = SaturatingSubtract(request.*delta, applied.*delta);
+    };
+    for (const Field<int>& counter : kCounters) subtract(counter.sent);
+    for (const Field<int>& timestamp : kTimestamps) subtract(timestamp.sent);
+    subtract(&Request::crownRushTierDelta);
+    request.powerUpsDelta = DeltaWithout(request.powerUpsDelta, applied.powerUpsDelta);
+    request.powerUpUsagesDelta = DeltaWithout(request.powerUpUsagesDelta, applied.powerUpUsagesDelta);
+    return request;
+}
+
 void AddCounters(Copy& copy, const Request& request) {
     for (const auto& [delta, counter] : kCounters) copy.*counter = SaturatingAdd(copy.*counter, request.*delta);
     for (const auto& [delta, timestamp] : kTimestamps) {
@@ -143,10 +167,13 @@ bool IsBlankRecordOfKnownPlayer(const Copy& copy, const Request& request) {
 ReturnCodes UpdateUserData(RequestContext& context, const Request& request, UpdateUserDataResponseDTO& answer) {
     auto player = context.Load<StoredPlayer>();
     Copy& copy = player.userData;
+    const auto last = context.Load<LastSync>();
+    const bool isRepeat = !context.syncId.empty() && context.syncId == last.id;
+    const bool isBlankRecord = isRepeat ? last.wasBlankRecord : IsBlankRecordOfKnownPlayer(copy, request);
 
     // The account's password derives from this id, so it stays what it first was.
     if (copy.deviceUniqueId.empty()) copy.deviceUniqueId = request.deviceUniqueId;
-    if (IsBlankRecordOfKnownPlayer(copy, request)) {
+    if (isBlankRecord) {
         for (const auto& [sent, kept] : kFlags) copy.*kept |= request.*sent != 0;
     } else {
         TakeValues(copy, request);
@@ -154,10 +181,12 @@ ReturnCodes UpdateUserData(RequestContext& context, const Request& request, Upda
         player.profileSticker = request.profileSticker;
         player.playerStats = request.playerStats;
     }
-    AddCounters(copy, request);
-    AddLists(copy, request);
+    const Request news = isRepeat ? WithoutDeltasOf(request, last.request) : request;
+    AddCounters(copy, news);
+    AddLists(copy, news);
     copy.serverReturnCode = ReturnCodes::OK;
     context.Save(player);
+    context.Save(LastSync{context.syncId, request, isBlankRecord});
 
     answer.goldDelta = request.goldDelta;
     answer.infiniteLifeTimestampDelta = request.infiniteLifeTimestampDelta;

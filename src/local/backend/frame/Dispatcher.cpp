@@ -89,6 +89,7 @@ ServerResponse Dispatcher::RunSigned(const Router::Route& route, RequestContext&
     const auto claim = _tokens->Read(Tokens::IdPurpose, request.Cookie(SessionCookie));
     if (!claim) return SignedAnswer(ReturnCodes::Unauthorized, "");
     context.userId = claim->subject;
+    context.syncId = request.Header(SyncIdHeader);
     if (!claim->IsValidAt(context.now)) return SignedAnswer(ReturnCodes::Unauthorized, context.userId);
 
     const std::optional<json::Value> body = json::Parse(request.body);

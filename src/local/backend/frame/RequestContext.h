@@ -30,6 +30,7 @@ struct RequestContext {
     std::string baseUrl;          // of this server
     int now = 0;                  // UTC, unix seconds
     std::string userId{};         // the caller, proven by token and signature; empty on a plain route
+    std::string syncId{};         // see SyncIdHeader; empty when the request has none
 
     std::string Setting(std::string_view key) const { return settings[key].AsText(); }
     // Whether `offered` is the secret kept under that setting. A missing secret matches nothing.

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "player/record/User.h"
+#include "player/record/UserController.h"
+#include "player/sync/SyncController.h"
+#include "support/GameTest.h"
+
+namespace tandix {
+
+/// The game, with shorthands for the player record and its sync.
+class PlayerTest : public GameTest {
+protected:
+    static UserController& Player() { return *Controllers().UserController; }
+    static const User& Record() { return Player().GetCurrentUser(); }
+    static SyncController& Sync() { return *Controllers().SyncController; }
+
+    static int Stock(PowerUpTypes type) {
+        const auto entry = std::ranges::find(Record().PowerUpList, type, &PowerUpDTO::powerUpType);
+        return entry != Record().PowerUpList.end() ? entry->powerUpAmount : -1;
+    }
+
+    /// Runs until the menu is open and the launch's own sync is over.
+    void Settle() {
+        Do("until scene MenuScene\nwait 2");
+        AwaitSync();
+    }
+
+    void AwaitSync() {
+        Game().WaitUntil("the sync to end", [] { return !Sync().IsSyncInProgress; });
+    }
+
+    void SyncNow() {
+        Sync().SyncNow();
+        AwaitSync();
+    }
+};
+
+}  // namespace tandix
