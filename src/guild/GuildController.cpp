@@ -1,5 +1,6 @@
 #include "guild/GuildController.h"
 
+#include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/GuildEventRecords.h"
@@ -48,6 +49,7 @@ void GuildController::OnLeaveGuild() {
     user.SetGuildChestStarAmountDelta(0);
     user.SetGuildTournamentStarAmountDelta(0);
     OnGuildLeave();
+    Controllers().AnalyticsController->Social("leave_team");
 }
 
 GuildEventTypes GuildController::GetCurrentGuildEventType() const {

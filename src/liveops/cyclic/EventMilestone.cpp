@@ -1,6 +1,6 @@
 #include "liveops/cyclic/EventMilestone.h"
 
-#include <utility>
+#include <tuple>
 
 #include "analytics/publisher/Product.h"
 
@@ -9,17 +9,17 @@ namespace tandix {
 Product EventMilestone::GetRewardProducts() const {
     Product product;
     if (coinReward > 0) product.AddVirtualCurrency("gold", "currency", coinReward);
-    const std::pair<const char*, int> items[] = {
-        {"freeze", freezeReward},
-        {"hint", hintReward},
-        {"timer", timeReward},
-        {"magnet", magnetReward},
-        {"ad_block", adBlockReward},
-        {"skip_its", skipItReward},
-        {"infinite_life", infiniteLifeReward},
+    const std::tuple<const char*, const char*, int> items[] = {
+        {"freeze", "booster", freezeReward},
+        {"hint", "booster", hintReward},
+        {"timer", "booster", timeReward},
+        {"magnet", "booster", magnetReward},
+        {"ad_block", "ad_block", adBlockReward},
+        {"skip_its", "skip_it", skipItReward},
+        {"infinite_life", "life", infiniteLifeReward},
     };
-    for (const auto& [name, amount] : items) {
-        if (amount > 0) product.AddItem(name, "power_up", amount);
+    for (const auto& [name, kind, amount] : items) {
+        if (amount > 0) product.AddItem(name, kind, amount);
     }
     return product;
 }

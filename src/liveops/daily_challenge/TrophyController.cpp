@@ -10,6 +10,10 @@
 
 namespace tandix {
 
+void TrophyController::OnCreate() {
+    Controllers().UserController->OnUserDataLoaded.Add(this, &TrophyController::OnUserDataLoaded);
+}
+
 void TrophyController::UpdateTrophyCounts() {
     UserController& user = *Controllers().UserController;
     const auto count = [&user](TrophyType type) {

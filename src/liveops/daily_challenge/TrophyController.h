@@ -20,6 +20,9 @@ public:
     void UpdateTrophyCounts();
     /// Gold needs every day of the month.
     static TrophyType GetTrophyForRecord(const TrophyRecord& record);
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace tandix
