@@ -34,6 +34,8 @@ public:
     void KillTweens(bool complete = false) override;
 
 protected:
+    /// The node is known; comes before `OnCreate`, and no `CreationBatch` holds it back. For the widget kit.
+    virtual void OnAttached() {}
     /// Inside `Node::Add`, whether or not the node is active.
     virtual void OnCreate() {}
     virtual void OnEnable() {}

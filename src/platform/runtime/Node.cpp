@@ -138,6 +138,7 @@ void Node::SetLayer(int layer, bool withChildren) {
 void Node::Attach(Component* component) {
     _components.emplace_back(component);
     component->_node = this;
+    component->OnAttached();
     World::Current().Register(*component);
 }
 

@@ -1,0 +1,104 @@
+#include "platform/ui/Inspector.h"
+
+#include <algorithm>
+
+#include "platform/runtime/Screen.h"
+#include "platform/runtime/Text.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/widgets/ButtonWidget.h"
+#include "platform/ui/widgets/LabelWidget.h"
+#include "platform/ui/widgets/PagerWidget.h"
+
+namespace tandix {
+namespace {
+
+constexpr float FaintestAlpha = 0.02f;
+constexpr float EdgeTolerance = 2;
+constexpr Vec2 ProbePoints[] = {{0.5f, 0.5f}, {0.5f, 0.1f}, {0.5f, 0.9f}, {0.1f, 0.5f}, {0.9f, 0.5f}, {0.04f, 0.03f}};
+
+Vec2 FromTopLeft(Vec2 canvasPoint) {
+    const Vec2 pixel = Canvas::ToScreen(canvasPoint);
+    return {pixel.x, Screen::Size().y - pixel.y};
+}
+
+bool LeavesSafeArea(const Box& box) {
+    const Box safe = Canvas::SafeInsets().Shrink(Box::Around(Vec2(0), Canvas::ScreenSize()));
+    const bool isBackdrop = box.Size().x >= safe.Size().x - EdgeTolerance && box.Size().y >= safe.Size().y / 2;
+    const Box allowed = safe.Grown(EdgeTolerance);
+    return !isBackdrop && !(allowed.Contains(box.min) && allowed.Contains(box.max));
+}
+
+}  // namespace
+
+struct Inspector::Context {
+    Affine toCanvas;
+    Box clip;
+    float alpha = 1;
+    bool interactable = true;
+    bool inScroll = false;
+    std::optional<size_t> button;  // the innermost one around
+};
+
+Inspector::Inspector() {
+    for (Canvas* canvas : Global<UiSystem>().Canvases())
+        Visit(*canvas, {.clip = Box::Around(Vec2(0), Canvas::ScreenSize())});
+    for (InspectedButton& button : _buttons) button.text = text::Join(button.texts, " ");
+}
+
+void Inspector::Visit(Widget& widget, Context context) {
+    context.toCanvas = context.toCanvas * widget.ToParent();
+    context.alpha *= widget.Alpha();
+    context.interactable &= widget.IsInteractable();
+    if (context.alpha < FaintestAlpha || context.toCanvas.Scale() < 0.01f) return;
+
+    const Box box = context.toCanvas.Apply(widget.Bounds());
+    const bool shows = context.inScroll || !box.Within(context.clip).IsEmpty();
+    if (widget.IsTappable() && shows) {
+        context.button = _buttons.size();
+        AddButton(widget, context);
+    }
+    if (auto* label = dynamic_cast<LabelWidget*>(&widget); label && shows && !label->ShownText().empty()) {
+        _texts.push_back(label->ShownText());
+        if (context.button) _buttons[*context.button].texts.push_back(_texts.back());
+        if (!label->Fits()) _clipped.push_back(_texts.back());
+    }
+
+    if (!widget.ShowsChildren() || (widget.IsMasked() && !shows)) return;
+    if (widget.IsMasked()) context.clip = context.clip.Within(box);
+    context.inScroll |= dynamic_cast<ScrollWidget*>(&widget) != nullptr;
+    context.toCanvas = context.toCanvas * Affine{.origin = widget.ContentShift()};
+    for (Widget* child : widget.ChildWidgets()) Visit(*child, context);
+}
+
+void Inspector::AddButton(Widget& widget, const Context& context) {
+    const Box box = context.toCanvas.Apply(widget.Bounds());
+    const Box shown = box.Within(context.clip);
+    const auto* probe = std::ranges::find_if(ProbePoints, [&](Vec2 fraction) {
+        return !shown.IsEmpty() && Global<UiSystem>().WidgetAt(shown.At(fraction)) == &widget;
+    });
+    const auto* asButton = dynamic_cast<ButtonWidget*>(&widget);
+
+    InspectedButton& button = _buttons.emplace_back();
+    button.widget = widget;
+    button.name = widget.GetNode().name;
+    button.rect = {FromTopLeft(box.At(Anchor::TopLeft)), FromTopLeft(box.At(Anchor::BottomRight))};
+    button.enabled = context.interactable && !(asButton && asButton->IsLoading());
+    button.covered = probe == std::end(ProbePoints);
+    button.tapPoint = FromTopLeft(button.covered ? box.Center() : shown.At(*probe));
+    button.scrolledAway = context.inScroll && button.covered;
+    if (!context.inScroll && LeavesSafeArea(box)) _clipped.push_back("#" + button.name);
+}
+
+void Inspector::ScrollIntoView(Widget& widget) {
+    for (Widget* inner = &widget; Widget* outer = inner->ParentWidget(); inner = outer) {
+        if (auto* pager = dynamic_cast<PagerWidget*>(outer)) {
+            const auto& pages = pager->ChildWidgets();
+            pager->SetPage(static_cast<int>(std::ranges::find(pages, inner) - pages.begin()), false);
+        } else if (auto* scroll = dynamic_cast<ScrollWidget*>(outer)) {
+            scroll->ScrollTo(widget);
+        }
+    }
+}
+
+}  // namespace tandix

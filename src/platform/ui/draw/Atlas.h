@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Fonts.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Geometry.h"
+
+namespace tandix {
+
+struct Sprite {
+    const Texture* texture = nullptr;  // null for an empty picture
+    Box uv;                            // `min` belongs to its bottom left corner
+    Vec2 size{0};                      // pixels
+    Vec2 bearing{0};
+
+    static Sprite Whole(const Texture& texture);
+};
+
+/// A digest of texts and of plain values without padding, by which the atlas knows a sprite.
+template <class... Parts>
+uint64_t SpriteKey(const Parts&... parts) {
+    uint64_t key = 0;
+    const auto mix = [&]<class T>(const T& part) {
+        std::string_view bytes(reinterpret_cast<const char*>(&part), sizeof part);
+        if constexpr (std::is_same_v<T, std::string_view>) bytes = part;
+        key = (key ^ std::hash<std::string_view>{}(bytes)) * 0x9E3779B97F4A7C15 + 1;
+    };
+    (mix(parts), ...);
+    return key;
+}
+
+/// Glyphs, pictures and panels, drawn at the size they are shown and packed into shared textures.
+/// Sprites are valid for one frame: when the pages are full it starts afresh with what is then on the screen.
+class Atlas {
+public:
+    void BeginFrame();
+
+    /// `make` returns a `GlyphImage`, and is only called the first time.
+    template <class Make>
+    Sprite Find(uint64_t key, Make make) {
+        auto found = _entries.find(key);
+        if (found == _entries.end()) found = _entries.emplace(key, Store(make())).first;
+        found->second.lastUsed = _frame;
+        return found->second.sprite;
+    }
+
+    /// Plain white; on `preferred` when that is one of the pages, so that it does not break a batch.
+    Sprite White(const Texture* preferred);
+
+private:
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    struct Page {
+        std::unique_ptr<Texture> texture;
+        std::vector<Shelf> shelves;
+    };
+
+    struct Entry {
+        Sprite sprite;
+        std::unique_ptr<Texture> own;  // for what is too large to share a page
+        int64_t lastUsed = 0;
+    };
+
+    Entry Store(GlyphImage image);
+    void AddPage();
+    static std::optional<glm::ivec2> Allocate(Page& page, int width, int height);
+
+    std::unordered_map<uint64_t, Entry> _entries;
+    std::vector<Page> _pages;
+    size_t _pageLimit = 2;
+    int64_t _frame = 0;
+    int64_t _clearedAt = 0;
+};
+
+}  // namespace tandix

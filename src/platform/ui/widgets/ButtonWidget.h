@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/ui/Image.h"
+#include "platform/ui/widgets/PanelWidget.h"
+
+namespace tandix {
+
+class LabelWidget;
+class PictureWidget;
+
+/// A row of children that squashes under the finger. It turns grey while it is not interactable.
+class ButtonWidget : public PanelWidget {
+public:
+    /// Without a swatch it has no plate.
+    explicit ButtonWidget(std::optional<Swatch> swatch = {});
+
+    /// Both make their child on first use; the icon stands before the caption.
+    void SetText(std::string_view caption);
+    void SetIcon(Image icon);
+    LabelWidget& CaptionLabel();
+    PictureWidget& IconPicture();
+    void SetSwatch(const Swatch& swatch);
+    /// While loading it shows a spinner in place of its children, and ignores taps.
+    void SetLoading(bool loading);
+    bool IsLoading() const { return _loading; }
+
+protected:
+    Affine Pose() const override;
+    bool LooksGrey() const override { return Widget::LooksGrey() || !IsInteractable(); }
+    bool ShowsChildren() const override { return !_loading; }
+    void Draw(Painter& painter) override;
+    void ArrangeContent(const Box& area) override;
+    void HandlePress(bool down) override;
+    void HandleTap(Vec2 local) override;
+
+private:
+    std::optional<Swatch> _swatch;
+    Handle<LabelWidget> _caption;
+    Handle<PictureWidget> _icon;
+    double _pressChangedAt = -10;
+    bool _pressed = false;
+    bool _loading = false;
+};
+
+}  // namespace tandix

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/ui/Widget.h"
+
+namespace tandix {
+
+class Camera;
+
+/// Shows 3D objects inside its rectangle: whatever hangs under `Stage()`, which no other camera sees.
+class ModelWidget : public Widget {
+public:
+    /// Models around its origin, up to about one unit across, fill the view.
+    Node& Stage() { return *_stage; }
+    /// Looks at the stage from the front and a little above.
+    Camera& GetCamera() { return *_camera; }
+    /// Moves the camera so that something this many units across fills the view.
+    void Frame(float extent);
+
+private:
+    void BuildLayout() override;
+    void Draw(Painter& painter) override;
+
+    Handle<Node> _stage;
+    Handle<Camera> _camera;
+};
+
+}  // namespace tandix
