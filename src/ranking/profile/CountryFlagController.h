@@ -1,13 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/runtime/Component.h"
 
 namespace tandix {
 
+/// The countries that have a flag.
 class CountryFlagController : public Component {
 public:
-    // Whether there is a flag for that lower-case two-letter code.
-    bool HasCountry(const std::string& countryCode) const;
+    /// Takes a two-letter code in lower case.
+    bool HasCountry(std::string_view countryCode) const;
 };
 
 }  // namespace tandix
