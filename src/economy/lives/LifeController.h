@@ -4,6 +4,10 @@
 
 namespace tandix {
 
-class LifeController : public Component {};
+class LifeController : public Component {
+public:
+    int GetCurrentLife() const;
+    void ChangeLife(int changeAmount);
+};
 
 }  // namespace tandix

@@ -1,0 +1,28 @@
+#include "ui/generic/GenericConfirmPopup.h"
+
+#include "platform/ui/Ui.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+
+void GenericConfirmPopup::ArrangePopup() {
+    const auto& args = Args<GenericConfirmPopupArgs>();
+    const UiList content = {
+        Picture(Icon::Question).Size(240).Bob(),
+        Label(args.Header),
+        Button(args.ConfirmText).Named("confirm").OnTap(this, &GenericConfirmPopup::OnConfirmButtonClicked),
+    };
+    Add(Dialog("Are You Sure?", content).OnClose(this, &GenericConfirmPopup::OnCloseButtonClicked));
+}
+
+void GenericConfirmPopup::OnConfirmButtonClicked() {
+    PlayClickButtonAudio();
+    ClosePopup(true, Args<GenericConfirmPopupArgs>().OnConfirm);
+}
+
+void GenericConfirmPopup::OnCloseButtonClicked() {
+    PlayClickButtonAudio();
+    ClosePopup(true, Args<GenericConfirmPopupArgs>().OnCancel);
+}
+
+}  // namespace tandix

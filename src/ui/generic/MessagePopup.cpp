@@ -1,0 +1,17 @@
+#include "ui/generic/MessagePopup.h"
+
+#include "platform/ui/Ui.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+
+void MessagePopup::ArrangePopup() {
+    const UiList content = {
+        Picture(Icon::Info).Size(220).Bob(),
+        Label(Args<MessagePopupArgs>().Message).Plain(),
+        Button("OK").Named("ok").OnTap(this, &MessagePopup::OnCloseButtonClicked),
+    };
+    Add(Dialog("Notice", content).OnClose(this, &MessagePopup::OnCloseButtonClicked));
+}
+
+}  // namespace tandix

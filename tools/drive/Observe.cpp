@@ -1,0 +1,74 @@
+#include "drive/Observe.h"
+
+#include <algorithm>
+
+#include "core/ControllerManager.h"
+#include "core/scenes/SceneLoadingController.h"
+#include "platform/runtime/Scenes.h"
+#include "ui/popup/Popup.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+bool Matches(const InspectedButton& button, const std::string& query) {
+    if (query.starts_with('#')) return button.name == query.substr(1);
+    return button.text == query || std::ranges::count(button.texts, query) > 0;
+}
+
+int Reachability(const InspectedButton& button) {
+    if (!button.covered) return button.enabled ? 3 : 2;
+    return button.scrolledAway ? 1 : 0;
+}
+
+}  // namespace
+
+std::string ActivePopupName() {
+    const ControllerManager* registry = ControllerManager::Instance();
+    const Popup* popup = registry ? registry->PopupController->GetCurrentActivePopup() : nullptr;
+    return popup ? TypeName(typeid(*popup)) : "";
+}
+
+bool IsSceneShown(const std::string& name) {
+    const ControllerManager* registry = ControllerManager::Instance();
+    return Scenes::ActiveName() == name && !(registry && registry->SceneLoadingController->IsChangingScene());
+}
+
+bool IsTextShown(const std::string& text) {
+    const Inspector screen;
+    return std::ranges::any_of(screen.Texts(), [&](const auto& shown) { return shown.find(text) != shown.npos; });
+}
+
+std::optional<InspectedButton> FindButton(const std::string& query) {
+    const Inspector screen;
+    std::optional<InspectedButton> best;
+    for (const InspectedButton& button : screen.Buttons()) {
+        if (Matches(button, query) && (!best || Reachability(button) >= Reachability(*best))) best = button;
+    }
+    return best;
+}
+
+bool CanTap(const std::string& query) {
+    const auto button = FindButton(query);
+    return button && button->enabled && Reachability(*button) > 0;
+}
+
+void Tap(Driver& driver, const std::string& query) {
+    auto button = FindButton(query);
+    if (button && button->scrolledAway) {
+        Inspector::ScrollIntoView(*button->widget);
+        driver.StepFrames();
+        button = FindButton(query);
+    }
+    if (!button) throw DriverError("there is no button " + query);
+    if (button->covered) throw DriverError("the button " + query + " is covered");
+    TapAt(driver, button->tapPoint);
+}
+
+void TapAt(Driver& driver, Vec2 pixel) {
+    driver.Touch(TouchPhase::Began, pixel);
+    driver.Touch(TouchPhase::Ended, pixel);
+    driver.StepFrames();
+}
+
+}  // namespace tandix

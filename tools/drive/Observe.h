@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "drive/Driver.h"
+#include "platform/ui/Inspector.h"
+
+// What a player would see, for the commands.
+
+namespace tandix {
+
+/// The class name of the active popup, or the empty text.
+std::string ActivePopupName();
+/// Open, with no scene change under way.
+bool IsSceneShown(const std::string& name);
+bool IsTextShown(const std::string& text);
+
+/// The frontmost button with that caption, or with that name after a '#'. One that a touch can reach comes first.
+std::optional<InspectedButton> FindButton(const std::string& query);
+bool CanTap(const std::string& query);
+/// A real touch, after scrolling to the button if need be.
+void Tap(Driver& driver, const std::string& query);
+void TapAt(Driver& driver, Vec2 pixel);
+
+}  // namespace tandix

@@ -1,0 +1,45 @@
+#include "drive/Command.h"
+#include "drive/Observe.h"
+
+namespace tandix {
+namespace {
+
+const Command TapCommand("tap",
+                         [](Driver& driver, Arguments& arguments, json::Value&) { Tap(driver, arguments.Rest()); });
+
+const Command TouchCommand("touch", [](Driver& driver, Arguments& arguments, json::Value&) {
+    const std::string what = arguments.Word();
+    const auto touch = Input::GetTouch();
+    const bool isDown = touch && !touch->IsOver();
+    if (isDown == (what == "down")) throw DriverError(isDown ? "the finger is down already" : "no finger is down");
+
+    if (what == "down" || what == "move") {
+        driver.Touch(isDown ? TouchPhase::Moved : TouchPhase::Began, arguments.Point());
+    } else if (what == "up" || what == "cancel") {
+        driver.Touch(what == "up" ? TouchPhase::Ended : TouchPhase::Canceled, Driver::FlipY(touch->position));
+    } else {
+        throw DriverError("a touch goes down, moves, goes up or is cancelled");
+    }
+});
+
+const Command SwipeCommand("swipe", [](Driver& driver, Arguments& arguments, json::Value&) {
+    constexpr float Steps = 10;
+    const Vec2 from = arguments.Point();
+    const Vec2 to = arguments.Point();
+    driver.Touch(TouchPhase::Began, from);
+    for (int step = 1; step <= Steps; ++step) driver.Touch(TouchPhase::Moved, Lerp(from, to, float(step) / Steps));
+    driver.Touch(TouchPhase::Ended, to);
+});
+
+const Command TypeCommand("type", [](Driver& driver, Arguments& arguments, json::Value&) {
+    Input::PushText(arguments.Rest());
+    driver.StepFrames();
+});
+
+const Command BackCommand("back", [](Driver& driver, Arguments&, json::Value&) {
+    Input::PushKey(Key::Back);
+    driver.StepFrames();
+});
+
+}  // namespace
+}  // namespace tandix

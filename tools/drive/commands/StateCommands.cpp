@@ -1,0 +1,56 @@
+#include "drive/Command.h"
+#include "drive/Observe.h"
+#include "platform/json/Json.h"
+#include "platform/runtime/Scenes.h"
+#include "platform/storage/Prefs.h"
+
+namespace tandix {
+namespace {
+
+json::Value Describe(const InspectedButton& button) {
+    const Box& box = button.rect;
+    const Vec2 size = box.max - box.min;
+    const std::array rect{RoundToInt(box.min.x), RoundToInt(box.min.y), RoundToInt(size.x), RoundToInt(size.y)};
+    return json::Value::Object({{"name", button.name},
+                                {"text", button.text},
+                                {"rect", json::ToValue(rect)},
+                                {"enabled", button.enabled},
+                                {"covered", button.covered}});
+}
+
+const StateField SceneField("scene", [](Driver&) { return json::Value(Scenes::ActiveName()); });
+const StateField TextsField("texts", [](Driver&) { return json::ToValue(Inspector().Texts()); });
+const StateField ClippedField("clipped", [](Driver&) { return json::ToValue(Inspector().Clipped()); });
+const StateField StoreField("store", [](Driver&) { return Prefs::Snapshot(); });
+const StateField ErrorsField("errors", [](Driver& driver) { return json::ToValue(driver.Errors()); });
+
+const StateField PopupField("popup", [](Driver&) {
+    const std::string name = ActivePopupName();
+    return name.empty() ? json::Value() : json::Value(name);
+});
+
+const StateField ButtonsField("buttons", [](Driver&) {
+    const Inspector screen;
+    json::Value buttons = json::Value::Array();
+    for (const InspectedButton& button : screen.Buttons()) buttons.Add(Describe(button));
+    return buttons;
+});
+
+const Command StateCommand("state", [](Driver& driver, Arguments&, json::Value& answer) {
+    for (const auto& [key, read] : StateField::All()) answer.Set(key, read(driver));
+});
+
+const Command ExpectCommand("expect", [](Driver& driver, Arguments& arguments, json::Value&) {
+    const std::string pointer = arguments.Word();
+    const std::string expectedText = arguments.Rest();
+    const auto expected = json::Parse(expectedText);
+    if (!expected) throw DriverError("not JSON: " + expectedText);
+
+    const json::Value state = driver.Do("state");
+    const json::Value* actual = state.FindPointer(pointer);
+    if (!actual) throw DriverError("the state has no " + pointer);
+    if (*actual != *expected) throw DriverError(pointer + " is " + json::Write(*actual) + ", not " + expectedText);
+});
+
+}  // namespace
+}  // namespace tandix
