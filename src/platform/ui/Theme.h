@@ -28,6 +28,7 @@ inline constexpr Swatch Purple{Color::Hex(0xB67BFF), Color::Hex(0x8343EC), Color
 inline constexpr Swatch Pink{Color::Hex(0xFF8AC8), Color::Hex(0xF0409C), Color::Hex(0xB52275), Color::Hex(0x73144E)};
 inline constexpr Swatch Yellow{Color::Hex(0xFFEE70), Color::Hex(0xFFC21F), Color::Hex(0xD98E0B), Color::Hex(0x85500A)};
 inline constexpr Swatch Grey{Color::Hex(0xCDCFDC), Color::Hex(0x9EA1B7), Color::Hex(0x75788F), Color::Hex(0x4B4D63)};
+inline constexpr Swatch Cream{Color::White(), Color::Hex(0xFFEFCF), Color::Hex(0xDDB47C), Color::Hex(0x8A5A2B)};
 inline constexpr Swatch Primary = Green;
 inline constexpr Swatch Secondary = Blue;
 inline constexpr Swatch Pay = Orange;

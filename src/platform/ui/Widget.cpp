@@ -210,6 +210,15 @@ Vec2 Widget::ScreenPosition() {
     return Canvas::ToScreen(CanvasPosition());
 }
 
+Vec2 Widget::PositionIn(const Widget& ancestor) {
+    UpdateLayout();
+    Vec2 point(0);
+    for (const Widget* inner = this; inner != &ancestor && inner->ParentWidget(); inner = inner->ParentWidget()) {
+        point = inner->ToParent().Apply(point) + inner->ParentWidget()->ContentShift();
+    }
+    return point;
+}
+
 Vec2 Widget::LocalToCanvas(Vec2 local) {
     UpdateLayout();
     return ToCanvas().Apply(local);

@@ -111,6 +111,8 @@ public:
     Vec2 CanvasPosition();
     Box CanvasBox();
     Vec2 ScreenPosition();
+    /// Its centre in the space of a widget around it, however that one is scaled.
+    Vec2 PositionIn(const Widget& ancestor);
     Vec2 LocalToCanvas(Vec2 local);
     Vec2 CanvasToLocal(Vec2 canvasPoint);
     /// The node position that puts its centre on a canvas point: the target of a `TweenLocalMove` that flies there.

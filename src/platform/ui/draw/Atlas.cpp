@@ -36,13 +36,13 @@ void Atlas::BeginFrame() {
 void Atlas::AddPage() {
     Page& page = _pages.emplace_back(std::make_unique<Texture>(Bitmap(PageSide, PageSide), Premultiplied));
     Allocate(page, WhiteSide, WhiteSide);
-    page.texture->Update(Bitmap(WhiteSide, WhiteSide, {255, 255, 255, 255}), 0, 0);
+    page.texture->Update(Bitmap(WhiteSide, WhiteSide, {255, 255, 255, 255}), Gutter, Gutter);
 }
 
 Sprite Atlas::White(const Texture* preferred) {
     if (_pages.empty()) AddPage();
     const bool isPage = std::ranges::any_of(_pages, [&](const Page& page) { return page.texture.get() == preferred; });
-    const Vec2 middle(WhiteSide / 2.0f / PageSide);
+    const Vec2 middle((Gutter + WhiteSide / 2.0f) / PageSide);
     return {isPage ? preferred : _pages.back().texture.get(), {middle, middle}};
 }
 
@@ -53,10 +53,10 @@ std::optional<glm::ivec2> Atlas::Allocate(Page& page, int width, int height) {
         return s.height >= height && s.height <= height * 3 / 2 + 8 && s.used + width <= PageSide;
     });
     if (shelf == page.shelves.end()) {
-        const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
+        const int top = page.shelves.empty() ? Gutter : page.shelves.back().top + page.shelves.back().height;
         const int rounded = (height + 7) / 8 * 8;
         if (top + rounded > PageSide) return std::nullopt;
-        shelf = page.shelves.insert(shelf, {top, rounded, 0});
+        shelf = page.shelves.insert(shelf, {top, rounded, Gutter});
     }
     return glm::ivec2(std::exchange(shelf->used, shelf->used + width), shelf->top);
 }

@@ -23,6 +23,8 @@ public:
     LabelWidget& CaptionLabel();
     PictureWidget& IconPicture();
     void SetSwatch(const Swatch& swatch);
+    /// The font size of the caption and the side of the icon.
+    void SetPartSizes(float captionSize, float iconSize);
     /// While loading it shows a spinner in place of its children, and ignores taps.
     void SetLoading(bool loading);
     bool IsLoading() const { return _loading; }
@@ -32,7 +34,6 @@ protected:
     bool LooksGrey() const override { return Widget::LooksGrey() || !IsInteractable(); }
     bool ShowsChildren() const override { return !_loading; }
     void Draw(Painter& painter) override;
-    void ArrangeContent(const Box& area) override;
     void HandlePress(bool down) override;
     void HandleTap(Vec2 local) override;
 
@@ -40,6 +41,8 @@ private:
     std::optional<Swatch> _swatch;
     Handle<LabelWidget> _caption;
     Handle<PictureWidget> _icon;
+    float _captionSize = 60;
+    float _iconSize = 84;
     double _pressChangedAt = -10;
     bool _pressed = false;
     bool _loading = false;

@@ -5,6 +5,9 @@
 
 namespace tandix {
 
+/// 0 to 1. Decoration takes its chance from here, and so leaves the game's alone.
+float Noise(uint32_t seed);
+
 /// The patterned ground of a screen.
 class GroundWidget : public Widget {
 public:
@@ -45,6 +48,9 @@ private:
 
 /// Stars that twinkle here and there in its rectangle.
 class SparklesWidget : public Widget {
+public:
+    static void DrawSparkle(Painter& painter, Vec2 center, float size, Color color);
+
 private:
     void Draw(Painter& painter) override;
 };

@@ -16,7 +16,8 @@ public:
 
     /// An empty title takes the ribbon away.
     void SetTitle(std::string_view title);
-    LabelWidget& TitleLabel() { return *_title; }
+    /// Brings the ribbon back.
+    LabelWidget& TitleLabel();
     void SetRibbon(const Swatch& swatch);
     void SetFrame(const Swatch& swatch);
     /// The red button named "close", which is made on first use.
@@ -24,9 +25,8 @@ public:
 
 private:
     void BuildLayout() override;
-    void Draw(Painter& painter) override;
+    void ShowRibbon(bool shown);
 
-    Swatch _ribbonSwatch;
     Handle<PanelWidget> _ribbon;
     Handle<LabelWidget> _title;
     Handle<ButtonWidget> _close;

@@ -9,8 +9,6 @@
 
 namespace tandix {
 
-class TextLayout;
-
 /// The tag that shows a picture inside a text: `"Buy " + InlinePicture(Icon::Coin) + "500"`.
 std::string InlinePicture(std::string_view asset);
 
@@ -36,17 +34,21 @@ public:
     void SetPlain(bool plain);
     /// False when the text runs out of the box even at its smallest.
     bool Fits();
+    /// Where a caret stands, in its own space.
+    Vec2 EndOfText();
 
 private:
+    struct Typeset;
+
     Measurement MeasureContent(float widthLimit) override;
     void ArrangeContent(const Box& area) override;
     void Draw(Painter& painter) override;
     void Reshape();
-    TextLayout& Shaped();
+    Typeset& Shaped();
 
     std::string _text;
     TextStyle _style;
-    std::unique_ptr<TextLayout> _layout;
+    std::unique_ptr<Typeset> _typeset;
     Align _align = Align::Center;
     int _maxLines = 0;
     bool _plain = false;

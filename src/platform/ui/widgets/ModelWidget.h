@@ -5,6 +5,7 @@
 namespace tandix {
 
 class Camera;
+class Texture;
 
 /// Shows 3D objects inside its rectangle: whatever hangs under `Stage()`, which no other camera sees.
 class ModelWidget : public Widget {
@@ -18,8 +19,15 @@ public:
 
 private:
     void BuildLayout() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnLateUpdate() override;
     void Draw(Painter& painter) override;
 
+    std::shared_ptr<Texture> _picture;
+    glm::ivec2 _pixels{0};
+    Handle<Node> _set;
     Handle<Node> _stage;
     Handle<Camera> _camera;
 };

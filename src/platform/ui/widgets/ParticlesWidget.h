@@ -43,7 +43,7 @@ private:
     std::vector<Piece> _pieces;
     Image _image;
     int _waitingConfetti = 0;
-    uint32_t _draws = 0;  // its own source of chance, so that decoration leaves the game's alone
+    uint32_t _draws = 0;
 };
 
 }  // namespace tandix

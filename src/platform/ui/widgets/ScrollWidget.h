@@ -47,6 +47,8 @@ protected:
     /// The part of a canvas vector that moves the position on.
     double Along(Vec2 vector) const { return _axis == Axis::Vertical ? vector.y : -vector.x; }
     void SetLaidOutLength(double length);
+    /// For use during layout: no handler is called.
+    void Jump(double position);
 
 private:
     double Limit() const;

@@ -8,6 +8,8 @@
 namespace tandix {
 
 class LabelWidget;
+class ScrollWidget;
+enum class Key;
 
 /// Takes typed and pasted text while it has the focus, which a tap gives it and a touch elsewhere takes away.
 class TextFieldWidget : public PanelWidget {
@@ -39,14 +41,16 @@ private:
     void BuildLayout() override;
     void OnUpdate() override;
     void OnDisable() override;
-    void ArrangeContent(const Box& area) override;
+
     void DrawOver(Painter& painter) override;
     void HandleTap(Vec2 local) override;
+    void Press(Key key);
     void Append(std::string_view typed);
     void Refresh();
 
     std::string _text;
     std::string _placeholder;
+    Handle<ScrollWidget> _window;
     Handle<LabelWidget> _label;
     Callback<const std::string&> _onChanged;
     Callback<const std::string&> _onSubmit;

@@ -1,0 +1,63 @@
+#include "platform/ui/widgets/ModelWidget.h"
+
+#include <cmath>
+
+#include "platform/render/Camera.h"
+#include "platform/runtime/Scenes.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/draw/Painter.h"
+
+namespace tandix {
+namespace {
+
+constexpr float FieldOfView = 28;
+constexpr float Air = 1.35f;
+constexpr Vec3 Gaze{0, -0.26f, 0.966f};
+/// The picture is drawn larger than it is shown, which smooths its edges.
+constexpr float Oversampling = 1.5f;
+
+}  // namespace
+
+// The set hangs outside the widget's node, whose offset and scale are not meant for the 3D world.
+void ModelWidget::BuildLayout() {
+    SetSize(Vec2(400));
+    _set = Scenes::PersistentRoot().AddChild("ModelSet");
+    _set->SetActive(false);
+    _stage = _set->AddChild("Stage");
+    _camera = _set->Spawn<Camera>("Camera");
+    _camera->fieldOfView = FieldOfView;
+    _camera->ShowOnly(_stage);
+    _picture = _camera->DrawToTexture(1, 1);
+    Frame(1);
+}
+
+void ModelWidget::Frame(float extent) {
+    const float distance = extent * Air / 2 / std::tan(glm::radians(FieldOfView / 2));
+    _camera->GetNode().SetLocalPosition(-Gaze * distance);
+    _camera->GetNode().SetLocalRotation(LookRotation(Gaze));
+    _camera->nearClip = distance / 10;
+    _camera->farClip = distance * 10;
+}
+
+void ModelWidget::OnEnable() {
+    if (_set) _set->SetActive(true);
+}
+
+void ModelWidget::OnDisable() {
+    if (_set) _set->SetActive(false);
+}
+
+void ModelWidget::OnDestroy() {
+    if (_set) _set->Destroy();
+}
+
+void ModelWidget::OnLateUpdate() {
+    const glm::ivec2 pixels = glm::clamp(GetSize() * Canvas::PixelsPerUnit() * Oversampling, Vec2(1), Vec2(1024));
+    if (std::exchange(_pixels, pixels) != pixels) _camera->DrawToTexture(pixels.x, pixels.y);
+}
+
+void ModelWidget::Draw(Painter& painter) {
+    painter.DrawSprite(Sprite::Whole(*_picture), Bounds(), Color::White());
+}
+
+}  // namespace tandix
