@@ -36,6 +36,10 @@ bool Input::WasPressed(Key key) {
     return std::ranges::count(PressedKeys(), key) > 0;
 }
 
+bool Input::TakeKey(Key key) {
+    return std::erase(State().current.keys, key) > 0;
+}
+
 const std::vector<Key>& Input::PressedKeys() {
     return State().current.keys;
 }

@@ -27,6 +27,8 @@ namespace Input {
 /// The one finger. Every touch shows `Began` in one frame and its end in a later one, however short it was.
 std::optional<Touch> GetTouch();
 bool WasPressed(Key key);
+/// The same, and nobody who asks later in this frame sees the key: for screens that lie over the whole game.
+bool TakeKey(Key key);
 const std::vector<Key>& PressedKeys();
 const std::string& TypedText();
 /// Notches, positive away from the user, with the pointer at `WheelPosition`.
