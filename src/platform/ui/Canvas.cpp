@@ -14,13 +14,11 @@ Canvas* Canvas::Create(Node& parent, int sortOrder, std::string name) {
 }
 
 Widget& Canvas::SafeArea() {
-    if (!_safeArea) _safeArea = Add(View<Widget>().Named("SafeArea").Cover(SafeInsets()));
+    if (!_safeArea) {
+        _safeArea = Add(View<Widget>().Named("SafeArea").Cover(SafeInsets()));
+        Screen::OnResized().Add(_safeArea.Get(), [area = _safeArea] { area->EditRules().margin = SafeInsets(); });
+    }
     return *_safeArea;
-}
-
-void Canvas::ArrangeContent(const Box& area) {
-    if (_safeArea) _safeArea->EditRules().margin = SafeInsets();
-    Widget::ArrangeContent(area);
 }
 
 float Canvas::PixelsPerUnit() {

@@ -42,8 +42,6 @@ public:
     static bool IsOverWidget(Vec2 pixel);
 
 private:
-    void ArrangeContent(const Box& area) override;
-
     int _sortOrder = 0;
     Handle<Widget> _safeArea;
 };

@@ -20,6 +20,7 @@ public:
     /// Gives each child the whole of `area`, moved right by `step` from one to the next.
     void ArrangePages(const Box& area, float step);
     Measurement MeasureStack(float widthLimit);
+    static void ArrangeFloating(Widget& child, const Box& frame);
 
 private:
     struct Item {
@@ -29,7 +30,6 @@ private:
     };
 
     static Measurement Ask(Widget& child, float widthLimit);
-    static void ArrangeFloating(Widget& child, const Box& frame);
 
     float Gaps(size_t count) const;
     float Total(int axis) const;

@@ -4,7 +4,6 @@
 
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Scenes.h"
-#include "platform/runtime/Screen.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Canvas.h"
 
@@ -16,7 +15,6 @@ Node& NewWidgetNode() {
 
 UiSystem::UiSystem() {
     Application::Frame().OnInput.Add(this, [this] { _router.Update(); });
-    Screen::OnResized().Add(this, &UiSystem::InvalidateCanvases);
 }
 
 Node& UiSystem::NewNode() {
@@ -49,12 +47,6 @@ void UiSystem::AdoptInOrder(Widget& parent, Widget& child) {
         return sibling && sibling->_serial >= child._serial;
     });
     child.GetNode().SetSiblingIndex(static_cast<int>(younger - siblings.begin()));
-}
-
-void UiSystem::InvalidateCanvases() {
-    for (Canvas* canvas : _canvases) {
-        if (canvas) canvas->Invalidate();
-    }
 }
 
 std::vector<Canvas*> UiSystem::Canvases() {

@@ -25,7 +25,6 @@ public:
     void Paint(Painter& painter);
 
 private:
-    void InvalidateCanvases();
     static void AdoptInOrder(Widget& parent, Widget& child);
 
     std::vector<Handle<Canvas>> _canvases;

@@ -167,6 +167,8 @@ void Widget::UpdateLayout() {
     // A root. One that is hidden, or not added yet, is laid out alone so that it can be asked its size.
     if (dynamic_cast<Canvas*>(this)) {
         Place(Vec2(0), Canvas::ScreenSize(), 1);
+    } else if (parent && _rules.floating) {
+        FlowLayout::ArrangeFloating(*this, parent->Bounds());
     } else if (_needsArranging) {
         const Vec2 room = parent ? parent->_rules.padding.Shrink(parent->Bounds()).Size() : Canvas::ScreenSize();
         const Vec2 size = Measure(room.x).size;

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "WidgetTest.h"
+#include "platform/render/Fonts.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/draw/Painter.h"
+
+namespace tandix {
+namespace {
+
+using LayoutTest = WidgetTest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* LongText = "A sentence that is a good deal too long for a single line of any dialog in the game";
+
+void ExpectNear(Vec2 actual, Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 0.1f);
+    EXPECT_NEAR(actual.y, expected.y, 0.1f);
+}
+
+TEST_F(LayoutTest, RowsShareTheirWidthAndFollowChanges) {
+    Handle<Widget> fixed, grower;
+    Show(Row({Spacer(100).Bind(fixed), Spacer().Bind(grower), Spacer().Grow(3)}).Gap(10).Padding(20).Width(960));
+    ExpectNear(fixed->CanvasPosition(), {-410, 0});
+    EXPECT_FLOAT_EQ(grower->GetSize().x, 200);
+
+    fixed->SetVisible(false);
+    EXPECT_FLOAT_EQ(grower->GetSize().x, 227.5f);
+    fixed->SetVisible(true);
+    fixed->DestroyNode();
+    StepFrames();
+    EXPECT_FLOAT_EQ(grower->GetSize().x, 227.5f);
+}
+
+TEST_F(LayoutTest, AnchorsKeepToTheSafeAreaOfAnyScreen) {
+    Widget* corner = Show(Spacer(100).At(Anchor::TopRight, -10, -10));
+    ExpectNear(corner->CanvasBox().max, {530, 950});
+    Screen::Resize(1080, 2340, {0, 40, 1080, 2200});
+    ExpectNear(corner->CanvasBox().max, {530, 1060});
+    Screen::Resize(768, 1024);
+    ExpectNear(corner->CanvasBox().max, {710, 950});
+}
+
+TEST_F(LayoutTest, AnOffsetReachesItsTargetThroughScaledParents) {
+    Handle<Widget> flyer;
+    Show(Column({Spacer(300), Spacer(50).Pivot(Anchor::Bottom).Scale(2).Bind(flyer)}).Scale(0.5f).Rotation(30));
+    flyer->TweenLocalMove(flyer->OffsetTo(Vec2(200, -400)), 0.2f);
+    StepSeconds(0.3f);
+    ExpectNear(flyer->CanvasPosition(), {200, -400});
+}
+
+TEST_F(LayoutTest, AnOverfullDialogScrollsOrShrinksButIsNeverClipped) {
+    for (bool scrolls : {false, true}) {
+        UiList lines;
+        for (int i = 0; i < 20; ++i) lines.push_back(Label(LongText));
+        const Ui body = scrolls ? Ui(Scroll(lines)) : Column(lines);
+        const Ui buttons = Row({Button("Yes, please"), Button("No"), Button("Ask me later")});
+        Widget* dialog = Show(Dialog("A Title Much Too Long for Its Ribbon", {body, buttons}).OnClose(CountTaps()));
+        EXPECT_THAT(Inspector().Clipped(), IsEmpty());
+        EXPECT_LT(dialog->CanvasBox().Size().y, 1920);
+        EXPECT_EQ(dialog->CanvasBox().Size().x == dialog->GetSize().x, scrolls);
+        dialog->Remove();
+    }
+}
+
+TEST_F(LayoutTest, AViewKeepsWhatItBuildsInOrder) {
+    struct Sample : Widget {
+        void BuildLayout() override {
+            Label("first");
+            Add(Label("second"));
+            Column({Label("third"), Ui(), Label("hidden").Hidden()});
+        }
+    };
+    Show(Column({Label("before"), View<Sample>()}));
+    EXPECT_THAT(Inspector().Texts(), ElementsAre("before", "first", "second", "third"));
+}
+
+TEST_F(LayoutTest, TagsAreStrippedUnlessTheTextIsPlain) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<color=red>a</color><size=50%>b</size><b>c</b>", "abc"},
+        {"<color=#11223344>a<br>b</color></color>", "a\nb"},
+        {"1 < 2 <b>and <what> 3 >", "1 < 2 and <what> 3 >"},
+        {"<size=nan>a<color=#12>b<", "<size=nan>a<color=#12>b<"},
+        {"\xFF\xC3 👨‍👩‍👧", "\xFF\xC3 👨‍👩‍👧"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(Show(Label(text))->ShownText(), shown);
+        EXPECT_EQ(Show(Label(text).Plain())->ShownText(), text);
+    }
+}
+
+TEST_F(LayoutTest, TheInspectorReportsWhatDoesNotFit) {
+    Show(Label(LongText).Size(100, 30));
+    Show(Label(LongText).Plain().Size(200, 50));
+    Show(Label(std::string(300, 'W')).Width(400));
+    Show(Button("Edge").Named("edge").Pin(Anchor::Right));
+    EXPECT_THAT(Inspector().Clipped(), ElementsAre(LongText, "#edge"));
+}
+
+TEST_F(LayoutTest, AScreenOfWidgetsIsOneBatch) {
+    canvas->Add(Ground());
+    Show(Dialog("Title", {Prize("🎁"), Label(LongText), ProgressBar(0.5f), Toggle(), Button("Go").With(Badge())}));
+    Painter painter;
+    painter.Begin(Screen::Size(), Canvas::PixelsPerUnit());
+    Global<UiSystem>().Paint(painter);
+    EXPECT_EQ(painter.Batches().size(), 1u);
+}
+
+TEST(FontsTest, GivesPicturesOfEmojiAndGlyphs) {
+    Fonts fonts;
+    EXPECT_EQ(fonts.Emoji("🎁").Width(), 136);
+    EXPECT_EQ(fonts.Shape("👨‍👩‍👧🇹🇷", FontFace::Heavy).size(), 2u);
+    EXPECT_TRUE(fonts.Emoji("A").IsEmpty());
+    EXPECT_GT(fonts.Glyph("A", 100).Height(), 60);
+    EXPECT_THROW(Fonts("/nowhere"), FatalError);
+}
+
+}  // namespace
+}  // namespace tandix
