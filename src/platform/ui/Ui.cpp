@@ -88,7 +88,7 @@ ButtonUi ButtonUi::FontSize(float units) const {
     return Do(&ButtonWidget::SetPartSizes, units, units * 1.4f);
 }
 ButtonUi ButtonUi::Compact() const {
-    return FontSize(46).MinSize(220, Theme::TouchSize).Padding({24, 10, 24, 22});
+    return FontSize(46).MinSize(220, Theme::TouchSize).Padding({24, 12, 24, 20});
 }
 ButtonUi ButtonUi::Round() const {
     return Do(&PanelWidget::SetStyle, Get()->Style().Rounded(999));
@@ -244,7 +244,7 @@ ButtonUi Button(std::string_view caption, const Swatch& swatch) {
 }
 
 ButtonUi Button(const Swatch& swatch, const UiList& children) {
-    return Filled(Make<ButtonUi, ButtonWidget>(swatch).MinSize(460, 152).Padding({36, 12, 36, 26}), children);
+    return Filled(Make<ButtonUi, ButtonWidget>(swatch).MinSize(460, 152).Padding({32, 14, 32, 22}), children);
 }
 
 ButtonUi IconButton(Image icon, const Swatch& swatch) {

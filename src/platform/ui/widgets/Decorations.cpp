@@ -31,14 +31,15 @@ GlyphImage DiamondTile() {
     return {std::move(tile)};
 }
 
-/// A white picture whose opacity is a function of the place, from -1 to 1 each way.
+/// A white picture whose opacity is a function of the place, from -1 to 1 each way, mirrored in both axes.
 template <class Opacity>
 GlyphImage WhitePicture(int side, Opacity opacity) {
     Bitmap picture(side, side);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
+    for (int y = 0; y < side / 2; ++y) {
+        for (int x = 0; x < side / 2; ++x) {
             const Vec2 place = (Vec2(x, y) + 0.5f) * 2.0f / static_cast<float>(side) - 1.0f;
-            picture.At(x, y) = {255, 255, 255, static_cast<uint8_t>(255 * Clamp01(opacity(place)))};
+            const Color32 pixel{255, 255, 255, static_cast<uint8_t>(255 * Clamp01(opacity(place)))};
+            for (int row : {y, side - 1 - y}) picture.At(x, row) = picture.At(side - 1 - x, row) = pixel;
         }
     }
     return {std::move(picture)};
@@ -46,9 +47,9 @@ GlyphImage WhitePicture(int side, Opacity opacity) {
 
 float SunburstOpacity(Vec2 place) {
     const float distance = glm::length(place);
-    const float beam = glm::smoothstep(-0.25f, 0.25f, std::sin(std::atan2(place.y, place.x) * RayCount));
+    const float beam = glm::smoothstep(-0.25f, 0.25f, std::cos(std::atan2(place.y, place.x) * RayCount));
     const float glow = glm::smoothstep(0.0f, 0.65f, 0.75f - distance);
-    return std::max(beam * 0.8f * glm::smoothstep(0.0f, 0.7f, 1 - distance), 0.0f) * (1 - glow) + glow * 0.9f;
+    return beam * 0.8f * glm::smoothstep(0.0f, 0.7f, 1 - distance) * (1 - glow) + glow * 0.9f;
 }
 
 float StarOpacity(Vec2 place) {

@@ -9,7 +9,11 @@ namespace {
 constexpr float DialogWidth = 920;
 constexpr float RibbonHeight = 148;
 constexpr float RibbonLift = 6;  // of its middle, above the frame's top edge
-constexpr float TitleSize = 68;
+constexpr float TailTuck = 60;   // how far a tail reaches behind the band
+constexpr float TailMiddle = -36;
+constexpr float TailHalfHeight = 54;
+constexpr float TitleSize = 70;
+constexpr float TitleHeight = 96;  // so low that a title takes two lines only when one would be too small
 
 /// The title's band, with a folded swallowtail behind each end.
 class RibbonWidget : public PanelWidget {
@@ -21,19 +25,27 @@ private:
         for (float side : {-1.0f, 1.0f}) {
             DrawTail(painter, side, 5, Style().outlineColor);
             DrawTail(painter, side, 0, Lerp(Style().lipColor, Style().fill.bottom, 0.45f));
+            DrawFold(painter, side);
         }
         PanelWidget::Draw(painter);
     }
 
+    void DrawFold(Painter& painter, float side) const {
+        const float root = side * (Bounds().max.x - TailTuck);
+        const Vec2 bandCorner(side * (Bounds().max.x - 4), Bounds().min.y + 14);
+        const Vec2 tailCorner(root, TailMiddle - TailHalfHeight - 3);
+        painter.FillPolygon(std::array{Vec2(root, 0), bandCorner, tailCorner}, Style().outlineColor);
+    }
+
     void DrawTail(Painter& painter, float side, float rim, Color color) const {
-        const float root = side * (Bounds().max.x - 40);
-        const float notch = side * (Bounds().max.x + 40 + rim);
-        const float tip = side * (Bounds().max.x + 72 + rim * 2);
-        const float middle = -24;
-        for (float half : {-52 - rim, 52 + rim}) {
-            const float seam = middle - std::copysign(2.0f, half);
+        const float root = side * (Bounds().max.x - TailTuck - rim);
+        const float notch = side * (Bounds().max.x + 30 + rim);
+        const float tip = side * (Bounds().max.x + 58 + rim * 2);
+        for (float half : {-TailHalfHeight - rim, TailHalfHeight + rim}) {
+            const float seam = TailMiddle - std::copysign(2.0f, half);
             painter.FillPolygon(
-                std::array<Vec2, 4>{{{root, seam}, {notch, seam}, {tip, middle + half}, {root, middle + half}}}, color);
+                std::array<Vec2, 4>{{{root, seam}, {notch, seam}, {tip, TailMiddle + half}, {root, TailMiddle + half}}},
+                color);
         }
     }
 };
@@ -50,10 +62,10 @@ void DialogWidget::BuildLayout() {
         .Bind(_ribbon)
         .Pin(Anchor::Top, 0, RibbonLift)
         .Height(RibbonHeight)
-        .MinSize(540, 0)
-        .MaxWidth(660)
-        .Padding({36, 8, 36, 20})
-        .With(Label(Theme::Title).Bind(_title).MaxHeight(RibbonHeight - 28));
+        .MinSize(600, 0)
+        .MaxWidth(680)
+        .Padding({32, 10, 32, 18})
+        .With(Label(Theme::Title).Bind(_title).MaxHeight(TitleHeight));
     SetRibbon(Theme::Pink);
     SetTitle("");
 }
@@ -70,12 +82,14 @@ LabelWidget& DialogWidget::TitleLabel() {
 
 void DialogWidget::ShowRibbon(bool shown) {
     _ribbon->SetVisible(shown);
-    EditRules().padding.top = shown ? 104 : Theme::DialogPanel.padding.top;
+    Attach(*_ribbon);  // over any rays in the content
+    if (_close) Attach(*_close);
+    EditRules().padding.top = shown ? 116 : Theme::DialogPanel.padding.top;
     EditRules().margin = {0, RibbonHeight / 2 + RibbonLift + 10, 0, 30};
 }
 
 void DialogWidget::SetRibbon(const Swatch& swatch) {
-    PanelStyle band = swatch.Plate(36, 12);
+    PanelStyle band = swatch.Plate(28, 12);
     band.outline = 5;
     _ribbon->SetStyle(band);
     _title->SetStyle(swatch.Text(TitleSize));
