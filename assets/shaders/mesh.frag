@@ -8,7 +8,8 @@ in vec4 vColor;
 out vec4 fragment;
 
 #ifdef LIT
-in vec4 vShine;
+in vec3 vEmission;
+in vec3 vOffMirror;
 in vec4 vShadow;
 
 const vec3 ShadowTint = vec3(0.46, 0.48, 0.64);
@@ -43,7 +44,7 @@ float Shadow() {
 void main() {
     vec4 color = vColor;
 #ifdef TEXTURED
-    vec4 texel = texture(uTexture, vUv);
+    vec4 texel = texture(uTexture, vUv, -0.4);
     color.rgb *= texel.rgb;
 #else
     vec4 texel = vec4(1.0);
@@ -51,8 +52,9 @@ void main() {
 
 #ifdef LIT
     float shadow = Shadow() * uShadowStrength;
-    float highlight = smoothstep(0.976, 0.994, vShine.w) * uGloss * (1.0 - shadow);
-    color.rgb = color.rgb * mix(vec3(1.0), ShadowTint, shadow * vShadow.w) + vShine.rgb + highlight;
+    float highlight = clamp(1.5 - dot(vOffMirror, vOffMirror) * 26.0, 0.0, 1.0) * uGloss * (1.0 - shadow);
+    color.rgb = color.rgb * mix(vec3(1.0), ShadowTint, shadow * vShadow.w) + vEmission;
+    color.rgb = mix(color.rgb, vec3(1.0), highlight);
 #endif
 
 #ifdef BLENDED

@@ -13,6 +13,7 @@ uniform mat4 uViewProjection;
 uniform vec4 uEye;  // a position, or for an orthographic camera (w = 0) the direction towards it
 uniform vec3 uToLight;
 uniform vec3 uSky;
+uniform vec3 uUp;  // the camera's
 uniform vec3 uLightColor;
 uniform vec3 uAmbientBelow;
 uniform vec3 uAmbientAbove;
@@ -22,12 +23,13 @@ out vec2 vUv;
 out vec4 vColor;
 
 #ifdef LIT
-out vec4 vShine;  // emission, and how nearly the surface mirrors the light
+out vec3 vEmission;
+out vec3 vOffMirror;  // how far the normal is from one that mirrors the light into the eye
 out vec4 vShadow;  // where to look the shadow up, and how much light it would take away
 
 const float OutlineShade = 0.28;
 // An outline is the mesh swollen and moved this many widths away from the eye, so that only its fringe shows.
-const float OutlineDepth = 3.5;
+const float OutlineDepth = 5.5;
 #endif
 
 void main() {
@@ -42,16 +44,17 @@ void main() {
 #ifdef LIT
     vec3 toEye = normalize(uEye.xyz - world * uEye.w);
     float facing = clamp(dot(normal, toEye), 0.0, 1.0);
-    float wrapped = clamp(dot(normal, uToLight) * 0.75 + 0.25, 0.0, 1.0);
+    float wrapped = clamp(dot(normal, uToLight) * 0.65 + 0.35, 0.0, 1.0);
     vec3 ambient = mix(uAmbientBelow, uAmbientAbove, dot(normal, uSky) * 0.5 + 0.5);
     float grazing = (1.0 - facing) * (1.0 - facing);
-    vec3 light = (ambient + uLightColor * wrapped) * (1.0 - 0.32 * grazing);
+    vec3 light = (ambient + uLightColor * wrapped) * (1.0 - 0.25 * grazing);
 
     bool isOutline = aOutline > 0.0;
     vColor.rgb *= isOutline ? vec3(OutlineShade) : light;
     // The highlight comes from further to the side than the light, so that it sits on shoulders and not on flat tops.
-    vec3 halfway = normalize(uToLight * 2.0 - toEye * 0.6);
-    vShine = isOutline ? vec4(0.0) : vec4(aEmission.rgb, dot(normal, halfway));
+    vec3 halfway = normalize(uToLight * 2.0 - toEye * 0.3 + uUp * 0.3);
+    vOffMirror = isOutline ? vec3(1.0) : normal - halfway;
+    vEmission = isOutline ? vec3(0.0) : aEmission.rgb;
     vShadow = vec4((uToShadow * vec4(world + normal * 0.05, 1.0)).xyz, 0.55 + 0.45 * wrapped);
     world += (normal - toEye * OutlineDepth) * aOutline;
 #else

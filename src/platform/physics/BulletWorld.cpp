@@ -9,10 +9,11 @@ namespace {
 
 constexpr float SecondsBeforeSleep = 0.5f;
 
-/// Limits how fast two loose bodies are pushed apart. Walls push at full strength, so nothing is squeezed through.
+/// Lets loose bodies that overlap spring apart, but no faster than a limit. Walls push at full strength, so nothing is
+/// squeezed through them, and add no velocity.
 class GentleSolver : public btSequentialImpulseConstraintSolver {
 public:
-    float maxSpeed = 3;
+    float maxSpeed = 5;
 
 protected:
     btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds,
@@ -23,7 +24,7 @@ protected:
         for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
             btSolverConstraint& contact = m_tmpSolverContactConstraintPool[i];
             if (!IsLoose(contact.m_solverBodyIdA) || !IsLoose(contact.m_solverBodyIdB)) continue;
-            contact.m_rhsPenetration = std::min(contact.m_rhsPenetration, maxSpeed * contact.m_jacDiagABInv);
+            contact.m_rhs += std::min(std::exchange(contact.m_rhsPenetration, 0), maxSpeed * contact.m_jacDiagABInv);
         }
         return result;
     }

@@ -46,7 +46,7 @@ public:
 
     Vec3 Gravity() const { return _gravity; }
     void SetGravity(Vec3 gravity);
-    /// How fast overlapping bodies are moved apart, in units a second. It gives them no velocity.
+    /// The most speed with which overlapping bodies spring apart, in units a second.
     void SetMaxDepenetrationSpeed(float speed);
     /// All layers collide until told otherwise. Triggers follow this too; casts do not.
     void SetLayersCollide(int first, int second, bool collide);

@@ -9,8 +9,8 @@ namespace {
 constexpr int Cells = 160;
 constexpr float HeightRange = 4;  // world units stored as 0 to 1
 constexpr float LargestBlob = 4;  // world units across; larger things are scenery
-constexpr float Spread = 1.3f;    // a blob's reach, as a multiple of its object's
-constexpr float Lift = 0.1f / HeightRange;
+constexpr float Spread = 1.4f;    // a blob's reach, as a multiple of its object's
+constexpr float Lift = 0.08f / HeightRange;
 constexpr float HighestStep = 0.7f / HeightRange;  // keeps the shadow of something high above soft
 
 /// Flattens the world along the light's rays onto the ground.

@@ -2,12 +2,8 @@
 
 #include <SDL.h>
 
-#include <string_view>
-
 namespace tandix {
 namespace {
-
-constexpr std::string_view OffscreenDriver = "offscreen";
 
 void RequestGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -22,18 +18,16 @@ void RequestGlEs3() {
 }  // namespace
 
 std::unique_ptr<GlSurface> GlSurface::OpenWindow(const std::string& title, int width, int height, std::string& error) {
-    auto surface = Open(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, error);
-    // Without a display SDL falls back to a window that nobody can see, unless that is what was asked for.
-    if (surface && SDL_GetCurrentVideoDriver() == OffscreenDriver && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        error = "no display is available";
-        return nullptr;
-    }
-    return surface;
+#ifndef __ANDROID__
+    // Left to itself, SDL falls back to a window that nobody can see. SDL_VIDEODRIVER still overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+#endif
+    return Open(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, error);
 }
 
 std::unique_ptr<GlSurface> GlSurface::OpenOffscreen(std::string& error) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffscreenDriver.data(), SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     auto surface = Open("", 1, 1, SDL_WINDOW_HIDDEN, error);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     return surface;
@@ -42,7 +36,7 @@ std::unique_ptr<GlSurface> GlSurface::OpenOffscreen(std::string& error) {
 std::unique_ptr<GlSurface> GlSurface::Open(const std::string& title, int width, int height, unsigned flags,
                                            std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
+        error = std::string("there is no display (") + SDL_GetError() + ")";
         return nullptr;
     }
     std::unique_ptr<GlSurface> surface(new GlSurface);

@@ -1,6 +1,7 @@
 #include "platform/render/Gpu.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -23,17 +24,32 @@ bool NamesSoftwareRenderer(const GLubyte* name) {
     return std::ranges::any_of(Marks, [&](auto mark) { return renderer.find(mark) != std::string_view::npos; });
 }
 
+/// A software renderer frees megabytes of sorted triangles after every frame. Handing those back to the system and
+/// faulting them in again would take several times as long as the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+}
+
 }  // namespace
 
 Gpu::Gpu() : _bin(std::make_shared<GpuObject::Bin>()), _isSoftware(NamesSoftwareRenderer(glGetString(GL_RENDERER))) {
     glFrontFace(GL_CW);  // the world is left-handed
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    if (_isSoftware) KeepFreedMemory();
 }
 
 void Gpu::BeginFrame() {
     GpuObject::Empty(*_bin);
     _drawCalls = 0;
+}
+
+void Gpu::KeepBusy() {
+    constexpr int DrawCallsPerFlush = 16;
+    if (_isSoftware && _drawCalls % DrawCallsPerFlush == 0) glFlush();
 }
 
 void Gpu::Finish() {

@@ -24,6 +24,8 @@ public:
 
     /// Deletes what was given up since the last frame and restarts the draw-call count.
     void BeginFrame();
+    /// Call between heavy draws. A software renderer then fills pixels on its other threads while this one goes on.
+    void KeepBusy();
     /// Waits until everything asked for has been drawn.
     void Finish();
     /// Draws into a framebuffer (0 is the window's) from now on, all over it.

@@ -15,7 +15,7 @@ struct Material {
     Color emission = Color::Black();
     Blend blend = Blend::Opaque;
     bool lit = true;
-    float gloss = 0.55f;     // brightness of the highlight; 0 for floors and cloth
+    float gloss = 0.6f;      // brightness of the highlight; 0 for floors and cloth
     float outline = 0.022f;  // width of the dark line around a lit, opaque mesh, in its own units; 0 for floors
     bool castsShadow = true;
     bool doubleSided = false;

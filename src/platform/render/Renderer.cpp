@@ -23,11 +23,6 @@ std::vector<Camera*> EnabledCameras(bool withTexture) {
     return cameras;
 }
 
-void ClearTo(Gpu& gpu, const Color& color) {
-    gpu.SetStencil(StencilMode::Off);
-    gpu.Clear(color);
-}
-
 }  // namespace
 
 Renderer::Renderer() : _painter(std::make_unique<ScenePainter>()) {}
@@ -68,10 +63,11 @@ RenderQuality Renderer::LiveQuality(const Gpu& gpu) const {
 
 void Renderer::Draw(Gpu& gpu, unsigned framebuffer, RenderQuality quality) {
     gpu.BeginFrame();
+    gpu.SetStencil(StencilMode::Off);
     for (Camera* camera : EnabledCameras(true)) {
         _painter->Prepare(gpu, *camera, RenderQuality::High);
         camera->Target()->Bind(gpu);
-        ClearTo(gpu, Color::Clear());
+        gpu.Clear(Color::Clear());
         _painter->Paint(gpu);
         camera->Target()->Resolve(gpu);
     }
@@ -85,28 +81,25 @@ void Renderer::Draw(Gpu& gpu, unsigned framebuffer, RenderQuality quality) {
 
 void Renderer::DrawToScreen(Gpu& gpu, const std::vector<Camera*>& cameras, unsigned framebuffer,
                             RenderQuality quality) {
-    const int samples = quality == RenderQuality::High ? RenderTarget::SmoothSamples : 1;
-    const float scale = Screen::RenderScale();
-    const bool isDirect = cameras.empty() || (samples == 1 && scale == 1);
-    const auto bindTarget = [&] {
-        if (isDirect) return gpu.SetTarget(framebuffer, Screen::Width(), Screen::Height());
-        _scene.Resize(TruncateToInt(Screen::Width() * scale), TruncateToInt(Screen::Height() * scale), samples);
-        _scene.Bind(gpu);
-    };
-
-    bindTarget();
-    ClearTo(gpu, Color::Black());
+    const bool isMultisampled = quality == RenderQuality::High;
+    const glm::ivec2 size(Screen::Size() * Screen::RenderScale());
+    _scene.Resize(size.x, size.y, isMultisampled ? RenderTarget::SmoothSamples : 1);
     for (Camera* camera : cameras) {
         _painter->Prepare(gpu, *camera, quality);
-        bindTarget();
-        if (camera != cameras.front()) gpu.Clear(std::nullopt);
+        _scene.Bind(gpu);
+        gpu.Clear(camera == cameras.front() ? std::optional(Color::Black()) : std::nullopt);
         _painter->Paint(gpu);
     }
-    if (isDirect) return bindTarget();
+    if (!cameras.empty()) _scene.Resolve(gpu);
 
-    _scene.Resolve(gpu);
-    _scene.CopyTo(gpu, framebuffer, Screen::Width(), Screen::Height());
-    gpu.Clear(std::nullopt);
+    gpu.SetTarget(framebuffer, Screen::Width(), Screen::Height());
+    gpu.Clear(Color::Black());
+    if (cameras.empty()) return;
+    if (isMultisampled) {
+        _scene.CopyTo(gpu, framebuffer, Screen::Width(), Screen::Height());
+    } else {
+        _painter->PaintSmoothed(gpu, *_scene.GetTexture());
+    }
 }
 
 }  // namespace tandix

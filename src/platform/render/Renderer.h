@@ -44,7 +44,7 @@ private:
     std::unique_ptr<GlSurface> _offscreenSurface;
     std::unique_ptr<ScenePainter> _painter;
     RenderTarget _offscreenFrame;
-    RenderTarget _scene;  // for a scene that is multisampled or drawn at another resolution than the widgets
+    RenderTarget _scene;  // the cameras' picture, at the render scale; widgets are drawn at full resolution
 };
 
 }  // namespace tandix

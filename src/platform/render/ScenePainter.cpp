@@ -12,7 +12,7 @@ namespace {
 
 constexpr int ShadowUnit = 1;
 constexpr float LightIntensity = 0.65f;
-constexpr float AmbientBelow = 0.52f;
+constexpr float AmbientBelow = 0.62f;
 constexpr float AmbientAbove = 1.3f;
 
 Vec3 Rgb(const Color& color) {
@@ -64,6 +64,20 @@ void ScenePainter::Paint(Gpu& gpu) {
     _view.reset();
 }
 
+void ScenePainter::PaintSmoothed(Gpu& gpu, const Texture& picture) {
+    gpu.SetBlend(BlendMode::Opaque);
+    gpu.SetDepth(DepthMode::Off);
+    picture.Bind(gpu);
+    _smoothProgram.Use(gpu);
+    CoverView(gpu);
+}
+
+void ScenePainter::CoverView(Gpu& gpu) {
+    gpu.SetCull(CullMode::None);
+    _programInUse = nullptr;
+    _wholeView.Geometry(gpu).Draw(gpu, 0, _wholeView.Data().indices.size());
+}
+
 void ScenePainter::PaintOpaque(Gpu& gpu) {
     gpu.SetBlend(BlendMode::Opaque);
     gpu.SetDepth(DepthMode::TestAndWrite);
@@ -78,19 +92,18 @@ void ScenePainter::PaintOpaque(Gpu& gpu) {
         UseMaterial(gpu, *draw.material, false);
         MeshInstance::Draw(gpu, draw.mesh->Geometry(gpu), instances);
         instances.clear();
+        gpu.KeepBusy();
     }
 }
 
 void ScenePainter::PaintBackdrop(Gpu& gpu, const Backdrop& backdrop) {
     gpu.SetDepth(DepthMode::Test);
-    gpu.SetCull(CullMode::None);
-    _programInUse = nullptr;
     _backdropProgram.Use(gpu);
     _backdropProgram.Set("uTop", _view->isUpsideDown ? backdrop.bottom : backdrop.top);
     _backdropProgram.Set("uBottom", _view->isUpsideDown ? backdrop.top : backdrop.bottom);
     _backdropProgram.Set("uPattern", backdrop.pattern);
     _backdropProgram.Set("uCells", Vec2(1, 1 / _view->camera->Aspect()) * backdrop.diamondsAcross / 4.0f);
-    _wholeView.Geometry(gpu).Draw(gpu, 0, _wholeView.Data().indices.size());
+    CoverView(gpu);
 }
 
 // The mesh marks its pixels in the stencil, a swollen copy is painted around them, and the marks are taken back.
@@ -184,6 +197,7 @@ void ScenePainter::SetViewUniforms(Gpu& gpu, ShaderProgram& program) {
     program.Set("uEye", view.camera->orthographic ? Vec4(view.rotation * Vec3(0, 0, -1), 0) : Vec4(view.position, 1));
     program.Set("uToLight", view.toLight);
     program.Set("uSky", view.sky);
+    program.Set("uUp", view.rotation * Vec3(0, 1, 0));
     program.Set("uLightColor", Rgb(view.light.color) * LightIntensity);
     program.Set("uAmbientBelow", Rgb(view.light.ambient) * AmbientBelow);
     program.Set("uAmbientAbove", Rgb(view.light.ambient) * AmbientAbove);

@@ -22,6 +22,8 @@ public:
     void Prepare(Gpu& gpu, const Camera& camera, RenderQuality quality);
     /// Draws the prepared view into the Gpu's target.
     void Paint(Gpu& gpu);
+    /// Stretches a finished picture over the target, softening the steps in its edges.
+    void PaintSmoothed(Gpu& gpu, const Texture& picture);
     int TakeShadowDrawCalls() { return std::exchange(_shadowDrawCalls, 0); }
 
 private:
@@ -32,6 +34,7 @@ private:
     void PaintSeeThroughMesh(Gpu& gpu, const MeshDraw& draw);
     void PaintEffect(Gpu& gpu, const EffectRenderer& effect);
 
+    void CoverView(Gpu& gpu);
     void UseMaterial(Gpu& gpu, const Material& material, bool isBlended);
     void SetViewUniforms(Gpu& gpu, ShaderProgram& program);
     std::string ShadowDefines() const;
@@ -44,6 +47,7 @@ private:
     std::map<std::string, ShaderProgram> _meshPrograms;  // by their defines
     ShaderProgram* _programInUse = nullptr;
     ShaderProgram _backdropProgram{"backdrop"};
+    ShaderProgram _smoothProgram{"smooth"};
     Mesh _wholeView;
     GeometryBuffer _effectGeometry;
 };
