@@ -66,12 +66,12 @@ void Play(const CommandLine& line, DataFolderLock& lock) {
     StartGame();
 
     if (!line.link.empty()) engine.DeliverLink(line.link);
-    Application::Frame().OnBegin.Add({Unowned, [&] {
-                                          for (const std::string& link : lock.TakeLinks()) {
-                                              Window::Raise();
-                                              engine.DeliverLink(link);
-                                          }
-                                      }});
+    window.OnTick.Add({Unowned, [&] {
+                           for (const std::string& link : lock.TakeLinks()) {
+                               window.Raise();
+                               engine.DeliverLink(link);
+                           }
+                       }});
     window.Run(engine);
 }
 

@@ -17,7 +17,6 @@ namespace {
 constexpr glm::ivec2 UsualSize{540, 960};
 constexpr glm::ivec2 SmallestSize{270, 480};
 constexpr int TitleBarHeight = 60;
-constexpr Uint32 RaiseEvent = SDL_USEREVENT;
 
 struct KeyBinding {
     SDL_Keycode code;
@@ -75,8 +74,8 @@ void Window::SetIcon(const Bitmap& icon) {
 }
 
 void Window::Raise() {
-    SDL_Event event{.type = RaiseEvent};
-    SDL_PushEvent(&event);
+    if (_isMinimised) SDL_RestoreWindow(_surface->NativeWindow());
+    SDL_RaiseWindow(_surface->NativeWindow());
 }
 
 void Window::Run(Engine& engine) {
@@ -85,6 +84,7 @@ void Window::Run(Engine& engine) {
     while (true) {
         for (SDL_Event event; !_isClosed && SDL_PollEvent(&event);) Handle(engine, event);
         if (_isClosed || engine.app.isQuitRequested) break;
+        OnTick.Raise();
         if (_isMinimised) {
             Sleep(engine);
         } else {
@@ -109,7 +109,6 @@ void Window::RunFrame(Engine& engine) {
 }
 
 void Window::Sleep(Engine& engine) {
-    // Wakes now and then because a termination signal does not always end SDL's wait.
     constexpr int LongestWaitMs = 1000;
     if (SDL_Event event; SDL_WaitEventTimeout(&event, LongestWaitMs)) Handle(engine, event);
     _lastFrame = _nextFrame = Clock::now();
@@ -125,10 +124,6 @@ void Window::Handle(Engine& engine, const SDL_Event& event) {
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: HandleMouse(event); break;
-        case RaiseEvent:
-            if (_isMinimised) SDL_RestoreWindow(_surface->NativeWindow());
-            SDL_RaiseWindow(_surface->NativeWindow());
-            break;
         default: break;
     }
 }

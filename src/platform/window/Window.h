@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Input.h"
 
 union SDL_Event;
@@ -31,8 +32,11 @@ public:
 
     /// Steps and draws frames until the window is closed or the game asks to quit, then shuts the engine down.
     void Run(Engine& engine);
-    /// Brings a minimised or covered window to the front. May be called from any thread.
-    static void Raise();
+    /// Brings a minimised or covered window to the front.
+    void Raise();
+
+    /// Raised before every frame, and once a second while the window is minimised.
+    Event<> OnTick;
 
 private:
     using Clock = std::chrono::steady_clock;
