@@ -249,8 +249,9 @@ ButtonUi Button(const Swatch& swatch, const UiList& children) {
 
 ButtonUi IconButton(Image icon, const Swatch& swatch) {
     const auto button =
-        Make<ButtonUi, ButtonWidget>(swatch).Size(132).Padding({16, 12, 16, 22}).WithIcon(std::move(icon));
+        Make<ButtonUi, ButtonWidget>(swatch).Size(132).Padding({21, 17, 21, 26}).WithIcon(std::move(icon));
     button->SetStyle(swatch.Plate(40, 11));
+    button->IconPicture().FillParent();
     return button;
 }
 

@@ -107,6 +107,26 @@ TEST_F(LayoutTest, AScreenOfWidgetsIsOneBatch) {
     EXPECT_EQ(painter.Batches().size(), 1u);
 }
 
+TEST(AtlasTest, ForgetsOldSpritesWhenFullButKeepsAllThatOneScreenNeeds) {
+    Atlas atlas;
+    int made = 0;
+    const auto drawFrame = [&](int first, int count) {
+        made = 0;
+        atlas.BeginFrame();
+        for (int key = first; key < first + count; ++key) {
+            atlas.Find(key, [&] {
+                ++made;
+                return GlyphImage{Bitmap(600, 600)};
+            });
+        }
+        return made;
+    };
+    for (int frame = 0; frame < 30; ++frame) drawFrame(frame, 1);
+    EXPECT_EQ(drawFrame(0, 1), 1);
+    for (int frame = 0; frame < 3; ++frame) drawFrame(100, 30);
+    EXPECT_EQ(drawFrame(100, 30), 0);
+}
+
 TEST(FontsTest, GivesPicturesOfEmojiAndGlyphs) {
     Fonts fonts;
     EXPECT_EQ(fonts.Emoji("🎁").Width(), 136);

@@ -7,6 +7,7 @@
 namespace tandix {
 namespace {
 
+constexpr float CaptionHeight = 1.6f;  // ems
 constexpr Vec2 Squash{0.05f, 0.1f};
 constexpr float SquashSeconds = 0.06f;
 constexpr float ReboundSeconds = 0.45f;
@@ -23,7 +24,13 @@ ButtonWidget::ButtonWidget(std::optional<Swatch> swatch)
 void ButtonWidget::SetText(std::string_view caption) {
     CaptionLabel().SetText(caption);
     CaptionLabel().SetVisible(!caption.empty());
-    CaptionLabel().SetMaxLines(caption.find('\n') == caption.npos ? 1 : 0);
+    LimitCaption();
+}
+
+// A caption shrinks on one line, and takes two only when that leaves it larger.
+void ButtonWidget::LimitCaption() {
+    const bool hasOwnLines = _caption->Text().find('\n') != std::string::npos;
+    _caption->EditRules().maxSize.y = hasOwnLines ? Unbounded : _captionSize * CaptionHeight;
 }
 
 void ButtonWidget::SetIcon(Image icon) {
@@ -32,7 +39,7 @@ void ButtonWidget::SetIcon(Image icon) {
 }
 
 LabelWidget& ButtonWidget::CaptionLabel() {
-    if (!_caption) _caption = Add(Label(_swatch.value_or(Theme::Purple).Text(_captionSize)).SingleLine());
+    if (!_caption) _caption = Add(Label(_swatch.value_or(Theme::Purple).Text(_captionSize)));
     return *_caption;
 }
 
@@ -57,8 +64,10 @@ void ButtonWidget::SetLoading(bool loading) {
 void ButtonWidget::SetPartSizes(float captionSize, float iconSize) {
     _captionSize = captionSize;
     _iconSize = iconSize;
-    if (_caption) _caption->SetStyle(_caption->Style().Sized(captionSize));
     if (_icon) _icon->SetSize(Vec2(iconSize));
+    if (!_caption) return;
+    _caption->SetStyle(_caption->Style().Sized(captionSize));
+    LimitCaption();
 }
 
 Affine ButtonWidget::Pose() const {

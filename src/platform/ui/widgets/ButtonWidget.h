@@ -38,6 +38,8 @@ protected:
     void HandleTap(Vec2 local) override;
 
 private:
+    void LimitCaption();
+
     std::optional<Swatch> _swatch;
     Handle<LabelWidget> _caption;
     Handle<PictureWidget> _icon;

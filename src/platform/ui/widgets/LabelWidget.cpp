@@ -53,7 +53,7 @@ bool LabelWidget::Fits() {
 
 Vec2 LabelWidget::EndOfText() {
     UpdateLayout();
-    return TextLayout::EndOfText(Shaped().setting, Rules().padding.Shrink(Bounds()), _align);
+    return TextLayout::EndOfText(Shaped().setting, Rules().padding.Shrink(Bounds()), _align.value_or(_inheritedAlign));
 }
 
 void LabelWidget::Reshape() {
@@ -74,12 +74,16 @@ Measurement LabelWidget::MeasureContent(float widthLimit) {
 void LabelWidget::ArrangeContent(const Box& area) {
     Typeset& typeset = Shaped();
     typeset.setting = typeset.layout.Set(area.Size(), _maxLines);
+    const Widget* parent = ParentWidget();
+    const bool inColumn = parent && parent->Rules().flow == Flow::Column && !Rules().floating;
+    _inheritedAlign = inColumn ? Rules().alignSelf.value_or(parent->Rules().alignItems) : Align::Center;
     Widget::ArrangeContent(area);
 }
 
 void LabelWidget::Draw(Painter& painter) {
     const Typeset& typeset = Shaped();
-    typeset.layout.Draw(painter, typeset.setting, Rules().padding.Shrink(Bounds()), _align, _style);
+    typeset.layout.Draw(painter, typeset.setting, Rules().padding.Shrink(Bounds()), _align.value_or(_inheritedAlign),
+                        _style);
 }
 
 }  // namespace tandix

@@ -27,6 +27,7 @@ public:
     void SetStyle(const TextStyle& style);
     const TextStyle& Style() const { return _style; }
     void SetColor(Gradient color) { _style.fill = color; }
+    /// Unless this is set, lines are aligned as its column aligns its children, or else centred.
     void SetAlign(Align align) { _align = align; }
     /// 0 for any number.
     void SetMaxLines(int lines);
@@ -49,7 +50,8 @@ private:
     std::string _text;
     TextStyle _style;
     std::unique_ptr<Typeset> _typeset;
-    Align _align = Align::Center;
+    std::optional<Align> _align;
+    Align _inheritedAlign = Align::Center;
     int _maxLines = 0;
     bool _plain = false;
 };

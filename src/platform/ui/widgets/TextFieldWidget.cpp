@@ -10,7 +10,7 @@ namespace tandix {
 namespace {
 
 constexpr float MultilineHeight = 300;
-constexpr float MultilinePadding = 26;
+constexpr float CaretRoom = 20;
 constexpr float CaretHeight = 56;
 constexpr float BlinkSeconds = 1;
 
@@ -28,8 +28,6 @@ void TextFieldWidget::BuildLayout() {
     MakeTappable();
     SetHeight(Theme::TouchSize);
     EditRules().fillWidth = true;
-    Scroll().Bind(_window).Cover({32, 12}).NoInput().With(Label().Plain().AlignLeft().Bind(_label));
-    _window->EditRules().alignItems = Align::Start;
     SetMultiline(false);
 }
 
@@ -46,8 +44,10 @@ void TextFieldWidget::SetPlaceholder(std::string placeholder) {
 void TextFieldWidget::SetMultiline(bool multiline) {
     _multiline = multiline;
     if (multiline) SetHeight(MultilineHeight);
-    _window->EditRules().justify = multiline ? Align::Start : Align::Center;
-    _window->EditRules().padding = {0, multiline ? MultilinePadding - 12 : 0, 8, 0};
+    if (_window) _window->Remove();
+    const auto window = multiline ? Scroll().AlignItems(Align::Start) : ScrollRow();
+    const Ui label = Label().Plain().AlignLeft().Bind(_label);
+    _window = Add(window.Cover({32, 12}).Padding({0, multiline ? 14.0f : 0, CaretRoom, 0}).NoInput().With(label));
     Refresh();
 }
 
