@@ -107,6 +107,20 @@ TEST_F(LayoutTest, AScreenOfWidgetsIsOneBatch) {
     EXPECT_EQ(painter.Batches().size(), 1u);
 }
 
+TEST_F(LayoutTest, AFlipbookPlaysAGif) {
+    constexpr char RedThenBlue[] =
+        "\x47\x49\x46\x38\x39\x61\x01\x00\x01\x00\xF0\x00\x00\xFF\x00\x00\x00\x00\x00\x21\xF9\x04\x00\x0A"
+        "\x00\x00\x00\x21\xFF\x0B\x4E\x45\x54\x53\x43\x41\x50\x45\x32\x2E\x30\x03\x01\x00\x00\x00\x2C\x00"
+        "\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x21\xF9\x04\x00\x0A\x00\x00\x00\x2C\x00\x00"
+        "\x00\x00\x01\x00\x01\x00\x80\x00\x00\xFF\x00\x00\x00\x02\x02\x44\x01\x00\x3B";
+    FlipbookWidget* flipbook = Show(Flipbook());
+    EXPECT_FALSE(flipbook->PlayGif("not a picture"));
+    ASSERT_TRUE(flipbook->PlayGif({RedThenBlue, sizeof RedThenBlue - 1}, false));
+    StepSeconds(1);
+    EXPECT_FALSE(flipbook->IsPlaying());
+    EXPECT_EQ(flipbook->GetImage().texture->GetBitmap().At(0, 0), (Color32{0, 0, 255, 255}));
+}
+
 TEST(AtlasTest, ForgetsOldSpritesWhenFullButKeepsAllThatOneScreenNeeds) {
     Atlas atlas;
     int made = 0;
