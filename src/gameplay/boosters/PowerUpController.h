@@ -1,9 +1,52 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "core/log/ZundLogController.h"
 #include "platform/runtime/Component.h"
+#include "player/record/UserRecords.h"
 
 namespace tandix {
 
-class PowerUpController : public Component {};
+/// How one kind of booster is shown and sold.
+struct PowerUpConfig {
+    PowerUpTypes PowerUpType{};
+    const char* PowerUpName = "";
+    const char* PowerUpDescription = "";
+    const char* PowerUpSpriteSmall = "";  // asset names
+    const char* PowerUpSpriteBig = "";
+    int PowerUpRequiredGoldAmount = 0;  // for one pack
+};
+
+/// Knows the kinds of booster and changes the player's stock of them. Their effects are applied elsewhere.
+class PowerUpController : public Component {
+public:
+    static constexpr int PackSize = 3;
+
+    /// A booster button asks for a use.
+    Event<PowerUpTypes> PowerUpPrepared;
+    Event<PowerUpTypes> PowerUpUsed;
+    Event<PowerUpTypes> PowerUpBought;
+
+    /// The player's stock as it is now. A kind that was never owned is given its starting stock first.
+    PowerUpDTO GetAppropriatePowerUpDataFromType(PowerUpTypes type);
+    /// Null for a number that is no kind.
+    const PowerUpConfig* GetAppropriatePowerUpConfigFromType(PowerUpTypes type) const;
+    std::vector<PowerUpTypes> GetUnlockedPowerUpTypesList() const;
+    int GetPowerUpRequiredLevelToOpen(PowerUpTypes type) const;
+
+    void PreparePowerUp(PowerUpTypes type);
+    /// Takes one from the stock, once its effect has been applied.
+    void UsePowerUp(PowerUpTypes type);
+    /// One pack. The caller checks the balance.
+    void BuyPowerUp(PowerUpTypes type, const std::string& transaction);
+    void BuyPowerUpWithoutGold(PowerUpTypes type, int increasePowerUpAmount);
+
+    void CrashlyticsLog(const std::string& message) const;
+
+private:
+    ZundLogController _logController{ZundLogLevels::Log, "PowerUpController"};
+};
 
 }  // namespace tandix

@@ -1,9 +1,21 @@
 #pragma once
 
+#include "core/log/ZundLogController.h"
 #include "platform/runtime/Component.h"
 
 namespace tandix {
 
-class CrownRushController : public Component {};
+/// The win streak, whose tier decides which UFO opens the next level.
+class CrownRushController : public Component {
+public:
+    bool IsCrownRushAvailable() const;
+    /// Ends the stored streak. Every level starts with this, so only a win carries the streak on.
+    void ResetLaserRushTier();
+    /// Stores one tier above the one that the level started with.
+    void RaiseCrownRushTierFromSessionData();
+
+private:
+    ZundLogController _logController{ZundLogLevels::Log, "CrownRushController"};
+};
 
 }  // namespace tandix

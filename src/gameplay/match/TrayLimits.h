@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/runtime/Math.h"
+
+namespace tandix {
+
+struct Bounds;
+
+enum class BannerRoom { None, Standard, Adaptive };
+
+/// The banner that the player's levels leave room for.
+BannerRoom GetBannerRoom();
+
+/// Where the walls stand and how far an item may be dragged. Top is the far side (z), bottom the near side.
+struct TrayLimits {
+    struct Sides {
+        float left = 0, right = 0, top = 0, bottom = 0;
+    };
+
+    static constexpr float Ground = -1;
+    static constexpr float Ceiling = 30;
+
+    Sides border;
+    Sides move;
+
+    /// The second axis of the camera's bounds becomes the tray's depth. `safeArea` is in fractions of the screen.
+    static TrayLimits Measure(const Bounds& cameraBounds, const Rect& safeArea, BannerRoom banner, bool isScavenger);
+
+    Vec3 Center() const { return {(border.left + border.right) * 0.5f, 2, (border.top + border.bottom) * 0.5f}; }
+    bool IsOutside(Vec3 position) const;
+};
+
+}  // namespace tandix
