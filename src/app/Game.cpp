@@ -1,18 +1,35 @@
 #include "app/Game.h"
 
 #include "core/ControllerManager.h"
+#include "core/startup/LogoManager.h"
+#include "core/startup/PreStarterSceneController.h"
+#include "core/startup/SceneLoader.h"
+#include "core/startup/StarterOptimization.h"
+#include "core/startup/StarterSceneController.h"
+#include "core/util/GameConstants.h"
 #include "platform/runtime/Scenes.h"
 
 namespace tandix {
+namespace {
+
+void BuildStarterScene(Node& root) {
+    ControllerManager::CreateWithControllers();
+    root.Spawn<StarterOptimization>("StarterOptimization");
+    root.Add<StarterSceneController>();
+}
+
+}  // namespace
 
 void StartGame() {
-    Scenes::Register("StarterScene", [](Node&) {
-        ControllerManager::CreateWithControllers();
-        Scenes::Load("MenuScene");
-    });
-    Scenes::Register("EmptyScene", nullptr);
-    Scenes::Register("MenuScene", nullptr);
-    Scenes::Register("GameplayScene", nullptr);
+    // The boot scenes are loaded by number.
+    Scenes::Register("SplashScene", [](Node& root) { root.Add<LogoManager>(); });
+    Scenes::Register("LoadingScene", [](Node& root) { root.Add<SceneLoader>(); });
+    Scenes::Register("PreStarterScene", [](Node& root) { root.Spawn<PreStarterSceneController>("PreStarter"); });
+
+    Scenes::Register(GameConstants::StarterScene, BuildStarterScene);
+    Scenes::Register(GameConstants::EmptyScene, nullptr);
+    Scenes::Register(GameConstants::MenuScene, nullptr);
+    Scenes::Register(GameConstants::GameplayScene, nullptr);
     Scenes::Load(0);
 }
 

@@ -2,6 +2,14 @@
 
 #include "local/backend/LocalBackend.h"
 #include "local/sdk/LocalAuthentication.h"
+#include "local/sdk/LocalAdvertisingId.h"
+#include "local/sdk/LocalAppStore.h"
+#include "local/sdk/LocalConnectivity.h"
+#include "local/sdk/LocalNotifications.h"
+#include "local/sdk/LocalRemoteConfig.h"
+#include "local/sdk/LocalSharing.h"
+#include "local/sdk/LocalSupportDesk.h"
+#include "local/sdk/LocalTrackingConsent.h"
 #include "local/sdk/LocalGameServices.h"
 #include "local/sdk/LocalSocialNetwork.h"
 #include "platform/runtime/Global.h"
@@ -33,6 +41,16 @@ void StartBackend() {
 
 void InstallLocalServices() {
     if (text::Contains(Settings::Get("backendHost").AsText(), "{localPort}")) StartBackend();
+
+    Provide<AdvertisingId>(std::make_unique<LocalAdvertisingId>());
+    Provide<AppStore>(std::make_unique<LocalAppStore>());
+    Provide<Connectivity>(std::make_unique<LocalConnectivity>());
+    Provide<Notifications>(std::make_unique<LocalNotifications>());
+    Provide<RemoteConfig>(std::make_unique<LocalRemoteConfig>());
+    Provide<RemoteSettings>(std::make_unique<LocalRemoteSettings>());
+    Provide<Sharing>(std::make_unique<LocalSharing>());
+    Provide<SupportDesk>(std::make_unique<LocalSupportDesk>());
+    Provide<TrackingConsent>(std::make_unique<LocalTrackingConsent>());
 
     Provide<Authentication>(std::make_unique<LocalAuthentication>());
     Provide<GameServices>(std::make_unique<LocalGameServices>());

@@ -4,6 +4,10 @@
 
 namespace tandix {
 
-class AdBlockController : public Component {};
+class AdBlockController : public Component {
+public:
+    /// Starts counting down the ad-free time, if the player has any.
+    void SetupAdBlocking();
+};
 
 }  // namespace tandix

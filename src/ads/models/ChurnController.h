@@ -11,6 +11,9 @@ namespace tandix {
 
 class ChurnController : public Component {
 public:
+    /// Reports the experiments of the churn model and of the level designs.
+    void LogEvents();
+
     struct ChurnModelDataResult {
         std::string db_ts;
         float L4_churn_prob = 0;

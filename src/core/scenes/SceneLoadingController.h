@@ -8,7 +8,7 @@
 
 namespace tandix {
 
-struct Image;
+class Widget;
 
 /// Every change of scene: clears the popups, passes through the empty scene so that two scenes are never in memory
 /// together, and flushes the key-value store on the way.
@@ -35,7 +35,7 @@ private:
     void OnActiveSceneChanged(const std::string& current, const std::string& next);
     void FinishChange(const std::string& current, const std::string& next);
 
-    Image* _darkImage = nullptr;
+    Handle<Widget> _darkImage;
     Tween _fade;
     TaskHandle _nextSceneTask;
     Action _onEmptySceneLoaded;

@@ -20,8 +20,8 @@ public:
     void ShowConversation();
     void ShowFAQs();
 
-    void LeaveBreadcrumb(std::string_view text);
-    void Log(std::string_view message, std::string_view tag);
+    static void LeaveBreadcrumb(std::string_view text);
+    static void Log(std::string_view message, std::string_view tag);
 
     static json::Value GetInstallConfig() { return json::Value::Object(); }
     /// `logUrl` is empty when there is none.

@@ -7,6 +7,7 @@ class Router;
 // Each is defined by one file in features/.
 void AddAccountRoutes(Router& router);
 void AddGeolocationRoutes(Router& router);
+void AddPageRoutes(Router& router);
 void AddPlayerRoutes(Router& router);
 void AddProfileRoutes(Router& router);
 void AddSupportRoutes(Router& router);
@@ -16,6 +17,7 @@ void AddSyncRoutes(Router& router);
 inline void AddAllRoutes(Router& router) {
     AddAccountRoutes(router);
     AddGeolocationRoutes(router);
+    AddPageRoutes(router);
     AddPlayerRoutes(router);
     AddProfileRoutes(router);
     AddSupportRoutes(router);

@@ -1,9 +1,8 @@
 // The survey service: a one-question page for the browser, and the status query that the game makes afterwards.
 
-#include <fmt/core.h>
-
 #include "local/backend/Features.h"
 #include "local/backend/frame/Router.h"
+#include "local/backend/frame/WebPage.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/storage/Database.h"
 #include "player/network/wire/SupportRecords.h"
@@ -13,16 +12,6 @@ namespace {
 
 constexpr std::string_view PagePath = "/survey";
 constexpr std::size_t MaxIdLength = 256;
-
-constexpr std::string_view PageFrame = R"(<!doctype html>
-<html lang="en"><meta charset="utf-8"><meta name="viewport" content="width=device-width"><title>Tandix survey</title>
-<style>
-  body {{ margin: 0; background: #3b2a8c; color: #33265c; font: 18px sans-serif; text-align: center }}
-  main {{ max-width: 22em; margin: 12vh auto; padding: 1.5em 2em; border-radius: 24px; background: #fff7e8 }}
-  button {{ width: 100%; margin: .35em 0; padding: .8em; border: 0; border-radius: 14px; background: #3aa83a;
-           color: #fff; font: inherit; font-weight: bold; cursor: pointer }}
-</style>
-<main>{}<p><small>This page is served by your own computer. No data leaves it.</small></p></main></html>)";
 
 // The form posts back to the page's own address, so the player's id never has to be written into it.
 constexpr std::string_view Question = R"(<h1>What do you play for?</h1><form method="post">
@@ -34,7 +23,7 @@ ServerResponse ShowPage(RequestContext& context, const ServerRequest& request) {
     if (id.empty() || id.size() > MaxIdLength || !crypto::FromHex(id)) return ServerResponse::Text(400, "Unknown player");
     const bool isAnswered = request.method == HttpMethod::Post;
     if (isAnswered) context.database.Execute("INSERT OR IGNORE INTO surveys VALUES (?, ?)", {id, context.now});
-    return ServerResponse::Html(fmt::format(PageFrame, isAnswered ? Thanks : Question));
+    return WebPage("Tandix survey", isAnswered ? Thanks : Question);
 }
 
 ServerResponse Status(RequestContext& context, const ServerRequest& request) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tandix {
+
+class ConfigController;
+namespace json {
+class Value;
+}
+
+/// One key of the remote configuration, bound to the setting it fills.
+struct ConfigKey {
+    std::string name;
+    /// Takes the fetched text. One that does not parse leaves the setting as it is.
+    std::function<void(const std::string& text)> apply;
+    /// What the service answers when the fetched configuration lacks the key.
+    std::optional<std::string> serviceDefault;
+    /// For a record: makes it, from the built-in values.
+    std::function<void(const json::Value& builtIn)> create;
+};
+
+/// In the order in which they are applied.
+std::vector<ConfigKey> ConfigKeys(ConfigController& config);
+
+/// The defaults to register with the service.
+std::map<std::string, std::string> ServiceDefaults(const std::vector<ConfigKey>& keys);
+
+}  // namespace tandix

@@ -1,0 +1,29 @@
+// The publisher's legal pages.
+
+#include "local/backend/Features.h"
+#include "local/backend/frame/Router.h"
+#include "local/backend/frame/WebPage.h"
+
+namespace tandix::backend {
+namespace {
+
+ServerResponse PrivacyPolicy(RequestContext&, const ServerRequest&) {
+    return WebPage("Privacy Policy",
+                   "<h1>Privacy Policy</h1><p>Your progress, your settings and a log for support are kept in the game's "
+                   "data folder. Delete your account in the settings, or that folder, and they are gone.</p>");
+}
+
+ServerResponse TermsOfService(RequestContext&, const ServerRequest&) {
+    return WebPage("Terms of Service",
+                   "<h1>Terms of Service</h1><p>Play as much as you like, and be kind to other players. Purchases and "
+                   "ads are make-believe: nothing in this game costs or earns real money.</p>");
+}
+
+}  // namespace
+
+void AddPageRoutes(Router& router) {
+    router.AddPlain(HttpMethod::Get, "/pages/privacy", PrivacyPolicy);
+    router.AddPlain(HttpMethod::Get, "/pages/terms", TermsOfService);
+}
+
+}  // namespace tandix::backend

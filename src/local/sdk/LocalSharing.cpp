@@ -1,0 +1,49 @@
+#include "local/sdk/LocalSharing.h"
+
+#include <filesystem>
+
+#include "local/sdk/SystemDialog.h"
+#include "platform/device/Device.h"
+#include "platform/runtime/Text.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+namespace {
+
+Ui Field(const char* name, const std::string& value) {
+    return Row({
+        Label(name, Theme::Caption).Width(190).AlignLeft(),
+        Label(value).FontSize(40).Plain().AlignLeft().Lines(4).Grow(),
+    }).FillWidth();
+}
+
+void ShowDraft(const char* title, const char* icon, const UiList& fields, const std::string& textToCopy) {
+    SystemDialog& dialog = SystemDialog::Show(title);
+    dialog.Add(Picture(icon).Size(220));
+    dialog.Add(Well(fields).Gap(16));
+    dialog.Add(Button("Copy", Theme::Secondary).WithIcon(Icon::Copy).Named("copy").OnTap(&dialog, [&dialog, textToCopy] {
+        Device::SetClipboard(textToCopy);
+        dialog.Close();
+    }));
+}
+
+}  // namespace
+
+void LocalSharing::SendEmailWithAttachment(const Email& email) {
+    _lastEmail = email;
+    std::vector<std::string> lines = text::Split(email.body, '\n');
+    std::erase(lines, "");
+    const UiList fields = {
+        Field("To", email.recipient),
+        Field("Subject", email.subject),
+        Field("Attached", std::filesystem::path(email.attachmentPath).filename()),
+        Field("Message", text::Join(lines, "\n")),
+    };
+    ShowDraft("New Mail", Icon::Mail, fields, email.body);
+}
+
+void LocalSharing::ShareText(const std::string& subject, const std::string& message) {
+    ShowDraft("Share", Icon::Friends, {Field("Subject", subject), Field("Message", message)}, message);
+}
+
+}  // namespace tandix
