@@ -1,5 +1,6 @@
 #include "local/sdk/SystemDialog.h"
 
+#include "platform/runtime/Application.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Scenes.h"
 
@@ -23,8 +24,11 @@ void SystemDialog::BuildLayout() {
     dialog->TweenScale(1, 0.2f).Ease(Ease::OutBack).Unscaled();
 }
 
-void SystemDialog::OnUpdate() {
-    if (Input::TakeKey(Key::Back)) Dismiss();
+void SystemDialog::OnCreate() {
+    // Early in the frame, so that the popup below never sees the key.
+    Application::Frame().OnBegin.Add(this, [this] {
+        if (Input::TakeKey(Key::Back)) Dismiss();
+    });
 }
 
 void SystemDialog::Dismiss() {

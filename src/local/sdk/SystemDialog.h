@@ -22,7 +22,7 @@ public:
 
 private:
     void BuildLayout() override;
-    void OnUpdate() override;
+    void OnCreate() override;
     Widget& Content() override { return _content ? *_content : *this; }
     void Dismiss();
 

@@ -28,6 +28,7 @@ public:
     void ShowSettingsPopup(PopupArgs args = {});
     void ShowHelpAndSupportPopup(PopupArgs args = {});
     void ShowContactUsPopup(PopupArgs args = {});
+    void ShowProfilePopup();
     void ShowUpdatedTOSPopup(PopupArgs args = {});
     void ShowNicknamePopup();
     void ShowNicknamePopup(struct NicknamePopupArgs args);
