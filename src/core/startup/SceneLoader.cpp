@@ -20,15 +20,18 @@ constexpr float FullestBar = 0.9f;
 
 }  // namespace
 
-void SceneLoader::OnCreate() { _screen = LoadingScreen::Create(GetNode()); }
+void SceneLoader::OnCreate() {
+    _screen = LoadingScreen::Create(GetNode());
+}
 
 void SceneLoader::OnStart() {
+    Run(Load());
+    if (!FindGlobal<AdMediation>()) return;
     _totalModules = WexaCore::ModuleCount() + 1;
     WexaCore::OnInitialized().Add(this, [this] { _awaitables.erase(LoadingAwaitables::Wexa); });
     WexaCore::OnModuleInitialized().Add(this, &SceneLoader::TakeProgressStep);
     Service<AdMediation>().WhenInitialized({this, [this] { _awaitables.erase(LoadingAwaitables::Max); }});
     WexaCore::Launch();
-    Run(Load());
 }
 
 Task SceneLoader::Load() {
@@ -36,7 +39,8 @@ Task SceneLoader::Load() {
     TakeProgressStep();
     co_await Seconds(0.1f);
 
-    for (float waited = 0; _awaitables.contains(LoadingAwaitables::Wexa) && waited < PhaseTimeout; waited += Time::Delta()) {
+    for (float waited = 0; _awaitables.contains(LoadingAwaitables::Wexa) && waited < PhaseTimeout;
+         waited += Time::Delta()) {
         co_await NextFrame();
     }
     for (float waited = 0, barTimer = 0; !_awaitables.empty() && waited < PhaseTimeout; waited += Time::Delta()) {
@@ -53,7 +57,8 @@ Task SceneLoader::Load() {
 }
 
 void SceneLoader::TakeProgressStep() {
-    const float fill = std::min(static_cast<float>(++_initializedModules) / static_cast<float>(_totalModules), FullestBar);
+    const float fill =
+        std::min(static_cast<float>(++_initializedModules) / static_cast<float>(_totalModules), FullestBar);
     _barTween.Kill();
     _barTween = _screen->LoadingBar->TweenValue(fill, 0.2f).Ease(Ease::Linear);
     _screen->LoadingText->SetText(fmt::format("{}%", RoundToInt(fill * 100)));

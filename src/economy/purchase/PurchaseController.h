@@ -4,6 +4,9 @@
 
 namespace tandix {
 
-class PurchaseController : public Component {};
+class PurchaseController : public Component {
+public:
+    void RestorePurchases(Callback<bool> onComplete);
+};
 
 }  // namespace tandix
