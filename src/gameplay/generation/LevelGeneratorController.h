@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "gameplay/catalogue/CatalogueEnums.h"
+#include "gameplay/level/LevelType.h"
+#include "platform/runtime/Component.h"
+
+namespace tandix {
+
+class GamePlaySceneController;
+class Level;
+class PairMatchItem;
+struct LevelData;
+struct Progress;
+
+/// Turns a level, or a snapshot, into items hanging over the tray, and lets them fall a moment later.
+/// The items are children of this component's node.
+class LevelGeneratorController : public Component {
+public:
+    using Items = std::vector<Handle<PairMatchItem>>;
+
+    GamePlaySceneController* Scene = nullptr;
+
+    void PrepareLevelGeneration(Level& level, LevelType type);
+    void PrepareLevelFromProgress(const Progress& progress);
+    /// Without match events.
+    void DespawnPairMatchItems();
+    void DestroyLevelGeneration() { DespawnPairMatchItems(); }
+
+    /// In spawn order. Items that have been matched stay as empty handles.
+    const Items& GetInstantiatedPairMatchItemList() const { return _spawnedItems; }
+
+private:
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+
+    void PlaceTutorialItems(Level& level);
+    void GenerateLevel(const LevelData& level, const std::vector<PairMatchItemTypes>& kinds);
+    void PlaceBillboardPair(const LevelData& level);
+    void ReleaseItemsSoon();
+
+    Vec3 DrawRandomSpot() const;
+    /// Over that cell, counted from 1, or anywhere when the level places its items at random.
+    Pose DrawPose(const LevelData& level, int row, int column) const;
+
+    /// Null for a kind that the catalogue lacks.
+    PairMatchItem* SpawnPairMatchItem(PairMatchItemTypes kind, const Pose& pose, Node& parent);
+    PairMatchItem* SpawnItemCollectItem(PairMatchItemTypes kind, const Pose& pose);
+    void SpawnPairMatchItemFromProgress(const struct ProgressItem& saved);
+    void PositionSpecialPairMatchItem(PairMatchItem& item, Vec3 position, Quat rotation);
+
+    Items _spawnedItems;
+};
+
+}  // namespace tandix

@@ -1,0 +1,249 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/log/ZundLogController.h"
+#include "gameplay/catalogue/CatalogueEnums.h"
+#include "gameplay/snapshot/Progress.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/WallClock.h"
+
+namespace tandix {
+
+class Level;
+class PairMatchItem;
+struct NoMovesPopupArgs;
+struct PowerUpDTO;
+
+enum class GameStates : std::uint8_t { BeforeGame, InGame, AfterGame };
+
+/// What has happened in one attempt at a level. Every preparation starts it afresh.
+struct LevelAttempt {
+    DateTime challengeDate;       // the zero date unless the level is a daily challenge
+    int calculatedStartTime = 0;  // the clock's full value, also when a snapshot is resumed
+    float dilation = 1;           // game seconds per tick of the clock
+    int earnedStarCount = 0;
+    int previousEarnedStarCount = 0;  // the stars of the level just ended
+    int consecutiveLostCount = 0;     // times the clock ran out
+    int matchesMade = 0;
+    int totalBoosterTime = 0;  // seconds that the boosters are reckoned to have saved
+    bool timerUsed = false;
+    bool magnetUsed = false;
+    bool isBordersNarrowed = false;
+    bool isLastTenItemsScaled = false;
+
+    int itemCollectScore = 0;
+    int seasonalEventScore = 0;
+    int seasonalEventBaseScore = 0;  // without multipliers
+    float seasonalEventMultiplier = 1;
+    bool startedWithEventRVBoostActive = false;
+    bool startedWithEventIAPBoostActive = false;
+
+    std::map<PairMatchTags, int> tagCount;          // completed pairs
+    std::map<PairMatchItemTypes, int> matchTiming;  // clock seconds gone when the kind was last completed
+};
+
+/// Owns a level from the start of the gameplay scene until the player leaves: preparation, clock, combo, stars, pause
+/// and the way out. The board, the HUD and the level's popups read its state. Its methods are spread over
+/// GamePlaySceneController*.cpp by concern; GameplayScene.cpp builds and wires the scene around it.
+class GamePlaySceneController : public Component {
+public:
+    // The scene's other parts, all set before any of them is created.
+    class LevelController* LevelController = nullptr;
+    class InputController* InputController = nullptr;
+    class CameraFollowController* CameraFollowController = nullptr;
+    class TutorialController* TutorialController = nullptr;
+    class PairMatchController* PairMatchController = nullptr;
+    class PreLevelPowerUpController* PreLevelPowerUpController = nullptr;
+    class CrownRushUfoController* CrownRushUfoController = nullptr;
+    class EyeBreakController* EyeBreakController = nullptr;
+    class ResumeGameController* ResumeGameController = nullptr;
+    class GameplayUI* GameplayUI = nullptr;
+    class GameplayStarBarUI* GameplayStarBarUI = nullptr;
+    class PowerUpItemUI* HintPowerUpItemUI = nullptr;
+    class PowerUpItemUI* FreezeTimePowerUpItemUI = nullptr;
+    class RateUsUI* RateUsUI = nullptr;
+    class PackRewardUI* PackRewardUI = nullptr;
+    class LevelRenderQuality* LevelRenderQuality = nullptr;
+    class LevelFeedback* LevelFeedback = nullptr;
+    class Camera* GameCamera = nullptr;  // the one that shows the tray
+
+    GameStates CurrentState = GameStates::BeforeGame;
+    int CurrentCountdownSeconds = 0;
+    int WithoutMatchSeconds = 0;
+    int SecondsInLevel = 0;  // since the clock last started
+    int SecondsSinceLevelStartToShowEyeBreak = 0;
+    int EyeBreakMinTimeReaminingInSeconds = 0;
+    int FreezeCountdownSeconds = 0;
+    int ComboAmount = 1;
+    float ComboLeftTime = 0;  // seconds until the combo falls back to 1
+
+    const LevelAttempt& Attempt() const { return _attempt; }
+    bool IsDailyChallenge() const { return _attempt.challengeDate != DateTime{}; }
+
+    bool IsGamePaused() const { return _isGamePaused; }
+    /// Also stops or restarts game time.
+    void SetGamePaused(bool isPaused);
+    bool IsCountdownFreezed() const { return _isCountdownFreezed; }
+    void SetCountdownFreezed(bool isFreezed);
+    /// The clock and the touches wait.
+    bool IsCountdownOnHold() const { return _isCountdownOnHold; }
+    /// Also drops the item being dragged.
+    void SetCountdownOnHold(bool isOnHold);
+
+    // Start and pause
+
+    /// Takes a life, fills the tray, and starts play once ads, the UFO and the pre-level boosters are through.
+    void PrepareGame();
+    /// `progress` is the snapshot being resumed, or null.
+    void StartGame(bool magnetUsed, bool timerUsed, const Progress* progress);
+    void PauseGameWithUI(bool showAnimation);
+    static int GetDifficultyAdjustedTime(int seconds, int userDifficultyTier);
+
+    // The snapshot; a daily challenge has none
+
+    void SaveCurrentProgressData();
+    std::optional<Progress> LoadCurrentProgressData();
+    void DeleteCurrentProgressData();
+
+    // The clock. The first two never leave less than a second.
+
+    void IncreaseCountdownSeconds(int seconds, bool updateCountdownText);
+    void DecreaseCountdownSeconds(int seconds, bool updateCountdownText);
+    void SetCountdownSeconds(int seconds, bool updateCountdownText);
+    void IncrementEyeBreakTimes();
+
+    // Matches and boosters
+
+    /// Each answers whether the booster had an effect.
+    bool UseFreezeTime();
+    bool UseHint();
+    /// Does nothing unless the outline hint is switched on.
+    void StartPairOutlineHintCountdown();
+    void StopPairOutlineHintCountdown() { _outlineHintCountdown.Stop(); }
+    void AddEventMatches(int matches);
+    void StartCollectComboStar(int comboCount, float starMultiplier, float starSizeMultiplier);
+    void ScaleUpRemainingPairMatchItems(bool withAnimation);
+    /// The seconds for which a merge at that combo keeps the combo alive.
+    static float GetComboDuration(int comboAmount);
+    /// The jolt with which play resumes.
+    void PlayEffectsAfterDelay(float delay);
+
+    // The end
+
+    void FinishGame(bool isWin);
+    /// For whoever takes pairs off the tray without reporting them: wins the level when none is left.
+    void FinishIfTrayIsEmpty();
+    void ShowAppropriateLevelSuccessUI(int userLevel);
+    void RestartGame();
+    void RestartGameFromPause();
+    void ReturnHome();
+
+    static void CrashlyticsLog(const std::string& message);
+    static void SupportLog(const std::string& message);
+
+private:
+    // GamePlaySceneController.cpp
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnApplicationPause(bool isPaused) override;
+    void OnApplicationQuit() override;
+    void RegisterEvents();
+    void UnregisterEvents();
+    bool AreTouchesHeldBack() const;
+    void OnTouchDown();
+    void OnTouchDrag(Vec3 delta, Vec3 totalDelta);
+    void OnTouchUp();
+    void OnPairItemMoveStarted();
+    void StartWaitForAdClose(Action onClosed);
+    Task WaitForAdClose(Action onClosed);
+    const Level& CurrentLevel() const;
+
+    // GamePlaySceneControllerStart.cpp
+    void InitializeGameVariables();
+    void ApplyHelperDilation();
+    void BuildLevel(int levelId, const std::optional<Progress>& progress);
+    void RestoreScores(const Progress& progress);
+    void AbandonPreparation(bool wasLifeTaken);
+    void PrepareClock();
+    int CalculateStartTime() const;
+    void RestoreClockAndStreak(const std::optional<Progress>& progress);
+    void OnAdsClosed(const std::optional<Progress>& progress);
+    void UsePreLevelPowerUps();
+    void LogLevelStart() const;
+    void StartTimers();
+
+    // GamePlaySceneControllerClock.cpp
+    Task Countdown();
+    void Tick(int startSeconds);
+    void NudgeTowardsBoosters();
+    bool IsEyeBreakDue(int startSeconds) const;
+    void OnTimeOut();
+    Task ComboCountdown();
+    Task Freeze();
+    void HideOutlineHint();
+
+    // GamePlaySceneControllerMatches.cpp
+    void OnPairItemMergeStarted();
+    void OnPairItemMergeCompleted(int remainingCount, int starValue);
+    void OnPairItemMatchStarted(int remainingStartCount);
+    void OnPairItemMatchCompleted(PairMatchItem* item, int remainingCompleteCount, int remainingStartCount,
+                                  int eventScore);
+    void OnPowerUpPrepared(PowerUpTypes type);
+    void CollectEventItem(PairMatchItemTypes type);
+    void CountCompletedKind(PairMatchItemTypes type);
+    void GrowLastItems(bool withAnimation);
+    Task CollectComboStars(int count, float starMultiplier, float starSizeMultiplier);
+
+    // GamePlaySceneControllerFinish.cpp
+    void StopPlay();
+    void AnnounceWin();
+    void OnLevelLost();
+    void SetHelperTierOnLoss();
+    bool HasUsedEnoughTimeToCount() const;
+    void ShowAppropriateLevelFailPopup(int progressiveLostCount);
+    void ContinueLevel(int seconds, int hintCount);
+    void GiveUp();
+    void OnFailClose();
+    void HandOverStars();
+    void DestroyGame();
+
+    // GamePlaySceneControllerWin.cpp
+    void OnLevelWon();
+    void RecordWinStatistics();
+    void RaiseUserLevel();
+    void UpdateDifficultyTier(int wonLevel);
+    Task CelebrateWin();
+    Task CollectEndGameStars();
+    int DrawScoreComparisonPercentage() const;
+    void ShowSeasonalResultThen(Action next);
+    void ShowAppropriateLevelSuccessPopup(int userLevel);
+    void OnStarsClaimed(int multiplier);
+    void AskModelsAfterWin(int multiplier, int stars);
+
+    // GamePlaySceneControllerAnalytics.cpp
+    friend class LevelAnalytics;
+
+    LevelAttempt _attempt;
+    int _hintsUsed = 0;  // these two are kept in the key-value store until a level is won
+    int _freezesUsed = 0;
+    bool _isGamePaused = false;
+    bool _isCountdownFreezed = false;
+    bool _isCountdownOnHold = false;
+
+    TaskHandle _waitForAdClose;
+    TaskHandle _countdown;
+    TaskHandle _comboCountdown;
+    TaskHandle _outlineHintCountdown;
+    TaskHandle _freeze;
+    TaskHandle _comboStars;
+    TaskHandle _celebration;
+
+    ZundLogController _logController{ZundLogLevels::Log, "GamePlaySceneController"};
+};
+
+}  // namespace tandix
