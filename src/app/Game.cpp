@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "analytics/privacy/PrivacyPolicyUpdateController.h"
 #include "core/ControllerManager.h"
 #include "core/startup/LogoManager.h"
 #include "core/startup/PreStarterSceneController.h"
@@ -30,6 +31,8 @@ void StartGame() {
     Scenes::Register(GameConstants::EmptyScene, nullptr);
     Scenes::Register(GameConstants::MenuScene, nullptr);
     Scenes::Register(GameConstants::GameplayScene, nullptr);
+
+    PrivacyPolicyUpdateController::InitializeReturningUserState();
     Scenes::Load(0);
 }
 

@@ -12,6 +12,7 @@
 #include "ads/skip_its/SkipItsController.h"
 #include "analytics/AnalyticsController.h"
 #include "analytics/attribution/AdjustController.h"
+#include "analytics/web_to_app/ZedoruzAvuviro.h"
 #include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
 #include "core/config/ConfigController.h"
@@ -125,6 +126,7 @@ ControllerManager& ControllerManager::CreateWithControllers() {
     auto& registry = root.Add<ControllerManager>();
     registry.AdvertisementController = ads;
     registry.AddControllers();
+    root.Spawn<ZedoruzAvuviro>("ZedoruzAvuviro");
     return registry;
 }
 

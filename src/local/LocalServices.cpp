@@ -1,17 +1,22 @@
 #include "local/LocalServices.h"
 
 #include "local/backend/LocalBackend.h"
-#include "local/sdk/LocalAuthentication.h"
+#include "local/sdk/LocalAdMediation.h"
 #include "local/sdk/LocalAdvertisingId.h"
+#include "local/sdk/LocalAnalytics.h"
 #include "local/sdk/LocalAppStore.h"
+#include "local/sdk/LocalAttribution.h"
+#include "local/sdk/LocalAuthentication.h"
 #include "local/sdk/LocalConnectivity.h"
+#include "local/sdk/LocalGameServices.h"
 #include "local/sdk/LocalNotifications.h"
+#include "local/sdk/LocalPublisherServices.h"
 #include "local/sdk/LocalRemoteConfig.h"
 #include "local/sdk/LocalSharing.h"
+#include "local/sdk/LocalSocialNetwork.h"
 #include "local/sdk/LocalSupportDesk.h"
 #include "local/sdk/LocalTrackingConsent.h"
-#include "local/sdk/LocalGameServices.h"
-#include "local/sdk/LocalSocialNetwork.h"
+#include "local/sdk/LocalWebToAppTracker.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
@@ -51,6 +56,14 @@ void InstallLocalServices() {
     Provide<Sharing>(std::make_unique<LocalSharing>());
     Provide<SupportDesk>(std::make_unique<LocalSupportDesk>());
     Provide<TrackingConsent>(std::make_unique<LocalTrackingConsent>());
+
+    Provide<AdMediation>(std::make_unique<LocalAdMediation>());
+    Provide<AppSetIdReader>(std::make_unique<LocalAppSetIdReader>());
+    Provide<Attribution>(std::make_unique<LocalAttribution>());
+    Provide<BackendAnalytics>(std::make_unique<LocalBackendAnalytics>());
+    Provide<CrashReporter>(std::make_unique<LocalCrashReporter>());
+    Provide<PublisherServices>(std::make_unique<LocalPublisherServices>());
+    Provide<WebToAppTracker>(std::make_unique<LocalWebToAppTracker>());
 
     Provide<Authentication>(std::make_unique<LocalAuthentication>());
     Provide<GameServices>(std::make_unique<LocalGameServices>());

@@ -35,6 +35,10 @@ void Product::AddItem(std::string name, std::string type, int amount) {
     items.emplace_back(std::move(name), std::move(type), amount);
 }
 
+void Product::AddItemIfAny(std::string name, std::string type, int amount) {
+    if (amount > 0) AddItem(std::move(name), std::move(type), amount);
+}
+
 void Product::AddVirtualCurrency(VirtualCurrency currency) {
     virtualCurrencies.push_back(std::move(currency));
 }

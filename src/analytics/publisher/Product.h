@@ -48,6 +48,8 @@ struct Product {
     std::vector<VirtualCurrency> virtualCurrencies;
 
     void AddItem(std::string name, std::string type, int amount);
+    /// Only when the amount is above 0.
+    void AddItemIfAny(std::string name, std::string type, int amount);
     void AddVirtualCurrency(VirtualCurrency currency);
     void AddVirtualCurrency(std::string name, std::string type, int amount);
     void Fields(json::Fields& f);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "platform/runtime/Event.h"
@@ -14,7 +13,6 @@ class IWexaModule;
 class WexaCore : public Object {
 public:
     WexaCore();
-    ~WexaCore() override;
 
     /// Begins in the next frame, so that the loading screen can subscribe first. Only the first call counts.
     static void Launch();
@@ -24,7 +22,6 @@ public:
     static Event<>& OnInitialized();
     static Event<const IWexaModule&>& OnModuleInitialized();
     static int ModuleCount();
-    static const std::vector<std::unique_ptr<IWexaModule>>& Modules();
 
     /// From now on the identity service may ask the attribution SDK.
     static void AdjustInitialized();
@@ -32,7 +29,7 @@ public:
 private:
     Task InitializeModules();
 
-    std::vector<std::unique_ptr<IWexaModule>> _modules;  // in starting order
+    std::vector<IWexaModule*> _modules;  // in starting order
     Event<> _onInitialized;
     Event<const IWexaModule&> _onModuleInitialized;
     bool _isLaunched = false;

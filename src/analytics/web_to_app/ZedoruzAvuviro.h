@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "analytics/web_to_app/WebToAppRecords.h"
 #include "platform/runtime/Component.h"
 #include "platform/sdk/WebToAppTracker.h"
@@ -39,7 +41,7 @@ private:
     void SendForWebUser(const WebToAppRequest& request);
     void FinishRequest(bool success, const std::string& guid);
     void RetryPendingRequests();
-    void RetryFrom(const std::vector<PendingRequest>& requests, std::size_t index);
+    void RetryNext(std::deque<PendingRequest> remaining, std::vector<std::string> deliveredGuids);
     void StoreQueue() const;
 
     PendingRequestWrapper _pending;

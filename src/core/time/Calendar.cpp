@@ -30,4 +30,11 @@ std::string FormatDate(const DateTime& date, const char* format) {
     return {text, std::strftime(text, sizeof text, format, &fields)};
 }
 
+std::optional<DateTime> ParseDate(const std::string& text, const char* format) {
+    std::tm fields{};
+    if (!strptime(text.c_str(), format, &fields)) return std::nullopt;
+    const DateTime date = DateTime::FromUnix(timegm(&fields));
+    return FormatDate(date, format) == text ? std::optional(date) : std::nullopt;
+}
+
 }  // namespace tandix

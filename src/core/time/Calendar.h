@@ -22,5 +22,7 @@ int DaysInMonth(int year, int month);
 
 /// In English, with the directives of strftime. The default gives "12/31/2026 23:59:59".
 std::string FormatDate(const DateTime& date, const char* format = "%m/%d/%Y %H:%M:%S");
+/// Nothing unless the text is exactly what `FormatDate` writes for some date.
+std::optional<DateTime> ParseDate(const std::string& text, const char* format = "%m/%d/%Y %H:%M:%S");
 
 }  // namespace tandix

@@ -10,6 +10,7 @@ void AddGeolocationRoutes(Router& router);
 void AddPageRoutes(Router& router);
 void AddPlayerRoutes(Router& router);
 void AddProfileRoutes(Router& router);
+void AddPublisherRoutes(Router& router);
 void AddSupportRoutes(Router& router);
 void AddSurveyRoutes(Router& router);
 void AddSyncRoutes(Router& router);
@@ -20,6 +21,7 @@ inline void AddAllRoutes(Router& router) {
     AddPageRoutes(router);
     AddPlayerRoutes(router);
     AddProfileRoutes(router);
+    AddPublisherRoutes(router);
     AddSupportRoutes(router);
     AddSurveyRoutes(router);
     AddSyncRoutes(router);

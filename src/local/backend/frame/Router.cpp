@@ -9,7 +9,8 @@ Router::Route& Router::AddPlain(HttpMethod method, std::string_view path, PlainH
 }
 
 const Router::Route* Router::Find(HttpMethod method, const std::string& path) const {
-    const auto found = _routes.find({method, path});
+    auto found = _routes.find({method, path});
+    if (found == _routes.end()) found = _routes.find({method, path.substr(0, path.rfind('/') + 1) + "*"});
     return found == _routes.end() ? nullptr : &found->second;
 }
 

@@ -52,7 +52,7 @@ public:
     }
 
     // A route of an outside service, which checks its callers in its own way. What it wrote is kept unless it throws
-    // or answers with an error status.
+    // or answers with an error status. A path that ends in "/*" takes any last segment.
     Route& AddPlain(HttpMethod method, std::string_view path, PlainHandler handler);
 
     // "CREATE ... IF NOT EXISTS" statements, run at every start.

@@ -1,0 +1,149 @@
+// The facade's frame: set-up, the gate in front of the backend SDK, and what the event families share.
+
+#include "analytics/AnalyticsController.h"
+
+#include "analytics/attribution/AdjustController.h"
+#include "analytics/publisher/WexaAnalytics.h"
+#include "core/ControllerManager.h"
+#include "core/support/SupportLogController.h"
+#include "core/time/TimeController.h"
+#include "economy/purchase/PurchaseController.h"
+#include "platform/runtime/Log.h"
+#include "platform/sdk/Attribution.h"
+#include "platform/sdk/BackendAnalytics.h"
+#include "platform/sdk/CrashReporter.h"
+#include "player/record/UserController.h"
+#include "ranking/pro_pass/ProPassController.h"
+
+namespace tandix {
+
+void AnalyticsController::OnStart() {
+    Service<Attribution>().GetSdkVersion({this, &AnalyticsController::SetSDKVersion});
+    RegisterEvents();
+}
+
+void AnalyticsController::RegisterEvents() {
+    Controllers().PurchaseController->OnPurchaseItemSucceed.Add(this, &AnalyticsController::OnPurchaseItemSucceed);
+    Controllers().PurchaseController->OnPurchaseItemFailed.Add(this, &AnalyticsController::OnPurchaseItemFailed);
+    Controllers().UserController->OnUserDataLoaded.Add(this, &AnalyticsController::OnUserDataLoaded);
+}
+
+void AnalyticsController::OnUserDataLoaded() {
+    WexaAnalytics::SetGlobalAdditionalData({{"sticker_id", Controllers().UserController->GetProfileSticker()}});
+}
+
+bool AnalyticsController::IsFirebaseAvailable() const {
+    const ControllerManager* registry = ControllerManager::Instance();
+    return registry && registry->UserController && registry->UserController->IsFirebaseAvailable;
+}
+
+void AnalyticsController::FirebaseAnalyticsLogEvent(Text name) {
+    if (!IsFirebaseAvailable()) {
+        Log::Warning("---------> Skipping Firebase LogEvent : SDK not ready yet {}", name);
+        return;
+    }
+    Service<BackendAnalytics>().LogEvent(name, {});
+}
+
+void AnalyticsController::FirebaseAnalyticsLogEvent(Text name, const AnalyticsData& parameters) {
+    if (!IsFirebaseAvailable()) {
+        Log::Warning("---------> Skipping Firebase LogEvent parameters : SDK not ready yet {}", name);
+        return;
+    }
+    AnalyticsData withoutBooleans = parameters;
+    for (const auto& [key, value] : parameters.Members()) {
+        if (value.IsBool()) withoutBooleans.Set(key, value.AsBool() ? 1 : 0);
+    }
+    Service<BackendAnalytics>().LogEvent(name, withoutBooleans);
+}
+
+void AnalyticsController::FirebaseAnalyticsSetUserProperty(Text name, Text value) {
+    if (!IsFirebaseAvailable()) {
+        Log::Warning("---------> Skipping Firebase SetUserProperty : SDK not ready yet.");
+        return;
+    }
+    Service<BackendAnalytics>().SetUserProperty(name, value);
+}
+
+void AnalyticsController::CrashlyticsLog(Text message) {
+    if (!IsFirebaseAvailable()) {
+        Log::Warning("---------> Skipping Crashlytics log: SDK not ready yet {}", message);
+        return;
+    }
+    Service<CrashReporter>().Log(message);
+}
+
+void AnalyticsController::CrashlyticsLogException(const std::exception& exception) {
+    if (!IsFirebaseAvailable()) {
+        Log::Warning("---------> Skipping Crashlytics log exception: SDK not ready yet {}", exception.what());
+        return;
+    }
+    Service<CrashReporter>().LogException(exception.what());
+}
+
+void AnalyticsController::PerformanceLog(Text message) {
+    FirebaseAnalyticsLogEvent(message);
+    WriteSupportLog(message);
+}
+
+void AnalyticsController::SendCSEvent(Text customEventToken, const CallbackValues& customEventValues) {
+    Controllers().AdjustController->SendCustomEvent(customEventToken, customEventValues);
+}
+
+void AnalyticsController::SetSDKVersion(Text version) {
+    _adjustSDKVersion = version;
+}
+
+void AnalyticsController::AdjustAttribution(const InstallAttribution& attribution) {
+    WexaAnalytics::DebugEvent("adjustAttribution",
+                              {{"userID", Controllers().UserController->GetUserId()},
+                               {"eventTimestamp", FormatDate(DateTime::FromUnix(WallClock::Now()), "%FT%TZ")},
+                               {"adjAttrAdgroup", attribution.Adgroup},
+                               {"adjAttrCampaign", attribution.Campaign},
+                               {"adjAttrCostAmount", json::ToValue(attribution.CostAmount)},
+                               {"adjAttrCostCurrency", attribution.CostCurrency},
+                               {"adjAttrCostType", attribution.CostType},
+                               {"adjAttrCreative", attribution.Creative},
+                               {"adjAttrNetwork", attribution.Network},
+                               {"adjAttrTrackerName", attribution.TrackerName},
+                               {"adjAttrTrackerToken", attribution.TrackerToken},
+                               {"sdkVersion", _adjustSDKVersion}});
+}
+
+int AnalyticsController::GetDaysSinceInstall() const {
+    const std::int64_t now = Controllers().TimeController->GetServerLocalTimestamp();
+    return static_cast<int>((now - Controllers().UserController->GetFirstOpenTimestamp()) / SecondsPerDay);
+}
+
+Task AnalyticsController::InvokeActionAfterGivenTime(float waitTime, Action actionToInvoke) {
+    co_await Seconds(waitTime);
+    actionToInvoke();
+}
+
+Task AnalyticsController::InvokeActionAfterFirebaseAvailable(Action actionToInvoke) {
+    co_await Until([this] { return IsFirebaseAvailable(); });
+    actionToInvoke();
+}
+
+void AnalyticsController::SendToBoth(Text name, const AnalyticsData& data) {
+    if (data.IsNull()) {
+        FirebaseAnalyticsLogEvent(name);
+    } else {
+        FirebaseAnalyticsLogEvent(name, data);
+    }
+    WexaAnalytics::DebugEvent(name, data);
+}
+
+void AnalyticsController::WriteSupportLog(Text message) {
+    Controllers().SupportLogController->Log(message, "AnalyticsController");
+}
+
+AnalyticsData AnalyticsController::WithProPassFields(AnalyticsData data) {
+    ProPassController& proPass = *Controllers().ProPassController;
+    data.Set("pro_star_pass", proPass.HasProPass());
+    data.Set("pro_star_pass_count", proPass.GetProPassCount());
+    data.Set("pro_star_pass_uses", proPass.GetProBadgeUses());
+    return data;
+}
+
+}  // namespace tandix

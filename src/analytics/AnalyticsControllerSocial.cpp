@@ -1,0 +1,64 @@
+// Rewards and boosters, gifts, invites and teams.
+
+#include "analytics/AnalyticsController.h"
+#include "analytics/publisher/WexaAnalytics.h"
+#include "core/ControllerManager.h"
+#include "player/record/UserController.h"
+
+namespace tandix {
+namespace {
+
+AnalyticsData TeamData() {
+    return {{"team_id", Controllers().UserController->GetGuildData().guildId}};
+}
+
+}  // namespace
+
+void AnalyticsController::ItemCollected(Text rewardName, const std::optional<Product>& itemsReceived) {
+    WexaAnalytics::ItemCollected(Reward(rewardName, itemsReceived), WithProPassFields({}));
+}
+
+void AnalyticsController::Achievement(Text achievementId, Text achievementName, Text rewardName, Text /*rewardType*/,
+                                      const std::optional<Product>& rewardsReceived) {
+    WexaAnalytics::Achievement(Reward(rewardName, rewardsReceived), achievementId, achievementName);
+}
+
+void AnalyticsController::PowerUpUsed(Text missionID, Text missionType, int missionAttempt, Text powerUpName,
+                                      const AnalyticsData& additionalData) {
+    WexaAnalytics::PowerUpUsed(missionID, missionType, missionAttempt, powerUpName, additionalData);
+}
+
+void AnalyticsController::SendItemActioned(Text action, Text itemID, Text itemName, Text itemType) {
+    const UserController& user = *Controllers().UserController;
+    WexaAnalytics::ItemActioned(action, itemID, itemName, itemType,
+                                {{"user_id", user.GetUserId()}, {"sticker_id", user.GetProfileSticker()}});
+}
+
+void AnalyticsController::GiftReceived(Text giftName, const std::optional<Product>& itemsReceived, Text senderId) {
+    WexaAnalytics::GiftReceived(Reward(giftName, itemsReceived), senderId, true, {}, TeamData());
+}
+
+void AnalyticsController::GiftSent(Text giftName, const std::optional<Product>& itemsReceived, Text recipientID) {
+    WexaAnalytics::GiftSent(Reward(giftName, itemsReceived), recipientID, {}, TeamData());
+}
+
+void AnalyticsController::InviteSent() {
+    WexaAnalytics::InviteSent();
+    SendCSEvent(EventToken("invite_sent"));
+}
+
+void AnalyticsController::InviteReceived(Text senderId) {
+    WexaAnalytics::InviteReceived(senderId);
+}
+
+void AnalyticsController::SocialConnect(Text platform) {
+    const UserController& user = *Controllers().UserController;
+    WexaAnalytics::SocialConnect(user.GetUserId(), user.GetNickname(), platform);
+}
+
+void AnalyticsController::Social(Text socialType) {
+    if (socialType == "join_team") SendCSEvent(EventToken("join_team"));
+    WexaAnalytics::Social(socialType, TeamData());
+}
+
+}  // namespace tandix

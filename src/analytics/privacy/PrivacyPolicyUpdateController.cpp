@@ -1,0 +1,15 @@
+#include "analytics/privacy/PrivacyPolicyUpdateController.h"
+
+#include "analytics/privacy/PrivacyPolicyUpdateManager.h"
+#include "platform/runtime/Log.h"
+#include "platform/storage/Files.h"
+
+namespace tandix {
+
+void PrivacyPolicyUpdateController::InitializeReturningUserState() {
+    const bool isReturningUser = Files::Exists(Files::DataPath("current_user"));
+    PrivacyPolicyUpdateManager::Instance().SetReturningUser(isReturningUser);
+    Log::Warning("PrivacyPolicyUpdateManager: SetReturningUser {}", isReturningUser ? "True" : "False");
+}
+
+}  // namespace tandix
