@@ -1,0 +1,93 @@
+#include "core/config/ConfigController.h"
+#include "core/scenes/SceneLoadingController.h"
+#include "core/session/SessionDataController.h"
+#include "platform/runtime/Screen.h"
+#include "platform/storage/Prefs.h"
+#include "support/GameTest.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+class StartupTest : public GameTest {
+protected:
+    /// Real seconds until that scene has been built.
+    double SecondsUntil(const std::string& scene) {
+        Driver& game = Game();
+        const double start = Time::RealNow();
+        game.WaitUntil(scene, [&] { return Scenes::ActiveName() == scene; });
+        return Time::RealNow() - start;
+    }
+
+    static SceneLoadingController& SceneLoading() { return *Controllers().SceneLoadingController; }
+};
+
+TEST_F(StartupTest, TheScenesFollowOnTimeAndTheLoadingTimeIsThatFetchedBefore) {
+    constexpr double Fade = 0.5;
+    Configure("app_open_ad_config", json::Value::Object({{"NoAdLoadingTime", 1}}));
+    EXPECT_NEAR(SecondsUntil("LoadingScene"), 1.5, 0.1);
+    EXPECT_LT(SecondsUntil("StarterScene"), 6.3);
+    EXPECT_NEAR(SecondsUntil("MenuScene"), 3 + Fade, 0.2);
+
+    Game().Restart();
+    SecondsUntil("StarterScene");
+    EXPECT_NEAR(SecondsUntil("MenuScene"), 1 + Fade, 0.2);
+}
+
+TEST_F(StartupTest, WhatIdentifiesTheInstallSurvivesARestart) {
+    const auto identity = [] {
+        return std::tuple(Controllers().SessionDataController->AdvertisingIdentifier,
+                          Controllers().ConfigController->DeviceUniqueSegment, Prefs::GetInt("LastUpdateTimestamp"));
+    };
+    Do("until scene MenuScene");
+    const auto first = identity();
+    EXPECT_FALSE(SessionDataController::IsAdIdInvalid(std::get<0>(first)));
+    Do("restart\nuntil scene MenuScene\nexpect /user/SessionCount 2");
+    EXPECT_EQ(identity(), first);
+
+    Game().Options().engine.version = "1.1.0";
+    Do("restart\nuntil scene MenuScene");
+    EXPECT_GT(Prefs::GetInt("LastUpdateTimestamp"), std::get<2>(first));
+}
+
+TEST_F(StartupTest, AWideScreenIsDrawnAtThreeQuarters) {
+    for (const auto [width, scale] : {std::pair{999, 1.0f}, {1000, 0.75f}}) {
+        Game().Options().engine.width = width;
+        Game().Restart();
+        SecondsUntil("StarterScene");
+        EXPECT_EQ(Screen::RenderScale(), scale);
+    }
+}
+
+TEST_F(StartupTest, ASceneChangeDropsThePopupsAndRestoresTime) {
+    Do("open SettingsPopup");
+    Popups().ShowHelpAndSupportPopup();
+    Time::SetScale(0);
+    std::vector<std::string> changes;
+    SceneLoading().SceneChanged.Add(&SceneLoading(), [&](const std::string& from, const std::string& to) { changes.push_back(from + ">" + to); });
+
+    SceneLoading().OpenScene("GameplayScene", true);
+    Do("wait 0.2");
+    SceneLoading().OpenScene("MenuScene", true);
+    SecondsUntil("EmptyScene");
+    EXPECT_FALSE(Popups().IsPopupActive());
+    SecondsUntil("MenuScene");
+    EXPECT_THAT(changes, testing::IsEmpty());
+    Do("wait 1");
+    EXPECT_THAT(changes, testing::ElementsAre("EmptyScene>MenuScene"));
+    EXPECT_NE(State("/popup"), "HelpAndSupportPopup");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(StartupTest, RestartGameStartsOverWithAFreshRegistry) {
+    Do("until scene MenuScene");
+    const Handle<ControllerManager> old = Controllers();
+    old->RestartGame();
+    SecondsUntil("StarterScene");
+    Do("until scene MenuScene");
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(Controllers().ConfigController->IsRemoteConfigFetched);
+}
+
+}  // namespace
+}  // namespace tandix
