@@ -3,14 +3,13 @@
 #include "player/record/User.h"
 #include "player/record/UserController.h"
 #include "player/sync/SyncController.h"
-#include "support/GameTest.h"
+#include "support/SignedInTest.h"
 
 namespace tandix {
 
 /// The game, with shorthands for the player record and its sync.
-class PlayerTest : public GameTest {
+class PlayerTest : public SignedInTest {
 protected:
-    static UserController& Player() { return *Controllers().UserController; }
     static const User& Record() { return Player().GetCurrentUser(); }
     static SyncController& Sync() { return *Controllers().SyncController; }
 
@@ -21,7 +20,7 @@ protected:
 
     /// Runs until the menu is open and the launch's own sync is over.
     void Settle() {
-        Do("until scene MenuScene\nwait 2");
+        WaitForMenu();
         AwaitSync();
     }
 

@@ -113,6 +113,7 @@ TEST_F(UserStorageTest, LoadsTheBestRecordThereIs) {
 }
 
 TEST_F(UserStorageTest, ProgressSurvivesEitherFileBeingCorruptAndTheGameBoth) {
+    AllowError("The file was set aside");
     Player().SetUserLevel(12);
     const auto restartWith = [&](std::initializer_list<const char*> corruptFiles) {
         Game().Quit();

@@ -33,7 +33,7 @@ protected:
 
     /// The backend takes in a sync whose answer the record never sees.
     void LoseAnAnswer() {
-        Controllers().NetworkController->UpdateUserDataRequest({});
+        Network().UpdateUserDataRequest({});
         Game().StepFrames(5);
     }
 
@@ -65,13 +65,14 @@ protected:
         player.SetTrophyRecords({{1, 2026, player.GetUserLevel()}});
     }
 
-    /// The record without its bookkeeping.
+    /// The record without its bookkeeping, and without what is worked out or created on demand.
     static json::Value Values() {
         const json::Value record = json::ToValue(Record());
         json::Value values;
         for (const auto& [key, value] : record.Members()) {
-            if (!key.ends_with("Delta") && key != "SyncFlagEnumList") values.Set(key, value);
+            if (!key.ends_with("Delta")) values.Set(key, value);
         }
+        for (const char* key : {"SyncFlagEnumList", "playerStats", "CycleEventProgress"}) values.Remove(key);
         return values;
     }
 
