@@ -13,10 +13,12 @@ void LoadingScreen::BuildLayout() {
     FillParent();
     Add(Picture(Icon::LoadingBackdrop).Fit(PictureFit::Cover).Cover());
     Add(Picture(Icon::Logo).Size(900, 400).At(Anchor::Center, 0, 260));
-    Add(Column({
-        Label(Theme::Heading).FontSize(52).MaxWidth(900).Bind(LoadingText),
+    const UiList status = {
+        Label("0%", Theme::Heading).FontSize(52).MaxWidth(800).Bind(LoadingText),
         ProgressBar(0, Theme::Yellow).Size(800, 72).Bind(LoadingBar),
-    }).Gap(24).At(Anchor::Bottom, 0, Canvas::SafeInsets().bottom + 130));
+    };
+    const PanelStyle plate = PanelStyle::Flat(Theme::Ink.WithAlpha(0.78f), 56);
+    Add(Panel(plate, status).Padding(36).Gap(18).At(Anchor::Bottom, 0, Canvas::SafeInsets().bottom + 90));
 }
 
 }  // namespace tandix

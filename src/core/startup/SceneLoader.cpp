@@ -25,13 +25,12 @@ void SceneLoader::OnCreate() {
 }
 
 void SceneLoader::OnStart() {
-    Run(Load());
-    if (!FindGlobal<AdMediation>()) return;
     _totalModules = WexaCore::ModuleCount() + 1;
     WexaCore::OnInitialized().Add(this, [this] { _awaitables.erase(LoadingAwaitables::Wexa); });
     WexaCore::OnModuleInitialized().Add(this, &SceneLoader::TakeProgressStep);
     Service<AdMediation>().WhenInitialized({this, [this] { _awaitables.erase(LoadingAwaitables::Max); }});
     WexaCore::Launch();
+    Run(Load());
 }
 
 Task SceneLoader::Load() {

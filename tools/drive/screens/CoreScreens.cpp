@@ -16,10 +16,14 @@
 namespace tandix {
 namespace {
 
-Canvas& CanvasOverMenu() { return *Canvas::Create(Scenes::Root(), CanvasLayer::Toast); }
+Canvas& CanvasOverMenu() {
+    return *Canvas::Create(Scenes::Root(), CanvasLayer::Toast);
+}
 
 /// Lifts a screen that has a scene to itself above the menu.
-void RaiseCanvasUnder(const Node& node) { node.FindInChildren<Canvas>()->SetSortOrder(CanvasLayer::Toast); }
+void RaiseCanvasUnder(const Node& node) {
+    node.FindInChildren<Canvas>()->SetSortOrder(CanvasLayer::Toast);
+}
 
 void OpenSplash(Driver&) {
     auto& splash = Scenes::Root().Spawn<LogoManager>("Splash");
@@ -36,8 +40,10 @@ void OpenLoading(Driver&) {
     RaiseCanvasUnder(node);
 }
 
-void OpenSettingsBar(Driver&) {
-    CanvasOverMenu().SafeArea().Add(View<SettingsBarUI>().At(Anchor::TopRight, -40, -200))->OnSettingsButtonClicked();
+void OpenSettingsBar(Driver& driver) {
+    CanvasOverMenu().SafeArea().Add(View<SettingsBarUI>().At(Anchor::TopRight, -40, -200));
+    driver.StepFrames();
+    driver.Do("tap #bar-settings");
 }
 
 const Screens CoreScreens{
