@@ -15,11 +15,12 @@ void SwitchAccountPopup::ArrangePopup() {
     };
     const UiList content = {
         Picture(Icon::Cloud).Size(220).Bob(),
-        Label("This account already has a saved game."),
+        Label("This account already has\na saved game."),
         Card({Picture(Icon::Avatar).Size(150), Column(player).Gap(4).Grow()}).Horizontal().FillWidth(),
-        Label("Switching replaces the progress on this device.", Theme::Caption),
-        Button("Switch").Named("switch").OnTap(this, &SwitchAccountPopup::OnSwitchAccountClicked),
+        Label("Switching replaces the\nprogress on this device.", Theme::Caption),
+        Button("Switch").Width(520).Named("switch").OnTap(this, &SwitchAccountPopup::OnSwitchAccountClicked),
         Button("Keep Current", Theme::Secondary)
+            .Width(520)
             .Named("keep")
             .OnTap(this, &SwitchAccountPopup::OnNotSwitchAccountClicked),
     };

@@ -63,11 +63,11 @@ TEST_F(SocialLinkTest, ASecondDeviceMayKeepItsGameOrSwitchToTheLinkedOne) {
     Choose("keep");
     EXPECT_EQ(Player().GetUserLevel(), 1);
     EXPECT_FALSE(SocialNetwork().IsLoggedIn());
+    EXPECT_THAT(outcomes, ElementsAre(true, false));
 
-    SocialNetwork().ConnectToFacebook(Note());
+    Do("open SettingsPopup\n tap #social");
     Choose("profile_Alex");
     Choose("switch");
-    EXPECT_THAT(outcomes, ElementsAre(true, false, true));
     for (int start = 0; start < 2; ++start) {
         if (start > 0) Do("restart");
         WaitForMenu();
@@ -81,7 +81,7 @@ TEST_F(SocialLinkTest, ASecondDeviceMayKeepItsGameOrSwitchToTheLinkedOne) {
 
 TEST_F(SocialLinkTest, LogoutKeepsTheLinkAndDisconnectRemovesIt) {
     SocialNetwork().ConnectToFacebook(Note());
-    Choose("cancel");
+    Choose("system-close");
     SocialNetwork().ConnectToFacebook(Note());
     Choose("profile_Sam");
 
