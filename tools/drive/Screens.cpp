@@ -4,6 +4,8 @@
 #include "core/scenes/SceneLoadingController.h"
 #include "drive/Command.h"
 #include "drive/Observe.h"
+#include "local/sdk/SystemDialog.h"
+#include "platform/runtime/Scenes.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {
@@ -21,6 +23,7 @@ void ReopenMenu(Driver& driver) {
     driver.Wait(SettleSeconds);
     Controllers().PopupController->ClearPopupQueueAndStack();
     Controllers().PopupController->CloseActivePopupImmediate();
+    for (SystemDialog* dialog : Scenes::PersistentRoot().FindAllInChildren<SystemDialog>()) dialog->Close();
     driver.StepFrames();
 }
 
