@@ -61,7 +61,8 @@ public:
 
     // Recipes, which no level uses.
 
-    void SetRecipe(Recipe* recipe);
+    void SetRecipe(std::shared_ptr<Recipe> recipe);
+    const Recipe* GetRecipe() const { return _recipe.get(); }
     void ItemMerged(int type);
     bool CanAddItem(int type) const;
     void AddPairMatchItemToWaitingList(PairMatchItem& item);
@@ -100,7 +101,7 @@ private:
     Node* _dropTransform = nullptr;
     ParticleSystem* _mergeParticleSystem = nullptr;
     ParticleSystem* _mergeGadsmeParticleSystem = nullptr;
-    Recipe* _recipe = nullptr;
+    std::shared_ptr<Recipe> _recipe;
     Handle<class RecipeUI> _recipeUI;
 
     std::vector<std::pair<Motion, Sequence>> _sequences;  // several of one kind may overlap

@@ -61,8 +61,8 @@ Placement PlaceSecond(const Bitmap& main, const Bitmap& second, Look::Place plac
         return {centre + Vec2(0, mainSize.y * 0.05f) - size * 0.5f, size};
     }
     if (place == Look::Place::Beside) {
-        const Vec2 size = SizeWithLongerSide(second, 0.6f);
-        return {glm::mix(centre, mainSize, 0.52f) - size * 0.5f, size};
+        const Vec2 size = SizeWithLongerSide(second, 0.64f);
+        return {glm::mix(centre, mainSize, 0.6f) - size * 0.5f, size};
     }
     const bool behind = place == Look::Place::Behind;
     const Vec2 size = SizeWithLongerSide(second, behind ? 0.9f : 0.58f);

@@ -16,7 +16,8 @@ struct RecipeReq {
 };
 
 /// An order at a match point: so many merges of these kinds, perhaps against a countdown.
-struct Recipe {
+class Recipe {
+public:
     static constexpr int NoCountdown = -1;
 
     std::vector<RecipeReq> reqs;
