@@ -1,5 +1,6 @@
 #include "local/sdk/LocalAdMediation.h"
 
+#include "local/sdk/ConsentScreen.h"
 #include "platform/runtime/Task.h"
 #include "platform/storage/Settings.h"
 
@@ -27,7 +28,7 @@ void LocalAdMediation::WhenInitialized(Callback<const AdSdkConfiguration&> callb
 }
 
 void LocalAdMediation::ShowConsentManagement(Callback<const AdError*> onComplete) {
-    AfterFrames(1, [onComplete] { onComplete(nullptr); });
+    ShowConsentScreen({this, [onComplete] { onComplete(nullptr); }});
 }
 
 }  // namespace tandix

@@ -5,6 +5,7 @@
 #include "core/startup/LogoManager.h"
 #include "core/support/SupportLogController.h"
 #include "drive/Screens.h"
+#include "local/sdk/ConsentScreen.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/sdk/AppStore.h"
 #include "platform/sdk/Sharing.h"
@@ -60,6 +61,7 @@ const Screens CoreScreens{
     {"MailDraft", Stage::Menu, [](Driver&) { Controllers().SupportLogController->SendMail("FEEDBACK/SUGGESTION"); }},
     {"ShareSheet", Stage::Menu, [](Driver&) { Service<Sharing>().ShareText("Tandix", "Come and play with me!"); }},
     {"AppStorePage", Stage::Menu, [](Driver&) { Service<AppStore>().OpenStorePage(); }},
+    {"ConsentScreen", Stage::Menu, [](Driver&) { ShowConsentScreen({}); }},
     {"TrackingPrompt", Stage::Menu, [](Driver&) { Service<TrackingConsent>().RequestPermission({}); }},
 };
 
