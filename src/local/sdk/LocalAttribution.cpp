@@ -1,7 +1,7 @@
 #include "local/sdk/LocalAttribution.h"
 
 #include "local/sdk/AnalyticsJournal.h"
-#include "platform/crypto/Crypto.h"
+#include "local/sdk/DeviceIdentifier.h"
 #include "platform/device/Device.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Global.h"
@@ -13,13 +13,6 @@ namespace tandix {
 namespace {
 
 constexpr float AttributionDelay = 0.5f;  // real seconds
-
-/// In the 8-4-4-4-12 form; the same for as long as the data folder lasts.
-std::string DeviceIdentifier(const std::string& purpose) {
-    std::string identifier = crypto::Md5Hex(purpose + ":" + Device::UniqueId());
-    for (const std::size_t dash : {8, 13, 18, 23}) identifier.insert(dash, "-");
-    return identifier;
-}
 
 InstallAttribution ConfiguredAttribution() {
     InstallAttribution attribution;
