@@ -4,6 +4,17 @@
 
 namespace tandix {
 
-class CheckUsOutOnFacebookController : public Component {};
+/// Decides when the menu invites the player to follow the game's page, and pays for doing so.
+class CheckUsOutOnFacebookController : public Component {
+public:
+    void OnRoundWon(int level);
+    bool ShouldShowFacebookPopup() const;
+    /// Pays only the first time.
+    void CheckItOutClicked();
+    int GetCoinsForCheckingUsOutOnFacebook() const;
+
+private:
+    bool _roundWon = false;  // since the app started
+};
 
 }  // namespace tandix

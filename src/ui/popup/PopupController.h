@@ -29,6 +29,9 @@ public:
     void ShowHelpAndSupportPopup(PopupArgs args = {});
     void ShowContactUsPopup(PopupArgs args = {});
     void ShowProfilePopup();
+    void ShowProfileAnnouncementPopup(PopupArgs args = {});
+    void ShowNameInvalidPopup(struct NameInvalidPopupArgs args);
+    void ShowLeaderboardPopup(PopupArgs args = {});
     void ShowUpdatedTOSPopup(PopupArgs args = {});
     void ShowNicknamePopup();
     void ShowNicknamePopup(struct NicknamePopupArgs args);
@@ -84,6 +87,16 @@ public:
     void ShowAdBlockTutorial();
     void ShowUseAdBlockPopup();
 
+    // Views outside the queue
+
+    void ShowTutorialMaskView(const struct TutorialData& tutorialData);
+    void HideTutorialMaskView();
+    /// The notice that an ad was blocked. It hides itself again.
+    void ShowAdBlockIcon();
+    /// False puts a 3D view behind the popups, for those that show models through `GetNewCamera`.
+    void ChangeRenderMode(bool overlay);
+    class Camera& GetNewCamera() const;
+
     // The queue and the stack. A record with `Stack` set bypasses the queue while a popup is open.
 
     void AddPopupToQueue(Record popupArgs);
@@ -137,6 +150,9 @@ private:
     Handle<Popup> _leavingPopup;        // the active popup while it is closing or going onto the stack
     std::vector<Action> _afterLeaving;  // closes that were asked for meanwhile
     Handle<Widget> _darkImage, _safeArea, _newUICanvas;
+    Handle<Widget> _adBlockIcon;
+    Handle<class TutorialMaskView> _tutorialMaskViewObject;
+    Handle<class CanvasRendererController> _canvasRendererController;
 };
 
 /// The registry's popup controller.

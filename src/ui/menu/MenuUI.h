@@ -1,0 +1,76 @@
+#pragma once
+
+#include <vector>
+
+#include "core/scenes/MenuPages.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Widget.h"
+
+namespace tandix {
+
+class BaseMenuPage;
+class MenuTabBar;
+struct ShowMenuPageEvent;
+
+/// The menu's pager: five pages side by side on a strip, switched by tab, swipe, bus event or call.
+class MenuUI : public Widget {
+public:
+    Event<> OnScrollPageStart;          // a drag of the strip began
+    Event<> OnScrollPageEnd;            // after every touch, once its page is decided
+    Event<MenuPages> OnScrollPageSnap;  // the strip came to rest
+
+    /// Whether swipes turn the page.
+    bool IsDragActive = false;
+
+    MenuPages CurrentMenuPage() const { return _currentMenuPage; }
+    void SetCurrentMenuPage(MenuPages page);
+    BaseMenuPage& GetPage(MenuPages page) const;
+    bool IsDraging() const { return _isDraging; }
+    bool IsSliding() const { return _scrollPageTweener.IsActive(); }
+    /// What the tabs do.
+    void OnMenuPageButtonClicked(MenuPages page);
+
+private:
+    /// The touch being followed. Positions are screen pixels.
+    struct Gesture {
+        bool isTouchDown = false;
+        bool isHorizontal = false;  // this and the next latch for the rest of the touch
+        bool isVertical = false;
+        double startTime = 0;
+        Vec2 startPosition{0};
+        Vec2 position{0};
+        Vec2 lastDragPosition{0};
+    };
+
+    void BuildLayout() override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+    void OnApplicationPause(bool isPaused) override;
+    void OnDestroy() override { IsDragActive = false; }
+    void OnEvent(const ShowMenuPageEvent& event);
+    void OnPurchaseItemSucceed();
+
+    void GoTo(MenuPages page);
+    void OpenPage(MenuPages page, bool withAnim);
+    void ShowReturnInterstitial(MenuPages from) const;
+    void SlideToPage(MenuPages page);
+    void FitToScreen();
+
+    bool UpdateDragPossible();
+    void DragStep();
+    void Release(bool isCancelled);
+
+    MenuPages _currentMenuPage = MenuPages::MainMenu;
+    std::vector<Handle<BaseMenuPage>> _menuPageList;
+    Handle<Widget> _strip;
+    Handle<MenuTabBar> _tabBar;
+    Tween _scrollPageTweener;
+    Gesture _gesture;
+    float _dragVelocity = 0;
+    bool _isDraging = false;
+    int _purchasesMadeInStore = 0;  // during this visit
+};
+
+}  // namespace tandix
