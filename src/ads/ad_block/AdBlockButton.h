@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/ui/Widget.h"
+
+namespace tandix {
+
+class AdBlockButton : public Widget {};
+
+}  // namespace tandix

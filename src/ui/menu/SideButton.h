@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Theme.h"
+#include "platform/ui/widgets/ButtonWidget.h"
+
+namespace tandix {
+
+/// The shape of the buttons down the sides of the main page: a picture on a medallion, over a caption or countdown.
+class SideButton : public ButtonWidget {
+public:
+    SideButton(Image picture, std::string caption, const Swatch& swatch = Theme::Purple);
+
+    void SetPicture(Image picture);
+    void SetCaption(std::string_view caption);
+
+protected:
+    /// Overriders call it first.
+    void BuildLayout() override;
+
+private:
+    Image _initialPicture;
+    std::string _initialCaption;
+    Swatch _hue;
+    Handle<PictureWidget> _picture;
+    Handle<LabelWidget> _label;
+};
+
+}  // namespace tandix
