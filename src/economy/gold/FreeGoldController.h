@@ -1,9 +1,30 @@
 #pragma once
 
+#include "core/log/ZundLogController.h"
 #include "platform/runtime/Component.h"
 
 namespace tandix {
 
-class FreeGoldController : public Component {};
+struct ClaimFreeGoldResponseDTO;
+
+/// The store's free gold, granted after the backend agrees.
+class FreeGoldController : public Component {
+public:
+    static constexpr int GoldAmount = 20;
+    static constexpr int IntervalMinutes = 360;
+
+    /// Once per claim. A claim that the backend had already paid counts as a success, without gold.
+    Event<bool /*success*/> OnFreeGoldClaimed;
+
+    /// Seconds.
+    int GetRemainingTimestampToNextFreeGold() const;
+    bool IsFreeGoldClaimable() const { return GetRemainingTimestampToNextFreeGold() == 0; }
+    void ClaimFreeGold();
+
+private:
+    void OnClaimAnswer(const ClaimFreeGoldResponseDTO& answer);
+
+    ZundLogController _logController{ZundLogLevels::Log, "FreeGoldController"};
+};
 
 }  // namespace tandix

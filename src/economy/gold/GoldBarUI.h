@@ -1,15 +1,31 @@
 #pragma once
 
-#include "platform/ui/Widget.h"
+#include "economy/gold/CurrencyBar.h"
+#include "economy/store/ShowStoreLocations.h"
 
 namespace tandix {
 
-class GoldBarUI : public Widget {
+/// The gold counter of the menu's top bar, about 330 x 120. A tap opens the store.
+class GoldBarUI : public CurrencyBar {
 public:
-    /// While set, the bar does not follow the balance.
-    bool goldBarFreezed = false;
+    explicit GoldBarUI(ShowStoreLocations storeLocation = ShowStoreLocations::MainMenu) : _location(storeLocation) {}
 
-    void CollectCoin(int coinAmount, bool showCollectAmountText, Vec2 collectStartPos, Action onCollectComplete);
+    void SetGoldBarFreezeStatus(bool frozen) { SetFrozen(frozen); }
+    /// `collectStartPos` is in canvas space; zero means just below the bar.
+    void CollectCoin(int coinAmount, bool showCollectAmountText = true, Vec2 collectStartPos = Vec2(0),
+                     Action onCollectComplete = {}) {
+        Collect(coinAmount, showCollectAmountText, collectStartPos, std::move(onCollectComplete));
+    }
+    void PlayCoinsAnimation(int coinAmount) { CollectCoin(coinAmount); }
+    void CompleteCollectGoldAnimationsImmediately() { _flight->CompleteImmediately(); }
+    void OnGoldButtonClicked(ShowStoreLocations showStoreLocation);
+
+private:
+    void BuildLayout() override;
+    void OnCreate() override;
+    int Balance() const override;
+
+    ShowStoreLocations _location;
 };
 
 }  // namespace tandix

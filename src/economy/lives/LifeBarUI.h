@@ -1,15 +1,44 @@
 #pragma once
 
-#include "platform/ui/Widget.h"
+#include "economy/lives/LifePopupArgs.h"
+#include "ui/widgets/CoinFlight.h"
 
 namespace tandix {
 
+class LabelWidget;
+class PictureWidget;
+
+/// The life counter of the menu's top bar, about 350 x 120, with the time to the next life. A screen that grants lives
+/// freezes the bar, grants, and then starts a fly-in, which unfreezes it.
 class LifeBarUI : public Widget {
 public:
-    /// While set, the bar does not follow the lives.
-    bool lifeBarFreezed = false;
+    explicit LifeBarUI(Handle<MenuUI> menuUI = {}, ShowLifePopupLocations location = ShowLifePopupLocations::MainMenu)
+        : _menuUI(std::move(menuUI)), _location(location) {}
 
-    void CollectInfiniteLife(int minutes);
+    void SetMenuUI(Handle<MenuUI> menuUI) { _menuUI = std::move(menuUI); }
+    /// While frozen the count and the icon stay as they are; the time goes on.
+    void SetLifeBarFreezeStatus(bool frozen) { _frozen = frozen; }
+    bool IsFrozen() const { return _frozen; }
+    // Both are for what was already granted; 0 or less only unfreezes the bar.
+    void CollectLife(int lifeAmount);
+    void CollectInfiniteLife(int infiniteLifeRewardMinutes);
+    void OnLifeButtonClicked(ShowLifePopupLocations showLifePopupLocation);
+    void StartLifeCheckCoroutine();
+
+private:
+    void BuildLayout() override;
+    void OnEnable() override { StartLifeCheckCoroutine(); }
+    Task CheckLives();
+    void UpdateLifeVariables();
+    CoinFlight::Plan NewFlight(bool infinite);
+
+    Handle<MenuUI> _menuUI;
+    ShowLifePopupLocations _location;
+    Handle<PictureWidget> _icon;
+    Handle<LabelWidget> _count, _description;
+    Handle<Widget> _button, _plus;
+    Handle<CoinFlight> _flight;
+    bool _frozen = false;
 };
 
 }  // namespace tandix

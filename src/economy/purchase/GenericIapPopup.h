@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "economy/purchase/OfferPopup.h"
+#include "economy/rewards/BundleAmounts.h"
+
+namespace tandix {
+
+struct GenericIapPopUpArgs : PopupArgs, BundleAmounts {
+    Action OnPurchaseOfferSuccess;  // only carried, like the context
+    std::string Context;
+    int Adremove = 0;     // above 0: the bundle removes ads
+    std::string Title;    // empty keeps the popup's own
+    std::string Message;  // likewise
+    std::string OfferId;  // a store id
+};
+
+/// Sells one product under a description that comes from outside the game.
+class GenericIapPopup : public OfferPopup {
+    void ArrangePopup() override;
+    void OnBuyClicked(BuyButton& button, const std::string& shopName) override;
+};
+
+}  // namespace tandix

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/audio/Sounds.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Widget.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+
+/// Coins, hearts or the like that pop up and fly into a counter's icon, over everything else on the screen.
+/// It takes no room: pin it where they start, `View<CoinFlight>().Pin(Anchor::Bottom, 0, -200).Bind(_flight)`.
+class CoinFlight : public Widget {
+public:
+    struct Plan {
+        Handle<Widget> target;  // shakes at every arrival
+        Image picture = Icon::Coin;
+        const char* sound = Sounds::Coin;  // of an arrival
+        int count = 5;
+        std::optional<Vec2> from;  // canvas space; else this widget's place
+        float spread = 70;         // how far from there one may start, either way
+        float size = 72;
+        float peakScale = 1.75f;
+        float endScale = 1.25f;
+        bool unscaled = true;
+        Action onArrive;    // for each
+        Action onComplete;  // after the last
+    };
+
+    /// One leaves every 0.05 s and takes a second. A flight that is still under way is completed first.
+    void Launch(Plan plan);
+    /// Those in the air arrive at once; those that have not left are dropped, and `onComplete` with them.
+    void CompleteImmediately();
+    bool IsFlying() const { return _arrived < _plan.count && _plan.target; }
+    /// A text such as "+50" that pops up at the start, rises and fades.
+    void ShowAmount(const std::string& text, float rise = 50, std::optional<Vec2> at = {}, bool unscaled = true);
+
+private:
+    void OnDestroy() override;
+    Widget& Layer();
+    void Spawn();
+    void Arrive();
+
+    Plan _plan;
+    int _arrived = 0;
+    Tween _departures;
+    std::vector<Tween> _inFlight;
+    Handle<Widget> _layer, _amount;
+};
+
+}  // namespace tandix
