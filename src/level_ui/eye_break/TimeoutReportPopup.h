@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/ui/Builder.h"
+#include "ui/popup/Popup.h"
+
+namespace tandix {
+
+class LabelWidget;
+
+struct TimeoutReportPopupArgs : PopupArgs {
+    Handle<class GamePlaySceneController> GamePlaySceneController;
+    bool PowerUpPurchased = false;
+    bool DiscountChecked = false;
+    bool DiscountOffered = false;
+    int PhraseIndex = -1;  // none yet
+    bool InterstitialBlocked = false;
+};
+
+/// Ends an eye break: tells how the level is going, sells a UFO and resumes play.
+/// It keeps its state in its record, with which it comes back from the store or the remove-ads offer.
+class TimeoutReportPopup : public Popup {
+public:
+    enum class Outlook { Losing, Middle, Winning };
+
+    static Outlook GetOutlook(int pairsLeft, int secondsLeft);
+
+private:
+    TimeoutReportPopupArgs& Report() const { return Args<TimeoutReportPopupArgs>(); }
+    void ArrangePopup() override;
+    Ui BuildUfoOffer();
+    int UfoPrice() const;
+    void ApplyBoughtLook();
+    void ShowOutlook();
+    Action Reopen() const;
+
+    void OnOutlookButtonClicked();
+    void OnPowerUpButtonClicked();
+    void OnRemoveAdsButtonClicked();
+    void OnResumeButtonClicked();
+
+    Handle<Widget> _outlook, _ufo, _powerUpButton, _powerUpCheckIcon, _powerUpRecommendText, _powerUpDiscounted;
+    Handle<LabelWidget> _coinsText;
+};
+
+}  // namespace tandix

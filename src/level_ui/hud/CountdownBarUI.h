@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/ui/Widget.h"
+
+namespace tandix {
+
+class GamePlaySceneController;
+class LabelWidget;
+class PictureWidget;
+
+/// Shows the level's clock, its hurry-up look and the seconds of a running freeze.
+class CountdownBarUI : public Widget {
+public:
+    explicit CountdownBarUI(GamePlaySceneController& scene) : _scene(scene) {}
+
+    void SetCountdownStatus(bool status) { SetVisible(status); }
+    void PrepareCountdown();
+    void HideCountdown() { SetVisible(false); }
+    /// Follows the clock, once a second, until it reads 0.
+    void StartCountdown();
+    void StopCountdown();
+    void UpdateCountdownSecondsText(int countdownSeconds);
+    void SetCountdownFreezeBackgroundStatus(bool status, int seconds);
+
+    bool IsHurryUpTimerPhaseStarted() const { return _hurryUpPulse.IsActive(); }
+    /// In canvas space.
+    Vec2 GetFreezeIconPosition();
+    Widget& GetCountdownIcon();
+    LabelWidget& GetCountdownText() { return *_countdownText; }
+
+private:
+    void BuildLayout() override;
+    Task Countdown();
+    Task FreezeCountdown();
+    void StartHurryUpTimerPhase();
+    void StopHurryUpTimerPhase();
+    void ShowFreezeSeconds(int seconds);
+
+    GamePlaySceneController& _scene;
+    Handle<LabelWidget> _countdownText, _freezeTimer;
+    Handle<PictureWidget> _countdownImage;
+    Handle<Widget> _freezeBackground, _freezeIcon;
+    TaskHandle _countdownCoroutine, _freezeCountdownCoroutine;
+    Tween _hurryUpPulse;
+};
+
+}  // namespace tandix

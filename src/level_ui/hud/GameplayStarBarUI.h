@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/ui/Widget.h"
+
+namespace tandix {
+
+class GamePlaySceneController;
+class LabelWidget;
+
+/// Where stars set off from: the match point, or the clock.
+enum class CollectStarPlaces { InGame, EndGame };
+
+/// The HUD's star counter. It counts the stars that have flown into it; the scene's controller has the true total.
+class GameplayStarBarUI : public Widget {
+public:
+    explicit GameplayStarBarUI(GamePlaySceneController& scene) : _scene(scene) {}
+
+    void PrepareGameplayStarBarUI() { SetCollectedStarCount(0); }
+    /// Stars that are still in the air are dropped.
+    void SetCollectedStarCount(int collectedStarCount);
+    /// The text only: the next star to arrive counts on from the old number.
+    void SetStarCountText(int starCount);
+
+    // Each flies one star, also while the game is paused.
+    void CollectStar(CollectStarPlaces collectStarPlace);
+    /// The star is worth `starMultiplier`.
+    void CollectStarWithStarMultiplier(CollectStarPlaces collectStarPlace, float starMultiplier, float sizeMultiplier);
+    /// From a point of the 3D world.
+    void CollectStarFromGivenPosition(Vec3 starPosition, Action onComplete, float delay);
+
+private:
+    void BuildLayout() override;
+    Vec2 ToCanvas(Vec3 worldPosition) const;
+    Vec2 StartOf(CollectStarPlaces place) const;
+    void OnStarArrived(float value);
+
+    GamePlaySceneController& _scene;
+    Handle<Widget> _starImage, _flyingStars;
+    Handle<LabelWidget> _starCountText;
+    float _collectedStarValue = 0;
+};
+
+}  // namespace tandix

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/ui/Widget.h"
+
+namespace tandix {
+
+class GamePlaySceneController;
+class LabelWidget;
+
+/// The screen effects around the level's clock: the get-ready countdown, the flash with which play resumes, and the
+/// pulse of the last seconds.
+class ResumeGameController : public Widget {
+public:
+    static constexpr int ResumeGameDurationInSeconds = 2;
+
+    explicit ResumeGameController(GamePlaySceneController& scene);
+
+    /// Holds the clock while "Ready..." shows.
+    void ResumeGameGetReady();
+    void PlayResumeGameEffects();
+    void PlayResumeGameFlashEffect();
+
+    void ShowTimeLowPulse();
+    /// Also calls off a pulse that is about to show.
+    void HideTimeLowPulse();
+    void SetTimeFrozen(bool frozen);
+    bool IsTimeLowPulseShown() const { return _pulseScrim->IsVisible(); }
+    bool IsTimeLowPulsePlaying() const { return _pulse.IsPlaying(); }
+
+private:
+    void BuildLayout() override;
+    void OnDestroy() override;
+    Task ResumeGame();
+    Task ResumeGameText();
+    void StartPulse();
+    void OnTimeLowPulseLoop();
+
+    Handle<GamePlaySceneController> _scene;
+    Handle<Widget> _pulseScrim, _flashScrim;
+    Handle<LabelWidget> _getReadyText;
+    TaskHandle _resumeGame, _resumeGameText, _showPulseAfterDelay;
+    Tween _pulse;
+    bool _vibratedLastLoop = false;
+};
+
+}  // namespace tandix

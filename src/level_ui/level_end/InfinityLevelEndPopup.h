@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/popup/Popup.h"
+
+namespace tandix {
+
+struct InfinityLevelEndPopupArgs : PopupArgs {
+    int Score = 0;
+};
+
+/// The result of an endless run.
+class InfinityLevelEndPopup : public Popup {
+    void ArrangePopup() override;
+    void OnReplayButtonClicked();
+    void OnLeaderboardButtonClicked();
+    void OnCloseButtonClicked() override;
+    void OnHandleBackButton() override { OnCloseButtonClicked(); }
+
+    Handle<Widget> _leaderboardRankUp;
+};
+
+}  // namespace tandix

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/ui/Builder.h"
+#include "ui/popup/Popup.h"
+
+namespace tandix {
+
+class ButtonWidget;
+class LabelWidget;
+
+struct StarPopupArgs : PopupArgs {
+    bool IsDailyChallenge = false;
+    int StarCount = 0;
+    int ScoreComparisonPercentage = 0;
+    Callback<int /*multiplier*/> OnClaim;
+};
+
+/// Shows the stars of a won level and offers to multiply them by what a sweeping pointer stops on. The price is a
+/// video, a skip-it, or nothing with a pro pass.
+class StarPopup : public Popup {
+public:
+    /// `indicatorX` runs from -630 to 630.
+    static int GetMultiplier(float indicatorX, bool isDailyChallenge);
+
+private:
+    void ArrangePopup() override;
+    Ui BuildCounter();
+    Ui BuildMultiplierBar();
+    Ui BuildClaimButtons();
+    void OnHandleBackButton() override;
+
+    void StartGamificationSequence();
+    void PlaceIndicator(float x);
+    bool UsesSkipIt() const;
+    void OnSkipItsToggleClicked(bool useSkipIts);
+    void SetButtonsInteractableStatus(bool interactable);
+    void SetAdButtonInteractable(bool interactable);
+
+    void OnClaimX1StarButtonClicked();
+    void OnClaimX3StarButtonClicked();
+    Task WaitForAd();
+    void OnAdFailed();
+    void OnAdClosed();
+    int ExtraStars() const;
+    Task CollectStars();
+    Tween FlyStar(int worth);
+    void Claim(int multiplier);
+
+    int _claimMultiplier = 2;
+    int _shownStars = 0;
+    bool _rewardedWatched = false;
+    bool _hasProPass = false;
+    Tween _gamificationSequence;
+    TaskHandle _adCheckCoroutine;
+
+    Handle<LabelWidget> _starCountText, _claimMultiplierText, _skipItNumberText;
+    Handle<Widget> _starIcon, _indicator, _buttons, _rewardedImage, _skipItImage, _preloader;
+    Handle<ButtonWidget> _claimX1Button, _claimX3Button;
+    std::vector<Handle<Widget>> _bands;
+};
+
+}  // namespace tandix
