@@ -1,9 +1,44 @@
 #pragma once
 
+#include "gameplay/item/ItemList.h"
 #include "platform/runtime/Component.h"
 
 namespace tandix {
 
-class GadsmeController : public Component {};
+class Camera;
+
+/// Keeps one pair of billboard items ready, outside any scene, and lends it to the levels that get one.
+class GadsmeController : public Component {
+public:
+    static constexpr int AdItemsToCreate = 2;
+
+    /// Once the ad mediation has initialised.
+    void Init();
+    void RegisterGameCamera(Camera& camera);
+
+    /// Whether the player's level gets the pair.
+    bool CanShowItem() const;
+    /// In pairs.
+    int GetAdItemCount() const { return 1; }
+    /// The level takes them into its tray, then calls `AdItemsPlaced`.
+    PairMatchItemList GetAdItems();
+    void AdItemsPlaced();
+    void ItemsMatched(int secondsInLevel);
+    void ReturnAdItemsToContainer();
+    /// Both faces of an item show an ad.
+    void ContentLoaded() { _wasFilledByGadsme = true; }
+
+private:
+    void OnCreate() override;
+    void CreateItems();
+    bool HasItems() const;
+
+    Node* _container = nullptr;
+    PairMatchItemList _pairMatchItems;
+    bool _isInitialized = false;
+    bool _wasFilledByGadsme = false;
+    bool _itemsPlaced = false;
+    bool _itemsMatched = false;
+};
 
 }  // namespace tandix

@@ -2,16 +2,29 @@
 
 #include <string>
 
+#include "ads/models/RLDynamicDifficultyData.h"
+#include "core/log/ZundLogController.h"
 #include "platform/runtime/Component.h"
 
 namespace tandix {
 
+struct ModelReply;
+
+/// The client of the model that, told how a level went, sets the time of the next.
 class DynamicDifficultyController : public Component {
 public:
     void SendRequestForLevelComplete(int level, int stars, int attempts, int timeLeft, int itemsLeft,
                                      int nextLevelItemsGiven, int nextLevelTimeGiven, const std::string& endingEvent,
                                      bool timerUsed, int freezesUsed, bool magnetUsed, int hintsUsed,
                                      float matchVelocity);
+
+    /// The last answer of this run; null before the first.
+    static const RLDynamicDifficultyData* GetResults();
+
+private:
+    void ProcessReply(const ModelReply& reply, const json::Value& features) const;
+
+    ZundLogController _logController{ZundLogLevels::Log, "DynamicDifficultyController"};
 };
 
 }  // namespace tandix

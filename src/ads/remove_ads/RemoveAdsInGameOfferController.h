@@ -1,9 +1,24 @@
 #pragma once
 
+#include <string>
+
 #include "platform/runtime/Component.h"
 
 namespace tandix {
 
-class RemoveAdsInGameOfferController : public Component {};
+/// Offers ad removal once in a run, right after the player has sat through an interstitial in or between levels.
+class RemoveAdsInGameOfferController : public Component {
+public:
+    void InitializeVariables() { _isInterstitialShown = false; }
+    /// Game time stands still until the popup closes.
+    void ShowRemoveAdsPopup();
+
+private:
+    void OnStart() override;
+    void OnInterstitialAdClosed();
+    void OnSceneChanged(const std::string& current, const std::string& next);
+
+    bool _isInterstitialShown = false;  // since the player was last outside a level
+};
 
 }  // namespace tandix

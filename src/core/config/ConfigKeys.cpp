@@ -70,8 +70,8 @@ std::optional<bool> ParseBoolean(std::string_view value) {
 
 ConfigKey Number(const char* name, std::function<void(int)> set, std::optional<int> serviceDefault) {
     ConfigKey key{name, [set](const std::string& value) {
-        if (const auto number = text::ParseInt64(value)) set(static_cast<int>(*number));
-    }};
+                      if (const auto number = text::ParseInt64(value)) set(static_cast<int>(*number));
+                  }};
     if (serviceDefault) key.serviceDefault = std::to_string(*serviceDefault);
     return key;
 }
@@ -91,13 +91,14 @@ ConfigKey Flag(const char* name, bool& setting) {
 }
 
 ConfigKey Boolean(const char* name, bool& setting, std::optional<std::string> serviceDefault = {}) {
-    return {name, [&setting](const std::string& value) { setting = ParseBoolean(value).value_or(setting); }, serviceDefault};
+    return {name, [&setting](const std::string& value) { setting = ParseBoolean(value).value_or(setting); },
+            serviceDefault};
 }
 
 ConfigKey Text(const char* name, std::string& setting) {
     return {name, [&setting](const std::string& value) {
-        if (!value.empty()) setting = value;
-    }};
+                if (!value.empty()) setting = value;
+            }};
 }
 
 /// `afterwards` is told, for every text that is not empty, whether it was a record.
@@ -139,7 +140,8 @@ void ReportCohort(const std::string& experimentName) {
 
 void SetSpecialOfferType(int number) {
     const bool isDefined = number >= 0 && number <= static_cast<int>(SpecialOfferTypes::Easter);
-    Controllers().UserController->SetCurrentSpecialOfferType(isDefined ? static_cast<SpecialOfferTypes>(number) : SpecialOfferTypes::None);
+    Controllers().UserController->SetCurrentSpecialOfferType(isDefined ? static_cast<SpecialOfferTypes>(number)
+                                                                       : SpecialOfferTypes::None);
 }
 
 void StoreAppOpenConfig(const std::string& value) {
@@ -157,8 +159,7 @@ void StoreAppOpenConfig(const std::string& value) {
 template <class T>
 void StartBanditExperiment(const T& record, bool wasRead, const char* model, const char* analyticsKey) {
     if (!wasRead) {
-        const MABData* last = MABController::GetResults(model);
-        return MABController::LogErrorEvent(ErrorEventType::Error, "Remote config error", last ? last->status : "", model);
+        return MABController::LogErrorEvent(ErrorEventType::Error, "Remote config error", model);
     }
     WexaAnalytics::SetGlobalAdditionalData(json::Value::Object({{analyticsKey, record.GetAdditionalData()}}));
     if (record.useModel) Controllers().MabController->SendRequest(model);
@@ -218,7 +219,8 @@ std::vector<ConfigKey> ConfigKeys(ConfigController& config) {
         Number("new_player_coin_amount", config.NewPlayerCoinAmount),
         Number("extra_time_on_clock_match_seconds", config.ExtraTimeOnClockMatchInSeconds),
         Number("lightning_on_lightning_matched_pair_count", config.LightningOnLightningMatchedPairCount),
-        WithEmptyDefault({"cross_promotion_config_031221", [&config](const std::string& value) { config.CrossPromotionConfig = value; }}),
+        WithEmptyDefault({"cross_promotion_config_031221",
+                          [&config](const std::string& value) { config.CrossPromotionConfig = value; }}),
         WithEmptyDefault(Record("cross_promotion_config_level_end", config.CrossPromotionLevelEndConfig)),
         Record("seasonal_event_config", config.SeasonalEventConfig),
         Record("seasonal_event_leaderboard_config", config.SeasonalEventLeaderboardConfig),
@@ -243,7 +245,8 @@ std::vector<ConfigKey> ConfigKeys(ConfigController& config) {
         Number("timeBoostUnlock", config.TimeBoostUnlockLevel),
         Levels("levelDesign_scriptedData_default", config.LevelDesignScriptedDefaultConfig),
         Levels("levelDesign_cycleData_default", config.LevelDesignCycleDefaultConfig),
-        Levels("levelDesign_scriptedData_churn", config.LevelDesignScriptedChurnConfig, "levelDesign_scriptedData_default"),
+        Levels("levelDesign_scriptedData_churn", config.LevelDesignScriptedChurnConfig,
+               "levelDesign_scriptedData_default"),
         Levels("levelDesign_cycleData_churn", config.LevelDesignCycleChurnConfig, "levelDesign_cycleData_default"),
         Record("levelDesign_cycleData_overrides", config.LevelDesignCycleOverridesConfig),
         Record("churn_data_model", config.ChurnDataModelConfig, OnChurnConfig),

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "ads/rewarded/VideoWatcher.h"
+#include "ui/popup/Popup.h"
+
+namespace tandix {
+
+class ButtonWidget;
+class LabelWidget;
+
+struct VideoAdRewardPopUpArgs : PopupArgs {
+    /// The claim, once the video has been watched.
+    Action OnCollectButtonClicked;
+    int Freeze = 0;
+    int Lives = 0;  // minutes of infinite lives
+    int Coins = 0;
+    int Hint = 0;
+    int Extratime = 0;
+    int Skipit = 0;
+    int Magnet = 0;
+    int Adblock = 0;  // minutes of ad-free time
+    std::string Title;
+    std::string Message;
+};
+
+/// Offers the reward of a link for one rewarded video.
+class VideoAdRewardPopup : public Popup {
+private:
+    void ArrangePopup() override;
+    void OnHandleBackButton() override { OnCloseButtonClicked(); }
+    void OnClaimWithAdButtonButtonClicked();
+    void SetClaimWithAdButtonInteractableStatus(bool interactable);
+    void Claim();
+
+    VideoWatcher _video;
+    Handle<ButtonWidget> _claimWithAdButton;
+    Handle<Widget> _adPreloader;
+};
+
+}  // namespace tandix

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ads/offers/OfferPanel.h"
+
+namespace tandix {
+
+/// The store's section for skip-its.
+class SkipItsPanel : public OfferPanel {
+public:
+    SkipItsPanel();
+
+private:
+    void OnCreate() override;
+    std::string GetBalanceText() const override;
+    std::vector<PaidOffer> GetPaidOffers() const override;
+    LimitedOffer GetLimitedOffer() override;
+    void GrantLimitedOffer() override;
+    std::optional<ProductTypes> FindProduct(const std::string& productId) const override;
+};
+
+}  // namespace tandix

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/popup/Popup.h"
+
+namespace tandix {
+
+struct SkipItPopupArgs : PopupArgs {
+    /// The skip-it is spent already.
+    Action OnSkipItUsed;
+    Action OnWatchAdButtonClicked;
+};
+
+/// Lets the player choose between a skip-it and the video.
+class SkipItsPopup : public Popup {
+private:
+    void BuildLayout() override;
+    void OnSkipItButtonClicked();
+    void OnWatchAdButtonClicked();
+};
+
+}  // namespace tandix
