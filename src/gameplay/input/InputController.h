@@ -19,7 +19,7 @@ public:
     void SetInputDetectionStatus(bool isActive) { _isInputDetectionActive = isActive; }
     /// Raises `OnTouchUp` whether or not a finger is down.
     void SimulateTouchUp();
-    /// Presses the widget on this node, if there is one.
+    /// Puts a finger down in the corner of the screen, where there is nothing to pick.
     void SimulateTouchDownForTheFirstTime();
     /// Drops the snapshot and opens the level `delta` away from the player's.
     void RestartLevel(int delta);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "gameplay/catalogue/CatalogueEnums.h"
 #include "gameplay/item/ItemList.h"
 #include "platform/runtime/Component.h"
 
@@ -36,10 +37,10 @@ public:
     Node& GetAppropriateDropTransform() const { return *_dropTransform; }
 
     Tween StartPreviewSequence(PairMatchItem& item, int slot, float delay, Action onComplete);
-    Tween StartMergeSequence(PairMatchItem& first, PairMatchItem& second, float delay, Action onComplete);
+    Tween StartMergeSequence(PairMatchItem* first, PairMatchItem* second, float delay, Action onComplete);
     Tween StartOpenLidSequence(float delay, Action onComplete);
     Tween StartCloseLidSequence(float delay, Action onComplete);
-    Tween StartDropSequence(PairMatchItem& first, PairMatchItem& second, float delay, Action onComplete);
+    Tween StartDropSequence(PairMatchItem* first, PairMatchItem* second, float delay, Action onComplete);
     Tween StartHintSequence(PairMatchItem& item, float delay, Action onComplete);
     void StartEventScoreSequence(int score, Action onComplete);
     void StartTimerDecreaseSequence(int amount, Action onComplete);
@@ -63,8 +64,8 @@ public:
 
     void SetRecipe(std::shared_ptr<Recipe> recipe);
     const Recipe* GetRecipe() const { return _recipe.get(); }
-    void ItemMerged(int type);
-    bool CanAddItem(int type) const;
+    void ItemMerged(PairMatchItemTypes type);
+    bool CanAddItem(PairMatchItemTypes type) const;
     void AddPairMatchItemToWaitingList(PairMatchItem& item);
     void RemovePairMatchItemFromWaitingList(PairMatchItem& item);
 
@@ -75,10 +76,8 @@ private:
     enum class Motion { Preview, Merge, OpenLid, CloseLid, Drop, Hint, EventScore, TimerDecrease };
 
     struct Lid {
-        Node* slide = nullptr;
-        Node* plate = nullptr;
+        Node* plate = nullptr;  // hinged at its outer edge
         MeshRenderer* ring = nullptr;
-        float side = 0;  // -1 left, 1 right
     };
 
     void OnAttached() override;
@@ -88,7 +87,8 @@ private:
 
     Sequence Begin(Motion motion, Action onComplete);
     void Stop(Motion motion, bool complete);
-    Tween SlideLids(Motion motion, float distance, float delay, Action onComplete);
+    Tween SlideLids(Motion motion, float opening, float delay, Action onComplete);
+    void Bounce(float strength);
     void CelebrateMerge(const PairMatchItem* item);
     void Float(Motion motion, const std::string& text, const Image& icon, Action onComplete);
 
@@ -106,6 +106,7 @@ private:
 
     std::vector<std::pair<Motion, Sequence>> _sequences;  // several of one kind may overlap
     Tween _bounce;
+    float _lidOpening = 0;  // 0 to 1
     bool _isInviting = false;
     float _invitation = 0;  // 0 to 1
     float _refusal = 0;     // 1 at a refusal, fading to 0

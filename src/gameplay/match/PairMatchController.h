@@ -150,6 +150,8 @@ private:
     PairMatchItem* FindItemNear(const Ray& ray, Vec2 pixel) const;
     void Throw(PairMatchItem& item);
 
+    /// Neither held, nor seated, nor part of a committed pair.
+    bool IsLoose(const PairMatchItem& item) const;
     void SeatFirstItem(PairMatchItem& item);
     void SeatSecondItem(PairMatchItem& item);
     void Refuse(PairMatchItem* item);
@@ -161,6 +163,7 @@ private:
     PairMatchItem* DrawItem(const std::function<bool(const PairMatchItem&)>& isAllowed) const;
     void TakeOutOfPlay(PairMatchItem& item);
     void RemovePair(PairMatchItem& item, PairMatchItem& twin, PairMatchItemList& removed);
+    void AddEventMatches(const PairMatchItemList& pairs, bool mayShowFloater);
 
     Wiring _parts;
     TrayLimits _limits;

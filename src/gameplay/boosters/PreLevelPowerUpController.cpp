@@ -1,0 +1,198 @@
+#include "gameplay/boosters/PreLevelPowerUpController.h"
+
+#include <algorithm>
+
+#include "ads/AdvertisementController.h"
+#include "core/ControllerManager.h"
+#include "core/audio/AudioController.h"
+#include "core/effects/ParticleSpawner.h"
+#include "gameplay/boosters/MagnetItem.h"
+#include "gameplay/boosters/PowerUpController.h"
+#include "gameplay/crown_rush/CrownRushUfoController.h"
+#include "gameplay/item/PairMatchItem.h"
+#include "gameplay/match/PairMatchController.h"
+#include "gameplay/scene/GamePlaySceneController.h"
+#include "gameplay/stage/DarkBackdrop.h"
+#include "level_ui/hud/CountdownBarUI.h"
+#include "level_ui/hud/GameplayUI.h"
+#include "platform/runtime/NodePool.h"
+#include "platform/ui/Ui.h"
+#include "player/record/UserController.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+namespace {
+
+constexpr float PauseBeforeBooster = 1;
+
+constexpr float MagnetPosY = 8;
+constexpr float MagnetOffsetZ = 2;
+constexpr float MagnetOffscreenX = 6;  // beyond the side walls
+
+constexpr float ExtraTimeInitialScale = 0.04f;
+constexpr float ExtraTimeShownScale = 1.4f;
+constexpr float ExtraTimeCollectedScale = 0.2f;
+constexpr Color CountdownIncreaseColor = Color::Hex(0x8CFF5A);
+
+CountdownBarUI& CountdownBar(const GamePlaySceneController& scene) {
+    return *scene.GameplayUI->CountdownBarUI;
+}
+
+Node& MakeTimeBurst(Widget& parent) {
+    ParticlesWidget* sparks = parent.Add(Particles().Pin(Anchor::Center));
+    sparks->GetNode().Add<ParticleSpawner>(Action{sparks, [sparks] { sparks->Burst(Vec2(0), 22, 200); }});
+    return sparks->GetNode();
+}
+
+}  // namespace
+
+PreLevelPowerUpController::PreLevelPowerUpController(GamePlaySceneController& scene, CrownRushUfoController& ufo,
+                                                     DarkBackdrop& darkBg, Widget& overlay)
+    : _scene(scene), _ufoController(ufo), _darkBgController(darkBg), _overlay(overlay) {}
+
+void PreLevelPowerUpController::OnCreate() {
+    Widget* bursts = _overlay.Add(Stack().Cover());
+    _timeBursts = &bursts->GetNode().Add<NodePool>([bursts](Node&) -> Node& { return MakeTimeBurst(*bursts); });
+}
+
+void PreLevelPowerUpController::PreparePreLevelPowerUps() {
+    _magnetUsed = _timerUsed = false;
+}
+
+void PreLevelPowerUpController::StartUsePreLevelPowerUps(Completion done, const Progress* progress) {
+    std::vector<PowerUpTypes> chosen = Controllers().UserController->GetLastSelectedPreLevelPowerUps();
+    if (chosen.empty()) return done(false, false, progress);
+    std::ranges::sort(chosen);
+    Run(ApplyPowerUps(std::move(chosen), std::move(done), progress));
+}
+
+void PreLevelPowerUpController::DestroyPreLevelPowerUps() {
+    StopAllTasks();
+    KillTweens();
+    RestoreCountdownColor();
+    if (_magnet) _magnet->DestroyNode();
+    if (_extraTime) _extraTime->Remove();
+    if (_extraTimePowerUpParticleSpawner) _extraTimePowerUpParticleSpawner->StopParticle();
+    _pulledItems.clear();
+    _darkBgController.SetActive(false);
+}
+
+Task PreLevelPowerUpController::ApplyPowerUps(std::vector<PowerUpTypes> chosen, Completion done,
+                                              const Progress* progress) {
+    co_await Until([] { return !Controllers().AdvertisementController->IsAdShown; });
+    PowerUpController& powerUps = *Controllers().PowerUpController;
+    for (const PowerUpTypes type : chosen) {
+        if (powerUps.GetAppropriatePowerUpDataFromType(type).powerUpAmount <= 0) continue;
+        powerUps.UsePowerUp(type);
+        if (type != PowerUpTypes::Magnet && type != PowerUpTypes::ExtraTime) continue;
+        co_await Seconds(PauseBeforeBooster);
+        co_await (type == PowerUpTypes::Magnet ? RunMagnet() : RunExtraTime());
+    }
+    // The UFO leaves it on for any booster in stock, also one that has no animation.
+    _darkBgController.SetActive(false);
+    done(_magnetUsed, _timerUsed, progress);
+}
+
+Task PreLevelPowerUpController::RunMagnet() {
+    PairMatchController& board = *_scene.PairMatchController;
+    _pulledItems = board.GetRandomPairMatchItemsWithTwinsAndRemoveFromList(MagnetPairCount);
+    const auto pathAt = [&board](float x) {
+        return Vec3(x, MagnetPosY, board.GetCenterBorderPosition().z - MagnetOffsetZ);
+    };
+    _magnet = GetNode().Spawn<MagnetItem>("Magnet");
+    Node& magnet = _magnet->GetNode();
+    magnet.SetPosition(pathAt(board.GetLeftBorderPosition().x - MagnetOffscreenX));
+
+    _magnetUsed = true;
+    _darkBgController.Play(_ufoController.HasCurrentUFO() ? DarkBackdrop::MidFadeIn : DarkBackdrop::FadeIn);
+    Controllers().AudioController->PlaySoundOneShot(Sounds::Whoosh);
+    co_await magnet.TweenMove(pathAt(0), 0.6f).Ease(Ease::OutBack);
+
+    Controllers().AudioController->PlaySoundOneShot(Sounds::Magnet);
+    _magnet->SetPulling(true);
+    co_await StartMagnetCollectSequence();
+    _magnet->SetPulling(false);
+
+    _darkBgController.Play(_timerUsed ? DarkBackdrop::MidFadeOut : DarkBackdrop::FadeOut);
+    co_await magnet.TweenMove(pathAt(board.GetRightBorderPosition().x + MagnetOffscreenX), 0.5f).Ease(Ease::InBack);
+    if (!_timerUsed) _darkBgController.SetActive(false);
+    DestroyAsMatched(_pulledItems);
+    magnet.Destroy();
+}
+
+Tween PreLevelPowerUpController::StartMagnetCollectSequence() {
+    constexpr float PullSeconds = 0.4f;
+    constexpr float PairInterval = 0.1f;
+    const Sequence collect = NewSequence();
+    for (size_t i = 0; i < _pulledItems.size(); ++i) {
+        if (!_pulledItems[i]) continue;
+        const bool isFirst = i % 2 == 0;
+        const size_t pair = i / 2;
+        const float start = PairInterval * static_cast<float>(pair);
+        const Node& pole = isFirst ? *_magnet->LeftCollectTransform : *_magnet->RightCollectTransform;
+        Node& item = _pulledItems[i]->GetNode();
+        item.SetParent(*_magnet->CollectItemsParentTransform, true);
+        collect.Insert(start, item.TweenMove(pole.Position(), PullSeconds).Ease(Ease::InQuad));
+        if (isFirst)
+            collect.InsertCallback(start + PullSeconds, [] { Controllers().AudioController->PlayPopAudioClip(); });
+    }
+    return collect;
+}
+
+Task PreLevelPowerUpController::RunExtraTime() {
+    const Ui caption = Label(fmt::format("+{}s", ExtraTimeSeconds), Theme::Huge).Pin(Anchor::Bottom);
+    _extraTime =
+        _overlay.Add(Stack({Prize(Icon::ExtraTime), caption}).Pin(Anchor::Center).Scale(ExtraTimeInitialScale));
+
+    _timerUsed = true;
+    const bool followsAnother = _magnetUsed || _ufoController.HasCurrentUFO();
+    _darkBgController.Play(followsAnother ? DarkBackdrop::MidFadeIn : DarkBackdrop::FadeIn);
+    Controllers().AudioController->PlaySoundOneShot(Sounds::Whoosh);
+    co_await _extraTime->TweenScale(ExtraTimeShownScale, 0.8f).Ease(Ease::OutBack);
+
+    _darkBgController.Play(DarkBackdrop::FadeOut);
+    const Vec3 clock = _extraTime->OffsetTo(CountdownBar(_scene).GetCountdownIcon());
+    _extraTime->TweenScale(ExtraTimeCollectedScale, 0.4f);
+    co_await _extraTime->TweenLocalMove(clock, 0.4f).Ease(Ease::InBack);
+    _darkBgController.SetActive(false);
+    _extraTime->Remove();
+
+    co_await AddSeconds(ExtraTimeSeconds, false);
+}
+
+void PreLevelPowerUpController::UseTimerPowerUp(int seconds) {
+    AddSeconds(seconds, true);
+}
+
+Tween PreLevelPowerUpController::AddSeconds(int seconds, bool updateCountdownText) {
+    _extraTimeUpdateSecondsSequence.Kill(true);
+    Widget& icon = CountdownBar(_scene).GetCountdownIcon();
+    icon.GetNode().PunchScale(Vec3(0.3f), 0.2f, 10);
+    _scene.IncreaseCountdownSeconds(seconds, updateCountdownText);
+    Controllers().AudioController->PlaySoundOneShot(Sounds::ExtraTime);
+
+    Node& burst = _timeBursts->Take();
+    burst.Find<Widget>()->MoveTo(icon.CanvasPosition());
+    _extraTimePowerUpParticleSpawner = burst.Find<ParticleSpawner>();
+    _extraTimePowerUpParticleSpawner->PlayParticle(1);
+    return StartExtraTimeUpdateSecondsSequence();
+}
+
+Tween PreLevelPowerUpController::StartExtraTimeUpdateSecondsSequence() {
+    CountdownBarUI& bar = CountdownBar(_scene);
+    _countdownColor = bar.GetCountdownText().Style().fill;
+    const auto show = [&bar](int seconds) {
+        bar.UpdateCountdownSecondsText(seconds);
+        bar.GetCountdownText().SetColor(CountdownIncreaseColor);
+    };
+    const int target = _scene.CurrentCountdownSeconds;
+    return _extraTimeUpdateSecondsSequence = Animate(std::max(target - ExtraTimeSeconds, 0), target, 1, show)
+                                                 .OnComplete(this, &PreLevelPowerUpController::RestoreCountdownColor);
+}
+
+void PreLevelPowerUpController::RestoreCountdownColor() {
+    if (const auto color = std::exchange(_countdownColor, std::nullopt))
+        CountdownBar(_scene).GetCountdownText().SetColor(*color);
+}
+
+}  // namespace tandix

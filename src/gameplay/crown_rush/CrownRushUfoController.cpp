@@ -1,0 +1,112 @@
+#include "gameplay/crown_rush/CrownRushUfoController.h"
+
+#include <algorithm>
+
+#include "ads/AdvertisementController.h"
+#include "core/ControllerManager.h"
+#include "core/audio/AudioController.h"
+#include "core/config/ConfigController.h"
+#include "gameplay/boosters/PowerUpController.h"
+#include "gameplay/crown_rush/UfoItem.h"
+#include "gameplay/item/PairMatchItem.h"
+#include "gameplay/match/PairMatchController.h"
+#include "gameplay/scene/GamePlaySceneController.h"
+#include "gameplay/stage/DarkBackdrop.h"
+#include "player/record/UserController.h"
+
+namespace tandix {
+namespace {
+
+constexpr float PauseBeforeUfo = 1.2f;
+constexpr float UfoOffsetZ = 3;  // in front of the tray's centre
+// Heights above the top wall. It is out of sight only well above the camera, which looks down at a slant.
+constexpr float HoverOffsetY = 11;
+constexpr float OffscreenOffsetY = 46;
+constexpr Vec3 UfoShowRotation{30, 0, 0};
+
+bool IsPreLevelPowerUpDue() {
+    const auto isInStock = [](PowerUpTypes type) {
+        return Controllers().PowerUpController->GetAppropriatePowerUpDataFromType(type).powerUpAmount > 0;
+    };
+    return std::ranges::any_of(Controllers().UserController->GetLastSelectedPreLevelPowerUps(), isInStock);
+}
+
+}  // namespace
+
+int CrownRushUfoController::GetCollectPairCountFromCrownRushTier(CrownRushTiers tier) {
+    const int pairs = tier == CrownRushTiers::Tier3 ? 8 : tier == CrownRushTiers::Tier2 ? 4 : 2;
+    return pairs + (Controllers().ConfigController->UfoRushCollectItemCountABStatus == 1 ? 2 : 0);
+}
+
+void CrownRushUfoController::PrepareCrownRushUfo() {
+    DestroyCrownRushUfo();
+    _showingUFO = false;
+    _hasPreLevelPowerup = IsPreLevelPowerUpDue();
+}
+
+void CrownRushUfoController::StartUseCrownRushUfo(CrownRushTiers tier, Action onUseCrownRushUfo, bool fromTimeOut) {
+    if (tier <= CrownRushTiers::None) return onUseCrownRushUfo();
+    _showingUFO = true;
+    if (fromTimeOut) _hasPreLevelPowerup = false;
+    _flight = Run(UseCrownRushUfo(tier, std::move(onUseCrownRushUfo)));
+}
+
+void CrownRushUfoController::DestroyCrownRushUfo() {
+    _flight.Stop();
+    KillTweens();
+    if (_ufo) _ufo->DestroyNode();
+    _beamedItems.clear();
+    _darkBgController.SetActive(false);
+}
+
+Task CrownRushUfoController::UseCrownRushUfo(CrownRushTiers tier, Action done) {
+    co_await Until([] { return !Controllers().AdvertisementController->IsAdShown; });
+    co_await Seconds(PauseBeforeUfo);
+
+    PairMatchController& board = *_scene.PairMatchController;
+    _beamedItems = board.GetRandomPairMatchItemsWithTwinsAndRemoveFromList(GetCollectPairCountFromCrownRushTier(tier));
+    const auto pathAt = [&board](float offsetY) {
+        return Vec3(0, board.GetTopBorderPosition().y + offsetY, board.GetCenterBorderPosition().z - UfoOffsetZ);
+    };
+    _ufo = GetNode().Spawn<UfoItem>("Ufo", tier);
+    Node& ufo = _ufo->GetNode();
+    ufo.SetPosition(pathAt(OffscreenOffsetY));
+    ufo.SetLocalEuler(UfoShowRotation);
+
+    _ufo->ShowBeam();
+    _darkBgController.Play(DarkBackdrop::FadeIn);
+    Controllers().AudioController->PlaySoundOneShot(Sounds::Ufo);
+    co_await ufo.TweenMove(pathAt(HoverOffsetY), 0.8f).Ease(Ease::OutBack);
+
+    _ufo->SetStaggering(true);
+    co_await StartUfoCollectSequence();
+    _ufo->SetStaggering(false);
+
+    _ufo->HideBeam();
+    _darkBgController.Play(_hasPreLevelPowerup ? DarkBackdrop::MidFadeOut : DarkBackdrop::FadeOut);
+    Controllers().AudioController->PlaySoundOneShot(Sounds::Whoosh);
+    co_await ufo.TweenMove(pathAt(OffscreenOffsetY), 0.6f).Ease(Ease::InBack);
+
+    DestroyAsMatched(_beamedItems);
+    ufo.Destroy();
+    if (!std::exchange(_hasPreLevelPowerup, false)) _darkBgController.SetActive(false);
+    done();
+}
+
+Tween CrownRushUfoController::StartUfoCollectSequence() {
+    constexpr float PairInterval = 0.2f;
+    const Sequence collect = NewSequence();
+    for (size_t i = 0; i < _beamedItems.size(); ++i) {
+        if (!_beamedItems[i]) continue;
+        const size_t pair = i / 2;
+        const float start = PairInterval * static_cast<float>(pair + 1);
+        Node& item = _beamedItems[i]->GetNode();
+        item.SetParent(*_ufo->CollectItemsParentTransform, true);
+        collect.Insert(start, item.TweenMove(_ufo->CollectTransform->Position(), 1.6f));
+        collect.Insert(start + 0.4f, item.TweenScale(0.1f, 1.2f));
+        if (i % 2 == 0) collect.InsertCallback(start + 1.2f, [] { Controllers().AudioController->PlayPopAudioClip(); });
+    }
+    return collect;
+}
+
+}  // namespace tandix

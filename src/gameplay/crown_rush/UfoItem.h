@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/runtime/Component.h"
+#include "player/record/UserEnums.h"
+
+namespace tandix {
+
+class MeshRenderer;
+class ParticleSystem;
+
+/// The flying saucer of one tier, with its beam.
+class UfoItem : public Component {
+public:
+    explicit UfoItem(CrownRushTiers tier) : _tier(tier) {}
+
+    Node* CollectTransform = nullptr;  // the hatch that items fly to
+    Node* CollectItemsParentTransform = nullptr;
+
+    /// It rocks under the load while it lifts.
+    void SetStaggering(bool shouldStagger) { _shouldStagger = shouldStagger; }
+    void ShowBeam();
+    void HideBeam();
+
+private:
+    void OnAttached() override;
+    void OnUpdate() override;
+    Tween FadeBeam(float alpha);
+
+    CrownRushTiers _tier;
+    Node* _hull = nullptr;
+    MeshRenderer* _beam = nullptr;
+    ParticleSystem* _beamMotes = nullptr;
+    bool _shouldStagger = false;
+    float _stagger = 0;  // 0 to 1
+};
+
+}  // namespace tandix

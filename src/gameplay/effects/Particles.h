@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/render/ParticleSimulation.h"
+
+/// The particle effects of the tray, in world units.
+namespace tandix::Effects {
+
+// The layers of a merge, for a node that faces the camera. The drops are given the item's colour.
+ParticleConfig MergeDrops();
+ParticleConfig MergeFlash();
+ParticleConfig MergeRing();
+ParticleConfig MergeStars();
+ParticleConfig RefusalSparks();
+ParticleConfig HintTrail();
+
+// These two shoot along their node's +z.
+ParticleConfig Confetti();
+ParticleConfig DiamondConfetti();
+ParticleConfig Explosion(Color color);
+ParticleConfig Sparks(Color color);
+
+ParticleConfig LightningOrb();
+ParticleConfig LightningTrail();
+ParticleConfig MagnetField();
+/// Motes that rise through a beam of that radius and height.
+ParticleConfig BeamMotes(float radius, float height);
+
+}  // namespace tandix::Effects

@@ -1,0 +1,172 @@
+#include "gameplay/stage/StageModels.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/MeshBuilder.h"
+
+namespace tandix::StageModels {
+namespace {
+
+constexpr int CornerSteps = 10;
+constexpr float TrayCornerRadius = 0.75f;
+constexpr Vec2 HoleSize{2 * LidWidth - 0.06f, 2.26f};
+constexpr float HoleCornerRadius = 1.1f;
+constexpr float MatchPointRimWidth = 0.42f;
+constexpr float LidTop = 0.16f;
+
+constexpr Color GoldTop = Color::Hex(0xFFC83D);
+constexpr Color GoldSide = Color::Hex(0xF59A1B);
+constexpr Color GoldFoot = Color::Hex(0xD9690F);
+
+/// One loop of a frame: so far outside the frame's opening, and so high.
+struct Contour {
+    float outset;
+    float y;
+    Color color;
+};
+
+std::vector<Vec2> Anticlockwise(std::vector<Vec2> outline) {
+    const Vec2 a = outline[0];
+    const Vec2 b = outline[1];
+    if (a.x * b.y < a.y * b.x) std::ranges::reverse(outline);
+    return outline;
+}
+
+/// Sweeps the contours, listed from the inside out, around a rounded opening.
+MeshData Frame(Vec2 opening, float cornerRadius, const std::vector<Contour>& contours) {
+    MeshData mesh;
+    for (const Contour& contour : contours) {
+        const auto loop = Anticlockwise(
+            MeshBuilder::RoundedRectangle(opening + 2 * contour.outset, cornerRadius + contour.outset, CornerSteps));
+        const auto first = static_cast<uint32_t>(mesh.vertices.size());
+        const auto count = static_cast<uint32_t>(loop.size());
+        for (const Vec2 point : loop)
+            mesh.vertices.push_back({.position = {point.x, contour.y, point.y}, .color = ToColor32(contour.color)});
+        for (uint32_t i = 0; first > 0 && i < count; ++i) {
+            const uint32_t here = first + i;
+            const uint32_t next = first + (i + 1) % count;
+            mesh.indices.insert(mesh.indices.end(), {here - count, next - count, here, next - count, next, here});
+        }
+    }
+    mesh.RecalculateNormals();
+    return mesh;
+}
+
+/// A rounded golden lip, and the skirt below it.
+std::vector<Contour> Lip(float width, float footY) {
+    constexpr int Steps = 12;
+    constexpr float BaseY = 0.1f;
+    std::vector<Contour> contours{{0, -0.1f, GoldFoot}};
+    for (int i = 0; i <= Steps; ++i) {
+        const float angle = Pi * static_cast<float>(i) / Steps;
+        const float rise = std::sin(angle);
+        contours.push_back(
+            {width * (1 - std::cos(angle)) / 2, Lerp(BaseY, RimHeight, rise), Lerp(GoldSide, GoldTop, rise)});
+    }
+    contours.push_back({width, footY + 0.1f, GoldFoot});
+    contours.push_back({width - 0.08f, footY, GoldFoot});
+    return contours;
+}
+
+}  // namespace
+
+Material RimMaterial() {
+    return {.gloss = 0.45f, .outline = 0.035f};
+}
+
+MeshPtr TrayRim(Vec2 floorSize, float floorY) {
+    const std::vector<Contour> wall{{0, floorY, Color::Hex(0x1B3F8F)}, {0.01f, 0, Color::Hex(0x3F7BE0)}};
+    return MeshBuilder()
+        .Append(Frame(floorSize, TrayCornerRadius, wall))
+        .Append(Frame(floorSize, TrayCornerRadius, Lip(TrayRimWidth, -0.6f)))
+        .Build();
+}
+
+MeshPtr TrayFloor(Vec2 floorSize, float floorY) {
+    return MeshBuilder()
+        .Floor(MeshBuilder::RoundedRectangle(floorSize, TrayCornerRadius, CornerSteps))
+        .Move({0, floorY, 0})
+        .Build();
+}
+
+TexturePtr TrayCloth(Vec2 floorSize) {
+    constexpr int Pixels = 256;
+    constexpr float QuiltSize = 2;  // world units
+    Bitmap cloth(Pixels, Pixels);
+    for (int y = 0; y < Pixels; ++y) {
+        for (int x = 0; x < Pixels; ++x) {
+            const Vec2 fromCentre = (Vec2(x, y) + 0.5f) / float(Pixels) - 0.5f;
+            const Vec2 place = fromCentre * floorSize;
+            const Vec2 toWall = floorSize / 2.0f - glm::abs(place);
+            const float open = glm::smoothstep(-0.9f, 1.1f, toWall.x) * glm::smoothstep(-0.9f, 1.1f, toWall.y);
+            const Vec2 wave = glm::sin(Vec2(place.x + place.y, place.x - place.y) * Pi / QuiltSize);
+            const float quilt = glm::clamp(wave.x * wave.y * 8, -1.0f, 1.0f);
+            const float light = open * (0.92f - glm::dot(fromCentre, fromCentre) * 1.1f + quilt * 0.035f);
+            cloth.At(x, y) = ToColor32(Lerp(Color::Hex(0x122A6B), Color::Hex(0x2F66C8), light));
+        }
+    }
+    return std::make_shared<Texture>(std::move(cloth));
+}
+
+MeshPtr MatchPointRim() {
+    return MeshBuilder().Append(Frame(HoleSize, HoleCornerRadius, Lip(MatchPointRimWidth, -0.45f))).Build();
+}
+
+MeshPtr MatchPointHole() {
+    const Color depths = Color::Hex(0x0B0724);
+    const std::vector<Contour> funnel{{-0.6f, -0.4f, depths}, {0.1f, -0.1f, Color::Hex(0x3A2690)}};
+    return MeshBuilder()
+        .Append(Frame(HoleSize, HoleCornerRadius, funnel))
+        .Floor(MeshBuilder::RoundedRectangle(HoleSize - 1.0f, HoleCornerRadius - 0.5f))
+        .Move({0, -0.4f, 0})
+        .Paint(depths)
+        .Build();
+}
+
+MeshPtr MatchPointLid(float side) {
+    constexpr int Steps = 12;
+    constexpr float Seam = 0.015f;
+    constexpr float Thickness = 0.2f;
+    const float radius = HoleSize.y / 2 + 0.06f;
+    std::vector<Vec2> outline{{Seam - LidWidth, radius}, {Seam - LidWidth, -radius}};
+    for (int i = 0; i <= Steps; ++i) {
+        const float angle = Pi * static_cast<float>(i) / Steps;
+        outline.emplace_back(radius * (std::sin(angle) - 1) + 0.05f, -radius * std::cos(angle));
+    }
+    const auto shade = [radius](const Vec3& point) {
+        return Lerp(Color::Hex(0x4A74E8), Color::Hex(0x2A3FA8), InverseLerp(-radius, radius, point.z));
+    };
+    return MeshBuilder()
+        .Extrude(outline, Thickness, 0.06f)
+        .Rotate({90, 0, 0})
+        .Scale({side, 1, 1})
+        .Move({0, LidTop - Thickness / 2, 0})
+        .Paint(shade)
+        .Build();
+}
+
+MeshPtr SlotRing() {
+    MeshBuilder ring(40);
+    ring.Torus(0.78f, 0.055f).Move({0, LidTop, 0});
+    ring.Floor(MeshBuilder::RoundCorners(MeshBuilder::Star(5, 0.46f, 0.24f), 0.08f))
+        .Move({0, LidTop + 0.02f, 0})
+        .Paint(Color::Hex(0x7A8CEB));
+    return ring.Build();
+}
+
+void AddDropShadow(Node& parent, Vec2 size) {
+    constexpr Color Shade = Color::Hex(0x1A0B4D);
+    const Vec2 core = size - 1.2f;
+    const float cornerRadius = std::min(core.y / 2 - 0.05f, 1.0f);
+    const std::vector<Contour> falloff{{0, 0, Shade.WithAlpha(0.55f)},
+                                       {0.55f, 0, Shade.WithAlpha(0.4f)},
+                                       {0.85f, 0, Shade.WithAlpha(0.12f)},
+                                       {1.2f, 0, Shade.WithAlpha(0)}};
+    const MeshPtr mesh = MeshBuilder().Append(Frame(core, cornerRadius, falloff)).Move({0.12f, -1.1f, 0.1f}).Build();
+    parent.Spawn<MeshRenderer>(
+        "Shadow", mesh,
+        Material{.blend = Material::Blend::Transparent, .lit = false, .castsShadow = false, .sortOrder = -2});
+}
+
+}  // namespace tandix::StageModels

@@ -1,0 +1,102 @@
+#include "drive/Board.h"
+
+#include <cmath>
+
+#include "drive/Observe.h"
+#include "gameplay/item/PairMatchItem.h"
+#include "gameplay/match/MatchPoint.h"
+#include "gameplay/match/PairMatchController.h"
+#include "gameplay/scene/GamePlaySceneController.h"
+#include "platform/render/Camera.h"
+#include "platform/runtime/Scenes.h"
+#include "platform/ui/Canvas.h"
+
+namespace tandix {
+namespace {
+
+constexpr int CatchUpFrames = 6;
+constexpr int MostDigs = 150;
+
+GamePlaySceneController* FindScene() {
+    return Scenes::Root().FindInChildren<GamePlaySceneController>();
+}
+
+Vec2 PixelAt(Vec3 point) {
+    return Driver::FlipY(Camera::Main()->WorldToScreen(point));
+}
+
+bool IsPlaying() {
+    const PairMatchController* board = FindBoard();
+    return board && board->IsPairMatchActive();
+}
+
+/// Whether a touch there would reach the board, with no popup, ad or countdown in its way.
+bool IsFreeToTouch(Vec2 pixel) {
+    return ActivePopupName().empty() && !FindScene()->IsCountdownOnHold() &&
+           !Canvas::IsOverWidget(Driver::FlipY(pixel));
+}
+
+/// Somewhere across the tray from the item, and elsewhere for each dig so that no new heap forms.
+Vec2 SpoilPixel(const PairMatchItem& item, int dig) {
+    const Vec3 centre = FindBoard()->GetCenterBorderPosition();
+    const float side = item.Position().z > centre.z + 1 ? -1 : 1;
+    const float angle = 2.4f * static_cast<float>(dig);
+    return PixelAt(centre + Vec3(3.5f * std::cos(angle), 0, side * 4 + 1.5f * std::sin(angle)));
+}
+
+}  // namespace
+
+PairMatchController* FindBoard() {
+    const GamePlaySceneController* scene = FindScene();
+    return scene ? scene->PairMatchController : nullptr;
+}
+
+Vec2 PixelOf(const PairMatchItem& item) {
+    return PixelAt(item.MeshNode().Position());
+}
+
+Vec2 MatchPointPixel() {
+    return PixelAt(FindBoard()->GetMatchPoint().GetNode().Position());
+}
+
+std::optional<Vec2> FindGrip(const PairMatchItem& item) {
+    constexpr int Tries = 16;
+    const PairMatchController& board = *FindBoard();
+    for (int i = 0; i < Tries; ++i) {
+        // A spiral from its middle to its edge.
+        const float angle = 2.4f * static_cast<float>(i);
+        const float radius = 0.45f * item.InitialScale.x * std::sqrt(static_cast<float>(i) / Tries);
+        const Vec2 pixel = PixelAt(item.Position() + Vec3(std::cos(angle), 0, std::sin(angle)) * radius);
+        if (board.FindItemAt(Driver::FlipY(pixel)) == &item && !Canvas::IsOverWidget(Driver::FlipY(pixel)))
+            return pixel;
+    }
+    return std::nullopt;
+}
+
+bool PickUp(Driver& driver, PairMatchItem& wanted) {
+    const Handle<PairMatchItem> item = wanted;
+    const auto isGone = [&item] { return !item || item->IsMerging || !IsPlaying(); };
+    for (int dig = 0; dig < MostDigs; ++dig) {
+        Vec2 pixel(0);
+        driver.WaitUntil("the tray to take touches", [&] {
+            if (isGone()) return true;
+            pixel = FindGrip(*item).value_or(PixelOf(*item));
+            return IsFreeToTouch(pixel);
+        });
+        if (isGone()) return false;
+
+        driver.Touch(TouchPhase::Began, pixel);
+        const PairMatchItem* held = FindBoard() ? FindBoard()->GetMovingPairMatchItem() : nullptr;
+        if (held && held == item) return true;
+        DropAt(driver, held && item ? SpoilPixel(*item, dig) : pixel);
+    }
+    throw DriverError("cannot reach " + ToString(wanted.PairMatchItemType));
+}
+
+void DropAt(Driver& driver, Vec2 pixel) {
+    driver.Touch(TouchPhase::Moved, pixel);
+    driver.StepFrames(CatchUpFrames);
+    driver.Touch(TouchPhase::Ended, pixel);
+}
+
+}  // namespace tandix
