@@ -8,6 +8,7 @@
 #include "core/startup/StarterOptimization.h"
 #include "core/startup/StarterSceneController.h"
 #include "core/util/GameConstants.h"
+#include "gameplay/scene/GameplayScene.h"
 #include "platform/runtime/Scenes.h"
 
 namespace tandix {
@@ -30,7 +31,8 @@ void StartGame() {
     Scenes::Register(GameConstants::StarterScene, BuildStarterScene);
     Scenes::Register(GameConstants::EmptyScene, nullptr);
     Scenes::Register(GameConstants::MenuScene, nullptr);
-    Scenes::Register(GameConstants::GameplayScene, nullptr);
+    Scenes::Register(GameConstants::GameplayScene, BuildGameplayScene);
+    Scenes::Register(GameConstants::ScavengerScene, BuildGameplayScene);
 
     PrivacyPolicyUpdateController::InitializeReturningUserState();
     Scenes::Load(0);

@@ -7,6 +7,7 @@ namespace tandix {
 
 class PiggyBankController : public Component {
 public:
+    bool IsPiggyBankAvailable() const;
     // The bank's capacity in gold at that tier.
     int GetAppropriatePiggyBankUnlockMaxGold(PiggyBankUpgradeTiers tier) const;
 };

@@ -13,6 +13,7 @@ class Level;
 class PairMatchItem;
 struct LevelData;
 struct Progress;
+struct ProgressItem;
 
 /// Turns a level, or a snapshot, into items hanging over the tray, and lets them fall a moment later.
 /// The items are children of this component's node.
@@ -39,7 +40,8 @@ private:
     };
 
     void PlaceTutorialItems(Level& level);
-    void GenerateLevel(const LevelData& level, const std::vector<PairMatchItemTypes>& kinds);
+    void GenerateLevel(const LevelData& level, LevelType type);
+    void SpawnExtraCollectItems(PairMatchItemTypes kind, Vec3 scale);
     void PlaceBillboardPair(const LevelData& level);
     void ReleaseItemsSoon();
 
@@ -49,11 +51,13 @@ private:
 
     /// Null for a kind that the catalogue lacks.
     PairMatchItem* SpawnPairMatchItem(PairMatchItemTypes kind, const Pose& pose, Node& parent);
-    PairMatchItem* SpawnItemCollectItem(PairMatchItemTypes kind, const Pose& pose);
-    void SpawnPairMatchItemFromProgress(const struct ProgressItem& saved);
+    void SpawnItemCollectItem(PairMatchItemTypes kind, const Pose& pose);
+    void SpawnPairMatchItemFromProgress(const ProgressItem& saved);
+    void Place(PairMatchItem& item, const Pose& pose);
     void PositionSpecialPairMatchItem(PairMatchItem& item, Vec3 position, Quat rotation);
 
     Items _spawnedItems;
+    TaskHandle _release;
 };
 
 }  // namespace tandix

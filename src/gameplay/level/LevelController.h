@@ -23,6 +23,7 @@ public:
     LevelGeneratorController* Generator = nullptr;
     /// Makes the bonus chest under the node.
     std::function<Node&(Node& parent)> BonusPrefab;
+    std::string LevelsFolder = "levels/";  // among the assets
     /// Null after a preparation whose asset was missing.
     Handle<Level> CurrentLevel;
 
@@ -38,9 +39,9 @@ public:
     void SetConfigOverrideOnCurrentLevel(int levelId);
 
     /// From 10 on, twenty assets repeat.
-    static std::string GetLevelAssetPath(int levelId);
+    static std::string GetLevelAssetName(int levelId);
     /// The asset as the designer left it, or nothing when it is missing.
-    static std::optional<LevelData> GetLevelForLevelId(int levelId);
+    std::optional<LevelData> GetLevelForLevelId(int levelId) const;
     static LevelConfig GetLevelConfigForLevel(int levelId);
     static void UseConfigLevelDesignDataForLevel(int levelId, LevelData& level);
 
@@ -55,6 +56,8 @@ public:
     static void CleanupItemRowColumnCount(LevelData& level);
 
 private:
+    std::optional<LevelData> LoadAsset(const std::string& name) const;
+
     // Each replaces the live level, and answers whether there is one now.
     bool LoadLevel(int levelId);
     bool LoadChallengeLevel(const DateTime& challengeDate);

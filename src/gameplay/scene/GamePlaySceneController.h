@@ -8,15 +8,17 @@
 
 #include "core/log/ZundLogController.h"
 #include "gameplay/catalogue/CatalogueEnums.h"
+#include "gameplay/item/ItemList.h"
 #include "gameplay/snapshot/Progress.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/WallClock.h"
 
 namespace tandix {
 
+class CyclicEventControllerBase;
 class Level;
-class PairMatchItem;
-struct NoMovesPopupArgs;
+class LevelAnalytics;
+struct LevelOutcome;
 struct PowerUpDTO;
 
 enum class GameStates : std::uint8_t { BeforeGame, InGame, AfterGame };
@@ -33,6 +35,8 @@ struct LevelAttempt {
     int totalBoosterTime = 0;  // seconds that the boosters are reckoned to have saved
     bool timerUsed = false;
     bool magnetUsed = false;
+    int hintsUsed = 0;  // these two carry over, through the key-value store, until a level is won
+    int freezesUsed = 0;
     bool isBordersNarrowed = false;
     bool isLastTenItemsScaled = false;
 
@@ -45,6 +49,10 @@ struct LevelAttempt {
 
     std::map<PairMatchTags, int> tagCount;          // completed pairs
     std::map<PairMatchItemTypes, int> matchTiming;  // clock seconds gone when the kind was last completed
+
+    float MatchesPerSecond(int seconds) const {
+        return seconds == 0 ? 0 : static_cast<float>(matchesMade) / static_cast<float>(seconds);
+    }
 };
 
 /// Owns a level from the start of the gameplay scene until the player leaves: preparation, clock, combo, stars, pause
@@ -52,7 +60,7 @@ struct LevelAttempt {
 /// GamePlaySceneController*.cpp by concern; GameplayScene.cpp builds and wires the scene around it.
 class GamePlaySceneController : public Component {
 public:
-    // The scene's other parts, all set before any of them is created.
+    // The scene's other parts, all set before the first frame.
     class LevelController* LevelController = nullptr;
     class InputController* InputController = nullptr;
     class CameraFollowController* CameraFollowController = nullptr;
@@ -136,7 +144,7 @@ public:
     // The end
 
     void FinishGame(bool isWin);
-    /// For whoever takes pairs off the tray without reporting them: wins the level when none is left.
+    /// Wins a level in play whose last pairs left without being reported.
     void FinishIfTrayIsEmpty();
     void ShowAppropriateLevelSuccessUI(int userLevel);
     void RestartGame();
@@ -152,16 +160,24 @@ private:
     void OnUpdate() override;
     void OnApplicationPause(bool isPaused) override;
     void OnApplicationQuit() override;
+    template <class Source, class Listener, class Method>
+    void Listen(Source& event, Listener* listener, Method method) {
+        _subscriptions.emplace_back(&event, event.Add(listener, method));
+    }
     void RegisterEvents();
     void UnregisterEvents();
     bool AreTouchesHeldBack() const;
     void OnTouchDown();
     void OnTouchDrag(Vec3 delta, Vec3 totalDelta);
     void OnTouchUp();
-    void OnPairItemMoveStarted();
+    void OnPausePopupClosed();
     void StartWaitForAdClose(Action onClosed);
     Task WaitForAdClose(Action onClosed);
-    const Level& CurrentLevel() const;
+    static bool IsAdShown();
+    /// The rotating event that is running, or null.
+    static CyclicEventControllerBase* GetActiveEvent();
+    Level& CurrentLevel() const;
+    LevelAnalytics Analytics();
 
     // GamePlaySceneControllerStart.cpp
     void InitializeGameVariables();
@@ -169,21 +185,22 @@ private:
     void BuildLevel(int levelId, const std::optional<Progress>& progress);
     void RestoreScores(const Progress& progress);
     void AbandonPreparation(bool wasLifeTaken);
-    void PrepareClock();
+    void PrepareBoard(int levelId);
+    void PrepareTimedLevel(const std::optional<Progress>& progress);
     int CalculateStartTime() const;
     void RestoreClockAndStreak(const std::optional<Progress>& progress);
     void OnAdsClosed(const std::optional<Progress>& progress);
     void UsePreLevelPowerUps();
     void LogLevelStart() const;
-    void StartTimers();
 
     // GamePlaySceneControllerClock.cpp
+    void StartTimers();
     Task Countdown();
     void Tick(int startSeconds);
     void NudgeTowardsBoosters();
     bool IsEyeBreakDue(int startSeconds) const;
-    void OnTimeOut();
     Task ComboCountdown();
+    void ResetCombo();
     Task Freeze();
     void HideOutlineHint();
 
@@ -192,9 +209,14 @@ private:
     void OnPairItemMergeCompleted(int remainingCount, int starValue);
     void OnPairItemMatchStarted(int remainingStartCount);
     void OnPairItemMatchCompleted(PairMatchItem* item, int remainingCompleteCount, int remainingStartCount,
-                                  int eventScore);
+                                  int eventScore, const PairMatchItemList& itemsInPlay);
     void OnPowerUpPrepared(PowerUpTypes type);
-    void CollectEventItem(PairMatchItemTypes type);
+    void RequestTrackingIfDue();
+    void CollectEventItem(PairMatchItemTypes type, const PairMatchItemList& itemsInPlay);
+    void AddEventScore(int score, int baseScore);
+    void ShowEventScore() const;
+    void CreditBoosterTime(int seconds);
+    int GetSecondsUsed() const;
     void CountCompletedKind(PairMatchItemTypes type);
     void GrowLastItems(bool withAnimation);
     Task CollectComboStars(int count, float starMultiplier, float starSizeMultiplier);
@@ -204,9 +226,9 @@ private:
     void AnnounceWin();
     void OnLevelLost();
     void SetHelperTierOnLoss();
-    bool HasUsedEnoughTimeToCount() const;
+    LevelOutcome GetOutcome() const;
     void ShowAppropriateLevelFailPopup(int progressiveLostCount);
-    void ContinueLevel(int seconds, int hintCount);
+    void ContinueLevel(int seconds, const PowerUpDTO& reward);
     void GiveUp();
     void OnFailClose();
     void HandOverStars();
@@ -219,29 +241,22 @@ private:
     void UpdateDifficultyTier(int wonLevel);
     Task CelebrateWin();
     Task CollectEndGameStars();
-    int DrawScoreComparisonPercentage() const;
     void ShowSeasonalResultThen(Action next);
     void ShowAppropriateLevelSuccessPopup(int userLevel);
     void OnStarsClaimed(int multiplier);
-    void AskModelsAfterWin(int multiplier, int stars);
-
-    // GamePlaySceneControllerAnalytics.cpp
-    friend class LevelAnalytics;
+    void OnNextLevel();
 
     LevelAttempt _attempt;
-    int _hintsUsed = 0;  // these two are kept in the key-value store until a level is won
-    int _freezesUsed = 0;
     bool _isGamePaused = false;
     bool _isCountdownFreezed = false;
     bool _isCountdownOnHold = false;
 
+    std::vector<std::pair<EventBase*, Subscription>> _subscriptions;  // while play runs
     TaskHandle _waitForAdClose;
     TaskHandle _countdown;
     TaskHandle _comboCountdown;
     TaskHandle _outlineHintCountdown;
     TaskHandle _freeze;
-    TaskHandle _comboStars;
-    TaskHandle _celebration;
 
     ZundLogController _logController{ZundLogLevels::Log, "GamePlaySceneController"};
 };

@@ -56,6 +56,10 @@ public:
     void ShowEyeBreakPopup(struct EyeBreakPopupArgs args);
     void ShowTimeoutReportPopup(struct TimeoutReportPopupArgs args);
 
+    // Events
+    void ShowEventLevelEndPopup(bool win);
+    void ShowSeasonalEventLevelEndPopup(struct SeasonalEventPopupArgs args);
+
     // Rewards and the store
     void ShowLifePopup(struct LifePopupArgs args);
     void ShowGoldHelpPopup(struct GoldHelpPopupArgs args);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/popup/PopupArgs.h"
+
+namespace tandix {
+
+struct PiggyBankCollectPopupArgs : PopupArgs {};
+
+}  // namespace tandix

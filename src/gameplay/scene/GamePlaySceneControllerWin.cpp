@@ -1,0 +1,277 @@
+// What a win changes in the player's record, and the chain of popups that celebrates it.
+
+#include <algorithm>
+
+#include "ads/models/ChurnDataModelDTO.h"
+#include "analytics/AnalyticsController.h"
+#include "analytics/web_to_app/ZedoruzAvuviro.h"
+#include "core/ControllerManager.h"
+#include "core/audio/AudioController.h"
+#include "core/config/ConfigController.h"
+#include "core/session/SessionDataController.h"
+#include "economy/lives/LifeController.h"
+#include "economy/piggy_bank/PiggyBankCollectPopup.h"
+#include "economy/piggy_bank/PiggyBankController.h"
+#include "gameplay/catalogue/PairController.h"
+#include "gameplay/crown_rush/CrownRushController.h"
+#include "gameplay/level/DifficultyHelperDTO.h"
+#include "gameplay/level/DifficultyRules.h"
+#include "gameplay/level/LevelConfig.h"
+#include "gameplay/level/LevelController.h"
+#include "gameplay/scene/GamePlaySceneController.h"
+#include "gameplay/scene/LevelAnalytics.h"
+#include "gameplay/scene/LevelFeedback.h"
+#include "guild/GuildController.h"
+#include "level_ui/hud/CountdownBarUI.h"
+#include "level_ui/hud/GameplayStarBarUI.h"
+#include "level_ui/hud/GameplayUI.h"
+#include "level_ui/level_end/LevelEndPopup.h"
+#include "level_ui/level_end/LevelEndRewardPopup.h"
+#include "level_ui/level_end/PackRewardUI.h"
+#include "level_ui/level_end/StarPopup.h"
+#include "liveops/daily_challenge/DailyChallengeController.h"
+#include "liveops/quests/QuestController.h"
+#include "liveops/seasonal/SeasonalEventPopupArgs.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Saturating.h"
+#include "player/record/PlayerStatsDTO.h"
+#include "player/record/UserController.h"
+#include "ui/popup/PopupController.h"
+#include "ui/rate_us/RateUsUI.h"
+#include "ui/rate_us/RateUsUnlockRepeatDTO.h"
+
+namespace tandix {
+namespace {
+
+constexpr int HighestRaisedLevel = 9'999'999;
+constexpr int FirstLevelWithBonusStars = 2;  // these two are the level just reached
+constexpr int FirstLevelWithStarPopup = 3;
+constexpr int LevelToCheckChurnThreshold = 3;
+
+constexpr float StarCollectionDelay = 0.5f;
+constexpr float RateUsDelay = 1;
+constexpr float EventPopupDelay = 1.5f;
+
+constexpr int SecondsPerBonusStar = 30;
+constexpr int SecondsDrainedPerStep = 6;
+
+UserController& Player() {
+    return *Controllers().UserController;
+}
+
+bool IsRateUsDue(int userLevel) {
+    const RateUsUnlockRepeatDTO& rule = *Controllers().ConfigController->RateUsUnlockRepeatConfig;
+    const int64_t sinceUnlock = int64_t{userLevel} - rule.unlock;
+    return !Player().GetIsGameRated() && (rule.repeat == 0 ? sinceUnlock == 0 : sinceUnlock % rule.repeat == 0);
+}
+
+/// "Better than N % of the players": flattery that follows the time left and never repeats its last figure.
+int DrawScoreComparisonPercentage(const LevelOutcome& outcome) {
+    struct Band {
+        float timeShare;  // more than this was left
+        int lowest, highest;
+    };
+    constexpr Band Bands[] = {{0.5f, 98, 99}, {0.25f, 94, 97}, {0.125f, 91, 93}, {0.0625f, 88, 90}, {0, 80, 87}};
+    const Band* band = std::find_if(std::begin(Bands), std::end(Bands) - 1, [&](const Band& candidate) {
+        return static_cast<float>(outcome.secondsLeft) > static_cast<float>(outcome.startSeconds) * candidate.timeShare;
+    });
+
+    std::vector<int> candidates;
+    for (int percentage = band->lowest; percentage <= band->highest; ++percentage) {
+        if (percentage != Player().GetLastScoreComparisonPercentage()) candidates.push_back(percentage);
+    }
+    const int drawn = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    Player().SetLastScoreComparisonPercentage(drawn);
+    return drawn;
+}
+
+}  // namespace
+
+void GamePlaySceneController::OnLevelWon() {
+    RecordWinStatistics();
+    if (Player().GetEnergyABStatus() != 1) Controllers().LifeController->EarnLife(1);
+
+    if (Controllers().SessionDataController->IsEventLevel) {
+        LevelFeedback->PlayWinDiamondRewardConfettiParticles();
+        After(EventPopupDelay, [this] { ShowSeasonalResultThen([] { Popups().ShowEventLevelEndPopup(true); }); });
+        return;
+    }
+    if (IsDailyChallenge()) {
+        Controllers().DailyChallengeController->MarkChallengeComplete(_attempt.challengeDate);
+        Analytics().SendLevelEndEvents();
+    } else {
+        Controllers().CrownRushController->RaiseCrownRushTierFromSessionData();
+        Analytics().SendLevelEndEvents();
+        RaiseUserLevel();
+    }
+    Run(CelebrateWin());
+}
+
+void GamePlaySceneController::RecordWinStatistics() {
+    AnalyticsController& analytics = *Controllers().AnalyticsController;
+    UserController& user = Player();
+    const int secondsUsed = GetSecondsUsed();
+    const int attempts = user.GetLevelAttempts(true);
+    user.GetPlayerStats().OnLevelCompleted(_attempt.matchesMade, secondsUsed, user.GetUserLevel(),
+                                           _attempt.earnedStarCount, attempts, analytics.GetDaysSinceInstall(),
+                                           user.GetTotalPlayTime(), user.GetSessionsAtFirstLevelAttempt());
+    user.ResetFirstAttemptSessions();
+    analytics.SendAdjustCompleteLevelWithinThresholdEvent(user.GetUserLevel(), _attempt.MatchesPerSecond(secondsUsed));
+}
+
+void GamePlaySceneController::RaiseUserLevel() {
+    UserController& user = Player();
+    const int wonLevel = user.GetUserLevel();
+    if (wonLevel > HighestRaisedLevel) return;
+    user.SetUserLevel(wonLevel + 1);
+    if (auto* tracker = ZedoruzAvuviro::Instance()) tracker->LevelCompleted(wonLevel + 1);
+    UpdateDifficultyTier(wonLevel);
+    user.SetLastLevelLostCount(0);
+    user.SetHelperTier(0);
+}
+
+void GamePlaySceneController::UpdateDifficultyTier(int wonLevel) {
+    const bool isTracked =
+        LevelController->IsLevelInCycleConfig(wonLevel, LevelController->GetScriptedLevelDataConfig()) ||
+        LevelController->GetLevelConfigForLevel(wonLevel).trackDifficulty;
+    if (!isTracked) return;
+    UserController& user = Player();
+    const DifficultyHelperDTO& config = *Controllers().ConfigController->DifficultyHelperConfig;
+    const auto tier = DifficultyRules::TierAfterWin(config, GetOutcome(), wonLevel, user.GetUserDifficultyTier(),
+                                                    user.GetHelperTier());
+    if (tier) user.SetUserDifficultyTier(*tier);
+}
+
+// The celebration
+
+Task GamePlaySceneController::CelebrateWin() {
+    co_await Seconds(StarCollectionDelay);
+    if (Player().GetUserLevel() >= FirstLevelWithBonusStars) co_await CollectEndGameStars();
+    HandOverStars();
+    LevelFeedback->PlayWinDiamondRewardConfettiParticles();
+
+    co_await Seconds(RateUsDelay);
+    const int userLevel = Player().GetUserLevel();
+    if (!IsDailyChallenge() && IsRateUsDue(userLevel)) {
+        RateUsUI->ShowRateUsUI({}, {}, {this, [this, userLevel] { ShowAppropriateLevelSuccessUI(userLevel); }});
+    } else {
+        ShowAppropriateLevelSuccessUI(userLevel);
+    }
+}
+
+Task GamePlaySceneController::CollectEndGameStars() {
+    int starsToFly = std::max(1, CurrentCountdownSeconds / SecondsPerBonusStar);
+    _attempt.earnedStarCount = SaturatingAdd(_attempt.earnedStarCount, starsToFly);
+    Controllers().AudioController->ResetStarCollectPitch();
+
+    int drainedSinceStar = SecondsPerBonusStar - SecondsDrainedPerStep;  // so that the first star flies at once
+    for (int shown = CurrentCountdownSeconds; shown > 0;) {
+        shown = std::max(0, shown - SecondsDrainedPerStep);
+        GameplayUI->CountdownBarUI->UpdateCountdownSecondsText(shown);
+        drainedSinceStar += SecondsDrainedPerStep;
+        if (drainedSinceStar >= SecondsPerBonusStar && starsToFly > 0) {
+            drainedSinceStar -= SecondsPerBonusStar;
+            --starsToFly;
+            GameplayStarBarUI->CollectStar(CollectStarPlaces::EndGame);
+        }
+        co_await FixedStep();
+    }
+    GameplayUI->CountdownBarUI->UpdateCountdownSecondsText(0);
+}
+
+void GamePlaySceneController::ShowAppropriateLevelSuccessUI(int userLevel) {
+    const Action showSuccess{this, [this, userLevel] { ShowAppropriateLevelSuccessPopup(userLevel); }};
+    if (userLevel < FirstLevelWithStarPopup) {
+        ShowSeasonalResultThen(showSuccess);
+        return;
+    }
+
+    const bool isCompared = Controllers().ConfigController->ScoreComparisonABStatus == 1 && !IsDailyChallenge();
+    StarPopupArgs stars{.IsDailyChallenge = IsDailyChallenge(),
+                        .StarCount = _attempt.previousEarnedStarCount,
+                        .ScoreComparisonPercentage = isCompared ? DrawScoreComparisonPercentage(GetOutcome()) : 0,
+                        .OnClaim = {this, &GamePlaySceneController::OnStarsClaimed}};
+    stars.OnPopupClose = {this, [this, showSuccess] { ShowSeasonalResultThen(showSuccess); }};
+
+    if (Controllers().PiggyBankController->IsPiggyBankAvailable()) {
+        PiggyBankCollectPopupArgs piggyBank;
+        piggyBank.OnPopupClose = {this, [stars] { Popups().ShowStarPopup(stars); }};
+        Popups().ShowPiggyBankCollectPopup(std::move(piggyBank));
+    } else {
+        Popups().ShowStarPopup(std::move(stars));
+    }
+}
+
+void GamePlaySceneController::ShowSeasonalResultThen(Action next) {
+    if (_attempt.seasonalEventScore <= 0) {
+        next();
+        return;
+    }
+    SeasonalEventPopupArgs args{.StartedWithRVBoostActive = _attempt.startedWithEventRVBoostActive,
+                                .StartedWithIAPBoostActive = _attempt.startedWithEventIAPBoostActive,
+                                .SeasonalEventScore = _attempt.seasonalEventScore,
+                                .SeasonalEventBaseScore = _attempt.seasonalEventBaseScore};
+    args.OnPopupClose = std::move(next);
+    Popups().ShowSeasonalEventLevelEndPopup(std::move(args));
+}
+
+void GamePlaySceneController::ShowAppropriateLevelSuccessPopup(int userLevel) {
+    const Action onNext{this, &GamePlaySceneController::OnNextLevel};
+    const auto showReward = [&](bool shouldIncreaseRewardProgress) {
+        Popups().ShowLevelSuccessRewardPopup({.ChallengeDate = _attempt.challengeDate,
+                                              .Level = userLevel,
+                                              .ShouldIncreaseRewardProgress = shouldIncreaseRewardProgress,
+                                              .OnNext = onNext});
+    };
+    if (IsDailyChallenge()) {
+        showReward(false);
+        return;
+    }
+
+    const PairController& packs = *Controllers().PairController;
+    const PairMatchPacks newest = packs.GetLastPairMatchPack();
+    const PairMatchPacks earned = Player().GetLastEarnedPairMatchPack();
+    if (newest < earned) {  // the catalogue has lost packs
+        Player().SetLastEarnedPairMatchPack(newest);
+        Player().ResetPairMatchPackLevelProgress();
+    }
+    const int64_t winsToNextPack = int64_t{packs.GetPairMatchPackLevelOffset(packs.GetNextPairMatchPack(earned))} -
+                                   Player().GetPairMatchPackLevelProgress();
+    if (earned >= newest || winsToNextPack > 1) {
+        showReward(earned < newest);
+        return;
+    }
+    const LevelResultPopupArgs success{.ChallengeDate = _attempt.challengeDate,
+                                       .Level = userLevel,
+                                       .LevelEndPopupType = LevelEndPopupType::LevelSuccess,
+                                       .OnNext = onNext};
+    PackRewardUI->ShowPackRewardUI({this, [success] { Popups().ShowLevelSuccessPopup(success); }});
+}
+
+void GamePlaySceneController::OnNextLevel() {
+    LevelFeedback->StopWinConfettiParticles();
+    RestartGame();
+}
+
+void GamePlaySceneController::OnStarsClaimed(int multiplier) {
+    if (multiplier < 1) return;
+    const int total = Saturate(int64_t{multiplier} * _attempt.previousEarnedStarCount);
+    if (multiplier > 1) {
+        const int extra = total - _attempt.previousEarnedStarCount;
+        GameplayStarBarUI->SetStarCountText(total);
+        Controllers().QuestController->IncreaseQuestStarCollectAmount(extra);
+        Controllers().GuildController->UpdateEventsProgress(extra);
+        Controllers().QuestController->SetSessionStarCollectVariables(total);
+    }
+    UserController& user = Player();
+    user.AddStarsAwarded(total);
+
+    const bool usesChurnModel = Controllers().ConfigController->ChurnDataModelConfig->useChurnModel;
+    if (usesChurnModel && user.GetUserLevel() == LevelToCheckChurnThreshold + 1) {
+        if (multiplier > 1) user.GetPlayerStats().OnStarRvViewed(user.GetUserLevel());
+        user.MakeLevelDesignChurnModelRequest();
+    }
+    Analytics().AskDifficultyModelAfterWin(total);
+}
+
+}  // namespace tandix

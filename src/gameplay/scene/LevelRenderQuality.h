@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/performance/PerformanceLevel.h"
+#include "platform/runtime/Component.h"
+
+namespace tandix {
+
+class DirectionalLight;
+
+/// Sets the level's light up, and fits the quality of drawing and of the shadows to the device's performance tier.
+class LevelRenderQuality : public Component, public IPerformanceAlert {
+public:
+    explicit LevelRenderQuality(DirectionalLight& light) : _light(light) {}
+
+    /// For every preparation of a level.
+    void Prepare();
+    /// During a level only the shadows follow a change of tier.
+    void Alert(PerformanceLevel level) override { ApplyShadowSettings(level); }
+
+private:
+    void SetUpLight();
+    void ApplyRenderPipeline();
+    static void SetUpRenderPipeline(PerformanceLevel level);
+    void ApplyShadowSettings(PerformanceLevel level);
+
+    DirectionalLight& _light;
+    PerformanceLevel _currentPerformanceType = PerformanceLevel::Unknown;  // as of the last preparation
+};
+
+}  // namespace tandix

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tandix {
+
+class GamePlaySceneController;
+
+/// The open level's controller, or null.
+GamePlaySceneController* FindLevel();
+
+}  // namespace tandix
