@@ -8,7 +8,7 @@ namespace tandix {
 void GenericConfirmPopup::ArrangePopup() {
     const auto& args = Args<GenericConfirmPopupArgs>();
     const UiList content = {
-        Picture(Icon::Question).Size(240).Bob(),
+        Picture(Icon::Support).Size(240).Bob(),
         Label(args.Header),
         Button(args.ConfirmText).Named("confirm").OnTap(this, &GenericConfirmPopup::OnConfirmButtonClicked),
     };

@@ -7,7 +7,7 @@ namespace tandix {
 
 void MessagePopup::ArrangePopup() {
     const UiList content = {
-        Picture(Icon::Info).Size(220).Bob(),
+        Picture(Icon::Bell).Size(220).Bob(),
         Label(Args<MessagePopupArgs>().Message).Plain(),
         Button("OK").Named("ok").OnTap(this, &MessagePopup::OnCloseButtonClicked),
     };
