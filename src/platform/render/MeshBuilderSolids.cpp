@@ -255,9 +255,15 @@ MeshBuilder& MeshBuilder::Extrude(const std::vector<Vec2>& outline, float depth,
         const Vec2 after = points[(column + 1) % count];
         const Vec2 out = UnitOrZero(EdgeNormal(before, point) + EdgeNormal(point, after));
         const float z = (isFront ? -1 : 1) * (depth / 2 - edge) + edge * bevel.y;
-        return MeshVertex{Vec3(point - out * edge * (1 - bevel.x), z),
-                          Vec3(EdgeNormal(before, after) * bevel.x, bevel.y)};
+        return MeshVertex{Vec3(point - out * edge * (1 - bevel.x), z), Vec3(out * bevel.x, bevel.y)};
     });
+    // Normals lean towards the longer edge only now: at a sharp corner they would have wound the shorter one inside
+    // out.
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        Vec3& normal = mesh.vertices[i].normal;
+        const Vec2 leaning = EdgeNormal(points[(i + count - 1) % count], points[(i + 1) % count]);
+        normal = Vec3(leaning * glm::length(Vec2(normal)), normal.z);
+    }
     std::vector<Vec2> face;
     for (int i = 0; i < count; ++i) face.emplace_back(mesh.vertices[i].position);
     Fill(mesh, face, 0);

@@ -45,17 +45,17 @@ MeshData AlarmClock(int segments) {
 }
 
 MeshData LightningBolt(int segments) {
-    const std::vector<Vec2> outline{{-0.14f, 0.6f},   {0.34f, 0.6f},    {0.14f, 0.17f},  {0.48f, 0.17f},
-                                    {-0.24f, -0.72f}, {-0.08f, -0.13f}, {-0.42f, -0.13f}};
-    const std::vector<Vec2> rounded = MeshBuilder::RoundCorners(outline, 0.07f, 2);
+    const std::vector<Vec2> plate{{-0.18f, 0.64f}, {0.4f, 0.64f},   {0.22f, 0.22f},   {0.5f, 0.22f},   {0.5f, 0.1f},
+                                  {-0.16f, -0.7f}, {-0.3f, -0.66f}, {-0.16f, -0.18f}, {-0.48f, -0.18f}};
+    const std::vector<Vec2> core{{-0.13f, 0.57f},  {0.29f, 0.57f},   {0.11f, 0.15f},  {0.44f, 0.15f},
+                                 {-0.21f, -0.63f}, {-0.06f, -0.11f}, {-0.38f, -0.11f}};
     const auto glow = [](const Vec3& point) {
-        return ToColor(ToPixel(glm::mix(Vec3(1, 0.7f, 0.05f), Vec3(1, 0.95f, 0.3f), point.y + 0.6f), 1));
+        return ToColor(ToPixel(glm::mix(Vec3(1, 0.8f, 0.1f), Vec3(1, 0.95f, 0.3f), point.y + 0.6f), 1));
     };
 
     MeshBuilder bolt(segments);
-    bolt.Extrude(rounded, 0.34f, 0.06f).Paint(glow);
-    bolt.Segments(DetailSegments);
-    bolt.Tube(MeshBuilder::Flat(rounded), 0.055f, true).Rotate(-AxisToViewer).Paint(Paint("orange"));
+    bolt.Extrude(plate, 0.22f, 0.05f).Paint(Paint("orange"));
+    bolt.Extrude(core, 0.38f, 0.05f).Paint(glow);
     return bolt.Data();
 }
 

@@ -65,9 +65,9 @@ Placement PlaceSecond(const Bitmap& main, const Bitmap& second, Look::Place plac
         return {glm::mix(centre, mainSize, 0.6f) - size * 0.5f, size};
     }
     const bool behind = place == Look::Place::Behind;
-    const Vec2 size = SizeWithLongerSide(second, behind ? 0.9f : 0.58f);
+    const Vec2 size = SizeWithLongerSide(second, behind ? 0.9f : 0.62f);
     const float top = InkTop(main, inkCentre.x) * mainSize.y;
-    return {Vec2(centre.x - size.x / 2, top - size.y * (behind ? 0.72f : 0.62f)), size};
+    return {Vec2(centre.x - size.x / 2, top - size.y * (behind ? 0.76f : 0.72f)), size};
 }
 
 /// Draws the layers, first to last, as large as they fit into a square.
@@ -172,7 +172,7 @@ Bitmap LookPainter::PaintEmoji(std::string_view emoji) {
 }
 
 Bitmap LookPainter::PaintText(const LookPart& part, int size) {
-    // Several letters are backed by a dark, fat copy of themselves, which joins them into one piece.
+    // Several letters are backed by a fat copy of themselves in another shade, which joins them into one piece.
     const float em = static_cast<float>(size) * 1.2f;
     const bool several = _fonts.Shape(part.name, FontFace::Heavy).size() > 1;
     const Coat coat = part.coat.value_or(Coat{});
@@ -180,7 +180,8 @@ Bitmap LookPainter::PaintText(const LookPart& part, int size) {
     if (coat.pattern != Coat::Pattern::Plain) coat.ApplyTo(letters);
     if (!several) return letters;
 
-    Bitmap backing = Lettering(part.name, em / 2, Shade(coat.color, -0.55f), em * 0.07f);
+    const bool isDark = std::max({coat.color.r, coat.color.g, coat.color.b}) < 0.4f;
+    Bitmap backing = Lettering(part.name, em / 2, Shade(coat.color, isDark ? 0.95f : -0.55f), em * 0.07f);
     backing.Blend(letters, (backing.Width() - letters.Width()) / 2, (backing.Height() - letters.Height()) / 2);
     return backing;
 }

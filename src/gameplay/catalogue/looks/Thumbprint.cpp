@@ -7,9 +7,10 @@ namespace tandix {
 namespace {
 
 bool ClearlyDiffer(Color32 a, Color32 b) {
-    constexpr int Noticeable = 48;  // of 255, in any channel
+    constexpr int Noticeable = 64;  // of 255, in any channel
+    constexpr int NoticeableAlpha = 96;
     return std::abs(a.r - b.r) > Noticeable || std::abs(a.g - b.g) > Noticeable || std::abs(a.b - b.b) > Noticeable ||
-           std::abs(a.a - b.a) > Noticeable * 2;
+           std::abs(a.a - b.a) > NoticeableAlpha;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ public:
     /// A picture this large has all the detail that counts.
     static constexpr int PictureSize = 48;
     /// Pictures that clearly differ over less than this share of their area are nearly equal.
-    static constexpr float LeastDifference = 0.15f;
+    static constexpr float LeastDifference = 0.12f;
 
     Thumbprint() = default;
     explicit Thumbprint(const Bitmap& picture);
