@@ -1,9 +1,45 @@
 #pragma once
 
+#include "core/log/ZundLogController.h"
+#include "economy/rewards/RewardRecords.h"
 #include "platform/runtime/Component.h"
 
 namespace tandix {
 
-class SubscriptionController : public Component {};
+/// The "Diamond Membership": no ads, and a daily reward that the backend verifies. The catalogue holds no
+/// subscription product, so none can be bought, and one found in the record ends as soon as the store is ready.
+class SubscriptionController : public Component {
+public:
+    Event<> SubscriptionStarted;
+    Event<> SubscriptionEnded;
+    Event<> SubscriptionOfferPopupClosed;
+
+    static SubscriptionTypes GetSubscriptionTypeFromProductType(ProductTypes productType);
+    /// The cheap weekly product for anything that is no plan.
+    static ProductTypes GetProductTypeFromSubscriptionType(SubscriptionTypes type);
+
+    void StartSubscription(ProductTypes productType);
+    void EndSubscription();
+    void EndSubscriptionIfNotActive();
+    bool CheckSubscriptionActiveFromType() const;
+    bool CheckSubscriptionActiveFromTime() const;
+
+    bool CheckShowSubscriptionBasicOfferPopupRequirements() const;
+    void ShowSubscriptionBasicOfferPopup();
+    void ShowSubscriptionAdvancedOfferPopup();
+
+    /// Whether today's reward is still to be claimed.
+    bool CheckShowSubscriptionRewardPopupRequirements() const;
+    /// `onClaim` runs just before the grant.
+    void ShowSubscriptionRewardPopup(Callback<const SubscriptionReward&> onClaim, Callback<bool /*claimed*/> onClose);
+    void VerifySubscriptionRewardsOnServer(Callback<bool> done);
+    void ClaimSubscriptionRewardsOnServer(Callback<bool> done);
+
+private:
+    void OnStart() override;
+    struct SubscriptionOfferPopupArgs OfferArgs();
+
+    ZundLogController _logController{ZundLogLevels::Log, "SubscriptionController"};
+};
 
 }  // namespace tandix

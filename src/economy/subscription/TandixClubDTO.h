@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/rewards/RewardRecords.h"
 #include "platform/json/Json.h"
-#include "player/record/UserRecords.h"
 
 #include <string>
 #include <vector>
@@ -32,6 +32,11 @@ struct TandixClubDTO {
     bool enabled = false;
     int unlockLevel = 0;
     std::vector<TandixClubProduct> products;
+
+    /// Null when none names that type.
+    const TandixClubProduct* GetTandixClubProduct(ProductTypes type) const;
+    /// Empty but for its type when the product is absent.
+    PurchaseReward GetPurchaseRewardForOffer(ProductTypes type) const;
 
     void Fields(json::Fields& f) {
         f("signUpPopUpFrequency", signUpPopUpFrequency)("lifeTimePopUpCap", lifeTimePopUpCap);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "economy/purchase/ProductTypes.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Widget.h"
+
+namespace tandix {
+
+class BuyButton;
+class CountdownLabel;
+class GoldBarUI;
+class LabelWidget;
+class PictureWidget;
+
+/// The flash sale's tile at the top of the store, as wide as its list. It hides itself when the sale is over.
+class FlashSaleStoreOfferUI : public Widget {
+public:
+    /// The bought gold flies into `goldBar`, which may be null.
+    void Show(GoldBarUI* goldBar);
+    void Hide() { SetVisible(false); }
+    void UpdateTheme(Image bg, Image chest);
+    void Refresh();
+    void TryPurchase();
+
+private:
+    void BuildLayout() override;
+    void OnCreate() override;
+    void OnEnable() override { Refresh(); }
+    void OnUpdate() override;
+    void OnPurchaseItemSucceed(ProductTypes productType, bool alreadyPurchased);
+    void OnPurchaseItemFailed();
+
+    Handle<PictureWidget> _background, _chestImg;
+    Handle<BuyButton> _purchaseButton;
+    Handle<CountdownLabel> _timeRemainingText;
+    Handle<LabelWidget> _slashPriceText, _purchaseLimitText;
+    Handle<Widget> _slashPriceObject;
+    Handle<GoldBarUI> _goldBarUI;
+    bool _isBuying = false;  // from the press to the outcome
+};
+
+}  // namespace tandix

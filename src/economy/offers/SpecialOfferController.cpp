@@ -1,0 +1,184 @@
+#include "economy/offers/SpecialOfferController.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/ControllerManager.h"
+#include "core/config/ConfigController.h"
+#include "core/time/TimeController.h"
+#include "economy/offers/FlashSalePopup.h"
+#include "economy/offers/OfferShowing.h"
+#include "economy/offers/SpecialOfferPopup.h"
+#include "economy/purchase/PurchaseController.h"
+#include "platform/device/Device.h"
+#include "platform/storage/Prefs.h"
+#include "player/record/UserController.h"
+#include "ui/popup/entry_points/Request.h"
+
+namespace tandix {
+namespace {
+
+constexpr FlashSaleBundleDTO Bundle{ProductTypes::FlashSaleOffer1, 1000, 10, 48};
+
+constexpr std::pair<std::string_view, std::string_view> CurrencySymbols[] = {
+    {"ARS", "$"},   {"AUD", "$"},   {"BRL", "R$"},  {"CAD", "$"},  {"CHF", "CHF"}, {"CLP", "$"},   {"CNY", "¥"},
+    {"COP", "$"},   {"CZK", "Kč"},  {"DKK", "kr."}, {"EUR", "€"},  {"GBP", "£"},   {"HKD", "HK$"}, {"HUF", "Ft"},
+    {"IDR", "Rp"},  {"ILS", "₪"},   {"INR", "₹"},   {"JPY", "¥"},  {"KRW", "₩"},   {"KZT", "₸"},   {"MXN", "$"},
+    {"MYR", "RM"},  {"NGN", "₦"},   {"NOK", "kr"},  {"NZD", "$"},  {"PEN", "S/"},  {"PHP", "₱"},   {"PKR", "Rs"},
+    {"PLN", "zł"},  {"RON", "lei"}, {"RUB", "₽"},   {"SEK", "kr"}, {"SGD", "$"},   {"THB", "฿"},   {"TRY", "₺"},
+    {"TWD", "NT$"}, {"UAH", "₴"},   {"USD", "$"},   {"VND", "₫"},  {"ZAR", "R"},
+};
+
+constexpr std::string_view DecimalCommaLanguages[] = {"cs", "da", "de", "el", "es", "fi", "fr", "hu", "id", "it",
+                                                      "nb", "nl", "pl", "pt", "ro", "ru", "sv", "tr", "uk", "vi"};
+
+std::string PriceText(const PurchasableProduct& product, double price) {
+    std::string number = fmt::format("{:.2f}", price);
+    if (std::ranges::count(DecimalCommaLanguages, Device::Info().language) > 0) std::ranges::replace(number, '.', ',');
+    return SpecialOfferController::GetCurrencySymbol(product) + number;
+}
+
+int Now() {
+    return Controllers().TimeController->GetServerUTCTimestamp();
+}
+
+}  // namespace
+
+void SpecialOfferController::OnStart() {
+    ConfigController& config = *Controllers().ConfigController;
+    if (config.IsRemoteConfigFetched) {
+        OnRemoteConfigFetched();
+    } else {
+        config.OnRemoteConfigFetched.Add(this, &SpecialOfferController::OnRemoteConfigFetched);
+    }
+}
+
+void SpecialOfferController::OnRemoteConfigFetched() {
+    Controllers().ConfigController->OnRemoteConfigFetched.RemoveAll(this);
+    _flashSaleConfig = *Controllers().ConfigController->FlashSaleConfig;
+    OnAvailabilityUpdated.Raise();
+}
+
+bool SpecialOfferController::IsFlashSaleAvailable() const {
+    if (OutOfPurchases() || !Controllers().PurchaseController->IsInitialized()) return false;
+    return _flashSaleConfig->saleStartTime < Now() && Now() < _flashSaleConfig->saleEndTime;
+}
+
+int SpecialOfferController::GetRemainingTimestampToEventFinish() const {
+    return _flashSaleConfig ? std::max(_flashSaleConfig->saleEndTime, 0) - Now() : 0;
+}
+
+bool SpecialOfferController::ShouldShowSpecialOfferPopupAutomatic() const {
+    return IsFlashSaleAvailable() && Controllers().UserController->GetUserLevel() >= _flashSaleConfig->unlockLevel &&
+           std::int64_t{Prefs::GetInt(LastShowKey())} + _flashSaleConfig->popupCooldown < Now();
+}
+
+void SpecialOfferController::ShowFlashSalePopup() {
+    const FlashSaleArtSets* theme = GetFlashSaleTheme();
+    if (!theme) return;
+    Popups().ShowFlashSalePopup(MakePopupTemplate<FlashSalePopup>(), {.Theme = *theme});
+    RecordShowing(LastShowKey());
+}
+
+const FlashSaleArtSets* SpecialOfferController::GetFlashSaleTheme() const {
+    if (!_flashSaleConfig) return nullptr;
+    return FindOfferTheme(PREFAB_OVERRIDE.empty() ? _flashSaleConfig->prefabName : PREFAB_OVERRIDE);
+}
+
+FlashSaleBundleDTO SpecialOfferController::GetFlashSaleBundleInfo(ProductTypes) {
+    return Bundle;
+}
+
+std::string SpecialOfferController::GetPlayerPrefProductKey() const {
+    return fmt::format("{}_{}", ToString(Bundle.ProductType), _flashSaleConfig ? _flashSaleConfig->saleStartTime : 0);
+}
+
+std::string SpecialOfferController::LastShowKey() const {
+    return "LastShowSpecialOfferPopupTime_" + GetPlayerPrefProductKey();
+}
+
+int SpecialOfferController::GetFlashSalePurchasesMade() const {
+    return std::max(Prefs::GetInt(GetPlayerPrefProductKey()), 0);
+}
+
+int SpecialOfferController::GetRemainingPurchases() const {
+    if (!_flashSaleConfig) return 0;
+    const int made = GetFlashSalePurchasesMade();
+    return std::max(_flashSaleConfig->purchaseLimit, made) - made;
+}
+
+std::string SpecialOfferController::GetRemainingPurchasesString(const std::string& preText) const {
+    return _flashSaleConfig ? preText + std::to_string(GetRemainingPurchases()) : "";
+}
+
+// A failure does not end the counting: a receipt whose verification failed is tried again, and may yet be granted.
+void SpecialOfferController::StartCountingPurchases() {
+    if (std::exchange(_isCountingPurchases, true)) return;
+    Controllers().PurchaseController->OnPurchaseItemSucceed.Add(this, [this](ProductTypes type, const auto&...) {
+        if (type == Bundle.ProductType) OnPurchaseSuccess();
+    });
+}
+
+void SpecialOfferController::OnPurchaseSuccess() {
+    Prefs::SetInt(GetPlayerPrefProductKey(), GetFlashSalePurchasesMade() + 1);
+    Prefs::Flush();
+    OnFlashSalePurchased.Raise();
+}
+
+void SpecialOfferController::RefreshPurchaseLimit() {
+    Prefs::SetInt(GetPlayerPrefProductKey(), 0);
+    Prefs::Flush();
+}
+
+std::string SpecialOfferController::GetValuePercentString() const {
+    return _flashSaleConfig ? fmt::format("{:.0f}%", std::trunc(_flashSaleConfig->priceMultiplier * 100)) : "";
+}
+
+const PurchasableProduct* SpecialOfferController::PricedProduct() const {
+    return _flashSaleConfig ? Controllers().PurchaseController->GetProduct(_flashSaleConfig->productID) : nullptr;
+}
+
+std::string SpecialOfferController::GetOfferPriceString() const {
+    const PurchasableProduct* product = PricedProduct();
+    return product ? PriceText(*product, product->metadata.localizedPrice) : "";
+}
+
+std::string SpecialOfferController::GetSlashPriceString() const {
+    const PurchasableProduct* product = PricedProduct();
+    if (!product) return "";
+    const auto price = static_cast<float>(product->metadata.localizedPrice);
+    return PriceText(*product, GetSlashPrice(price, _flashSaleConfig->priceMultiplier));
+}
+
+float SpecialOfferController::GetSlashPrice(float price, float multiplier) {
+    const float cents = std::fmod(price, 1.0f);
+    const float exact = price * multiplier;
+    const float whole = std::nearbyint(exact);
+    const float lower = cents + (whole - 1);
+    const float upper = cents + whole;
+    return exact - lower >= upper - exact ? upper : lower;
+}
+
+std::string SpecialOfferController::GetCurrencySymbol(const PurchasableProduct& product) {
+    return TryGetCurrencySymbol(product.metadata.isoCurrencyCode).value_or("");
+}
+
+std::optional<std::string> SpecialOfferController::TryGetCurrencySymbol(std::string_view isoCode) {
+    for (const auto& [code, symbol] : CurrencySymbols) {
+        if (code == isoCode) return std::string(symbol);
+    }
+    return std::nullopt;
+}
+
+void SpecialOfferController::ShowSpecialOfferPopup(SpecialOfferTypes type) {
+    SpecialOfferPopupArgs args{.SpecialOfferType = type};
+    args.OnPurchaseOfferStart = Relay(this, OnSpecialOfferPurchaseStart);
+    args.OnPurchaseOfferSuccess = Relay(this, OnSpecialOfferPurchaseSuccess);
+    args.OnPopupOpen = Relay(this, OnSpecialOfferPopupOpen);
+    args.OnPopupClose = Relay(this, OnSpecialOfferPopupClose);
+    Popups().ShowSpecialOfferPopup(args);
+}
+
+}  // namespace tandix

@@ -1,0 +1,158 @@
+#include "economy/subscription/SubscriptionController.h"
+
+#include <fmt/core.h>
+
+#include "core/ControllerManager.h"
+#include "core/time/TimeController.h"
+#include "economy/offers/OfferShowing.h"
+#include "economy/purchase/PurchaseController.h"
+#include "economy/rewards/RewardController.h"
+#include "economy/subscription/SubscriptionOfferPopups.h"
+#include "economy/subscription/SubscriptionRewardPopup.h"
+#include "player/network/NetworkController.h"
+#include "player/network/wire/PaymentRecords.h"
+#include "player/record/UserController.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+constexpr const char* LastBasicOfferKey = "LastShowSubscriptionBasicOfferPopupTime";
+/// A plan's product number minus its own.
+constexpr int ProductOffset = static_cast<int>(ProductTypes::SubscriptionPackWeekly1) - 1;
+
+constexpr const char* PlanNames[] = {"None",
+                                     "SubscriptionWeeklyCheap",
+                                     "SubscriptionMonthlyCheap",
+                                     "SubscriptionYearlyCheap",
+                                     "SubscriptionWeeklyExpensive",
+                                     "SubscriptionMonthlyExpensive",
+                                     "SubscriptionYearlyExpensive"};
+
+bool IsPlan(int number) {
+    return number > 0 && number < std::ssize(PlanNames);
+}
+
+UserController& Player() {
+    return *Controllers().UserController;
+}
+
+void SettleToday() {
+    Player().SetSubscriptionRewardsClaimTimestamp(Controllers().TimeController->GetServerUTCTimestamp());
+}
+
+}  // namespace
+
+void SubscriptionController::OnStart() {
+    Controllers().PurchaseController->OnPurchaseInitialized.Add(this,
+                                                                &SubscriptionController::EndSubscriptionIfNotActive);
+}
+
+SubscriptionTypes SubscriptionController::GetSubscriptionTypeFromProductType(ProductTypes productType) {
+    const int plan = static_cast<int>(productType) - ProductOffset;
+    return IsPlan(plan) ? static_cast<SubscriptionTypes>(plan) : SubscriptionTypes::None;
+}
+
+ProductTypes SubscriptionController::GetProductTypeFromSubscriptionType(SubscriptionTypes type) {
+    const int plan = static_cast<int>(type);
+    return IsPlan(plan) ? static_cast<ProductTypes>(plan + ProductOffset) : ProductTypes::SubscriptionPackWeekly1;
+}
+
+void SubscriptionController::StartSubscription(ProductTypes productType) {
+    Player().SetSubscriptionType(GetSubscriptionTypeFromProductType(productType));
+    const auto info = Controllers().PurchaseController->GetSubscriptionInfo(productType);
+    if (!info) return;
+    const DateTime end = TimeController::TimeStampToUniversalDateTime(info->expireDate);
+    _logController.Log(ZundLogLevels::Warning,
+                       fmt::format("Subscription End Time -> {} - Timestamp -> {}", FormatDate(end), info->expireDate));
+    Player().SetSubscriptionEndTimestamp(info->expireDate);
+    SubscriptionStarted.Raise();
+}
+
+void SubscriptionController::EndSubscription() {
+    Player().SetAdsRemovedSubscription(false);
+    Player().SetSubscriptionType(SubscriptionTypes::None);
+    SubscriptionEnded.Raise();
+}
+
+void SubscriptionController::EndSubscriptionIfNotActive() {
+    const PurchaseController& purchases = *Controllers().PurchaseController;
+    if (!purchases.IsInitialized() || !CheckSubscriptionActiveFromType()) return;
+    const SubscriptionTypes type = Player().GetSubscriptionType();
+    const auto info = purchases.GetSubscriptionInfo(GetProductTypeFromSubscriptionType(type));
+    const bool isRunning = info && info->isSubscribed && !info->isExpired;
+    const int plan = static_cast<int>(type);
+    _logController.Log(fmt::format("EndSubscriptionIfNotActive -> Subscription {} -> {}!",
+                                   isRunning ? "Continuing" : "Ending", PlanNames[IsPlan(plan) ? plan : 0]));
+    if (!isRunning) EndSubscription();
+}
+
+bool SubscriptionController::CheckSubscriptionActiveFromType() const {
+    return Player().GetSubscriptionType() != SubscriptionTypes::None;
+}
+
+bool SubscriptionController::CheckSubscriptionActiveFromTime() const {
+    return Player().GetSubscriptionEndTimestamp() >= Controllers().TimeController->GetServerUTCTimestamp();
+}
+
+bool SubscriptionController::CheckShowSubscriptionBasicOfferPopupRequirements() const {
+    if (Popups().IsPopupActive() || CheckSubscriptionActiveFromType()) return false;
+    return IsDailyShowingDue(LastBasicOfferKey) && Player().GetSessionCount() != 1;
+}
+
+SubscriptionOfferPopupArgs SubscriptionController::OfferArgs() {
+    SubscriptionOfferPopupArgs args;
+    args.OnPopupClose = Relay(this, SubscriptionOfferPopupClosed);
+    return args;
+}
+
+void SubscriptionController::ShowSubscriptionBasicOfferPopup() {
+    RecordShowing(LastBasicOfferKey);
+    Popups().ShowSubscriptionBasicOfferPopup(OfferArgs());
+}
+
+void SubscriptionController::ShowSubscriptionAdvancedOfferPopup() {
+    Popups().ShowSubscriptionAdvancedOfferPopup(OfferArgs());
+}
+
+bool SubscriptionController::CheckShowSubscriptionRewardPopupRequirements() const {
+    return CheckSubscriptionActiveFromType() &&
+           Controllers().TimeController->CheckCurrentDayFutureFromGivenUTCTimestamp(
+               Player().GetSubscriptionRewardsClaimTimestamp());
+}
+
+void SubscriptionController::ShowSubscriptionRewardPopup(Callback<const SubscriptionReward&> onClaim,
+                                                         Callback<bool> onClose) {
+    const SubscriptionReward reward = Controllers().RewardController->CalculateSubscriptionReward();
+    const auto claimed = std::make_shared<bool>(false);
+    const auto grant = [reward, claimed, onClaim] {
+        *claimed = true;
+        onClaim(reward);
+        Controllers().RewardController->ClaimSubscriptionReward(reward);
+    };
+    SubscriptionRewardPopupArgs args{.SubscriptionReward = reward, .OnClaim = {this, grant}};
+    args.OnPopupClose = {this, [claimed, onClose] { onClose(*claimed); }};
+    Popups().ShowSubscriptionRewardPopup(args);
+}
+
+void SubscriptionController::VerifySubscriptionRewardsOnServer(Callback<bool> done) {
+    const auto onAnswer = [this, done](const SubscriptionVerifyRewardsResponseDTO& answer) {
+        _logController.Log(fmt::format("OnVerifySubscriptionRewardsRequestFinished Code -> {} - Verify Timestamp: {}",
+                                       ToString(answer.serverReturnCode), answer.subscriptionRewardsVerifyTimestamp));
+        if (answer.serverReturnCode == ReturnCodes::AlreadyClaimed) SettleToday();
+        done(answer.serverReturnCode == ReturnCodes::OK);
+    };
+    Controllers().NetworkController->VerifySubscriptionRewardsRequest({this, onAnswer});
+}
+
+void SubscriptionController::ClaimSubscriptionRewardsOnServer(Callback<bool> done) {
+    const auto onAnswer = [this, done](const SubscriptionClaimRewardsResponseDTO& answer) {
+        _logController.Log(fmt::format("OnClaimSubscriptionRewardsRequestFinished Code -> {} - Claim Timestamp: {}",
+                                       ToString(answer.serverReturnCode), answer.subscriptionRewardsClaimTimestamp));
+        if (answer.serverReturnCode == ReturnCodes::OK) SettleToday();
+        done(answer.serverReturnCode == ReturnCodes::OK);
+    };
+    Controllers().NetworkController->ClaimSubscriptionRewardsRequest({this, onAnswer});
+}
+
+}  // namespace tandix
