@@ -1,0 +1,118 @@
+#include "core/scenes/SceneLoadingController.h"
+#include "core/session/SessionDataController.h"
+#include "gameplay/BoardTest.h"
+#include "gameplay/boosters/MagnetItem.h"
+#include "gameplay/boosters/PowerUpController.h"
+#include "gameplay/crown_rush/CrownRushController.h"
+#include "gameplay/crown_rush/CrownRushUfoController.h"
+
+namespace tandix {
+namespace {
+
+using enum PowerUpTypes;
+using enum CrownRushTiers;
+
+class BoostersTest : public BoardTest {
+protected:
+    static PowerUpController& PowerUps() { return *Controllers().PowerUpController; }
+    static int Stock(PowerUpTypes type) { return PowerUps().GetAppropriatePowerUpDataFromType(type).powerUpAmount; }
+
+    /// Stops before the UFO and the boosters act, and answers the level's pairs.
+    int Prepare(CrownRushTiers tier, std::vector<PowerUpTypes> chosen) {
+        Do("until scene MenuScene\ngive level 26");
+        Player().SetCrownRushTier(tier);
+        Player().SetLastSelectedPreLevelPowerUps(std::move(chosen));
+        Controllers().SceneLoadingController->OpenScene("GameplayScene", false);
+        Do("until scene GameplayScene\nwait 0.1");
+        return Board().GetRemainingMatches();
+    }
+
+    void WaitFor(GameStates state) {
+        Game().WaitUntil("the level", [state] { return Scene().CurrentState == state; });
+    }
+};
+
+TEST_F(BoostersTest, StockStartsAtThreeAndFollowsUseAndPurchase) {
+    Do("give level 10\ngive gold 500");
+    EXPECT_THAT(PowerUps().GetUnlockedPowerUpTypesList(), testing::ElementsAre(Hint, FreezeTime));
+    PowerUps().UsePowerUp(Hint);
+    EXPECT_EQ(Stock(Hint), 2);
+    PowerUps().BuyPowerUp(Hint, "booster");
+    EXPECT_EQ(Stock(Hint), 5);
+    EXPECT_EQ(Player().GetGold(),
+              500 - PowerUps().GetAppropriatePowerUpConfigFromType(Hint)->PowerUpRequiredGoldAmount);
+}
+
+TEST_F(BoostersTest, TheUfoTheMagnetAndTheExtraTimeActInTurnBeforePlay) {
+    const int pairs = Prepare(Tier2, {ExtraTime, PowerUpTypes::Magnet});
+    const int seconds = Scene().CurrentCountdownSeconds;
+    Do("wait 2");
+    EXPECT_EQ(Board().GetRemainingMatches(), pairs - 4);
+    Game().WaitUntil("the magnet", [&] { return Board().GetRemainingMatches() == pairs - 14; });
+    EXPECT_EQ(Scene().CurrentCountdownSeconds, seconds);
+
+    WaitFor(GameStates::InGame);
+    EXPECT_EQ(Scene().CurrentCountdownSeconds, seconds + 60);
+    EXPECT_TRUE(Scene().Attempt().magnetUsed && Scene().Attempt().timerUsed);
+    EXPECT_EQ(Stock(PowerUpTypes::Magnet) + Stock(ExtraTime), 4);
+    EXPECT_EQ(Scenes::Root().FindAllInChildren<PairMatchItem>().size(), 2 * (pairs - 14));
+}
+
+TEST_F(BoostersTest, AChosenBoosterThatRanOutIsSkipped) {
+    Do("give level 26");
+    Player().DecreasePowerUpAmount(PowerUpTypes::Magnet, 3);
+    const int pairs = Prepare(CrownRushTiers::None, {PowerUpTypes::Magnet});
+    WaitFor(GameStates::InGame);
+    EXPECT_EQ(Board().GetRemainingMatches(), pairs);
+    EXPECT_FALSE(Scene().Attempt().magnetUsed);
+}
+
+TEST_F(BoostersTest, ARestartDuringTheMagnetLeavesNothingBehind) {
+    Prepare(CrownRushTiers::None, {PowerUpTypes::Magnet});
+    Do("wait 2");
+    ASSERT_TRUE(Scenes::Root().FindInChildren<MagnetItem>());
+    Player().SetLastSelectedPreLevelPowerUps({});
+    Scene().RestartGame();
+    Do("wait 3");
+    EXPECT_FALSE(Scenes::Root().FindInChildren<MagnetItem>());
+    EXPECT_EQ(Scenes::Root().FindAllInChildren<PairMatchItem>().size(), 2 * Board().GetRemainingMatches());
+}
+
+TEST_F(BoostersTest, AMagnetThatEmptiesTheTrayWinsTheLevel) {
+    Prepare(CrownRushTiers::None, {PowerUpTypes::Magnet});
+    const PairMatchItem* first = Board().GetInstantiatedPairMatchItemList().front();
+    Board().PreparePairMatch({Board().GetPairMatchItemTwin(first), Board().GetInstantiatedPairMatchItemList().front()});
+    WaitFor(GameStates::AfterGame);
+    Game().WaitUntil("the win", [] { return Player().GetUserLevel() == 27; });
+}
+
+TEST_F(BoostersTest, AUfoBoughtInPlayThatEmptiesTheTrayWinsOnceItHasLeft) {
+    Deal({Apple, Acorn});
+    Seat(0);
+    Scene().SetCountdownOnHold(true);
+    Scene().CrownRushUfoController->StartUseCrownRushUfo(Tier3, [] { Scene().SetCountdownOnHold(false); }, true);
+    Do("wait 3\nexpect /board/pairsLeft 0\nexpect /board/waiting null");
+    EXPECT_EQ(Scene().CurrentState, GameStates::InGame);
+    Game().WaitUntil("the win", [] { return Player().GetUserLevel() == 3; });
+}
+
+TEST_F(BoostersTest, TheStreakClimbsToTheThirdTierFromItsMinimumLevel) {
+    struct Case {
+        int level;
+        CrownRushTiers started, stored;
+    };
+    for (const auto [level, started, stored] : {Case{24, Tier1, CrownRushTiers::None},
+                                                {25, CrownRushTiers::None, Tier1},
+                                                {25, Tier2, Tier3},
+                                                {25, Tier3, Tier3}}) {
+        Do(fmt::format("give level {}", level));
+        Controllers().SessionDataController->CurrentCrownRushTier = started;
+        Controllers().CrownRushController->RaiseCrownRushTierFromSessionData();
+        EXPECT_EQ(Player().GetCrownRushTier(), stored);
+    }
+    Controllers().CrownRushController->ResetLaserRushTier();
+    EXPECT_EQ(Player().GetCrownRushTier(), CrownRushTiers::None);
+}
+
+}  // namespace
+}  // namespace tandix

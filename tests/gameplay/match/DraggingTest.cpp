@@ -1,0 +1,109 @@
+#include "gameplay/BoardTest.h"
+#include "gameplay/match/MatchPoint.h"
+#include "gameplay/stage/StageLayout.h"
+#include "platform/render/Camera.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Screen.h"
+
+namespace tandix {
+namespace {
+
+using DraggingTest = BoardTest;
+
+TEST_F(DraggingTest, TheHeldItemIsUnderTheFingerInTheSameFrame) {
+    Deal({Apple, Acorn});
+    Hold(0);
+    for (const Vec2 finger : {Vec2(100, 250), Vec2(430, 600), Vec2(270, 400), Vec2(90, 650)}) {
+        Game().Touch(TouchPhase::Moved, finger);
+        EXPECT_LT(glm::distance(PixelOf(*items[0]), finger), 0.5f);
+    }
+}
+
+TEST_F(DraggingTest, OnlyAFlickThrows) {
+    Deal({Apple, Acorn});
+    Hold(0);
+    DropAt(Game(), {270, 300});
+    EXPECT_LT(glm::length(items[0]->GetVelocity()), 1);
+
+    Hold(0);
+    Game().Touch(TouchPhase::Moved, {450, 300});
+    Game().Touch(TouchPhase::Ended, {450, 300});
+    EXPECT_GT(items[0]->GetVelocity().x, 10);
+}
+
+TEST_F(DraggingTest, ACancelledTouchLetsGo) {
+    Deal({Apple, Acorn});
+    Hold(0);
+    Do("touch cancel\nexpect /board/held null");
+    Hold(2);
+    EXPECT_EQ(Board().GetMovingPairMatchItem(), items[2]);
+}
+
+TEST_F(DraggingTest, StrayItemsComeBackIntoTheTray) {
+    Deal({Apple, Acorn});
+    Hold(0);
+    DropAt(Game(), {20, 800});  // beside the match point
+    items[1]->GetNode().SetPosition({0, -30, 60});
+    Do("wait 3");
+    for (const int stray : {0, 1}) {
+        EXPECT_GT(items[stray]->Position().z, Board().GetBottomBorderPosition().z + 3);
+        EXPECT_TRUE(FindGrip(*items[stray]));
+    }
+}
+
+TEST_F(DraggingTest, NothingIsLostOrOutOfReachAfterHardThrows) {
+    Play(10);
+    Scene().SetCountdownSeconds(3000, true);
+    Do("wait 2");
+    Rng dice(7);
+    for (int throws = 0; throws < 200;) {
+        Game().Touch(TouchPhase::Began, Screen::Size() * Vec2(dice.Range(0.1f, 0.9f), dice.Range(0.25f, 0.65f)));
+        throws += Board().GetMovingPairMatchItem() ? 1 : 0;
+        const Vec2 target = Screen::Size() * Vec2(dice.Value(), dice.Value());
+        Game().Touch(TouchPhase::Moved, target);
+        Game().Touch(TouchPhase::Ended, target);
+        Game().StepFrames(3);
+        ASSERT_TRUE(State("/popup").IsNull());
+    }
+    Do("wait 3");
+
+    const PairMatchItemList& left = Board().GetInstantiatedPairMatchItemList();
+    EXPECT_EQ(left.size(), 2 * Board().GetRemainingMatches());
+    const Rect tray = StageLayout::TrayArea();
+    for (const PairMatchItem* item : left)
+        EXPECT_TRUE(tray.Contains(Driver::FlipY(PixelOf(*item)) / Screen::Size())) << item->GetNode().name;
+    Do("match all\nexpect /board/pairsLeft 0");
+}
+
+TEST_F(DraggingTest, TheTrayAndTheMatchPointKeepClearOfTheHud) {
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), {1080, 2340}, {768, 1024}}) {
+        Game().Options().engine.width = size.x;
+        Game().Options().engine.height = size.y;
+        Game().Restart();
+        Play();
+        const Vec3 matchPoint = Board().GetMatchPoint().GetNode().Position();
+        const float farSide = Board().GetTopBorderPosition().z - 1;
+        const float rightSide = Board().GetRightBorderPosition().x - 0.85f;
+        for (const Vec3 point : {matchPoint - Vec3(0, 0, MatchPoint::Extents.y), Vec3(rightSide, 0, farSide),
+                                 Vec3(-rightSide, 0, farSide)})
+            EXPECT_TRUE(StageLayout::TrayArea().Contains(Camera::Main()->WorldToScreen(point) / Screen::Size()));
+    }
+}
+
+TEST(TrayLimitsTest, FollowTheCameraTheBannerAndTheSafeArea) {
+    const Bounds camera{{0, 17, 0}, {12, 21.5f, 0}};
+    const Rect whole{0, 0, 1, 1};
+    const TrayLimits plain = TrayLimits::Measure(camera, whole, BannerRoom::None, false);
+    EXPECT_FLOAT_EQ(plain.border.left, -6.85f);
+    EXPECT_FLOAT_EQ(plain.border.top, 27.75f);
+    EXPECT_FLOAT_EQ(plain.border.bottom, 6.85f);
+    EXPECT_FLOAT_EQ(plain.move.bottom, 6.65f);
+    EXPECT_FLOAT_EQ(TrayLimits::Measure(camera, whole, BannerRoom::Standard, false).border.bottom, 8.25f);
+
+    const TrayLimits notched = TrayLimits::Measure(camera, {0, 0.1f, 1, 0.8f}, BannerRoom::Adaptive, true);
+    EXPECT_FLOAT_EQ(notched.border.bottom, 6.25f + 2.35f + 2.15f);
+    EXPECT_FLOAT_EQ(notched.border.top, 0.9f * 21.5f + 4);
+}
+
+}  // namespace
+}  // namespace tandix

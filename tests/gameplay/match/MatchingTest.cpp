@@ -1,0 +1,168 @@
+#include "gameplay/BoardTest.h"
+#include "gameplay/lightning/LightningController.h"
+#include "level_ui/hud/CountdownBarUI.h"
+#include "level_ui/hud/GameplayUI.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Ui.h"
+
+namespace tandix {
+namespace {
+
+using testing::ElementsAre;
+
+class MatchingTest : public BoardTest {
+protected:
+    void Listen() {
+        const auto note = [this](const char* name) { return [this, name] { heard.emplace_back(name); }; };
+        PairMatchController& board = Board();
+        board.OnPairItemMoveCompleted.Add(&board, note("let go"));
+        board.OnPairItemPreviewStarted.Add(&board, note("flying"));
+        board.OnPairItemPreviewCompleted.Add(&board, note("seated"));
+        board.OnPairItemMatchDenied.Add(&board, note("denied"));
+        board.OnPairItemMatchStarted.Add(&board, note("committed"));
+        board.OnPairItemMergeStarted.Add(&board, note("merging"));
+        board.OnPairItemMergeCompleted.Add(&board, note("merged"));
+        board.OnPairItemMatchCompleted.Add(&board, note("matched"));
+    }
+
+    static LightningController& Lightning() { return *Scenes::Root().FindInChildren<LightningController>(); }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(MatchingTest, APairRaisesItsEventsInOrderWithinASecond) {
+    Deal({Apple, Acorn});
+    Seat(0);
+    Do("wait 0.5");
+    Listen();
+    Seat(1);
+    EXPECT_THAT(heard, ElementsAre("committed", "flying", "let go"));
+    Do("wait 0.9");
+    EXPECT_THAT(heard, ElementsAre("committed", "flying", "let go", "seated", "merging", "merged"));
+    Do("wait 0.2");
+    EXPECT_EQ(heard.back(), "matched");
+    EXPECT_FALSE(items[0] || items[1]);
+    EXPECT_EQ(Board().GetRemainingMatches(), 1);
+}
+
+TEST_F(MatchingTest, AnotherKindIsKnockedBackAndTheWaitingItemStays) {
+    Deal({Apple, Acorn});
+    Seat(0);
+    Do("wait 0.5");
+    Listen();
+    Seat(2);
+    Do("wait 0.15");
+    EXPECT_THAT(heard, ElementsAre("let go"));
+    Do("wait 1.5");
+    EXPECT_THAT(heard, ElementsAre("let go", "denied"));
+    EXPECT_GT(items[2]->Position().z, Board().GetBottomBorderPosition().z + 4);
+    EXPECT_EQ(Board().GetMatchingPairMatchItem(), items[0]);
+}
+
+TEST_F(MatchingTest, TakingTheWaitingItemBackFreesTheSlot) {
+    Deal({Apple, Acorn});
+    Seat(0);
+    Hold(0);  // still in flight
+    DropAt(Game(), {270, 250});
+    Do("wait 1");
+    EXPECT_LT(PixelOf(*items[0]).y, 350);
+    Seat(2);
+    EXPECT_EQ(Board().GetMatchingPairMatchItem(), items[2]);
+}
+
+TEST_F(MatchingTest, HintsInQuickSuccessionCountEachPairOnce) {
+    Deal({Apple, Acorn, Banana});
+    Listen();
+    Seat(0);
+    Seat(1);  // committed, but still listed
+    Hold(2);
+    EXPECT_TRUE(Board().StartPairMatchItemsMergeHint());
+    EXPECT_TRUE(Board().StartPairMatchItemsMergeHint());
+    EXPECT_FALSE(Board().StartPairMatchItemsMergeHint());
+    EXPECT_EQ(Board().GetMovingPairMatchItem(), nullptr);
+    Do("touch up\nwait 3");
+    EXPECT_EQ(std::ranges::count(heard, "matched"), 3);
+    EXPECT_EQ(Board().GetRemainingMatchCount(), 0);
+    EXPECT_EQ(Board().GetRemainingMatches(), 0);
+}
+
+TEST_F(MatchingTest, AHintCompletesTheWaitingItemAndGivesNoBonus) {
+    Deal({Clock, Apple, Acorn});
+    Seat(0);
+    const int seconds = Scene().CurrentCountdownSeconds;
+    EXPECT_TRUE(Board().StartPairMatchItemsMergeHint());
+    Do("wait 2");
+    EXPECT_FALSE(items[0] || items[1]);
+    EXPECT_LT(Scene().CurrentCountdownSeconds, seconds);
+}
+
+TEST_F(MatchingTest, AClockPairAddsSecondsAndNeverShowsANegativeTime) {
+    Deal({Clock, Apple});
+    Seat(0);
+    Seat(1);
+    Scene().SetCountdownSeconds(10, true);
+    const LabelWidget& text = Scene().GameplayUI->CountdownBarUI->GetCountdownText();
+    const Color color = text.Style().fill.top;
+    for (int frame = 0; frame < 150; ++frame) {
+        Game().StepFrames();
+        ASSERT_THAT(text.Text(), testing::MatchesRegex("00:[0-9][0-9]"));
+    }
+    EXPECT_NEAR(Scene().CurrentCountdownSeconds, 10 + 30 - 2.5, 0.5);
+    EXPECT_EQ(text.Style().fill.top, color);
+}
+
+TEST_F(MatchingTest, AnEnergyPairStrikesAnOrdinaryPairAndFreesItsSlot) {
+    Deal({Energy, Apple, Clock, Acorn});
+    Player().SetEventItemInventory({Acorn});
+    Controllers().ConfigController->LightningOnLightningMatchedPairCount = 3;
+    Seat(0);
+    Seat(1);
+    Seat(2);
+    Do("wait 2.5");
+    EXPECT_FALSE(items[2] || items[3]);
+    EXPECT_EQ(Board().GetMatchingPairMatchItem(), nullptr);
+    EXPECT_EQ(Board().GetRemainingMatches(), 2);
+}
+
+TEST_F(MatchingTest, LightningLeavesEventScoringToOneCallAndCanWinTheLevel) {
+    Deal({Apple, Acorn, Banana});
+    std::vector<int> scores;
+    Board().OnPairItemMatchCompleted.Add(
+        &Board(), [&](PairMatchItem*, int, int, int score, const PairMatchItemList&) { scores.push_back(score); });
+    Lightning().UseLightning(5);
+    EXPECT_THAT(scores, ElementsAre(0, 0, 0));
+    EXPECT_EQ(Scene().CurrentState, GameStates::AfterGame);
+    EXPECT_EQ(Lightning().GetNode().FindAllInChildren<LineRenderer>().size(), 4);
+}
+
+TEST_F(MatchingTest, ComboLightningFollowsItsThresholds) {
+    Play();
+    for (const auto [combo, pairs] : {std::pair(2, 0), {3, 1}, {5, 1}, {6, 2}, {9, 3}}) {
+        const int before = Board().GetRemainingMatches();
+        Lightning().UseComboLightning(combo);
+        EXPECT_EQ(before - Board().GetRemainingMatches(), pairs) << "at combo " << combo;
+    }
+}
+
+TEST_F(MatchingTest, TheOutlineHintShowsOnePairAtATime) {
+    Deal({Apple, Acorn});
+    const auto outlined = [] { return Scenes::Root().FindAllInChildren<MeshOutline>().size(); };
+    int completions = 0;
+    const Action count{Unowned, [&] { ++completions; }};
+    Board().ShowPairMatchItemsOutlineHint(items[0], items[1], count);
+    Board().ShowPairMatchItemsOutlineHint(items[2], items[3], count);
+    EXPECT_EQ(outlined(), 2);
+    Do("wait 3.1");
+    EXPECT_EQ(outlined(), 0);
+    EXPECT_EQ(completions, 1);
+
+    Board().StartPairMatchItemsOutlineHint(count);
+    Board().HidePairMatchItemsOutlineHint({});
+    Do("wait 3.1");
+    EXPECT_EQ(outlined(), 0);
+    EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
+}  // namespace tandix
