@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigController.h"
 #include "drive/Board.h"
+#include "drive/Level.h"
 #include "gameplay/catalogue/PairController.h"
 #include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/item/PairMatchItem.h"
@@ -44,7 +45,7 @@ protected:
         DropAt(Game(), MatchPointPixel());
     }
 
-    static GamePlaySceneController& Scene() { return *Scenes::Root().FindInChildren<GamePlaySceneController>(); }
+    static GamePlaySceneController& Scene() { return *FindLevel(); }
     static PairMatchController& Board() { return *FindBoard(); }
     static UserController& Player() { return *Controllers().UserController; }
 

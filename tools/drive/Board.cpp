@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "drive/Level.h"
 #include "drive/Observe.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/match/MatchPoint.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "platform/render/Camera.h"
-#include "platform/runtime/Scenes.h"
 #include "platform/ui/Canvas.h"
 
 namespace tandix {
@@ -16,10 +16,6 @@ namespace {
 
 constexpr int CatchUpFrames = 6;
 constexpr int MostDigs = 150;
-
-GamePlaySceneController* FindScene() {
-    return Scenes::Root().FindInChildren<GamePlaySceneController>();
-}
 
 Vec2 PixelAt(Vec3 point) {
     return Driver::FlipY(Camera::Main()->WorldToScreen(point));
@@ -32,7 +28,7 @@ bool IsPlaying() {
 
 /// Whether a touch there would reach the board, with no popup, ad or countdown in its way.
 bool IsFreeToTouch(Vec2 pixel) {
-    return ActivePopupName().empty() && !FindScene()->IsCountdownOnHold() &&
+    return ActivePopupName().empty() && !FindLevel()->IsCountdownOnHold() &&
            !Canvas::IsOverWidget(Driver::FlipY(pixel));
 }
 
@@ -47,7 +43,7 @@ Vec2 SpoilPixel(const PairMatchItem& item, int dig) {
 }  // namespace
 
 PairMatchController* FindBoard() {
-    const GamePlaySceneController* scene = FindScene();
+    const GamePlaySceneController* scene = FindLevel();
     return scene ? scene->PairMatchController : nullptr;
 }
 

@@ -50,7 +50,7 @@ void MagnetItem::OnAttached() {
     Node& pivot = GetNode().AddChild("Pivot");
     pivot.SetLocalEuler({Tilt, 0, 0});
     _model = &pivot.AddChild("Model");
-    _model->Add<MeshRenderer>(Horseshoe(), Material{.emission = Color::Hex(0x1A1414), .outline = 0.05f});
+    _model->Add<MeshRenderer>(Horseshoe(), Material{.outline = 0.05f});
 
     const auto addPole = [&pivot](float x) {
         Node& pole = pivot.AddChild("Pole");

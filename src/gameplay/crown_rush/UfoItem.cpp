@@ -78,7 +78,7 @@ void UfoItem::OnAttached() {
     const Livery livery = LiveryOf(_tier);
     _hull = &GetNode().AddChild("Hull");
     _hull->SetLocalScale(livery.scale);
-    _hull->Add<MeshRenderer>(Saucer(livery), Material{.emission = Color::Hex(0x141414), .outline = 0.035f});
+    _hull->Add<MeshRenderer>(Saucer(livery), Material{.tint = Color::Hex(0xF0F0F0), .outline = 0.035f});
     _hull->Spawn<MeshRenderer>("Dome", MeshBuilder(32).Sphere(1.25f).Scale({1, 1.15f, 1}).Move({0, 0.7f, 0}).Build(),
                                Material{.tint = Color::Hex(0xA8ECFF, 0.3f), .blend = Transparent, .gloss = 2.5f});
 

@@ -26,7 +26,7 @@ ParticleConfig Swell(SpriteShape shape, Color color, float size, float endScale,
 ParticleConfig Splash(SpriteShape shape, int count, ParticleRange size, std::vector<Color> colors) {
     return {.burst = count,
             .emitter = Emitter::Disc,
-            .extents = Vec3(0.4f),
+            .extents = Vec3(0.8f),
             .lifetime = {0.45f, 0.8f},
             .speed = {7, 16},
             .size = size,

@@ -26,9 +26,10 @@ namespace {
 
 constexpr float ReleaseDelay = 0.2f;
 
-// Rows run along x, columns along z.
-constexpr Vec3 GridCenter{0, 4, 17.25f};
-constexpr Vec3 GridSize{6.8f, 0, 11.2f};
+constexpr float SpawnHeight = 4;
+// The grid covers the tray's floor, whatever its shape, but for these margins. Rows run along x, columns along z.
+constexpr Vec2 GridMarginMin{1.1f, 0.2f};
+constexpr Vec2 GridMarginMax{1.1f, 0.9f};
 
 constexpr Vec3 SpecialItemSpawnPosition{0, 7, 16};
 constexpr Vec3 SpecialItemSpawnAngles{0, 180, 0};
@@ -177,7 +178,7 @@ void LevelGeneratorController::PlaceBillboardPair(const LevelData& level) {
 Vec3 LevelGeneratorController::DrawRandomSpot() const {
     // The measuring camera's y is the tray's z.
     const Bounds view = Scene->PairMatchController->GetOrthographicCameraBounds();
-    return Vec3{Random::Range(view.Min().x + 1, view.Max().x - 1), GridCenter.y + Random::Range(-1.0f, 1.0f),
+    return Vec3{Random::Range(view.Min().x + 1, view.Max().x - 1), SpawnHeight + Random::Range(-1.0f, 1.0f),
                 Random::Range(view.Min().y + 4, view.Max().y - 3)};
 }
 
@@ -185,7 +186,10 @@ LevelGeneratorController::Pose LevelGeneratorController::DrawPose(const LevelDat
     if (level.RandomPlacement) return {DrawRandomSpot(), Random::Shared().Rotation(), level.UnitCellScale};
 
     const Vec3 cells(level.RowCount, 1, level.ColumnCount);
-    const Vec3 cellCenter = GridCenter + (Vec3(row, 1, column) - (cells + 1.0f) / 2.0f) * GridSize / cells;
+    const Rect floor = Scene->PairMatchController->GetFloorArea();
+    const Rect grid = Rect::FromCorners(floor.Min() + GridMarginMin, floor.Max() - GridMarginMax);
+    const Vec3 cellCenter =
+        Vec3(grid.x, SpawnHeight, grid.y) + (Vec3(row, 1, column) - 0.5f) * Vec3(grid.width, 0, grid.height) / cells;
     const Vec3 jitter{Random::Range(-0.5f, 0.5f), Random::Range(-1.0f, 1.0f), Random::Range(0.0f, 0.6f)};
     return {cellCenter + jitter, Random::Shared().Rotation(), level.UnitCellScale};
 }

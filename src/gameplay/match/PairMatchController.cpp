@@ -56,9 +56,17 @@ void PairMatchController::PreparePairMatch(const PairMatchItemList& items) {
     _remainingMatchCompleteCount = _remainingMatchStartCount;
 }
 
-void PairMatchController::ArrangeAppropriateBounds() {
+TrayLimits PairMatchController::MeasureLimits() const {
     const bool isScavenger = Controllers().SessionDataController->LevelType == LevelType::Scavenger;
-    _limits = TrayLimits::Measure(GetOrthographicCameraBounds(), SafeAreaInFractions(), GetBannerRoom(), isScavenger);
+    return TrayLimits::Measure(GetOrthographicCameraBounds(), SafeAreaInFractions(), GetBannerRoom(), isScavenger);
+}
+
+Rect PairMatchController::GetFloorArea() const {
+    return Tray::PitWithin(MeasureLimits().border);
+}
+
+void PairMatchController::ArrangeAppropriateBounds() {
+    _limits = MeasureLimits();
     _parts.matchPoint.GetNode().SetPosition({0, 0, _limits.border.bottom + MatchPointOffsetZ});
     _parts.tray.Arrange(_limits.border);
 }

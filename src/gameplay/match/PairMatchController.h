@@ -81,6 +81,8 @@ public:
     // The tray
 
     Bounds GetOrthographicCameraBounds() const;
+    /// The x and z of the floor that the heap will lie on; known before the level is prepared.
+    Rect GetFloorArea() const;
     Vec3 GetLeftBorderPosition() const;
     Vec3 GetRightBorderPosition() const;
     Vec3 GetTopBorderPosition() const;
@@ -143,6 +145,7 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
+    TrayLimits MeasureLimits() const;
     void ArrangeAppropriateBounds();
     void RescueStrayItems();
     void WinIfBoostersEmptiedTray();

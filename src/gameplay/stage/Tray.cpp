@@ -76,9 +76,13 @@ void Tray::BuildSolids() {
     apron.Add<Collider>(ApronSlope(), 0.0f);
 }
 
-void Tray::Arrange(const TrayLimits::Sides& borders) {
-    _pit = Rect::FromCorners({borders.left + SideInset, borders.bottom + ApronDepth},
+Rect Tray::PitWithin(const TrayLimits::Sides& borders) {
+    return Rect::FromCorners({borders.left + SideInset, borders.bottom + ApronDepth},
                              {borders.right - SideInset, borders.top - TopInset});
+}
+
+void Tray::Arrange(const TrayLimits::Sides& borders) {
+    _pit = PitWithin(borders);
     const Vec2 centre = _pit.Center();
     Wall(Left).SetPosition({borders.left, 0, centre.y});
     Wall(Right).SetPosition({borders.right, 0, centre.y});

@@ -20,6 +20,9 @@ public:
 
     Tray(Camera& camera, DirectionalLight& light) : _camera(camera), _light(light) {}
 
+    /// The x and z of the pit's floor.
+    static Rect PitWithin(const TrayLimits::Sides& borders);
+
     void Arrange(const TrayLimits::Sides& borders);
     /// Moving the side walls narrows the visible tray with them.
     Node& Wall(Side side) const { return *_walls[side]; }
