@@ -9,6 +9,7 @@
 #include "local/sdk/LocalAuthentication.h"
 #include "local/sdk/LocalConnectivity.h"
 #include "local/sdk/LocalGameServices.h"
+#include "local/sdk/LocalInAppPurchases.h"
 #include "local/sdk/LocalNotifications.h"
 #include "local/sdk/LocalPublisherServices.h"
 #include "local/sdk/LocalRemoteConfig.h"
@@ -50,6 +51,7 @@ void InstallLocalServices() {
     Provide<AdvertisingId>(std::make_unique<LocalAdvertisingId>());
     Provide<AppStore>(std::make_unique<LocalAppStore>());
     Provide<Connectivity>(std::make_unique<LocalConnectivity>());
+    Provide<InAppPurchases>(std::make_unique<LocalInAppPurchases>());
     Provide<Notifications>(std::make_unique<LocalNotifications>());
     Provide<RemoteConfig>(std::make_unique<LocalRemoteConfig>());
     Provide<RemoteSettings>(std::make_unique<LocalRemoteSettings>());

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/ui/Builder.h"
 #include "ui/widgets/CoinFlight.h"
 
 namespace tandix {
@@ -22,8 +21,8 @@ public:
 protected:
     static constexpr int MostCoins = 5;
 
-    /// The icon, the capsule with the count, and `button` at its end.
-    void BuildBar(const char* icon, const Ui& button = {});
+    /// The icon, the capsule with the count, and a plus if it can be tapped.
+    void BuildBar(const char* icon, Action onTap = {}, const std::string& buttonName = {});
     virtual int Balance() const = 0;
     void SetFrozen(bool frozen) { _frozen = frozen; }
     /// Shows the balance unless the bar is frozen.

@@ -5,7 +5,7 @@
 
 namespace tandix {
 
-/// The gold counter of the menu's top bar, about 330 x 120. A tap opens the store.
+/// The gold counter of the menu's top bar. A tap opens the store.
 class GoldBarUI : public CurrencyBar {
 public:
     explicit GoldBarUI(ShowStoreLocations storeLocation = ShowStoreLocations::MainMenu) : _location(storeLocation) {}
@@ -17,7 +17,7 @@ public:
         Collect(coinAmount, showCollectAmountText, collectStartPos, std::move(onCollectComplete));
     }
     void PlayCoinsAnimation(int coinAmount) { CollectCoin(coinAmount); }
-    void CompleteCollectGoldAnimationsImmediately() { _flight->CompleteImmediately(); }
+    void CompleteCollectGoldAnimationsImmediately();
     void OnGoldButtonClicked(ShowStoreLocations showStoreLocation);
 
 private:

@@ -8,7 +8,7 @@ namespace tandix {
 class LabelWidget;
 class PictureWidget;
 
-/// The life counter of the menu's top bar, about 350 x 120, with the time to the next life. A screen that grants lives
+/// The life counter of the menu's top bar, with the time to the next life. A screen that grants lives
 /// freezes the bar, grants, and then starts a fly-in, which unfreezes it.
 class LifeBarUI : public Widget {
 public:
@@ -36,8 +36,9 @@ private:
     ShowLifePopupLocations _location;
     Handle<PictureWidget> _icon;
     Handle<LabelWidget> _count, _description;
-    Handle<Widget> _button, _plus;
+    Handle<Widget> _plus;
     Handle<CoinFlight> _flight;
+    int _runningCount = 0;  // while lives fly in
     bool _frozen = false;
 };
 

@@ -4,6 +4,7 @@
 
 namespace tandix {
 
+/// Holds a place in the registry. There is no offer wall.
 class OfferWallController : public Component {};
 
 }  // namespace tandix

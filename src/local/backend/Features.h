@@ -11,9 +11,11 @@ void AddPageRoutes(Router& router);
 void AddPlayerRoutes(Router& router);
 void AddProfileRoutes(Router& router);
 void AddPublisherRoutes(Router& router);
+void AddStoreRoutes(Router& router);
 void AddSupportRoutes(Router& router);
 void AddSurveyRoutes(Router& router);
 void AddSyncRoutes(Router& router);
+void AddWaitingHelpRoutes(Router& router);
 
 inline void AddAllRoutes(Router& router) {
     AddAccountRoutes(router);
@@ -22,9 +24,11 @@ inline void AddAllRoutes(Router& router) {
     AddPlayerRoutes(router);
     AddProfileRoutes(router);
     AddPublisherRoutes(router);
+    AddStoreRoutes(router);
     AddSupportRoutes(router);
     AddSurveyRoutes(router);
     AddSyncRoutes(router);
+    AddWaitingHelpRoutes(router);
 }
 
 }  // namespace tandix::backend

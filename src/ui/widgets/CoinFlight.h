@@ -46,7 +46,7 @@ private:
 
     Plan _plan;
     int _arrived = 0;
-    Tween _departures;
+    Tween _departures, _shake;
     std::vector<Tween> _inFlight;
     Handle<Widget> _layer, _amount;
 };

@@ -1,0 +1,66 @@
+#include "economy/gold/CurrencyBar.h"
+
+#include <algorithm>
+
+#include "economy/gold/CounterCapsule.h"
+#include "platform/runtime/Saturating.h"
+#include "platform/ui/Ui.h"
+
+namespace tandix {
+
+namespace {
+
+std::string GroupDigits(std::string digits) {
+    const int first = digits.starts_with('-') ? 1 : 0;
+    for (int at = static_cast<int>(digits.size()) - 3; at > first; at -= 3) digits.insert(at, ",");
+    return digits;
+}
+
+}  // namespace
+
+void CurrencyBar::BuildBar(const char* icon, Action onTap, const std::string& buttonName) {
+    const Ui count = Label(Theme::Heading.Sized(52)).SingleLine().Bind(_count);
+    const Ui capsule = CounterCapsule(Picture(icon).Bind(_icon), count, onTap ? PlusBadge() : Ui());
+    Add(onTap ? Ui(Tappable(capsule).Named(buttonName).OnTap(std::move(onTap))) : capsule);
+    Add(View<CoinFlight>().Pin(Anchor::Bottom, 0, -260).Bind(_flight));
+    _coins.picture = icon;
+    _coins.target = _icon;
+    Redraw();
+}
+
+void CurrencyBar::Show(int amount) {
+    _shown = amount;
+    const std::string digits = std::to_string(amount);
+    _count->SetText(_groupsDigits ? GroupDigits(digits) : digits);
+}
+
+void CurrencyBar::Redraw() {
+    if (!_frozen) Show(Balance());
+}
+
+void CurrencyBar::Release() {
+    if (_flight->IsFlying()) return;
+    _frozen = false;
+    Redraw();
+}
+
+void CurrencyBar::Collect(int amount, bool showAmountText, Vec2 startPosition, Action onComplete) {
+    if (amount < 1) return Release();
+    _flight->CompleteImmediately();
+    // A bar that was not frozen in time shows the gain already, and would count past the balance.
+    Show(std::min(_shown, std::max(0, SaturatingSubtract(Balance(), amount))));
+    _frozen = true;
+
+    CoinFlight::Plan plan = _coins;
+    plan.count = std::min(amount, MostCoins);
+    if (startPosition != Vec2(0)) plan.from = startPosition;
+    plan.onArrive = {this, [this, step = amount / plan.count] { Show(SaturatingAdd(_shown, step)); }};
+    plan.onComplete = {this, [this, onComplete] {
+                           Release();
+                           onComplete();
+                       }};
+    if (showAmountText) _flight->ShowAmount("+" + std::to_string(amount), _amountRise, plan.from);
+    _flight->Launch(std::move(plan));
+}
+
+}  // namespace tandix

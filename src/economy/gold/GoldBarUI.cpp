@@ -1,0 +1,39 @@
+#include "economy/gold/GoldBarUI.h"
+
+#include "core/ControllerManager.h"
+#include "core/events/EventManager.h"
+#include "economy/store/StorePopupArgs.h"
+#include "platform/runtime/Global.h"
+#include "player/record/UserController.h"
+#include "ui/popup/PopupController.h"
+#include "ui/widgets/ButtonSound.h"
+
+namespace tandix {
+
+void GoldBarUI::BuildLayout() {
+    BuildBar(Icon::Coin, {this, [this] { OnGoldButtonClicked(_location); }}, "gold");
+}
+
+void GoldBarUI::OnCreate() {
+    Controllers().UserController->OnGoldUpdated.Add(this, &GoldBarUI::Redraw);
+    EventManager& hub = Global<EventManager>();
+    hub.OnGoldAnimationEvent.Add(this, &GoldBarUI::PlayCoinsAnimation);
+    hub.OnGoldGoldTextEvent.Add(this, &GoldBarUI::Show);
+}
+
+int GoldBarUI::Balance() const {
+    return Controllers().UserController->GetGold();
+}
+
+void GoldBarUI::CompleteCollectGoldAnimationsImmediately() {
+    if (!_flight->IsFlying()) return;
+    _flight->CompleteImmediately();
+    Release();
+}
+
+void GoldBarUI::OnGoldButtonClicked(ShowStoreLocations showStoreLocation) {
+    PlayButtonClick();
+    Popups().ShowStorePopup({.ShowStoreLocation = showStoreLocation});
+}
+
+}  // namespace tandix

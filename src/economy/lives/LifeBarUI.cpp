@@ -1,0 +1,104 @@
+#include "economy/lives/LifeBarUI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/ControllerManager.h"
+#include "economy/gold/CounterCapsule.h"
+#include "economy/lives/LifeController.h"
+#include "economy/rewards/RewardRow.h"
+#include "platform/runtime/Time.h"
+#include "platform/ui/Ui.h"
+#include "ui/popup/PopupController.h"
+#include "ui/widgets/ButtonSound.h"
+#include "ui/widgets/CountdownLabel.h"
+
+namespace tandix {
+
+namespace {
+
+const LifeController& Lives() {
+    return *Controllers().LifeController;
+}
+
+std::string Description() {
+    if (Lives().IsLifeInfinite())
+        return CountdownLabel::Clock(std::max(1, Lives().CalculateTimestampToEndInfiniteLife()));
+    if (Lives().IsLifeFull()) return "FULL";
+    const int seconds = Lives().CalculateTimestampToNextLife();
+    return CountdownLabel::Clock(seconds > 0 ? seconds : Lives().TimestampUnitFill);
+}
+
+}  // namespace
+
+void LifeBarUI::BuildLayout() {
+    const Ui icon = Picture().Bind(_icon).With(Label(Theme::Heading).Pin(Anchor::Center, 0, 4).Bind(_count));
+    const Ui description = Label(Theme::Heading.Sized(48)).SingleLine().Bind(_description);
+    Add(Tappable(CounterCapsule(icon, description, PlusBadge().Bind(_plus))).Named("lives").OnTap(this, [this] {
+        if (!Lives().IsLifeFull()) OnLifeButtonClicked(_location);
+    }));
+    Add(View<CoinFlight>().Pin(Anchor::Bottom, 0, -260).Bind(_flight));
+    UpdateLifeVariables();
+}
+
+void LifeBarUI::StartLifeCheckCoroutine() {
+    Run(CheckLives());
+}
+
+Task LifeBarUI::CheckLives() {
+    co_await RealSeconds(static_cast<float>(std::fmod(Time::RealNow(), 1.0)));
+    while (true) {
+        UpdateLifeVariables();
+        co_await RealSeconds(1);
+    }
+}
+
+void LifeBarUI::UpdateLifeVariables() {
+    if (!_frozen) {
+        _icon->SetImage(LifePicture(Lives().IsLifeInfinite()));
+        _count->SetText(Lives().GetCurrentLife());
+        _count->SetVisible(!Lives().IsLifeInfinite());
+    }
+    _description->SetText(Description());
+    _plus->SetVisible(!Lives().IsLifeFull());
+}
+
+CoinFlight::Plan LifeBarUI::NewFlight(bool infinite) {
+    const auto unfreeze = [this] {
+        _frozen = false;
+        UpdateLifeVariables();
+    };
+    return {.target = _icon,
+            .picture = LifePicture(infinite),
+            .sound = Sounds::Heart,
+            .count = 1,
+            .spread = infinite ? 0.0f : 20.0f,
+            .size = 88,
+            .endScale = 1.2f,
+            .unscaled = !infinite,
+            .onComplete = {this, unfreeze}};
+}
+
+void LifeBarUI::CollectLife(int lifeAmount) {
+    if (lifeAmount <= 0) return SetLifeBarFreezeStatus(false);
+    CoinFlight::Plan plan = NewFlight(false);
+    plan.count = std::min(lifeAmount, Lives().MaxLife());
+    plan.onArrive = {this, [this] { _count->SetText(++_runningCount); }};
+    const int countBefore = std::max(0, Lives().GetCurrentLife() - plan.count);
+    _flight->Launch(std::move(plan));
+    _runningCount = countBefore;
+    _flight->ShowAmount("+" + std::to_string(lifeAmount));
+}
+
+void LifeBarUI::CollectInfiniteLife(int infiniteLifeRewardMinutes) {
+    if (infiniteLifeRewardMinutes <= 0) return SetLifeBarFreezeStatus(false);
+    _flight->Launch(NewFlight(true));
+    _flight->ShowAmount("+" + InfiniteLifeText(infiniteLifeRewardMinutes), 50, {}, false);
+}
+
+void LifeBarUI::OnLifeButtonClicked(ShowLifePopupLocations showLifePopupLocation) {
+    PlayButtonClick();
+    Popups().ShowLifePopup({.ShowLifePopupLocation = showLifePopupLocation, .MenuUI = _menuUI});
+}
+
+}  // namespace tandix

@@ -1,0 +1,93 @@
+#include "economy/lives/LifeController.h"
+
+#include <algorithm>
+
+#include "analytics/AnalyticsController.h"
+#include "analytics/attribution/EventTokens.h"
+#include "core/ControllerManager.h"
+#include "core/time/TimeController.h"
+#include "events/battle_pass/BattlePassController.h"
+#include "platform/runtime/Saturating.h"
+#include "player/record/UserController.h"
+
+namespace tandix {
+
+namespace {
+
+constexpr int StandardMaxLife = 5;
+constexpr int PremiumMaxLife = 8;
+
+UserController& Player() {
+    return *Controllers().UserController;
+}
+int Now() {
+    return Controllers().TimeController->GetServerUTCTimestamp();
+}
+int SecondsUntil(int timestamp) {
+    return std::max(0, SaturatingSubtract(timestamp, Now()));
+}
+
+}  // namespace
+
+void LifeController::OnStart() {
+    BattlePassController& battlePass = *Controllers().BattlePassController;
+    battlePass.OnBattlePassPurchaseInformSuccess.Add(this, &LifeController::FullLife);
+    battlePass.OnBattlePassEventFinish.Add(this, &LifeController::FullLife);
+}
+
+int LifeController::MaxLife() const {
+    return Controllers().BattlePassController->IsBattlePassPremiumPurchased() ? PremiumMaxLife : StandardMaxLife;
+}
+
+bool LifeController::IsLifeInfinite() const {
+    return Player().GetInfiniteLifeTimestamp() >= Now();
+}
+
+int LifeController::GetCurrentLife() const {
+    const int timeToFull = CalculateTimestampToFullLife();
+    if (IsLifeInfinite() || timeToFull == 0) return MaxLife();
+    const int missing = (timeToFull - 1) / TimestampUnitFill + 1;
+    return std::max(0, MaxLife() - missing);
+}
+
+int LifeController::CalculateTimestampToFullLife() const {
+    return SecondsUntil(Player().GetFullLifeTimestamp());
+}
+
+int LifeController::CalculateTimestampToNextLife() const {
+    return CalculateTimestampToFullLife() % TimestampUnitFill;
+}
+
+int LifeController::CalculateTimestampToEndInfiniteLife() const {
+    return SecondsUntil(Player().GetInfiniteLifeTimestamp());
+}
+
+int LifeController::CalculateAppropriateLifeChangeAmount(int changeAmount) const {
+    const int current = GetCurrentLife();
+    const int target = SaturatingAdd(current, changeAmount);
+    if (target == 0) {
+        Controllers().AnalyticsController->SendCSEvent(EventToken(AttributionEvents::BalanceLow),
+                                                       {{"type", "lives"}, {"balance", "0"}});
+    }
+    return std::clamp(target, 0, MaxLife()) - current;
+}
+
+void LifeController::ChangeLife(int changeAmount) {
+    if (IsLifeInfinite()) return;
+    const int change = CalculateAppropriateLifeChangeAmount(changeAmount);
+    // Once the pass has ended, more lives can be missing than there is room for.
+    const int timeToFull = std::min(CalculateTimestampToFullLife(), MaxLife() * TimestampUnitFill);
+    Player().SetFullLifeTimestamp(SaturatingAdd(Now(), std::max(0, timeToFull - change * TimestampUnitFill)));
+}
+
+void LifeController::InfiniteLifeWithoutFullLife(int infiniteMinutes) {
+    const int start = std::max(Now(), Player().GetInfiniteLifeTimestamp());
+    Player().SetInfiniteLifeTimestamp(TimeController::AddMinutesToGivenTimestamp(start, infiniteMinutes));
+}
+
+void LifeController::InfiniteLifeWithFullLife(int infiniteMinutes) {
+    FullLife();
+    InfiniteLifeWithoutFullLife(infiniteMinutes);
+}
+
+}  // namespace tandix

@@ -1,0 +1,46 @@
+#include "economy/purchase/BuyButton.h"
+
+#include "analytics/AnalyticsController.h"
+#include "core/ControllerManager.h"
+#include "economy/purchase/ProductCatalogue.h"
+#include "economy/purchase/PurchaseController.h"
+
+namespace tandix {
+
+void BuyButton::OnCreate() {
+    PurchaseController& purchases = *Controllers().PurchaseController;
+    purchases.OnPurchaseInitialized.Add(this, &BuyButton::UpdatePriceText);
+    purchases.OnPurchaseItemSucceed.Add(this, [this] { SetLoading(false); });
+    purchases.OnPurchaseItemFailed.Add(this, [this] { SetLoading(false); });
+}
+
+void BuyButton::SetProduct(ProductTypes productType) {
+    const StoreProduct* product = FindStoreProduct(productType);
+    _product = productType;
+    _productId = product ? product->GetAppropriateProductId() : "";
+    UpdatePriceText();
+}
+
+void BuyButton::SetProductId(const std::string& productId) {
+    const StoreProduct* product = FindStoreProduct(productId);
+    SetProduct(product ? product->ProductType : ProductTypes{});
+}
+
+void BuyButton::UpdatePriceText() {
+    SetText(Controllers().PurchaseController->GetProductPriceString(_productId));
+}
+
+void BuyButton::Buy(const std::string& shopName) {
+    SetLoading(true);
+    if (!shopName.empty()) Controllers().AnalyticsController->ShopEntered(shopName);
+    Controllers().PurchaseController->BuyProduct(_product);
+}
+
+ButtonUi PriceButton(ProductTypes productType, Handle<BuyButton>* handle, const Swatch& swatch) {
+    const auto button = View<BuyButton>(swatch).MinSize(460, 152).Padding({32, 14, 32, 22}).Named("buy");
+    button->SetProduct(productType);
+    if (handle) button.Bind(*handle);
+    return ButtonUi(button.Get());
+}
+
+}  // namespace tandix

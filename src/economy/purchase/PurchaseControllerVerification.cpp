@@ -1,0 +1,161 @@
+#include <fmt/core.h>
+
+#include "analytics/AnalyticsController.h"
+#include "core/ControllerManager.h"
+#include "core/time/TimeController.h"
+#include "economy/purchase/PurchaseController.h"
+#include "economy/rewards/RewardController.h"
+#include "events/battle_pass/BattlePassController.h"
+#include "platform/runtime/Global.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Saturating.h"
+#include "platform/storage/Prefs.h"
+#include "player/network/NetworkController.h"
+#include "player/network/wire/PaymentRecords.h"
+#include "player/record/PlayerStatsDTO.h"
+#include "player/record/UserController.h"
+#include "player/sync/SyncController.h"
+
+namespace tandix {
+
+namespace {
+
+constexpr int GiveUpSeconds = 7 * 24 * 60 * 60;
+constexpr float ShareAfterStoreFee = 0.7f;
+
+int Now() {
+    return Controllers().TimeController->GetServerUTCTimestamp();
+}
+
+/// Holds the time of a receipt's first failed verification.
+std::string RetryMarker(const PurchasableProduct& product) {
+    return "failedIAP-" + product.transactionID;
+}
+
+bool CanReachBackend() {
+    return Controllers().NetworkController->IsNetworkConnected() && !Controllers().UserController->Token.empty() &&
+           !Controllers().SyncController->IsSyncInProgress;
+}
+
+std::string Cents(float dollars) {
+    return std::to_string(RoundToInt(dollars * 100));
+}
+
+}  // namespace
+
+Task PurchaseController::VerifyReceipts() {
+    while (true) {
+        co_await Until([this] {
+            return !_isPurchasing && !_currentProduct && !_waitingVerificationProductsQueue.empty() &&
+                   CanReachBackend();
+        });
+        co_await RealSeconds(_verificationProductsQueueWaitTime);
+        const PurchasableProduct& product = _currentProduct.emplace(_waitingVerificationProductsQueue.front());
+        Controllers().NetworkController->VerifyPaymentRequest(
+            FindStoreProductFromCurrentProduct()->ProductType, product.id, product.metadata.isoCurrencyCode,
+            static_cast<float>(product.metadata.localizedPrice), product.receipt,
+            {this, &PurchaseController::OnVerificationAnswer});
+    }
+}
+
+void PurchaseController::OnVerificationAnswer(const PurchaseResponseDTO& answer) {
+    const bool alreadyPurchased = answer.serverReturnCode == ReturnCodes::AlreadyPurchased;
+    if (_finishedTransactions.contains(_currentProduct->transactionID)) {
+        Log::Error("Duplicate purchase timestamp of {}", answer.purchaseTimestamp);
+        ConfirmCurrentProduct();
+        OnPurchaseItemFailed.Raise(PurchaseFailureReason::DuplicateTransaction);
+    } else if (answer.IsOk() || alreadyPurchased) {
+        LogInfo(fmt::format("Verification Success! Code: {} - Waiting Time: {}", ToString(answer.serverReturnCode),
+                            _verificationProductsQueueWaitTime));
+        if (FindStoreProductFromCurrentProduct()->ProductType == ProductTypes::BattlePass) {
+            return InformBattlePass(alreadyPurchased, answer.isTestPurchase);
+        }
+        FinishPurchase(alreadyPurchased, answer.isTestPurchase);
+    } else {
+        OnVerificationFailed(answer);
+    }
+    _currentProduct.reset();
+}
+
+void PurchaseController::OnVerificationFailed(const PurchaseResponseDTO& answer) {
+    LogError(fmt::format("Verification Fail! Error: {} - Waiting Time: {}", ToString(answer.serverReturnCode),
+                         _verificationProductsQueueWaitTime));
+    const bool isRefused = answer.serverReturnCode == ReturnCodes::PaymentValidationFailed;
+    const std::string marker = RetryMarker(*_currentProduct);
+    const bool isFirstFailure = !Prefs::HasKey(marker);
+    const bool isGivenUp =
+        isRefused || (!isFirstFailure && SaturatingSubtract(Now(), Prefs::GetInt(marker)) >= GiveUpSeconds);
+
+    if (isFirstFailure || isGivenUp) _verificationProductsQueueWaitTime *= 2;
+    if (isGivenUp) {
+        ConfirmCurrentProduct();
+    } else {
+        if (isFirstFailure) Prefs::SetInt(marker, Now());
+        RetryCurrentProductLater();
+    }
+    OnPurchaseItemFailed.Raise(isRefused ? PurchaseFailureReason::PaymentDeclined
+                                         : PurchaseFailureReason::SignatureInvalid);
+}
+
+// The premium track is unlocked by the backend, so the purchase is not finished until that has happened.
+void PurchaseController::InformBattlePass(bool alreadyPurchased, bool isTestPurchase) {
+    const auto onInformed = [=, this](ReturnCodes code, const InformBattlePassPurchaseResponseDTO&) {
+        if (code == ReturnCodes::OK || code == ReturnCodes::AlreadyPurchasedBattlePassPremium) {
+            FinishPurchase(alreadyPurchased, isTestPurchase);
+        } else {
+            _verificationProductsQueueWaitTime *= 2;
+            RetryCurrentProductLater();
+        }
+        _currentProduct.reset();
+    };
+    Controllers().BattlePassController->InformBattlePassPurchase({this, onInformed});
+}
+
+void PurchaseController::RetryCurrentProductLater() {
+    _waitingVerificationProductsQueue.pop_front();
+    _waitingVerificationProductsQueue.push_back(*_currentProduct);
+}
+
+void PurchaseController::ConfirmCurrentProduct() {
+    _waitingVerificationProductsQueue.pop_front();
+    LogInfo("ConfirmPendingPurchase -> " + _currentProduct->id);
+    Prefs::DeleteKey(RetryMarker(*_currentProduct));
+    Service<InAppPurchases>().ConfirmPendingPurchase(*_currentProduct);
+}
+
+void PurchaseController::FinishPurchase(bool alreadyPurchased, bool isTestPurchase) {
+    const StoreProduct& row = *FindStoreProductFromCurrentProduct();
+    _verificationProductsQueueWaitTime = ShortestVerificationWait;
+    _finishedTransactions.insert(_currentProduct->transactionID);
+    ConfirmCurrentProduct();
+
+    _logController.Log("Claiming -> " + ToString(row.ProductType));
+    LogInfo("Claim Purchased Products!");
+    RewardController& rewards = *Controllers().RewardController;
+    const PurchaseReward reward = rewards.CalculatePurchaseReward(row.ProductType);
+    rewards.ClaimPurchaseReward(reward, alreadyPurchased);
+    RecordSpending(row);
+
+    _isLevelIAP = false;
+    OnPurchaseItemSucceed.Raise(row.ProductType, *_currentProduct, row.PriceUSD, alreadyPurchased, reward,
+                                isTestPurchase);
+    SyncController& sync = *Controllers().SyncController;
+    if (!sync.IsUserFullySynced()) sync.SyncNow();
+}
+
+void PurchaseController::RecordSpending(const StoreProduct& product) {
+    UserController& player = *Controllers().UserController;
+    player.LogUserDataSimplify();
+    player.SetIsPayer(true);
+    player.AddTotalPaymentAmount(product.PriceUSD);
+    player.AddTotalLifeTimeValue(product.PriceUSD * ShareAfterStoreFee);
+    player.AddProductTypeToPurchasedProductTypes(product.ProductType);
+
+    AnalyticsController& analytics = *Controllers().AnalyticsController;
+    analytics.FirebaseAnalyticsSetUserProperty("total_iap", Cents(player.GetTotalPaymentAmount()));
+    analytics.FirebaseAnalyticsSetUserProperty("monthly_iap_average",
+                                               Cents(player.GetPlayerStats().GetLast90DaysMonthlySpend()));
+    player.SetLastPurchaseTimestamp(Now());
+}
+
+}  // namespace tandix

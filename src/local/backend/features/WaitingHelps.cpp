@@ -1,0 +1,43 @@
+#include "local/backend/features/WaitingHelps.h"
+
+#include <algorithm>
+
+#include "local/backend/Features.h"
+#include "local/backend/features/StoredPlayer.h"
+#include "local/backend/frame/Router.h"
+
+namespace tandix::backend {
+
+namespace {
+
+ReturnCodes GetWaitingHelps(RequestContext& context, const BaseRequestDTO&, GetWaitingHelpsResponseDTO& answer) {
+    answer.waitingHelps = context.Load<WaitingHelps>().lives;
+    return ReturnCodes::OK;
+}
+
+ReturnCodes ClearWaitingHelps(RequestContext& context, const ClearWaitingHelpsRequestDTO& request, BaseResponseDTO&) {
+    auto helps = context.Load<WaitingHelps>();
+    std::erase_if(helps.lives, [&](const WaitingHelpDTO& help) {
+        return std::ranges::count(request.clearHelpIds, help.helpId) > 0;
+    });
+    context.Save(helps);
+    return ReturnCodes::OK;
+}
+
+ReturnCodes ClaimWaitingGoldHelp(RequestContext& context, const BaseRequestDTO&, BaseResponseDTO&) {
+    if (auto player = context.Find<StoredPlayer>(context.userId)) {
+        player->userData.waitingGoldHelp = 0;
+        context.Save(*player);
+    }
+    return ReturnCodes::OK;
+}
+
+}  // namespace
+
+void AddWaitingHelpRoutes(Router& router) {
+    router.Add(endpoints::GetWaitingHelps, GetWaitingHelps);
+    router.Add(endpoints::ClearWaitingHelps, ClearWaitingHelps);
+    router.Add(endpoints::ClaimWaitingGoldHelp, ClaimWaitingGoldHelp);
+}
+
+}  // namespace tandix::backend
