@@ -13,6 +13,9 @@ class BoosterButton : public Widget {
 public:
     BoosterButton(PowerUpTypes type, float side) : _powerUpType(type), _side(side) {}
 
+    /// As the name of a button: "extra-time".
+    static std::string NameOf(PowerUpTypes type);
+
     PowerUpTypes GetPowerUpType() const { return _powerUpType; }
     bool IsPowerUpUnlocked() const { return _isPowerUpUnlocked; }
     /// Checks the player's level against the kind's, and lays the button out.
@@ -25,6 +28,7 @@ protected:
     virtual void OnPowerUpButtonClicked() = 0;
     /// A selected button shows a tick in place of its stock.
     virtual bool IsPowerUpSelected() const { return false; }
+    virtual std::string StockText() const;
     int Stock() const;
 
     Handle<class ButtonWidget> _usePowerUpButton;

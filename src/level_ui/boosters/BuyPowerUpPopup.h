@@ -16,6 +16,7 @@ struct BuyPowerUpPopupArgs : PopupArgs {
 
 /// Sells one pack of a booster for gold. The close callback runs once, also when the way leads through the store.
 class BuyPowerUpPopup : public Popup {
+    const struct PowerUpConfig& Config() const;
     void ArrangePopup() override;
     void OnBuyPowerUpButtonClicked();
     void OnPowerUpBought(PowerUpTypes type);

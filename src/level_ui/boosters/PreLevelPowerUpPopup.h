@@ -36,6 +36,7 @@ private:
     void ArrangePopup() override;
     Ui BuildBoosters();
     Ui BuildCrownRushPanel();
+    Ui BuildPlayButton(Action onTap, int price = 0);
     Ui BuildDailyPlayControls();
     bool CostsToReplay() const;
     /// Opens a new popup like this one.
@@ -44,6 +45,7 @@ private:
     void OnPlayButtonClicked();
     void OnDailyPlayButtonClicked();
     void Play();
+    static void StoreChoice();
     void OnCrownRushInfoButtonClicked();
     void OnCloseButtonClicked() override;
     void OnHandleBackButton() override;

@@ -23,6 +23,7 @@ private:
     GamePlaySceneController& _scene;
     Handle<LabelWidget> _comboText;
     Handle<ProgressBarWidget> _comboFill;
+    Handle<Widget> _flame;
     int _shownCombo = 1;
 };
 

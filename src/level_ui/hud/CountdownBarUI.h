@@ -29,6 +29,8 @@ public:
     LabelWidget& GetCountdownText() { return *_countdownText; }
 
 private:
+    static constexpr float FreezePanelGap = 12;
+
     void BuildLayout() override;
     Task Countdown();
     Task FreezeCountdown();
@@ -39,7 +41,7 @@ private:
     GamePlaySceneController& _scene;
     Handle<LabelWidget> _countdownText, _freezeTimer;
     Handle<PictureWidget> _countdownImage;
-    Handle<Widget> _freezeBackground, _freezeIcon;
+    Handle<Widget> _freezeBackground;
     TaskHandle _countdownCoroutine, _freezeCountdownCoroutine;
     Tween _hurryUpPulse;
 };

@@ -8,6 +8,7 @@
 
 namespace tandix {
 
+class BadgeWidget;
 class GamePlaySceneController;
 class LabelWidget;
 class Level;
@@ -47,6 +48,7 @@ public:
 
 private:
     void BuildLayout() override;
+    void OnUpdate() override;
     Ui BuildTopBar();
     Ui BuildEventScore();
     void SwitchUIMode(bool daily);
@@ -55,13 +57,14 @@ private:
     void OnPauseButtonClicked();
 
     GamePlaySceneController& _scene;
-    Handle<Widget> _topPanel, _bottomPanel, _pauseButton, _freezeScrim;
+    Handle<Widget> _safeArea, _topPanel, _bottomPanel, _pauseButton, _freezeScrim;
     Handle<Widget> _normalGameUIGrp, _dailyChallengerGameUIGrp;
     Handle<LabelWidget> _levelText, _dailyLevelText;
 
-    Handle<Widget> _eventParent, _boostParent;
+    Handle<Widget> _eventParent;
+    Handle<BadgeWidget> _boost;
     Handle<PictureWidget> _eventIcon;
-    Handle<LabelWidget> _eventScore, _boostText;
+    Handle<LabelWidget> _eventScore;
 
     Handle<Widget> _scavengerPanel, _scavengerLevelRecipeParent;
     Handle<LabelWidget> _scavengerLevelDescription;

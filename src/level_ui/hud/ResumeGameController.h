@@ -31,14 +31,14 @@ private:
     void BuildLayout() override;
     void OnDestroy() override;
     Task ResumeGame();
-    Task ResumeGameText();
+
     void StartPulse();
     void OnTimeLowPulseLoop();
 
     Handle<GamePlaySceneController> _scene;
     Handle<Widget> _pulseScrim, _flashScrim;
     Handle<LabelWidget> _getReadyText;
-    TaskHandle _resumeGame, _resumeGameText, _showPulseAfterDelay;
+    TaskHandle _resumeGame, _showPulseAfterDelay;
     Tween _pulse;
     bool _vibratedLastLoop = false;
 };

@@ -4,7 +4,6 @@
 
 namespace tandix {
 
-class LabelWidget;
 class ProgressBarWidget;
 
 enum class LevelEndPopupType { LevelFail, LevelSuccess, LevelComing };
@@ -30,15 +29,15 @@ private:
     Ui BuildComingSoonDialog();
     Ui BuildRemoveAdsPanel();
     void OnPopupScaleCompleted() override;
-    void OnPopupHideStarted() override;
+
     void OnLeaving() override;
 
     void OnReplayButtonClicked();
+    void Replay();
     void OnInfinityPlayButtonClicked();
     void OnRemoveAdsButtonClicked();
     Task NextLevelCountdown();
 
-    Handle<Widget> _removeAdsPanel;
     Handle<ProgressBarWidget> _nextLevelCountdown;
     TaskHandle _nextLevelCounterCoroutine;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/runtime/WallClock.h"
@@ -9,6 +11,7 @@
 namespace tandix {
 
 class CrownRushPanel;
+class ParticlesWidget;
 
 /// What the two level-end popups share: the ways on from a finished level, and the panels below the dialog.
 class LevelEndPopupBase : public Popup {
@@ -19,8 +22,11 @@ public:
 protected:
     /// `level` is the one to be played next. `placement` names the interstitial of a normal level.
     void Begin(const DateTime& challengeDate, int level, bool isSuccess, std::string placement);
-    /// Adds the dialog, and below it the banners and panels that are due.
-    void Present(const Ui& dialog);
+    /// Adds the dialog, and below it the banners and panels that are due. The other game is advertised only when
+    /// `crossPromotionLevel` is given and high enough.
+    void Present(const Ui& dialog, std::optional<int> crossPromotionLevel);
+    /// Once the popup stands: lights the stars and slides the panels in.
+    void ShowPanels(float crownRushSeconds);
     /// The stars and the "Level 7 Clear" of a win.
     Ui BuildClearHeader(const std::string& text);
     /// The way home or to the calendar, beside `mainButton`, which may be empty.
@@ -29,9 +35,12 @@ protected:
 
     bool IsChallenge() const { return _challengeDate != DateTime{}; }
     bool CheckReturnToMainMenuRequirements() const;
-    std::string InterstitialPlacement() const;
-    void ShowCrownRushPanel(float seconds);
-    void ShowCrossPromotionPanel(int level);
+
+    // Ways on, which still work when the popup is gone. The first two show the interstitial.
+    Action LeaveForMenu() const;
+    Action LeaveForLevel(const DateTime& challengeDate) const;
+    static Action PickBoosters(const DateTime& challengeDate, Action onPlay);
+
     /// What every button that leads away does first.
     virtual void OnLeaving();
     static void AskForRemoveAdsOffer();
@@ -44,6 +53,7 @@ protected:
 private:
     Ui BuildEventBanner();
     Ui BuildCrossPromotionPanel();
+    Task LightStars();
     void OnNextButtonClicked();
     void OnHomeButtonClicked();
     void OnCheckStreakEventOutButtonClicked();
@@ -54,8 +64,10 @@ private:
     std::string _placement;
     bool _isSuccess = false;
     bool _isTreasureQuestUnderWay = false;  // in progress, or waiting with its reward
-    Handle<Widget> _homeButton, _nextButton, _eventBanner, _crossPromotionPanel;
+    Handle<Widget> _buttons, _homeButton, _crossPromotionPanel;
     Handle<CrownRushPanel> _crownRushPanel;
+    std::vector<Handle<Widget>> _headerStars;
+    std::vector<Handle<ParticlesWidget>> _headerBursts;
 };
 
 }  // namespace tandix

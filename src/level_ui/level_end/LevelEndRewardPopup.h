@@ -19,6 +19,7 @@ class LevelEndRewardPopup : public LevelEndPopupBase {
     Ui ArrangeLevelReward();
     Ui ArrangeChallengeReward();
     void OnPopupScaleCompleted() override;
+    Task FillUI();
 
     Handle<PackProgressBar> _progressBar;
 };

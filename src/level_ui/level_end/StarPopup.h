@@ -51,9 +51,8 @@ private:
     bool _rewardedWatched = false;
     bool _hasProPass = false;
     Tween _gamificationSequence;
-    TaskHandle _adCheckCoroutine;
 
-    Handle<LabelWidget> _starCountText, _claimMultiplierText, _skipItNumberText;
+    Handle<LabelWidget> _starCountText, _claimMultiplierText;
     Handle<Widget> _starIcon, _indicator, _buttons, _rewardedImage, _skipItImage, _preloader;
     Handle<ButtonWidget> _claimX1Button, _claimX3Button;
     std::vector<Handle<Widget>> _bands;

@@ -1,0 +1,35 @@
+#include "level_ui/common/Pieces.h"
+
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+
+Ui Counter(const Ui& icon, const Ui& label, float width) {
+    return Pill({label})
+        .Width(width)
+        .Height(76)
+        .Padding({70, 4, 24, 4})
+        .Margin({36, 0, 0, 0})
+        .With(icon.Pin(Anchor::Left, 12, 2));
+}
+
+ButtonUi GoldButton(const std::string& caption, const std::string& price) {
+    const TextStyle style = Theme::Pay.Text(60);
+    return Button(Theme::Pay, {Label(caption, style), Picture(Icon::Coin).Size(84), Label(price, style)});
+}
+
+ButtonUi SideIconButton(const char* icon, const Swatch& swatch) {
+    return IconButton(icon, swatch).Size(160);
+}
+
+Ui PopupColumn(const UiList& parts) {
+    return Column(parts).Gap(16).Padding({0, 16, 0, 150});
+}
+
+Tween PopIn(Widget& widget, float seconds) {
+    widget.SetVisible(true);
+    widget.SetScale(0.05f);
+    return widget.TweenScale(1, seconds).Ease(Ease::OutBack).Unscaled();
+}
+
+}  // namespace tandix

@@ -1,0 +1,32 @@
+#include "level_ui/hud/ComboBarUI.h"
+
+#include <fmt/core.h>
+#include <cmath>
+
+#include "gameplay/scene/GamePlaySceneController.h"
+#include "level_ui/common/Flight.h"
+#include "platform/ui/Ui.h"
+
+namespace tandix {
+
+void ComboBarUI::BuildLayout() {
+    ProgressBar(0, Theme::Orange).Size(400, 52).Bind(_comboFill);
+    Picture(Icon::Flame).Size(88).Pin(Anchor::Left, 4, 6).Grey().Bind(_flame);
+    Label("x1", Theme::Heading).Pin(Anchor::Center, 0, 4).Bind(_comboText);
+}
+
+void ComboBarUI::OnUpdate() {
+    const int combo = _scene.ComboAmount;
+    if (combo != _shownCombo) {
+        _comboText->SetText(fmt::format("x{}", combo));
+        _flame->SetGrey(combo <= 1);
+        if (combo > _shownCombo) ShakeScale(*_comboText, {0.35f, 0.6f});
+        _shownCombo = combo;
+    }
+
+    // Shorter than the time a merge gives, so a high combo's bar stays full for a moment before it drains.
+    const float fullTime = 10 * std::pow(0.9f, float(combo - 2));
+    _comboFill->SetValue(Lerp(_comboFill->Value(), _scene.ComboLeftTime / fullTime, Clamp01(Time::Delta() * 20)));
+}
+
+}  // namespace tandix

@@ -1,0 +1,99 @@
+#include "level_ui/hud/GameplayStarBarUI.h"
+
+#include "core/ControllerManager.h"
+#include "core/audio/AudioController.h"
+#include "gameplay/match/MatchPoint.h"
+#include "gameplay/match/PairMatchController.h"
+#include "gameplay/scene/GamePlaySceneController.h"
+#include "level_ui/common/Flight.h"
+#include "level_ui/common/Pieces.h"
+#include "level_ui/hud/CountdownBarUI.h"
+#include "level_ui/hud/GameplayUI.h"
+#include "platform/render/Camera.h"
+
+namespace tandix {
+namespace {
+
+constexpr float StarSize = 120;
+constexpr Flight::Shake ArrivalShake{0.3f, 0.4f};
+
+Flight FlightFromTray(Vec2 from, float seconds, float startScale, float endScale) {
+    return {.size = StarSize,
+            .from = from,
+            .seconds = seconds,
+            .xEase = Ease::InQuad,
+            .yEase = Ease::InBack,
+            .startScale = startScale,
+            .scalings = {{endScale, seconds, Ease::InQuad}},
+            .shake = ArrivalShake};
+}
+
+Flight FlightFromClock(Vec2 from) {
+    constexpr float Duration = 0.2f;
+    return {.size = StarSize,
+            .from = from,
+            .seconds = Duration,
+            .xEase = Ease::OutQuad,
+            .yEase = Ease::OutBack,
+            .startScale = 1,
+            .scalings = {{0.5f, Duration}},
+            .shake = ArrivalShake};
+}
+
+}  // namespace
+
+void GameplayStarBarUI::BuildLayout() {
+    Counter(Picture(Icon::Star).Size(104).Bind(_starImage),
+            Label("0", Theme::Heading.Sized(52)).SingleLine().Bind(_starCountText), 210);
+    Stack().Size(1).Pin(Anchor::Center).Bind(_flyingStars);
+}
+
+void GameplayStarBarUI::SetCollectedStarCount(int collectedStarCount) {
+    _flyingStars->Clear();
+    _collectedStarValue = float(collectedStarCount);
+    SetStarCountText(collectedStarCount);
+}
+
+void GameplayStarBarUI::SetStarCountText(int starCount) {
+    _starCountText->SetText(starCount);
+}
+
+void GameplayStarBarUI::CollectStar(CollectStarPlaces collectStarPlace) {
+    CollectStarWithStarMultiplier(collectStarPlace, 1, 1);
+}
+
+void GameplayStarBarUI::CollectStarWithStarMultiplier(CollectStarPlaces collectStarPlace, float starMultiplier,
+                                                      float sizeMultiplier) {
+    const bool isEndGame = collectStarPlace == CollectStarPlaces::EndGame;
+    const Vec2 from = StartOf(collectStarPlace);
+    const Flight flight = isEndGame ? FlightFromClock(from) : FlightFromTray(from, 0.9f, 1.2f, 0.6f * sizeMultiplier);
+    const auto arrive = [this, starMultiplier, isEndGame] {
+        OnStarArrived(starMultiplier);
+        if (isEndGame) Controllers().AudioController->PlayStarCollectSound();
+    };
+    FlyInto(*_starImage, *_flyingStars, flight, {this, arrive});
+}
+
+void GameplayStarBarUI::CollectStarFromGivenPosition(Vec3 starPosition, Action onComplete, float delay) {
+    const auto arrive = [this, onComplete] {
+        OnStarArrived(1);
+        onComplete();
+    };
+    FlyInto(*_starImage, *_flyingStars, FlightFromTray(ToCanvas(starPosition), 0.65f + delay, 1, 0.5f), {this, arrive});
+}
+
+Vec2 GameplayStarBarUI::ToCanvas(Vec3 worldPosition) const {
+    return Canvas::FromScreen(_scene.GameCamera->WorldToScreen(worldPosition));
+}
+
+Vec2 GameplayStarBarUI::StartOf(CollectStarPlaces place) const {
+    if (place == CollectStarPlaces::EndGame) return _scene.GameplayUI->CountdownBarUI->CanvasPosition();
+    return ToCanvas(_scene.PairMatchController->GetMatchPoint().GetAppropriateMergeTransform().Position());
+}
+
+void GameplayStarBarUI::OnStarArrived(float value) {
+    _collectedStarValue += value;
+    SetStarCountText(RoundToInt(_collectedStarValue));
+}
+
+}  // namespace tandix

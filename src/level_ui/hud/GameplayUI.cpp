@@ -1,0 +1,200 @@
+#include "level_ui/hud/GameplayUI.h"
+
+#include <fmt/core.h>
+#include <algorithm>
+
+#include "analytics/AnalyticsController.h"
+#include "core/ControllerManager.h"
+#include "core/session/SessionDataController.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/scene/GamePlaySceneController.h"
+#include "gameplay/stage/StageLayout.h"
+#include "level_ui/boosters/PowerUpUI.h"
+#include "level_ui/common/EdgeGlow.h"
+#include "level_ui/common/Pieces.h"
+#include "level_ui/hud/ComboBarUI.h"
+#include "level_ui/hud/CountdownBarUI.h"
+#include "level_ui/hud/GameplayStarBarUI.h"
+#include "liveops/daily_challenge/DailyChallengeController.h"
+#include "liveops/saga_map/MatchRecipeVFX.h"
+#include "liveops/saga_map/ScavengerHuntLevelRecipeItem.h"
+#include "liveops/seasonal/SeasonalEventController.h"
+#include "platform/ui/Ui.h"
+#include "ui/theme/Icon.h"
+#include "ui/widgets/ButtonSound.h"
+
+namespace tandix {
+namespace {
+
+constexpr int FirstComboLevel = 3;
+constexpr float SideMargin = 24;
+
+}  // namespace
+
+void GameplayUI::BuildLayout() {
+    View<EdgeGlow>(Color::Hex(0xBFF0FF, 0.95f), 260).Cover().Hidden().With(Sparkles()).Bind(_freezeScrim);
+
+    const UiList goals = {Label(Theme::Small).Bind(_scavengerLevelDescription),
+                          Row().Gap(12).Bind(_scavengerLevelRecipeParent)};
+    const UiList counters = {
+        View<class ComboBarUI>(_scene).Hidden().Bind(ComboBarUI),
+        BuildEventScore().At(Anchor::Right, -8),
+        View<class GameplayStarBarUI>(_scene).At(Anchor::Left, 8).Bind(GameplayStarBarUI),
+    };
+    const UiList top = {BuildTopBar(), Stack(counters).FillWidth().Height(92),
+                        Column(goals).Hidden().Bind(_scavengerPanel)};
+    const UiList panels = {
+        Stack({View<class PowerUpUI>(_scene).FillWidth().Hidden().Bind(PowerUpUI)})
+            .FillWidth()
+            .Padding({SideMargin, 0})
+            .At(Anchor::Bottom)
+            .Bind(_bottomPanel),
+        Column(top).Gap(10).FillWidth().Padding({SideMargin, 10, SideMargin, 0}).At(Anchor::Top).Bind(_topPanel),
+    };
+    Stack(panels).Fill().Bind(_safeArea);
+}
+
+// The HUD covers the screen for the sake of the freeze; its panels keep clear of the notches.
+void GameplayUI::OnUpdate() {
+    const Insets safe = Canvas::SafeInsets();
+    const Insets margin = _safeArea->Rules().margin;
+    if (safe.top != margin.top || safe.bottom != margin.bottom) _safeArea->EditRules().margin = safe;
+}
+
+Ui GameplayUI::BuildTopBar() {
+    const auto caption = [](const Swatch& swatch, const Ui& icon, Handle<LabelWidget>& text) {
+        const UiList content = {icon, Label(swatch.Text(48)).SingleLine().Bind(text)};
+        return Panel(swatch.Plate(32, 10), content)
+            .Horizontal()
+            .Gap(8)
+            .Size(290, 100)
+            .Padding({20, 6, 20, 16})
+            .At(Anchor::Left, 24, 5);
+    };
+    return Panel(Theme::BarPanel)
+        .FillWidth()
+        .Height(156)
+        .With(caption(Theme::Pink, {}, _levelText).Bind(_normalGameUIGrp))
+        .With(caption(Theme::Orange, Picture(Icon::TabDaily).Size(64), _dailyLevelText)
+                  .Hidden()
+                  .Bind(_dailyChallengerGameUIGrp))
+        .With(View<class CountdownBarUI>(_scene).Pin(Anchor::Center, 0, 5).Hidden().Bind(CountdownBarUI))
+        .With(IconButton(Icon::Pause)
+                  .Size(120)
+                  .At(Anchor::Right, -16, 5)
+                  .Named("pause")
+                  .Bind(_pauseButton)
+                  .OnTap(this, &GameplayUI::OnPauseButtonClicked));
+}
+
+Ui GameplayUI::BuildEventScore() {
+    return Counter(Picture().Size(92).Bind(_eventIcon), Label(Theme::Heading.Sized(50)).SingleLine().Bind(_eventScore),
+                   200)
+        .With(Badge("", Theme::Orange).Pin(Anchor::BottomRight, -30, -8).Bind(_boost))
+        .Hidden()
+        .Bind(_eventParent);
+}
+
+void GameplayUI::ShowBeforeGameUI(const DateTime& dailyChallengeDate) {
+    _dailyLevelText->SetText(DailyChallengeController::GetShortDateString(dailyChallengeDate));
+    SwitchUIMode(true);
+    ComboBarUI->ShowComboBar();
+    PrepareForPlay();
+}
+
+void GameplayUI::ShowBeforeGameUI(int userLevel, const Level& currentLevel) {
+    _goalItems = currentLevel.GoalItems;
+    _scavengerLevelDescription->SetText(currentLevel.Name);
+    _levelText->SetText(fmt::format("LEVEL {}", userLevel));
+    SwitchUIMode(false);
+    if (userLevel >= FirstComboLevel && !Controllers().SessionDataController->IsEventLevel) ComboBarUI->ShowComboBar();
+    PrepareForPlay();
+}
+
+void GameplayUI::SwitchUIMode(bool daily) {
+    _dailyChallengerGameUIGrp->SetVisible(daily);
+    _normalGameUIGrp->SetVisible(!daily);
+}
+
+void GameplayUI::PrepareForPlay() {
+    _areGoalRowsBuilt = false;
+    _bottomPanel->SetAnchor(Anchor::Bottom, Anchor::Bottom, {0, StageLayout::BottomInset()});
+    _pauseButton->SetInteractable(true);
+    if (!Controllers().SessionDataController->IsEventLevel) PowerUpUI->PreparePowerUpUI();
+}
+
+void GameplayUI::ShowInGameUI(const Progress* progress) {
+    _pauseButton->SetInteractable(true);
+    if (const auto& event = *Controllers().SeasonalEventController; event.IsEventActive())
+        _eventIcon->SetImage(event.GetEventIcon());
+    const bool isScavengerLevel = Controllers().SessionDataController->LevelType == LevelType::Scavenger;
+    if (isScavengerLevel && !std::exchange(_areGoalRowsBuilt, true)) BuildGoalRows(progress);
+}
+
+void GameplayUI::HideInGameUI() {
+    _pauseButton->SetInteractable(false);
+}
+
+void GameplayUI::BuildGoalRows(const Progress* progress) {
+    _scavengerLevelRecipeParent->Clear();
+    _scavengerLevelRecipeItems.clear();
+    _scavengerPanel->SetVisible(!_goalItems.empty());
+
+    for (auto goal = _goalItems.begin(); goal != _goalItems.end(); ++goal) {
+        if (std::ranges::find(_goalItems, *goal) != goal) continue;
+        auto pairs = std::ranges::count(_goalItems, *goal);
+        if (progress) {
+            const auto itemsLeft = std::ranges::count(progress->ProgressItems, *goal, &ProgressItem::PairMatchItemType);
+            if (itemsLeft == 0) continue;
+            pairs = itemsLeft / 2;
+        }
+        auto* row =
+            _scavengerLevelRecipeParent->Add(View<ScavengerHuntLevelRecipeItem>().Bind(_scavengerLevelRecipeItems));
+        row->Setup(*goal, static_cast<int>(pairs));
+    }
+}
+
+bool GameplayUI::ScavengerItemMatched(PairMatchItemTypes itemType) {
+    const auto found = std::ranges::find(_scavengerLevelRecipeItems, itemType, &ScavengerHuntLevelRecipeItem::itemType);
+    if (found != _scavengerLevelRecipeItems.end()) {
+        ScavengerHuntLevelRecipeItem* row = *found;
+        MatchRecipeVFX* effect = Add(View<MatchRecipeVFX>().Pin(Anchor::Center));
+        effect->MoveTo(_bottomPanel->CanvasPosition());
+        row->ItemMatched();
+        const Action sparkle{effect, &MatchRecipeVFX::PlaySparkle};
+        effect->Init(*row, row->itemImage->GetImage(), {row, [row, sparkle] { row->ItemEffectLanded(sparkle); }});
+    }
+    return std::ranges::all_of(_scavengerLevelRecipeItems, &ScavengerHuntLevelRecipeItem::AllItemsMatched);
+}
+
+void GameplayUI::UpdateEventScoreUI(int score, float multiplier) {
+    _eventParent->SetVisible(score > 0);
+    if (score <= 0) return;
+    _eventScore->SetText(score);
+    _boost->SetText(fmt::format("x{}", multiplier));
+    _boost->SetVisible(multiplier > 1);
+}
+
+void GameplayUI::ShootFreezeParticleAndShowFreezeScrim() {
+    if (!_freezeScrim->IsVisible()) {
+        _freezeScrim->SetVisible(true);
+        _freezeScrim->SetAlpha(0);
+        _freezeScrim->TweenAlpha(1, 0.3f);
+    }
+    Widget* snowflake = Add(Picture(Icon::Freeze).Size(150).Pin(Anchor::Center).Spin());
+    snowflake->MoveTo(PowerUpUI->GetPowerUpUIPosition(PowerUpUI::FreezeIndex));
+    snowflake->TweenLocalMove(snowflake->OffsetTo(CountdownBarUI->GetFreezeIconPosition()), 0.5f)
+        .OnComplete(snowflake, &Widget::Remove);
+}
+
+void GameplayUI::HideFreezeScrim() {
+    _freezeScrim->SetVisible(false);
+}
+
+void GameplayUI::OnPauseButtonClicked() {
+    Controllers().AnalyticsController->CrashlyticsLog("Pause Button Clicked");
+    PlayButtonClick();
+    _scene.PauseGameWithUI(true);
+}
+
+}  // namespace tandix

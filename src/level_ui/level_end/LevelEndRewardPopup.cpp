@@ -1,0 +1,74 @@
+#include "level_ui/level_end/LevelEndRewardPopup.h"
+
+#include <fmt/core.h>
+
+#include "core/ControllerManager.h"
+#include "core/config/ConfigController.h"
+#include "level_ui/level_end/PackProgress.h"
+#include "liveops/daily_challenge/ChallengeRecords.h"
+#include "liveops/daily_challenge/DailyChallengeController.h"
+#include "liveops/daily_challenge/DailyChallengeDTO.h"
+#include "platform/ui/Ui.h"
+#include "player/record/UserController.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+
+void LevelEndRewardPopup::ArrangePopup() {
+    const auto& args = Args<LevelEndRewardPopupArgs>();
+    Begin(args.ChallengeDate, args.Level, true, "LevelEndReward");
+    if (IsChallenge()) {
+        Present(ArrangeChallengeReward(), {});
+    } else {
+        Present(ArrangeLevelReward(), _level);
+    }
+}
+
+Ui LevelEndRewardPopup::ArrangeLevelReward() {
+    const PackProgress progress = PackProgress::OfNextWin();
+    if (Args<LevelEndRewardPopupArgs>().ShouldIncreaseRewardProgress) {
+        Controllers().UserController->SetPairMatchPackLevelProgress(progress.newWins);
+    }
+
+    const Ui pack = Well().Gap(8);
+    if (progress.isLastPackEarned) {
+        pack.With(Picture(Icon::ItemPack).Size(200).Bob())
+            .With(Label("More items coming soon!", Theme::Strong.Sized(46)));
+    } else {
+        pack.With(Label("Next item pack", Theme::Strong.Sized(46)))
+            .With(PackSilhouette(progress.pack, 210, Color::Black().WithAlpha(0.4f)))
+            .With(View<PackProgressBar>(progress).Size(640, 68).Bind(_progressBar));
+    }
+    return Dialog("Well Done!", {BuildClearHeader(fmt::format("Level {}\nClear", _level - 1)), pack,
+                                 BuildButtons(BuildNextButton())});
+}
+
+Ui LevelEndRewardPopup::ArrangeChallengeReward() {
+    const int gold = Controllers().ConfigController->DailyChallengeConfig->challengeCoinRewards;
+    if (gold > 0) Controllers().UserController->AddGold(gold, "DailyChallengeComplete");
+
+    const auto completion = Controllers().DailyChallengeController->GetDailyChallengeCompletion(_challengeDate);
+    const UiList content = {
+        BuildClearHeader(DailyChallengeController::GetLongDateString(_challengeDate)),
+        completion == DailyChallengeCompletion::SameDayCompleted ? Label("Cleared on the day itself!", Theme::Strong)
+                                                                 : Ui(),
+        gold > 0 ? Well({Picture(Icon::Gold2).Size(190).Bob(), Label(std::to_string(gold), Theme::Huge)}).Horizontal()
+                 : Ui(),
+        BuildButtons({}),
+    };
+    return Dialog("Challenge Clear!", content).Ribbon(Theme::Orange);
+}
+
+void LevelEndRewardPopup::OnPopupScaleCompleted() {
+    if (_progressBar && std::exchange(Args<LevelEndRewardPopupArgs>().ShouldIncreaseRewardProgress, false))
+        Run(FillUI());
+    ShowPanels(0.2f);
+}
+
+Task LevelEndRewardPopup::FillUI() {
+    co_await Seconds(0.25f);
+    co_await _progressBar->Fill(1);
+    _progressBar->GetNode().PunchScale(Vec3(0.08f), 0.3f);
+}
+
+}  // namespace tandix

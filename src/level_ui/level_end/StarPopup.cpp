@@ -1,0 +1,266 @@
+#include "level_ui/level_end/StarPopup.h"
+
+#include <fmt/core.h>
+#include <algorithm>
+
+#include "ads/AdvertisementController.h"
+#include "ads/rewarded/RVHybridController.h"
+#include "ads/skip_its/SkipItsController.h"
+#include "ads/skip_its/UseSkipItsButton.h"
+#include "analytics/AnalyticsController.h"
+#include "analytics/publisher/Product.h"
+#include "core/ControllerManager.h"
+#include "core/audio/AudioController.h"
+#include "core/config/ConfigController.h"
+#include "core/support/SupportLogController.h"
+#include "core/time/TimeController.h"
+#include "level_ui/common/Flight.h"
+#include "level_ui/common/Pieces.h"
+#include "level_ui/common/VideoTime.h"
+#include "platform/runtime/Random.h"
+#include "ranking/pro_pass/ProPassController.h"
+
+namespace tandix {
+namespace {
+
+constexpr const char* Placement = "StarOffer";
+constexpr int MostFlights = 15;
+/// A video that stayed open this long counts as watched, even when its reward was never reported.
+constexpr int TrustedVideoSeconds = 5;
+
+// The bar has a scale of its own, on which the indicator turns a little before the ends.
+constexpr float SweepEnd = 630;
+constexpr float BarEnd = 700;
+constexpr float UnitsPerStep = 0.55f;
+
+struct Band {
+    float above;
+    int normal;
+    int daily;
+    const Swatch& swatch;
+};
+
+/// From right to left.
+constexpr Band Bands[] = {
+    {555, 2, 3, Theme::Blue},    {368, 3, 5, Theme::Green},  {138, 4, 7, Theme::Orange},   {-142, 5, 9, Theme::Pink},
+    {-372, 4, 7, Theme::Orange}, {-555, 3, 5, Theme::Green}, {-BarEnd, 2, 3, Theme::Blue},
+};
+
+size_t BandAt(float x) {
+    size_t index = 0;
+    while (index + 1 < std::size(Bands) && x <= Bands[index].above) ++index;
+    return index;
+}
+
+bool IsAdLoaded() {
+    return Controllers().RvHybridController->IsAdLoaded(Placement);
+}
+
+}  // namespace
+
+int StarPopup::GetMultiplier(float indicatorX, bool isDailyChallenge) {
+    const Band& band = Bands[BandAt(indicatorX)];
+    return isDailyChallenge ? band.daily : band.normal;
+}
+
+void StarPopup::ArrangePopup() {
+    const auto& args = Args<StarPopupArgs>();
+    _hasProPass = Controllers().ProPassController->HasProPass();
+    _shownStars = args.StarCount;
+
+    UiList content = {BuildCounter()};
+    if (Controllers().ConfigController->ScoreComparisonABStatus == 1 && !args.IsDailyChallenge) {
+        content.push_back(
+            Label(fmt::format("Your score is better than\n{}% of other players!", args.ScoreComparisonPercentage)));
+    }
+    content.push_back(BuildMultiplierBar());
+    content.push_back(BuildClaimButtons());
+    Add(PopupColumn({Dialog("Stars Earned", content).Ribbon(Theme::Orange)}));
+
+    OnSkipItsToggleClicked(UsesSkipIt());
+    StartGamificationSequence();
+}
+
+Ui StarPopup::BuildCounter() {
+    const UiList star = {Rays(760), Picture(Icon::Star).Size(320).Bind(_starIcon), Sparkles()};
+    return Column({Stack(star).Size(520, 330),
+                   Label(std::to_string(_shownStars), Theme::Huge.Sized(140)).Bind(_starCountText)})
+        .Gap(0);
+}
+
+Ui StarPopup::BuildMultiplierBar() {
+    const Ui bar = Panel(Theme::PillPanel.Rounded(30)).Size(2 * BarEnd * UnitsPerStep + 14, 128).Margin({0, 0, 0, 64});
+    float right = BarEnd;
+    for (const Band& band : Bands) {
+        const float width = (right - band.above) * UnitsPerStep;
+        const int multiplier = Args<StarPopupArgs>().IsDailyChallenge ? band.daily : band.normal;
+        const Ui label = Label(fmt::format("x{}", multiplier), band.swatch.Text(20 + width * 0.3f)).SingleLine();
+        const float middle = (right + band.above) / 2 * UnitsPerStep;
+        bar.With(Panel(band.swatch.Plate(22, 10), {label})
+                     .Padding({2, 0, 2, 10})
+                     .Size(width - 2, 114)
+                     .Pin(Anchor::Center, middle)
+                     .Bind(_bands));
+        right = band.above;
+    }
+    return bar.With(Picture(Icon::Pointer).Size(104).Rotation(180).Pin(Anchor::Bottom, 0, -34).Bind(_indicator));
+}
+
+Ui StarPopup::BuildClaimButtons() {
+    const SkipItsController& skipIts = *Controllers().SkipItsController;
+    const UiList face = {
+        Picture(Icon::Video).Size(96).Bind(_rewardedImage),
+        Picture(Icon::SkipIt).Size(96).With(Badge(skipIts.GetTruncatedSkipItsString()).Scale(0.8f)).Bind(_skipItImage),
+        _hasProPass ? Picture(Icon::ProPass).Size(96) : Ui(),
+        Label(Theme::Primary.Text(68)).Width(340).SingleLine().Bind(_claimMultiplierText),
+        Spinner(Theme::White).Size(72).Hidden().Bind(_preloader),
+    };
+    const Ui buttons = Column().Gap(20).Bind(_buttons);
+    buttons.With(Button(Theme::Primary, face)
+                     .Size(660, 170)
+                     .Shine()
+                     .Named("claim-multiplied")
+                     .Bind(_claimX3Button)
+                     .OnTap(this, &StarPopup::OnClaimX3StarButtonClicked));
+    if (_hasProPass) return buttons.With(Label("Free with your Pro Pass!", Theme::Strong.Sized(44)));
+
+    const auto toggle = View<UseSkipItsButton>();
+    toggle->Setup(UseSkipItLocations::StarMultiplierPopup, {this, &StarPopup::OnSkipItsToggleClicked});
+    return buttons.With(toggle).With(Button("Claim", Theme::Secondary)
+                                         .Compact()
+                                         .MinSize(360, 120)
+                                         .Named("claim")
+                                         .Bind(_claimX1Button)
+                                         .OnTap(this, &StarPopup::OnClaimX1StarButtonClicked));
+}
+
+void StarPopup::StartGamificationSequence() {
+    _gamificationSequence.Kill();
+    PlaceIndicator(SweepEnd);
+    _gamificationSequence = Animate(SweepEnd, -SweepEnd, 0.8f, [this](float x) { PlaceIndicator(x); })
+                                .Ease(Ease::InOutSine)
+                                .Yoyo(Tween::Forever);
+}
+
+void StarPopup::PlaceIndicator(float x) {
+    _indicator->SetOffset({x * UnitsPerStep, 0});
+    for (size_t i = 0; i < _bands.size(); ++i) _bands[i]->SetOffset({0, i == BandAt(x) ? 14 : 0});
+    _claimMultiplier = GetMultiplier(x, Args<StarPopupArgs>().IsDailyChallenge);
+    _claimMultiplierText->SetText(fmt::format("Claim x{}", _claimMultiplier));
+}
+
+bool StarPopup::UsesSkipIt() const {
+    SkipItsController& skipIts = *Controllers().SkipItsController;
+    return skipIts.GetShowSkipItsButton() && skipIts.GetUseSkipItLocation(UseSkipItLocations::StarMultiplierPopup);
+}
+
+void StarPopup::OnSkipItsToggleClicked(bool useSkipIts) {
+    _skipItImage->SetVisible(!_hasProPass && useSkipIts);
+    _rewardedImage->SetVisible(!_hasProPass && !useSkipIts);
+}
+
+void StarPopup::SetButtonsInteractableStatus(bool interactable) {
+    _buttons->SetInteractable(interactable);
+}
+
+void StarPopup::SetAdButtonInteractable(bool interactable) {
+    _claimX3Button->SetInteractable(interactable);
+    _rewardedImage->SetAlpha(interactable ? 1 : 160.0f / 255);
+    _preloader->SetVisible(!interactable);
+}
+
+void StarPopup::OnHandleBackButton() {
+    if (_claimX1Button && _claimX1Button->IsInteractableInHierarchy()) OnClaimX1StarButtonClicked();
+}
+
+void StarPopup::OnClaimX1StarButtonClicked() {
+    PlayClickButtonAudio();
+    SetButtonsInteractableStatus(false);
+    _gamificationSequence.Kill();
+    Claim(1);
+}
+
+void StarPopup::OnClaimX3StarButtonClicked() {
+    Controllers().SupportLogController->Log("OnClaimX3StarButtonClicked", "StarPopup");
+    PlayClickButtonAudio();
+    _gamificationSequence.Kill();
+    if (!_hasProPass && !IsAdLoaded()) {
+        Run(WaitForAd());
+        return;
+    }
+
+    SetButtonsInteractableStatus(false);
+    if (_hasProPass) {
+        Run(CollectStars());
+    } else if (UsesSkipIt() && Controllers().SkipItsController->UseSkipIt("star_popup")) {
+        _rewardedWatched = true;
+        OnAdClosed();
+    } else {
+        Controllers().RvHybridController->ShowRV(Placement, {this, [this] { _rewardedWatched = true; }},
+                                                 {this, &StarPopup::OnAdClosed}, {this, &StarPopup::OnAdFailed});
+    }
+}
+
+Task StarPopup::WaitForAd() {
+    SetAdButtonInteractable(false);
+    while (!IsAdLoaded()) co_await RealSeconds(1);
+    SetAdButtonInteractable(true);
+}
+
+void StarPopup::OnAdFailed() {
+    _rewardedWatched = false;
+    SetButtonsInteractableStatus(true);
+}
+
+void StarPopup::OnAdClosed() {
+    const AdvertisementController& ads = *Controllers().AdvertisementController;
+    if (!_rewardedWatched && SecondsSinceVideoOpened() < TrustedVideoSeconds) {
+        SetButtonsInteractableStatus(true);
+        return StartGamificationSequence();
+    }
+    Product reward;
+    reward.items.emplace_back("star", ExtraStars());
+    Controllers().AnalyticsController->RewardVideoCollect(Placement, ads.LastLoadedRewardedVideoNetworkName, reward);
+    Run(CollectStars());
+}
+
+int StarPopup::ExtraStars() const {
+    return ClampToInt(int64_t{Args<StarPopupArgs>().StarCount} * (_claimMultiplier - 1));
+}
+
+Task StarPopup::CollectStars() {
+    Controllers().AudioController->ResetStarCollectPitch();
+    const int flights = std::min(ExtraStars(), MostFlights);
+    Tween lastFlight;
+    for (int i = 0; i < flights; ++i) {
+        lastFlight = FlyStar(ExtraStars() / flights);
+        co_await Seconds(0.05f);
+    }
+    co_await lastFlight;
+    _starCountText->SetText(int64_t{Args<StarPopupArgs>().StarCount} + ExtraStars());
+    ShakeScale(*_starCountText, {0.3f, 0.35f});
+    co_await Seconds(0.3f);
+
+    if (_hasProPass) Controllers().ProPassController->IncrementProBadgeUses();
+    Claim(_claimMultiplier);
+}
+
+Tween StarPopup::FlyStar(int worth) {
+    Rng& chance = Random::Cosmetic();
+    const Vec2 scatter{chance.Range(-40.0f, 40.0f), chance.Range(-40.0f, 40.0f)};
+    const Flight flight{
+        .from = _claimX3Button->CanvasPosition() + scatter, .seconds = 0.8f, .scalings = {{1.6f, 0.2f}, {1.2f, 0.6f}}};
+    const auto arrive = [this, worth] {
+        _shownStars += worth;
+        _starCountText->SetText(_shownStars);
+        Controllers().AudioController->PlayStarCollectSound();
+    };
+    return FlyInto(*_starIcon, *this, flight, {this, arrive});
+}
+
+void StarPopup::Claim(int multiplier) {
+    Args<StarPopupArgs>().OnClaim(multiplier);
+    ClosePopup();
+}
+
+}  // namespace tandix
