@@ -10,6 +10,7 @@
 #include "core/util/GameConstants.h"
 #include "gameplay/scene/GameplayScene.h"
 #include "platform/runtime/Scenes.h"
+#include "ui/menu/MenuSceneController.h"
 
 namespace tandix {
 namespace {
@@ -30,7 +31,7 @@ void StartGame() {
 
     Scenes::Register(GameConstants::StarterScene, BuildStarterScene);
     Scenes::Register(GameConstants::EmptyScene, nullptr);
-    Scenes::Register(GameConstants::MenuScene, nullptr);
+    Scenes::Register(GameConstants::MenuScene, [](Node& root) { root.Add<MenuSceneController>(); });
     Scenes::Register(GameConstants::GameplayScene, BuildGameplayScene);
     Scenes::Register(GameConstants::ScavengerScene, BuildGameplayScene);
 

@@ -9,11 +9,6 @@
 #include "player/sync/SyncController.h"
 
 namespace tandix {
-namespace {
-
-constexpr int LastLockedLevel = 5;
-
-}  // namespace
 
 void GuildController::OnStart() {
     Controllers().SyncController->OnCheatDetected.Add(this, &GuildController::OnCheatDetected);

@@ -14,6 +14,8 @@ struct GuildInfoDTO;
 /// The player's membership of a guild.
 class GuildController : public Component {
 public:
+    static constexpr int LastLockedLevel = 5;
+
     Event<> OnGuildJoin;
     Event<> OnGuildLeave;
     Event<GuildEventTypes> OnGuildActiveEventReceived;

@@ -57,6 +57,8 @@ public:
     float GetCurrentRVBoosterMult() const { return 1; }
     bool IsRVBoosterActive() const { return false; }
     bool IsIAPMultiplierPurchased() const { return false; }
+    /// The introduction to the run, in the look of its type.
+    void ShowStarterPopup(Action onPopupClose) { onPopupClose(); }
     /// Whether the offer was queued.
     bool TryShowIAPMultiplierPopup(bool /*forceShow*/) { return false; }
 

@@ -32,6 +32,7 @@ public:
     void ShowProfileAnnouncementPopup(PopupArgs args = {});
     void ShowNameInvalidPopup(struct NameInvalidPopupArgs args);
     void ShowLeaderboardPopup(PopupArgs args = {});
+    void ShowDailyChallengePopup(struct DailyChallengePopUpArgs args);
     void ShowUpdatedTOSPopup(PopupArgs args = {});
     void ShowNicknamePopup();
     void ShowNicknamePopup(struct NicknamePopupArgs args);

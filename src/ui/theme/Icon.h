@@ -8,6 +8,7 @@ inline constexpr const char* Coin = "pictures/coin.svg";
 inline constexpr const char* Diamond = "pictures/diamond.svg";
 inline constexpr const char* Star = "pictures/star.svg";
 inline constexpr const char* StarEmpty = "pictures/star_empty.svg";  // an unearned star
+inline constexpr const char* StarWhite = "pictures/star_white.svg";  // for tinting
 inline constexpr const char* Heart = "pictures/heart.svg";
 inline constexpr const char* HeartInfinite = "pictures/heart_infinite.svg";
 inline constexpr const char* HeartBroken = "pictures/heart_broken.svg";
@@ -140,7 +141,11 @@ inline constexpr const char* Rays = "pictures/rays.svg";        // white
 inline constexpr const char* Logo = "pictures/logo.svg";                     // 900 x 400
 inline constexpr const char* PublisherLogo = "pictures/publisher_logo.svg";  // 600 x 200
 inline constexpr const char* AppIcon = "pictures/app_icon.svg";
-inline constexpr const char* MenuBackdrop = "pictures/menu_backdrop.svg";        // 1080 x 1920; scale to cover
+inline constexpr const char* MenuBackdrop = "pictures/menu_backdrop.svg";  // 1080 x 1920; scale to cover
+inline constexpr const char* MenuCloud = "pictures/menu_cloud.svg";
+inline constexpr const char* BalloonRed = "pictures/balloon_red.svg";
+inline constexpr const char* BalloonPurple = "pictures/balloon_purple.svg";
+inline constexpr const char* Bubble = "pictures/bubble.svg";
 inline constexpr const char* LoadingBackdrop = "pictures/loading_backdrop.svg";  // 1080 x 1920; scale to cover
 
 /// Piles of gold, from a handful to a hoard.

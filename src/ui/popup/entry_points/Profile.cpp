@@ -2,7 +2,9 @@
 
 #include "core/ControllerManager.h"
 #include "player/record/UserController.h"
+#include "ranking/profile/NameInvalidPopupArgs.h"
 #include "ui/generic/MessagePopup.h"
+#include "ui/nickname/NicknamePopup.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {
@@ -10,6 +12,22 @@ namespace tandix {
 void PopupController::ShowProfilePopup() {
     const UserController& user = *Controllers().UserController;
     ShowMessagePopup({.Message = fmt::format("{}\nLevel {}", user.GetNickname(), user.GetUserLevel())});
+}
+
+// The profile holds nothing but the name and the level, which is no news.
+void PopupController::ShowProfileAnnouncementPopup(PopupArgs args) {
+    args.OnPopupClose();
+}
+
+void PopupController::ShowNameInvalidPopup(NameInvalidPopupArgs args) {
+    const bool isTeam = args.InvalidType == NameInvalidTypes::Team;
+    if (!isTeam) args.OnPopupClose = [] { Popups().ShowNicknamePopup({.ForceRename = true}); };
+    ShowMessagePopup({args, fmt::format("Your {} currently violates our Terms of Service. Please select a new name.",
+                                        isTeam ? "team name" : "nickname")});
+}
+
+void PopupController::ShowLeaderboardPopup(PopupArgs args) {
+    ShowMessagePopup({args, "Rankings are coming soon!"});
 }
 
 }  // namespace tandix

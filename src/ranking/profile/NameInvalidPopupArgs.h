@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "player/network/wire/GuildRecords.h"
+#include "ui/popup/PopupArgs.h"
+
+namespace tandix {
+
+enum class NameInvalidTypes { Nickname, Team };
+
+struct NameInvalidPopupArgs : PopupArgs {
+    NameInvalidTypes InvalidType = NameInvalidTypes::Nickname;
+    std::optional<GuildInfoDTO> GuildInfo;  // whose name was refused
+};
+
+}  // namespace tandix

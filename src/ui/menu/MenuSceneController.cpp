@@ -1,0 +1,275 @@
+#include "ui/menu/MenuSceneController.h"
+
+#include <algorithm>
+
+#include "ads/AdvertisementController.h"
+#include "ads/interstitial/InterstitialConfigDTO.h"
+#include "ads/interstitial/InterstitialController.h"
+#include "analytics/AnalyticsController.h"
+#include "core/ControllerManager.h"
+#include "core/config/ConfigController.h"
+#include "core/events/EventManager.h"
+#include "core/session/SessionDataController.h"
+#include "core/support/SupportLogController.h"
+#include "core/tasks/ZundCoroutineController.h"
+#include "core/time/TimeController.h"
+#include "economy/gold/GoldBarUI.h"
+#include "economy/lives/LifeBarUI.h"
+#include "economy/offers/InAppOfferController.h"
+#include "economy/offers/IncrementalOfferController.h"
+#include "economy/purchase/ProductTypes.h"
+#include "economy/purchase/PurchaseController.h"
+#include "economy/purchase/StoreProduct.h"
+#include "economy/rewards/RewardRecords.h"
+#include "economy/store/StorePopupArgs.h"
+#include "events/battle_pass/BattlePassController.h"
+#include "events/pinata/PinataPartySystem.h"
+#include "events/treasure_quest/TreasureQuestStateMachine.h"
+#include "guild/GuildController.h"
+#include "guild/star_chest/GuildStarChestController.h"
+#include "guild/tournament/GuildTournamentController.h"
+#include "liveops/daily_reward/DailyRewardController.h"
+#include "liveops/seasonal/SELeaderboardController.h"
+#include "liveops/seasonal/SeasonalEventController.h"
+#include "liveops/wheel/WheelOfFortuneController.h"
+#include "platform/runtime/Global.h"
+#include "platform/runtime/Log.h"
+#include "platform/sdk/AppStore.h"
+#include "platform/storage/Prefs.h"
+#include "platform/tween/Animator.h"
+#include "player/network/wire/GuildEventRecords.h"
+#include "player/network/wire/ProfileRecords.h"
+#include "player/record/UserController.h"
+#include "player/social/GooglePlayGamesController.h"
+#include "player/sync/SyncController.h"
+#include "ranking/profile/NameInvalidPopupArgs.h"
+#include "ranking/tournament/TournamentController.h"
+#include "ui/menu/pages/LevelCounterUI.h"
+#include "ui/menu/pages/MainMenuPage.h"
+#include "ui/nickname/NicknamePopup.h"
+#include "ui/popup/PopupController.h"
+#include "ui/widgets/ButtonSound.h"
+
+namespace tandix {
+namespace {
+
+/// After an event ends, the backend needs a moment to start the next.
+constexpr float NextEventDelay = 4;
+constexpr float GameServicesDelay = 2;
+
+void RequestRunningEvents() {
+    Controllers().GuildController->RequestActiveGuildEventIfNecessary();
+    Controllers().BattlePassController->SyncBattlePassOnExpiration();
+}
+
+void CheckForLeaderboardRewards() {
+    Controllers().SELeaderboardController->CheckForLeaderboardRewards();
+}
+
+void OnInvalidGuildName(const ProfanityCheckInfoDTO& check, const GuildInfoDTO& guild) {
+    if (check.wasCleaned) Popups().ShowNameInvalidPopup({.InvalidType = NameInvalidTypes::Team, .GuildInfo = guild});
+}
+
+}  // namespace
+
+void MenuSceneController::OnEnable() {
+    EventManager::Hub().OnIsMainMenuSceneAvailableEvent.Add(this, &MenuSceneController::MainMenuAvailable);
+}
+
+void MenuSceneController::OnDisable() {
+    EventManager::Hub().OnIsMainMenuSceneAvailableEvent.Remove(this, &MenuSceneController::MainMenuAvailable);
+}
+
+void MenuSceneController::OnStart() {
+    PrepareServices();
+
+    _mainPage->LevelCounter->SetLevel(Controllers().UserController->GetUserLevel());
+    ArrangeLeftSideBars();
+    ArrangeRightSideBars();
+    ShowAppropriatePopup();
+    ArrangeButtons();
+    _mainPage->PlayButtonAnimator->Play("PlayButtonAnim");
+
+    RegisterEvents();
+    SendRetentionEvents();
+    RequestRunningEvents();
+    ShowNotices();
+}
+
+void MenuSceneController::PrepareServices() {
+    const ControllerManager& controllers = Controllers();
+    controllers.TreasureQuest->Initialize();
+    controllers.PinataParty->Initialize();
+    controllers.SupportLogController->Log("Current Game Screen -> Main Menu", "MenuSceneController");
+    controllers.AnalyticsController->SendInternetConnectionEvent();
+    controllers.InAppOfferController->ArrangeInAppOfferType();
+    controllers.IncrementalOfferController->ArrangeIncrementalOfferType();
+
+    AdvertisementController& ads = *controllers.AdvertisementController;
+    ads.HideBanner();
+    ads.ResetRewardedVideoLimitIfNecessary();
+    ads.ResetRewardedVideoShowCountPerDayIfNecessary();
+    ads.ResetInterstitialShowCountPerDayIfNecessary();
+
+    ++controllers.SessionDataController->MainMenuShowAmount;
+    controllers.SessionDataController->ShouldReturnMainMenuForChest = false;
+}
+
+void MenuSceneController::SendRetentionEvents() {
+    constexpr int ReportedDays[] = {1, 2, 3, 7, 14};
+    constexpr int FirstWeek = 7;
+    UserController& user = *Controllers().UserController;
+    AnalyticsController& analytics = *Controllers().AnalyticsController;
+
+    const int today = Controllers().TimeController->GetPassedDaysUntilNow();
+    const int age = ClampToInt(int64_t{today} - user.GetRegisterDay());
+    if (today != user.GetLastLoginDay() || (age <= 0 && user.GetConsecutiveLoginDays() <= 0)) {
+        user.SetLastLoginDay(today);
+        user.AddConsecutiveLoginDays();
+    }
+    if (std::ranges::count(ReportedDays, age) > 0 && user.GetLastRetentionSendDay() < age) {
+        if (age == FirstWeek) analytics.SendConsecutiveDaysLoggedInEvent(user.GetConsecutiveLoginDays());
+        user.SetLastRetentionSendDay(age);
+        analytics.SendRetentionEvent(age);
+    }
+    if (age <= FirstWeek) {
+        analytics.SendSessionsWithinD7Event(user.GetSessionCount());
+        analytics.SendLevelAttemptsWithinD7Event(user.GetTotalLevelAttempts());
+    }
+}
+
+// Events
+
+void MenuSceneController::RegisterEvents() {
+    const ControllerManager& controllers = Controllers();
+    controllers.UserController->OnTokenReceived.Add(this, &MenuSceneController::OnTokenReceived);
+    controllers.SyncController->OnSyncSuccess.Add(this, &MenuSceneController::OnSyncSuccess);
+    controllers.TimeController->OnTimeSynced.Add(this, &CheckForLeaderboardRewards);
+    controllers.SeasonalEventController->OnAvailabilityUpdated.Add(this, &CheckForLeaderboardRewards);
+    controllers.TournamentController->OnTournamentJoin.Add(this, &MenuSceneController::ArrangeLeftSideBars);
+
+    // A bar stands still from the start of a claim until its reward has flown in. Without gold that is at once.
+    controllers.DailyRewardController->OnDailyRewardClaimStart.Add(
+        this, [this] { _goldBarUI->SetGoldBarFreezeStatus(true); });
+    controllers.DailyRewardController->OnDailyRewardClaimSuccess.Add(this, [this](const DailyReward& reward) {
+        _goldBarUI->CollectCoin(reward.GoldRewardAmount, true, Vec2(0), {});
+    });
+    WheelOfFortuneController& wheel = *controllers.WheelOfFortuneController;
+    wheel.OnWheelOfFortuneRewardClaimStart.Add(this, [this](const WheelOfFortuneReward& reward) {
+        if (reward.GoldRewardAmount > 0) _goldBarUI->SetGoldBarFreezeStatus(true);
+        if (reward.InfiniteLifeRewardMinutes > 0) _lifeBarUI->SetLifeBarFreezeStatus(true);
+    });
+    wheel.OnWheelOfFortuneRewardClaimSuccess.Add(this, [this](const WheelOfFortuneReward& reward) {
+        if (reward.GoldRewardAmount > 0) _goldBarUI->CollectCoin(reward.GoldRewardAmount, true, Vec2(0), {});
+        if (reward.InfiniteLifeRewardMinutes > 0) _lifeBarUI->CollectInfiniteLife(reward.InfiniteLifeRewardMinutes);
+    });
+
+    controllers.BattlePassController->OnBattlePassEventFinish.Add(this, &MenuSceneController::OnBattlePassEventFinish);
+    controllers.BattlePassController->OnBattlePassEventReceived.Add(this, [this] {
+        _isBattlePassEventRequestedAfterFinish = false;
+        ArrangeLeftSideBars();
+    });
+    controllers.GuildStarChestController->OnGuildStarChestFinish.Add(this, &MenuSceneController::OnGuildEventFinish);
+    controllers.GuildTournamentController->OnGuildTournamentFinish.Add(this, &MenuSceneController::OnGuildEventFinish);
+    controllers.GuildController->OnGuildActiveEventReceived.Add(this, [this](GuildEventTypes type) {
+        if (type == GuildEventTypes::None) return;
+        _isGuildActiveEventRequestedAfterFinish = false;
+        ArrangeRightSideBars();
+    });
+}
+
+void MenuSceneController::OnTokenReceived() {
+    Controllers().UserController->OnTokenReceived.Remove(this, &MenuSceneController::OnTokenReceived);
+    RequestRunningEvents();
+}
+
+void MenuSceneController::OnSyncSuccess() {
+    Controllers().SyncController->OnSyncSuccess.Remove(this, &MenuSceneController::OnSyncSuccess);
+    Controllers().UserController->IsNicknameInvalid({this, &MenuSceneController::OnInvalidName});
+    Controllers().UserController->IsGuildNameInvalid({this, &OnInvalidGuildName});
+
+    const auto logOutcome = [this](bool status) {
+        _logController.Log(
+            fmt::format("Connect To Google Play Games Automatic Completed. Status -> {}", status ? "True" : "False"));
+    };
+    const auto connect = [this, logOutcome] {
+        GooglePlayGamesController& games = *Controllers().GooglePlayGamesController;
+        if (games.ShouldConnectToGooglePlayGamesAutomatic()) games.ConnectToGooglePlayGames(true, {this, logOutcome});
+    };
+    ZundCoroutineController::DoAfterGivenTime(GameServicesDelay, {this, connect});
+}
+
+void MenuSceneController::OnInvalidName(const ProfanityCheckInfoDTO& check) {
+    if (!check.wasCleaned) return;
+    Log::Info("Nickname: {} is invalid ", Controllers().UserController->GetNickname());
+    Controllers().UserController->SetDefaultNickname();
+    Popups().ShowNameInvalidPopup({.InvalidType = NameInvalidTypes::Nickname});
+}
+
+void MenuSceneController::OnBattlePassEventFinish() {
+    if (std::exchange(_isBattlePassEventRequestedAfterFinish, true)) return;
+    After(NextEventDelay, [] { Controllers().BattlePassController->SyncBattlePassOnExpiration(); });
+}
+
+void MenuSceneController::OnGuildEventFinish() {
+    ArrangeRightSideBars();
+    if (std::exchange(_isGuildActiveEventRequestedAfterFinish, true)) return;
+    After(NextEventDelay, [] { Controllers().GuildController->RequestActiveGuildEventIfNecessary(); });
+}
+
+// Buttons
+
+void MenuSceneController::OnPlayButtonClicked() {
+    if (!_mainPage->IsInteractableInHierarchy()) return;
+    PlayButtonClick();
+    if (!_mainPage->RefusePlay()) MainMenuPage::OpenNormalLevel();
+}
+
+void MenuSceneController::OnStoreButtonClicked(int showStoreLocation) {
+    PlayButtonClick();
+    Popups().ShowStorePopup({.ShowStoreLocation = static_cast<ShowStoreLocations>(showStoreLocation)});
+}
+
+void MenuSceneController::OnSettingButtonClicked() {
+    PlayButtonClick();
+    Popups().ShowSettingsPopup();
+}
+
+void MenuSceneController::OnRateusButtonClicked() {
+    PlayButtonClick();
+    Service<AppStore>().OpenStorePage();
+}
+
+void MenuSceneController::OnLeaderboardClicked() {
+    if (std::exchange(_isLeaderboardPopupShowing, true)) return;
+    PlayButtonClick();
+    const auto showLeaderboard = [this] {
+        Popups().ShowLeaderboardPopup({.OnPopupClose = {this, [this] { _isLeaderboardPopupShowing = false; }}});
+    };
+    bool& asksForName = Controllers().SessionDataController->ShouldLeaderboardNicknamePopupShow;
+    if (!asksForName || Controllers().UserController->IsNicknameChanged()) return showLeaderboard();
+
+    asksForName = false;
+    NicknamePopupArgs args;
+    args.OnPopupClose = {this, showLeaderboard};
+    Popups().ShowNicknamePopup(std::move(args));
+}
+
+void MenuSceneController::OnRemoveAdsButtonClicked() {
+    PlayButtonClick();
+    Controllers().PurchaseController->BuyProduct(GetRemoveAdsProductType());
+}
+
+ProductTypes MenuSceneController::GetRemoveAdsProductType() {
+    const InterstitialConfigDTO& config = *Controllers().ConfigController->InterstitialConfig;
+    std::string productId = config.removeAdsOverrideProductString;
+    if (config.useModelIntervention) {
+        const auto model = Controllers().InterstitialController->GetModelConfig();
+        productId = model ? model->removeAdsProductId : "";
+    }
+    const StoreProduct* product =
+        productId.empty() ? nullptr : Controllers().PurchaseController->FindStoreProductFromProductId(productId);
+    return product ? product->ProductType : ProductTypes::RemoveAds2;
+}
+
+}  // namespace tandix

@@ -1,0 +1,141 @@
+// What the menu is made of, and which of its side buttons show.
+
+#include "ads/ad_block/AdBlockButton.h"
+#include "ads/ad_block/AdBlockController.h"
+#include "ads/ad_block/NoAdsButton.h"
+#include "core/ControllerManager.h"
+#include "core/config/ConfigController.h"
+#include "economy/gold/GoldBarUI.h"
+#include "economy/lives/LifeBarUI.h"
+#include "economy/offers/InAppOfferBarUI.h"
+#include "economy/offers/InAppOfferController.h"
+#include "economy/offers/IncrementalOfferBarUI.h"
+#include "economy/offers/IncrementalOfferController.h"
+#include "economy/offers/SpecialOfferBarUI.h"
+#include "economy/offers/SpecialOfferController.h"
+#include "economy/piggy_bank/PiggyBankBarUI.h"
+#include "economy/piggy_bank/PiggyBankController.h"
+#include "events/battle_pass/BattlePassController.h"
+#include "guild/GuildController.h"
+#include "platform/ui/Ui.h"
+#include "player/network/wire/GuildEventRecords.h"
+#include "player/record/UserController.h"
+#include "ranking/tournament/TournamentController.h"
+#include "ui/menu/MenuLayout.h"
+#include "ui/menu/MenuSceneController.h"
+#include "ui/menu/MenuUI.h"
+#include "ui/menu/pages/MainMenuPage.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+namespace {
+
+constexpr float TopButtonSize = 128;
+
+Ui EventSlot() {
+    return Stack().Hidden();
+}
+
+void ShowSlot(Widget& slot, bool shown) {
+    slot.SetVisible(shown && !slot.GetNode().Children().empty());
+}
+
+}  // namespace
+
+void MenuSceneController::OnCreate() {
+    Canvas* canvas = Canvas::Create(GetNode(), CanvasLayer::Scene);
+    // Seen in the gaps between the pages.
+    canvas->Add(Panel(PanelStyle::Flat(Theme::Ink)).Cover());
+    _menuUI = canvas->Add(View<MenuUI>().Cover());
+    _mainPage = static_cast<MainMenuPage&>(_menuUI->GetPage(MenuPages::MainMenu));
+    BuildTopBar();
+    BuildSideBars();
+}
+
+void MenuSceneController::BuildTopBar() {
+    using namespace MenuLayout;
+    constexpr float Overhang = 60;
+    const float notch = Canvas::SafeInsets().top;
+    MainMenuPage* page = _mainPage;
+
+    const UiList items = {
+        Panel(Theme::BarPanel).Cover({-Overhang, -Overhang - notch, -Overhang, 0}).Solid(),
+        Tappable(Picture(Icon::Avatar).Size(TopButtonSize))
+            .Named("profile-card")
+            .OnTap(page, &MainMenuPage::OnProfileButtonClicked),
+        Spacer(),
+        View<LifeBarUI>().Size(CounterWidth, CounterHeight).Bind(_lifeBarUI),
+        View<GoldBarUI>().Size(CounterWidth, CounterHeight).Bind(_goldBarUI),
+        Spacer(),
+        IconButton(Icon::Gear)
+            .Size(TopButtonSize)
+            .Named("settings")
+            .OnTap(page, &MainMenuPage::OnSettingButtonClicked)
+            .Bind(_settingsButton),
+    };
+    _menuUI->Add(
+        Row(items).Gap(14).Padding({22, 0, 22, 10}).FillWidth().Height(TopBarHeight).At(Anchor::Top, 0, -notch));
+}
+
+void MenuSceneController::BuildSideBars() {
+    Widget& left = *_mainPage->LeftContainer;
+    left.Add(EventSlot().Bind(_tournamentBar));
+    left.Add(EventSlot().Bind(_battlePassBar));
+    left.Add(View<InAppOfferBarUI>().Hidden().Bind(_inAppOfferBarUI));
+    left.Add(View<SpecialOfferBarUI>().Hidden().Bind(_specialOfferBarUI));
+    left.Add(View<IncrementalOfferBarUI>().Hidden().Bind(_incrementalOfferBarUI));
+
+    Widget& right = *_mainPage->RightContainer;
+    right.Add(EventSlot().Bind(_guildStarChestBar));
+    right.Add(EventSlot().Bind(_guildTournamentBar));
+    right.Add(View<PiggyBankBarUI>().Hidden().Bind(_piggyBankBarUI));
+    right.Add(View<AdBlockButton>().Hidden().Bind(_adBlockHolder));
+    right.Add(View<NoAdsButton>().Hidden().Bind(_removeAdsButton));
+}
+
+void MenuSceneController::ArrangeLeftSideBars() {
+    const ControllerManager& controllers = Controllers();
+    ShowSlot(*_tournamentBar, controllers.TournamentController->IsUserAvailableToJoinTournament());
+
+    const int order = controllers.ConfigController->HomeScreenOrder;
+    if (order != 0 && order != 1) return;
+    const bool hasPass = controllers.BattlePassController->IsBattlePassAvailable();
+    const bool hasInApp = controllers.InAppOfferController->IsInAppOfferAvailable();
+    const bool hasSpecial = controllers.SpecialOfferController->IsSpecialOfferAvailable();
+    const bool hasIncremental = controllers.IncrementalOfferController->IsIncrementalOfferAvailable();
+
+    // There are two places. The pass has the first; without it the order says which offer moves up there.
+    const bool showsInApp = hasInApp && (order == 1 || !hasPass);
+    const bool showsSpecial = hasSpecial && (order == 0 || !hasInApp);
+    const bool isIncrementalCrowdedOut = order == 0 ? hasSpecial : hasPass && (hasInApp || hasSpecial);
+    ShowSlot(*_battlePassBar, hasPass);
+    _inAppOfferBarUI->SetInAppOfferBarStatus(showsInApp);
+    _specialOfferBarUI->SetSpecialOfferBarStatus(showsSpecial);
+    _incrementalOfferBarUI->SetIncrementalOfferBarStatus(hasIncremental && !isIncrementalCrowdedOut);
+}
+
+void MenuSceneController::ArrangeRightSideBars() {
+    const GuildController& guild = *Controllers().GuildController;
+    const GuildEventTypes event = guild.IsGuildUnlocked() ? guild.GetCurrentGuildEventType() : GuildEventTypes::None;
+    ShowSlot(*_guildStarChestBar, event == GuildEventTypes::GuildStarChest);
+    ShowSlot(*_guildTournamentBar, event == GuildEventTypes::GuildTournament);
+    _piggyBankBarUI->SetPiggyBankStatus(Controllers().PiggyBankController->IsPiggyBankAvailable());
+}
+
+void MenuSceneController::ArrangeButtons() {
+    AdBlockController& adBlock = *Controllers().AdBlockController;
+    if (adBlock.IsUserInAdBlockExperiment()) return _adBlockHolder->SetVisible(adBlock.IsFeatureEnabled());
+
+    const BattlePassController& pass = *Controllers().BattlePassController;
+    _removeAdsButton->SetVisible(!Controllers().UserController->IsAdsRemoved() && pass.IsBattlePassAvailable() &&
+                                 !pass.IsBattlePassPremiumPurchased());
+}
+
+void MenuSceneController::SetButtonsInteractable(bool status) {
+    _settingsButton->SetInteractable(status);
+    _removeAdsButton->SetInteractable(status);
+    for (const char* tab : {"tab-store", "tab-leaderboard"})
+        GetNode().FindNode(tab)->Find<Widget>()->SetInteractable(status);
+}
+
+}  // namespace tandix

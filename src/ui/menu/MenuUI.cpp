@@ -1,0 +1,233 @@
+#include "ui/menu/MenuUI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ads/interstitial/InterstitialController.h"
+#include "core/ControllerManager.h"
+#include "core/events/EventSystemController.h"
+#include "core/scenes/SceneLoadingController.h"
+#include "economy/purchase/PurchaseController.h"
+#include "economy/store/StoreMenuPage.h"
+#include "platform/runtime/Input.h"
+#include "platform/runtime/Screen.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiSystem.h"
+#include "player/record/UserController.h"
+#include "ui/menu/MenuLayout.h"
+#include "ui/menu/MenuScrollItemUI.h"
+#include "ui/menu/MenuTabBar.h"
+#include "ui/menu/pages/DailyChallengePage.h"
+#include "ui/menu/pages/MainMenuPage.h"
+#include "ui/menu/pages/TeaserPages.h"
+#include "ui/popup/PopupController.h"
+#include "ui/widgets/ButtonSound.h"
+
+namespace tandix {
+namespace {
+
+constexpr float SlideSeconds = 0.8f;
+constexpr float PageGap = 0.02f;  // of the width
+
+// Distances of the finger, in screen widths.
+constexpr float DragStartDistance = 0.05f;
+constexpr float FlickDistance = 0.1f;
+constexpr float SlowDragDistance = 0.5f;
+
+constexpr float FlickSeconds = 0.2f;
+constexpr float FollowSeconds = 0.01f;
+constexpr float OverscrollFollow = 0.4f;
+
+float PageWidth() {
+    return Canvas::ScreenSize().x;
+}
+
+float PageX(MenuPages page) {
+    return static_cast<float>(page) * PageWidth() * (1 + PageGap);
+}
+
+/// One step of a critically damped spring, which never passes the target.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    const float omega = 2 / smoothTime;
+    const float decay = std::exp(-omega * deltaTime);
+    const float change = current - target;
+    const float push = (velocity + omega * change) * deltaTime;
+    const float remaining = (change + push) * decay;
+    const bool arrives = remaining * change <= 0;
+    velocity = arrives ? 0 : (velocity - omega * push) * decay;
+    return arrives ? target : target + remaining;
+}
+
+}  // namespace
+
+void MenuUI::BuildLayout() {
+    const UiList pages = {View<StoreMenuPage>(*this), View<DailyChallengePage>(*this), View<MainMenuPage>(*this),
+                          View<TeamTeaserPage>(*this), View<RankingTeaserPage>(*this)};
+    for (const Ui& page : pages) page.Cover().Masked().Bind(_menuPageList);
+    Add(Stack(pages).Cover().Bind(_strip));
+
+    const Callback<MenuPages> onTab{this, &MenuUI::OnMenuPageButtonClicked};
+    Add(View<MenuTabBar>(onTab).FillWidth().At(Anchor::Bottom, 0, Canvas::SafeInsets().bottom).Bind(_tabBar));
+}
+
+void MenuUI::OnCreate() {
+    Controllers().PurchaseController->OnPurchaseItemSucceed.Add(this, &MenuUI::OnPurchaseItemSucceed);
+    Controllers().EventSystemController->SubscribeToEvent<ShowMenuPageEvent>({this, &MenuUI::OnEvent});
+    Screen::OnResized().Add(this, &MenuUI::FitToScreen);
+    _currentMenuPage = Controllers().SceneLoadingController->LastMenuPage;
+    FitToScreen();
+}
+
+void MenuUI::OnStart() {
+    IsDragActive = true;
+    OpenPage(_currentMenuPage, false);
+    SlideToPage(_currentMenuPage);
+}
+
+void MenuUI::FitToScreen() {
+    for (BaseMenuPage* page : _menuPageList) page->SetOffset({PageX(page->MenuPage), 0});
+    _scrollPageTweener.Kill(true);
+    _strip->SetOffset({-PageX(_currentMenuPage), 0});
+    _tabBar->ArrangeFor(_currentMenuPage, 0);
+}
+
+BaseMenuPage& MenuUI::GetPage(MenuPages page) const {
+    return *_menuPageList.at(MenuLayout::IndexOf(page));
+}
+
+// Switching
+
+void MenuUI::OnMenuPageButtonClicked(MenuPages page) {
+    if (GetPage(_currentMenuPage).IsScrollRestricted()) return;
+    if (page != _currentMenuPage) PlayButtonClick();
+    GoTo(page);
+}
+
+void MenuUI::OnEvent(const ShowMenuPageEvent& event) {
+    GoTo(event.MenuPageToShow);
+}
+
+void MenuUI::OnPurchaseItemSucceed() {
+    if (_currentMenuPage == MenuPages::StoreMenu) ++_purchasesMadeInStore;
+}
+
+/// Unlike a plain switch, this counts a visit to the store.
+void MenuUI::GoTo(MenuPages page) {
+    if (page == MenuPages::StoreMenu && page != _currentMenuPage)
+        Controllers().UserController->IncrementShopEnteredCount();
+    SetCurrentMenuPage(page);
+}
+
+void MenuUI::SetCurrentMenuPage(MenuPages page) {
+    const MenuPages previous = std::exchange(_currentMenuPage, page);
+    if (page != previous) {
+        GetPage(previous).HidePage();
+        _tabBar->Tab(previous).UnselectScrollItem();
+        OpenPage(page, true);
+        _tabBar->ArrangeFor(page, SlideSeconds);
+        if (page == MenuPages::MainMenu) ShowReturnInterstitial(previous);
+    }
+    SlideToPage(page);
+}
+
+void MenuUI::OpenPage(MenuPages page, bool withAnim) {
+    Controllers().SceneLoadingController->LastMenuPage = page;
+    GetPage(page).ShowPage();
+    _tabBar->Tab(page).SelectScrollItem(withAnim);
+    if (page == MenuPages::StoreMenu) _purchasesMadeInStore = 0;
+}
+
+void MenuUI::ShowReturnInterstitial(MenuPages from) const {
+    using enum InterstitialType;
+    InterstitialController& interstitials = *Controllers().InterstitialController;
+    if (from == MenuPages::LeaderboardMenu) {
+        interstitials.ShowInterstitial(ReturnLeaderboards, "ReturnLeaderboards", false);
+    } else if (from == MenuPages::StoreMenu && _purchasesMadeInStore == 0) {
+        interstitials.ShowInterstitial(ReturnShop, "ReturnShop", false);
+    }
+}
+
+void MenuUI::SlideToPage(MenuPages page) {
+    _scrollPageTweener.Kill();
+    _scrollPageTweener = _strip->GetNode()
+                             .TweenLocalMoveX(-PageX(page), SlideSeconds)
+                             .Ease(Ease::OutExpo)
+                             .OnComplete(this, [this, page] { OnScrollPageSnap.Raise(page); });
+}
+
+// Pages out of sight stay active, but are neither drawn nor touched.
+void MenuUI::OnLateUpdate() {
+    const float stripX = _strip->GetOffset().x;
+    _tabBar->FollowStrip(stripX);
+    for (BaseMenuPage* page : _menuPageList)
+        page->SetAlpha(std::abs(stripX + page->GetOffset().x) < PageWidth() ? 1 : 0);
+}
+
+// Swiping
+
+void MenuUI::OnUpdate() {
+    const auto touch = Input::GetTouch();
+    if (!touch) return;
+    if (touch->phase == TouchPhase::Began) {
+        // What lies over the menu without being a popup, such as an ad, keeps its touches to itself.
+        const Widget* touched = Global<UiSystem>().WidgetAt(Canvas::FromScreen(touch->position));
+        if (_gesture.isTouchDown || (touched && !touched->GetNode().IsUnder(GetCanvas()->GetNode()))) return;
+        _gesture = {.isTouchDown = true,
+                    .startTime = Time::RealNow(),
+                    .startPosition = touch->position,
+                    .position = touch->position};
+    } else if (_gesture.isTouchDown) {
+        _gesture.position = touch->position;
+        touch->IsOver() ? Release(touch->phase == TouchPhase::Canceled) : DragStep();
+    }
+}
+
+void MenuUI::OnApplicationPause(bool isPaused) {
+    if (isPaused && _gesture.isTouchDown) Release(false);
+}
+
+bool MenuUI::UpdateDragPossible() {
+    const Vec2 travel = glm::abs(_gesture.position - _gesture.startPosition) / Screen::Size().x;
+    if (!_gesture.isHorizontal && travel.x > DragStartDistance) {
+        _gesture.isHorizontal = true;
+        _gesture.lastDragPosition = _gesture.position;
+    }
+    const bool hasOwnList = _currentMenuPage != MenuPages::MainMenu;
+    if (hasOwnList && !_gesture.isHorizontal && travel.y > DragStartDistance) _gesture.isVertical = true;
+
+    const float height = Screen::Size().y;
+    const bool startedInBand =
+        _gesture.startPosition.y >= height / 6 && _gesture.startPosition.y <= height - height / 10;
+    return _gesture.isHorizontal && !_gesture.isVertical && startedInBand && IsDragActive &&
+           !GetPage(_currentMenuPage).IsScrollRestricted() && !Popups().IsPopupActive();
+}
+
+void MenuUI::DragStep() {
+    if (!UpdateDragPossible()) return;
+    if (!std::exchange(_isDraging, true)) OnScrollPageStart.Raise();
+    _scrollPageTweener.Kill();
+
+    const float x = _strip->GetOffset().x;
+    const float follow = std::abs(x) > 2 * PageWidth() ? OverscrollFollow : 1;
+    const float moved = (_gesture.position.x - _gesture.lastDragPosition.x) / Screen::Size().x * PageWidth();
+    _strip->SetOffset({SmoothDamp(x, x + follow * moved, _dragVelocity, FollowSeconds, Time::Delta()), 0});
+    _gesture.lastDragPosition = _gesture.position;
+}
+
+void MenuUI::Release(bool isCancelled) {
+    if (!isCancelled && UpdateDragPossible()) {
+        const float travel = (_gesture.position.x - _gesture.startPosition.x) / Screen::Size().x;
+        const bool isFlick = Time::RealNow() - _gesture.startTime < FlickSeconds;
+        const bool turns = std::abs(travel) > (isFlick ? FlickDistance : SlowDragDistance);
+        const int step = !turns ? 0 : travel > 0 ? -1 : 1;
+        const auto page = static_cast<MenuPages>(static_cast<int>(_currentMenuPage) + step);
+        GoTo(std::clamp(page, MenuPages::StoreMenu, MenuPages::LeaderboardMenu));
+    } else if (_isDraging) {
+        SlideToPage(_currentMenuPage);  // or a drag that a popup interrupted would leave the strip between two pages
+    }
+    _gesture = {};
+    _isDraging = false;
+    OnScrollPageEnd.Raise();
+}
+
+}  // namespace tandix

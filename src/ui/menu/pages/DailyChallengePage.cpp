@@ -1,0 +1,76 @@
+#include "ui/menu/pages/DailyChallengePage.h"
+
+#include <fmt/core.h>
+
+#include "core/ControllerManager.h"
+#include "core/config/ConfigController.h"
+#include "core/time/TimeController.h"
+#include "liveops/daily_challenge/CalendarTabUI.h"
+#include "liveops/daily_challenge/DailyChallengeController.h"
+#include "liveops/daily_challenge/DailyChallengeDTO.h"
+#include "liveops/daily_challenge/TrophyTabUI.h"
+#include "player/record/UserController.h"
+#include "ui/menu/pages/PageParts.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+
+void DailyChallengePage::BuildLayout() {
+    const auto tab = [this](const char* caption, const char* icon, bool calendar) {
+        return Button(caption).Compact().WithIcon(icon).Width(420).OnTap(this, [this, calendar] {
+            PlayClickButtonAudio();
+            SelectTab(calendar);
+        });
+    };
+    const UiList notices = {
+        PageNotice(Icon::Lock, Label(Theme::Strong).FontSize(48).Bind(_unlockText)).Bind(_unlockBlocker),
+        PageNotice(Icon::NoConnection, Label("No Connection!", Theme::Strong)).Bind(_connectionWarning),
+        PageNotice(Icon::Hourglass, Label("New challenges are\n<color=red>coming soon!</color>", Theme::Strong))
+            .Bind(_emptyNotice),
+    };
+    Add(Ground({0x2FC9B0, 0x1F5FC0}));
+    Add(PageColumn({
+        Banner("Daily Challenges", Theme::Pink),
+        Row({tab("Calendar", Icon::TabDaily, true).Named("calendar").Bind(_calendarButton),
+             tab("Trophies", Icon::Trophy, false).Named("trophies").Bind(_trophyButton)}),
+        Panel(Theme::DialogPanel, {View<CalendarTabUI>().Bind(_calendarTabUI), View<TrophyTabUI>().Bind(_trophyTabUI)})
+            .Size(960, 890)
+            .Padding({50, 44, 50, 60}),
+        Stack(notices),
+    }));
+}
+
+void DailyChallengePage::OnCreate() {
+    Controllers().TimeController->OnTimeSynced.Add(this, &DailyChallengePage::ArrangeNotices);
+    SelectTab(true);
+    ArrangeNotices();
+}
+
+void DailyChallengePage::ShowPage() {
+    ArrangeNotices();
+    _calendarTabUI->OnShow();
+    _trophyTabUI->OnShow();
+}
+
+void DailyChallengePage::SelectTab(bool calendar) {
+    _calendarTabUI->SetVisible(calendar);
+    _trophyTabUI->SetVisible(!calendar);
+    _calendarButton->SetSwatch(calendar ? Theme::Orange : Theme::Purple);
+    _trophyButton->SetSwatch(calendar ? Theme::Purple : Theme::Orange);
+}
+
+void DailyChallengePage::ArrangeNotices() {
+    const TimeController& time = *Controllers().TimeController;
+    const int unlockLevel = Controllers().ConfigController->DailyChallengeConfig->unlockLevel;
+    const bool isUnlocked = Controllers().UserController->GetUserLevel() > unlockLevel;
+    const bool hasLevel =
+        Controllers().DailyChallengeController->GetChallengeLevelData(time.GetServerLocalDateTime().Date());
+
+    _unlockText->SetText(
+        fmt::format("<color=red>Pass</color> Level {}\n<color=red>to unlock</color> Daily Challenges", unlockLevel));
+    _unlockBlocker->SetVisible(!isUnlocked);
+    _connectionWarning->SetVisible(isUnlocked && !time.IsSynced);
+    _emptyNotice->SetVisible(isUnlocked && time.IsSynced && !hasLevel);
+}
+
+}  // namespace tandix

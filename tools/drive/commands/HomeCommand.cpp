@@ -1,0 +1,66 @@
+#include "core/ControllerManager.h"
+#include "core/util/GameConstants.h"
+#include "drive/Command.h"
+#include "drive/Driver.h"
+#include "drive/Observe.h"
+#include "platform/runtime/Scenes.h"
+#include "ui/menu/MenuUI.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+constexpr float RoundSeconds = 0.25f;
+constexpr float PatienceSeconds = 120;
+/// A screen that shows no way out for this long gets the back key.
+constexpr int RoundsBeforeBackKey = 8;
+/// The menu must stay clear for this long, since an ad or a popup may follow the last tap.
+constexpr int RoundsToSettle = 2;
+
+/// The buttons that lead home, the most direct first. None of them buys or watches anything.
+constexpr const char* WaysHome[] = {"#system-close", "#ad-close", "#store-decline", "#store-done", "#home",  "#quit",
+                                    "#give-up",      "#decline",  "#later",         "#close",      "#claim", "#collect",
+                                    "#ok",           "#okay",     "#accept",        "#continue",   "#pause", "#next"};
+
+MenuUI* FindMenu() {
+    return IsSceneShown(GameConstants::MenuScene) ? Scenes::Root().FindInChildren<MenuUI>() : nullptr;
+}
+
+bool IsMenuUncovered() {
+    return FindMenu() && !Popups().IsPopupActive() && CanTap("#tab-home");
+}
+
+bool IsHome() {
+    return IsMenuUncovered() && FindMenu()->CurrentMenuPage() == MenuPages::MainMenu && !FindMenu()->IsSliding();
+}
+
+/// False when there was nothing to tap.
+bool TapTowardsHome(Driver& driver) {
+    if (IsMenuUncovered()) {
+        if (FindMenu()->CurrentMenuPage() != MenuPages::MainMenu) Tap(driver, "#tab-home");
+        return true;
+    }
+    for (const char* name : WaysHome) {
+        if (!CanTap(name)) continue;
+        Tap(driver, name);
+        return true;
+    }
+    return false;
+}
+
+const Command HomeCommand("home", [](Driver& driver, Arguments&, json::Value&) {
+    if (const auto touch = Input::GetTouch(); touch && !touch->IsOver()) driver.Do("touch cancel");
+    int roundsAtHome = 0;
+    int roundsStuck = 0;
+    for (int round = 0; round < PatienceSeconds / RoundSeconds; ++round) {
+        roundsAtHome = IsHome() ? roundsAtHome + 1 : 0;
+        if (roundsAtHome >= RoundsToSettle) return;
+        roundsStuck = TapTowardsHome(driver) ? 0 : roundsStuck + 1;
+        if (roundsStuck > 0 && roundsStuck % RoundsBeforeBackKey == 0) driver.Do("back");
+        driver.Wait(RoundSeconds);
+    }
+    throw DriverError("found no way home from " + Scenes::ActiveName() + " " + ActivePopupName());
+});
+
+}  // namespace
+}  // namespace tandix
