@@ -136,6 +136,9 @@ private:
     void ListenToAppOpenAds();
     void OnAppOpenHidden(AdUnit adUnit, const MediatedAd* ad);
 
+    // AdvertisementControllerLimits.cpp
+    static bool IsNewDayFor(const std::string& counter, int checkDay);
+
     // AdvertisementControllerLoading.cpp
     void ListenToLoads();
     void OnInterstitialLoaded(AdUnit adUnit, const MediatedAd* ad);
@@ -147,6 +150,7 @@ private:
 
     // AdvertisementControllerReports.cpp
     static AdInfo Describe(const MediatedAd* ad);
+    static void SupportLog(const std::string& line);
     void LogLine(const std::string& line) const;
     void LogAd(std::string_view callback, AdUnit adUnit, const MediatedAd* ad) const;
     void LogLoaded(std::string_view callback, AdUnit adUnit, const MediatedAd* ad) const;

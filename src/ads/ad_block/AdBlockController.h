@@ -55,7 +55,6 @@ public:
 
 private:
     Task Countdown();
-    void StartCountdown();
 
     bool _adBlockingEnabled = true;  // every run starts with blocking on
     TaskHandle _countdown;

@@ -83,12 +83,18 @@ struct MABData {
     }
 };
 
+// Those of the first result. Null, which means "no answer", when there are none.
+const MABPicks* PicksOf(const MABData* data);
+
 // A validated answer, as the player record keeps it.
 struct MABSaveData {
     bool valid = false;
     MABData data;
     std::vector<ExperimentalIAP> picks;
     std::vector<int> pickContents;  // one amount for each pick that has contents
+
+    // `contentKey` names the amount to keep of each pick.
+    static MABSaveData From(const MABData& data, std::string_view contentKey);
 
     void Fields(json::Fields& f) {
         f("valid", valid);

@@ -40,7 +40,12 @@ private:
     };
 
     void LoadPlacements();
-    void CountWatch(AdType shown);
+    static bool IsLoaded(AdType type);
+    void Follow(Event<>& event, AdType type, void (RVHybridController::*handler)());
+    void OnRewarded();
+    void OnClosed();
+    void OnFailed();
+    void CountWatch();
     void Finish(Action callback);
 
     std::map<std::string, RVPlacement> _rvPlacements;

@@ -1,11 +1,37 @@
 #include "local/sdk/LocalAdMediation.h"
 
 #include "local/sdk/ConsentScreen.h"
-#include "platform/runtime/Task.h"
+#include "local/sdk/HouseAdScreen.h"
+#include "local/sdk/HouseAds.h"
+#include "platform/device/Device.h"
 #include "platform/storage/Settings.h"
 
 namespace tandix {
 namespace {
+
+// Real seconds
+constexpr float LoadTime = 0.5f;
+constexpr float BannerRefreshTime = 30;
+
+struct FormatTerms {
+    const char* name;
+    double revenue;  // US dollars for one impression
+};
+
+// In the order of `AdFormat`.
+constexpr std::array<FormatTerms, 4> Formats = {
+    {{"BANNER", 0.0002}, {"APPOPEN", 0.002}, {"INTER", 0.002}, {"REWARDED", 0.01}}};
+
+MediatedAd Describe(AdFormat format, const std::string& adUnitId, unsigned creative,
+                    const std::string& placement = {}) {
+    const FormatTerms& terms = Formats[static_cast<std::size_t>(format)];
+    return {.adUnitId = adUnitId,
+            .adFormat = terms.name,
+            .networkName = "House",
+            .creativeIdentifier = HouseAdNumber(creative).id,
+            .placement = placement,
+            .revenue = terms.revenue};
+}
 
 AdSdkConfiguration Configuration() {
     return {.countryCode = Settings::GetString("localCountryCode")};
@@ -25,6 +51,86 @@ void LocalAdMediation::WhenInitialized(Callback<const AdSdkConfiguration&> callb
     } else {
         _onInitialized.Add(std::move(callback));
     }
+}
+
+void LocalAdMediation::SetFault(Fault fault) {
+    _fault = fault;
+    if (fault != Fault::Load) return;
+    for (const auto& [slot, creative] : std::exchange(_loaded, {})) Load(slot.first, slot.second);
+}
+
+bool LocalAdMediation::CanLoad() const {
+    return _fault != Fault::Load && Device::IsOnline();
+}
+
+void LocalAdMediation::Load(AdFormat format, const std::string& adUnitId) {
+    AfterReal(LoadTime, [this, slot = Slot(format, adUnitId)] { FinishLoad(slot); });
+}
+
+void LocalAdMediation::FinishLoad(const Slot& slot) {
+    const auto& [format, adUnitId] = slot;
+    if (!CanLoad()) return Events(format).OnLoadFailed.Raise(adUnitId, {204, "No fill"});
+    _loaded[slot] = _adsServed++;
+    const MediatedAd ad = Describe(format, adUnitId, _loaded[slot]);
+    Events(format).OnLoaded.Raise(adUnitId, &ad);
+}
+
+bool LocalAdMediation::IsReady(AdFormat format, const std::string& adUnitId) const {
+    return _loaded.contains({format, adUnitId});
+}
+
+void LocalAdMediation::Show(AdFormat format, const std::string& adUnitId, const std::string& placement) {
+    const auto loaded = _loaded.extract({format, adUnitId});
+    const bool isScreenTaken = _fullScreenAd && _fullScreenAd->GetNode().IsActiveInHierarchy();
+    if (loaded && !isScreenTaken && _fault != Fault::Show) {
+        return Display(format, loaded.mapped(), Describe(format, adUnitId, loaded.mapped(), placement));
+    }
+    AfterFrames(1, [this, format, adUnitId] {
+        Events(format).OnDisplayFailed.Raise(adUnitId, {-4205, "The ad could not be displayed"}, nullptr);
+    });
+}
+
+void LocalAdMediation::Display(AdFormat format, unsigned creative, const MediatedAd& ad) {
+    const auto raising = [this, format, ad](AdEvents::AdEvent AdEvents::* event) {
+        return [this, format, ad, event] { (Events(format).*event).Raise(ad.adUnitId, &ad); };
+    };
+    HouseAdScreen& screen = HouseAdScreen::Show(HouseAdNumber(creative), format == AdFormat::Rewarded);
+    screen.OnRewarded = {this, raising(&AdEvents::OnRewardReceived)};
+    screen.OnClosed = {this, raising(&AdEvents::OnHidden)};
+    _fullScreenAd = screen;
+    AfterFrames(1, raising(&AdEvents::OnDisplayed));
+    AfterFrames(1, raising(&AdEvents::OnRevenuePaid));
+}
+
+void LocalAdMediation::ShowBanner(const std::string& adUnitId) {
+    if (!_bannerRefresh.IsRunning()) _bannerRefresh = Run(RefreshBanner(adUnitId));
+}
+
+void LocalAdMediation::HideBanner(const std::string& /*adUnitId*/) {
+    _bannerRefresh.Stop();
+    if (_banner) _banner->Remove();
+}
+
+Task LocalAdMediation::RefreshBanner(std::string adUnitId) {
+    for (co_await NextFrame();; co_await RealSeconds(BannerRefreshTime)) {
+        if (!CanLoad()) continue;
+        if (_banner) _banner->Remove();
+        const unsigned creative = _adsServed++;
+        _banner = ShowHouseAdBanner(HouseAdNumber(creative), _bannerBackground);
+        const MediatedAd ad = Describe(AdFormat::Banner, adUnitId, creative);
+        Events(AdFormat::Banner).OnLoaded.Raise(adUnitId, &ad);
+        Events(AdFormat::Banner).OnRevenuePaid.Raise(adUnitId, &ad);
+    }
+}
+
+void LocalAdMediation::SetInterstitialExtraParameter(const std::string& adUnitId, const std::string& key,
+                                                     const std::string& value) {
+    _interstitialParameters[{adUnitId, key}] = value;
+}
+
+std::string LocalAdMediation::GetInterstitialExtraParameter(const std::string& adUnitId, const std::string& key) const {
+    const auto found = _interstitialParameters.find({adUnitId, key});
+    return found == _interstitialParameters.end() ? std::string() : found->second;
 }
 
 void LocalAdMediation::ShowConsentManagement(Callback<const AdError*> onComplete) {

@@ -98,7 +98,7 @@ void Engine::Step(float realDelta) {
 void Engine::AdvanceTime(float realDelta) {
     ++time.frame;
     time.realDelta = realDelta;
-    time.delta = std::min(realDelta, LongestGameFrame) * time.scale;
+    time.delta = time.isHeld ? 0 : std::min(realDelta, LongestGameFrame) * time.scale;
     time.realNow += time.realDelta;
     time.now += time.delta;
     time.unstepped += time.delta;

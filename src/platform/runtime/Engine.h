@@ -59,6 +59,7 @@ public:
 
     struct TimeState {
         float delta = 0, realDelta = 0, scale = 1;
+        bool isHeld = false;
         double now = 0, realNow = 0;
         double unstepped = 0;  // game time that no fixed step has covered yet
         int64_t frame = 0;

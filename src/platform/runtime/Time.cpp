@@ -36,4 +36,8 @@ void Time::SetScale(float scale) {
     Engine::Current().time.scale = std::max(scale, 0.0f);
 }
 
+void Time::SetHeld(bool isHeld) {
+    Engine::Current().time.isHeld = isHeld;
+}
+
 }  // namespace tandix

@@ -18,5 +18,7 @@ float FixedStepFraction();
 
 float Scale();
 void SetScale(float scale);
+/// Game time stands still, whatever the scale: for what the host shows over the whole game, such as an ad.
+void SetHeld(bool isHeld);
 
 }  // namespace tandix::Time

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/ControllerManager.h"
+#include "core/config/ConfigController.h"
+#include "core/events/BusEvents.h"
+#include "core/events/EventSystemController.h"
+#include "core/time/TimeController.h"
+#include "platform/runtime/Saturating.h"
+#include "player/record/UserController.h"
+
+/// The controllers that nearly all ad code asks. For .cpp files.
+namespace tandix::ads {
+
+inline UserController& Player() {
+    return *Controllers().UserController;
+}
+
+inline ConfigController& Config() {
+    return *Controllers().ConfigController;
+}
+
+inline EventSystemController& Bus() {
+    return *Controllers().EventSystemController;
+}
+
+/// Server UTC, unix seconds.
+inline int Now() {
+    return Controllers().TimeController->GetServerUTCTimestamp();
+}
+
+/// 0 once the moment has passed.
+inline int SecondsUntil(int timestamp) {
+    return std::max(0, SaturatingSubtract(timestamp, Now()));
+}
+
+inline bool HasElapsed(int seconds, int since) {
+    return Now() >= SaturatingAdd(since, seconds);
+}
+
+/// Calls `method` once: now if remote configuration has been fetched, else when it first is.
+template <class T>
+void WhenConfigFetched(T* owner, void (T::*method)()) {
+    if (Config().IsRemoteConfigFetched) return (owner->*method)();
+    Config().OnRemoteConfigFetched.Add(owner, [owner, method] {
+        Config().OnRemoteConfigFetched.RemoveAll(owner);
+        (owner->*method)();
+    });
+}
+
+}  // namespace tandix::ads

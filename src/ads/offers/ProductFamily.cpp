@@ -1,0 +1,22 @@
+#include "ads/offers/ProductFamily.h"
+
+#include "core/ControllerManager.h"
+#include "economy/purchase/ProductCatalogue.h"
+#include "economy/purchase/PurchaseController.h"
+#include "platform/runtime/Log.h"
+
+namespace tandix {
+
+std::optional<ProductTypes> ProductFamily::TypeOf(const std::string& productId) const {
+    const StoreProduct* product = Controllers().PurchaseController->FindStoreProductFromProductId(productId);
+    if (product && Contains(product->ProductType)) return product->ProductType;
+    Log::Error("Couldn't find offer with product id: {}", productId);
+    return {};
+}
+
+std::string ProductFamily::IdOf(ProductTypes type) const {
+    const StoreProduct* product = Contains(type) ? FindStoreProduct(type) : nullptr;
+    return product ? product->GetAppropriateProductId() : std::string();
+}
+
+}  // namespace tandix
