@@ -21,6 +21,7 @@ void ReopenMenu(Driver& driver) {
     Controllers().SceneLoadingController->OpenScene("MenuScene", false);
     driver.Do("until scene MenuScene");
     driver.Wait(SettleSeconds);
+    Controllers().PopupController->HideTutorialMaskView();
     Controllers().PopupController->ClearPopupQueueAndStack();
     Controllers().PopupController->CloseActivePopupImmediate();
     for (SystemDialog* dialog : Scenes::PersistentRoot().FindAllInChildren<SystemDialog>()) dialog->Close();

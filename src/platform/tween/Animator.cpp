@@ -16,12 +16,12 @@ Animator& Animator::Unscaled(bool unscaled) {
     return *this;
 }
 
-void Animator::Play(const std::string& name) {
+void Animator::Play(const std::string& name, float progress) {
     const auto state = _states.find(name);
     if (state == _states.end()) return Log::Error("{} has no animation state {}", GetNode().name, name);
     _current = name;
-    _progress = 0;
-    if (state->second.pose) state->second.pose(0);
+    _progress = progress;
+    if (state->second.pose) state->second.pose(progress);
 }
 
 void Animator::OnUpdate() {

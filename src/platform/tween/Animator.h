@@ -23,8 +23,8 @@ public:
     Animator& Unscaled(bool unscaled = true);
     void SetSpeed(float speed) { _speed = speed; }
 
-    /// From its start. An unknown name is logged and changes nothing.
-    void Play(const std::string& name);
+    /// From that share of its length. An unknown name is logged and changes nothing.
+    void Play(const std::string& name, float progress = 0);
     const std::string& CurrentState() const { return _current; }
     /// How much of the current state has played; passes 1 as it loops or holds.
     float Progress() const { return _progress; }

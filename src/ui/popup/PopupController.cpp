@@ -6,6 +6,7 @@
 #include "core/ControllerManager.h"
 #include "core/support/SupportLogController.h"
 #include "platform/ui/Ui.h"
+#include "ui/popup/CanvasRendererController.h"
 #include "ui/popup/Popup.h"
 
 namespace tandix {
@@ -23,7 +24,9 @@ void PopupController::OnCreate() {
     Canvas* canvas = Canvas::Create(GetNode(), CanvasLayer::Popups);
     canvas->Add(Dimmer().Hidden().Bind(_darkImage));
     _safeArea = canvas->SafeArea();
-    _newUICanvas = Canvas::Create(GetNode(), CanvasLayer::Popups + 1, "NewUICanvas");
+    Canvas* newCanvas = Canvas::Create(GetNode(), CanvasLayer::Popups + 1, "NewUICanvas");
+    _newUICanvas = newCanvas;
+    _canvasRendererController = GetNode().Add<CanvasRendererController>(std::vector<Handle<Canvas>>{canvas, newCanvas});
 }
 
 void PopupController::AddPopupToQueue(Record popupArgs) {

@@ -11,6 +11,10 @@ const Screens GenericScreens{
      [](Driver&) { Popups().ShowGenericConfirmPopup({.Header = "Start over?", .ConfirmText = "Yes"}); }},
     {"MessagePopup", Stage::Menu,
      [](Driver&) { Popups().ShowMessagePopup({.Message = "Server Error!\nTry Again Later"}); }},
+    {"NoConnectionPopup", Stage::Menu, [](Driver&) { Popups().ShowNoConnectionPopup(); }},
+    {"NoGoldWarningPopup", Stage::Menu, [](Driver&) { Popups().ShowNoGoldWarningPopup(); }},
+    {"PrivacyPopup", Stage::Menu, [](Driver&) { Popups().ShowPrivacyPopup(); }},
+    {"IDFAPopup", Stage::Menu, [](Driver&) { Popups().ShowIDFAPopup(); }},
 };
 
 }  // namespace

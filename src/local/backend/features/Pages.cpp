@@ -1,4 +1,4 @@
-// The publisher's legal pages.
+// The publisher's web pages.
 
 #include "local/backend/Features.h"
 #include "local/backend/frame/Router.h"
@@ -8,9 +8,10 @@ namespace tandix::backend {
 namespace {
 
 ServerResponse PrivacyPolicy(RequestContext&, const ServerRequest&) {
-    return WebPage("Privacy Policy",
-                   "<h1>Privacy Policy</h1><p>Your progress, your settings and a log for support are kept in the game's "
-                   "data folder. Delete your account in the settings, or that folder, and they are gone.</p>");
+    return WebPage(
+        "Privacy Policy",
+        "<h1>Privacy Policy</h1><p>Your progress, your settings and a log for support are kept in the game's "
+        "data folder. Delete your account in the settings, or that folder, and they are gone.</p>");
 }
 
 ServerResponse TermsOfService(RequestContext&, const ServerRequest&) {
@@ -19,11 +20,16 @@ ServerResponse TermsOfService(RequestContext&, const ServerRequest&) {
                    "ads are make-believe: nothing in this game costs or earns real money.</p>");
 }
 
+ServerResponse Community(RequestContext&, const ServerRequest&) {
+    return WebPage("Tandix Community", "<h1>Thanks for stopping by!</h1><p>Your coins are waiting in the game.</p>");
+}
+
 }  // namespace
 
 void AddPageRoutes(Router& router) {
     router.AddPlain(HttpMethod::Get, "/pages/privacy", PrivacyPolicy);
     router.AddPlain(HttpMethod::Get, "/pages/terms", TermsOfService);
+    router.AddPlain(HttpMethod::Get, "/pages/community", Community);
 }
 
 }  // namespace tandix::backend

@@ -1,0 +1,42 @@
+#include "ui/community/CheckUsOutOnFacebookPopup.h"
+
+#include <fmt/core.h>
+
+#include "core/ControllerManager.h"
+#include "platform/device/Device.h"
+#include "platform/storage/Settings.h"
+#include "platform/ui/Ui.h"
+#include "player/record/UserController.h"
+#include "ui/community/CheckUsOutOnFacebookController.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+
+void CheckUsOutOnFacebookPopup::ArrangePopup() {
+    const int coins = Controllers().checkUsOutOnFacebookController->GetCoinsForCheckingUsOutOnFacebook();
+    const UiList content = {
+        Prize(Icon::Friends),
+        Label("Follow our page for news, tips and gifts."),
+        Well({Label(fmt::format("And get {} {} coins instantly!", coins, InlinePicture(Icon::Coin)), Theme::Strong)
+                  .FontSize(48)}),
+        Button("Check It Out")
+            .Shine()
+            .Named("check-it-out")
+            .OnTap(this, &CheckUsOutOnFacebookPopup::OnCheckItOutButtonClicked),
+    };
+    Add(Dialog("Join Us!", content).OnClose(this, &CheckUsOutOnFacebookPopup::OnCloseButtonClicked));
+}
+
+void CheckUsOutOnFacebookPopup::OnCloseButtonClicked() {
+    Controllers().UserController->SetShouldShowCheckUsOutOnFacebook(false);
+    Popup::OnCloseButtonClicked();
+}
+
+void CheckUsOutOnFacebookPopup::OnCheckItOutButtonClicked() {
+    PlayClickButtonAudio();
+    Controllers().checkUsOutOnFacebookController->CheckItOutClicked();
+    Device::OpenUrl(Settings::GetString("communityPage"));
+    ClosePopup();
+}
+
+}  // namespace tandix

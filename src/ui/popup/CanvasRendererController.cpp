@@ -1,0 +1,28 @@
+#include "ui/popup/CanvasRendererController.h"
+
+#include "platform/ui/Ui.h"
+
+namespace tandix {
+
+void CanvasRendererController::OnCreate() {
+    _background = Canvas::Create(GetNode(), CanvasLayer::Popups - 1, "Background");
+    _background->Add(Ground());
+    _view = _background->Add(Model3D().Cover());
+    ChangeRendererMode(true);
+}
+
+// The canvases keep to the popups' layer in both modes, so that toasts and system screens stay above them.
+void CanvasRendererController::ChangeRendererMode(bool overlay) {
+    int order = CanvasLayer::Popups;
+    for (Canvas* canvas : _canvasArray) {
+        if (canvas) canvas->SetSortOrder(order);
+        ++order;
+    }
+    _background->SetVisible(!overlay);
+}
+
+Camera& CanvasRendererController::GetCamera() const {
+    return _view->GetCamera();
+}
+
+}  // namespace tandix
