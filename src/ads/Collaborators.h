@@ -37,6 +37,11 @@ inline bool HasElapsed(int seconds, int since) {
     return Now() >= SaturatingAdd(since, seconds);
 }
 
+inline void OpenStoreAt(ShowStoreMenuPageSectionEvent::Section section) {
+    Bus().SendEvent(ShowMenuPageEvent(MenuPages::StoreMenu));
+    Bus().SendEvent(ShowStoreMenuPageSectionEvent(section));
+}
+
 /// Calls `method` once: now if remote configuration has been fetched, else when it first is.
 template <class T>
 void WhenConfigFetched(T* owner, void (T::*method)()) {

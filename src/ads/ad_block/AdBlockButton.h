@@ -1,20 +1,18 @@
 #pragma once
 
-#include "platform/ui/Widget.h"
+#include "ui/menu/SideButton.h"
 
 namespace tandix {
 
-class LabelWidget;
-
 /// The menu's way to the ad-free bank. It shows the time left while blocking is on.
-class AdBlockButton : public Widget {
+class AdBlockButton : public SideButton {
+public:
+    AdBlockButton();
+
 private:
-    void BuildLayout() override;
     void OnCreate() override;
     void Refresh();
     void OnClicked();
-
-    Handle<LabelWidget> _adBlockText;
 };
 
 }  // namespace tandix

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "platform/ui/Widget.h"
+#include "ui/menu/SideButton.h"
 
 namespace tandix {
 
 /// Stands in the place of `AdBlockButton` for players outside the ad-free experiment, and sells the premium pass.
-class NoAdsButton : public Widget {
+class NoAdsButton : public SideButton {
+public:
+    NoAdsButton();
+
 private:
-    void BuildLayout() override;
     void OnCreate() override;
 };
 

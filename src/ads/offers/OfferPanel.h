@@ -64,6 +64,7 @@ private:
 
     Goods _goods;
     Handle<LabelWidget> _balanceText;
+    Handle<class LimitedOfferItem> _limitedOffer;
     Handle<Widget> _paidItems;
 };
 

@@ -8,7 +8,6 @@
 namespace tandix {
 
 class ButtonWidget;
-class LabelWidget;
 
 struct VideoAdRewardPopUpArgs : PopupArgs {
     /// The claim, once the video has been watched.
@@ -29,6 +28,7 @@ struct VideoAdRewardPopUpArgs : PopupArgs {
 class VideoAdRewardPopup : public Popup {
 private:
     void ArrangePopup() override;
+    void OnStart() override;
     void OnHandleBackButton() override { OnCloseButtonClicked(); }
     void OnClaimWithAdButtonButtonClicked();
     void SetClaimWithAdButtonInteractableStatus(bool interactable);
@@ -37,6 +37,7 @@ private:
     VideoWatcher _video;
     Handle<ButtonWidget> _claimWithAdButton;
     Handle<Widget> _adPreloader;
+    Handle<Widget> _closeButton;
 };
 
 }  // namespace tandix

@@ -11,11 +11,14 @@ public:
 
 private:
     void OnCreate() override;
+    void OnSkipItsUpdated();
     std::string GetBalanceText() const override;
     std::vector<PaidOffer> GetPaidOffers() const override;
     LimitedOffer GetLimitedOffer() override;
     void GrantLimitedOffer() override;
     std::optional<ProductTypes> FindProduct(const std::string& productId) const override;
+
+    bool _isTutorialQueued = false;
 };
 
 }  // namespace tandix

@@ -91,6 +91,7 @@ public:
     void ShowSkipItsTutorialPopup();
     void ShowAdBlockTutorial();
     void ShowUseAdBlockPopup();
+    void ShowBattlePassBuyPopup();
 
     // Views outside the queue
 

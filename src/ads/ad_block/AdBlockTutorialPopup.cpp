@@ -1,0 +1,21 @@
+#include "ads/ad_block/AdBlockTutorialPopup.h"
+
+#include "ads/Collaborators.h"
+#include "platform/ui/Theme.h"
+#include "ui/popup/PopupController.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+
+void AdBlockTutorialPopup::ArrangePopup() {
+    constexpr Lesson AdFreeTime{"Ad-Free Time!",
+                                Icon::NoAds,
+                                Theme::Blue,
+                                {{{Icon::Shield, "Play with no banners and no ad breaks."},
+                                  {Icon::Hourglass, "It runs only while you play. Pause it any time."},
+                                  {Icon::Video, "Videos for rewards are still yours to watch."}}}};
+    ads::Player().SetUserHasSeenAdBlockTutorial(true);
+    Teach(AdFreeTime, [] { Popups().ShowUseAdBlockPopup(); });
+}
+
+}  // namespace tandix

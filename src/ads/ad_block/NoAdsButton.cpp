@@ -1,0 +1,25 @@
+#include "ads/ad_block/NoAdsButton.h"
+
+#include "core/ControllerManager.h"
+#include "economy/purchase/ProductTypes.h"
+#include "economy/purchase/PurchaseController.h"
+#include "ui/popup/PopupController.h"
+#include "ui/theme/Icon.h"
+#include "ui/widgets/ButtonSound.h"
+
+namespace tandix {
+
+NoAdsButton::NoAdsButton() : SideButton(Icon::NoAds, "No Ads", Theme::Orange) {}
+
+void NoAdsButton::OnCreate() {
+    SetWidgetName("no-ads");
+    SetOnTap([] {
+        PlayButtonClick();
+        Popups().ShowBattlePassBuyPopup();
+    });
+    Controllers().PurchaseController->OnPurchaseItemSucceed.Add(this, [this](ProductTypes product, auto&&...) {
+        if (product == ProductTypes::BattlePass) SetVisible(false);
+    });
+}
+
+}  // namespace tandix

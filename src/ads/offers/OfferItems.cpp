@@ -1,0 +1,166 @@
+#include "ads/offers/OfferItems.h"
+
+#include "ads/Collaborators.h"
+#include "core/audio/AudioController.h"
+#include "economy/purchase/PurchaseController.h"
+#include "platform/ui/Ui.h"
+#include "ui/theme/Icon.h"
+#include "ui/widgets/ButtonSound.h"
+#include "ui/widgets/CountdownLabel.h"
+#include "ui/widgets/RVButton.h"
+
+namespace tandix {
+namespace {
+
+constexpr Vec2 ButtonSize{206, 120};
+
+// A fan of that many copies of the picture, over a glow.
+Ui Heap(const char* icon, int count) {
+    constexpr float Spread = 34;
+    const Ui heap = Stack({Picture(Icon::Glow).Size(230).Tint(Theme::Yellow.light).Pin(Anchor::Center)}).Size(200, 170);
+    for (int i = 0; i < count; ++i) {
+        const float side = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
+        heap->Add(Picture(icon)
+                      .Size(count == 1 ? 140 : 124)
+                      .Pin(Anchor::Center, side * Spread, -std::abs(side) * 10)
+                      .Rotation(-side * 14));
+    }
+    return heap;
+}
+
+Ui ItemCard(const UiList& content) {
+    return Card(content).Gap(6).Padding({8, 34, 8, 22}).Justify(Align::End).Fill();
+}
+
+LabelUi AmountLabel(std::string_view text) {
+    return Label(text, Theme::Strong).FontSize(50).SingleLine();
+}
+
+}  // namespace
+
+void PaidOfferItem::BuildLayout() {
+    const OfferPanel::Goods& goods = _panel.GetGoods();
+    ItemCard({
+        Heap(goods.icon, _rank + 1),
+        AmountLabel(_offer.amountText),
+        Button("", Theme::Pay)
+            .Compact()
+            .FontSize(44)
+            .MinSize(0, 0)
+            .Size(ButtonSize.x, ButtonSize.y)
+            .Padding({14, 8, 14, 20})
+            .Named(fmt::format("{}-{}", goods.name, _rank + 1))
+            .OnTap(this, &PaidOfferItem::OnBuyClicked)
+            .Bind(_buyButton),
+    });
+    if (_offer.discountText.empty()) return;
+    const TextStyle lettering{.size = 30, .fill = Theme::Red.dark};
+    Panel(Theme::Yellow.Plate(999, 5), {Label(_offer.discountText, lettering).Lines(2)})
+        .Padding({8, 6, 8, 10})
+        .Size(112)
+        .Justify(Align::Center)
+        .Pin(Anchor::TopRight, -44, -22)
+        .Rotation(-12)
+        .Pulse();
+}
+
+void PaidOfferItem::OnCreate() {
+    Controllers().PurchaseController->OnPurchaseInitialized.Add(this, &PaidOfferItem::ShowPrice);
+    ShowPrice();
+}
+
+void PaidOfferItem::ShowPrice() {
+    _buyButton->SetText(Controllers().PurchaseController->GetProductPriceString(_offer.productId));
+}
+
+void PaidOfferItem::OnBuyClicked() {
+    PlayButtonClick();
+    ads::Bus().SendEvent(StoreMenuPreloaderEvent(true));
+    PurchaseController& purchases = *Controllers().PurchaseController;
+    if (const std::optional<ProductTypes> product = _panel.FindProduct(_offer.productId)) {
+        purchases.BuyProduct(*product);
+    } else {
+        purchases.OnPurchaseItemFailed.Raise(PurchaseFailureReason::ProductUnavailable);
+    }
+}
+
+void LimitedOfferItem::BuildLayout() {
+    const OfferPanel::Goods& goods = _panel.GetGoods();
+    const std::string name = goods.name;
+    ItemCard({
+        Heap(goods.icon, 1).Bind(_heap),
+        AmountLabel("").Bind(_amountText),
+        AmountLabel("Sold Out").FontSize(42).Colored(Theme::Bad).Hidden().Bind(_outOfStock),
+        Button("")
+            .WithIcon(Icon::Coin)
+            .Compact()
+            .MinSize(0, 0)
+            .Size(ButtonSize.x, ButtonSize.y)
+            .Padding({14, 8, 14, 20})
+            .Named(name + "-limited")
+            .OnTap(this, &LimitedOfferItem::OnBuyClicked)
+            .Bind(_buyButton),
+        View<RVButton>()
+            .MinSize(0, 0)
+            .Size(ButtonSize.x, ButtonSize.y)
+            .Padding({10, 8, 10, 20})
+            .Gap(4)
+            .Named(name + "-video")
+            .Hidden()
+            .Bind(_rvButton),
+        Pill({View<CountdownLabel>(Theme::Small, CountdownLabel::Words).Bind(_replenishTimeText)})
+            .Padding({12, 8})
+            .Size(ButtonSize.x, 80)
+            .Margin({0, 20})
+            .Hidden()
+            .Bind(_replenish),
+    });
+    Particles().Bind(_sparks);
+    Badge("", Theme::Purple).Pin(Anchor::Top, 0, -4).Bind(_limit);
+    _buyButton->SetPartSizes(44, 60);
+    _rvButton->SetPartSizes(40, 56);
+}
+
+void LimitedOfferItem::Refresh() {
+    const LimitedOffer offer = _panel.GetLimitedOffer();
+    const bool isOnSale = !offer.IsSoldOut();
+    const bool isPaidWithVideo = offer.coinCost <= 0;
+    _heap->SetGrey(!isOnSale);
+    _amountText->SetText(offer.amountText);
+    _amountText->SetVisible(isOnSale);
+    _limit->SetText(fmt::format("Limited {}", offer.remaining));
+    _limit->SetVisible(isOnSale && offer.limit != 0);
+    _buyButton->SetText(std::to_string(offer.coinCost));
+    _buyButton->SetVisible(isOnSale && !isPaidWithVideo);
+    _rvButton->SetVisible(isOnSale && isPaidWithVideo);
+    _outOfStock->SetVisible(!isOnSale);
+    _replenish->SetVisible(!isOnSale);
+
+    if (!isOnSale) {
+        const auto secondsLeft = [this] { return _panel.GetLimitedOffer().secondsToRefresh; };
+        _replenishTimeText->Start(secondsLeft, {this, &LimitedOfferItem::Refresh});
+    } else if (isPaidWithVideo) {
+        _rvButton->Setup(_panel.GetGoods().videoPlacement, "", false, false, {this, &LimitedOfferItem::Grant});
+    }
+}
+
+void LimitedOfferItem::OnBuyClicked() {
+    PlayButtonClick();
+    const LimitedOffer offer = _panel.GetLimitedOffer();
+    if (offer.IsSoldOut()) return Refresh();
+    if (ads::Player().GetGold() < offer.coinCost) {
+        return ads::Bus().SendEvent(ShowStoreMenuPageSectionEvent(ShowStoreMenuPageSectionEvent::Section::FreeGold));
+    }
+    const std::string transaction = _panel.GetGoods().goldTransaction;
+    ads::Player().ConsumeGold(offer.coinCost, transaction, transaction, transaction, transaction);
+    Grant();
+}
+
+void LimitedOfferItem::Grant() {
+    _panel.GrantLimitedOffer();
+    Controllers().AudioController->PlaySoundOneShot(Sounds::Reward);
+    _sparks->Burst();
+    Refresh();
+}
+
+}  // namespace tandix

@@ -1,0 +1,20 @@
+#include "ads/skip_its/SkipItsTutorialPopup.h"
+
+#include "ads/Collaborators.h"
+#include "platform/ui/Theme.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+
+void SkipItsTutorialPopup::ArrangePopup() {
+    constexpr Lesson SkipIts{"Skip-Its!",
+                             Icon::SkipIt,
+                             Theme::Pink,
+                             {{{Icon::Video, "Spend one instead of watching a video."},
+                               {Icon::Gift, "The whole reward is yours at once."},
+                               {Icon::TabStore, "Find more in the store and in bundles."}}}};
+    ads::Player().SetSkipItsTutorialSeen(true);
+    Teach(SkipIts, [] { ads::OpenStoreAt(ShowStoreMenuPageSectionEvent::Section::SkipItBundle); });
+}
+
+}  // namespace tandix
