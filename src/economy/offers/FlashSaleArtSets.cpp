@@ -11,13 +11,14 @@ FlashSaleArtSets MakeTheme(const std::string& name, std::string title, Image che
     return {name, std::move(title), scenery, scenery, std::move(chest), frame, ribbon};
 }
 
+// The first five are in the order of SpecialOfferTypes.
 const FlashSaleArtSets Themes[] = {
     MakeTheme("Flash", "Flash Sale", Icon::ChestRedOpen, Theme::Purple, Theme::Orange),
-    MakeTheme("Summer", "Summer Sale", Icon::ChestOrangeOpen, Theme::Blue, Theme::Orange),
     MakeTheme("Christmas", "Christmas Sale", Icon::Gift, Theme::Red, Theme::Green),
     MakeTheme("ValentinesDay", "Sweetheart Sale", Icon::ChestRedOpen, Theme::Pink, Theme::Red),
     MakeTheme("Halloween", "Spooky Sale", Icon::ChestPurpleOpen, Theme::Orange, Theme::Purple),
     MakeTheme("Easter", "Easter Sale", Icon::ChestSkyBlueOpen, Theme::Green, Theme::Pink),
+    MakeTheme("Summer", "Summer Sale", Icon::ChestOrangeOpen, Theme::Blue, Theme::Orange),
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Theme.h"
+#include "player/record/UserEnums.h"
 
 namespace tandix {
 
@@ -21,5 +22,7 @@ struct FlashSaleArtSets {
 /// The theme of that name in any case, or null.
 const FlashSaleArtSets* FindOfferTheme(std::string_view name);
 const FlashSaleArtSets& DefaultOfferTheme();
+/// The default theme for `None`.
+const FlashSaleArtSets& SpecialDayTheme(SpecialOfferTypes day);
 
 }  // namespace tandix

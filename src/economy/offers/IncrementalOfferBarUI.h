@@ -1,12 +1,22 @@
 #pragma once
 
-#include "platform/ui/Widget.h"
+#include "economy/offers/OfferBar.h"
+#include "player/record/UserEnums.h"
 
 namespace tandix {
 
-class IncrementalOfferBarUI : public Widget {
+/// The menu button of the offer ladder. After a purchase it hides, and comes back with the next visit to the menu.
+class IncrementalOfferBarUI : public OfferBar {
 public:
+    IncrementalOfferBarUI();
+
     void SetIncrementalOfferBarStatus(bool status) { SetVisible(status); }
+    void OnIncrementalOfferButtonClicked();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnIncrementalOfferPurchased(IncrementalOfferTypes step);
 };
 
 }  // namespace tandix

@@ -1,12 +1,21 @@
 #pragma once
 
-#include "platform/ui/Widget.h"
+#include "economy/offers/OfferBar.h"
 
 namespace tandix {
 
-class SpecialOfferBarUI : public Widget {
+/// The special-day offer's menu button, in that day's art.
+class SpecialOfferBarUI : public OfferBar {
 public:
+    SpecialOfferBarUI();
+
     void SetSpecialOfferBarStatus(bool status) { SetVisible(status); }
+    void OnSpecialOfferButtonClicked();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnSpecialOfferPurchased();
 };
 
 }  // namespace tandix

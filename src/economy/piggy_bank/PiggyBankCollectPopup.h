@@ -22,7 +22,7 @@ class PiggyBankCollectPopup : public Popup {
     void Shake(bool withAmount);
     void ShowAmount(int gold);
 
-    Handle<Widget> _pig, _growth, _coinLayer, _slot, _amount;
+    Handle<Widget> _pig, _growth, _coinLayer, _amount;
     Handle<LabelWidget> _totalCollectedGoldCountText;
     Handle<ProgressBarWidget> _meter;
     Tween _shake;

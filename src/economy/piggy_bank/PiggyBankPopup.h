@@ -22,7 +22,6 @@ class PiggyBankPopup : public OfferPopup {
     void OnPurchaseStarted(ProductTypes productType) override;
     void OnPurchaseSucceeded(ProductTypes productType, const PurchaseReward& reward) override;
 
-    Handle<Widget> _tokenLabel;
     Handle<LabelWidget> _piggyBankTokenAvailableText;
     int _piggyBankUnlockMinGold = 0;
     int _piggyBankUnlockMaxGold = 0;

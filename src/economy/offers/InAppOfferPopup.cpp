@@ -1,0 +1,28 @@
+#include "economy/offers/InAppOfferPopup.h"
+
+#include "core/ControllerManager.h"
+#include "economy/offers/InAppOfferController.h"
+#include "economy/offers/OfferLayout.h"
+#include "platform/runtime/Log.h"
+#include "ui/theme/Icon.h"
+#include "ui/widgets/CountdownLabel.h"
+
+namespace tandix {
+
+void InAppOfferPopup::ArrangePopup() {
+    const InAppOfferTypes type = Args<InAppOfferPopupArgs>().InAppOfferType;
+    const ProductTypes product = InAppOfferController::GetProductTypeFromInAppOfferType(type);
+    Log::Info("InterMAB updating price text in app offer type: {}", ToString(type));
+
+    Handle<CountdownLabel> timer;
+    const UiList content = {
+        Showcase(Scenery::Meadow, Icon::Gift).With(type == InAppOfferTypes::StarterOffer ? Slogan("One time only!") : Ui()),
+        BundleContents(product),
+        CountdownPill(timer),
+        OfferButton(product, "iap_popup"),
+    };
+    Add(Dialog("Starter Offer", content).Ribbon(Theme::Orange).OnClose(this, &InAppOfferPopup::OnCloseButtonClicked));
+    timer->Start([] { return Controllers().InAppOfferController->GetRemainingTimestampToInAppOfferFinish(); });
+}
+
+}  // namespace tandix

@@ -1,0 +1,40 @@
+#include "economy/offers/IncrementalOfferBarUI.h"
+
+#include "core/ControllerManager.h"
+#include "economy/offers/IncrementalOfferController.h"
+#include "ui/theme/Icon.h"
+#include "ui/widgets/ButtonSound.h"
+
+namespace tandix {
+namespace {
+
+IncrementalOfferController& Ladder() { return *Controllers().IncrementalOfferController; }
+
+}  // namespace
+
+IncrementalOfferBarUI::IncrementalOfferBarUI() : OfferBar(Icon::BundleBag, "Offer", Theme::Blue) {}
+
+void IncrementalOfferBarUI::OnCreate() {
+    OfferBar::OnCreate();
+    SetWidgetName("incremental-offer");
+    SetOnTap({this, &IncrementalOfferBarUI::OnIncrementalOfferButtonClicked});
+    Ladder().OnIncrementalOfferPurchaseStart.Add(this, [this] { FreezeBars(); });
+    Ladder().OnIncrementalOfferPurchased.Add(this, &IncrementalOfferBarUI::OnIncrementalOfferPurchased);
+}
+
+void IncrementalOfferBarUI::OnEnable() {
+    SetPicture(Ladder().GetAppropriateIncrementalOfferSprite(Ladder().GetCurrentIncrementalOfferType()));
+}
+
+void IncrementalOfferBarUI::OnIncrementalOfferPurchased(IncrementalOfferTypes step) {
+    const IncrementalOfferReward reward = Ladder().GetAppropriateIncrementalOfferReward(step);
+    CollectIntoBars(reward.GoldRewardAmount, reward.InfiniteLifeRewardMinutes);
+    SetIncrementalOfferBarStatus(false);
+}
+
+void IncrementalOfferBarUI::OnIncrementalOfferButtonClicked() {
+    PlayButtonClick();
+    Ladder().ShowIncrementalOfferPopup(Ladder().GetCurrentIncrementalOfferType());
+}
+
+}  // namespace tandix

@@ -1,0 +1,39 @@
+#include "economy/offers/SpecialOfferBarUI.h"
+
+#include "core/ControllerManager.h"
+#include "economy/offers/SpecialOfferController.h"
+#include "economy/rewards/RewardController.h"
+#include "player/record/UserController.h"
+#include "ui/theme/Icon.h"
+#include "ui/widgets/ButtonSound.h"
+
+namespace tandix {
+
+SpecialOfferBarUI::SpecialOfferBarUI() : OfferBar(Icon::Gift, "Special", Theme::Red) {}
+
+void SpecialOfferBarUI::OnCreate() {
+    OfferBar::OnCreate();
+    SetWidgetName("special-offer");
+    SetOnTap({this, &SpecialOfferBarUI::OnSpecialOfferButtonClicked});
+    SpecialOfferController& offers = *Controllers().SpecialOfferController;
+    offers.OnSpecialOfferPurchaseStart.Add(this, [this] { FreezeBars(); });
+    offers.OnSpecialOfferPurchased.Add(this, &SpecialOfferBarUI::OnSpecialOfferPurchased);
+}
+
+void SpecialOfferBarUI::OnEnable() {
+    SetPicture(SpecialDayTheme(Controllers().UserController->GetCurrentSpecialOfferType()).chestImg);
+}
+
+void SpecialOfferBarUI::OnSpecialOfferPurchased() {
+    const auto bundle = Controllers().RewardController->CalculatePurchaseReward(ProductTypes::SpecialDayOffer);
+    CollectIntoBars(bundle.GoldRewardAmount, bundle.InfiniteLifeRewardMinutes);
+    SetSpecialOfferBarStatus(false);
+}
+
+void SpecialOfferBarUI::OnSpecialOfferButtonClicked() {
+    PlayButtonClick();
+    Controllers().SpecialOfferController->ShowSpecialOfferPopup(
+        Controllers().UserController->GetCurrentSpecialOfferType());
+}
+
+}  // namespace tandix

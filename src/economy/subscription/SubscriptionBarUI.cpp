@@ -1,0 +1,75 @@
+#include "economy/subscription/SubscriptionBarUI.h"
+
+#include "core/ControllerManager.h"
+#include "economy/subscription/SubscriptionController.h"
+#include "platform/ui/Ui.h"
+#include "ui/theme/Icon.h"
+#include "ui/widgets/ButtonSound.h"
+
+namespace tandix {
+namespace {
+
+SubscriptionController& Membership() { return *Controllers().SubscriptionController; }
+
+}  // namespace
+
+SubscriptionBarUI::SubscriptionBarUI() : OfferBar(Icon::Diamond, "VIP") {}
+
+void SubscriptionBarUI::OnCreate() {
+    OfferBar::OnCreate();
+    SetWidgetName("subscription");
+    SetOnTap({this, &SubscriptionBarUI::OnSubscriptionRewardButtonClicked});
+    Membership().SubscriptionStarted.Add(this, &SubscriptionBarUI::ArrangeAppropriateUI);
+    Membership().SubscriptionEnded.Add(this, &SubscriptionBarUI::ArrangeAppropriateUI);
+    Membership().SubscriptionOfferPopupClosed.Add(this, &SubscriptionBarUI::OnSubscriptionOfferPopupClosed);
+}
+
+void SubscriptionBarUI::ArrangeAppropriateUI() {
+    SetVisible(true);
+    if (_rewardPopupShowed || !Membership().CheckShowSubscriptionRewardPopupRequirements()) return;
+    _rewardPopupShowed = true;
+    ShowRewardPopup();
+}
+
+void SubscriptionBarUI::OnSubscriptionRewardButtonClicked() {
+    PlayButtonClick();
+    if (Membership().CheckSubscriptionActiveFromType()) {
+        ShowRewardPopup();
+    } else if (!std::exchange(_offerPopupShowed, true)) {
+        Membership().ShowSubscriptionAdvancedOfferPopup();
+    }
+}
+
+void SubscriptionBarUI::ShowRewardPopup() {
+    Membership().ShowSubscriptionRewardPopup({this, &SubscriptionBarUI::OnSubscriptionRewardsClaimed},
+                                             {this, &SubscriptionBarUI::OnSubscriptionRewardsPopupClosed});
+}
+
+void SubscriptionBarUI::OnSubscriptionRewardsClaimed(const SubscriptionReward& reward) {
+    _claimedReward = reward;
+    FreezeBars();
+}
+
+void SubscriptionBarUI::OnSubscriptionRewardsPopupClosed(bool claimed) {
+    if (claimed) CollectIntoBars(_claimedReward.GoldRewardAmount, _claimedReward.InfiniteLifeRewardMinutes);
+}
+
+void SubscriptionBarUI::OnSubscriptionOfferPopupClosed() {
+    _offerPopupShowed = false;
+    if (!Membership().CheckSubscriptionActiveFromType()) Run(CollectSubscriptionButton());
+}
+
+Task SubscriptionBarUI::CollectSubscriptionButton() {
+    co_await FixedStep();
+    Widget* item = Add(Picture(Icon::Diamond).Size(110).Pin(Anchor::Center).Scale(0));
+    item->MoveTo(Vec2(0));
+    co_await NewSequence()
+        .Append(item->TweenScale(1.75f, 0.2f))
+        .Append(item->TweenScale(1.2f, 0.8f))
+        .Insert(0, item->TweenLocalMove(Vec3(0), 1).Ease(Ease::InBack))
+        .OnComplete(item, &Widget::Remove);
+    GetNode().KillTweens(true);
+    GetNode().PunchScale(Vec3(0.3f), 0.2f);
+}
+
+}  // namespace tandix
