@@ -32,6 +32,7 @@
 #include "core/time/ClockController.h"
 #include "core/time/TimeController.h"
 #include "economy/gold/FreeGoldController.h"
+#include "economy/links/ProcessDeepLinkController.h"
 #include "economy/lives/LifeController.h"
 #include "economy/offers/InAppOfferController.h"
 #include "economy/offers/IncrementalOfferController.h"
@@ -127,6 +128,7 @@ ControllerManager& ControllerManager::CreateWithControllers() {
     registry.AdvertisementController = ads;
     registry.AddControllers();
     root.Spawn<ZedoruzAvuviro>("ZedoruzAvuviro");
+    root.Spawn<ProcessDeepLinkController>("ProcessDeepLinkController");
     return registry;
 }
 

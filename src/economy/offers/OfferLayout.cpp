@@ -23,8 +23,13 @@ Ui Headline(Image picture, const std::string& amount) {
 }  // namespace
 
 Ui SceneryPanel(const Ui& scenery, float height, const UiList& children) {
-    constexpr PanelStyle Rim{.radius = 46, .borderColor = Theme::Ink, .border = 6};
-    const Ui window = Panel(PanelStyle::Flat(Theme::Ink, 44), {scenery.Cover()}).Masked().Cover(2);
+    // The frame is thick enough to hide the window's square corners.
+    constexpr PanelStyle Rim{.radius = 44,
+                             .borderColor = {Theme::Yellow.light, Theme::Orange.base},
+                             .border = 12,
+                             .outlineColor = Theme::Orange.ink,
+                             .outline = 4};
+    const Ui window = Stack({scenery.Cover()}).Masked().Cover(14);
     for (const Ui& child : children) window->Add(child);
     return Stack({window, Panel(Rim).Cover()}).FillWidth().Height(height);
 }
@@ -55,7 +60,9 @@ Ui BundleContents(ProductTypes product) {
     return BundleContents(bundle.GoldRewardAmount, bundle.InfiniteLifeRewardMinutes / 60, eachBooster);
 }
 
-LabelUi ValuePercent(std::string_view text) { return Label(text, Theme::Red.Text(60)).SingleLine().MaxWidth(176); }
+LabelUi ValuePercent(std::string_view text) {
+    return Label(text, Theme::Red.Text(60)).SingleLine().MaxWidth(176);
+}
 
 Ui ValueBadge(const Ui& percent) {
     const Ui words = Column({percent, Label("VALUE", Theme::Red.Text(36))}).Gap(-16);

@@ -78,4 +78,12 @@ std::string ToString(ProductTypes type) {
     return std::to_string(static_cast<int>(type));
 }
 
+std::optional<ProductTypes> ParseProductType(std::string_view name) {
+    for (int number = 0; number <= static_cast<int>(TandixClubRVOffer); ++number) {
+        const auto type = static_cast<ProductTypes>(number);
+        if (ToString(type) == name && std::to_string(number) != name) return type;
+    }
+    return std::nullopt;
+}
+
 }  // namespace tandix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tandix {
@@ -156,5 +157,7 @@ enum class ProductTypes {
 
 // The member's name, or the bare number when it names none.
 std::string ToString(ProductTypes type);
+// The member of exactly that name.
+std::optional<ProductTypes> ParseProductType(std::string_view name);
 
 }  // namespace tandix

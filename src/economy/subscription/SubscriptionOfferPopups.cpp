@@ -47,20 +47,21 @@ Ui Benefit(Image picture, const std::string& text) {
 Ui Benefits() {
     const SubscriptionReward daily = Controllers().RewardController->CalculateSubscriptionReward();
     return Well({Benefit(Icon::NoAds, "Remove ADS"),
-                 Benefit(LifePicture(true), InfiniteLifeText(daily.InfiniteLifeRewardMinutes) + " Infinite Life Everyday"),
+                 Benefit(LifePicture(true),
+                         InfiniteLifeText(daily.InfiniteLifeRewardMinutes) + " Infinite Life Everyday"),
                  Benefit(Icon::Coin, fmt::format("{} Gold Everyday", daily.GoldRewardAmount))})
         .AlignItems(Align::Start)
         .Gap(6)
         .Padding({40, 16});
 }
 
-Ui PageLink(const char* caption, const char* setting) {
-    const auto open = [setting] {
+Ui PageLink(const char* caption, const char* path) {
+    const auto open = [path] {
         PlayButtonClick();
-        Device::OpenUrl(Settings::GetString(setting));
+        Device::OpenUrl(Settings::GetString("developerSite") + path);
     };
     return Tappable(Label(caption, Theme::Strong).FontSize(32).Colored(Theme::Blue.dark))
-        .Named(setting)
+        .Named(path + 1)
         .Size(250, Theme::TouchSize)
         .OnTap({Unowned, open});
 }
@@ -72,14 +73,10 @@ void SubscriptionBaseOfferPopup::ArrangePopup() {
     const Ui longerPlans = Row().Gap(20).FillWidth().Hidden(_planCount == 1);
     for (std::size_t plan = 1; plan < _planCount; ++plan) longerPlans->Add(PlanButton(plan));
 
-    const Ui links = Row({PageLink("Subscription\nTerms", "subscriptionTermsPage"),
-                          PageLink("Terms of\nService", "termsOfServicePage"),
-                          PageLink("Privacy\nPolicy", "privacyPolicyPage")});
+    const Ui links = Row({PageLink("Subscription\nTerms", "/subscription-term-2"),
+                          PageLink("Terms of\nService", "/term-of-service"), PageLink("Privacy\nPolicy", "/privacy")});
     const UiList content = {
-        Showcase(Scenery::Club, Icon::Diamond, _planCount == 1 ? 440 : 290),
-        Benefits(),
-        weekly,
-        longerPlans,
+        Showcase(Scenery::Club, Icon::Diamond, _planCount == 1 ? 440 : 290),          Benefits(), weekly, longerPlans,
         Column({Label(Theme::Caption).FontSize(25).Bind(_policyText), links}).Gap(0),
     };
     Add(Dialog("Diamond Membership", content)

@@ -7,6 +7,7 @@ class Router;
 // Each is defined by one file in features/.
 void AddAccountRoutes(Router& router);
 void AddGeolocationRoutes(Router& router);
+void AddOfferRoutes(Router& router);
 void AddPageRoutes(Router& router);
 void AddPlayerRoutes(Router& router);
 void AddProfileRoutes(Router& router);
@@ -20,6 +21,7 @@ void AddWaitingHelpRoutes(Router& router);
 inline void AddAllRoutes(Router& router) {
     AddAccountRoutes(router);
     AddGeolocationRoutes(router);
+    AddOfferRoutes(router);
     AddPageRoutes(router);
     AddPlayerRoutes(router);
     AddProfileRoutes(router);

@@ -24,12 +24,21 @@ ServerResponse Community(RequestContext&, const ServerRequest&) {
     return WebPage("Tandix Community", "<h1>Thanks for stopping by!</h1><p>Your coins are waiting in the game.</p>");
 }
 
+ServerResponse SubscriptionTerms(RequestContext&, const ServerRequest&) {
+    return WebPage("Subscription Terms",
+                   "<h1>Subscription Terms</h1><p>A Diamond Membership removes ads and brings a gift every day. Like "
+                   "every purchase in this game it is make-believe, and never costs real money.</p>");
+}
+
 }  // namespace
 
 void AddPageRoutes(Router& router) {
     router.AddPlain(HttpMethod::Get, "/pages/privacy", PrivacyPolicy);
     router.AddPlain(HttpMethod::Get, "/pages/terms", TermsOfService);
     router.AddPlain(HttpMethod::Get, "/pages/community", Community);
+    router.AddPlain(HttpMethod::Get, "/subscription-term-2", SubscriptionTerms);
+    router.AddPlain(HttpMethod::Get, "/term-of-service", TermsOfService);
+    router.AddPlain(HttpMethod::Get, "/privacy", PrivacyPolicy);
 }
 
 }  // namespace tandix::backend
