@@ -23,7 +23,7 @@ protected:
 
     /// Lays a pair of each kind out in the open. Items 2n and 2n + 1 are partners.
     void Deal(const std::vector<PairMatchItemTypes>& kinds) {
-        if (!FindBoard()) Play();
+        Play();
         for (PairMatchItem* old : Board().GetInstantiatedPairMatchItemList()) old->DestroyNode();
         items.clear();
         for (size_t i = 0; i < 2 * kinds.size(); ++i) {

@@ -69,7 +69,7 @@ void PreLevelPowerUpController::StartUsePreLevelPowerUps(Completion done, const 
 void PreLevelPowerUpController::DestroyPreLevelPowerUps() {
     StopAllTasks();
     KillTweens();
-    RestoreCountdownColor();
+    CountdownBar(_scene).RestoreCountdownColor();
     if (_magnet) _magnet->DestroyNode();
     if (_extraTime) _extraTime->Remove();
     if (_extraTimePowerUpParticleSpawner) _extraTimePowerUpParticleSpawner->StopParticle();
@@ -180,19 +180,13 @@ Tween PreLevelPowerUpController::AddSeconds(int seconds, bool updateCountdownTex
 
 Tween PreLevelPowerUpController::StartExtraTimeUpdateSecondsSequence() {
     CountdownBarUI& bar = CountdownBar(_scene);
-    _countdownColor = bar.GetCountdownText().Style().fill;
     const auto show = [&bar](int seconds) {
         bar.UpdateCountdownSecondsText(seconds);
         bar.GetCountdownText().SetColor(CountdownIncreaseColor);
     };
     const int target = _scene.CurrentCountdownSeconds;
     return _extraTimeUpdateSecondsSequence = Animate(std::max(target - ExtraTimeSeconds, 0), target, 1, show)
-                                                 .OnComplete(this, &PreLevelPowerUpController::RestoreCountdownColor);
-}
-
-void PreLevelPowerUpController::RestoreCountdownColor() {
-    if (const auto color = std::exchange(_countdownColor, std::nullopt))
-        CountdownBar(_scene).GetCountdownText().SetColor(*color);
+                                                 .OnComplete(&bar, &CountdownBarUI::RestoreCountdownColor);
 }
 
 }  // namespace tandix

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "gameplay/item/ItemList.h"
 #include "platform/runtime/Component.h"
-#include "platform/ui/Styles.h"
 #include "player/record/UserEnums.h"
 
 namespace tandix {
@@ -46,7 +44,6 @@ private:
     Task RunExtraTime();
     Tween AddSeconds(int seconds, bool updateCountdownText);
     Tween StartExtraTimeUpdateSecondsSequence();
-    void RestoreCountdownColor();
 
     GamePlaySceneController& _scene;
     CrownRushUfoController& _ufoController;
@@ -59,7 +56,6 @@ private:
     Handle<Widget> _extraTime;
     Handle<ParticleSpawner> _extraTimePowerUpParticleSpawner;
     Tween _extraTimeUpdateSecondsSequence;
-    std::optional<Gradient> _countdownColor;  // its own, while the seconds roll up
     bool _magnetUsed = false;
     bool _timerUsed = false;
 };

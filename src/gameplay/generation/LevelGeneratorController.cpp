@@ -191,7 +191,10 @@ LevelGeneratorController::Pose LevelGeneratorController::DrawPose(const LevelDat
     const Vec3 cellCenter =
         Vec3(grid.x, SpawnHeight, grid.y) + (Vec3(row, 1, column) - 0.5f) * Vec3(grid.width, 0, grid.height) / cells;
     const Vec3 jitter{Random::Range(-0.5f, 0.5f), Random::Range(-1.0f, 1.0f), Random::Range(0.0f, 0.6f)};
-    return {cellCenter + jitter, Random::Shared().Rotation(), level.UnitCellScale};
+    // In a sparse grid the items also roam their deep cells, or they would land in stripes.
+    const float roam = std::max(grid.height / cells.z / 2 - 0.8f, 0.0f);
+    return {cellCenter + jitter + Vec3(0, 0, Random::Range(-roam, roam)), Random::Shared().Rotation(),
+            level.UnitCellScale};
 }
 
 PairMatchItem* LevelGeneratorController::SpawnPairMatchItem(PairMatchItemTypes kind, const Pose& pose, Node& parent) {

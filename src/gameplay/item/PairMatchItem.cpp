@@ -8,6 +8,7 @@
 namespace tandix {
 namespace {
 
+constexpr float SettleSeconds = 2.6f;  // the fall, and the jostling of a full tray
 constexpr float PickScaleSeconds = 0.4f;
 constexpr float TurnToPlayerSeconds = 0.25f;
 constexpr float MeshReturnSeconds = 0.08f;
@@ -53,7 +54,7 @@ void PairMatchItem::ReleasePairMatchItem() {
     SetRigidbodyCollisionDetectionMode(CollisionDetection::ContinuousDynamic);
     SetRigidbodyConstraints(RigidbodyConstraints::None());
     ResetAllVelocity();
-    _rigidbody->RightItself();
+    _rigidbody->RightItself({.seconds = SettleSeconds});
 }
 
 void PairMatchItem::StopPairMatchItem() {
@@ -84,10 +85,14 @@ void PairMatchItem::Lift(int pairMatchItemLayer, float scaleMultiplier) {
 
 void PairMatchItem::StartMoveItem(int pairMatchItemLayer) {
     Lift(pairMatchItemLayer, DetectScaleMultiplier);
+    if (!_heldOutline) _heldOutline = _mesh->Add<MeshOutline>();
+    _heldOutline->color = Color::White();
+    _heldOutline->width = OutlineWidth;
     _poseTween = GetNode().TweenRotate(Euler(CameraFollowController::InitialCameraAngles), TurnToPlayerSeconds);
 }
 
 void PairMatchItem::StopMoveItem() {
+    if (MeshOutline* outline = std::exchange(_heldOutline, nullptr)) outline->DestroyComponent();
     _poseTween.Kill();
     SetRigidbodyGravityStatus(true);
     ResetAllVelocity();

@@ -108,6 +108,7 @@ private:
 
     Node* _mesh = nullptr;
     Handle<MeshOutline> _outline;
+    Handle<MeshOutline> _heldOutline;  // sets it off from the heap
     Color _mainColor;
     bool _isDestroyed = false;
     bool _isReleased = false;

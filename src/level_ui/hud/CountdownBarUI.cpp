@@ -93,6 +93,10 @@ void CountdownBarUI::StopHurryUpTimerPhase() {
     _countdownText->SetColor(Theme::White);
 }
 
+void CountdownBarUI::RestoreCountdownColor() {
+    _countdownText->SetColor(IsHurryUpTimerPhaseStarted() ? Gradient(HurryUpColor) : Gradient(Theme::White));
+}
+
 void CountdownBarUI::SetCountdownFreezeBackgroundStatus(bool status, int seconds) {
     _freezeBackground->SetVisible(status);
     if (!status) return _freezeCountdownCoroutine.Stop();

@@ -20,6 +20,8 @@ public:
     void StartCountdown();
     void StopCountdown();
     void UpdateCountdownSecondsText(int countdownSeconds);
+    /// Gives the text the colour of the present phase again.
+    void RestoreCountdownColor();
     void SetCountdownFreezeBackgroundStatus(bool status, int seconds);
 
     bool IsHurryUpTimerPhaseStarted() const { return _hurryUpPulse.IsActive(); }
