@@ -26,6 +26,7 @@ public:
     void StopCountDownCoroutine();
     void OnGamePause(bool isPaused);
     bool IsHighValueUser() const;
+    GamePlaySceneController& GetScene() const { return _scene; }
 
     // Seconds of the level clock
     int GetTimeUntilNextEyeBreak(bool first) const;

@@ -13,9 +13,9 @@ Ui Counter(const Ui& icon, const Ui& label, float width) {
         .With(icon.Pin(Anchor::Left, 12, 2));
 }
 
-ButtonUi GoldButton(const std::string& caption, const std::string& price) {
-    const TextStyle style = Theme::Pay.Text(60);
-    return Button(Theme::Pay, {Label(caption, style), Picture(Icon::Coin).Size(84), Label(price, style)});
+ButtonUi GoldButton(const std::string& caption, const std::string& price, float fontSize) {
+    const TextStyle style = Theme::Pay.Text(fontSize);
+    return Button(Theme::Pay, {Label(caption, style), Picture(Icon::Coin).Size(fontSize * 1.4f), Label(price, style)});
 }
 
 ButtonUi SideIconButton(const char* icon, const Swatch& swatch) {

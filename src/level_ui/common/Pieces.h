@@ -11,7 +11,7 @@ namespace tandix {
 /// A capsule with a picture over its left end.
 Ui Counter(const Ui& icon, const Ui& label, float width);
 /// An orange button: "Buy", a coin, the price.
-ButtonUi GoldButton(const std::string& caption, const std::string& price);
+ButtonUi GoldButton(const std::string& caption, const std::string& price, float fontSize = 60);
 /// The square blue button with a glyph that stands beside a popup's main button.
 ButtonUi SideIconButton(const char* icon, const Swatch& swatch = Theme::Secondary);
 /// Centres a popup's parts above the banner ad, under the gold counter when there is one.

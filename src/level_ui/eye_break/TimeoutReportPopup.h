@@ -5,8 +5,6 @@
 
 namespace tandix {
 
-class LabelWidget;
-
 struct TimeoutReportPopupArgs : PopupArgs {
     Handle<class GamePlaySceneController> GamePlaySceneController;
     bool PowerUpPurchased = false;
@@ -37,9 +35,9 @@ private:
     void OnPowerUpButtonClicked();
     void OnRemoveAdsButtonClicked();
     void OnResumeButtonClicked();
+    void Resume();
 
     Handle<Widget> _outlook, _ufo, _powerUpButton, _powerUpCheckIcon, _powerUpRecommendText, _powerUpDiscounted;
-    Handle<LabelWidget> _coinsText;
 };
 
 }  // namespace tandix

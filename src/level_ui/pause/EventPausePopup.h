@@ -8,7 +8,6 @@ namespace tandix {
 /// The pause of an event's level: resume, retry or leave.
 class EventPausePopup : public Popup {
     void ArrangePopup() override;
-    void OnResumeButtonClicked();
     /// Once the player has confirmed it, closes and takes that way out.
     void AskToLeave(const Action& wayOut);
 };

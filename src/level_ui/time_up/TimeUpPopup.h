@@ -27,7 +27,6 @@ struct NoMovesPopupArgs : PopupArgs {
 };
 
 /// Offers more time for gold or a video, and warns of what giving up would cost.
-/// When it sends the player to the store, it comes back by itself through the store's close callback.
 class TimeUpPopup : public Popup {
 public:
     static constexpr int GoldPrice = 100;
@@ -45,6 +44,7 @@ private:
     void OnRetryRVWatched();
     void OnRetryWithGoldClicked();
     void Continue();
+    void UpdateSkipItsToggle();
     void OnSkipItsToggleClicked(bool useSkipIts);
 
     void SetUpFreeGoldButton();
@@ -58,14 +58,14 @@ private:
     void OnHandleBackButton() override { OnCloseButtonClicked(); }
     void OnCloseButtonConfirmClicked();
 
-    Handle<Widget> _plus60SecondsContainer, _botPanel, _botRewardedVideoLimitUI;
-    Handle<LabelWidget> _botRemainingTimeText;
+    Handle<Widget> _plus60SecondsContainer, _botPanel, _botRemainingTime;
+    Handle<LabelWidget> _botLimitText, _botRemainingTimeText;
     Handle<RVButton> _retryRVButton, _goldRVButton;
     Handle<UseSkipItsButton> _useSkipItsButton;
     Handle<LossWarning> _warning;
     TaskHandle _freeGoldTimerCoroutine;
     bool _isStoreOpening = false;
-    bool _treasureQuestShown = false;
+    bool _isTreasureQuestAtStake = false;
 };
 
 }  // namespace tandix

@@ -1,0 +1,27 @@
+#include "level_ui/pause/EventPausePopup.h"
+
+#include "level_ui/pause/PauseButtons.h"
+#include "level_ui/pause/QuitGameConfirmPopup.h"
+#include "platform/ui/Ui.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+
+void EventPausePopup::ArrangePopup() {
+    const auto& args = Args<PausePopupArgs>();
+    const PauseButtons buttons{.onResume = {this, &EventPausePopup::OnCloseButtonClicked},
+                               .onReplay = {this, [this, &args] { AskToLeave(args.OnReplay); }},
+                               .onLeave = {this, [this, &args] { AskToLeave(args.OnReturnHome); }}};
+    Add(Dialog("Paused", {Picture(Icon::Hourglass).Size(260).Bob(), buttons.Build()}).OnClose(buttons.onResume));
+}
+
+void EventPausePopup::AskToLeave(const Action& wayOut) {
+    PlayClickButtonAudio();
+    const auto leave = [popup = Handle<Popup>(this), wayOut] {
+        if (popup) popup->ClosePopup();
+        wayOut();
+    };
+    QuitGameConfirmPopup::AskOver(*this, {Unowned, leave});
+}
+
+}  // namespace tandix

@@ -1,0 +1,170 @@
+#include "ads/eye_break/EyeBreakController.h"
+#include "core/ControllerManager.h"
+#include "core/config/ConfigController.h"
+#include "core/session/SessionDataController.h"
+#include "drive/Level.h"
+#include "drive/Screens.h"
+#include "gameplay/catalogue/PairController.h"
+#include "gameplay/scene/GamePlaySceneController.h"
+#include "level_ui/bonus/BonusBarUI.h"
+#include "level_ui/bonus/BonusUI.h"
+#include "level_ui/boosters/BuyPowerUpPopup.h"
+#include "level_ui/boosters/CrownRushInfoPopup.h"
+#include "level_ui/boosters/PreLevelPowerUpPopup.h"
+#include "level_ui/eye_break/EyeBreakPopup.h"
+#include "level_ui/eye_break/TimeoutReportPopup.h"
+#include "level_ui/hud/GameplayUI.h"
+#include "level_ui/hud/ResumeGameController.h"
+#include "level_ui/level_end/InfinityLevelEndPopup.h"
+#include "level_ui/level_end/LevelEndPopup.h"
+#include "level_ui/level_end/LevelEndRewardPopup.h"
+#include "level_ui/level_end/PackRewardUI.h"
+#include "level_ui/level_end/StarPopup.h"
+#include "level_ui/pause/PausePopupArgs.h"
+#include "level_ui/progress/GameProgressBarUI.h"
+#include "level_ui/progress/LevelProgressBarUI.h"
+#include "level_ui/time_up/TimeUpPopup.h"
+#include "platform/runtime/Scenes.h"
+#include "platform/ui/Ui.h"
+#include "player/record/UserController.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+constexpr DateTime SampleDate{2026, 1, 3};
+
+/// Far enough for every booster and the win streak.
+void GiveProgress(Driver& driver) {
+    driver.Do("give level 27");
+    driver.Do("give lives 5");
+    Controllers().UserController->SetCrownRushTier(CrownRushTiers::Tier2);
+}
+
+GamePlaySceneController& EnterLateLevel(Driver& driver) {
+    GiveProgress(driver);
+    driver.Do("play");
+    return *FindLevel();
+}
+
+/// For a view that no scene holds.
+template <class W>
+W& ShowAlone() {
+    Canvas* canvas = Canvas::Create(Scenes::Root(), CanvasLayer::Popups);
+    canvas->Add(Ground());
+    return *canvas->Add(View<W>());
+}
+
+void ShowSuccess(Driver& driver) {
+    GiveProgress(driver);
+    Controllers().SessionDataController->CurrentCrownRushTier = CrownRushTiers::Tier1;
+    Popups().ShowLevelSuccessPopup({.Level = 27, .LevelEndPopupType = LevelEndPopupType::LevelSuccess});
+}
+
+void ShowBusyHud(Driver& driver) {
+    GamePlaySceneController& level = EnterLateLevel(driver);
+    driver.Do("match 3");
+    level.SetCountdownSeconds(25, true);
+    level.GameplayUI->UpdateEventScoreUI(48, 1.5f);
+    driver.Do("tap #freeze");
+}
+
+void ShowTimeUp(Driver& driver) {
+    EnterLateLevel(driver).SetCountdownSeconds(1, true);
+    driver.Do("until popup TimeUpPopup");
+}
+
+void ShowTimeUpWarning(Driver& driver) {
+    driver.Do("give gold 40");
+    ShowTimeUp(driver);
+    driver.Do("tap #close");
+}
+
+void ShowPause(Driver& driver) {
+    EnterLateLevel(driver).EyeBreakController->IsEyeBreakOptInAvailable = true;
+    driver.Do("tap #pause");
+    driver.Do("until popup PauseGamePopup");
+}
+
+void ShowReport(Driver& driver) {
+    Popups().ShowTimeoutReportPopup({.GamePlaySceneController = EnterLateLevel(driver),
+                                     .DiscountChecked = true,
+                                     .DiscountOffered = true,
+                                     .PhraseIndex = 1});
+}
+
+void ShowBonus(Driver&) {
+    auto& bonus = ShowAlone<BonusUI>();
+    bonus.FillParent();
+    bonus.ShowBonusUI({&bonus, [&bonus] { bonus.GetCanvas()->Remove(); }});
+}
+
+const Screens LevelUiScreens{
+    {"GameplayUI", Stage::Menu, ShowBusyHud},
+    {"GetReady", Stage::Level, [](Driver&) { FindLevel()->ResumeGameController->ResumeGameGetReady(); }},
+    {"PreLevelPowerUpPopup", Stage::Menu,
+     [](Driver& driver) {
+         GiveProgress(driver);
+         Controllers().UserController->SetLastSelectedPreLevelPowerUps({PowerUpTypes::Magnet});
+         Popups().ShowPreLevelPowerUpPopup({.Level = 27, .ShowCloseButton = true});
+     }},
+    {"PreLevelChallengePopup", Stage::Menu,
+     [](Driver&) {
+         Popups().ShowPreLevelPowerUpPopup(
+             {.SelectedDate = SampleDate, .HasReplayCost = true, .ShowCloseButton = true});
+     }},
+    {"BuyPowerUpPopup", Stage::Menu,
+     [](Driver&) { Popups().ShowBuyPowerUpPopup({.PowerUpType = PowerUpTypes::Magnet}); }},
+    {"CrownRushInfoPopup", Stage::Menu,
+     [](Driver& driver) {
+         GiveProgress(driver);
+         Popups().ShowCrownRushInfoPopup({.ShowCloseButton = true});
+     }},
+    {"PauseGamePopup", Stage::Menu, ShowPause},
+    {"EventPausePopup", Stage::Level, [](Driver&) { Popups().ShowEventPausePopup({}); }},
+    {"QuitGameConfirmPopup", Stage::Menu,
+     [](Driver& driver) {
+         ShowPause(driver);
+         driver.Do("tap #home");
+     }},
+    {"TimeUpPopup", Stage::Menu, ShowTimeUp},
+    {"TimeUpWarning", Stage::Menu, ShowTimeUpWarning},
+    {"StarPopup", Stage::Level,
+     [](Driver&) { Popups().ShowStarPopup({.StarCount = 128, .ScoreComparisonPercentage = 96}); }},
+    {"LevelEndPopup", Stage::Level, ShowSuccess},
+    {"LevelFailedPopup", Stage::Level, [](Driver&) { Popups().ShowLevelFailedPopup({}); }},
+    {"NewLevelsComingSoonPopup", Stage::Level,
+     [](Driver&) { Popups().ShowNewLevelsComingSoonPopup({.LevelEndPopupType = LevelEndPopupType::LevelComing}); }},
+    {"LevelEndRewardPopup", Stage::Level,
+     [](Driver&) { Popups().ShowLevelSuccessRewardPopup({.Level = 8, .ShouldIncreaseRewardProgress = true}); }},
+    {"ChallengeEndRewardPopup", Stage::Level,
+     [](Driver&) { Popups().ShowLevelSuccessRewardPopup({.ChallengeDate = SampleDate, .Level = 8}); }},
+    {"PackRewardUI", Stage::Level,
+     [](Driver& driver) {
+         FindLevel()->PackRewardUI->ShowPackRewardUI({});
+         driver.Wait(2);
+     }},
+    {"InfinityLevelEndPopup", Stage::Level, [](Driver&) { Popups().ShowInfinityLevelEndPopup({.Score = 1240}); }},
+    {"EyeBreakPopup", Stage::Menu,
+     [](Driver& driver) {
+         Popups().ShowEyeBreakPopup({.EyeBreakController = EnterLateLevel(driver).EyeBreakController});
+     }},
+    {"TimeoutReportPopup", Stage::Menu, ShowReport},
+    {"LevelProgressBarUI", Stage::Menu,
+     [](Driver&) {
+         auto& bar = ShowAlone<LevelProgressBarUI>();
+         bar.StartLevelProgress(12, 40, Theme::Green);
+         bar.SetTargetProgress(25);
+     }},
+    {"GameProgressBarUI", Stage::Menu, [](Driver&) { ShowAlone<GameProgressBarUI>().ShowGameProgressUI(3); }},
+    {"BonusUI", Stage::Menu, ShowBonus},
+    {"BonusBarUI", Stage::Menu,
+     [](Driver&) {
+         Controllers().UserController->SetCollectedBonusCount(2);
+         ShowAlone<BonusBarUI>();
+     }},
+};
+
+}  // namespace
+
+}  // namespace tandix
