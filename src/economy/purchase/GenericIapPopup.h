@@ -20,6 +20,9 @@ struct GenericIapPopUpArgs : PopupArgs, BundleAmounts {
 class GenericIapPopup : public OfferPopup {
     void ArrangePopup() override;
     void OnBuyClicked(BuyButton& button, const std::string& shopName) override;
+    void OnStart() override;
+
+    Handle<Widget> _closeButton;
 };
 
 }  // namespace tandix

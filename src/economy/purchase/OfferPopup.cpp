@@ -59,7 +59,11 @@ void OfferPopup::OnBuyClicked(BuyButton& button, const std::string& shopName) {
 }
 
 void OfferPopup::CloseWithConnectionMessage() {
-    MessagePopupArgs message{.Message = IsOnline() ? "Server Error!\nTry Again Later" : "No Connection!"};
+    CloseWithMessage(IsOnline() ? "Server Error!\nTry Again Later" : "No Connection!");
+}
+
+void OfferPopup::CloseWithMessage(std::string text) {
+    MessagePopupArgs message{.Message = std::move(text)};
     message.OnPopupClose = Args().OnPopupClose;
     ClosePopup(false, {Unowned, [message] { Popups().ShowMessagePopup(message); }});
 }

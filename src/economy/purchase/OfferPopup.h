@@ -20,6 +20,7 @@ protected:
     virtual void OnBuyClicked(BuyButton& button, const std::string& shopName);
     /// Gives way to "No Connection!". The record's `OnPopupClose` runs when that message is closed.
     void CloseWithConnectionMessage();
+    void CloseWithMessage(std::string text);
 
     virtual void OnPurchaseStarted(ProductTypes /*productType*/) {}
     /// Closes the popup.

@@ -18,6 +18,10 @@ enum class ShowStoreLocations : std::uint8_t {
     DailyChallenge,
 };
 
+inline bool AllowsFreeGold(ShowStoreLocations location) {
+    return location == ShowStoreLocations::MainMenu || location == ShowStoreLocations::LifeMainMenu;
+}
+
 inline std::string ToString(ShowStoreLocations location) {
     constexpr const char* Names[] = {"MainMenu",      "EndGame", "LifeMainMenu", "LifeInGame",    "PowerUpMainMenu",
                                      "PowerUpInGame", "EndPage", "GuildCreate",  "DailyChallenge"};

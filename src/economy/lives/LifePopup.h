@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "ads/rewarded/VideoWatcher.h"
+#include "economy/lives/LifePopupArgs.h"
+#include "platform/ui/Builder.h"
+#include "ui/popup/Popup.h"
+
+namespace tandix {
+
+class ButtonWidget;
+class CountdownLabel;
+class LabelWidget;
+class LifeInventoryItem;
+struct GetWaitingHelpsResponseDTO;
+struct WaitingHelpDTO;
+
+/// The ways to get lives: all of them for gold, one for a video, the gifted ones, and asking the team.
+class LifePopup : public Popup {
+public:
+    static constexpr int GoldPerLife = 25;
+
+private:
+    void ArrangePopup() override;
+    void OnStart() override;
+    void OnHandleBackButton() override { OnCloseButtonClicked(); }
+    Ui BuildStock();
+    Ui BuildOffers();
+    void Refresh();
+    void ShowStock();
+    void ShowTeamSection();
+    void ShowVideoIcon(bool usesSkipIts);
+
+    void OnGoldOfferClicked();
+    void OpenStore();
+    void OnVideoOfferClicked();
+    void GrantVideoLife();
+    void OnTeamButtonClicked();
+
+    void OnWaitingHelps(const GetWaitingHelpsResponseDTO& answer);
+    void OnHelpMessage(const std::string& requestUserId, const WaitingHelpDTO& help);
+    void OnUseLifeInventoryItem(LifeInventoryItem& item);
+
+    Handle<LabelWidget> _count, _status, _goldOfferLives;
+    Handle<CountdownLabel> _countdown;
+    Handle<ButtonWidget> _goldButton, _videoButton;
+    Handle<Widget> _timer, _goldOffer, _videoOffer, _gifts, _team;
+    VideoWatcher _video;
+};
+
+}  // namespace tandix

@@ -1,0 +1,24 @@
+#include "economy/store/StoreGoldCounter.h"
+
+#include "core/ControllerManager.h"
+#include "player/record/UserController.h"
+
+namespace tandix {
+
+StoreGoldCounter::StoreGoldCounter(float spread, float amountRise) {
+    _coins.spread = spread;
+    _amountRise = amountRise;
+}
+
+void StoreGoldCounter::BuildLayout() { BuildBar(Icon::Coin); }
+
+void StoreGoldCounter::OnCreate() {
+    Controllers().UserController->OnGoldUpdated.Add(this, [this](int gain) {
+        _groupsDigits = true;
+        Collect(gain, true, Vec2(0), {});
+    });
+}
+
+int StoreGoldCounter::Balance() const { return Controllers().UserController->GetGold(); }
+
+}  // namespace tandix

@@ -1,0 +1,69 @@
+#include "economy/store/StorePopup.h"
+
+#include "core/ControllerManager.h"
+#include "economy/purchase/PurchaseController.h"
+#include "economy/store/FreeGoldAdTile.h"
+#include "economy/store/FreeGoldTile.h"
+#include "economy/store/StoreGoldCounter.h"
+#include "economy/store/StoreTiles.h"
+#include "player/record/UserController.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+
+namespace {
+
+constexpr float TileWidth = 440;
+
+}  // namespace
+
+void StorePopup::ArrangePopup() {
+    const bool allowsFreeGold = AllowsFreeGold(Location());
+    const bool offersSubscription = allowsFreeGold && Controllers().UserController->GetSubscriptionType() == SubscriptionTypes::None;
+    StoreHost& host = *this;
+    const Ui watch = Button("Free").Compact().WithIcon(Icon::Video).Named("watch").Bind(_rewardedButton);
+    const Ui videoTile = PackTile(Theme::Pink, VideoGold, Icon::Gold1, watch.OnTap(this, &StorePopup::OnWatchRewardedClicked));
+    const UiList tiles = {
+        BuildPacks(),
+        offersSubscription ? SubscriptionTile() : Ui(),
+        Row({allowsFreeGold ? Ui(View<FreeGoldTile>(host).Width(TileWidth)) : Ui(),
+             Stack({videoTile.Width(TileWidth), VideosLeftMarker()})}),
+    };
+    BuildFrame(View<StoreGoldCounter>(100, 300), Scroll({Column(tiles).Width(2 * TileWidth + 20)}));
+}
+
+Ui StorePopup::BuildPacks() {
+    constexpr struct {
+        ProductTypes product;
+        const char* storeId;
+        const char* picture;
+    } Packs[] = {{ProductTypes::Gold1, "quoddle.gold1", Icon::Gold1},
+                 {ProductTypes::Gold5, "quoddle.gold5", Icon::Gold2},
+                 {ProductTypes::Gold10, "quoddle.gold10", Icon::Gold3},
+                 {ProductTypes::Gold30, "quoddle.gold30", Icon::Gold4}};
+    const Ui grid = Grid(2);
+    for (const auto& [product, storeId, picture] : Packs) {
+        Widget* tile = grid->Add(GoldPackTile(*this, product, picture).Width(TileWidth));
+        const std::string price = Controllers().PurchaseController->GetProductPriceString(storeId);
+        tile->GetNode().FindInChildren<BuyButton>()->SetText(price.empty() ? "Buy" : price);
+    }
+    return grid;
+}
+
+Task StorePopup::CheckVideo() {
+    while (true) {
+        _rewardedButton->SetLoading(!VideoWatcher::IsLoaded());
+        co_await Seconds(1);
+    }
+}
+
+void StorePopup::OnWatchRewardedClicked() {
+    PlayClickButtonAudio();
+    _rewardedButton->SetLoading(true);
+    const std::string placement = ToString(Location());
+    _video.Watch({.Placement = placement,
+                  .CountsAfterSeconds = 5,
+                  .OnEarned = {this, [placement] { GrantVideoGold(placement, VideoGold); }}});
+}
+
+}  // namespace tandix

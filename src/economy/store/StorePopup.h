@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ads/rewarded/VideoWatcher.h"
+#include "economy/store/StorePopupBase.h"
+
+namespace tandix {
+
+/// The older, smaller gold store. No flow opens it, and its four packs are not in the catalogue.
+class StorePopup : public StorePopupBase {
+public:
+    static constexpr int VideoGold = 25;
+
+private:
+    void ArrangePopup() override;
+    void OnStart() override { Run(CheckVideo()); }
+    Ui BuildPacks();
+    Task CheckVideo();
+    void OnWatchRewardedClicked();
+
+    Handle<ButtonWidget> _rewardedButton;
+    VideoWatcher _video;
+};
+
+}  // namespace tandix

@@ -1,0 +1,59 @@
+#include "economy/store/StorePopupBase.h"
+
+#include <memory>
+
+#include "core/ControllerManager.h"
+#include "economy/purchase/PurchaseController.h"
+#include "economy/store/StoreTiles.h"
+#include "economy/subscription/SubscriptionController.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+
+namespace {
+
+void ShowSubscriptionOfferThen(const Action& onClosed) {
+    SubscriptionController& subscriptions = *Controllers().SubscriptionController;
+    Event<>& closed = subscriptions.SubscriptionOfferPopupClosed;
+    const auto handler = std::make_shared<Subscription>();
+    *handler = closed.Add({onClosed.GetOwner(), [&closed, handler, onClosed] {
+                               closed.Remove(*handler);
+                               onClosed();
+                           }});
+    subscriptions.ShowSubscriptionAdvancedOfferPopup();
+}
+
+}  // namespace
+
+void StorePopupBase::BuildFrame(const Ui& counter, const Ui& body) {
+    const Insets safe = Canvas::SafeInsets();
+    const Insets wholeScreen{-safe.left, -safe.top, -safe.right, -safe.bottom};
+    const Ui header = Panel(Theme::BarPanel, {counter.At(Anchor::Left, 20, 5), Label("Store", Theme::Title),
+                                              CloseButton().At(Anchor::Right, -20, 5).OnTap(this, &StorePopupBase::OnCloseButtonClicked)});
+    Add(Ground().Cover(wholeScreen));
+    Add(Column({header.Justify(Align::Center).Size(StoreWidth + 40, 170), body.Grow()}).Gap(0).Padding({0, 16, 0, 0}).Fill());
+    Add(StorePreloader().Cover(wholeScreen).Bind(_preloader));
+}
+
+Ui StorePopupBase::SubscriptionTile() {
+    const Ui button = Button("Join").Compact().Named("subscription").OnTap(this, &StorePopupBase::OnSubscriptionButtonClicked);
+    return BannerTile(Theme::Purple, Icon::Diamond, "Diamond Membership", "No ads, and a gift every day", button);
+}
+
+void StorePopupBase::OnSubscriptionButtonClicked() {
+    PlayClickButtonAudio();
+    ClosePopup(false, {Unowned, [onClose = Args().OnPopupClose] { ShowSubscriptionOfferThen(onClose); }});
+}
+
+void StorePopupBase::Buy(ProductTypes productType) {
+    PlayClickButtonAudio();
+    SetPreloader(true);
+    Controllers().PurchaseController->BuyProduct(productType);
+}
+
+void StorePopupBase::OnPurchaseFailed(PurchaseFailureReason reason) {
+    SetPreloader(false);
+    ToastPurchaseFailure(reason);
+}
+
+}  // namespace tandix

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "economy/purchase/OfferPopup.h"
+#include "economy/store/StoreHost.h"
+#include "economy/store/StorePopupArgs.h"
+
+namespace tandix {
+
+/// What the two store popups share: the frame, the preloader, and the ways out, all of which end in the opener's
+/// `OnPopupClose`.
+class StorePopupBase : public OfferPopup, protected StoreHost {
+protected:
+    /// The ground, a header with the counter and the close button, and `body` below it.
+    void BuildFrame(const Ui& counter, const Ui& body);
+    Ui SubscriptionTile();
+    ShowStoreLocations Location() const { return Args<StorePopupArgs>().ShowStoreLocation; }
+
+    void OnPurchaseSucceeded(ProductTypes, const PurchaseReward&) override { SetPreloader(false); }
+    void OnPurchaseFailed(PurchaseFailureReason reason) override;
+
+private:
+    void OnSubscriptionButtonClicked();
+    void Buy(ProductTypes productType) override;
+    void SetPreloader(bool shown) override { _preloader->SetVisible(shown); }
+    void ShowNoInternet() override { CloseWithMessage("No Internet!"); }
+
+    Handle<Widget> _preloader;
+};
+
+}  // namespace tandix
