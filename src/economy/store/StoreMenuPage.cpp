@@ -21,6 +21,8 @@
 #include "platform/runtime/Scenes.h"
 #include "player/record/UserController.h"
 #include "ui/generic/MessagePopup.h"
+#include "ui/menu/MenuScrollItemUI.h"
+#include "ui/menu/MenuTabBar.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
 
@@ -61,14 +63,15 @@ void StoreMenuPage::Subscribe() {
     PurchaseController& purchases = *Controllers().PurchaseController;
     purchases.OnPurchaseItemStarted.Add(this, &StoreMenuPage::OnPurchaseItemStarted);
     purchases.OnPurchaseItemSucceed.Add(
-        this, [this](ProductTypes productType, const PurchasableProduct&, float, bool alreadyPurchased, const PurchaseReward&,
-                     bool) { OnPurchaseItemSucceed(productType, alreadyPurchased); });
+        this, [this](ProductTypes productType, const PurchasableProduct&, float, bool alreadyPurchased,
+                     const PurchaseReward&, bool) { OnPurchaseItemSucceed(productType, alreadyPurchased); });
     purchases.OnPurchaseItemFailed.Add(this, &StoreMenuPage::OnPurchaseItemFailed);
     Controllers().SpecialOfferController->OnAvailabilityUpdated.Add(this, &StoreMenuPage::ArrangeFlashSale);
 
     EventSystemController& bus = *Controllers().EventSystemController;
     bus.SubscribeToEvent<ShowStoreMenuPageSectionEvent>({this, &StoreMenuPage::OnEvent});
-    bus.SubscribeToEvent<StoreMenuPreloaderEvent>({this, [this](const StoreMenuPreloaderEvent& event) { SetPreloader(event.Show); }});
+    bus.SubscribeToEvent<StoreMenuPreloaderEvent>(
+        {this, [this](const StoreMenuPreloaderEvent& event) { SetPreloader(event.Show); }});
 }
 
 void StoreMenuPage::ArrangeOwnTiles() {
@@ -91,14 +94,16 @@ void StoreMenuPage::ArrangeOwnTiles() {
 void StoreMenuPage::ArrangeFlashSale() {
     const SpecialOfferController& offers = *Controllers().SpecialOfferController;
     if (!offers.IsFlashSaleAvailable()) return _flashSaleStoreOfferUI->Hide();
-    if (const FlashSaleArtSets* theme = offers.GetFlashSaleTheme()) _flashSaleStoreOfferUI->UpdateTheme(THEMEARGS);
+    if (const FlashSaleArtSets* theme = offers.GetFlashSaleTheme())
+        _flashSaleStoreOfferUI->UpdateTheme(theme->bundleBg, theme->chestImg);
     _flashSaleStoreOfferUI->Show(_goldBarUI);
 }
 
 void StoreMenuPage::ShowShopWarning() {
     FreeGoldController& freeGold = *Controllers().FreeGoldController;
     if (!FreeGoldTile::IsFreeGoldWarningRequired() || !freeGold.IsFreeGoldClaimable()) return;
-    _shopWarning = SHOPTAB.Add(Badge().Pulse());
+    _shopWarning =
+        MenuUI->GetNode().FindInChildren<MenuTabBar>()->Tab(MenuPage).Add(Badge().Pin(Anchor::Center, 56, 50).Pulse());
     freeGold.OnFreeGoldClaimed.Add(this, [this](bool success) {
         if (success) ShrinkBadge(*_shopWarning);
     });
@@ -110,7 +115,9 @@ void StoreMenuPage::ShowPage() {
     Controllers().AnalyticsController->ShopEntered("fullShop");
 }
 
-void StoreMenuPage::HidePage() { Controllers().UserController->OnGoldUpdated.Remove(this, &StoreMenuPage::OnGoldUpdated); }
+void StoreMenuPage::HidePage() {
+    Controllers().UserController->OnGoldUpdated.Remove(this, &StoreMenuPage::OnGoldUpdated);
+}
 
 void StoreMenuPage::OnEvent(const ShowStoreMenuPageSectionEvent& event) {
     using enum ShowStoreMenuPageSectionEvent::Section;
@@ -119,7 +126,8 @@ void StoreMenuPage::OnEvent(const ShowStoreMenuPageSectionEvent& event) {
                      : event.ShowSection == SkipItBundle ? *_skipItBundleParent
                                                          : *_adBlockBundleParent;
     if (!target.IsVisible()) return _storeScrollRect->ScrollToEnd();
-    const float belowTop = (_storeScrollRect->GetSize().y - target.GetSize().y) / 2 - target.PositionIn(*_storeScrollRect).y;
+    const float belowTop =
+        (_storeScrollRect->GetSize().y - target.GetSize().y) / 2 - target.PositionIn(*_storeScrollRect).y;
     _storeScrollRect->ScrollTo(_storeScrollRect->ScrollPosition() + belowTop);
 }
 
@@ -149,14 +157,18 @@ void StoreMenuPage::OnPurchaseItemFailed(PurchaseFailureReason reason) {
     ToastPurchaseFailure(reason, false);
 }
 
-void StoreMenuPage::OnGoldUpdated(int deltaGold) { _goldBarUI->CollectCoin(deltaGold); }
+void StoreMenuPage::OnGoldUpdated(int deltaGold) {
+    _goldBarUI->CollectCoin(deltaGold);
+}
 
 void StoreMenuPage::SetPreloader(bool shown) {
     _preloader->SetVisible(shown);
     MenuUI->IsDragActive = !shown;
 }
 
-void StoreMenuPage::ShowNoInternet() { Popups().ShowMessagePopup({.Message = "No Internet!"}); }
+void StoreMenuPage::ShowNoInternet() {
+    Popups().ShowMessagePopup({.Message = "No Internet!"});
+}
 
 void StoreMenuPage::FreezeGoldBar() {
     _hasFrozenGoldBar = true;

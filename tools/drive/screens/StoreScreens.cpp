@@ -33,8 +33,8 @@ void Queue(Record args) {
 
 void OpenLifePopup(Driver&) {
     Controllers().LifeController->LooseLife(8);
-    Controllers().UserController->SetLifeInventory(
-        {{"sample-1", LifeEarnTypes::GuildHelpRequest, "", "Marigold", 1}, {"sample-2", LifeEarnTypes::StarChest, "", "", 1}});
+    Controllers().UserController->SetLifeInventory({{"sample-1", LifeEarnTypes::GuildHelpRequest, "", "Marigold", 1},
+                                                    {"sample-2", LifeEarnTypes::StarChest, "", "", 1}});
     Popups().ShowLifePopup({.MenuUI = Scenes::Root().FindInChildren<MenuUI>()});
 }
 
@@ -50,7 +50,9 @@ void OpenChest(Driver&) {
                                    .OnQuestChestOpen = grant});
 }
 
-void OpenStoreMenuPage(Driver&) { Controllers().EventSystemController->SendEvent(ShowMenuPageEvent(MenuPages::StoreMenu)); }
+void OpenStoreMenuPage(Driver&) {
+    Controllers().EventSystemController->SendEvent(ShowMenuPageEvent(MenuPages::StoreMenu));
+}
 
 void OpenIapPopup(Driver&) {
     GenericIapPopUpArgs args{.Adremove = 1, .OfferId = "tandix.superbundle"};
@@ -85,21 +87,23 @@ const Screens StoreScreens{
     {"ChestRewardPopupOpened", Stage::Menu,
      [](Driver& driver) {
          OpenChest(driver);
-         for (const char* command : {"wait 1", "tap #claim", "wait 2"}) driver.Execute(command);
+         for (const char* command : {"wait 1", "tap #claim", "wait 2"}) driver.Do(command);
      }},
     {"GenericIapPopup", Stage::Menu, OpenIapPopup},
     {"GenericRewardPopup", Stage::Menu, OpenRewardPopup},
     {"GenericRewardPopupVideo", Stage::Menu, OpenVideoRewardPopup},
     {"PurchaseValidatingPopup", Stage::Menu, [](Driver&) { Popups().ShowPurchaseValidationPopup(); }},
-    {"PurchaseResponsePopup", Stage::Menu, [](Driver&) { Popups().ShowPurchaseResponsePopup({.IsPurchaseSuccess = true}); }},
+    {"PurchaseResponsePopup", Stage::Menu,
+     [](Driver&) { Popups().ShowPurchaseResponsePopup({.IsPurchaseSuccess = true}); }},
     {"PurchaseResponsePopupFail", Stage::Menu, [](Driver&) { Popups().ShowPurchaseResponsePopup({}); }},
-    {"LocalPurchaseDialog", Stage::Menu, [](Driver&) { Controllers().PurchaseController->BuyProduct(ProductTypes::MegaBundle); }},
+    {"LocalPurchaseDialog", Stage::Menu,
+     [](Driver&) { Controllers().PurchaseController->BuyProduct(ProductTypes::MegaBundle); }},
     {"StoreMenuPage", Stage::Menu, OpenStoreMenuPage},
     {"StorePage", Stage::Menu, [](Driver&) { Popups().ShowStorePopup({}); }},
     {"StorePageFull", Stage::Menu,
      [](Driver& driver) {
          Popups().ShowStorePopup({});
-         for (const char* command : {"wait 1", "tap #more-offers"}) driver.Execute(command);
+         for (const char* command : {"wait 1", "tap #more-offers"}) driver.Do(command);
      }},
     {"StorePopup", Stage::Menu, [](Driver&) { Queue<StorePopup>(StorePopupArgs{}); }},
     {"RemoveAdsPopup", Stage::Menu, [](Driver&) { Queue<RemoveAdsPopup>(RemoveAdsPopupArgs{}); }},
