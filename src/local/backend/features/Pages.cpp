@@ -38,7 +38,6 @@ void AddPageRoutes(Router& router) {
     router.AddPlain(HttpMethod::Get, "/pages/community", Community);
     router.AddPlain(HttpMethod::Get, "/subscription-term-2", SubscriptionTerms);
     router.AddPlain(HttpMethod::Get, "/term-of-service", TermsOfService);
-    router.AddPlain(HttpMethod::Get, "/privacy", PrivacyPolicy);
 }
 
 }  // namespace tandix::backend
