@@ -4,15 +4,6 @@
 
 namespace tandix {
 
-Ui Counter(const Ui& icon, const Ui& label, float width) {
-    return Pill({label})
-        .Width(width)
-        .Height(76)
-        .Padding({70, 4, 24, 4})
-        .Margin({36, 0, 0, 0})
-        .With(icon.Pin(Anchor::Left, 12, 2));
-}
-
 ButtonUi GoldButton(const std::string& caption, const std::string& price, float fontSize) {
     const TextStyle style = Theme::Pay.Text(fontSize);
     return Button(Theme::Pay, {Label(caption, style), Picture(Icon::Coin).Size(fontSize * 1.4f), Label(price, style)});

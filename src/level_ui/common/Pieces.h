@@ -8,13 +8,11 @@ namespace tandix {
 
 // Small pieces of layout that the level's popups have in common.
 
-/// A capsule with a picture over its left end.
-Ui Counter(const Ui& icon, const Ui& label, float width);
 /// An orange button: "Buy", a coin, the price.
 ButtonUi GoldButton(const std::string& caption, const std::string& price, float fontSize = 60);
 /// The square blue button with a glyph that stands beside a popup's main button.
 ButtonUi SideIconButton(const char* icon, const Swatch& swatch = Theme::Secondary);
-/// Centres a popup's parts above the banner ad, under the gold counter when there is one.
+/// Centres a popup's parts above the banner ad.
 Ui PopupColumn(const UiList& parts);
 /// Scales it up from next to nothing, on real time.
 Tween PopIn(Widget& widget, float seconds = 0.3f);

@@ -2,14 +2,15 @@
 
 #include "core/ControllerManager.h"
 #include "core/audio/AudioController.h"
+#include "economy/gold/CounterCapsule.h"
 #include "gameplay/match/MatchPoint.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "level_ui/common/Flight.h"
-#include "level_ui/common/Pieces.h"
 #include "level_ui/hud/CountdownBarUI.h"
 #include "level_ui/hud/GameplayUI.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Ui.h"
 
 namespace tandix {
 namespace {
@@ -43,8 +44,9 @@ Flight FlightFromClock(Vec2 from) {
 }  // namespace
 
 void GameplayStarBarUI::BuildLayout() {
-    Counter(Picture(Icon::Star).Size(104).Bind(_starImage),
-            Label("0", Theme::Heading.Sized(52)).SingleLine().Bind(_starCountText), 210);
+    CounterCapsule(Picture(Icon::Star).Bind(_starImage),
+                   Label("0", Theme::Heading.Sized(52)).SingleLine().Bind(_starCountText))
+        .Size(270, 108);
     Stack().Size(1).Pin(Anchor::Center).Bind(_flyingStars);
 }
 

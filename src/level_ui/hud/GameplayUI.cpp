@@ -6,12 +6,13 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/session/SessionDataController.h"
+#include "economy/gold/CounterCapsule.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "gameplay/stage/StageLayout.h"
 #include "level_ui/boosters/PowerUpUI.h"
 #include "level_ui/common/EdgeGlow.h"
-#include "level_ui/common/Pieces.h"
+
 #include "level_ui/hud/ComboBarUI.h"
 #include "level_ui/hud/CountdownBarUI.h"
 #include "level_ui/hud/GameplayStarBarUI.h"
@@ -41,7 +42,7 @@ void GameplayUI::BuildLayout() {
         BuildEventScore().At(Anchor::Right, -8),
         View<class GameplayStarBarUI>(_scene).At(Anchor::Left, 8).Bind(GameplayStarBarUI),
     };
-    const UiList top = {BuildTopBar(), Stack(counters).FillWidth().Height(92),
+    const UiList top = {BuildTopBar(), Stack(counters).FillWidth().Height(108),
                         Column(goals).Hidden().Bind(_scavengerPanel)};
     const UiList panels = {
         Stack({View<class PowerUpUI>(_scene).FillWidth().Hidden().Bind(PowerUpUI)})
@@ -49,7 +50,7 @@ void GameplayUI::BuildLayout() {
             .Padding({SideMargin, 0})
             .At(Anchor::Bottom)
             .Bind(_bottomPanel),
-        Column(top).Gap(10).FillWidth().Padding({SideMargin, 10, SideMargin, 0}).At(Anchor::Top).Bind(_topPanel),
+        Column(top).Gap(0).FillWidth().Padding({SideMargin, 6, SideMargin, 0}).At(Anchor::Top).Bind(_topPanel),
     };
     Stack(panels).Fill().Bind(_safeArea);
 }
@@ -88,8 +89,8 @@ Ui GameplayUI::BuildTopBar() {
 }
 
 Ui GameplayUI::BuildEventScore() {
-    return Counter(Picture().Size(92).Bind(_eventIcon), Label(Theme::Heading.Sized(50)).SingleLine().Bind(_eventScore),
-                   200)
+    return CounterCapsule(Picture().Bind(_eventIcon), Label(Theme::Heading.Sized(50)).SingleLine().Bind(_eventScore))
+        .Size(270, 108)
         .With(Badge("", Theme::Orange).Pin(Anchor::BottomRight, -30, -8).Bind(_boost))
         .Hidden()
         .Bind(_eventParent);

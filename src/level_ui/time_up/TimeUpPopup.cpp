@@ -9,8 +9,8 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
-#include "economy/store/StorePopupArgs.h"
 #include "level_ui/common/GoldCounter.h"
+#include "level_ui/common/LevelExits.h"
 #include "level_ui/common/LossWarning.h"
 #include "level_ui/common/Pieces.h"
 #include "level_ui/common/VideoTime.h"
@@ -148,8 +148,8 @@ void TimeUpPopup::OnRetryWithGoldClicked() {
     UserController& user = *Controllers().UserController;
     if (user.GetGold() < GoldPrice) {
         _isStoreOpening = true;
-        const StorePopupArgs store{.ShowStoreLocation = ShowStoreLocations::EndGame, .TimeUpPopup = PropertyArgs};
-        return ClosePopup(false, {this, [store] { Popups().ShowStorePopup(store); }});
+        const Action reopen{Unowned, [args = Args<NoMovesPopupArgs>()] { Popups().ShowNoMovesPopup(args); }};
+        return ClosePopup(false, LevelExits::VisitStore(ShowStoreLocations::EndGame, reopen));
     }
     user.ConsumeGold(GoldPrice, "continue", "continue", "continue", "continue");
     Continue();
