@@ -18,11 +18,13 @@ constexpr float TileWidth = 440;
 }  // namespace
 
 void StorePopup::ArrangePopup() {
-    const bool allowsFreeGold = AllowsFreeGold(Location());
-    const bool offersSubscription = allowsFreeGold && Controllers().UserController->GetSubscriptionType() == SubscriptionTypes::None;
+    const bool allowsFreeGold = AllowsFreeGold(Location()) && !Args<StorePopupArgs>().TimeUpPopup;
+    const bool offersSubscription =
+        allowsFreeGold && Controllers().UserController->GetSubscriptionType() == SubscriptionTypes::None;
     StoreHost& host = *this;
     const Ui watch = Button("Free").Compact().WithIcon(Icon::Video).Named("watch").Bind(_rewardedButton);
-    const Ui videoTile = PackTile(Theme::Pink, VideoGold, Icon::Gold1, watch.OnTap(this, &StorePopup::OnWatchRewardedClicked));
+    const Ui videoTile =
+        PackTile(Theme::Pink, VideoGold, Icon::Gold1, watch.OnTap(this, &StorePopup::OnWatchRewardedClicked));
     const UiList tiles = {
         BuildPacks(),
         offersSubscription ? SubscriptionTile() : Ui(),

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <memory>
+
 #include "economy/store/ShowStoreLocations.h"
 #include "ui/popup/PopupArgs.h"
 
 namespace tandix {
 
-/// A popup that sends the player to the store, such as the time-up popup, comes back through `OnPopupClose`.
 struct StorePopupArgs : PopupArgs {
     ShowStoreLocations ShowStoreLocation = ShowStoreLocations::MainMenu;
+    /// The `PropertyArgs` of the time-up popup that opened the store, which comes back in place of `OnPopupClose`.
+    std::shared_ptr<PopupArgs> TimeUpPopup;
 };
 
 }  // namespace tandix

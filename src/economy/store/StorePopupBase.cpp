@@ -6,6 +6,8 @@
 #include "economy/purchase/PurchaseController.h"
 #include "economy/store/StoreTiles.h"
 #include "economy/subscription/SubscriptionController.h"
+#include "level_ui/time_up/TimeUpPopup.h"
+#include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {
@@ -25,18 +27,35 @@ void ShowSubscriptionOfferThen(const Action& onClosed) {
 
 }  // namespace
 
+void StorePopupBase::OnPopupInit() {
+    auto& args = Args<StorePopupArgs>();
+    if (!args.TimeUpPopup) return;
+    const auto timeUp = static_cast<const NoMovesPopupArgs&>(*args.TimeUpPopup);
+    args.OnPopupClose = {Unowned, [timeUp] { Popups().ShowNoMovesPopup(timeUp); }};
+}
+
+void StorePopupBase::OnCloseButtonClicked() {
+    PlayClickButtonAudio();
+    ClosePopup(!Args<StorePopupArgs>().TimeUpPopup);
+}
+
 void StorePopupBase::BuildFrame(const Ui& counter, const Ui& body) {
     const Insets safe = Canvas::SafeInsets();
     const Insets wholeScreen{-safe.left, -safe.top, -safe.right, -safe.bottom};
-    const Ui header = Panel(Theme::BarPanel, {counter.At(Anchor::Left, 20, 5), Label("Store", Theme::Title),
-                                              CloseButton().At(Anchor::Right, -20, 5).OnTap(this, &StorePopupBase::OnCloseButtonClicked)});
+    const Ui header = Panel(
+        Theme::BarPanel, {counter.At(Anchor::Left, 20, 5), Label("Store", Theme::Title),
+                          CloseButton().At(Anchor::Right, -20, 5).OnTap(this, &StorePopupBase::OnCloseButtonClicked)});
     Add(Ground().Cover(wholeScreen));
-    Add(Column({header.Justify(Align::Center).Size(StoreWidth + 40, 170), body.Grow()}).Gap(0).Padding({0, 16, 0, 0}).Fill());
+    Add(Column({header.Justify(Align::Center).Size(StoreWidth + 40, 170), body.Grow()})
+            .Gap(0)
+            .Padding({0, 16, 0, 0})
+            .Fill());
     Add(StorePreloader().Cover(wholeScreen).Bind(_preloader));
 }
 
 Ui StorePopupBase::SubscriptionTile() {
-    const Ui button = Button("Join").Compact().Named("subscription").OnTap(this, &StorePopupBase::OnSubscriptionButtonClicked);
+    const Ui button =
+        Button("Join").Compact().Named("subscription").OnTap(this, &StorePopupBase::OnSubscriptionButtonClicked);
     return BannerTile(Theme::Purple, Icon::Diamond, "Diamond Membership", "No ads, and a gift every day", button);
 }
 

@@ -7,7 +7,7 @@
 namespace tandix {
 
 /// What the two store popups share: the frame, the preloader, and the ways out, all of which end in the opener's
-/// `OnPopupClose`.
+/// `OnPopupClose` or in the time-up popup.
 class StorePopupBase : public OfferPopup, protected StoreHost {
 protected:
     /// The ground, a header with the counter and the close button, and `body` below it.
@@ -19,6 +19,8 @@ protected:
     void OnPurchaseFailed(PurchaseFailureReason reason) override;
 
 private:
+    void OnPopupInit() override;
+    void OnCloseButtonClicked() override;
     void OnSubscriptionButtonClicked();
     void Buy(ProductTypes productType) override;
     void SetPreloader(bool shown) override { _preloader->SetVisible(shown); }
