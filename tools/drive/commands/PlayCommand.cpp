@@ -16,8 +16,9 @@ constexpr float SecondsBetweenTaps = 0.25f;
 constexpr float DropSeconds = 1;
 
 /// The buttons that lead on to a level, and after them those that decline whatever is in the way.
-constexpr const char* WayForward[] = {"#play",  "#next",  "#retry",   "#continue",
-                                      "#claim", "#later", "#decline", "#close"};
+constexpr const char* WayForward[] = {
+    "#play", "#next", "#retry",  "#give-up",  "#decline",      "#later",         "#close",      "#claim",   "#collect",
+    "#ok",   "#okay", "#accept", "#continue", "#system-close", "#store-decline", "#store-done", "#tab-home"};
 
 bool DoesTrayTakeTouches() {
     const GamePlaySceneController* level = FindLevel();
