@@ -8,7 +8,8 @@
 namespace tandix {
 namespace {
 
-constexpr float SettleSeconds = 2.6f;  // the fall, and the jostling of a full tray
+// Front up, since the back shows letters and numbers mirrored; and for as long as a full tray jostles.
+constexpr SelfRighting Righting{.eitherFace = false, .seconds = 2.6f};
 constexpr float PickScaleSeconds = 0.4f;
 constexpr float TurnToPlayerSeconds = 0.25f;
 constexpr float MeshReturnSeconds = 0.08f;
@@ -54,7 +55,7 @@ void PairMatchItem::ReleasePairMatchItem() {
     SetRigidbodyCollisionDetectionMode(CollisionDetection::ContinuousDynamic);
     SetRigidbodyConstraints(RigidbodyConstraints::None());
     ResetAllVelocity();
-    _rigidbody->RightItself({.seconds = SettleSeconds});
+    _rigidbody->RightItself(Righting);
 }
 
 void PairMatchItem::StopPairMatchItem() {
@@ -96,7 +97,7 @@ void PairMatchItem::StopMoveItem() {
     _poseTween.Kill();
     SetRigidbodyGravityStatus(true);
     ResetAllVelocity();
-    _rigidbody->RightItself();
+    _rigidbody->RightItself(Righting);
     ScaleTo(InitialScale, PickScaleSeconds);
     _meshReturnTween = _mesh->TweenLocalMove(Vec3(0), MeshReturnSeconds);
 }
