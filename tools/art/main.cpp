@@ -5,6 +5,7 @@
 #include <random>
 
 #include "art/ContactSheets.h"
+#include "art/SkinPictures.h"
 #include "gameplay/catalogue/ItemCatalogue.h"
 #include "gameplay/catalogue/ItemLooks.h"
 #include "gameplay/catalogue/looks/Drawing.h"
@@ -19,6 +20,7 @@ constexpr const char* Usage = R"(Usage:
   tandix-art sheet DIR       contact sheets of all kinds, and DIR/N.png for each kind N
   tandix-art alike [SHARE]   the pairs of kinds whose pictures differ over less than this share of their area
   tandix-art time            how long the assets of the largest level take to make
+  tandix-art skins ASSETS    the pictures of the hammer skins, rendered from their models into that asset folder
 )";
 
 /// Prints what is wrong with the catalogue's files.
@@ -99,6 +101,8 @@ int RunCommand(const std::vector<std::string>& args) {
         done = WriteSheets(args[1]);
     } else if (is("alike", 1) || (share > 0 && share <= 1)) {
         done = ListAlike(share.value_or(Thumbprint::LeastDifference));
+    } else if (is("skins", 2)) {
+        done = WriteSkinPictures(args[1]);
     } else if (is("time", 1)) {
         done = TimeLevels();
     } else {

@@ -1,0 +1,21 @@
+#include "economy/skins/SkinBarUI.h"
+
+#include "economy/skins/SkinUI.h"
+#include "ui/theme/Icon.h"
+#include "ui/widgets/ButtonSound.h"
+
+namespace tandix {
+
+SkinBarUI::SkinBarUI(Handle<SkinUI> skinUI) : SideButton(Icon::Hammer, "Skins"), _skinUI(std::move(skinUI)) {}
+
+void SkinBarUI::OnCreate() {
+    SetWidgetName("skins");
+    SetOnTap({this, &SkinBarUI::OnSkinButtonClicked});
+}
+
+void SkinBarUI::OnSkinButtonClicked() {
+    PlayButtonClick();
+    _skinUI->ShowSkinUI();
+}
+
+}  // namespace tandix

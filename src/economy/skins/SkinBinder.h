@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/runtime/Component.h"
+
+namespace tandix {
+
+class HammerAnimator;
+class MeshRenderer;
+struct SkinConfig;
+
+/// Shows one skin's model under its node.
+class SkinBinder : public Component {
+public:
+    struct Placement {
+        int layer = 0;
+        bool isHighPoly = true;
+        Vec3 position{0};
+        Vec3 rotation{0};  // degrees
+        Vec3 scale{1};
+        float scaleMultiplier = 1;
+    };
+
+    explicit SkinBinder(const Placement& placement) : _placement(placement) {}
+
+    /// Replaces the model. `config` must be one of the catalogue's own records.
+    void BindSkin(const SkinConfig& config);
+    void DestroySkin();
+
+    // Null while no skin is bound.
+    const SkinConfig* GetSkinConfig() const { return _config; }
+    HammerAnimator* GetSkinAnimator() const;
+    MeshRenderer* GetMeshRenderer() const;
+
+private:
+    Placement _placement;
+    Handle<Node> _activeSkinPrefab;
+    const SkinConfig* _config = nullptr;
+};
+
+}  // namespace tandix

@@ -1,0 +1,74 @@
+#include "economy/skins/SkinItemUI.h"
+
+#include "core/ControllerManager.h"
+#include "economy/skins/SkinController.h"
+#include "platform/ui/Ui.h"
+#include "ui/theme/Icon.h"
+#include "ui/widgets/ButtonSound.h"
+
+namespace tandix {
+namespace {
+
+constexpr float TileSize = 280;
+constexpr float PictureSize = 236;
+constexpr PanelStyle Highlight{.radius = 54,
+                               .borderColor = {Theme::Yellow.light, Theme::Yellow.base},
+                               .border = 14,
+                               .outlineColor = Theme::Yellow.ink,
+                               .outline = 3};
+
+const Swatch& RaritySwatch(SkinRarityTypes rarity) {
+    if (rarity == SkinRarityTypes::Legendary) return Theme::Orange;
+    return rarity == SkinRarityTypes::Rare ? Theme::Pink : Theme::Blue;
+}
+
+SkinController& Skins() {
+    return *Controllers().SkinController;
+}
+
+}  // namespace
+
+void SkinItemUI::BuildLayout() {
+    SetSize(Vec2(TileSize));
+    const Ui shadow = Picture(_skinConfig.SkinSilhouetteSprite).Size(PictureSize);
+    const Ui lock = Picture(Icon::Lock).Size(96).At(Anchor::BottomRight, -14, 14);
+    Add(Panel(Theme::DarkPanel, {shadow, lock}).Padding(22).Size(TileSize).Bind(_lockedTile));
+
+    const Ui hammer =
+        Picture(_skinConfig.SkinPreviewSprite).Size(PictureSize).Pin(Anchor::Center, 0, 6).Bind(_skinImage);
+    Add(Tappable(Card(RaritySwatch(_skinConfig.SkinRarityType), {hammer}).Size(TileSize))
+            .Named(ToString(GetSkinType()))
+            .OnTap(this, &SkinItemUI::OnSkinItemButtonClicked)
+            .Bind(_skinButton));
+    Add(Panel(Highlight).Cover(-10).Bind(_skinSelectBorderImage));
+}
+
+void SkinItemUI::OnCreate() {
+    Skins().SkinBought.Add(this, &SkinItemUI::OnSkinBought);
+    Skins().SkinEquipped.Add(this, &SkinItemUI::OnSkinEquipped);
+}
+
+void SkinItemUI::ArrangeAppropriateUI() {
+    const bool isBought = Skins().IsSkinBought(GetSkinType());
+    _skinButton->SetVisible(isBought);
+    _lockedTile->SetVisible(!isBought);
+    _skinSelectBorderImage->SetVisible(isBought && Skins().IsSkinEquipped(GetSkinType()));
+}
+
+void SkinItemUI::OnSkinBought(SkinTypes skin) {
+    if (skin != GetSkinType()) return;
+    ArrangeAppropriateUI();
+    _skinImage->KillTweens(true);
+    _skinImage->TweenScale(1.2f, 0.4f).Ease(Ease::Linear).Yoyo().Unscaled();
+}
+
+void SkinItemUI::OnSkinEquipped(SkinTypes previous, SkinTypes current) {
+    if (GetSkinType() == previous || GetSkinType() == current) ArrangeAppropriateUI();
+}
+
+void SkinItemUI::OnSkinItemButtonClicked() {
+    PlayButtonClick();
+    if (!Skins().IsSkinEquipped(GetSkinType())) Skins().EquipSkin(GetSkinType());
+}
+
+}  // namespace tandix

@@ -1,0 +1,221 @@
+#include "economy/skins/SkinUI.h"
+
+#include <fmt/core.h>
+
+#include "core/ControllerManager.h"
+#include "economy/gold/GoldBarUI.h"
+#include "economy/skins/HammerAnimator.h"
+#include "economy/skins/SkinBinder.h"
+#include "economy/skins/SkinController.h"
+#include "economy/skins/SkinGroupUI.h"
+#include "economy/skins/SkinItemUI.h"
+#include "platform/render/Camera.h"
+#include "platform/runtime/Text.h"
+#include "platform/ui/Ui.h"
+#include "player/record/UserController.h"
+#include "ui/theme/Icon.h"
+#include "ui/widgets/ButtonSound.h"
+
+namespace tandix {
+namespace {
+
+constexpr int GoldPerVideo = 1500;
+constexpr int VideoCountsAfterSeconds = 20;
+constexpr int CommonSurcharge = 2000;
+constexpr int RareSurcharge = 2500;
+constexpr Swatch Header{Theme::Orange.light, Color::Hex(0xFF6600), Theme::Orange.dark, Theme::Orange.ink};
+
+SkinController& Skins() {
+    return *Controllers().SkinController;
+}
+UserController& Player() {
+    return *Controllers().UserController;
+}
+
+const SkinConfig* EquippedSkin() {
+    return Skins().GetAppropriateSkinConfigFromSkinType(Player().GetEquippedSkinType());
+}
+
+ButtonUi CaptionedButton(const char* caption, const Swatch& swatch, const UiList& line) {
+    return Button(swatch, {Column({Label(caption, swatch.Text(38)), Row(line).Gap(10)}).Gap(-4)}).Size(450, 176);
+}
+
+}  // namespace
+
+void SkinUI::BuildLayout() {
+    FillParent();
+    Add(Ground().Cover(-400));  // past the safe area, to the screen's edges
+    const Ui top = Row({CloseButton().OnTap(this, &SkinUI::OnCloseButtonClicked), Label("Hammers", Theme::Title).Grow(),
+                        View<GoldBarUI>().Size(350, 120).Bind(_goldBarUI)});
+    Add(Column({top.Padding({38, 0}).FillWidth(), Spacer(), BuildPreview(), Spacer(), BuildPages(), BuildButtons()})
+            .Gap(16)
+            .Padding({0, 45, 0, 60})
+            .Fill());
+    SetVisible(false);
+}
+
+Ui SkinUI::BuildPreview() {
+    const auto model = Model3D().Size(560);
+    model->Frame(0.95f);
+    _skinBinderPreview = model->Stage().Add<SkinBinder>(SkinBinder::Placement{.rotation = {0, 0, -20}});
+    const Ui name = Label(Theme::Heading).Bind(_skinNameText);
+    return Column({Stack({Rays(820), model, Sparkles()}), name}).Gap(-20);
+}
+
+Ui SkinUI::BuildPages() {
+    UiList pages;
+    using enum SkinRarityTypes;
+    for (const SkinRarityTypes rarity : {Common, Rare, Legendary})
+        pages.push_back(View<SkinGroupUI>(rarity).Bind(_skinGroupUIList));
+    const auto pager =
+        Pager(pages).OnChanged(this, &SkinUI::ArrangeAppropriateGroupUI).Bind(_hammerHorizontalScrollSnap);
+    pager->SetDots(true);
+
+    const Ui header = Row({
+        IconButton(Icon::ArrowLeft).Named("previous").OnTap(this, [this] { TurnPage(-1); }).Bind(_previousButton),
+        Panel(Header.Plate(999, 10), {Label(Header.Text(60)).Bind(_skinRarityText)}).Width(540),
+        IconButton(Icon::ArrowRight).Named("next").OnTap(this, [this] { TurnPage(1); }).Bind(_nextButton),
+    });
+    return Column({header.Gap(36), pager}).Gap(12).FillWidth();
+}
+
+Ui SkinUI::BuildButtons() {
+    const Ui price = Label(Theme::Primary.Text(58)).Bind(_unlockSkinAmountText);
+    const Ui gain = Label(fmt::format("+{}", GoldPerVideo), Theme::Secondary.Text(58));
+    return Row({
+                   CaptionedButton("Unlock Random", Theme::Primary, {Picture(Icon::Coin).Size(68), price})
+                       .Named("unlock")
+                       .OnTap(this, &SkinUI::OnUnlockSkinButtonClicked)
+                       .Bind(_unlockSkinButton),
+                   CaptionedButton("Free Gold", Theme::Secondary, {Picture(Icon::Video).Size(72), gain})
+                       .Named("earn")
+                       .OnTap(this, &SkinUI::OnEarnCurrencyButtonClicked)
+                       .Bind(_earnCurrencyButton),
+               })
+        .Gap(32);
+}
+
+void SkinUI::OnCreate() {
+    Skins().SkinEquipped.Add(this, [this] {
+        if (IsVisible()) ShowEquippedSkin();
+    });
+    Player().OnGoldUpdated.Add(this, &SkinUI::ArrangeAppropriateGroupUI);
+}
+
+void SkinUI::ShowSkinUI() {
+    ResetUI();
+    SetSkinUIStatus(true);
+}
+
+void SkinUI::SetSkinUIStatus(bool isShown) {
+    if (_gameCamera) _gameCamera->SetEnabled(!isShown);
+    SetVisible(isShown);
+}
+
+void SkinUI::OnEnable() {
+    ShowEquippedSkin();
+    _hammerHorizontalScrollSnap->SetPage(GetCurrentPageIndex(), false);
+    ArrangeAppropriateGroupUI();
+}
+
+void SkinUI::OnDisable() {
+    _unlockSkinInProgress = false;  // the draw has ended with its page
+    _video.StopWaiting();
+    if (_skinBinderPreview) _skinBinderPreview->DestroySkin();
+}
+
+int SkinUI::GetCurrentPageIndex() {
+    const SkinConfig* skin = EquippedSkin();
+    return skin ? static_cast<int>(skin->SkinRarityType) - 1 : 0;
+}
+
+int SkinUI::CalculateAppropriateDiamondCost(const SkinRarityConfig& rarity, int ownedCount) {
+    if (rarity.SkinRarityType == SkinRarityTypes::Common && ownedCount > 1) return rarity.DiamondCost + CommonSurcharge;
+    if (rarity.SkinRarityType == SkinRarityTypes::Rare && ownedCount > 0) return rarity.DiamondCost + RareSurcharge;
+    return rarity.DiamondCost;
+}
+
+SkinGroupUI& SkinUI::CurrentGroup() const {
+    return *_skinGroupUIList.at(_hammerHorizontalScrollSnap->Page());
+}
+
+int SkinUI::CurrentPrice() const {
+    const SkinGroupUI& group = CurrentGroup();
+    return CalculateAppropriateDiamondCost(
+        *Skins().GetAppropriateSkinRarityConfigFromSkinRarityType(group.SkinRarityType),
+        group.GetUnavailableSkinItemCount());
+}
+
+void SkinUI::ArrangeAppropriateGroupUI() {
+    const SkinGroupUI& group = CurrentGroup();
+    _skinRarityText->SetText(text::ToUpper(ToString(group.SkinRarityType)));
+    _previousButton->SetInteractable(&group != _skinGroupUIList.front());
+    _nextButton->SetInteractable(&group != _skinGroupUIList.back());
+    _unlockSkinAmountText->SetText(CurrentPrice());
+    _unlockSkinButton->SetInteractable(group.GetAvailableSkinItemCount() > 0 && Player().GetGold() >= CurrentPrice() &&
+                                       !_unlockSkinInProgress);
+}
+
+void SkinUI::TurnPage(int by) {
+    PlayButtonClick();
+    _hammerHorizontalScrollSnap->SetPage(_hammerHorizontalScrollSnap->Page() + by);
+}
+
+void SkinUI::ShowEquippedSkin() {
+    const SkinConfig* skin = EquippedSkin();
+    if (!skin) return;
+    _skinNameText->SetText(skin->SkinName);
+    _skinBinderPreview->BindSkin(*skin);
+    if (HammerAnimator* animator = _skinBinderPreview->GetSkinAnimator())
+        animator->Play(HammerAnimator::PreviewAnimation);
+}
+
+void SkinUI::OnUnlockSkinButtonClicked() {
+    PlayButtonClick();
+    const int price = CurrentPrice();
+    if (Player().GetGold() < price) {
+        return _logController.Log(ZundLogLevels::Warning, fmt::format("Skin Insufficient Diamond -> {}",
+                                                                      ToString(CurrentGroup().SkinRarityType)));
+    }
+    _unlockSkinInProgress = true;
+    ArrangeAppropriateGroupUI();
+    for (SkinItemUI* item : GetNode().FindAllInChildren<SkinItemUI>()) item->UnselectSkinBorderImage();
+    CurrentGroup().SelectRandomSkin({this, [this, price](SkinTypes skin) { OnSkinDrawn(skin, price); }});
+}
+
+void SkinUI::OnSkinDrawn(SkinTypes skin, int price) {
+    Skins().BuySkin(skin);
+    Skins().EquipSkin(skin);
+    Player().ConsumeGold(price, ToString(skin), "skin", "skin", ToString(skin));
+    _unlockSkinInProgress = false;
+    ArrangeAppropriateGroupUI();
+}
+
+void SkinUI::OnEarnCurrencyButtonClicked() {
+    PlayButtonClick();
+    if (VideoWatcher::IsLoaded()) {
+        _video.Watch({.Placement = "EarnGoldSkin",
+                      .CountsAfterSeconds = VideoCountsAfterSeconds,
+                      .OnEarned = {this, &SkinUI::OnGoldEarned}});
+    } else {
+        SetAdButtonInteractableStatus(false);
+        _video.WhenLoaded({this, [this] { SetAdButtonInteractableStatus(true); }});
+    }
+}
+
+void SkinUI::OnGoldEarned() {
+    _goldBarUI->SetGoldBarFreezeStatus(true);
+    Player().AddGold(GoldPerVideo, "none");
+    _goldBarUI->CollectCoin(GoldPerVideo, false);
+}
+
+void SkinUI::SetAdButtonInteractableStatus(bool isInteractable) {
+    _earnCurrencyButton->SetLoading(!isInteractable);
+}
+
+void SkinUI::OnCloseButtonClicked() {
+    PlayButtonClick();
+    HideSkinUI();
+}
+
+}  // namespace tandix

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "ads/rewarded/VideoWatcher.h"
+#include "core/log/ZundLogController.h"
+#include "economy/skins/SkinConfig.h"
+#include "platform/ui/Widget.h"
+
+namespace tandix {
+
+class ButtonWidget;
+class Camera;
+class GoldBarUI;
+class LabelWidget;
+class PagerWidget;
+class SkinBinder;
+class SkinGroupUI;
+
+/// The full-screen panel where hammer skins are looked at, equipped and unlocked for gold. It starts hidden.
+class SkinUI : public Widget {
+public:
+    /// `gameCamera` rests while the screen covers it.
+    explicit SkinUI(Handle<Camera> gameCamera) : _gameCamera(std::move(gameCamera)) {}
+
+    void ShowSkinUI();
+    void HideSkinUI() { SetSkinUIStatus(false); }
+    void SetSkinUIStatus(bool isShown);
+    void ResetUI() { SetAdButtonInteractableStatus(true); }
+
+    /// That of the equipped skin.
+    static int GetCurrentPageIndex();
+    /// In gold, when `ownedCount` skins of that rarity are owned.
+    static int CalculateAppropriateDiamondCost(const SkinRarityConfig& rarity, int ownedCount);
+
+private:
+    void BuildLayout() override;
+    class Ui BuildPreview();
+    class Ui BuildPages();
+    class Ui BuildButtons();
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    SkinGroupUI& CurrentGroup() const;
+    int CurrentPrice() const;
+    void ArrangeAppropriateGroupUI();
+    void TurnPage(int by);
+    void ShowEquippedSkin();
+
+    void OnUnlockSkinButtonClicked();
+    void OnSkinDrawn(SkinTypes skin, int price);
+    void OnEarnCurrencyButtonClicked();
+    void OnGoldEarned();
+    void SetAdButtonInteractableStatus(bool isInteractable);
+    void OnCloseButtonClicked();
+
+    Handle<Camera> _gameCamera;
+    std::vector<Handle<SkinGroupUI>> _skinGroupUIList;
+    Handle<PagerWidget> _hammerHorizontalScrollSnap;
+    Handle<SkinBinder> _skinBinderPreview;
+    Handle<GoldBarUI> _goldBarUI;
+    Handle<LabelWidget> _skinNameText, _skinRarityText, _unlockSkinAmountText;
+    Handle<ButtonWidget> _unlockSkinButton, _earnCurrencyButton, _previousButton, _nextButton;
+    VideoWatcher _video;
+    bool _unlockSkinInProgress = false;
+    ZundLogController _logController{ZundLogLevels::Log, "SkinUI"};
+};
+
+}  // namespace tandix
