@@ -1,5 +1,6 @@
 #include "drive/Board.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drive/Level.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int CatchUpFrames = 6;
 constexpr int MostDigs = 150;
+constexpr int FramesBetweenTaps = 30;
+constexpr const char* WaysBackToPlay[] = {"#close", "#ok", "#continue"};
 
 Vec2 PixelAt(Vec3 point) {
     return Driver::FlipY(Camera::Main()->WorldToScreen(point));
@@ -69,12 +72,23 @@ std::optional<Vec2> FindGrip(const PairMatchItem& item) {
     return std::nullopt;
 }
 
+void PlayOnUntil(Driver& driver, const std::string& what, const std::function<bool()>& condition) {
+    int frames = 0;
+    driver.WaitUntil(what, [&] {
+        if (++frames % FramesBetweenTaps == 0 && IsPlaying()) {
+            const auto* button = std::ranges::find_if(WaysBackToPlay, CanTap);
+            if (button != std::end(WaysBackToPlay)) Tap(driver, *button);
+        }
+        return condition();
+    });
+}
+
 bool PickUp(Driver& driver, PairMatchItem& wanted) {
     const Handle<PairMatchItem> item = wanted;
     const auto isGone = [&item] { return !item || item->IsMerging || !IsPlaying(); };
     for (int dig = 0; dig < MostDigs; ++dig) {
         Vec2 pixel(0);
-        driver.WaitUntil("the tray to take touches", [&] {
+        PlayOnUntil(driver, "the tray to take touches", [&] {
             if (isGone()) return true;
             pixel = FindGrip(*item).value_or(PixelOf(*item));
             return IsFreeToTouch(pixel);

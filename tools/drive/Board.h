@@ -19,6 +19,9 @@ Vec2 MatchPointPixel();
 /// Where a touch would pick the item; nothing while it is buried.
 std::optional<Vec2> FindGrip(const PairMatchItem& item);
 
+/// Like `Driver::WaitUntil`, but taps away the breaks and ads that interrupt a running level.
+void PlayOnUntil(Driver& driver, const std::string& what, const std::function<bool()>& condition);
+
 /// Puts the finger down on the item, first moving aside whatever covers it. False when play ended or took it meanwhile.
 bool PickUp(Driver& driver, PairMatchItem& item);
 /// Moves the finger there, lets the held item catch up, and lifts it.

@@ -36,7 +36,7 @@ bool MatchOnePair(Driver& driver, const Handle<PairMatchController>& board) {
     const auto isOver = [&board] {
         return !board || !board->IsPairMatchActive() || board->GetRemainingMatchCount() <= 0;
     };
-    driver.WaitUntil("a merge to end", [&] { return isOver() || PairsUnderWay(*board) <= MostPairsUnderWay; });
+    PlayOnUntil(driver, "a merge to end", [&] { return isOver() || PairsUnderWay(*board) <= MostPairsUnderWay; });
 
     for (int attempt = 0; attempt < MostFumbles && !isOver(); ++attempt) {
         PairMatchItem* item = ChooseItem(*board);
@@ -60,7 +60,7 @@ const Command MatchCommand("match", [](Driver& driver, Arguments& arguments, jso
 
     int matched = 0;
     while (matched < wanted && MatchOnePair(driver, board)) ++matched;
-    driver.WaitUntil("the last merge to end", [&] { return !board || PairsUnderWay(*board) == 0; });
+    PlayOnUntil(driver, "the last merge to end", [&] { return !board || PairsUnderWay(*board) == 0; });
     answer.Set("matched", matched);
 
     const bool isCleared = board && board->GetRemainingMatches() <= 0;
