@@ -7,6 +7,7 @@
 #include "local/sdk/LocalAppStore.h"
 #include "local/sdk/LocalAttribution.h"
 #include "local/sdk/LocalAuthentication.h"
+#include "local/sdk/LocalBillboardSdk.h"
 #include "local/sdk/LocalConnectivity.h"
 #include "local/sdk/LocalGameServices.h"
 #include "local/sdk/LocalInAppPurchases.h"
@@ -63,6 +64,7 @@ void InstallLocalServices() {
     Provide<AppSetIdReader>(std::make_unique<LocalAppSetIdReader>());
     Provide<Attribution>(std::make_unique<LocalAttribution>());
     Provide<BackendAnalytics>(std::make_unique<LocalBackendAnalytics>());
+    Provide<BillboardSdk>(std::make_unique<LocalBillboardSdk>());
     Provide<CrashReporter>(std::make_unique<LocalCrashReporter>());
     Provide<PublisherServices>(std::make_unique<LocalPublisherServices>());
     Provide<WebToAppTracker>(std::make_unique<LocalWebToAppTracker>());

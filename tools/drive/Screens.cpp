@@ -1,9 +1,11 @@
 #include "drive/Screens.h"
 
+#include "ads/AdvertisementController.h"
 #include "core/ControllerManager.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "drive/Command.h"
 #include "drive/Observe.h"
+#include "local/sdk/HouseAdScreen.h"
 #include "local/sdk/SystemDialog.h"
 #include "platform/runtime/Scenes.h"
 #include "ui/popup/PopupController.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr float SettleSeconds = 1.5f;
 
 void ReopenMenu(Driver& driver) {
+    if (auto* ads = AdvertisementController::Instance()) ads->StopShowAppResumeRoutine();
+    for (HouseAdScreen* ad : Scenes::PersistentRoot().FindAllInChildren<HouseAdScreen>()) ad->Close();
     if (!ControllerManager::Instance() || IsSceneShown("StarterScene")) driver.Do("until scene MenuScene");
     driver.WaitUntil("the scene", [] { return !Controllers().SceneLoadingController->IsChangingScene(); });
     Controllers().SceneLoadingController->LastMenuPage = MenuPages::MainMenu;

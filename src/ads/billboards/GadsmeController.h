@@ -30,14 +30,16 @@ public:
 
 private:
     void OnCreate() override;
+    void CreateItemsIfEnabled();
     void CreateItems();
-    bool HasItems() const;
+    void ListenToSdk();
 
     Node* _container = nullptr;
-    PairMatchItemList _pairMatchItems;
+    std::vector<Handle<class GadsmeItem>> _pairMatchItems;
+    std::vector<Handle<GadsmeItem>> _replacedItems;  // they may still be on their way out of the tray
     bool _isInitialized = false;
     bool _wasFilledByGadsme = false;
-    bool _itemsPlaced = false;
+    bool _areItemsLent = false;
     bool _itemsMatched = false;
 };
 

@@ -46,16 +46,15 @@ private:
     Task Countdown();
     void ShowCountdown();
     void EndCountdown();
-    void OnInterstitialOpened();
     void OnInterstitialFailed();
     void EndBreak();
     void ShowTimeoutReport(bool interstitialBlocked, Action onClose);
 
     GamePlaySceneController& _scene;
     Handle<EyeBreakView> _view;
-    bool _isOptional = false;  // the running countdown is that of a high-value player
     TaskHandle _countdown;
-    TaskHandle _fallback;  // runs while the break waits for its ad
+    bool _isAwaitingAd = false;
+    TaskHandle _fallback;  // gives up on the ad
     Action _onBreakComplete;
     Action _onAdOpenedOrFailed;
 };

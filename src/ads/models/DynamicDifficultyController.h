@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ads/models/RLDynamicDifficultyData.h"
@@ -22,8 +23,10 @@ public:
     static const RLDynamicDifficultyData* GetResults();
 
 private:
-    void ProcessReply(const ModelReply& reply, const json::Value& features) const;
+    void ProcessReply(const ModelReply& reply, const json::Value& features);
+    void LogError(const std::string& line) const { _logController.Log(ZundLogLevels::Error, line); }
 
+    std::optional<RLDynamicDifficultyData> _result;
     ZundLogController _logController{ZundLogLevels::Log, "DynamicDifficultyController"};
 };
 

@@ -12,6 +12,7 @@
 namespace tandix {
 
 enum class ErrorEventType;
+struct ModelReply;
 
 /// The client of the bandit, which picks the variants of ad pacing and of offers. Answers are kept for this run and
 /// announced by `MABInitializedEvent`.
@@ -35,7 +36,9 @@ private:
     void OnAdjustInitialized();
     void OnAdjustAttributionChanged(const InstallAttribution& attribution);
     void Ask(const std::string& experimentName, const InstallAttribution& attribution);
-    void ProcessReply(const std::string& experimentName, const std::string& body);
+    void OnReply(const std::string& experimentName, const ModelReply& reply);
+    /// False when there is nothing to announce.
+    bool ProcessReply(const std::string& experimentName, const ModelReply& reply) const;
 
     std::string _key;  // made for the first request, and kept for the run
     std::vector<std::string> _savedExperimentNames;

@@ -6,6 +6,7 @@
 #include "core/session/SessionDataController.h"
 #include "core/util/GameConstants.h"
 #include "economy/offers/RemoveAdsPopup.h"
+#include "level_ui/eye_break/TimeoutReportPopup.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/runtime/Time.h"
@@ -60,11 +61,12 @@ void RemoveAdsInGameOfferController::ShowRemoveAdsPopup() {
     Session().IsFirstRemoveAdsPopupShown = true;
     IsLeavingLevel() = false;
     Time::SetScale(0);
-    Popups().CloseActivePopup(false, [] {
-        RemoveAdsPopupArgs args;
-        args.OnPopupClose = [] { Time::SetScale(1); };
-        Popups().ShowRemoveAdsPopup(args);
-    });
+    RemoveAdsPopupArgs args;
+    args.OnPopupClose = [] { Time::SetScale(1); };
+    // Only the report that ends an eye break can restart the level's clock, so it has to come back.
+    args.Stack = dynamic_cast<TimeoutReportPopup*>(Popups().GetCurrentActivePopup()) != nullptr;
+    if (args.Stack) return Popups().ShowRemoveAdsPopup(args);
+    Popups().CloseActivePopup(false, {this, [args] { Popups().ShowRemoveAdsPopup(args); }});
 }
 
 }  // namespace tandix

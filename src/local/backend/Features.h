@@ -8,6 +8,7 @@ class Router;
 void AddAccountRoutes(Router& router);
 void AddGeolocationRoutes(Router& router);
 void AddOfferRoutes(Router& router);
+void AddModelRoutes(Router& router);
 void AddPageRoutes(Router& router);
 void AddPlayerRoutes(Router& router);
 void AddProfileRoutes(Router& router);
@@ -22,6 +23,7 @@ inline void AddAllRoutes(Router& router) {
     AddAccountRoutes(router);
     AddGeolocationRoutes(router);
     AddOfferRoutes(router);
+    AddModelRoutes(router);
     AddPageRoutes(router);
     AddPlayerRoutes(router);
     AddProfileRoutes(router);

@@ -22,12 +22,13 @@ public:
     Action OnRewarded;
     Action OnClosed;
 
+    void Close();
+
 private:
     void BuildLayout() override;
     void OnCreate() override;
     void OnUpdate() override;
     Task CountDown();
-    void Close();
 
     const HouseAd& _ad;
     bool _isRewarded;

@@ -1,0 +1,101 @@
+#include "ads/billboards/GadsmeItem.h"
+
+#include "ads/billboards/GadsmeController.h"
+#include "core/ControllerManager.h"
+#include "gameplay/camera/CameraFollowController.h"
+#include "gameplay/catalogue/PairMatchItemTypes.h"
+#include "gameplay/catalogue/looks/ItemModels.h"
+#include "gameplay/stage/GameplayLayers.h"
+#include "platform/runtime/Global.h"
+#include "platform/runtime/Log.h"
+#include "platform/sdk/BillboardSdk.h"
+
+namespace tandix {
+namespace {
+
+constexpr float SteadyFallSeconds = 1.5f;
+
+GadsmeController& Billboards() {
+    return *Controllers().GadsmeController;
+}
+
+}  // namespace
+
+GadsmeItem::GadsmeItem() : PairMatchItem(PairMatchItemTypes::BillboardAds) {}
+
+void GadsmeItem::OnCreate() {
+    AddFace(0, _frontContentLoaded);
+    AddFace(180, _rearContentLoaded);
+    OnItemMatched.Add(&Billboards(), &GadsmeController::ItemsMatched);
+}
+
+void GadsmeItem::AddFace(float yaw, bool& isLoaded) {
+    const Quat turn = Euler({0, yaw, 0});
+    Node& face = MeshNode().AddChild("Face");
+    face.SetLocalRotation(turn);
+    face.SetLocalPosition(turn * Vec3(0, 0, -BillboardScreenDepth));
+
+    BillboardPlacement& placement = Service<BillboardSdk>().AddPlacement(face, BillboardScreenSize);
+    placement.OnContentFailed.Add([] { Log::Error("Gadsme failed to load billboard content"); });
+    placement.OnContentLoaded.Add(this, [this, &isLoaded] {
+        if (std::exchange(isLoaded, true)) return;
+        if (_frontContentLoaded && _rearContentLoaded) Billboards().ContentLoaded();
+    });
+}
+
+void GadsmeItem::Park() {
+    StopAllTweens(false);
+    KillTweens();
+    MeshNode().KillTweens();
+    RemoveOutlineComponent();
+    FreezePosition();
+    ChangePairMatchItemLayer(GameplayLayers::RestingItems);
+    ChangeScaleOfMesh(Vec3(1));
+    MeshNode().SetLocalPosition(Vec3(0));
+    GetNode().SetLocalPosition(Vec3(0));
+    SetActive(false);
+}
+
+void GadsmeItem::FreezePosition() {
+    SetRigidbodyKinematicStatus(false);
+    SetRigidbodyGravityStatus(false);
+    ResetAllVelocity();
+    SetRigidbodyCollisionDetectionMode(CollisionDetection::ContinuousSpeculative);
+    SetRigidbodyConstraints(RigidbodyConstraints::FreezeAll());
+}
+
+void GadsmeItem::DestroyPairMatchItem(bool matched, int secondsInLevel) {
+    if (matched) {
+        PairMatchItem::DestroyPairMatchItem(true, secondsInLevel);
+    } else {
+        Billboards().ReturnAdItemsToContainer();
+    }
+}
+
+void GadsmeItem::ReleasePairMatchItem() {
+    PairMatchItem::ReleasePairMatchItem();
+    SetRigidbodyConstraints(RigidbodyConstraints::FreezeRotation());
+    _unfreeze.Stop();
+    _unfreeze = After(SteadyFallSeconds, [this] {
+        SetRigidbodyConstraints(RigidbodyConstraints::None());
+        _rigidbody->RightItself();
+    });
+}
+
+void GadsmeItem::StartMoveItem(int pairMatchItemLayer) {
+    _unfreeze.Stop();
+    Lift(pairMatchItemLayer, SpecialItemDetectScaleMultiplier);
+    SetRigidbodyConstraints(RigidbodyConstraints::FreezeRotation());
+    GetNode().SetRotation(Euler(CameraFollowController::InitialCameraAngles) * Euler({0, 180, 0}));
+}
+
+void GadsmeItem::StopMoveItem() {
+    PairMatchItem::StopMoveItem();
+    SetRigidbodyConstraints(RigidbodyConstraints::None());
+}
+
+void GadsmeItem::SetVelocity(Vec3 /*velocity*/) {
+    PairMatchItem::SetVelocity(Vec3(0));
+}
+
+}  // namespace tandix
