@@ -9,11 +9,11 @@
 
 namespace tandix {
 
-/// For tests that take place in a level, without the way there through the menu.
+/// For tests that take place in a level, without ads or the way there through the menu.
 class LevelTest : public GameTest {
 protected:
     void ReachMenu() {
-        if (!std::exchange(_hasReachedMenu, true)) Do("until scene MenuScene");
+        if (!std::exchange(_hasReachedMenu, true)) Do("ads noload\n until scene MenuScene");
     }
 
     /// Returns when the tray takes touches.
@@ -21,7 +21,7 @@ protected:
         ReachMenu();
         Player().SetUserLevel(level);
         Controllers().SceneLoadingController->OpenScene(GameConstants::GameplayScene, false);
-        Do("until scene GameplayScene\n play");
+        Do("until scene GameplayScene\n play\n wait 1");
         return *FindLevel();
     }
 

@@ -28,7 +28,7 @@ void TutorialController::OnCreate() {
                              })
                            .Padding({56, 30})
                            .Gap(4)
-                           .At(Anchor::Top, 0, -StageLayout::TopInset + 40);
+                           .At(Anchor::Top, 0, -StageLayout::TopInset - 130);
     const Ui hand = Picture(Icon::HandPressed).Size(220).Pin(Anchor::Center).Bind(_hand);
     Canvas::Create(GetNode(), CanvasLayer::Hud + 1, "Tutorial")
         ->SafeArea()

@@ -1,3 +1,4 @@
+#include "ads/AdvertisementController.h"
 #include "core/config/ConfigController.h"
 #include "core/config/ObjectAnalyticLevelsDTO.h"
 #include "core/session/SessionDataController.h"
@@ -17,11 +18,13 @@ protected:
 
     void GiveUp() { Do("back\n wait 1\n back\n until popup LevelEndPopup"); }
 
-    /// The last event of that name for the publisher, among those not yet looked at.
+    /// The last event of that name that came with data.
     json::Value LastEvent(const std::string& name) {
         Game().Wait(6);
         const json::Value answer = Do("events");
-        for (const json::Value& event : answer["events"].Items()) _events.Set(event["name"].AsText(), event["data"]);
+        for (const json::Value& event : answer["events"].Items()) {
+            if (event["data"].Has("additionalData")) _events.Set(event["name"].AsText(), event["data"]);
+        }
         return _events[name];
     }
 
@@ -50,6 +53,17 @@ TEST_F(LevelFinish, AWinRaisesTheLevelAndTierAndPaysForTimeLeft) {
     Do("until popup StarPopup\n play");
     EXPECT_EQ(Player().GetTotalStarsAwarded(), 3);
     EXPECT_EQ(State("/items").Size(), 144);
+}
+
+TEST_F(LevelFinish, AWinWaitsForTheAdToClose) {
+    GamePlaySceneController& scene = Enter(3);
+    Controllers().AdvertisementController->IsAdShown = true;
+    scene.FinishGame(true);
+    Game().Wait(3);
+    EXPECT_EQ(Player().GetUserLevel(), 3);
+    Controllers().AdvertisementController->IsAdShown = false;
+    Do("until popup StarPopup");
+    EXPECT_EQ(Player().GetUserLevel(), 4);
 }
 
 TEST_F(LevelFinish, TheBackKeyCannotCutACelebrationShort) {
@@ -84,7 +98,7 @@ TEST_F(LevelFinish, AContinueSetsTheClockAndTheStarsOfALostLevelCount) {
     GamePlaySceneController& scene = Enter(3);
     Do("match 2\n give gold 5000");
     RunOutOfTime();
-    Do("tap #continue\n until no popup");
+    Do("tap #continue-gold\n until no popup");
     EXPECT_NEAR(scene.CurrentCountdownSeconds, 60, 1);
     Do("match 1");
     const int stars = scene.Attempt().earnedStarCount;
@@ -104,7 +118,7 @@ TEST_F(LevelFinish, ContinuingOnAnEmptyTrayWins) {
     Do("give gold 5000");
     RunOutOfTime();
     scene.PairMatchController->GetRandomPairMatchItemsWithTwinsAndRemoveFromList(18);
-    Do("tap #continue\n until popup StarPopup");
+    Do("tap #continue-gold\n until popup StarPopup");
 }
 
 TEST_F(LevelFinish, ARestartTakesALifeAndStartsAfresh) {
