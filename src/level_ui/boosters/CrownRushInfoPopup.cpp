@@ -35,7 +35,7 @@ void CrownRushInfoPopup::ArrangePopup() {
         Prize(Icon::Ufo, 260),
         Label("Win levels in a row, and the UFO beams up pairs for you before the next one starts!"),
         Well({Row({TierCard(1), TierCard(2), TierCard(3)}).Gap(16)}),
-        Label("Lose or quit a level and the streak starts over.", Theme::Caption),
+        Label("Losing or quitting ends the streak.", Theme::Caption),
         Button(args.OnPlayButtonClicked ? "Play" : "Got It!")
             .Named("continue")
             .OnTap(this, &CrownRushInfoPopup::OnPlayButtonClicked),

@@ -68,9 +68,9 @@ Ui GameplayUI::BuildTopBar() {
         return Panel(swatch.Plate(32, 10), content)
             .Horizontal()
             .Gap(8)
-            .Size(290, 100)
+            .Size(280, 100)
             .Padding({20, 6, 20, 16})
-            .At(Anchor::Left, 24, 5);
+            .At(Anchor::Left, 20, 5);
     };
     return Panel(Theme::BarPanel)
         .FillWidth()
@@ -79,7 +79,7 @@ Ui GameplayUI::BuildTopBar() {
         .With(caption(Theme::Orange, Picture(Icon::TabDaily).Size(64), _dailyLevelText)
                   .Hidden()
                   .Bind(_dailyChallengerGameUIGrp))
-        .With(View<class CountdownBarUI>(_scene).Pin(Anchor::Center, 0, 5).Hidden().Bind(CountdownBarUI))
+        .With(View<class CountdownBarUI>(_scene).Pin(Anchor::Center, 26, 5).Hidden().Bind(CountdownBarUI))
         .With(IconButton(Icon::Pause)
                   .Size(120)
                   .At(Anchor::Right, -16, 5)
@@ -89,9 +89,10 @@ Ui GameplayUI::BuildTopBar() {
 }
 
 Ui GameplayUI::BuildEventScore() {
-    return CounterCapsule(Picture().Bind(_eventIcon), Label(Theme::Heading.Sized(50)).SingleLine().Bind(_eventScore))
+    return CounterCapsule(Picture(Icon::Gift).Bind(_eventIcon),
+                          Label(Theme::Heading.Sized(50)).SingleLine().Bind(_eventScore))
         .Size(270, 108)
-        .With(Badge("", Theme::Orange).Pin(Anchor::BottomRight, -30, -8).Bind(_boost))
+        .With(Badge("", Theme::Orange).Pin(Anchor::BottomLeft, 60, 4).Scale(0.85f).Bind(_boost))
         .Hidden()
         .Bind(_eventParent);
 }

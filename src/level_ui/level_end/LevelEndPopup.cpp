@@ -64,7 +64,7 @@ Ui LevelEndPopup::BuildComingSoonDialog() {
     const UiList content = {
         Prize(Icon::Trophy),
         Label("New Levels Coming Soon!", Theme::Strong),
-        Label("You have beaten every level there is."),
+        Label("You have beaten them all."),
         BuildButtons(play),
         BuildRemoveAdsPanel(),
     };

@@ -60,8 +60,9 @@ Ui TimeUpPopup::BuildDialog() {
     const bool isVideoOffered = VideoContinues::IsOffered(args.IsChallenge, args.ConsecutiveFailAmountInLevel);
 
     const Ui extraTime =
-        Prize(Icon::ExtraTime, 290)
-            .With(Label(fmt::format("+{}s", ExtraSecondsReward), Theme::Huge.Sized(110)).Pin(Anchor::Center, 190, -95));
+        Prize(Icon::Clock, 300)
+            .With(
+                Label(fmt::format("+{}s", ExtraSecondsReward), Theme::Huge.Sized(110)).Pin(Anchor::Center, 170, -105));
     const UiList offer = {
         Column({extraTime, Label("Keep going with more time!", Theme::Strong.Sized(48))})
             .Gap(8)

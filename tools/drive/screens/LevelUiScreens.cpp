@@ -1,10 +1,9 @@
 #include "ads/eye_break/EyeBreakController.h"
 #include "core/ControllerManager.h"
-#include "core/config/ConfigController.h"
+
 #include "core/session/SessionDataController.h"
 #include "drive/Level.h"
 #include "drive/Screens.h"
-#include "gameplay/catalogue/PairController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "level_ui/bonus/BonusBarUI.h"
 #include "level_ui/bonus/BonusUI.h"
@@ -18,6 +17,7 @@
 #include "level_ui/level_end/InfinityLevelEndPopup.h"
 #include "level_ui/level_end/LevelEndPopup.h"
 #include "level_ui/level_end/LevelEndRewardPopup.h"
+#include "level_ui/level_end/PackProgress.h"
 #include "level_ui/level_end/PackRewardUI.h"
 #include "level_ui/level_end/StarPopup.h"
 #include "level_ui/pause/PausePopupArgs.h"
@@ -141,6 +141,7 @@ const Screens LevelUiScreens{
      [](Driver&) { Popups().ShowLevelSuccessRewardPopup({.ChallengeDate = SampleDate, .Level = 8}); }},
     {"PackRewardUI", Stage::Level,
      [](Driver& driver) {
+         Controllers().UserController->SetPairMatchPackLevelProgress(PackProgress::OfNextWin().levelOffset - 1);
          FindLevel()->PackRewardUI->ShowPackRewardUI({});
          driver.Wait(2);
      }},

@@ -1,0 +1,36 @@
+#include <fmt/core.h>
+
+#include "level_ui/progress/LevelProgressBarUI.h"
+#include "platform/runtime/Scenes.h"
+#include "support/LevelTest.h"
+
+namespace tandix {
+namespace {
+
+using BonusTest = LevelTest;
+
+TEST_F(BonusTest, VideosRefillTheHammersAndEveryChestPaysWhatItShows) {
+    Do("open BonusUI");
+    const int gold = Player().GetGold();
+    for (int chest = 1; chest <= 9; ++chest) {
+        Do(fmt::format("until button #chest-{0}\n tap #chest-{0}", chest));
+        if (chest == 3 || chest == 6) Do("until text NO THANKS\n tap #more-hammers\n wait 6\n tap #close");
+    }
+    EXPECT_EQ(Player().GetGold(), gold + 4500);
+    Do("tap NEXT");
+    EXPECT_FALSE(Shows("Hammer Bonus"));
+}
+
+using ProgressBarTest = GameTest;
+
+TEST_F(ProgressBarTest, TheLevelBarStopsOnceItIsFull) {
+    Do("open LevelProgressBarUI\n until text %62");
+    LevelProgressBarUI& bar = *Scenes::Root().FindInChildren<LevelProgressBarUI>();
+    bar.SetTargetProgress(45);
+    Do("until text %100");
+    EXPECT_FALSE(bar.IsRunning());
+}
+
+}  // namespace
+
+}  // namespace tandix

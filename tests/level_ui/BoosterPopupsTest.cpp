@@ -1,0 +1,49 @@
+#include "core/time/TimeController.h"
+#include "gameplay/boosters/PowerUpController.h"
+#include "level_ui/boosters/PreLevelPowerUpPopup.h"
+#include "support/LevelTest.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+class PreLevelTest : public LevelTest {
+protected:
+    void Open(PreLevelPowerUpPopupArgs args) {
+        args.OnPlayButtonClicked = {Unowned, [this] { ++starts; }};
+        Popups().ShowPreLevelPowerUpPopup(args);
+        Do("until popup PreLevelPowerUpPopup");
+    }
+
+    int starts = 0;
+};
+
+TEST_F(PreLevelTest, ABoosterThatRanOutIsDroppedFromTheChoiceAndCanBeBought) {
+    Do("home\n give level 20\n give gold 1000");
+    Player().SetLastSelectedPreLevelPowerUps({PowerUpTypes::Magnet, PowerUpTypes::ExtraTime});
+    Player().SetPowerUpList({{PowerUpTypes::Magnet, 0}, {PowerUpTypes::ExtraTime, 1}});
+    Open({.Level = 20});
+    EXPECT_THAT(Player().GetLastSelectedPreLevelPowerUps(), testing::ElementsAre(PowerUpTypes::ExtraTime));
+
+    Do("tap #magnet\n until popup BuyPowerUpPopup\n tap #buy\n until popup PreLevelPowerUpPopup");
+    Do("tap #magnet\n tap #extra-time\n tap #play\n until no popup");
+    EXPECT_THAT(Player().GetLastSelectedPreLevelPowerUps(), testing::ElementsAre(PowerUpTypes::Magnet));
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(PreLevelTest, OnlyAPastChallengeCostsGold) {
+    Configure("daily_challenge", json::Parse(R"({"unlockLevel": 15, "expiredCoinCost": 40})").value());
+    Do("home\n give gold 39");
+    const DateTime today = Controllers().TimeController->GetServerLocalDateTime().Date();
+    Open({.SelectedDate = today, .HasReplayCost = true});
+    Do("tap #play\n until no popup\n expect /user/Gold 39");
+
+    Open({.SelectedDate = DateTime::FromUnix(today.ToUnix() - SecondsPerDay), .HasReplayCost = true});
+    Do("tap #play\n until popup StorePage\n give gold 40\n tap #close\n until popup PreLevelPowerUpPopup");
+    Do("tap #play\n until no popup\n expect /user/Gold 0");
+    EXPECT_EQ(starts, 2);
+}
+
+}  // namespace
+
+}  // namespace tandix

@@ -1,0 +1,102 @@
+#include "core/session/SessionDataController.h"
+#include "gameplay/catalogue/PairMatchItemTypes.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/LevelController.h"
+#include "level_ui/boosters/PowerUpItemUI.h"
+#include "level_ui/hud/CountdownBarUI.h"
+#include "level_ui/hud/GameplayStarBarUI.h"
+#include "level_ui/hud/GameplayUI.h"
+#include "level_ui/hud/ResumeGameController.h"
+#include "support/LevelTest.h"
+
+namespace tandix {
+namespace {
+
+using HudTest = LevelTest;
+
+TEST_F(HudTest, GoalRowsSurviveAContinueAndAreRebuiltForANewAttempt) {
+    constexpr auto Clock = PairMatchItemTypes::Clock;
+    constexpr auto Energy = PairMatchItemTypes::Energy;
+    GamePlaySceneController& scene = Enter(3);
+    GameplayUI& hud = *scene.GameplayUI;
+    Level& level = *scene.LevelController->CurrentLevel;
+    level.GoalItems = {Clock, Energy, Clock};
+    Controllers().SessionDataController->LevelType = LevelType::Scavenger;
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        hud.ShowBeforeGameUI(3, level);
+        hud.ShowInGameUI(nullptr);
+        EXPECT_FALSE(hud.ScavengerItemMatched(Clock));
+        EXPECT_FALSE(hud.ScavengerItemMatched(Energy));
+        hud.ShowInGameUI(nullptr);
+        EXPECT_TRUE(hud.ScavengerItemMatched(Clock));
+        Do("wait 0.7");
+    }
+
+    const Progress twoClocksLeft{.ProgressItems = {{.PairMatchItemType = Clock}, {.PairMatchItemType = Clock}}};
+    hud.ShowBeforeGameUI(3, level);
+    hud.ShowInGameUI(&twoClocksLeft);
+    EXPECT_TRUE(hud.ScavengerItemMatched(Clock));
+    Do("wait 3");
+}
+
+TEST_F(HudTest, TheTimeLowPulseRestsOnlyWhileFrozenAndEndsWithTheAttempt) {
+    GamePlaySceneController& scene = Enter(3);
+    const ResumeGameController& effects = *scene.ResumeGameController;
+    scene.SetCountdownSeconds(9, true);
+    Do("wait 2");
+    scene.SetCountdownFreezed(false);
+    EXPECT_TRUE(effects.IsTimeLowPulsePlaying());
+    scene.SetCountdownFreezed(true);
+    EXPECT_FALSE(effects.IsTimeLowPulsePlaying());
+    scene.SetCountdownFreezed(false);
+    EXPECT_TRUE(effects.IsTimeLowPulsePlaying());
+
+    scene.RestartGameFromPause();
+    Do("wait 1");
+    EXPECT_FALSE(effects.IsTimeLowPulseShown());
+}
+
+TEST_F(HudTest, TheHurryUpLookFollowsTheClockBothWays) {
+    GamePlaySceneController& scene = Enter(3);
+    const CountdownBarUI& bar = *scene.GameplayUI->CountdownBarUI;
+    scene.SetCountdownSeconds(25, true);
+    Do("wait 1.1");
+    EXPECT_TRUE(bar.IsHurryUpTimerPhaseStarted());
+    scene.SetCountdownSeconds(3726, false);
+    Do("until text 01:02:05");
+    EXPECT_FALSE(bar.IsHurryUpTimerPhaseStarted());
+}
+
+TEST_F(HudTest, StarsArriveWhilePausedButNotInTheNextAttempt) {
+    GamePlaySceneController& scene = Enter(3);
+    GameplayStarBarUI& bar = *scene.GameplayStarBarUI;
+    scene.SetGamePaused(true);
+    bar.SetCollectedStarCount(700);
+    for (int i = 0; i < 3; ++i) bar.CollectStarWithStarMultiplier(CollectStarPlaces::InGame, 1.5f, 1);
+    Do("wait 1");
+    EXPECT_TRUE(Shows("704"));
+
+    bar.CollectStar(CollectStarPlaces::InGame);
+    bar.SetCollectedStarCount(900);
+    Do("wait 1");
+    EXPECT_TRUE(Shows("900"));
+}
+
+TEST_F(HudTest, ALockedBoosterNeitherTakesTapsNorShowsOff) {
+    GamePlaySceneController& scene = Enter(9);
+    EXPECT_TRUE(Shows("LVL 10"));
+    Try("tap #freeze");
+    EXPECT_FALSE(scene.IsCountdownFreezed());
+
+    scene.FreezeTimePowerUpItemUI->StartShowOffSequence();
+    scene.HintPowerUpItemUI->StartShowOffSequence();
+    EXPECT_FALSE(scene.FreezeTimePowerUpItemUI->IsShowingOff());
+    EXPECT_TRUE(scene.HintPowerUpItemUI->IsShowingOff());
+    Do("tap #hint");
+    EXPECT_FALSE(scene.HintPowerUpItemUI->IsShowingOff());
+}
+
+}  // namespace
+
+}  // namespace tandix

@@ -1,0 +1,127 @@
+#include <fmt/core.h>
+
+#include "level_ui/level_end/InfinityLevelEndPopup.h"
+#include "level_ui/level_end/LevelEndPopup.h"
+#include "level_ui/level_end/LevelEndRewardPopup.h"
+#include "level_ui/level_end/PackProgress.h"
+#include "level_ui/level_end/StarPopup.h"
+#include "ranking/pro_pass/ProPassController.h"
+#include "support/LevelTest.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+TEST(StarMultiplier, FollowsTheBandsWhoseLowerEdgesAreExclusive) {
+    const std::tuple<float, int, int> cases[] = {{630, 2, 3},  {555.1f, 2, 3},  {555, 3, 5},  {368, 4, 7},
+                                                 {138, 5, 9},  {-141.9f, 5, 9}, {-142, 4, 7}, {-372, 3, 5},
+                                                 {-555, 2, 3}, {-630, 2, 3}};
+    for (const auto& [x, normal, daily] : cases) {
+        EXPECT_EQ(StarPopup::GetMultiplier(x, false), normal) << x;
+        EXPECT_EQ(StarPopup::GetMultiplier(x, true), daily) << x;
+    }
+}
+
+class StarPopupTest : public LevelTest {
+protected:
+    /// Returns as the indicator crosses the middle.
+    void Open() {
+        Popups().ShowStarPopup(
+            {.StarCount = 40, .OnClaim = {Unowned, [this](int multiplier) { claims.push_back(multiplier); }}});
+        Do("wait 0.34");
+    }
+
+    std::vector<int> claims;
+};
+
+TEST_F(StarPopupTest, ASkipItPaysOnceWhateverIsPressedWhileTheStarsFly) {
+    Configure("skip_its_config", json::Parse(R"({"enabled": true})").value());
+    Enter(3);
+    Player().SetSkipIts(5);
+    Player().SetSkipItLocations({.StarMultiplierPopup = true});
+    Open();
+    Do("tap #claim-multiplied");
+
+    Try("tap #claim-multiplied");
+    Try("tap #claim");
+    Do("back\n until text 200\n until no popup");
+    EXPECT_THAT(claims, testing::ElementsAre(5));
+    EXPECT_EQ(Player().GetSkipIts(), 4);
+}
+
+TEST_F(StarPopupTest, AVideoClosedEarlyGivesTheChoiceBack) {
+    Enter(3);
+    Open();
+    Do("tap #claim-multiplied\n wait 1\n tap #close\n wait 2");
+    EXPECT_THAT(claims, testing::IsEmpty());
+
+    Do("back\n until no popup");
+    EXPECT_THAT(claims, testing::ElementsAre(1));
+}
+
+TEST_F(StarPopupTest, AProPassNeedsNoVideoAndHasNoPlainClaim) {
+    Enter(3);
+    Player().SetTokensAvailable(1);
+    Do("ads noload");
+    Open();
+    EXPECT_FALSE(Try("tap #claim"));
+    Do("tap #claim-multiplied\n until no popup");
+    EXPECT_THAT(claims, testing::ElementsAre(5));
+    EXPECT_EQ(Controllers().ProPassController->GetProBadgeUses(), 1);
+}
+
+using LevelEndTest = LevelTest;
+
+TEST_F(LevelEndTest, PackProgressIsStoredAtOnceAndShownAfterwards) {
+    Enter(3);
+    Player().SetLastEarnedPairMatchPack(PairMatchPacks::Pack20);
+    Player().SetPairMatchPackLevelProgress(1);
+    const int offset = PackProgress::OfNextWin().levelOffset;
+
+    Popups().ShowLevelSuccessRewardPopup({.Level = 10, .ShouldIncreaseRewardProgress = true});
+    EXPECT_EQ(Player().GetPairMatchPackLevelProgress(), 2);
+    Do(fmt::format("until text %{}\n until text %{}", RoundToInt(100.0 / offset), RoundToInt(200.0 / offset)));
+}
+
+TEST_F(LevelEndTest, EveryFifthLevelLeadsOnlyToTheMenu) {
+    Enter(3);
+    Popups().ShowLevelSuccessPopup({.Level = 9, .LevelEndPopupType = LevelEndPopupType::LevelSuccess});
+    Do("until popup LevelEndPopup\n back\n wait 1\n expect /popup \"LevelEndPopup\"");
+    EXPECT_FALSE(Try("tap #home"));
+    Do("tap #next\n until scene MenuScene");
+}
+
+TEST_F(LevelEndTest, TheBackKeyCannotStrandThePlayerBetweenTwoLevels) {
+    Enter(3);
+    Popups().ShowLevelSuccessRewardPopup({.Level = 10});
+    Do("until button #next\n tap #next\n until popup PreLevelPowerUpPopup\n back\n wait 1\n tap #play");
+}
+
+TEST_F(LevelEndTest, AChallengePaysItsGoldOnceAndLeavesThePacksAlone) {
+    Configure("daily_challenge", json::Parse(R"({"unlockLevel": 15, "challengeCoinRewards": 25})").value());
+    Enter(3);
+    const int gold = Player().GetGold();
+    Popups().ShowLevelSuccessRewardPopup(
+        {.ChallengeDate = {2026, 3, 5}, .Level = 3, .ShouldIncreaseRewardProgress = true});
+    Do("until text March 5\n until button #calendar\n tap #calendar\n until scene MenuScene");
+    EXPECT_EQ(Player().GetGold(), gold + 25);
+    EXPECT_EQ(Player().GetPairMatchPackLevelProgress(), 0);
+}
+
+TEST_F(LevelEndTest, ARetryWithoutLivesGoesThroughTheLifePopupAndThenHome) {
+    Enter(3);
+    Do("give lives 0");
+    Popups().ShowLevelFailedPopup({});
+    Do("until button #remove-ads\n tap #remove-ads\n wait 1\n tap #close\n until popup LevelEndPopup");
+    Do("tap #retry\n until popup LifePopup\n tap #close\n until scene MenuScene");
+}
+
+TEST_F(LevelEndTest, TheEndlessResultComesBackFromTheLeaderboard) {
+    Enter(3);
+    Popups().ShowInfinityLevelEndPopup({.Score = 1240});
+    Do("until popup InfinityLevelEndPopup\n tap #leaderboard\n wait 1\n back\n until text 1240");
+}
+
+}  // namespace
+
+}  // namespace tandix

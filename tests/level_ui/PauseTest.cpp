@@ -1,0 +1,82 @@
+#include "ads/eye_break/EyeBreakController.h"
+#include "core/session/SessionDataController.h"
+#include "gameplay/match/PairMatchController.h"
+#include "level_ui/eye_break/TimeoutReportPopup.h"
+#include "support/LevelTest.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+using PauseTest = LevelTest;
+
+TEST_F(PauseTest, RetryOnTheEventPausePopupClosesIt) {
+    GamePlaySceneController& scene = Enter(3);
+    Controllers().SessionDataController->IsEventLevel = true;
+    Do("tap #pause\n until popup EventPausePopup");
+    Controllers().SessionDataController->IsEventLevel = false;
+    Do("tap #replay\n until popup QuitGameConfirmPopup\n tap #quit\n wait 2\n expect /popup null");
+    EXPECT_EQ(Lives(), 3);
+    EXPECT_FALSE(scene.IsGamePaused());
+}
+
+TEST_F(PauseTest, TheClockCannotRunOutOnTheWayToAReplay) {
+    Enter(3).SetCountdownSeconds(3, true);
+    Do("tap #pause\n until popup PauseGamePopup\n tap #replay\n until popup QuitGameConfirmPopup\n tap #quit");
+    Do("until popup PreLevelPowerUpPopup\n wait 5\n tap #play\n wait 2\n expect /popup null\n expect /level/inPlay "
+       "true");
+    EXPECT_FALSE(FindLevel()->IsGamePaused());
+}
+
+TEST_F(PauseTest, ThePopupComesBackWholeFromTheStore) {
+    GamePlaySceneController& scene = Enter(5);
+    Do("give gold 149\n tap #pause\n until popup PauseGamePopup\n tap #buy-hint\n until popup StorePage");
+    Do("give gold 150\n tap #close\n until popup PauseGamePopup\n tap #buy-hint\n until text 6");
+    EXPECT_EQ(Player().GetGold(), 0);
+    EXPECT_TRUE(scene.IsGamePaused());
+    Do("tap #home\n until popup QuitGameConfirmPopup\n tap #quit\n until scene MenuScene");
+}
+
+TEST(TimeoutReport, TheOutlookWeighsPairsAgainstSeconds) {
+    using enum TimeoutReportPopup::Outlook;
+    EXPECT_EQ(TimeoutReportPopup::GetOutlook(10, 40), Winning);
+    EXPECT_EQ(TimeoutReportPopup::GetOutlook(12, 30), Middle);
+    EXPECT_EQ(TimeoutReportPopup::GetOutlook(20, 30), Losing);
+    EXPECT_EQ(TimeoutReportPopup::GetOutlook(1, 0), Losing);
+    EXPECT_EQ(TimeoutReportPopup::GetOutlook(0, 0), Winning);
+}
+
+using TimeoutReportTest = LevelTest;
+
+TEST_F(TimeoutReportTest, TheDiscountIsOfferedOnlyOnce) {
+    GamePlaySceneController& scene = Enter(3);
+    Player().IncrementLevelAttempts();
+    int offers = 0;
+    for (int report = 0; report < 30; ++report) {
+        Popups().ShowTimeoutReportPopup({.GamePlaySceneController = scene});
+        Do("until popup TimeoutReportPopup");
+        offers += Shows("50% OFF");
+        Popups().CloseActivePopupImmediate();
+    }
+    EXPECT_EQ(offers, 1);
+}
+
+TEST_F(TimeoutReportTest, ABoughtUfoOutlastsTheRemoveAdsOfferAndFliesBeforePlayResumes) {
+    Configure("ad_block_config", json::Value());
+    GamePlaySceneController& scene = Enter(4);
+    const int gold = Player().GetGold();
+    const int pairs = scene.PairMatchController->GetRemainingMatchCount();
+    scene.SetCountdownOnHold(true);
+    Popups().ShowTimeoutReportPopup(
+        {.GamePlaySceneController = scene, .DiscountChecked = true, .DiscountOffered = true});
+    Do("until popup TimeoutReportPopup\n tap #buy-ufo\n tap #remove-ads\n until popup RemoveAdsPopup\n tap #close");
+    Do("until popup TimeoutReportPopup\n tap #continue\n wait 8");
+
+    EXPECT_EQ(Player().GetGold(), gold - 25);
+    EXPECT_LT(scene.PairMatchController->GetRemainingMatchCount(), pairs);
+    EXPECT_FALSE(scene.IsCountdownOnHold());
+}
+
+}  // namespace
+
+}  // namespace tandix

@@ -1,0 +1,88 @@
+#include <fmt/core.h>
+
+#include "core/session/SessionDataController.h"
+#include "core/time/TimeController.h"
+#include "level_ui/common/LossWarning.h"
+#include "level_ui/time_up/TimeUpPopup.h"
+#include "level_ui/time_up/VideoContinues.h"
+#include "support/LevelTest.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> Texts(const Stakes& stakes, LossWarning::Occasion occasion = LossWarning::Occasion::TimeUp) {
+    std::vector<std::string> texts;
+    for (const auto& warning : LossWarning::List(stakes, occasion)) texts.push_back(warning.text);
+    return texts;
+}
+
+TEST(LossWarnings, ComeDearestFirst) {
+    EXPECT_THAT(Texts({}), ElementsAre("You will lose your level progress!"));
+    EXPECT_THAT(Texts({.ufo = true, .streak = 3, .collectedItems = 1}),
+                ElementsAre("You will lose your UFO Bonus!", "You will lose 3 levels of Space Flight progress!",
+                            "You will lose 1 collected item!"));
+    EXPECT_THAT(Texts({.ufo = true, .seasonalScore = 7, .seasonalMatchesName = "eggs"}),
+                ElementsAre("You will lose your UFO Bonus and 7 eggs!"));
+    EXPECT_THAT(Texts({.treasureQuest = true, .ufo = true}), ElementsAre("You will lose your Treasure Quest Streak"));
+    EXPECT_THAT(Texts({.sagaItems = 3}), ElementsAre("You will lose your level progress!"));
+    EXPECT_THAT(Texts({.sagaItems = 3}, LossWarning::Occasion::Quit),
+                ElementsAre("You will lose <color=#FFCC04>3</color> collected<br>items!"));
+}
+
+class TimeUpTest : public LevelTest {
+protected:
+    void RunOutOfTime() {
+        FindLevel()->SetCountdownSeconds(1, true);
+        Do("until popup TimeUpPopup");
+    }
+};
+
+TEST_F(TimeUpTest, AChallengeDoesNotPutTheUfoAtStake) {
+    Enter(3);
+    Controllers().SessionDataController->CurrentCrownRushTier = CrownRushTiers::Tier2;
+    Popups().ShowNoMovesPopup({.IsChallenge = true});
+    Do("until popup TimeUpPopup\n back\n until text You will lose your level progress!\n back\n until no popup");
+
+    Popups().ShowNoMovesPopup({});
+    Do("until popup TimeUpPopup\n back\n until text You will lose your UFO Bonus!");
+}
+
+TEST_F(TimeUpTest, VideoContinuesAreLimitedByLevelGoldAndDay) {
+    Configure("time_up_RV_limits",
+              json::Parse(R"({"freeDailyLimit": 2, "freeLevelLimit": 1, "freeCoinLimit": 500})").value());
+    ReachMenu();
+    Do("give gold 501");
+    EXPECT_FALSE(VideoContinues::IsOffered(false, 1));
+    Do("give gold 500");
+    EXPECT_TRUE(VideoContinues::IsOffered(false, 1));
+    EXPECT_FALSE(VideoContinues::IsOffered(false, 2));
+    EXPECT_FALSE(VideoContinues::IsOffered(true, 1));
+
+    VideoContinues::CountOne(false);
+    VideoContinues::CountOne(false);
+    EXPECT_FALSE(VideoContinues::IsOffered(false, 1));
+    Do(fmt::format("skip {}", SecondsPerDay - Controllers().TimeController->GetServerUTCTimestamp() % SecondsPerDay));
+    EXPECT_TRUE(VideoContinues::IsOffered(false, 1));
+}
+
+TEST_F(TimeUpTest, APlayerShortOfGoldComesBackFromTheStoreAndCanEarnTheRest) {
+    Enter(12);
+    Do("give gold 95");
+    RunOutOfTime();
+    Do("tap #continue-gold\n until popup StorePage\n tap #close\n until popup TimeUpPopup");
+
+    const int allowance = Player().GetRewardedVideoRemainingLimit();
+    Do("until button #free-gold\n tap #free-gold\n wait 6\n tap #close\n until text 105");
+    EXPECT_EQ(Player().GetRewardedVideoRemainingLimit(), allowance - 1);
+
+    Do("tap #continue-gold\n until no popup");
+    EXPECT_EQ(Player().GetGold(), 5);
+    EXPECT_EQ(FindLevel()->CurrentState, GameStates::InGame);
+}
+
+}  // namespace
+
+}  // namespace tandix
