@@ -32,10 +32,18 @@ namespace {
 constexpr const char* Placement = "Life";
 constexpr int TeamJoinGold = 100;
 
-LifeController& Lives() { return *Controllers().LifeController; }
-UserController& Player() { return *Controllers().UserController; }
-int RequiredGoldAmount() { return Lives().MaxLife() * LifePopup::GoldPerLife; }
-bool IsInMenu(ShowLifePopupLocations location) { return location < ShowLifePopupLocations::InGame; }
+LifeController& Lives() {
+    return *Controllers().LifeController;
+}
+UserController& Player() {
+    return *Controllers().UserController;
+}
+int RequiredGoldAmount() {
+    return Lives().MaxLife() * LifePopup::GoldPerLife;
+}
+bool IsInMenu(ShowLifePopupLocations location) {
+    return location < ShowLifePopupLocations::InGame;
+}
 
 bool UsesSkipIts() {
     const SkipItsController& skipIts = *Controllers().SkipItsController;
@@ -58,9 +66,12 @@ Ui OfferCard(const Ui& amount, const char* title, const Ui& button) {
 }  // namespace
 
 void LifePopup::ArrangePopup() {
-    const Ui list = Scroll({BuildOffers(), Column().FillWidth().Bind(_gifts)}).MaxHeight(640).Padding({4, 6});
-    Add(Dialog("Lives", {BuildStock(), list, Stack().FillWidth().Bind(_team)}).Gap(14).OnClose(this, &LifePopup::OnCloseButtonClicked));
-    if (Player().GetIsWaitingHelp()) Controllers().NetworkController->GetWaitingHelpsRequest({this, &LifePopup::OnWaitingHelps});
+    const Ui list = Scroll({BuildOffers(), Column().FillWidth().Bind(_gifts)}).MaxHeight(740).Padding({4, 6});
+    Add(Dialog("Lives", {BuildStock(), list, Stack().FillWidth().Bind(_team)})
+            .Gap(14)
+            .OnClose(this, &LifePopup::OnCloseButtonClicked));
+    if (Player().GetIsWaitingHelp())
+        Controllers().NetworkController->GetWaitingHelpsRequest({this, &LifePopup::OnWaitingHelps});
     Refresh();
 }
 
@@ -68,19 +79,22 @@ Ui LifePopup::BuildStock() {
     const Ui heart = Picture(LifePicture(Lives().IsLifeInfinite())).Size(270).Pulse();
     const Ui count = Label(Theme::Title.Sized(130)).Pin(Anchor::Center, 0, 10).Bind(_count);
     const Ui timer = CountdownPill(_countdown).Bind(_timer);
-    return Column({Stack({Rays(480, Theme::Pink.light), heart.With(count)}), Row({Label(Theme::Strong).FontSize(48).Bind(_status), timer})})
+    return Column({Stack({Rays(480, Theme::Pink.light), heart.With(count)}),
+                   Row({Label(Theme::Strong).FontSize(48).Bind(_status), timer})})
         .Gap(4);
 }
 
 Ui LifePopup::BuildOffers() {
-    const Ui gold = Button("", Theme::Pay).Compact().FontSize(54).WithIcon(Icon::Coin).Shine().Named("refill").Bind(_goldButton);
+    const Ui gold =
+        Button("", Theme::Pay).Compact().FontSize(54).WithIcon(Icon::Coin).Shine().Named("refill").Bind(_goldButton);
     const Ui video = Button("Free", Theme::Secondary).Compact().FontSize(54).Named("watch").Bind(_videoButton);
     const auto skipIts = View<UseSkipItsButton>();
     skipIts->Setup(UseSkipItLocations::AddLife, {this, &LifePopup::ShowVideoIcon});
     ShowVideoIcon(UsesSkipIts());
-    const Ui refill =
-        OfferCard(Label(Theme::Heading).Bind(_goldOfferLives), "Refill", gold.OnTap(this, &LifePopup::OnGoldOfferClicked));
-    const Ui one = OfferCard(Label("+1", Theme::Heading), "Extra life", video.OnTap(this, &LifePopup::OnVideoOfferClicked));
+    const Ui refill = OfferCard(Label(Theme::Heading).Bind(_goldOfferLives), "Refill",
+                                gold.OnTap(this, &LifePopup::OnGoldOfferClicked));
+    const Ui one =
+        OfferCard(Label("+1", Theme::Heading), "Extra life", video.OnTap(this, &LifePopup::OnVideoOfferClicked));
     return Column({refill.Bind(_goldOffer), Column({one, skipIts}).Gap(8).FillWidth().Bind(_videoOffer)}).FillWidth();
 }
 
@@ -124,19 +138,24 @@ void LifePopup::ShowTeamSection() {
     const bool isMember = Controllers().GuildController->IsUserJoinedGuild();
     std::string text = isMember ? "Your team mates can send you lives." : "Join a Team and get\nfree lives!";
     if (!isMember && !Player().GetIsJoinedAnyGuild()) {
-        text = fmt::format("Join a Team and get{0}<color=red>Free</color> <size=30>{1}</size> <color=red>Coins now!</color>",
-                           "\n", TeamJoinGold);
+        text = fmt::format(
+            "Join a Team and get{0}<color=red>Free</color> <size=30>{1}</size> <color=red>Coins now!</color>", "\n",
+            TeamJoinGold);
     }
     const bool isPointless = isMember && Lives().IsLifeFull();
     const char* caption = isPointless ? "Full" : isMember ? "Ask" : "Join";
-    const Ui button = Button(caption).Compact().Named("team").Disabled(isPointless).OnTap(this, &LifePopup::OnTeamButtonClicked);
-    _team->Add(Well({Picture(Icon::TabTeam).Size(110), Label(text, Theme::Strong).FontSize(34).AlignLeft().Grow(), button})
-                   .Horizontal()
-                   .Gap(14)
-                   .Padding(20));
+    const Ui button =
+        Button(caption).Compact().Named("team").Disabled(isPointless).OnTap(this, &LifePopup::OnTeamButtonClicked);
+    _team->Add(
+        Well({Picture(Icon::TabTeam).Size(110), Label(text, Theme::Strong).FontSize(34).AlignLeft().Grow(), button})
+            .Horizontal()
+            .Gap(14)
+            .Padding(20));
 }
 
-void LifePopup::ShowVideoIcon(bool usesSkipIts) { _videoButton->SetIcon(usesSkipIts ? Icon::SkipIt : Icon::Video); }
+void LifePopup::ShowVideoIcon(bool usesSkipIts) {
+    _videoButton->SetIcon(usesSkipIts ? Icon::SkipIt : Icon::Video);
+}
 
 void LifePopup::OnGoldOfferClicked() {
     PlayClickButtonAudio();
@@ -151,7 +170,8 @@ void LifePopup::OpenStore() {
     LifePopupArgs again = Args<LifePopupArgs>();
     again.OnPopupOpen = nullptr;
     const bool isInMenu = IsInMenu(again.ShowLifePopupLocation);
-    StorePopupArgs store{.ShowStoreLocation = isInMenu ? ShowStoreLocations::LifeMainMenu : ShowStoreLocations::LifeInGame};
+    StorePopupArgs store{.ShowStoreLocation =
+                             isInMenu ? ShowStoreLocations::LifeMainMenu : ShowStoreLocations::LifeInGame};
     store.OnPopupClose = {Unowned, [again, isInMenu] {
                               if (!isInMenu || !Lives().IsLifeFull()) Popups().ShowLifePopup(again);
                           }};
@@ -167,13 +187,15 @@ void LifePopup::OnVideoOfferClicked() {
     } else if (UsesSkipIts() && Controllers().SkipItsController->UseSkipIt("life_popup")) {
         GrantVideoLife();
     } else {
-        _video.Watch({.Placement = Placement, .CountsAfterSeconds = 20, .OnEarned = {this, &LifePopup::GrantVideoLife}});
+        _video.Watch(
+            {.Placement = Placement, .CountsAfterSeconds = 20, .OnEarned = {this, &LifePopup::GrantVideoLife}});
     }
 }
 
 void LifePopup::GrantVideoLife() {
     GetAnalyticsController()->RewardVideoCollect(
-        Placement, Controllers().AdvertisementController->LastLoadedRewardedVideoNetworkName, Grant().Lives(1).received);
+        Placement, Controllers().AdvertisementController->LastLoadedRewardedVideoNetworkName,
+        Grant().Lives(1).received);
     ClosePopup();
 }
 

@@ -23,7 +23,9 @@ namespace {
 
 constexpr int ShortestVideoSeconds = 5;
 
-AdvertisementController& Ads() { return *Controllers().AdvertisementController; }
+AdvertisementController& Ads() {
+    return *Controllers().AdvertisementController;
+}
 
 /// 0 while there are videos left.
 int SecondsUntilMoreVideos() {
@@ -40,18 +42,21 @@ void GrantVideoGold(const std::string& placement, int gold) {
 }
 
 Ui VideosLeftMarker() {
-    return Pill({Picture(Icon::Video).Size(44), View<RewardedVideoLimitUI>()}).Padding({16, 2, 20, 2}).At(Anchor::TopRight, 4, 10);
+    return Pill({Picture(Icon::Video).Size(44), View<RewardedVideoLimitUI>()})
+        .Padding({16, 2, 20, 2})
+        .At(Anchor::TopRight, 4, 10);
 }
 
 void FreeGoldAdTile::BuildLayout() {
-    const Ui watch = ButtonUi(View<RVButton>("Free", Theme::Green).Named("free-gold-video").Bind(_freeGoldAdButton).Get()).Compact();
+    const Ui watch =
+        ButtonUi(View<RVButton>("Free", Theme::Green).Named("free-gold-video").Bind(_freeGoldAdButton).Get()).Compact();
     const Ui wait = Button(Theme::Grey, {View<CountdownLabel>(Theme::Grey.Text(46)).Bind(_freeGoldAdTimeText)})
                         .Compact()
                         .Disabled()
                         .Hidden()
                         .Bind(_limitReached);
     SetWidth(PackWidth);
-    Add(PackTile(Theme::Pink, GoldAmount, Icon::Gold1, Stack({watch.FillWidth(), wait.FillWidth()})).FillWidth());
+    Add(PackTile(Theme::Pink, GoldAmount, Icon::Gold1, Stack({watch.FillWidth(), wait.FillWidth()})));
     Add(VideosLeftMarker());
 }
 
@@ -60,7 +65,8 @@ void FreeGoldAdTile::InitializeFreeGoldAdUI() {
     const bool hasVideos = SecondsUntilMoreVideos() == 0;
     _freeGoldAdButton->SetVisible(hasVideos);
     _limitReached->SetVisible(!hasVideos);
-    _freeGoldAdButton->Setup(RVType::StoreFreeGold, "", false, offersSkipIts, {this, &FreeGoldAdTile::OnFreeGoldAdWatched});
+    _freeGoldAdButton->Setup(RVType::StoreFreeGold, "", false, offersSkipIts,
+                             {this, &FreeGoldAdTile::OnFreeGoldAdWatched});
     _freeGoldAdButton->SetUnlocked(hasVideos && Controllers().RvHybridController->IsAdUnlocked(RVType::StoreFreeGold));
     if (!hasVideos) _freeGoldAdTimeText->Start(SecondsUntilMoreVideos, {this, &FreeGoldAdTile::InitializeFreeGoldAdUI});
 }

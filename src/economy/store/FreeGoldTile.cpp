@@ -14,12 +14,15 @@ namespace tandix {
 
 namespace {
 
-FreeGoldController& FreeGold() { return *Controllers().FreeGoldController; }
+FreeGoldController& FreeGold() {
+    return *Controllers().FreeGoldController;
+}
 
 }  // namespace
 
 bool FreeGoldTile::IsFreeGoldWarningRequired() {
-    return Controllers().UserController->GetSessionCount() > 1 || Controllers().SessionDataController->MainMenuShowAmount > 0;
+    return Controllers().UserController->GetSessionCount() > 1 ||
+           Controllers().SessionDataController->MainMenuShowAmount > 0;
 }
 
 void FreeGoldTile::BuildLayout() {
@@ -30,8 +33,8 @@ void FreeGoldTile::BuildLayout() {
                           .Bind(_freeGoldButton)
                           .OnTap(this, &FreeGoldTile::OnFreeGoldButtonClicked);
     SetWidth(PackWidth);
-    Add(PackTile(Theme::Pink, FreeGoldController::GoldAmount, Icon::Gift, button).FillWidth());
-    Add(Badge().Pulse().Hidden().Bind(_freeGoldWarning));
+    Add(PackTile(Theme::Pink, FreeGoldController::GoldAmount, Icon::Gift, button));
+    Add(Badge().Pin(Anchor::TopRight, -24, -14).Pulse().Hidden().Bind(_freeGoldWarning));
     InitializeFreeGoldUI();
 }
 

@@ -14,7 +14,12 @@ namespace {
 constexpr PanelStyle WindowPanel{.fill = {0xFFFCF0, 0xFFE7B8}, .radius = 32, .sunken = 0.45f, .padding = 12};
 
 Ui Glowing(Image picture, float size, Color glow) {
-    return Stack({Picture(Icon::Glow).Tint(glow).Size(size * 1.25f).Pin(Anchor::Center), Picture(std::move(picture)).Size(size)});
+    return Stack({Picture(Icon::Glow).Tint(glow).Size(size * 1.25f).Pin(Anchor::Center),
+                  Picture(std::move(picture)).Size(size)});
+}
+
+Ui GoldAmount(int gold, float fontSize) {
+    return Row({Picture(Icon::Coin).Size(fontSize), Label(std::to_string(gold), Theme::Amount.Sized(fontSize))}).Gap(8);
 }
 
 Ui Flag(const char* text) {
@@ -25,45 +30,55 @@ Ui Flag(const char* text) {
         .At(Anchor::TopLeft, -8, 16);
 }
 
-PurchaseReward RewardOf(ProductTypes productType) { return Controllers().RewardController->CalculatePurchaseReward(productType); }
+PurchaseReward RewardOf(ProductTypes productType) {
+    return Controllers().RewardController->CalculatePurchaseReward(productType);
+}
 
 }  // namespace
 
 Ui StoreSection(const std::string& title) {
     const auto rule = [] { return Panel(PanelStyle::Flat(Color::Hex(0xFFFFFF, 0.35f), 4)).Height(8).Grow(); };
-    return Row({rule(), Label(title, Theme::Heading).Colored(Theme::GoldText), rule()}).Gap(28).Padding({24, 0}).FillWidth();
+    return Row({rule(), Label(title, Theme::Heading).Colored(Theme::GoldText), rule()})
+        .Gap(28)
+        .Padding({24, 0})
+        .FillWidth();
 }
 
 Ui StorePriceButton(StoreHost& host, ProductTypes productType) {
     const ButtonUi button = PriceButton(productType, nullptr, Theme::Green).Compact().FontSize(52).MinSize(270, 120);
-    return button.Named("buy-" + ToString(productType)).OnTap(button.Get(), [&host, productType] { host.Buy(productType); });
+    return button.Named("buy-" + ToString(productType)).OnTap(button.Get(), [&host, productType] {
+        host.Buy(productType);
+    });
 }
 
 Ui PackTile(const Swatch& hue, int gold, Image picture, const Ui& button) {
-    const Ui amount = Label(std::to_string(gold), Theme::Orange.Text(62)).Colored(Theme::GoldText);
-    const Ui window = Panel(WindowPanel, {Glowing(std::move(picture), 200, Theme::Yellow.base), amount}).Gap(-34).Padding(6);
-    return Card(hue, {window.FillWidth(), button.FillWidth()}).Gap(14).Padding({16, 16, 16, 28}).Width(PackWidth);
+    const Ui window = Panel(WindowPanel, {Glowing(std::move(picture), 200, Theme::Yellow.base), GoldAmount(gold, 60)})
+                          .Gap(-22)
+                          .Padding(6);
+    return Card(hue, {window.FillWidth(), button.FillWidth()}).Gap(14).Padding({16, 16, 16, 28}).FillWidth();
 }
 
 Ui GoldPackTile(StoreHost& host, ProductTypes productType, Image picture) {
-    return PackTile(Theme::Blue, RewardOf(productType).GoldRewardAmount, std::move(picture), StorePriceButton(host, productType));
+    return PackTile(Theme::Blue, RewardOf(productType).GoldRewardAmount, std::move(picture),
+                    StorePriceButton(host, productType))
+        .Width(PackWidth);
 }
 
 Ui BundleTile(StoreHost& host, ProductTypes productType, const BundleLook& look, const Ui& extra) {
     const PurchaseReward reward = RewardOf(productType);
-    const Ui gold = Row({Picture(Icon::Coin).Size(70),
-                         Label(std::to_string(reward.GoldRewardAmount), Theme::Orange.Text(70)).Colored(Theme::GoldText)});
-    const Ui hero = Column({Glowing(look.picture, 250, Theme::Yellow.base), gold.Gap(8)}).Gap(-44).Width(350);
+    const Ui hero = Column({Glowing(look.picture, 250, Theme::Yellow.base), GoldAmount(reward.GoldRewardAmount, 68)})
+                        .Gap(-32)
+                        .Width(320);
     const RewardEntries boosters = ListRewards(ItemRewards(0, 0, reward.PowerUpRewardList));
     const Ui lives = reward.InfiniteLifeRewardMinutes > 0
                          ? RewardTile({LifePicture(true), InfiniteLifeText(reward.InfiniteLifeRewardMinutes)}, 160)
                          : Ui();
-    const Ui goods = Well({RewardRow(boosters, lives.Get() ? 108 : 112, lives.Get() ? 2 : 4), lives})
+    const Ui goods = Well({RewardRow(boosters, lives.Get() ? 112 : 122, lives.Get() ? 2 : 4), lives})
                          .Horizontal()
                          .Justify(Align::Center)
                          .Gap(48)
                          .Padding(8)
-                         .Height(284)
+                         .Height(300)
                          .Grow();
     const Ui window = Panel(WindowPanel, {hero, goods}).Horizontal().Gap(8).Padding({8, 8, 16, 8}).FillWidth();
     const Ui name = Label(look.name, look.hue.Text(58)).SingleLine().AlignLeft().Grow();
@@ -73,7 +88,8 @@ Ui BundleTile(StoreHost& host, ProductTypes productType, const BundleLook& look,
 
 Ui BannerTile(const Swatch& hue, Image picture, const std::string& title, const std::string& text, const Ui& button) {
     const Ui words = Column({Label(title, hue.Text(54)).SingleLine(), Label(text, hue.Text(36)).Lines(2)});
-    return Card(hue, {Glowing(std::move(picture), 200, Color::White()), words.AlignItems(Align::Start).Gap(0).Grow(), button})
+    return Card(hue, {Glowing(std::move(picture), 200, Color::White()), words.AlignItems(Align::Start).Gap(0).Grow(),
+                      button})
         .Horizontal()
         .Padding({20, 12, 20, 24})
         .FillWidth();

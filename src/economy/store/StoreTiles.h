@@ -15,7 +15,7 @@ inline constexpr float PackWidth = 316;  // three to a line
 /// A heading with a rule on either side.
 Ui StoreSection(const std::string& title);
 Ui StorePriceButton(StoreHost& host, ProductTypes productType);
-/// A small upright tile: an amount of gold, its picture and a button.
+/// An upright tile as wide as its parent: an amount of gold, its picture and a button.
 Ui PackTile(const Swatch& hue, int gold, Image picture, const Ui& button);
 Ui GoldPackTile(StoreHost& host, ProductTypes productType, Image picture);
 

@@ -1,0 +1,70 @@
+#include "economy/EconomyTest.h"
+#include "economy/lives/LifePopupArgs.h"
+#include "events/battle_pass/BattlePassController.h"
+#include "player/record/User.h"
+
+namespace tandix {
+
+namespace {
+
+using LifeTest = EconomyTest;
+
+TEST_F(LifeTest, TheCountFollowsFromTheTimeToFull) {
+    const struct {
+        int timeToFull, lives, timeToNext;
+    } cases[] = {{-50, 5, 0}, {1, 4, 1}, {1800, 4, 0}, {7200, 1, 0}, {7201, 0, 1}, {20000, 0, 200}};
+    for (const auto& [timeToFull, lives, timeToNext] : cases) {
+        Player().SetFullLifeTimestamp(Now() + timeToFull);
+        EXPECT_EQ(Lives().GetCurrentLife(), lives) << timeToFull;
+        EXPECT_EQ(Lives().CalculateTimestampToNextLife(), timeToNext) << timeToFull;
+    }
+}
+
+TEST_F(LifeTest, AChangeKeepsTheRefillUnderWayAndStaysWithinBounds) {
+    const struct {
+        int before, change, after;
+    } cases[] = {{5000, 1, 3200}, {0, -1, 1800}, {1000, 3, 0}, {5000, -3, 8600}, {8600, -1, 8600}};
+    for (const auto& [before, change, after] : cases) {
+        Player().SetFullLifeTimestamp(Now() + before);
+        Lives().ChangeLife(change);
+        EXPECT_EQ(Lives().CalculateTimestampToFullLife(), after) << before << " " << change;
+    }
+}
+
+TEST_F(LifeTest, InfiniteLivesAddUpAndLeaveTheStockAlone) {
+    Lives().LooseLife(3);
+    Lives().InfiniteLifeWithoutFullLife(10);
+    Lives().InfiniteLifeWithoutFullLife(5);
+    Lives().LooseLife(1);
+    EXPECT_EQ(Lives().CalculateTimestampToEndInfiniteLife(), 900);
+    EXPECT_EQ(Lives().GetCurrentLife(), 5);
+    Do("skip 901");
+    EXPECT_EQ(Lives().GetCurrentLife(), 2);
+}
+
+TEST_F(LifeTest, TheEndOfThePassRefillsHoweverManyWereMissing) {
+    Player().SetBattlePassData(
+        {.battlePassId = "season", .endTimestamp = Now() + 60, .isBattlePassPremiumPurchased = true});
+    EXPECT_EQ(Lives().GetCurrentLife(), 8);
+    Lives().LooseLife(8);
+    Do("skip 61");
+    Controllers().BattlePassController->OnBattlePassEventFinish.Raise();
+    EXPECT_EQ(Lives().GetCurrentLife(), 5);
+}
+
+TEST_F(LifeTest, AGiftedLifeIsSpentOnlyWhileLivesAreMissing) {
+    Lives().LooseLife(1);
+    Player().SetLifeInventory(
+        {{"a", LifeEarnTypes::GuildHelpRequest, "id", "Ann", 1}, {"b", LifeEarnTypes::StarChest, "", "", 1}});
+    Player().SetIsWaitingHelp(true);
+    Popups().ShowLifePopup({});
+    Do("wait 1\ntap #collect\nwait 1");
+    EXPECT_EQ(Lives().GetCurrentLife(), 5);
+    EXPECT_EQ(Player().GetLifeInventory().size(), 1u);
+    EXPECT_FALSE(Try("tap #collect"));
+    EXPECT_EQ(Requests("/app/getWaitingHelps").at(0)["status"], 200);
+}
+
+}  // namespace
+
+}  // namespace tandix

@@ -1,0 +1,145 @@
+#include <set>
+
+#include "economy/EconomyTest.h"
+#include "economy/purchase/ProductCatalogue.h"
+#include "local/backend/StoreReceipt.h"
+#include "platform/runtime/Global.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Prefs.h"
+#include "player/network/wire/PaymentRecords.h"
+
+namespace tandix {
+
+namespace {
+
+using enum ProductTypes;
+using enum PurchaseFailureReason;
+
+class PurchaseTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        Purchases().OnPurchaseItemFailed.Add(
+            {Unowned, [this](PurchaseFailureReason reason) { failures.push_back(reason); }});
+        Purchases().OnPurchaseItemSucceed.Add({Unowned, [this] { ++successes; }});
+    }
+
+    static std::string LedgerPath() { return Files::DataPath("store_ledger.json"); }
+    static json::Value Unconfirmed() { return json::Parse(Files::Read(LedgerPath()).value()).value()["unconfirmed"]; }
+    static bool HasRetryMarker() {
+        return std::ranges::any_of(Prefs::Keys(), [](const std::string& key) { return key.starts_with("failedIAP-"); });
+    }
+    void Restart() {
+        Do("restart");
+        WaitForMenu();
+        Do("wait 2");
+    }
+
+    std::vector<PurchaseFailureReason> failures;
+    int successes = 0;
+};
+
+TEST(ProductCatalogueTest, EveryProductHasAnIdOfItsOwn) {
+    std::set<std::string> ids;
+    for (const StoreProduct& product : ProductCatalogue()) ids.insert(product.ProductIdGoogle);
+    EXPECT_EQ(ids.size(), 134u);
+    const std::pair<const char*, ProductTypes> samples[] = {
+        {"tandix.specialdayoffer", FlashSaleOffer1},      {"tandix.removeadsoffer.999", RemoveAdsOffer11},
+        {"tandix.skip.rv.2399", SkipItsOffer29},          {"tandix.block.forced.0099", AdBlockOffer15},
+        {"tandix.fernwick.a_3499", TandixClubOffer12},    {"tandix.fernwick.099", TandixClubOffer22},
+        {"tandix.incrementaloffer18", IncrementalOffer18}};
+    for (const auto& [id, type] : samples) EXPECT_EQ(FindStoreProduct(id), FindStoreProduct(type)) << id;
+    EXPECT_EQ(FindStoreProduct(Gold1), nullptr);
+}
+
+TEST_F(PurchaseTest, EveryProductGrantsExactlyItsRewardOnce) {
+    AllowError("Didn't find a matching offer");  // products that no current offer sells are reported, and give nothing
+    Do("fault /battlePass/informBattlePassPurchase code 249");
+    for (const StoreProduct& product : ProductCatalogue()) {
+        const PurchaseReward reward = Rewards().CalculatePurchaseReward(product.ProductType);
+        ItemRewards expected(Player().GetGold(), 0, Player().GetPowerUpList(), Player().GetSkipIts());
+        expected.AddRewards({reward.GoldRewardAmount, 0, reward.PowerUpRewardList, reward.SkipItsRewardAmount});
+        const int infiniteSeconds =
+            Lives().CalculateTimestampToEndInfiniteLife() + reward.InfiniteLifeRewardMinutes * 60;
+        const int adFreeSeconds = Player().GetAdBlockTimeRemaining() + reward.AdBlockRewardDuration;
+        successes = 0;
+
+        Buy(product.ProductType);
+        SCOPED_TRACE(product.ProductName);
+        ASSERT_EQ(successes, 1);
+        EXPECT_EQ(ItemRewards(Player().GetGold(), 0, Player().GetPowerUpList(), Player().GetSkipIts()), expected);
+        EXPECT_NEAR(Lives().CalculateTimestampToEndInfiniteLife(), infiniteSeconds, 3);
+        EXPECT_NEAR(Player().GetAdBlockTimeRemaining(), adFreeSeconds, 3);
+    }
+    EXPECT_TRUE(failures.empty());
+    EXPECT_TRUE(Unconfirmed().Items().empty());
+}
+
+TEST_F(PurchaseTest, WhatIsRefusedOrCancelledGrantsNothing) {
+    Purchases().BuyProduct(Gold1);
+    Purchases().BuyProduct(Gold150);
+    Purchases().BuyProduct(Gold500);
+    Do("wait 0.5\nback\nwait 0.5");
+    Purchases().BuyProduct(Gold150);
+    Do("wait 0.5\ntap #store-decline\nwait 0.5\noffline");
+    Purchases().BuyProduct(Gold150);
+    EXPECT_EQ(failures, (std::vector{ProductUnavailable, ExistingPurchasePending, UserCancelled, PaymentDeclined,
+                                     PurchasingUnavailable}));
+    EXPECT_EQ(Player().GetGold(), 300);
+}
+
+TEST_F(PurchaseTest, AReceiptThatKeepsFailingLetsLaterOnesPass) {
+    Do("fault /payment/verifyPayment 500");
+    Buy(Gold150);
+    Buy(Gold500);
+    Do("wait 3\nrequests\nwait 5");
+    std::set<std::string> sent;
+    for (const json::Value& request : Requests("/payment")) {
+        sent.insert(json::Read<PurchaseRequestDTO>(request["body"].AsText())->productId);
+    }
+    EXPECT_EQ(sent.size(), 2u);
+
+    Do("fault /payment/verifyPayment off\nwait 4");
+    EXPECT_EQ(Player().GetGold(), 950);
+    EXPECT_FALSE(HasRetryMarker());
+}
+
+TEST_F(PurchaseTest, AReceiptIsGivenUpAfterSevenDays) {
+    Do("fault /payment/verifyPayment code -2");
+    Buy(Gold150);
+    Do("skip 604700\nwait 2");
+    EXPECT_TRUE(HasRetryMarker());
+    Do("skip 100\nwait 2");
+    EXPECT_FALSE(HasRetryMarker());
+    EXPECT_TRUE(Unconfirmed().Items().empty());
+    EXPECT_EQ(Player().GetGold(), 300);
+}
+
+TEST_F(PurchaseTest, AForgedReceiptIsRefusedAndARepeatedOnePaysOnce) {
+    AllowError("Duplicate purchase timestamp");
+    Do("fault /payment/verifyPayment drop");
+    Buy(Gold150);
+    const auto genuine = json::FromValue<backend::StoreReceipt>(Unconfirmed().At(0)).value();
+    const backend::StoreReceipt forged{"other-order", "tandix.gold8000", genuine.signature};
+    const json::Value receipts = json::ToValue(std::vector{genuine, genuine, forged});
+    Files::Replace(LedgerPath(), json::Write(json::Value::Object({{"unconfirmed", receipts}})));
+    Restart();
+    EXPECT_EQ(Player().GetGold(), 450);
+    EXPECT_TRUE(Unconfirmed().Items().empty());
+    Buy(Gold500);
+    EXPECT_EQ(Player().GetGold(), 950);
+}
+
+TEST_F(PurchaseTest, RestoringBringsBackOnlyWhatLasts) {
+    Buy(RemoveAdsOffer3);
+    Player().SetAdsRemoved(false);
+    Purchases().RestorePurchases({});
+    Do("wait 2");
+    EXPECT_TRUE(Player().IsAdsRemoved());
+    EXPECT_EQ(Player().GetGold(), 500);
+    EXPECT_TRUE(failures.empty());
+}
+
+}  // namespace
+
+}  // namespace tandix

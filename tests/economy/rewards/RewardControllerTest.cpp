@@ -1,0 +1,63 @@
+#include "economy/EconomyTest.h"
+#include "liveops/seasonal/SeasonalEventReward.h"
+
+namespace tandix {
+
+namespace {
+
+using enum PowerUpTypes;
+using RewardControllerTest = EconomyTest;
+
+TEST_F(RewardControllerTest, AChestBuysTheDearestBoostersThatLeaveTwoPoints) {
+    const struct {
+        int points, gold;
+        std::vector<PowerUpDTO> boosters;
+    } cases[] = {{14, 14, {}},
+                 {15, 2, {{Hint, 1}}},
+                 {30, 7, {{FreezeTime, 1}}},
+                 {100, 7, {{ExtraTime, 1}}},
+                 {180, 24, {{ExtraTime, 1}, {Magnet, 1}}}};
+    for (const auto& [points, gold, boosters] : cases) {
+        ItemRewards chest;
+        EXPECT_EQ(Rewards().AddBoosterReward(chest, Rewards().AddBoosterReward(chest, points)), gold) << points;
+        EXPECT_EQ(chest.PowerUpRewardList, boosters) << points;
+    }
+}
+
+TEST_F(RewardControllerTest, EachSourceGrantsOnlyItsOwnKindsOfGoods) {
+    ItemRewards bundle(40, 0, {}, 3);
+    bundle.AdBlockDuration = 30;
+    const int skipIts = Player().GetSkipIts(), adFree = Player().GetAdBlockTimeRemaining();
+
+    Rewards().ClaimQuestRewardChest(bundle, "level_chest");
+    EXPECT_EQ(Player().GetSkipIts(), skipIts);
+    Rewards().ClaimCyclicEventRewards(bundle, "Streak");
+    EXPECT_EQ(Player().GetGold(), 380);
+    EXPECT_EQ(Player().GetSkipIts(), skipIts + 3);
+    EXPECT_EQ(Player().GetAdBlockTimeRemaining(), adFree + 1800);
+}
+
+TEST_F(RewardControllerTest, AVideoDoublesASeasonalRewardButNotItsInfiniteLives) {
+    const int hints = Stock(Hint);
+    SeasonalEventReward reward{{.GoldRewardAmount = 100, .InfiniteLifeRewardMinutes = 60}};
+    reward.additionalRewards.push_back({.PowerUpRewardList = {{Hint, 2}}});
+    Rewards().ClaimSeasonalEventReward("winter", reward, true);
+    EXPECT_EQ(Player().GetGold(), 500);
+    EXPECT_EQ(Stock(Hint), hints + 4);
+    EXPECT_EQ(Lives().CalculateTimestampToEndInfiniteLife(), 3600);
+}
+
+TEST_F(RewardControllerTest, ThePiggyBankIsEmptiedOnlyWhenItsGoldIsPaid) {
+    Player().SetPiggyBankCollectedGoldCount(200);
+    const PurchaseReward reward = Rewards().CalculatePurchaseReward(ProductTypes::PiggyBank);
+    Rewards().ClaimPurchaseReward(reward, true);
+    EXPECT_EQ(Player().GetPiggyBankCollectedGoldCount(), 200);
+    EXPECT_EQ(Player().GetGold(), 300);
+    Rewards().ClaimPurchaseReward(reward, false);
+    EXPECT_EQ(Player().GetPiggyBankCollectedGoldCount(), 0);
+    EXPECT_EQ(Player().GetGold(), 500);
+}
+
+}  // namespace
+
+}  // namespace tandix

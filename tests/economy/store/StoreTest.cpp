@@ -1,0 +1,99 @@
+#include "core/config/ConfigController.h"
+#include "economy/EconomyTest.h"
+#include "economy/gold/GoldBarUI.h"
+#include "economy/store/FreeGoldTile.h"
+#include "economy/store/StorePopup.h"
+#include "platform/runtime/Scenes.h"
+#include "ui/popup/entry_points/Request.h"
+
+namespace tandix {
+
+namespace {
+
+class StoreTest : public EconomyTest {
+protected:
+    static GoldBarUI& GoldBar() { return *Scenes::Root().FindInChildren<GoldBarUI>(); }
+
+    StorePopupArgs CountingArgs() {
+        StorePopupArgs args;
+        args.OnPopupClose = Counting(returns);
+        return args;
+    }
+
+    int returns = 0;
+};
+
+TEST_F(StoreTest, TheGoldBarEndsOnTheBalanceAfterOverlappingFlyIns) {
+    GoldBar().SetGoldBarFreezeStatus(true);
+    Player().AddGold(12, "none");
+    GoldBar().CollectCoin(12);
+    Do("wait 0.1");
+    EXPECT_EQ(GoldBar().ShownAmount(), 300);
+    Player().AddGold(153, "none");
+    GoldBar().CollectCoin(153, true, Vec2(0), Counting(returns));
+    Do("wait 2");
+    EXPECT_EQ(GoldBar().ShownAmount(), 465);
+    EXPECT_EQ(returns, 1);
+    EXPECT_FALSE(GoldBar().IsFrozen());
+}
+
+TEST_F(StoreTest, TheGoldBarIsReleasedWhenNoGoldComes) {
+    Controllers().ConfigController->IsSurveyActive = true;
+    Do("open StoreMenuPage\nfault /app/claimFreeGold code 5\ntap #free-gold\nwait 1");
+    EXPECT_FALSE(GoldBar().IsFrozen());
+
+    Do("tap #survey\npause\nresume\nwait 1");
+    EXPECT_FALSE(GoldBar().IsFrozen());
+
+    Do("fault /payment/verifyPayment code 113\ntap #buy-MasterBundle");
+    Pay();
+    EXPECT_FALSE(GoldBar().IsFrozen());
+    EXPECT_EQ(Player().GetGold(), 300);
+}
+
+TEST_F(StoreTest, TheBackendPaysFreeGoldOnlyOnceAndItsBadgeComesBack) {
+    Do("open StoreMenuPage\ntap #free-gold\nwait 1");
+    Player().SetFreeGoldNextClaimTimestamp(0);
+    Do("wait 1\ntap #free-gold\nwait 1");
+    EXPECT_EQ(Player().GetGold(), 320);
+    EXPECT_NEAR(Player().GetFreeGoldNextClaimTimestamp() - Now(), 21600, 5);
+
+    Do("skip 21600\nwait 1");
+    const Node& badge =
+        Scenes::Root().FindInChildren<FreeGoldTile>()->GetNode().FindInChildren<BadgeWidget>()->GetNode();
+    EXPECT_TRUE(badge.IsActive());
+    EXPECT_EQ(badge.LocalScale().x, 1);
+}
+
+TEST_F(StoreTest, TheLastVideoOfTheDayLocksItsTileUntilTomorrow) {
+    Player().SetRewardedVideoRemainingLimit(1);
+    Do("open StoreMenuPage\nuntil button #free-gold-video\ntap #free-gold-video\nwait 7\ntap #close\nwait 2");
+    EXPECT_EQ(Player().GetGold(), 310);
+    EXPECT_FALSE(Try("tap #free-gold-video"));
+    Do("skip 86400\nuntil button #free-gold-video");
+}
+
+TEST_F(StoreTest, TheMiniStoresCounterEndsOnTheBalance) {
+    Do("open StorePage");
+    Player().AddGold(1153, "none");
+    Do("wait 2");
+    EXPECT_TRUE(Shows("1,453"));
+}
+
+TEST_F(StoreTest, EveryWayOutOfAStorePopupReturnsToItsOpener) {
+    Popups().AddPopupToQueue(MakePopupRecord(CountingArgs(), MakePopupTemplate<StorePopup>()));
+    Do("wait 0.5\ntap #subscription\nwait 1");
+    EXPECT_EQ(returns, 0);
+    Do("back\nuntil no popup");
+    EXPECT_EQ(returns, 1);
+
+    Popups().ShowStorePopup(CountingArgs());
+    Do("wait 0.5\ntap #more-offers\noffline\ntap #free-gold\nuntil text No Internet!\nwait 1");
+    EXPECT_EQ(returns, 1);
+    Do("back\nuntil no popup");
+    EXPECT_EQ(returns, 2);
+}
+
+}  // namespace
+
+}  // namespace tandix
