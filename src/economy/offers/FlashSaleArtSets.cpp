@@ -34,4 +34,9 @@ const FlashSaleArtSets& DefaultOfferTheme() {
     return Themes[0];
 }
 
+const FlashSaleArtSets& SpecialDayTheme(SpecialOfferTypes day) {
+    const bool isDay = day > SpecialOfferTypes::None && day <= SpecialOfferTypes::Easter;
+    return isDay ? Themes[static_cast<int>(day)] : DefaultOfferTheme();
+}
+
 }  // namespace tandix
