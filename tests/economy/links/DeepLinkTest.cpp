@@ -1,0 +1,75 @@
+#include "economy/links/ProcessDeepLinkController.h"
+#include "platform/net/Url.h"
+#include "platform/storage/Prefs.h"
+#include "support/OfferTest.h"
+
+namespace tandix {
+namespace {
+
+class DeepLinkTest : public OfferTest {
+protected:
+    static std::string Pending() { return Prefs::GetString("NotificationRewards"); }
+    void Collect() { Do("until popup GenericRewardPopup\nuntil button #claim\ntap #claim\nwait 1"); }
+};
+
+TEST(DeepLinkQuery, IsReadAsItIsWritten) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"offerId=a&x=1=2", "a"},  {"flag&offerId=a%20b", "a%20b"},       {"offerid=a", ""},       {"", std::nullopt},
+        {"offerId", std::nullopt}, {"offerId=a&offerId=b", std::nullopt}, {"x&x=1", std::nullopt},
+    };
+    for (const auto& [query, id] : cases) EXPECT_EQ(ProcessDeepLinkController::ReadOfferId(query), id) << query;
+}
+
+TEST_F(DeepLinkTest, MalformedLinksAskForNothing) {
+    WaitForMenu();
+    for (const char* link : {"tandix://claim", "tandix://claim?offerId", "tandix://claim?offerId=welcome,quiet",
+                             "tandix://rv?offerId=bonus&offerId=bonus", "https://claim?offerId=welcome", "%%%"}) {
+        Do(std::string("link ") + link);
+    }
+    Do("wait 3");
+    EXPECT_THAT(Requests("/app/getNotification"), testing::IsEmpty());
+    EXPECT_TRUE(State("/popup").IsNull());
+    EXPECT_EQ(Pending(), "");
+}
+
+TEST_F(DeepLinkTest, ALinkOpenedTwiceAtOncePaysOnce) {
+    WaitForMenu();
+    const int gold = Player().GetGold();
+    Do("link tandix://claim?offerId=welcome\nlink tandix://claim?offerId=welcome");
+    Collect();
+    Collect();
+    EXPECT_EQ(Player().GetGold(), gold + 100);
+}
+
+TEST_F(DeepLinkTest, UnsettledOffersComeBackTogetherEachWithItsOwnReward) {
+    WaitForMenu();
+    const int gold = Player().GetGold();
+    const int adFreeSeconds = Player().GetAdBlockTimeRemaining();
+    Do("fault /app/claimNotificationReward 500\nlink tandix://claim?offerId=quiet\nuntil text 30m");
+    Collect();
+    Do("fault /app/claimNotificationReward off");
+    Do("link tandix://claim?offerId=unknown\nlink tandix://claim?offerId=welcome");
+    EXPECT_EQ(Pending(), "quiet,unknown,welcome");
+
+    Do("restart\nuntil scene MenuScene\nuntil text Offer is expired");
+    if (State("/popup") == "IncrementalOfferPopup") Do("back");
+    Collect();
+    Collect();
+    EXPECT_EQ(Player().GetGold(), gold + 100);
+    EXPECT_EQ(Player().GetAdBlockTimeRemaining(), adFreeSeconds + 1800);
+    EXPECT_EQ(Pending(), "");
+}
+
+TEST_F(DeepLinkTest, OnlyAProductOfTheCatalogueIsOffered) {
+    WaitForMenu();
+    for (const char* id : {"tandix.nothing", "tandix.fernwick.1299", "tandix.gold500"}) {
+        ProcessDeepLinkController::Instance()->ProcessShopDeeplink(
+            *Url::Parse(std::string("tandix://shop?offerId=") + id));
+    }
+    Do("until popup GenericIapPopup\nuntil text $4.99");
+    EXPECT_EQ(Requests("/app/getNotificationIap").size(), 1u);
+    EXPECT_EQ(Prefs::GetString("NotificationIaps"), "");
+}
+
+}  // namespace
+}  // namespace tandix

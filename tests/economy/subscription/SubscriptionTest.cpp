@@ -1,0 +1,89 @@
+#include "economy/subscription/SubscriptionController.h"
+#include "economy/subscription/TandixClubSalePopup.h"
+#include "player/sync/SyncController.h"
+#include "support/OfferTest.h"
+#include "ui/popup/entry_points/Request.h"
+
+namespace tandix {
+namespace {
+
+class SubscriptionTest : public OfferTest {
+protected:
+    static SubscriptionController& Membership() { return *Controllers().SubscriptionController; }
+
+    void Subscribe() {
+        WaitForMenu();
+        Membership().StartSubscription(ProductTypes::SubscriptionPackMonthly1);
+        Controllers().SyncController->TriggerSyncFlag(SyncFlagEnum::Default);
+    }
+
+    /// Answers the gold that it brought.
+    int ClaimDailyReward() {
+        const int gold = Player().GetGold();
+        Membership().ShowSubscriptionRewardPopup({}, {});
+        Do("until button #claim\ntap #claim\nwait 2");
+        return Player().GetGold() - gold;
+    }
+
+    void ShowClubSale(const TandixClubProduct& product) {
+        Popups().AddPopupToQueue(
+            MakePopupRecord(TandixClubSalePopupArgs{.Product = product}, MakePopupTemplate<TandixClubSalePopup>()));
+        Do("wait 1");
+    }
+};
+
+TEST_F(SubscriptionTest, TheBackendAllowsOneRewardADay) {
+    Subscribe();
+    EXPECT_EQ(ClaimDailyReward(), 200);
+    EXPECT_FALSE(Membership().CheckShowSubscriptionRewardPopupRequirements());
+
+    Player().SetSubscriptionRewardsClaimTimestamp(0);
+    EXPECT_EQ(ClaimDailyReward(), 0);
+    EXPECT_FALSE(Membership().CheckShowSubscriptionRewardPopupRequirements());
+
+    Do("skip 86400\nwait 11");
+    EXPECT_EQ(ClaimDailyReward(), 200);
+
+    Do("skip 86400\noffline");
+    EXPECT_EQ(ClaimDailyReward(), 0);
+    EXPECT_TRUE(Shows("No Internet!"));
+}
+
+TEST_F(SubscriptionTest, OneThatTheStoreDoesNotKnowEndsAtTheNextStart) {
+    Subscribe();
+    EXPECT_EQ(Player().GetSubscriptionType(), SubscriptionTypes::SubscriptionMonthlyCheap);
+    Do("restart");
+    WaitForMenu();
+    EXPECT_FALSE(Membership().CheckSubscriptionActiveFromType());
+}
+
+TEST_F(SubscriptionTest, APlanThatIsNotSoldSaysSo) {
+    WaitForMenu();
+    Membership().ShowSubscriptionAdvancedOfferPopup();
+    Do("until button #yearly\ntap #yearly");
+    EXPECT_TRUE(Shows("Product unavailable, try again later."));
+    EXPECT_TRUE(Shows("$49.99"));
+}
+
+TEST_F(SubscriptionTest, TheClubSaleShowsItsProductAndSurvivesARefusal) {
+    WaitForMenu();
+    ShowClubSale({.productType = "tandixcluboffer1"});
+    EXPECT_TRUE(State("/popup").IsNull());
+
+    ShowClubSale({.productType = "TandixClubOffer5",
+                  .sku = "tandix.fernwick.9999",
+                  .infiniteLifeRewardMinutes = 90,
+                  .powerUpRewardList = {{PowerUpTypes::Hint, 3}, {PowerUpTypes::FreezeTime, 1}}});
+    for (const char* text : {"90m", "x3", "x1", "$99.99"}) EXPECT_TRUE(Shows(text)) << text;
+
+    const std::string token = std::exchange(Player().Token, "");
+    Do("tap #buy");
+    EXPECT_TRUE(Shows("Please try again later!"));
+    Player().Token = token;
+    Do("tap #buy");
+    Pay();
+    EXPECT_TRUE(State("/popup").IsNull());
+}
+
+}  // namespace
+}  // namespace tandix
