@@ -102,6 +102,10 @@ MeshPtr BuildLid(const Paints& paints) {
     mesh.RoundedBox({Width - 0.04f, 0.04f, Depth - 0.04f}, 0.015f)
         .Move({0, 0.015f, 0})
         .Paint(Lerp(paints.dark, Inside, 0.55f));
+    mesh.Extrude(MeshBuilder::RoundCorners(MeshBuilder::Star(5, 0.17f, 0.085f), 0.02f), 0.04f, 0.012f)
+        .Rotate({-90, 0, 0})
+        .Move({0, -0.005f, -0.04f})
+        .Paint(paints.metal);
     AddRim(mesh, {0, 0.05f, 0}, paints.metal);
     for (const float side : {-1.0f, 1.0f}) {
         AddVault(mesh, 0.13f, 0.03f).Move({side * BandX, 0, 0}).Paint(paints.metal);

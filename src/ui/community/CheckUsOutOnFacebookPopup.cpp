@@ -16,9 +16,10 @@ void CheckUsOutOnFacebookPopup::ArrangePopup() {
     const int coins = Controllers().checkUsOutOnFacebookController->GetCoinsForCheckingUsOutOnFacebook();
     const UiList content = {
         Prize(Icon::Friends),
-        Label("Follow our page for news, tips and gifts."),
+        Label("Follow our page for\nnews, tips and gifts."),
         Well({Label(fmt::format("And get {} {} coins instantly!", coins, InlinePicture(Icon::Coin)), Theme::Strong)
-                  .FontSize(48)}),
+                  .FontSize(46)
+                  .SingleLine()}),
         Button("Check It Out")
             .Shine()
             .Named("check-it-out")

@@ -20,7 +20,7 @@ void ContactUsPopup::BuildLayout() {
         });
     };
     const UiList content = {
-        Label("What would you like to tell us about?"),
+        Label("What is it about?"),
         subject(Icon::Warning, "Game Error"),
         subject(Icon::Gold2, "Purchase Error"),
         subject(Icon::Video, AdvertisementTitle),

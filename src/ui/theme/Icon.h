@@ -145,6 +145,7 @@ inline constexpr const char* MenuBackdrop = "pictures/menu_backdrop.svg";  // 10
 inline constexpr const char* MenuCloud = "pictures/menu_cloud.svg";
 inline constexpr const char* BalloonRed = "pictures/balloon_red.svg";
 inline constexpr const char* BalloonPurple = "pictures/balloon_purple.svg";
+inline constexpr const char* Butterfly = "pictures/butterfly.svg";
 inline constexpr const char* Bubble = "pictures/bubble.svg";
 inline constexpr const char* LoadingBackdrop = "pictures/loading_backdrop.svg";  // 1080 x 1920; scale to cover
 

@@ -7,6 +7,13 @@ namespace {
 const Command TapCommand("tap",
                          [](Driver& driver, Arguments& arguments, json::Value&) { Tap(driver, arguments.Rest()); });
 
+const Command DoubleTapCommand("doubletap", [](Driver& driver, Arguments& arguments, json::Value&) {
+    const std::string query = arguments.Rest();
+    const auto button = FindButton(query);
+    Tap(driver, query);
+    TapAt(driver, button->tapPoint);
+});
+
 const Command TouchCommand("touch", [](Driver& driver, Arguments& arguments, json::Value&) {
     const std::string what = arguments.Word();
     const auto touch = Input::GetTouch();

@@ -23,7 +23,7 @@ void DailyChallengePage::BuildLayout() {
         });
     };
     const UiList notices = {
-        PageNotice(Icon::Lock, Label(Theme::Strong).FontSize(48).Bind(_unlockText)).Bind(_unlockBlocker),
+        PageNotice(Icon::Lock, Label(Theme::Strong).FontSize(44).Lines(2).Bind(_unlockText)).Bind(_unlockBlocker),
         PageNotice(Icon::NoConnection, Label("No Connection!", Theme::Strong)).Bind(_connectionWarning),
         PageNotice(Icon::Hourglass, Label("New challenges are\n<color=red>coming soon!</color>", Theme::Strong))
             .Bind(_emptyNotice),

@@ -8,7 +8,7 @@ namespace tandix {
 namespace {
 
 constexpr int LastLevel = 10'000'000;
-constexpr float Diameter = 290;
+constexpr float Diameter = 272;
 constexpr float TallScreen = 1.78f;
 
 }  // namespace
@@ -18,7 +18,7 @@ void LevelCounterUI::BuildLayout() {
     SetScale(Screen::Size().y / Screen::Size().x > TallScreen ? 0.75f : 1.13f);
     const UiList texts = {
         Label("LEVEL", Theme::Small).FontSize(36),
-        Label(Theme::Huge).FontSize(104).SingleLine().MaxWidth(176).Bind(_levelCountText),
+        Label(Theme::Huge).FontSize(104).SingleLine().MaxWidth(164).Bind(_levelCountText),
     };
     Add(Panel(Theme::Purple.Plate(999, 0), texts).Size(Diameter - 76).Padding({0, 8, 0, 0}).Gap(-22));
 }

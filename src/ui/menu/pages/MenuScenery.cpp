@@ -60,13 +60,13 @@ void DrawButterflies(Painter& painter) {
         const float phase = side * 0.2f;
         const Vec2 position{side * 380 + 95 * Wave(9, phase), -400 + 80 * Wave(4.5f, phase) + 8 * Wave(0.7f)};
         const Vec2 wings{0.65f + 0.35f * Wave(0.3f, phase), 1};
-        DrawAt(painter, "🦋", Vec2(64), Affine::From(position, -0.6f * Wave(9, phase + 0.25f), wings));
+        DrawAt(painter, Icon::Butterfly, Vec2(70), Affine::From(position, -0.6f * Wave(9, phase + 0.25f), wings));
     }
 }
 
 void DrawBubble(Painter& painter, const char* toy, Vec2 center, float scale, float tilt) {
-    DrawAt(painter, toy, Vec2(76), Affine::From(center, tilt, Vec2(scale)));
-    DrawAt(painter, Icon::Bubble, Vec2(132), Affine::From(center, 0, Vec2(scale)));
+    DrawAt(painter, Icon::Bubble, Vec2(148), Affine::From(center, 0, Vec2(scale)));
+    DrawAt(painter, toy, Vec2(88), Affine::From(center, tilt, Vec2(scale)));
 }
 
 /// `progress` runs from 0 to 1 as the two bubbles turn into a star.

@@ -7,7 +7,7 @@ Ui PageColumn(const UiList& children) {
 }
 
 Ui PageNotice(const Image& icon, const LabelUi& text) {
-    return Panel(Theme::BubblePanel, {Picture(icon).Size(130).Wiggle(), text.Grow()}).Horizontal().Gap(24).Width(860);
+    return Panel(Theme::BubblePanel, {Picture(icon).Size(130).Wiggle(), text.Grow()}).Horizontal().Gap(24).Width(940);
 }
 
 }  // namespace tandix

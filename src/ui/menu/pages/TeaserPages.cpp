@@ -59,7 +59,7 @@ void RankingTeaserPage::BuildLayout() {
     Add(PageColumn({
         Banner("Leaderboard", Theme::Blue),
         Stack({Rays(900), Row(podium).Gap(12).AlignItems(Align::End), Sparkles()}).Margin({0, 20}),
-        Card(player).Horizontal().Gap(24).Width(860),
+        Card(player).Horizontal().Gap(24).Width(940),
         PageNotice(Icon::Hourglass, Label("Rankings are\n<color=red>coming soon!</color>", Theme::Strong)),
     }));
     Controllers().UserController->OnNicknameChanged.Add(this, &RankingTeaserPage::ShowPage);

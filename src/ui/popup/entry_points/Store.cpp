@@ -11,22 +11,34 @@
 
 namespace tandix {
 
-void PopupController::ShowLifePopup(LifePopupArgs args) { Request<LifePopup>(__func__, args); }
+void PopupController::ShowLifePopup(LifePopupArgs args) {
+    Request<LifePopup>(__func__, args);
+}
 
-void PopupController::ShowGoldHelpPopup(GoldHelpPopupArgs args) { Request<GoldHelpPopup>(__func__, args); }
+void PopupController::ShowGoldHelpPopup(GoldHelpPopupArgs args) {
+    Request<GoldHelpPopup>(__func__, args);
+}
 
-void PopupController::ShowGenericRewardPopup(GenericRewardPopUpArgs args) { Request<GenericRewardPopup>(__func__, args); }
+void PopupController::ShowGenericRewardPopup(GenericRewardPopUpArgs args) {
+    Request<GenericRewardPopup>(__func__, args);
+}
 
-void PopupController::ShowGenericIapPopup(GenericIapPopUpArgs args) { Request<GenericIapPopup>(__func__, args); }
+void PopupController::ShowGenericIapPopup(GenericIapPopUpArgs args) {
+    Request<GenericIapPopup>(__func__, args);
+}
 
 void PopupController::ShowChestRewardPopup(ChestRewardRVPopupArgs args) {
     LogRequest("ShowQuestRewardPopup", "ShowChestRewardPopup: Popup Type -> " + ToString(args.ChestType));
     AddPopupToQueue(MakePopupRecord(std::move(args), MakePopupTemplate<ChestRewardPopup>()));
 }
 
-void PopupController::ShowPurchaseValidationPopup(PopupArgs args) { Request<PurchaseValidatingPopup>(__func__, args); }
+void PopupController::ShowPurchaseValidationPopup(PopupArgs args) {
+    Request<PurchaseValidatingPopup>(__func__, args);
+}
 
-void PopupController::ShowPurchaseResponsePopup(PurchaseResponsePopupArgs args) { Request<PurchaseResponsePopup>(__func__, args); }
+void PopupController::ShowPurchaseResponsePopup(PurchaseResponsePopupArgs args) {
+    Request<PurchaseResponsePopup>(__func__, args);
+}
 
 void PopupController::ShowStorePopup(StorePopupArgs args) {
     args.ShowWithoutScale = true;
@@ -38,7 +50,8 @@ void PopupController::ShowStorePage(StorePopupArgs args) {
     Request<StorePage>(__func__, args);
 }
 
-// The offer is switched off: nothing opens, and none of the record's callbacks runs.
-void PopupController::ShowRemoveAdsPopup(RemoveAdsPopupArgs) {}
+void PopupController::ShowRemoveAdsPopup(RemoveAdsPopupArgs args) {
+    Request<RemoveAdsPopup>(__func__, args);
+}
 
 }  // namespace tandix

@@ -1,0 +1,81 @@
+#include <fmt/core.h>
+
+#include "MenuTest.h"
+#include "drive/Observe.h"
+#include "economy/offers/RemoveAdsPopup.h"
+#include "platform/device/Device.h"
+#include "ui/community/CheckUsOutOnFacebookController.h"
+#include "ui/rate_us/RateUsPopup.h"
+#include "ui/rate_us/RateUsUI.h"
+
+namespace tandix {
+namespace {
+
+using MenuPopups = MenuTest;
+
+TEST_F(MenuPopups, TheFollowPopupIsDueEveryTwentyFiveLevelsFromThirty) {
+    GoHome();
+    CheckUsOutOnFacebookController& follow = *Controllers().checkUsOutOnFacebookController;
+    std::vector<int> dueAfter;
+    for (int level = 1; level <= 90; ++level) {
+        follow.OnRoundWon(level);
+        if (follow.ShouldShowFacebookPopup()) dueAfter.push_back(level);
+        Player().SetShouldShowCheckUsOutOnFacebook(false);
+    }
+    EXPECT_EQ(dueAfter, (std::vector{30, 55, 80}));
+
+    follow.CheckItOutClicked();
+    follow.OnRoundWon(105);
+    EXPECT_FALSE(follow.ShouldShowFacebookPopup());
+}
+
+TEST_F(MenuPopups, ADoubleTapOnFollowPaysAndOpensThePageOnce) {
+    GoHome();
+    const int gold = Player().GetGold();
+    Popups().ShowCheckUsOutOnFacebookPopup();
+    Do("wait 0.5\ndoubletap #check-it-out\nuntil no popup");
+    EXPECT_EQ(Player().GetGold(), gold + 10);
+    EXPECT_EQ(Device::OpenedUrls().size(), 1u);
+}
+
+TEST_F(MenuPopups, OnlyFourOrFiveStarsLeadToTheStore) {
+    GoHome();
+    RateUsUI& panel = Show(View<RateUsUI>());
+    int closes = 0;
+    for (const int stars : {3, 4}) {
+        panel.ShowRateUsUI({}, {}, Count(closes));
+        Do("wait 0.5");
+        EXPECT_FALSE(CanTap("#rate"));
+        Do(fmt::format("tap #star-{}\ntap #rate\nwait 0.5", stars));
+        EXPECT_EQ(CanTap("#system-close"), stars == 4);
+    }
+    EXPECT_EQ(closes, 2);
+    EXPECT_TRUE(Player().GetIsGameRated());
+}
+
+TEST_F(MenuPopups, TheThumbsPopupClosesBeforeItsCallbackOnlyWhenAsked) {
+    GoHome();
+    for (const bool closesFirst : {true, false}) {
+        std::string calls;
+        RateUsPopupArgs args{.ClosePopupBeforeFireEvent = closesFirst,
+                             .OnRateDislikeButtonClicked = {Unowned, [&] { calls += "dislike"; }}};
+        args.OnPopupClose = {Unowned, [&] { calls += "close "; }};
+        Popups().ShowRateUsPopup(args);
+        Do("wait 0.5\ntap #dislike\nwait 0.5");
+        EXPECT_EQ(calls, closesFirst ? "close dislike" : "dislike");
+        EXPECT_EQ(Popups().IsPopupActive(), !closesFirst);
+    }
+}
+
+TEST_F(MenuPopups, RemoveAdsOpensAndReportsItsClose) {
+    GoHome();
+    int closes = 0;
+    RemoveAdsPopupArgs args;
+    args.OnPopupClose = Count(closes);
+    Popups().ShowRemoveAdsPopup(args);
+    Do("until popup RemoveAdsPopup\nhome");
+    EXPECT_EQ(closes, 1);
+}
+
+}  // namespace
+}  // namespace tandix

@@ -1,0 +1,121 @@
+#include "ui/menu/MenuSceneController.h"
+
+#include <fmt/core.h>
+
+#include "MenuTest.h"
+#include "core/session/SessionDataController.h"
+#include "core/time/TimeController.h"
+#include "gameplay/snapshot/Progress.h"
+#include "gameplay/snapshot/SaveProgressController.h"
+#include "platform/storage/Prefs.h"
+#include "ui/community/CheckUsOutOnFacebookController.h"
+#include "ui/menu/pages/LevelCounterUI.h"
+
+namespace tandix {
+namespace {
+
+using MenuScene = MenuTest;
+
+TEST_F(MenuScene, PlayResumesOnlyAFreshSnapshotOfTheCurrentLevel) {
+    struct Case {
+        const char* name;
+        int level, ageMinutes, items;
+        bool fromSagaMap, opensLevel;
+    };
+    const Case cases[] = {
+        {"too old", 2, 61, 2, false, false},        {"another level", 3, 1, 2, false, false},
+        {"no items", 2, 1, 0, false, false},        {"fresh", 2, 59, 2, false, true},
+        {"of an ended event", 2, 1, 2, true, true},
+    };
+    GoHome();
+    Do("give level 2");
+    const SaveProgressController& saves = *Controllers().SaveProgressController;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        saves.SaveProgressDataToLocal(
+            {.LevelId = test.level,
+             .SaveTimestamp = Controllers().TimeController->AddMinutesToCurrentTimestamp(-test.ageMinutes),
+             .ProgressItems = std::vector<ProgressItem>(test.items),
+             .LevelType = test.fromSagaMap ? LevelType::Scavenger : LevelType::Normal,
+             .FromSagaMap = test.fromSagaMap});
+        Do("tap #play");
+        const SceneLoadingController& scenes = *Controllers().SceneLoadingController;
+        EXPECT_EQ(scenes.IsChangingScene() && scenes.GetNextScene() == "GameplayScene", test.opensLevel);
+        EXPECT_EQ(Popups().IsPopupActive(), !test.opensLevel);
+        EXPECT_EQ(saves.IsProgressDataExistInLocal(), !test.fromSagaMap);
+        ArriveAgain();
+    }
+}
+
+TEST_F(MenuScene, ThePlainPlayButtonOpensANormalLevelAfterASagaStage) {
+    GoHome();
+    Controllers().SessionDataController->LevelType = LevelType::Scavenger;
+    Find<MenuSceneController>().OnPlayButtonClicked();
+    EXPECT_EQ(Controllers().SessionDataController->LevelType, LevelType::Normal);
+    Do("until scene GameplayScene");
+}
+
+TEST_F(MenuScene, PlayIsRefusedWithoutALifeOrALevel) {
+    GoHome();
+    Do("give lives 0\ntap #play\nuntil popup LifePopup\ngive level 10000001");
+    ArriveAgain();
+    Do("home\ntap #play\nuntil text New Levels Coming Soon!");
+    EXPECT_TRUE(Shows("10000000"));
+    EXPECT_FLOAT_EQ(Find<LevelCounterUI>().Fill(), 0.1f);
+}
+
+TEST_F(MenuScene, EntryPopupsComeInOrderAndGoldHelpIsPaidOnce) {
+    GoHome();
+    const int gold = Player().GetGold();
+    Controllers().checkUsOutOnFacebookController->OnRoundWon(30);
+    Prefs::SetInt("TOSUpdate", 0);
+    Player().SetWaitingGoldHelpCount(7);
+    ArriveAgain();
+    for (const char* popup : {"CheckUsOutOnFacebookPopup", "TermsOfServiceUpdatePopup"}) {
+        EXPECT_EQ(State("/popup"), json::Value(popup));
+        Popups().CloseActivePopupImmediate();
+    }
+    EXPECT_EQ(State("/popup"), json::Value("GoldHelpPopup"));
+    Do("until button #claim\ndoubletap #claim\nuntil no popup");
+    EXPECT_EQ(Player().GetGold(), gold + 7);
+    EXPECT_EQ(Player().GetWaitingGoldHelpCount(), 0);
+}
+
+TEST_F(MenuScene, RetentionIsReportedOnceOnItsDays) {
+    GoHome();
+    std::string reported;
+    for (int day = 1; day <= 15; ++day) {
+        Do("skip 86400");
+        for (int arrival = 0; arrival < 2; ++arrival) {
+            ArriveAgain();
+            const json::Value answer = Do("events");
+            std::string names;
+            for (const json::Value& event : answer["events"].Items()) names += event["name"].AsText() + " ";
+            if (names.find(fmt::format("retention{} ", day)) != names.npos) reported += fmt::format("{} ", day);
+        }
+    }
+    EXPECT_EQ(reported, "1 2 3 7 14 ");
+    EXPECT_EQ(Player().GetConsecutiveLoginDays(), 16);
+}
+
+TEST_F(MenuScene, TheLeaderboardAsksForANameOnceAndOpensOnceAtATime) {
+    GoHome();
+    Find<MenuSceneController>().OnLeaderboardClicked();
+    Find<MenuSceneController>().OnLeaderboardClicked();
+    Do("until popup NicknamePopup\nwait 0.5\nback\nuntil popup MessagePopup\nwait 0.5\nback\nwait 0.5");
+    EXPECT_FALSE(Popups().IsPopupActive());
+    Find<MenuSceneController>().OnLeaderboardClicked();
+    EXPECT_EQ(State("/popup"), json::Value("MessagePopup"));
+}
+
+TEST_F(MenuScene, ARudeNicknameIsResetAndANewOneAskedFor) {
+    GoHome();
+    Player().SetNickname("Bastard1", {});
+    Do("wait 1\nrestart\nuntil popup IncrementalOfferPopup\nwait 3\nback");
+    Do("until text Your nickname currently violates\nwait 0.5\nback\nuntil popup NicknamePopup\nwait 0.5");
+    EXPECT_TRUE(Player().GetNickname().starts_with("Player"));
+    EXPECT_FALSE(Try("tap #close"));
+}
+
+}  // namespace
+}  // namespace tandix

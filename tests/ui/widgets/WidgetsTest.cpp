@@ -1,0 +1,108 @@
+#include "ui/chest/ChestColorController.h"
+#include "ui/menu/MenuTest.h"
+#include "ui/motion/ViewAnimationController.h"
+#include "ui/widgets/InformationTextController.h"
+#include "ui/widgets/RVButton.h"
+#include "ui/widgets/ToggleSliderController.h"
+
+namespace tandix {
+namespace {
+
+using SharedWidgets = MenuTest;
+
+TEST_F(SharedWidgets, AToastReplacesTheLastAndFollowsItsOwnClock) {
+    GoHome();
+    InformationTextController& toast = *Controllers().InformationTextController;
+    toast.ShowInfoText("First");
+    Do("wait 1");
+    toast.ShowInfoText("Second");
+    Do("wait 2.7");
+    EXPECT_FALSE(Shows("First"));
+    EXPECT_TRUE(Shows("Second"));
+
+    Time::SetScale(0);
+    Do("wait 1");
+    EXPECT_TRUE(Shows("Second"));
+    toast.ShowInfoText("Third", -80, 30, true);
+    Do("wait 1");
+    EXPECT_TRUE(Shows("Third"));
+    Do("wait 2");
+    EXPECT_FALSE(Shows("Third"));
+}
+
+TEST_F(SharedWidgets, TheVideoButtonWaitsForAnAdAndRewardsADoubleTapOnce) {
+    Do("ads noload");
+    GoHome();
+    int rewards = 0, clicks = 0;
+    RVButton& button = Show(View<RVButton>());
+    button.Setup("StoreFreeGold", "", false, false, Count(rewards), Count(clicks));
+    Do("wait 2");
+    EXPECT_TRUE(button.IsLoading());
+
+    Do("ads ok\nuntil button #watch");
+    button.OnRewardedButtonClicked();
+    button.OnRewardedButtonClicked();
+    Do("wait 8\nhome");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(SharedWidgets, TheVideoButtonSpendsSkipItsWhileTheyLast) {
+    GoHome();
+    int rewards = 0;
+    Player().SetSkipIts(1);
+    RVButton& button = Show(View<RVButton>());
+    button.Setup("StoreFreeGold", "", true, false, Count(rewards));
+    Do("until button #watch\ntap #watch");
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(Player().GetSkipIts(), 0);
+
+    Player().SetSkipIts(5);
+    Do("tap #watch\nwait 1\nhome");
+    EXPECT_EQ(Player().GetSkipIts(), 5) << "it stays a video button until its owner says otherwise";
+    EXPECT_EQ(rewards, 1) << "the video was closed early";
+}
+
+TEST_F(SharedWidgets, TheSwitchReportsOneChangeAtATimeOnceItIsSetUp) {
+    GoHome();
+    ToggleSliderController& toggle = Show(View<ToggleSliderController>().Named("switch"));
+    Do("tap #switch\nwait 0.3");
+    EXPECT_FALSE(toggle.ToggleValue());
+
+    std::vector<bool> changes;
+    toggle.Setup(false, {Unowned, [&](bool value) { changes.push_back(value); }});
+    Do("tap #switch\ntap #switch\nwait 0.3\ntap #switch\nwait 0.3");
+    EXPECT_EQ(changes, (std::vector{true, false}));
+}
+
+TEST_F(SharedWidgets, APanelComesToRestWhereItWasAfterAnInterruptedEntrance) {
+    GoHome();
+    Widget& panel = Show(View<Widget>().Scale(0.9f));
+    Widget& overlay = Show(View<Widget>().Alpha(0.8f));
+    ViewAnimationController animation(panel, overlay);
+    animation.MoveIn(0, 2, 2, 0, Ease::Linear);
+    Do("wait 0.5");
+    animation.MoveIn(0.5f, 0.2f, 0.1f, 0.1f, Ease::OutBack);
+    Do("wait 0.5");
+    EXPECT_FLOAT_EQ(panel.GetNode().LocalScale().x, 0.9f);
+    EXPECT_FLOAT_EQ(overlay.Alpha(), 0.8f);
+}
+
+TEST_F(SharedWidgets, TheChestOpensOnceAndSoonerWithoutItsRattle) {
+    GoHome();
+    int openings = 0;
+    ChestColorController& chest = Show(View<ChestColorController>());
+    chest.OnLidOpened.Add(Count(openings));
+    chest.OpenChestDirect();
+    Do("wait 0.4");
+    EXPECT_EQ(openings, 0);
+    chest.SetCurrentChest(static_cast<ChestColor>(99));
+    chest.OpenChest();
+    Do("wait 0.4");
+    EXPECT_EQ(openings, 1);
+    Do("wait 3");
+    EXPECT_EQ(openings, 1);
+}
+
+}  // namespace
+}  // namespace tandix
