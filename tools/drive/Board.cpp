@@ -21,7 +21,7 @@ constexpr int FramesBetweenTaps = 30;
 constexpr const char* WaysBackToPlay[] = {"#close", "#ok", "#continue"};
 
 Vec2 PixelAt(Vec3 point) {
-    return Driver::FlipY(Camera::Main()->WorldToScreen(point));
+    return Driver::FlipY(FindLevel()->GameCamera->WorldToScreen(point));
 }
 
 bool IsPlaying() {

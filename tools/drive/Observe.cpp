@@ -50,7 +50,10 @@ std::optional<InspectedButton> FindButton(const std::string& query) {
 
 bool CanTap(const std::string& query) {
     const auto button = FindButton(query);
-    return button && button->enabled && Reachability(*button) > 0;
+    if (!button || !button->enabled || Reachability(*button) <= 0) return false;
+    // A tap would miss a button that is still growing into place.
+    const Popup* popup = button->widget->GetNode().FindInParents<Popup>();
+    return !popup || popup->IsFullyShown();
 }
 
 void Tap(Driver& driver, const std::string& query) {

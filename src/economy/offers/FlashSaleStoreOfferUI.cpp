@@ -18,7 +18,9 @@
 namespace tandix {
 namespace {
 
-SpecialOfferController& Sale() { return *Controllers().SpecialOfferController; }
+SpecialOfferController& Sale() {
+    return *Controllers().SpecialOfferController;
+}
 
 Ui Goods() {
     const FlashSaleBundleDTO bundle = Sale().GetFlashSaleBundleInfo();
@@ -28,7 +30,7 @@ Ui Goods() {
 }
 
 Ui CrossedOut(const Ui& price) {
-    const Ui stroke = Panel(PanelStyle::Flat(Theme::Red.base, 4)).Size(170, 8).Pin(Anchor::Center).Rotation(10);
+    const Ui stroke = Panel(PanelStyle::Flat(Theme::Red.base, 4)).Size(180, 6).Pin(Anchor::Center).Rotation(10);
     return Stack({price, stroke});
 }
 
@@ -36,15 +38,16 @@ Ui CrossedOut(const Ui& price) {
 
 void FlashSaleStoreOfferUI::BuildLayout() {
     const FlashSaleArtSets& art = DefaultOfferTheme();
-    const Ui scenery = SceneryPanel(Picture(art.bundleBg).Fit(PictureFit::Cover).Bind(_background), 460,
-                                    {Stack({Rays(700), Picture(art.chestImg).Size(340).Bob().Bind(_chestImg), Sparkles()})
-                                         .At(Anchor::Left, 40, -36),
-                                     Goods().At(Anchor::Right, -28, -36),
-                                     Label("Flash Sale", Theme::Huge.Sized(68)).At(Anchor::TopLeft, 34, -12),
-                                     CountdownPill(_timeRemainingText).At(Anchor::TopRight, -28, -22)});
+    const Ui scenery = SceneryPanel(
+        Picture(art.bundleBg).Fit(PictureFit::Cover).Bind(_background), 460,
+        {Stack({Rays(700), Picture(art.chestImg).Size(340).Bob().Bind(_chestImg), Sparkles()})
+             .At(Anchor::Left, 40, -36),
+         Goods().At(Anchor::Right, -28, -36), Label("Flash Sale", Theme::Huge.Sized(68)).At(Anchor::TopLeft, 34, -12),
+         CountdownPill(_timeRemainingText).At(Anchor::TopRight, -28, -22)});
     const Ui footer = Row({
         Label(Theme::Small).AlignLeft().Grow().Bind(_purchaseLimitText),
-        CrossedOut(Label(Theme::Heading).FontSize(50).SingleLine().Bind(_slashPriceText)).Bind(_slashPriceObject),
+        CrossedOut(Label(Theme::Strong).Colored(Theme::Orange.ink).FontSize(52).SingleLine().Bind(_slashPriceText))
+            .Bind(_slashPriceObject),
         PriceButton(ProductTypes::FlashSaleOffer1, &_purchaseButton, Theme::Primary)
             .Compact()
             .Shine()
@@ -65,11 +68,13 @@ void FlashSaleStoreOfferUI::OnCreate() {
     purchases.OnPurchaseItemStarted.Add(this, [this] {
         if (_isBuying && _goldBarUI) _goldBarUI->SetGoldBarFreezeStatus(true);
     });
-    purchases.OnPurchaseItemSucceed.Add(
-        this, [this](ProductTypes type, const auto&, float, bool alreadyPurchased, const auto&, bool) {
-            OnPurchaseItemSucceed(type, alreadyPurchased);
-        });
-    purchases.OnPurchaseItemFailed.Add(this, &FlashSaleStoreOfferUI::OnPurchaseItemFailed);
+    purchases.OnPurchaseItemSucceed.Add(this, [this](ProductTypes type, const auto&...) {
+        if (type == ProductTypes::FlashSaleOffer1) EndPurchase();
+    });
+    purchases.OnPurchaseItemFailed.Add(this, [this] {
+        if (_isBuying) ToastTryAgainLater();
+        EndPurchase();
+    });
     Sale().OnFlashSalePurchased.Add(this, &FlashSaleStoreOfferUI::Refresh);
 }
 
@@ -104,15 +109,9 @@ void FlashSaleStoreOfferUI::TryPurchase() {
     _purchaseButton->Buy();
 }
 
-void FlashSaleStoreOfferUI::OnPurchaseItemSucceed(ProductTypes productType, bool alreadyPurchased) {
-    if (productType != ProductTypes::FlashSaleOffer1 || !std::exchange(_isBuying, false)) return;
-    if (_goldBarUI) _goldBarUI->CollectCoin(alreadyPurchased ? 0 : Sale().GetFlashSaleBundleInfo().Currency);
-}
-
-void FlashSaleStoreOfferUI::OnPurchaseItemFailed() {
-    if (!std::exchange(_isBuying, false)) return;
-    if (_goldBarUI) _goldBarUI->Release();
-    ToastTryAgainLater();
+// The store's page flies the bought gold in.
+void FlashSaleStoreOfferUI::EndPurchase() {
+    if (std::exchange(_isBuying, false) && _goldBarUI) _goldBarUI->Release();
 }
 
 }  // namespace tandix

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "economy/purchase/ProductTypes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Widget.h"
 
@@ -15,7 +14,7 @@ class PictureWidget;
 /// The flash sale's tile at the top of the store, as wide as its list. It hides itself when the sale is over.
 class FlashSaleStoreOfferUI : public Widget {
 public:
-    /// The bought gold flies into `goldBar`, which may be null.
+    /// `goldBar`, which may be null, is held still during a purchase.
     void Show(GoldBarUI* goldBar);
     void Hide() { SetVisible(false); }
     void UpdateTheme(Image bg, Image chest);
@@ -27,8 +26,7 @@ private:
     void OnCreate() override;
     void OnEnable() override { Refresh(); }
     void OnUpdate() override;
-    void OnPurchaseItemSucceed(ProductTypes productType, bool alreadyPurchased);
-    void OnPurchaseItemFailed();
+    void EndPurchase();
 
     Handle<PictureWidget> _background, _chestImg;
     Handle<BuyButton> _purchaseButton;

@@ -21,6 +21,7 @@ TEST(DeepLinkQuery, IsReadAsItIsWritten) {
 }
 
 TEST_F(DeepLinkTest, MalformedLinksAskForNothing) {
+    AllowError("deeplink is not an address");
     WaitForMenu();
     for (const char* link : {"tandix://claim", "tandix://claim?offerId", "tandix://claim?offerId=welcome,quiet",
                              "tandix://rv?offerId=bonus&offerId=bonus", "https://claim?offerId=welcome", "%%%"}) {

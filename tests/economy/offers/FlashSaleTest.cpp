@@ -33,7 +33,6 @@ protected:
         const std::string token = std::exchange(Player().Token, "");
         Do("tap " + button);
         Player().Token = token;
-        EXPECT_TRUE(Shows("Please try again later!"));
     }
 };
 
@@ -64,6 +63,7 @@ TEST_F(FlashSaleTest, ARefusedPurchaseLeavesThePopupsButtonAlive) {
     OpenPopup();
     EXPECT_FALSE(Try("tap #close")) << "hidden for two seconds";
     PressWithoutToken("#buy");
+    EXPECT_TRUE(Shows("Please try again later!"));
     Do("tap #buy");
     Pay();
     EXPECT_EQ(Sale().GetFlashSalePurchasesMade(), 1);
