@@ -18,7 +18,7 @@ void GenericIapPopup::ArrangePopup() {
     const UiList content = {
         Prize(Icon::BundleBarrel),
         Label(args.Message.empty() ? "A bundle picked just for you!" : args.Message).Plain().Lines(3),
-        Well({RewardRow(goods, goods.size() <= 2 ? 200 : 140)}),
+        Well({RewardRow(goods, goods.size() <= 2 ? 200 : 140)}).Hidden(goods.empty()),
         OfferButton({}, "notification_iap_popup"),
     };
     _buyButton->SetProductId(args.OfferId);

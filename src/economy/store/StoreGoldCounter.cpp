@@ -6,11 +6,14 @@
 namespace tandix {
 
 StoreGoldCounter::StoreGoldCounter(float spread, float amountRise) {
+    _coins.from = Vec2(0);  // the middle of the screen
     _coins.spread = spread;
     _amountRise = amountRise;
 }
 
-void StoreGoldCounter::BuildLayout() { BuildBar(Icon::Coin); }
+void StoreGoldCounter::BuildLayout() {
+    BuildBar(Icon::Coin);
+}
 
 void StoreGoldCounter::OnCreate() {
     Controllers().UserController->OnGoldUpdated.Add(this, [this](int gain) {
@@ -19,6 +22,8 @@ void StoreGoldCounter::OnCreate() {
     });
 }
 
-int StoreGoldCounter::Balance() const { return Controllers().UserController->GetGold(); }
+int StoreGoldCounter::Balance() const {
+    return Controllers().UserController->GetGold();
+}
 
 }  // namespace tandix

@@ -46,6 +46,7 @@ void CoinFlight::Spawn() {
     coin->MoveTo(_plan.from.value_or(CanvasPosition()) + scatter);
     const Vec3 goal = coin->OffsetTo(*_plan.target);
     coin->SetScale(0);
+    coin->GetNode().SetSiblingIndex(0);  // behind the amount
 
     const auto land = [this, coin = Handle(coin)] {
         if (coin) coin->Remove();

@@ -94,6 +94,11 @@ TEST_F(StoreTest, EveryWayOutOfAStorePopupReturnsToItsOpener) {
     EXPECT_EQ(returns, 2);
 }
 
+TEST_F(StoreTest, ClosingTheStoreBringsTheTimeUpPopupBack) {
+    Player().SetGold(0);
+    Do("open TimeUpPopup\ntap 100\nuntil popup StorePage\nwait 0.5\nback\nuntil popup TimeUpPopup");
+}
+
 }  // namespace
 
 }  // namespace tandix
