@@ -95,7 +95,8 @@ void GadsmeController::AdItemsPlaced() {
 
 void GadsmeController::ItemsMatched(int secondsInLevel) {
     if (std::exchange(_itemsMatched, true)) return;
-    const int level = ads::Player().GetUserLevel();
+    // Not the player's level, which has moved on already when this pair was the last.
+    const int level = ads::Player().GetLastLevelGadsmeAdWasShown();
     Controllers().AnalyticsController->AdItemMatched(level, secondsInLevel);
     ads::Player().SetLastLevelGadsmeItemWasMatched(level);
     CreateItems();

@@ -14,7 +14,7 @@ void FlyingChestItem::BuildLayout() {
                                 .rimLight = 1};
     SetSize(Vec2(Diameter));
     Panel(Bubble).Size(Diameter).Bind(BubbleImage);
-    Picture(Icon::ChestSkyBlue).Size(160).Bob().Bind(ChestImage);
+    Picture(Icon::ChestSkyBlue).Size(190).Bob().Bind(ChestImage);
     Picture(Icon::Video).Size(84).At(Anchor::BottomRight).Pulse();
     Sparkles();
 }

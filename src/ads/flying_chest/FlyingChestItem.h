@@ -7,7 +7,7 @@ namespace tandix {
 /// A chest in a soap bubble.
 class FlyingChestItem : public Widget {
 public:
-    static constexpr float Diameter = 240;
+    static constexpr float Diameter = 270;
 
     Handle<Widget> ChestImage;
     Handle<Widget> BubbleImage;

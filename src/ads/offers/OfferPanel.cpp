@@ -15,7 +15,7 @@ void OfferPanel::BuildLayout() {
     EditRules().fillWidth = true;
     const Ui words = Column({
         Label(_goods.title, _goods.hue.Text(62)).SingleLine(),
-        Label(_goods.slogan, Theme::Light).FontSize(34).SingleLine(),
+        Label(_goods.slogan, _goods.hue.Text(34)).SingleLine(),
     });
     const Ui balance =
         Pill({Picture(_goods.icon).Size(70), Label(Theme::Small).FontSize(42).SingleLine().Bind(_balanceText)});

@@ -6,7 +6,6 @@
 #include "core/session/SessionDataController.h"
 #include "core/util/GameConstants.h"
 #include "economy/offers/RemoveAdsPopup.h"
-#include "level_ui/eye_break/TimeoutReportPopup.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/runtime/Time.h"
@@ -63,8 +62,9 @@ void RemoveAdsInGameOfferController::ShowRemoveAdsPopup() {
     Time::SetScale(0);
     RemoveAdsPopupArgs args;
     args.OnPopupClose = [] { Time::SetScale(1); };
-    // Only the report that ends an eye break can restart the level's clock, so it has to come back.
-    args.Stack = dynamic_cast<TimeoutReportPopup*>(Popups().GetCurrentActivePopup()) != nullptr;
+    // A popup that is still waiting for the player may be the level's only way on, so it has to come back.
+    const Popup* active = Popups().GetCurrentActivePopup();
+    args.Stack = active && !active->IsClosed();
     if (args.Stack) return Popups().ShowRemoveAdsPopup(args);
     Popups().CloseActivePopup(false, {this, [args] { Popups().ShowRemoveAdsPopup(args); }});
 }

@@ -36,7 +36,7 @@ void VideoAdRewardPopup::ArrangePopup() {
     const UiList content = {
         Prize(Icon::Gift, 280),
         Label(args.Message.empty() ? "Watch a short video and it's all yours!" : args.Message).Plain().Lines(4),
-        Well({RewardRow(ListAmounts(args), 130)}),
+        Well({RewardRow(ListAmounts(args), 150)}),
         Button("Claim")
             .WithIcon(Icon::Video)
             .Named("watch")

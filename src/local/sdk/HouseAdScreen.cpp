@@ -100,7 +100,7 @@ void HouseAdScreen::Close() {
 Widget& ShowHouseAdBanner(const HouseAd& ad, Color background) {
     const Ui words = Column({
         Label(ad.headline, ad.hue.Text(46)).SingleLine(),
-        Label(ad.line, Theme::Light.Sized(30)).SingleLine(),
+        Label(ad.line, ad.hue.Text(29)).SingleLine(),
     });
     const UiList content = {
         Picture(ad.hero).Size(112).Bob(),

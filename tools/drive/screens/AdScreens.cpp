@@ -29,6 +29,12 @@ AdvertisementController& Ads() {
     return *Controllers().AdvertisementController;
 }
 
+// One without the first level's lesson.
+GamePlaySceneController& EnterLevel(Driver& driver) {
+    for (const char* command : {"give level 12", "give lives 5", "play", "wait 2"}) driver.Do(command);
+    return *FindLevel();
+}
+
 template <class Panel>
 void ShowAlone(Driver&) {
     Canvas* canvas = Canvas::Create(Scenes::Root(), CanvasLayer::Hud + 50);
@@ -45,6 +51,12 @@ void ShowInterstitial(Driver& driver) {
 void ShowRewardedVideo(Driver& driver) {
     driver.WaitUntil("a video", [] { return Ads().IsRewardedVideoLoaded(); });
     Ads().ShowRewardedVideo("Sample");
+}
+
+void ShowBanner(Driver& driver) {
+    Player().SetAdBlockTimeRemaining(0);
+    EnterLevel(driver);
+    Ads().ShowBanner(BannerPlacement::None);
 }
 
 void ShowVideoAdReward(Driver&) {
@@ -64,27 +76,29 @@ void ShowSkipItChoice(Driver&) {
 
 void ShowEyeBreakCountdown(Driver& driver) {
     Player().SetAdBlockTimeRemaining(0);
-    FindLevel()->EyeBreakController->StartEyeBreakCountdown(false);
+    EnterLevel(driver).EyeBreakController->StartEyeBreakCountdown(false);
     driver.Wait(2);
 }
 
-void ShowEyeBreakTutorial(Driver&) {
+void ShowEyeBreakTutorial(Driver& driver) {
     Player().SetAdBlockTimeRemaining(60);
-    FindLevel()->EyeBreakController->StartEyeBreakCountdown(true);
+    EnterLevel(driver).EyeBreakController->StartEyeBreakCountdown(true);
 }
 
-void ShowFlyingChest(Driver&) {
-    Scenes::Root().Spawn<FlyingChestController>("FlyingChest", *FindLevel()).ShowFlyingChestItem();
+void ShowFlyingChest(Driver& driver) {
+    GamePlaySceneController& level = EnterLevel(driver);
+    Scenes::Root().Spawn<FlyingChestController>("FlyingChest", level).ShowFlyingChestItem();
 }
 
-void ShowFlyingChestReward(Driver&) {
+void ShowFlyingChestReward(Driver& driver) {
+    EnterLevel(driver);
     Popups().ShowFlyingChestRewardPopup({.FlyingChestReward = {.GoldRewardAmount = 10}});
 }
 
 const Screens AdScreens{
     {"InterstitialAd", Stage::Menu, ShowInterstitial},
     {"RewardedAd", Stage::Menu, ShowRewardedVideo},
-    {"BannerAd", Stage::Level, [](Driver&) { Ads().ShowBanner(BannerPlacement::None); }},
+    {"BannerAd", Stage::Menu, ShowBanner},
     {"AdLoadingSplash", Stage::Menu, [](Driver&) { Ads().ShowAppOpen(AppOpenType::AppResume); }},
     {"VideoAdRewardPopup", Stage::Menu, ShowVideoAdReward},
     {"AdBlockTutorialPopup", Stage::Menu, [](Driver&) { Popups().ShowAdBlockTutorial(); }},
@@ -94,10 +108,10 @@ const Screens AdScreens{
     {"SkipItsTutorialPopup", Stage::Menu, [](Driver&) { Popups().ShowSkipItsTutorialPopup(); }},
     {"SkipItsPopup", Stage::Menu, ShowSkipItChoice},
     {"SkipItsPanel", Stage::Menu, ShowAlone<SkipItsPanel>},
-    {"EyeBreakCountdown", Stage::Level, ShowEyeBreakCountdown},
-    {"EyeBreakTutorial", Stage::Level, ShowEyeBreakTutorial},
-    {"FlyingChest", Stage::Level, ShowFlyingChest},
-    {"FlyingChestRewardPopup", Stage::Level, ShowFlyingChestReward},
+    {"EyeBreakCountdown", Stage::Menu, ShowEyeBreakCountdown},
+    {"EyeBreakTutorial", Stage::Menu, ShowEyeBreakTutorial},
+    {"FlyingChest", Stage::Menu, ShowFlyingChest},
+    {"FlyingChestRewardPopup", Stage::Menu, ShowFlyingChestReward},
 };
 
 }  // namespace

@@ -1,0 +1,135 @@
+#include "AdsTest.h"
+
+#include "ads/eye_break/EyeBreakController.h"
+#include "ads/flying_chest/FlyingChestController.h"
+
+#include "drive/Level.h"
+#include "gameplay/scene/GamePlaySceneController.h"
+#include "platform/runtime/Scenes.h"
+
+namespace tandix {
+namespace {
+
+class InLevelAds : public AdsTest {
+protected:
+    InLevelAds() {
+        Configure("interstitial_configs", Json(R"({"placements":[{"placementType":"EyeBreak","enabled":true},
+            {"placementType":"PauseGame","enabled":true}]})"));
+    }
+
+    void Play(int level) {
+        WaitForMenu();
+        Do(fmt::format("give level {}\nplay\nwait 1", level));
+    }
+
+    static EyeBreakController& EyeBreak() { return *FindLevel()->EyeBreakController; }
+
+    bool IsClockRunning() {
+        const int seconds = FindLevel()->CurrentCountdownSeconds;
+        Do("wait 3");
+        return FindLevel()->CurrentCountdownSeconds < seconds;
+    }
+
+    int BillboardsInTray() {
+        const json::Value items = State("/items");
+        return static_cast<int>(std::ranges::count(items.Items(), json::Value("BillboardAds"),
+                                                   [](const json::Value& item) { return item["name"]; }));
+    }
+};
+
+TEST_F(InLevelAds, TheEyeBreakStopsTheClockUntilItsReportCloses) {
+    Configure("hold_interstitial_combo_amount", 5);
+    Configure("timeout_report_config", Json(R"({"ufoCoinCost":50,"minLevelToShowNonForcedFlow":200,
+        "firstEyeBreak":{"cooldown":3},"subsequentBreaks":{"cooldown":180}})"));
+    Play(14);
+    Do("until popup EyeBreakPopup");
+    const int seconds = FindLevel()->CurrentCountdownSeconds;
+    Do("until text Thanks for watching!\ntap #close\nuntil popup TimeoutReportPopup\nwait 3");
+    EXPECT_EQ(FindLevel()->CurrentCountdownSeconds, seconds);
+    EXPECT_EQ(FindLevel()->SecondsSinceLevelStartToShowEyeBreak, 183);
+    Do("tap #continue");
+    EXPECT_TRUE(IsClockRunning());
+}
+
+TEST_F(InLevelAds, TheEyeBreakEndsAlsoWithoutAnAd) {
+    AllowError("Eye break interstitial failed to load.");
+    Play(14);
+    for (const char* fault : {"ads noshow", "ads noload"}) {
+        Do(fault);
+        EyeBreak().ShowEyeBreak();
+        Do("until popup TimeoutReportPopup\nwait 3\ntap #continue");
+        EXPECT_TRUE(IsClockRunning()) << fault;
+        EXPECT_TRUE(State("/popup").IsNull()) << fault;
+    }
+}
+
+TEST_F(InLevelAds, ASpenderGetsTheEyeBreakOnlyByAskingForIt) {
+    Play(14);
+    EXPECT_FALSE(EyeBreak().IsHighValueUser());
+    Player().SetPurchasedTotalGoldCount(100000);
+    EyeBreak().StartEyeBreakCountdown(true);
+    EXPECT_FALSE(IsClockRunning()) << "the tutorial";
+    Do("tap #ok\nwait 11");
+    EXPECT_TRUE(State("/popup").IsNull());
+    EXPECT_FALSE(EyeBreak().IsEyeBreakOptInAvailable);
+
+    EyeBreak().StartEyeBreakCountdown(false);
+    Do("wait 1\ntap #eye-break\nuntil popup EyeBreakPopup");
+    EXPECT_EQ(Player().GetTimesPlayerOptedInToAdBreak(), 1);
+    EXPECT_EQ(Player().GetNumberOfTimesUserHasSeenAdBreakTutorial(), 3);
+}
+
+TEST_F(InLevelAds, TheRemoveAdsOfferComesOnceAndHandsTheLevelBack) {
+    Configure("remove_ads_popup_ab", 1);
+    Play(14);
+    Do("tap #pause\nwait 1\ntap #continue\nuntil text Thanks for watching!\ntap #close\nuntil popup RemoveAdsPopup");
+    EXPECT_FALSE(IsClockRunning());
+    Do("tap #close");
+    EXPECT_TRUE(IsClockRunning());
+
+    Do("tap #pause\nwait 1\ntap #continue\nuntil text Thanks for watching!\ntap #close");
+    EXPECT_TRUE(IsClockRunning());
+}
+
+TEST_F(InLevelAds, TheRemoveAdsOfferAfterAnEyeBreakLeadsBackToItsReport) {
+    Configure("remove_ads_popup_ab", 1);
+    Play(14);
+    EyeBreak().ShowEyeBreak();
+    Do("until text Thanks for watching!\ntap #close\nuntil popup RemoveAdsPopup\nwait 1\ntap #close");
+    Do("until popup TimeoutReportPopup\nwait 1\ntap #continue");
+    EXPECT_TRUE(IsClockRunning());
+}
+
+TEST_F(InLevelAds, BillboardsPlayAsAPairInEverySecondLevel) {
+    Configure("gadsme_config", Json(R"({"enabled":true,"unlockLevel":5,"levelCooldown":1})"));
+    Play(5);
+    EXPECT_EQ(BillboardsInTray(), 2);
+    Do("home\nplay\nwait 1");
+    EXPECT_EQ(BillboardsInTray(), 2) << "the same level again";
+    Do("match all\nhome");
+    EXPECT_EQ(Player().GetLastLevelGadsmeItemWasMatched(), 5);
+
+    Play(6);
+    EXPECT_EQ(BillboardsInTray(), 0);
+    Do("home");
+    Play(7);
+    EXPECT_EQ(BillboardsInTray(), 2);
+}
+
+TEST_F(InLevelAds, TheFlyingChestPaysForOneVideoInALevel) {
+    Play(4);
+    auto& chest = Scenes::Root().Spawn<FlyingChestController>("FlyingChest", *FindLevel());
+    ASSERT_TRUE(chest.IsShowFlyingRewardAvailable());
+    const int gold = Player().GetGold();
+    chest.ShowFlyingChestItem();
+    Do("wait 1\ntap #flying-chest");
+    WatchAd();
+    Do("tap Open\nwait 1\ntap Claim");
+    EXPECT_EQ(Player().GetGold(), gold + 10);
+    EXPECT_TRUE(IsClockRunning());
+    chest.ResetFlyingChestItem();
+    EXPECT_FALSE(chest.IsShowFlyingRewardAvailable());
+}
+
+}  // namespace
+}  // namespace tandix
