@@ -39,7 +39,7 @@ TEST_F(PreLevelTest, OnlyAPastChallengeCostsGold) {
     Do("tap #play\n until no popup\n expect /user/Gold 39");
 
     Open({.SelectedDate = DateTime::FromUnix(today.ToUnix() - SecondsPerDay), .HasReplayCost = true});
-    Do("tap #play\n until popup StorePage\n give gold 40\n tap #close\n until popup PreLevelPowerUpPopup");
+    Do("tap #play\n until popup StorePage\n wait 1\n give gold 40\n tap #close\n until popup PreLevelPowerUpPopup");
     Do("tap #play\n until no popup\n expect /user/Gold 0");
     EXPECT_EQ(starts, 2);
 }

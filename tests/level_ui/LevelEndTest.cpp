@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "ads/rewarded/VideoWatcher.h"
 #include "level_ui/level_end/InfinityLevelEndPopup.h"
 #include "level_ui/level_end/LevelEndPopup.h"
 #include "level_ui/level_end/LevelEndRewardPopup.h"
@@ -31,6 +32,11 @@ protected:
         Do("wait 0.34");
     }
 
+    void LoadVideo() {
+        Do("ads ok");
+        Game().WaitUntil("a video", VideoWatcher::IsLoaded);
+    }
+
     std::vector<int> claims;
 };
 
@@ -39,6 +45,7 @@ TEST_F(StarPopupTest, ASkipItPaysOnceWhateverIsPressedWhileTheStarsFly) {
     Enter(3);
     Player().SetSkipIts(5);
     Player().SetSkipItLocations({.StarMultiplierPopup = true});
+    LoadVideo();
     Open();
     Do("tap #claim-multiplied");
 
@@ -51,6 +58,7 @@ TEST_F(StarPopupTest, ASkipItPaysOnceWhateverIsPressedWhileTheStarsFly) {
 
 TEST_F(StarPopupTest, AVideoClosedEarlyGivesTheChoiceBack) {
     Enter(3);
+    LoadVideo();
     Open();
     Do("tap #claim-multiplied\n wait 1\n tap #close\n wait 2");
     EXPECT_THAT(claims, testing::IsEmpty());
@@ -62,7 +70,7 @@ TEST_F(StarPopupTest, AVideoClosedEarlyGivesTheChoiceBack) {
 TEST_F(StarPopupTest, AProPassNeedsNoVideoAndHasNoPlainClaim) {
     Enter(3);
     Player().SetTokensAvailable(1);
-    Do("ads noload");
+
     Open();
     EXPECT_FALSE(Try("tap #claim"));
     Do("tap #claim-multiplied\n until no popup");
@@ -94,7 +102,7 @@ TEST_F(LevelEndTest, EveryFifthLevelLeadsOnlyToTheMenu) {
 TEST_F(LevelEndTest, TheBackKeyCannotStrandThePlayerBetweenTwoLevels) {
     Enter(3);
     Popups().ShowLevelSuccessRewardPopup({.Level = 10});
-    Do("until button #next\n tap #next\n until popup PreLevelPowerUpPopup\n back\n wait 1\n tap #play");
+    Do("until popup LevelEndRewardPopup\n tap #next\n until popup PreLevelPowerUpPopup\n back\n wait 1\n tap #play");
 }
 
 TEST_F(LevelEndTest, AChallengePaysItsGoldOnceAndLeavesThePacksAlone) {
@@ -103,7 +111,7 @@ TEST_F(LevelEndTest, AChallengePaysItsGoldOnceAndLeavesThePacksAlone) {
     const int gold = Player().GetGold();
     Popups().ShowLevelSuccessRewardPopup(
         {.ChallengeDate = {2026, 3, 5}, .Level = 3, .ShouldIncreaseRewardProgress = true});
-    Do("until text March 5\n until button #calendar\n tap #calendar\n until scene MenuScene");
+    Do("until text March 5\n until popup LevelEndRewardPopup\n tap #calendar\n until scene MenuScene");
     EXPECT_EQ(Player().GetGold(), gold + 25);
     EXPECT_EQ(Player().GetPairMatchPackLevelProgress(), 0);
 }
@@ -112,8 +120,15 @@ TEST_F(LevelEndTest, ARetryWithoutLivesGoesThroughTheLifePopupAndThenHome) {
     Enter(3);
     Do("give lives 0");
     Popups().ShowLevelFailedPopup({});
-    Do("until button #remove-ads\n tap #remove-ads\n wait 1\n tap #close\n until popup LevelEndPopup");
+    Do("until popup LevelEndPopup\n tap #remove-ads\n wait 1\n tap #close\n until popup LevelEndPopup");
     Do("tap #retry\n until popup LifePopup\n tap #close\n until scene MenuScene");
+}
+
+TEST_F(LevelEndTest, TheCountdownMovesOnToTheNextLevel) {
+    Enter(3);
+    Popups().ShowLevelSuccessPopup({.Level = 10, .LevelEndPopupType = LevelEndPopupType::LevelSuccess});
+    static_cast<LevelEndPopup*>(Popups().GetCurrentActivePopup())->StartNextLevelCountdownCoroutine();
+    Do("wait 4.5\n expect /lives 4\n wait 3\n expect /popup null\n expect /lives 3");
 }
 
 TEST_F(LevelEndTest, TheEndlessResultComesBackFromTheLeaderboard) {

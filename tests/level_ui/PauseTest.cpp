@@ -30,7 +30,7 @@ TEST_F(PauseTest, TheClockCannotRunOutOnTheWayToAReplay) {
 
 TEST_F(PauseTest, ThePopupComesBackWholeFromTheStore) {
     GamePlaySceneController& scene = Enter(5);
-    Do("give gold 149\n tap #pause\n until popup PauseGamePopup\n tap #buy-hint\n until popup StorePage");
+    Do("give gold 149\n tap #pause\n until popup PauseGamePopup\n tap #buy-hint\n until popup StorePage\n wait 1");
     Do("give gold 150\n tap #close\n until popup PauseGamePopup\n tap #buy-hint\n until text 6");
     EXPECT_EQ(Player().GetGold(), 0);
     EXPECT_TRUE(scene.IsGamePaused());
@@ -69,7 +69,7 @@ TEST_F(TimeoutReportTest, ABoughtUfoOutlastsTheRemoveAdsOfferAndFliesBeforePlayR
     scene.SetCountdownOnHold(true);
     Popups().ShowTimeoutReportPopup(
         {.GamePlaySceneController = scene, .DiscountChecked = true, .DiscountOffered = true});
-    Do("until popup TimeoutReportPopup\n tap #buy-ufo\n tap #remove-ads\n until popup RemoveAdsPopup\n tap #close");
+    Do("until popup TimeoutReportPopup\n tap #buy-ufo\n tap #remove-ads\n wait 1\n tap #close");
     Do("until popup TimeoutReportPopup\n tap #continue\n wait 8");
 
     EXPECT_EQ(Player().GetGold(), gold - 25);

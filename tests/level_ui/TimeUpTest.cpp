@@ -70,12 +70,12 @@ TEST_F(TimeUpTest, VideoContinuesAreLimitedByLevelGoldAndDay) {
 
 TEST_F(TimeUpTest, APlayerShortOfGoldComesBackFromTheStoreAndCanEarnTheRest) {
     Enter(12);
-    Do("give gold 95");
+    Do("give gold 95\n ads ok\n wait 20");
     RunOutOfTime();
-    Do("tap #continue-gold\n until popup StorePage\n tap #close\n until popup TimeUpPopup");
+    Do("tap #continue-gold\n until popup StorePage\n wait 1\n tap #close\n until popup TimeUpPopup");
 
     const int allowance = Player().GetRewardedVideoRemainingLimit();
-    Do("until button #free-gold\n tap #free-gold\n wait 6\n tap #close\n until text 105");
+    Do("wait 1\n tap #free-gold\n wait 6\n tap #close\n until text 105");
     EXPECT_EQ(Player().GetRewardedVideoRemainingLimit(), allowance - 1);
 
     Do("tap #continue-gold\n until no popup");

@@ -17,6 +17,9 @@ UserController* Player() {
 const StateField UserField("user", [](Driver&) {
     return Player() ? json::ToValue(Player()->GetCurrentUser()) : json::Value();
 });
+const StateField LivesField("lives", [](Driver&) {
+    return Player() ? json::Value(Controllers().LifeController->GetCurrentLife()) : json::Value();
+});
 const StateField UserIdField("userId",
                              [](Driver&) { return Player() ? json::Value(Player()->GetUserId()) : json::Value(); });
 
