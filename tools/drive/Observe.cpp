@@ -21,11 +21,20 @@ int Reachability(const InspectedButton& button) {
     return button.scrolledAway ? 1 : 0;
 }
 
+const Popup* ActivePopup() {
+    const ControllerManager* registry = ControllerManager::Instance();
+    return registry ? registry->PopupController->GetCurrentActivePopup() : nullptr;
+}
+
+bool IsPopupEntering() {
+    const Popup* popup = ActivePopup();
+    return popup && popup->BlocksInput() && !popup->IsFullyShown();
+}
+
 }  // namespace
 
 std::string ActivePopupName() {
-    const ControllerManager* registry = ControllerManager::Instance();
-    const Popup* popup = registry ? registry->PopupController->GetCurrentActivePopup() : nullptr;
+    const Popup* popup = ActivePopup();
     return popup ? TypeName(typeid(*popup)) : "";
 }
 
@@ -57,6 +66,9 @@ bool CanTap(const std::string& query) {
 }
 
 void Tap(Driver& driver, const std::string& query) {
+    // A button that is still growing with its popup would move out from under the finger.
+    const int entranceFrames = CeilToInt(Popup::ShowSeconds / Driver::FrameSeconds);
+    for (int frame = 0; frame < entranceFrames && IsPopupEntering(); ++frame) driver.StepFrames();
     auto button = FindButton(query);
     if (button && button->scrolledAway) {
         Inspector::ScrollIntoView(*button->widget);
