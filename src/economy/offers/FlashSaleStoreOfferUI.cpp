@@ -30,8 +30,8 @@ Ui Goods() {
 }
 
 Ui CrossedOut(const Ui& price) {
-    const Ui stroke = Panel(PanelStyle::Flat(Theme::Red.base, 4)).Size(180, 6).Pin(Anchor::Center).Rotation(10);
-    return Stack({price, stroke});
+    const Ui stroke = Panel(PanelStyle::Flat(Theme::Red.base, 4)).Size(170, 5).Pin(Anchor::Center).Rotation(10);
+    return Panel(PanelStyle::Flat(Theme::Cream.base, 999), {price, stroke}).Padding({26, 6});
 }
 
 }  // namespace
@@ -39,15 +39,14 @@ Ui CrossedOut(const Ui& price) {
 void FlashSaleStoreOfferUI::BuildLayout() {
     const FlashSaleArtSets& art = DefaultOfferTheme();
     const Ui scenery = SceneryPanel(
-        Picture(art.bundleBg).Fit(PictureFit::Cover).Bind(_background), 460,
-        {Stack({Rays(700), Picture(art.chestImg).Size(340).Bob().Bind(_chestImg), Sparkles()})
-             .At(Anchor::Left, 40, -36),
-         Goods().At(Anchor::Right, -28, -36), Label("Flash Sale", Theme::Huge.Sized(68)).At(Anchor::TopLeft, 34, -12),
-         CountdownPill(_timeRemainingText).At(Anchor::TopRight, -28, -22)});
+        Picture(art.bundleBg).Fit(PictureFit::Cover).Bind(_background), 520,
+        {Stack({Rays(700), Picture(art.chestImg).Size(360).Bob().Bind(_chestImg), Sparkles()})
+             .At(Anchor::Left, 30, -42),
+         Goods().At(Anchor::Right, -24, -42), Label("Flash Sale", Theme::Huge.Sized(68)).At(Anchor::TopLeft, 34, -12),
+         CountdownPill(_timeRemainingText).At(Anchor::TopRight, -24, -18)});
     const Ui footer = Row({
         Label(Theme::Small).AlignLeft().Grow().Bind(_purchaseLimitText),
-        CrossedOut(Label(Theme::Strong).Colored(Theme::Orange.ink).FontSize(52).SingleLine().Bind(_slashPriceText))
-            .Bind(_slashPriceObject),
+        CrossedOut(Label(Theme::Strong).FontSize(46).SingleLine().Bind(_slashPriceText)).Bind(_slashPriceObject),
         PriceButton(ProductTypes::FlashSaleOffer1, &_purchaseButton, Theme::Primary)
             .Compact()
             .Shine()

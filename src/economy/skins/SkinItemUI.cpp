@@ -12,9 +12,9 @@ namespace {
 constexpr float TileSize = 280;
 constexpr float PictureSize = 236;
 constexpr PanelStyle Highlight{.radius = 54,
-                               .borderColor = {Theme::Yellow.light, Theme::Yellow.base},
+                               .borderColor = {Theme::Green.light, Theme::Green.base},
                                .border = 14,
-                               .outlineColor = Theme::Yellow.ink,
+                               .outlineColor = Theme::Green.ink,
                                .outline = 3};
 
 const Swatch& RaritySwatch(SkinRarityTypes rarity) {
