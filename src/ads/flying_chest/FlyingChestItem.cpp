@@ -6,7 +6,7 @@
 namespace tandix {
 
 void FlyingChestItem::BuildLayout() {
-    constexpr PanelStyle Bubble{.fill = {Color::Hex(0xE4F8FF, 0.45f), Color::Hex(0x7FD4FF, 0.55f)},
+    constexpr PanelStyle Bubble{.fill = {Color::Hex(0xE4F8FF, 0.85f), Color::Hex(0x7FD4FF, 0.85f)},
                                 .radius = 999,
                                 .outlineColor = Color::Hex(0xFFFFFF, 0.9f),
                                 .outline = 5,
