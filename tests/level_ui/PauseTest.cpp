@@ -69,7 +69,7 @@ TEST_F(TimeoutReportTest, ABoughtUfoOutlastsTheRemoveAdsOfferAndFliesBeforePlayR
     scene.SetCountdownOnHold(true);
     Popups().ShowTimeoutReportPopup(
         {.GamePlaySceneController = scene, .DiscountChecked = true, .DiscountOffered = true});
-    Do("until popup TimeoutReportPopup\n tap #buy-ufo\n tap #remove-ads\n wait 1\n tap #close");
+    Do("until popup TimeoutReportPopup\n tap #buy-ufo\n tap #remove-ads\n until popup RemoveAdsPopup\n tap #close");
     Do("until popup TimeoutReportPopup\n tap #continue\n wait 8");
 
     EXPECT_EQ(Player().GetGold(), gold - 25);

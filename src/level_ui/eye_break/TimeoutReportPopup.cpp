@@ -8,7 +8,7 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
-#include "economy/subscription/SubscriptionOfferPopups.h"
+#include "economy/offers/RemoveAdsPopup.h"
 #include "gameplay/crown_rush/CrownRushUfoController.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
@@ -188,13 +188,12 @@ void TimeoutReportPopup::OnPowerUpButtonClicked() {
     PopIn(*_powerUpCheckIcon);
 }
 
-// The plain remove-ads offer is switched off, so the subscription that removes them is offered instead.
 void TimeoutReportPopup::OnRemoveAdsButtonClicked() {
     PlayClickButtonAudio();
-    SubscriptionOfferPopupArgs offer{
-        .OnSubscribe = [] { Controllers().AnalyticsController->SendNoAdsPurchasedFromTimeoutReport(); }};
+    RemoveAdsPopupArgs offer{
+        .OnPurchaseOfferSuccess = [] { Controllers().AnalyticsController->SendNoAdsPurchasedFromTimeoutReport(); }};
     offer.OnPopupClose = Reopen();
-    ClosePopup(true, {this, [offer] { Popups().ShowSubscriptionAdvancedOfferPopup(offer); }});
+    ClosePopup(true, {this, [offer] { Popups().ShowRemoveAdsPopup(offer); }});
 }
 
 void TimeoutReportPopup::OnResumeButtonClicked() {
