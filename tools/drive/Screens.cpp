@@ -48,6 +48,7 @@ const Command OpenCommand("open", [](Driver& driver, Arguments& arguments, json:
         driver.Do("give lives 5");
         driver.Do("play");
     }
+    Scenes::Root().AddChild("SampleScreen");  // a mark for `home`
     screen->second.open(driver);
     driver.Wait(SettleSeconds);
 });

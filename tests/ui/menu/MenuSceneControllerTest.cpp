@@ -8,6 +8,8 @@
 #include "gameplay/snapshot/Progress.h"
 #include "gameplay/snapshot/SaveProgressController.h"
 #include "platform/storage/Prefs.h"
+#include "player/record/User.h"
+#include "player/sync/SyncController.h"
 #include "ui/community/CheckUsOutOnFacebookController.h"
 #include "ui/menu/pages/LevelCounterUI.h"
 
@@ -76,7 +78,7 @@ TEST_F(MenuScene, EntryPopupsComeInOrderAndGoldHelpIsPaidOnce) {
         Popups().CloseActivePopupImmediate();
     }
     EXPECT_EQ(State("/popup"), json::Value("GoldHelpPopup"));
-    Do("until button #claim\ndoubletap #claim\nuntil no popup");
+    Do("wait 0.5\ndoubletap #claim\nuntil no popup");
     EXPECT_EQ(Player().GetGold(), gold + 7);
     EXPECT_EQ(Player().GetWaitingGoldHelpCount(), 0);
 }
@@ -110,8 +112,10 @@ TEST_F(MenuScene, TheLeaderboardAsksForANameOnceAndOpensOnceAtATime) {
 
 TEST_F(MenuScene, ARudeNicknameIsResetAndANewOneAskedFor) {
     GoHome();
-    Player().SetNickname("Bastard1", {});
-    Do("wait 1\nrestart\nuntil popup IncrementalOfferPopup\nwait 3\nback");
+    ArriveAgain();
+    // As if it had been accepted before the backend knew the word.
+    const_cast<User&>(Player().GetCurrentUser()).Nickname = "Bastard1";
+    Controllers().SyncController->OnSyncSuccess.Raise();
     Do("until text Your nickname currently violates\nwait 0.5\nback\nuntil popup NicknamePopup\nwait 0.5");
     EXPECT_TRUE(Player().GetNickname().starts_with("Player"));
     EXPECT_FALSE(Try("tap #close"));

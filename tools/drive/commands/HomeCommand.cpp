@@ -18,9 +18,10 @@ constexpr int RoundsBeforeBackKey = 8;
 constexpr int RoundsToSettle = 2;
 
 /// The buttons that lead home, the most direct first. None of them buys or watches anything.
-constexpr const char* WaysHome[] = {"#system-close", "#ad-close", "#store-decline", "#store-done", "#home",  "#quit",
-                                    "#give-up",      "#decline",  "#later",         "#close",      "#claim", "#collect",
-                                    "#ok",           "#okay",     "#accept",        "#continue",   "#pause", "#next"};
+constexpr const char* WaysHome[] = {"#system-close", "#ad-close", "#store-decline", "#store-done", "#home",
+                                    "#calendar",     "#quit",     "#give-up",       "#decline",    "#later",
+                                    "#close",        "#claim",    "#collect",       "#ok",         "#okay",
+                                    "#accept",       "#continue", "#pause",         "#next"};
 
 MenuUI* FindMenu() {
     return IsSceneShown(GameConstants::MenuScene) ? Scenes::Root().FindInChildren<MenuUI>() : nullptr;
@@ -52,11 +53,16 @@ const Command HomeCommand("home", [](Driver& driver, Arguments&, json::Value&) {
     if (const auto touch = Input::GetTouch(); touch && !touch->IsOver()) driver.Do("touch cancel");
     int roundsAtHome = 0;
     int roundsStuck = 0;
+    bool hasTriedBackKey = false;
     for (int round = 0; round < PatienceSeconds / RoundSeconds; ++round) {
         roundsAtHome = IsHome() ? roundsAtHome + 1 : 0;
         if (roundsAtHome >= RoundsToSettle) return;
         roundsStuck = TapTowardsHome(driver) ? 0 : roundsStuck + 1;
-        if (roundsStuck > 0 && roundsStuck % RoundsBeforeBackKey == 0) driver.Do("back");
+        if (roundsStuck > 0 && roundsStuck % RoundsBeforeBackKey == 0) {
+            // A view that `open` laid over the menu may have no way out of its own.
+            const bool isSample = FindMenu() && Scenes::Root().FindNode("SampleScreen");
+            driver.Do(std::exchange(hasTriedBackKey, true) && isSample ? "open MainMenuPage" : "back");
+        }
         driver.Wait(RoundSeconds);
     }
     throw DriverError("found no way home from " + Scenes::ActiveName() + " " + ActivePopupName());
