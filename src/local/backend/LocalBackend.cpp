@@ -1,6 +1,7 @@
 #include "local/backend/LocalBackend.h"
 
 #include "local/backend/Features.h"
+#include "local/backend/features/StoredPlayer.h"
 #include "local/backend/frame/Dispatcher.h"
 #include "local/backend/frame/HttpServer.h"
 
@@ -12,6 +13,7 @@ LocalBackend::LocalBackend(Options options) : _server(std::make_unique<HttpServe
     _dispatcher =
         std::make_unique<Dispatcher>(std::move(router), options.databasePath, std::move(options.settings), BaseUrl());
     _server->Start([this, clock = std::move(options.clock)](const ServerRequest& request) {
+        const std::scoped_lock lock(_dispatcherMutex);
         return _dispatcher->Answer(request, clock(), FaultFor(request.target.path));
     });
 }
@@ -29,6 +31,16 @@ std::string LocalBackend::BaseUrl() const {
 void LocalBackend::SetFault(std::string_view path, Fault fault) {
     const std::scoped_lock lock(_faultsMutex);
     _faults[std::string(path.substr(0, path.find('?')))] = fault;
+}
+
+void LocalBackend::CapLevel(const std::string& userId, int level) {
+    const std::scoped_lock lock(_dispatcherMutex);
+    _dispatcher->Edit(userId, [level](RequestContext& context) {
+        auto player = context.Find<StoredPlayer>(context.userId);
+        if (!player || player->userData.currentLevel <= level) return;
+        player->userData.currentLevel = level;
+        context.Save(*player);
+    });
 }
 
 Fault LocalBackend::FaultFor(const std::string& path) const {

@@ -38,12 +38,15 @@ public:
 
     // Holds for that path until it is replaced. May be called from any thread.
     void SetFault(std::string_view path, Fault fault);
+    // No sync lowers a level, so a tool that sets a player back must say so here. May be called from any thread.
+    void CapLevel(const std::string& userId, int level);
 
 private:
     Fault FaultFor(const std::string& path) const;
 
     mutable std::mutex _faultsMutex;
     std::map<std::string, Fault> _faults;
+    std::mutex _dispatcherMutex;
     std::unique_ptr<Dispatcher> _dispatcher;
     std::unique_ptr<HttpServer> _server;  // last, so that its thread ends before the rest goes
 };

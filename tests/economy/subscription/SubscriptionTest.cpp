@@ -35,6 +35,8 @@ protected:
 TEST_F(SubscriptionTest, TheBackendAllowsOneRewardADay) {
     Subscribe();
     EXPECT_EQ(ClaimDailyReward(), 200);
+    Controllers().SyncController->SyncNow();
+    Do("wait 1");
     EXPECT_FALSE(Membership().CheckShowSubscriptionRewardPopupRequirements());
 
     Player().SetSubscriptionRewardsClaimTimestamp(0);

@@ -65,22 +65,6 @@ protected:
         player.SetTrophyRecords({{1, 2026, player.GetUserLevel()}});
     }
 
-    /// The record without its bookkeeping, and without what is worked out or created on demand.
-    static json::Value Values() {
-        const json::Value record = json::ToValue(Record());
-        json::Value values;
-        for (const auto& [key, value] : record.Members()) {
-            if (!key.ends_with("Delta")) values.Set(key, value);
-        }
-        for (const char* key : {"SyncFlagEnumList", "playerStats", "CycleEventProgress"}) values.Remove(key);
-        return values;
-    }
-
-    static void ExpectValues(const json::Value& expected) {
-        const json::Value actual = Values();
-        for (const auto& [key, value] : expected.Members()) EXPECT_EQ(actual[key], value) << key;
-    }
-
     int successes = 0;
     int failures = 0;
     int menuLoads = 0;

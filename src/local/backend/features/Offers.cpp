@@ -17,13 +17,9 @@ struct OfferClaims {
     static constexpr std::string_view DocumentName = "offerClaims";
 
     int piggyBankTokensUsed = 0;
-    int subscriptionRewardTimestamp = 0;
     std::vector<std::string> links;  // "KIND:ID"
 
-    void Fields(json::Fields& f) {
-        f("piggyBankTokensUsed", piggyBankTokensUsed)("subscriptionRewardTimestamp", subscriptionRewardTimestamp);
-        f("links", links);
-    }
+    void Fields(json::Fields& f) { f("piggyBankTokensUsed", piggyBankTokensUsed)("links", links); }
 };
 
 // --- Piggy-bank tokens ---
@@ -49,10 +45,9 @@ ReturnCodes ClaimPiggyBankToken(RequestContext& context, const BaseRequestDTO&, 
 // --- The subscription's daily reward ---
 
 ReturnCodes CheckSubscriptionReward(const RequestContext& context) {
-    if (context.Load<StoredPlayer>().userData.subscriptionType == SubscriptionTypes::None) {
-        return ReturnCodes::InvalidAuthorization;
-    }
-    const int lastClaimDay = context.Load<OfferClaims>().subscriptionRewardTimestamp / SecondsPerDay;
+    const UserDataServerResponseDTO player = context.Load<StoredPlayer>().userData;
+    if (player.subscriptionType == SubscriptionTypes::None) return ReturnCodes::InvalidAuthorization;
+    const int lastClaimDay = player.subscriptionRewardsClaimTimestamp / SecondsPerDay;
     return lastClaimDay < context.now / SecondsPerDay ? ReturnCodes::OK : ReturnCodes::AlreadyClaimed;
 }
 
@@ -65,9 +60,10 @@ ReturnCodes VerifySubscriptionRewards(RequestContext& context, const BaseRequest
 ReturnCodes ClaimSubscriptionRewards(RequestContext& context, const BaseRequestDTO&,
                                      SubscriptionClaimRewardsResponseDTO& answer) {
     if (const ReturnCodes code = CheckSubscriptionReward(context); code != ReturnCodes::OK) return code;
-    auto claims = context.Load<OfferClaims>();
-    answer.subscriptionRewardsClaimTimestamp = claims.subscriptionRewardTimestamp = context.now;
-    context.Save(claims);
+    // In the player's copy, because every sync takes this moment from there.
+    auto player = context.Load<StoredPlayer>();
+    answer.subscriptionRewardsClaimTimestamp = player.userData.subscriptionRewardsClaimTimestamp = context.now;
+    context.Save(player);
     return ReturnCodes::OK;
 }
 

@@ -62,6 +62,14 @@ std::optional<ServerResponse> Dispatcher::Answer(const ServerRequest& request, s
     return response;
 }
 
+void Dispatcher::Edit(const std::string& userId, const std::function<void(RequestContext&)>& edit) {
+    RequestContext context{*_database, *_tokens, _settings, _baseUrl};
+    context.userId = userId;
+    DatabaseTransaction transaction(*_database);
+    edit(context);
+    transaction.Commit();
+}
+
 ServerResponse Dispatcher::Dispatch(const ServerRequest& request, int now, Fault fault) {
     if (fault.kind == Fault::Kind::ServerError) return ServerResponse::Text(500, "Internal error");
     if (fault.kind == Fault::Kind::Garbage) return ServerResponse::Html("<html><body>Please log in</body></html>");

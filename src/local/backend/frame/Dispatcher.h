@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ public:
     ~Dispatcher();
 
     std::optional<ServerResponse> Answer(const ServerRequest& request, std::int64_t now, Fault fault);
+    // Runs `edit` as that player, in a transaction of its own.
+    void Edit(const std::string& userId, const std::function<void(RequestContext&)>& edit);
 
 private:
     void OpenDatabase(const std::string& path);
