@@ -1,0 +1,97 @@
+// tandix-bench: prints one JSON object of medians, at 540x960. Run it on a quiet machine; see docs/performance.md.
+
+#include <sys/resource.h>
+#include <cstdio>
+#include <iostream>
+
+#include "bench/BenchGame.h"
+
+namespace tandix {
+namespace {
+
+constexpr const char* FirstFrameOption = "--first-frame";
+constexpr int Starts = 5;
+constexpr int Saves = 50;
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::round(static_cast<double>(usage.ru_maxrss) / 1024);
+}
+
+void MeasureLevels(json::Value& report) {
+    {
+        BenchGame game;
+        game.ReachMenu();
+        game.DrawFirstFrame();
+        game.LoadLevel(10, 288);
+        BenchGame::Fall fall = game.MeasureFall();
+        BenchGame::Drag drag = game.MeasureDrag();
+        report.Set("step_ms", fall.whole.Median()).Set("bare_step_ms", fall.bulletAlone.Median());
+        report.Set("logic_ms", drag.logicMilliseconds.Median()).Set("draw_calls", RoundToInt(drag.drawCalls.Median()));
+        report.Set("fps_288", drag.framesPerSecond.Median()).Set("rss_mb", PeakMegabytes());
+    }
+    BenchGame game;
+    game.ReachMenu();
+    game.LoadLevel(2, 144);
+    report.Set("fps_144", game.MeasureDrag().framesPerSecond.Median());
+}
+
+double MeasureLevelLoad() {
+    Samples loads;
+    for (int i = 0; i < Starts; ++i) {
+        BenchGame game;
+        game.ReachMenu();
+        loads.Add(game.LoadLevel(10, 288));
+    }
+    return loads.Median();
+}
+
+double MeasureSave() {
+    BenchGame game;
+    game.ReachMenu();
+    Samples saves;
+    for (int i = 0; i < Saves; ++i) saves.Add(game.MeasureForcedSave());
+    return saves.Median();
+}
+
+/// Starts this program anew, so that loading it and its libraries counts too.
+double MeasureFirstFrame() {
+    setenv("TANDIX_BENCH", std::filesystem::read_symlink("/proc/self/exe").c_str(), 1);
+    Samples starts;
+    for (int i = 0; i < Starts; ++i) {
+        const Stopwatch watch;
+        FILE* child = popen(fmt::format("exec \"$TANDIX_BENCH\" {}", FirstFrameOption).c_str(), "r");
+        if (!child || std::fgetc(child) == EOF) throw FatalError("The first frame was never drawn");
+        starts.Add(watch.Milliseconds());
+        pclose(child);
+    }
+    return starts.Median();
+}
+
+void Main(const std::vector<std::string>& words) {
+    if (words == std::vector<std::string>{FirstFrameOption}) {
+        BenchGame game;
+        game.DrawFirstFrame();
+        std::cout << std::endl;
+        return;
+    }
+    json::Value report = json::Value::Object();
+    MeasureLevels(report);
+    report.Set("level_load_ms", MeasureLevelLoad()).Set("first_frame_ms", MeasureFirstFrame());
+    report.Set("save_ms", MeasureSave());
+    std::cout << json::Write(report) << '\n';
+}
+
+}  // namespace
+}  // namespace tandix
+
+int main(int argc, char** argv) {
+    try {
+        tandix::Main({argv + 1, argv + argc});
+        return EXIT_SUCCESS;
+    } catch (const std::runtime_error& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
