@@ -47,4 +47,20 @@ void Reset(User& user) {
     user.PowerUpListDelta.clear();
 }
 
+void Restate(User& user) {
+    const auto restate = [&](const auto& twin) {
+        if (twin.field && twin.rule.acknowledgement != Clear) user.*twin.delta = user.*twin.field;
+    };
+    std::ranges::for_each(Counters, restate);
+    std::apply([&](const auto&... lists) { (restate(lists), ...); }, Lists);
+
+    user.CrownRushTierDelta = static_cast<int>(user.CrownRushTier);
+    user.PiggyBankUpgradeTierDelta = static_cast<int>(user.PiggyBankUpgradeTier);
+    user.LevelsDelta = {1};
+    AppendIfAbsent(user.LevelsDelta, user.Level);
+    user.AppliedGuildsDelta = user.AppliedGuilds;
+    user.PowerUpListDelta = user.PowerUpList;
+    user.PowerUpUsageListDelta = user.PowerUpUsageList;
+}
+
 }  // namespace tandix::twins

@@ -119,5 +119,7 @@ constexpr const ListTwin<Item>& ListOf() {
 void Acknowledge(User& user, const User& applied);
 // As if the backend had taken in everything.
 void Reset(User& user);
+// As if it had taken in nothing, ever: each twin that a sync carries becomes the whole of its field.
+void Restate(User& user);
 
 }  // namespace tandix::twins

@@ -86,6 +86,13 @@ const User& UserController::SentUser() const {
 void UserController::UpdateLocalUserDataWithServerResponse(const UserDataServerResponseDTO& userData, int goldDelta,
                                                            int infiniteLifeTimestampDelta,
                                                            const std::vector<PowerUpDTO>& powerUpsDelta) {
+    if (userData.serverReturnCode == ReturnCodes::MissingUserData) {
+        LogToSupport("The server has no copy of this player; the whole record will be sent");
+        twins::Restate(*_currentUser);
+        ForgetSentRecord();
+        return RequestSave(SaveState::ForceSave);
+    }
+
     const User before = *_currentUser;
     MergeServerCopy(*_currentUser, AsApplied(SentUser(), goldDelta, infiniteLifeTimestampDelta, powerUpsDelta),
                     userData);

@@ -215,6 +215,8 @@ void UserController::StartLinkWithCredentialFirebaseFlow(const AuthCredential& c
     if (!IsFirebaseAvailable || !_firebaseUser) return onLinked(std::nullopt);
     const auto onSignedIn = [this, onLinked](const AuthResult<AuthUser>& result) {
         FinishSignIn("SignInWithCredentialAsync", result, onLinked);
+        // The device's own account was left for this attempt, and nothing else would sign in to it again.
+        if (!_firebaseUser) StartLoginFirebaseFlow();
     };
     const auto onAnswer = [this, credential, onLinked, onSignedIn](const AuthResult<AuthUser>& result) {
         constexpr std::string_view Operation = "LinkWithCredentialAsync";

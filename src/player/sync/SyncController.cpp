@@ -109,6 +109,8 @@ void SyncController::OnUpdateUserDataCompleted(const UpdateUserDataResponseDTO& 
     std::vector<SyncFlagEnum> remainingReasons = _reasonsSinceRequest;
     Player().UpdateLocalUserDataWithServerResponse(*answer.userData, answer.goldDelta,
                                                    answer.infiniteLifeTimestampDelta, answer.powerUpsDelta);
+    // A backend that had no copy took in nothing, and the twins now hold the whole record.
+    if (answer.userData->serverReturnCode == ReturnCodes::MissingUserData) return UpdateUserData();
     SyncUserDataSuccess(std::move(remainingReasons));
 }
 

@@ -64,6 +64,10 @@ protected:
         return json::Parse(Send(path, Signed(player, json::Write(body))).body).value();
     }
 
+    Value FirstSync(const Player& player, Value body) {
+        return Call(player, "/appV2/updateUserData", body.Set("levelsDelta", Value::Array({1})));
+    }
+
     Value Rename(const Player& player, const std::string& name) {
         return Call(player, NicknamePath, Value::Object({{"nickname", name}}));
     }
@@ -119,6 +123,11 @@ TEST_F(LocalBackendTest, SurvivesOversizedAndMalformedBodiesAndSqlInANickname) {
               ReturnCodes::MissingUsername);
     EXPECT_EQ(Code(Rename(ann, std::string(500, 'a'))), ReturnCodes::InvalidFields);
 
+    Value packs = Value::Array();
+    for (int pack = 0; pack < 5000; ++pack) packs.Add(pack);
+    EXPECT_EQ(Code(FirstSync(ann, Value::Object({{"pairMatchPackInventoryDelta", packs}}))),
+              ReturnCodes::InvalidFields);
+
     const std::string sql = "x'); DROP TABLE documents; --";
     EXPECT_EQ(Code(Rename(ann, sql)), ReturnCodes::OK);
     EXPECT_EQ(NameOf(ann), sql);
@@ -149,9 +158,9 @@ TEST_F(LocalBackendTest, HandsOverARecordOnlyAgainstTheProvidersProof) {
     const Player ann = SignUp("ann"), bob = SignUp("bob");
     const auto alex = Identity(identity::SocialProfilePath, {.provider = "facebook.com", .profile = "Alex"});
     const auto sam = Identity(identity::SocialProfilePath, {.provider = "facebook.com", .profile = "Sam"});
-    Call(ann, "/appV2/updateUserData", Value::Object({{"nickname", "Ann"}, {"appleId", "a1"}, {"gameCenterId", "g1"}}));
+    FirstSync(ann, Value::Object({{"nickname", "Ann"}, {"appleId", "a1"}, {"gameCenterId", "g1"}}));
     // A social id that is merely claimed in a sync links nothing.
-    Call(bob, "/appV2/updateUserData", Value::Object({{"nickname", "Bob"}, {"facebookId", alex.userId}}));
+    FirstSync(bob, Value::Object({{"nickname", "Bob"}, {"facebookId", alex.userId}}));
     const auto lookUp = [&](const std::string& proof) {
         return Call(bob, "/appV2/getUserDataWithFacebookId",
                     Value::Object({{"facebookId", alex.userId}, {"facebookAccessToken", proof}}));

@@ -1,4 +1,5 @@
 #include "core/config/ConfigController.h"
+#include "local/backend/IdentityProtocol.h"
 #include "local/backend/LocalBackend.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
@@ -39,6 +40,8 @@ protected:
         return {Unowned, [this](bool outcome) { outcomes.push_back(outcome); }};
     }
     void Choose(const std::string& button) { Do("wait 1\n tap #" + button + "\n wait 2"); }
+
+    void BreakPath(std::string_view path) { _server.SetFault(path, {backend::Fault::Kind::ServerError}); }
 
     std::vector<bool> outcomes;
 
@@ -102,6 +105,24 @@ TEST_F(SocialLinkTest, LogoutKeepsTheLinkAndDisconnectRemovesIt) {
     SocialNetwork().ConnectToFacebook(Note());
     Choose("profile_Sam");
     EXPECT_THAT(outcomes, ElementsAre(false, true, true, true, true, true));
+}
+
+TEST_F(SocialLinkTest, AFailedSignInWithAnotherPlayersCredentialReturnsToTheOwnAccount) {
+    AllowError("encountered an error");
+    SocialNetwork().ConnectToFacebook(Note());
+    Choose("profile_Alex");
+    const AuthCredential credential{AuthProviders::Facebook,
+                                    Service<tandix::SocialNetwork>().CurrentAccessToken().value().tokenString};
+
+    MoveToSecondDevice();
+    const std::string userId = Player().GetUserId();
+    BreakPath(identity::SocialSignInPath);
+    Player().StartLinkWithCredentialFirebaseFlow(
+        credential, {Unowned, [this](const std::optional<AuthUser>& user) { outcomes.push_back(user.has_value()); }});
+    Do("wait 1");
+    EXPECT_THAT(outcomes, ElementsAre(true, false));
+    EXPECT_EQ(Player().GetUserId(), userId);
+    EXPECT_NE(Player().Token, "");
 }
 
 TEST_F(SocialLinkTest, AnAutomaticConnectionNeverSwitches) {

@@ -1,4 +1,6 @@
 #include "core/scenes/SceneLoadingController.h"
+#include "local/backend/LocalBackend.h"
+#include "platform/storage/Files.h"
 #include "player/PlayerTest.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/UserDataRecords.h"
@@ -263,6 +265,36 @@ TEST_F(SyncTest, ADeviceThatLostItsRecordGetsThePlayerBack) {
     EXPECT_EQ(Player().GetNickname(), nickname);
     EXPECT_TRUE(Player().IsAdsRemoved());
     EXPECT_EQ(Player().GetTrophyRecords().size(), 1u);
+}
+
+TEST_F(SyncTest, ABackendThatLostItsDatabaseGetsThePlayerBack) {
+    Play();
+    SyncNow();
+    Play();
+    Do("wait 0.1\n restart");
+    Settle();
+    const std::string userId = Player().GetUserId();
+    const std::string database = Files::DataPath(backend::LocalBackend::DatabaseName);
+    json::Value expected = Values();
+    // Every launch moves these.
+    for (const char* key : {"SessionCount", "SessionStartTimestamp", "TotalPlayTime", "InAppOfferEndTimestamp"}) {
+        expected.Remove(key);
+    }
+
+    Do("quit");
+    ASSERT_TRUE(Files::Delete(database));
+    Do("restart");
+    Settle();
+    EXPECT_EQ(Player().GetUserId(), userId);
+    EXPECT_TRUE(Sync().IsUserFullySynced());
+    ExpectValues(expected);
+
+    std::vector<GetUserDataResponseDTO> answers;
+    Network().GetUserDataRequest(Into(answers));
+    Do("wait 0.2");
+    const UserDataServerResponseDTO copy = answers.at(0).userData.value();
+    EXPECT_EQ(copy.currentLevel, 5);
+    EXPECT_EQ(copy.gold, 320);
 }
 
 }  // namespace

@@ -79,8 +79,10 @@ Answer SignUp(RequestContext& context, const Request& request) {
 Answer SignIn(RequestContext& context, const Request& request) {
     const auto account =
         context.database.QueryRow("SELECT user_id, salt, password_hash FROM accounts WHERE email = ?", {request.email});
-    const bool matches = account && crypto::ConstantTimeEquals(HashPassword(request.password, account->at(1).AsText()),
-                                                               account->at(2).AsText());
+    // A game that has its keys never signs up again, so a lost database would lock it out for good.
+    if (!account) return SignUp(context, request);
+    const bool matches =
+        crypto::ConstantTimeEquals(HashPassword(request.password, account->at(1).AsText()), account->at(2).AsText());
     return matches ? SignedIn(context, account->at(0).AsText()) : Failure("INVALID_LOGIN_CREDENTIALS");
 }
 
@@ -94,7 +96,8 @@ Answer Link(RequestContext& context, const Request& request) {
     const auto socialId = ProvenSocialId(context, request.provider, request.proof);
     if (!socialId) return Failure("INVALID_CREDENTIAL");
     if (const auto owner = LinkedUserId(context, request.provider, *socialId)) {
-        return Failure(std::string(*owner == context.userId ? AuthErrors::AlreadyLinked : AuthErrors::AlreadyAssociated));
+        return Failure(
+            std::string(*owner == context.userId ? AuthErrors::AlreadyLinked : AuthErrors::AlreadyAssociated));
     }
     // An account has one link per provider; the one made last is the one its player expects to work.
     context.database.Execute("INSERT OR REPLACE INTO social_links VALUES (?, ?, ?)",
@@ -170,9 +173,10 @@ void DeleteSocialLinks(RequestContext& context) {
 void AddAccountRoutes(Router& router) {
     router.AddTables(Tables);
     for (const Operation& operation : Operations) {
-        router.AddPlain(HttpMethod::Post, operation.path, [operation](RequestContext& context, const ServerRequest& request) {
-            return ServerResponse::Json(json::Write(Run(operation, context, request.body)));
-        });
+        router.AddPlain(HttpMethod::Post, operation.path,
+                        [operation](RequestContext& context, const ServerRequest& request) {
+                            return ServerResponse::Json(json::Write(Run(operation, context, request.body)));
+                        });
     }
 }
 

@@ -36,6 +36,7 @@ void AddPageRoutes(Router& router) {
     router.AddPlain(HttpMethod::Get, "/pages/privacy", PrivacyPolicy);
     router.AddPlain(HttpMethod::Get, "/pages/terms", TermsOfService);
     router.AddPlain(HttpMethod::Get, "/pages/community", Community);
+    router.AddPlain(HttpMethod::Get, "/privacy", PrivacyPolicy);
     router.AddPlain(HttpMethod::Get, "/subscription-term-2", SubscriptionTerms);
     router.AddPlain(HttpMethod::Get, "/term-of-service", TermsOfService);
 }

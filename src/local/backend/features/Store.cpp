@@ -4,6 +4,7 @@
 #include "local/backend/Features.h"
 #include "local/backend/StoreReceipt.h"
 #include "local/backend/frame/Router.h"
+#include "platform/runtime/Saturating.h"
 #include "platform/storage/Database.h"
 #include "player/network/wire/PaymentRecords.h"
 #include "player/network/wire/RewardRecords.h"
@@ -62,7 +63,7 @@ ReturnCodes ClaimFreeGold(RequestContext& context, const BaseRequestDTO&, ClaimF
     auto state = context.Load<FreeGoldState>();
     const bool isDue = context.now >= state.nextClaim;
     if (isDue) {
-        state.nextClaim = context.now + FreeGoldSeconds;
+        state.nextClaim = SaturatingAdd(context.now, FreeGoldSeconds);
         context.Save(state);
     }
     answer.freeGoldNextClaimTimestamp = state.nextClaim;

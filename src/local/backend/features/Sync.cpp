@@ -73,6 +73,7 @@ constexpr Field<int, bool> kFlags[] = {
 
 // A delta this large (some thirty years) was counted from 0, so it is a moment rather than a change.
 constexpr int kSmallestMoment = 1'000'000'000;
+constexpr std::size_t kMaxListLength = 2000;  // several times what any player can collect
 
 // The player's latest sync. A device that missed the answer sends the same deltas again, and whatever it has added.
 struct LastSync {
@@ -158,15 +159,37 @@ void TakeEventRecords(Copy& copy, const Request& request) {
     take(copy.trophyRecords, request.trophyRecords);
 }
 
-// Only a record that has never been acknowledged reports level 1. Meeting a known player, it comes from a device that
-// has lost its data, and its defaults must not replace the player's name, purchases and progress.
+// Only a record that counts all its deltas from nothing reports level 1.
+bool IsWholeRecord(const Request& request) {
+    return std::ranges::find(request.levelsDelta, 1) != request.levelsDelta.end();
+}
+
+// It comes from a device that has lost its data, and its defaults must not replace the player's name, purchases and
+// progress.
 bool IsBlankRecordOfKnownPlayer(const Copy& copy, const Request& request) {
-    return copy.currentLevel > 0 && std::ranges::find(request.levelsDelta, 1) != request.levelsDelta.end();
+    return copy.currentLevel > 0 && IsWholeRecord(request);
+}
+
+// Merging lists takes quadratic time, on the one thread that serves everybody.
+bool HasOverlongList(const Copy& copy, const Request& request) {
+    const auto anyOverlong = [](const auto&... lists) { return ((lists.size() > kMaxListLength) || ...); };
+    return anyOverlong(request.appliedGuildsDelta, request.powerUpsDelta, request.powerUpUsagesDelta,
+                       request.pairMatchPackInventoryDelta, request.purchasedProductTypesDelta,
+                       request.purchasedInAppOfferTypesDelta, request.purchasedIncrementalOfferTypesDelta) ||
+           anyOverlong(copy.appliedGuilds, copy.powerUps, copy.powerUpUsages, copy.pairMatchPackInventory,
+                       copy.purchasedProductTypes, copy.purchasedInAppOfferTypes, copy.purchasedIncrementalOfferTypes);
 }
 
 ReturnCodes UpdateUserData(RequestContext& context, const Request& request, UpdateUserDataResponseDTO& answer) {
     auto player = context.Load<StoredPlayer>();
     Copy& copy = player.userData;
+    if (HasOverlongList(copy, request)) return ReturnCodes::InvalidFields;
+    // Changes to a copy that is gone. Answering with their sum would wipe the device, so it is asked for everything.
+    if (copy.currentLevel == 0 && !IsWholeRecord(request)) {
+        answer.userData.emplace().serverReturnCode = ReturnCodes::MissingUserData;
+        return ReturnCodes::OK;
+    }
+
     const auto last = context.Load<LastSync>();
     const bool isRepeat = !context.syncId.empty() && context.syncId == last.id;
     const bool isBlankRecord = isRepeat ? last.wasBlankRecord : IsBlankRecordOfKnownPlayer(copy, request);
