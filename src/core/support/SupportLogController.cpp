@@ -11,6 +11,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"
+#include "platform/runtime/StackTrace.h"
 #include "platform/sdk/Sharing.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
@@ -29,7 +30,8 @@ constexpr int64_t LowDiskMegabytes = 200;
 ATTStatus TrackingStatus() {
     const IosSupportController& consent = *Controllers().IosSupportController;
     if (consent.ShouldRequestAuthorizationTracking()) return consent.GetCurrentAttStatus();
-    const bool hasId = !SessionDataController::IsAdIdInvalid(Controllers().SessionDataController->AdvertisingIdentifier);
+    const bool hasId =
+        !SessionDataController::IsAdIdInvalid(Controllers().SessionDataController->AdvertisingIdentifier);
     return hasId ? ATTStatus::Authorized : ATTStatus::NotDetermined;
 }
 
@@ -46,7 +48,7 @@ std::string_view LastLines(std::string_view text, int count) {
 void SupportLogController::OnStart() {
     Scenes::OnLoaded().Add(this, &SupportLogController::SaveLog);
     tandix::Log::OnLine().Add(this, [this](LogType type, const std::string& message) {
-        if (type == LogType::Error) Log(message, "SupportLogController", SupportLogType::ERROR);
+        if (type == LogType::Error) Log(message + "\n" + StackTrace(), "SupportLogController", SupportLogType::ERROR);
     });
 }
 
@@ -64,7 +66,8 @@ void SupportLogController::Log(std::string_view message, std::string_view classN
 }
 
 void SupportLogController::CrashlyticsLog(const std::string& message) {
-    if (const ControllerManager* registry = ControllerManager::Instance()) registry->AnalyticsController->CrashlyticsLog(message);
+    if (const ControllerManager* registry = ControllerManager::Instance())
+        registry->AnalyticsController->CrashlyticsLog(message);
 }
 
 void SupportLogController::SaveLog() {
@@ -84,9 +87,13 @@ void SupportLogController::SpliceLogFileIfNecessary() {
     tandix::Log::Warning("Can't splice support log!");
 }
 
-std::string SupportLogController::GetProgressDataPath() { return Files::DataPath("support.log"); }
+std::string SupportLogController::GetProgressDataPath() {
+    return Files::DataPath("support.log");
+}
 
-std::string SupportLogController::Base64Encode(std::string_view text) { return crypto::ToBase64(text); }
+std::string SupportLogController::Base64Encode(std::string_view text) {
+    return crypto::ToBase64(text);
+}
 
 std::string SupportLogController::GetBase64ProgressData() {
     SaveLog();
@@ -140,7 +147,8 @@ bool SupportLogController::UploadLog(Callback<const std::string&> onComplete) {
 
 void SupportLogController::SendMail(const std::string& subject, const std::string& lead) {
     const std::string body = lead + std::string(8, '\n') + "____________\n" + GetTagString();
-    Service<Sharing>().SendEmailWithAttachment({Settings::GetString("supportMailbox"), subject, body, GetBase64ProgressData()});
+    Service<Sharing>().SendEmailWithAttachment(
+        {Settings::GetString("supportMailbox"), subject, body, GetBase64ProgressData()});
 }
 
 }  // namespace tandix

@@ -9,7 +9,8 @@ namespace {
 
 Ui Choice(SystemDialog& dialog, const char* caption, const std::string& name) {
     const std::string key = "local_consent_" + name;
-    const Ui toggle = Toggle(Prefs::GetInt(key) == 1).Named(name).OnChanged(&dialog, [key](bool isOn) { Prefs::SetInt(key, isOn); });
+    const Ui toggle =
+        Toggle(Prefs::GetInt(key) == 1).Named(name).OnChanged(&dialog, [key](bool isOn) { Prefs::SetInt(key, isOn); });
     return Row({Label(caption, Theme::Strong).FontSize(44).AlignLeft().Grow(), toggle}).FillWidth();
 }
 
@@ -20,7 +21,8 @@ void ShowConsentScreen(Action onClosed) {
     dialog.OnDismissed = onClosed;
     dialog.Add(Picture(Icon::Shield).Size(240));
     dialog.Add(Label("Choose what advertisers may do."));
-    dialog.Add(Well({Choice(dialog, "Personalise ads", "personalise"), Choice(dialog, "Measure ads", "measure")}).Gap(12));
+    dialog.Add(
+        Well({Choice(dialog, "Personalize ads", "personalise"), Choice(dialog, "Measure ads", "measure")}).Gap(12));
     dialog.Add(Button("Done").Named("consent-done").OnTap(&dialog, [&dialog, onClosed] {
         dialog.Close();
         onClosed();

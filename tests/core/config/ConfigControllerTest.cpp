@@ -87,6 +87,15 @@ TEST_F(ConfigControllerTest, GarbageInAnyKeyLeavesItsDefaultAndTheFetchStillComp
     EXPECT_EQ(Sample(), defaults);
     EXPECT_FALSE(Shows("Update Required"));
     EXPECT_THAT(Files::Read(Files::DataPath("support.log")).value(), testing::HasSubstr("Remote data loaded"));
+    Do("play\nmatch all\nhome");
+}
+
+TEST_F(ConfigControllerTest, TheGameIsPlayableWithEveryRecordEmptied) {
+    Do("until scene MenuScene\ngive level 4");
+    Value emptied;
+    for (const ConfigKey& key : ConfigKeys(Config())) emptied.Set(key.name, "{}");
+    RestartWith(emptied);
+    Do("play\nmatch all\nhome");
 }
 
 TEST_F(ConfigControllerTest, EachKindOfValueIsReadByItsRule) {

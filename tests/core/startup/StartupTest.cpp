@@ -1,6 +1,7 @@
 #include "core/config/ConfigController.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "core/session/SessionDataController.h"
+#include "platform/device/Device.h"
 #include "platform/runtime/Screen.h"
 #include "platform/storage/Prefs.h"
 #include "support/GameTest.h"
@@ -19,6 +20,14 @@ protected:
         return Time::RealNow() - start;
     }
 
+    /// How many of the publisher's analytics events since the last call mention that text.
+    int PublisherEventsWith(const std::string& text) {
+        const json::Value answer = Do("wait 10\nevents");  // they are held back at first
+        return static_cast<int>(std::ranges::count_if(answer["events"].Items(), [&](const json::Value& event) {
+            return event["sink"] == "publisher" && json::Write(event).find(text) != std::string::npos;
+        }));
+    }
+
     static SceneLoadingController& SceneLoading() { return *Controllers().SceneLoadingController; }
 };
 
@@ -32,6 +41,28 @@ TEST_F(StartupTest, TheScenesFollowOnTimeAndTheLoadingTimeIsThatFetchedBefore) {
     Game().Restart();
     SecondsUntil("StarterScene");
     EXPECT_NEAR(SecondsUntil("MenuScene"), 1 + Fade, 0.2);
+}
+
+TEST_F(StartupTest, TheMenuOpensWhenTheAppOpenAdDoesNotLoadOrDoesNotShow) {
+    constexpr double Fade = 0.5;
+    Configure("app_open_ad_config",
+              json::Value::Object({{"ShowAppOpenAd", true}, {"AppOpenCooldown", 1}, {"AdLoadTimeout", 5}}));
+    Do("until scene MenuScene\nrestart\nads noload");
+    SecondsUntil("StarterScene");
+    EXPECT_NEAR(SecondsUntil("MenuScene"), 5 + Fade, 0.2);
+    EXPECT_EQ(PublisherEventsWith("AppStartLoadTimeout"), 1);
+
+    Do("restart\nads noshow");
+    SecondsUntil("StarterScene");
+    EXPECT_LT(SecondsUntil("MenuScene"), 5);
+    EXPECT_EQ(PublisherEventsWith("AppStartLoadSuccess"), 1);
+}
+
+TEST_F(StartupTest, OnIosTheGameStartsPlaysAndRestoresPurchases) {
+    Game();
+    Device::Info().platform = DevicePlatform::IOS;
+    Do("until scene MenuScene\nexpect /user/Gold 300\nopen SettingsPopup\ntap #restore\nuntil no popup\nplay\nmatch "
+       "all\nhome");
 }
 
 TEST_F(StartupTest, WhatIdentifiesTheInstallSurvivesARestart) {
@@ -64,7 +95,8 @@ TEST_F(StartupTest, ASceneChangeDropsThePopupsAndRestoresTime) {
     Popups().ShowHelpAndSupportPopup();
     Time::SetScale(0);
     std::vector<std::string> changes;
-    SceneLoading().SceneChanged.Add(&SceneLoading(), [&](const std::string& from, const std::string& to) { changes.push_back(from + ">" + to); });
+    SceneLoading().SceneChanged.Add(
+        &SceneLoading(), [&](const std::string& from, const std::string& to) { changes.push_back(from + ">" + to); });
 
     SceneLoading().OpenScene("GameplayScene", true);
     Do("wait 0.2");
@@ -79,6 +111,29 @@ TEST_F(StartupTest, ASceneChangeDropsThePopupsAndRestoresTime) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(StartupTest, ASecondRegistryIsReportedAndTheFirstStaysInCharge) {
+    AllowError("ControllerManager already exist!!");
+    AllowError("Adjust Controller Run Twice");
+    Do("until scene MenuScene");
+    const ControllerManager* first = &Controllers();
+    const ControllerManager& second = ControllerManager::CreateWithControllers();
+    EXPECT_EQ(&Controllers(), first);
+    EXPECT_TRUE(second.EventSystemController);
+    EXPECT_EQ(PublisherEventsWith("controllermanager_invoketwice"), 1);
+    Do("play\nmatch 1");
+}
+
+TEST_F(StartupTest, OnlyTheFirstPreStarterLoadsTheStarterScene) {
+    AllowError("Starter Scene Already being invoke");
+    SecondsUntil("LoadingScene");
+    Scenes::Load("PreStarterScene");
+    Do("until scene MenuScene\nexpect /user/SessionCount 1");
+
+    Scenes::Load("PreStarterScene");
+    Do("wait 1\nexpect /scene \"PreStarterScene\"");
+    EXPECT_EQ(State("/errors").Size(), 1u);
+}
+
 TEST_F(StartupTest, RestartGameStartsOverWithAFreshRegistry) {
     Do("until scene MenuScene");
     const Handle<ControllerManager> old = Controllers();
@@ -87,6 +142,7 @@ TEST_F(StartupTest, RestartGameStartsOverWithAFreshRegistry) {
     Do("until scene MenuScene");
     EXPECT_FALSE(old);
     EXPECT_TRUE(Controllers().ConfigController->IsRemoteConfigFetched);
+    Do("play\nmatch all\nhome");
 }
 
 }  // namespace

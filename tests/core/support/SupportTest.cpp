@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(SupportTest, TheLogHoldsTheStartUpAndErrorsButNoSecret) {
+TEST_F(SupportTest, TheLogHoldsTheStartUpAndErrors) {
     AllowError("it broke");
     Log::Error("it broke");
     Log::Warning("only a warning");
@@ -38,15 +38,31 @@ TEST_F(SupportTest, TheLogHoldsTheStartUpAndErrorsButNoSecret) {
 
     const std::string log = LogFile();
     EXPECT_THAT(log, ContainsRegex("01/05/2026 12:00:.. INFO \\[StarterSceneController\\] -{80}\n"));
-    for (const char* line : {"Session count: 1\n", "[ConfigController] Remote data loaded and ready", "IDFA fetched -> ",
-                             "ERROR [SupportLogController] it broke\n"}) {
+    for (const char* line : {"Session count: 1\n", "[ConfigController] Remote data loaded and ready",
+                             "IDFA fetched -> ", "ERROR [SupportLogController] it broke\n  at "}) {
         EXPECT_THAT(log, HasSubstr(line));
     }
-    for (const std::string& absent : {std::string("only a warning"), Player().Token, Player().GetUserPassword(),
-                                      Controllers().SessionDataController->AdvertisingIdentifier,
-                                      Settings::GetString("signingConstant"), Settings::GetString("geolocationApiKey")}) {
-        EXPECT_THAT(log, Not(HasSubstr(absent)));
+    EXPECT_THAT(log, Not(HasSubstr("only a warning")));
+}
+
+TEST_F(SupportTest, TheLogHoldsNoSecretAndNothingThatThePasswordFollowsFrom) {
+    std::vector<std::string> secrets = {Player().Token};
+    Do("open SettingsPopup\ntap #social\nwait 0.5\ntap Sign In\nwait 3\nrestart");
+    WaitForMenu();
+    Do("pause");
+
+    // The password is a digest of the device id, which is the advertising id, which is made from the device's own.
+    secrets.insert(secrets.end(),
+                   {Player().Token, Player().GetUserPassword(), Player().GetDeviceUniqueId().substr(0, 8),
+                    Controllers().SessionDataController->AdvertisingIdentifier, Device::UniqueId()});
+    for (const char* setting : {"accountSuffix1", "accountSuffix2", "accountSuffix3", "signingConstant", "saveSalt",
+                                "legacyCipherPassword", "eventHashSuffix", "featureFlagClientKey", "adSdkKey",
+                                "localStoreKey", "surveyApiKey", "surveyIdKey", "geolocationApiKey"}) {
+        secrets.push_back(Settings::GetString(setting));
     }
+    const std::string ticket = Ticket();
+    ASSERT_THAT(ticket, HasSubstr("Facebook Login Success"));
+    for (const std::string& secret : secrets) EXPECT_THAT(ticket, Not(HasSubstr(secret)));
 }
 
 TEST_F(SupportTest, TheLogIsCutToItsLastLines) {
@@ -75,16 +91,18 @@ TEST_F(SupportTest, LinesWaitInTheBufferWhileTheFileCannotBeWritten) {
 }
 
 TEST_F(SupportTest, AMailCarriesTheTagsAndTheTicket) {
-    for (const auto& [level, tags] : {std::pair{500, "#tandix#a2nd3"}, {501, "#tandix#t8ghd#a2nd3"}, {2001, "#tandix#h5erw#a2nd3"}}) {
+    for (const auto& [level, tags] :
+         {std::pair{500, "#tandix#a2nd3"}, {501, "#tandix#t8ghd#a2nd3"}, {2001, "#tandix#h5erw#a2nd3"}}) {
         Do("give level " + std::to_string(level));
         EXPECT_EQ(SupportLog().GetTagString(), tags);
     }
     Do("open SettingsPopup\ntap #mail\nuntil text FEEDBACK/SUGGESTION");
     const Email mail = *dynamic_cast<LocalSharing&>(Service<Sharing>()).LastEmail();
     EXPECT_EQ(mail.body, "\n\n\n\n\n\n\n\n____________\n#tandix#h5erw#a2nd3");
-    EXPECT_THAT(*crypto::FromBase64(*Files::Read(mail.attachmentPath)),
-                ContainsRegex("^Model: .*Level: 2001\n\nATT Status: Authorized\n\nUpdate Date: Monday, 05 January 2026\n\n"
-                              ".*Version: 1.0.0\n\n________\n.*Session count"));
+    EXPECT_THAT(
+        *crypto::FromBase64(*Files::Read(mail.attachmentPath)),
+        ContainsRegex("^Model: .*Level: 2001\n\nATT Status: Authorized\n\nUpdate Date: Monday, 05 January 2026\n\n"
+                      ".*Version: 1.0.0\n\n________\n.*Session count"));
 }
 
 TEST_F(SupportTest, TheDeskOpensOnceWithTheLogOrWithoutIt) {
