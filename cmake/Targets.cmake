@@ -6,8 +6,14 @@ add_link_options(-fuse-ld=mold -Wl,--as-needed -Wl,--gc-sections)
 include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
-add_library(tandix_precompiled OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
-target_precompile_headers(tandix_precompiled PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/Precompiled.h)
+
+# Compiles these headers once for the libraries and programs that follow in the calling folder.
+function(tandix_precompile name)
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/Precompiled.h ${ARGN})
+    set(PRECOMPILED ${name} PARENT_SCOPE)
+endfunction()
+tandix_precompile(tandix_precompiled)
 
 # A library of every source file below a folder, but for its main.cpp. They are object libraries because the game's
 # subsystems call each other, and because the driver's commands and screens register themselves.
@@ -22,7 +28,7 @@ function(tandix_library name folder)
         set(sources ${PROJECT_BINARY_DIR}/Empty.cpp)
     endif()
     add_library(${name} OBJECT ${sources})
-    target_precompile_headers(${name} REUSE_FROM tandix_precompiled)
+    target_precompile_headers(${name} REUSE_FROM ${PRECOMPILED})
 endfunction()
 
 function(tandix_program name main)
@@ -31,7 +37,7 @@ function(tandix_program name main)
         return()
     endif()
     add_executable(${name} ${source})
-    target_precompile_headers(${name} REUSE_FROM tandix_precompiled)
+    target_precompile_headers(${name} REUSE_FROM ${PRECOMPILED})
     target_link_libraries(${name} PRIVATE ${ARGN} third_party_libraries)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()

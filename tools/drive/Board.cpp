@@ -72,6 +72,22 @@ std::optional<Vec2> FindGrip(const PairMatchItem& item) {
     return std::nullopt;
 }
 
+void CheckNoItemIsLost() {
+    if (!IsPlaying()) return;
+    std::map<PairMatchItemTypes, int> counts;
+    int total = 0;
+    for (const PairMatchItem* item : FindBoard()->GetInstantiatedPairMatchItemList()) {
+        if (!item || item->IsMerging) continue;
+        ++counts[item->PairMatchItemType];
+        ++total;
+    }
+    for (const auto& [kind, count] : counts) {
+        if (count % 2 != 0) throw DriverError(ToString(kind) + " has lost its twin");
+    }
+    const int pairs = FindBoard()->GetRemainingMatchCount();
+    if (total != 2 * pairs) throw DriverError(fmt::format("{} items are left for {} pairs", total, pairs));
+}
+
 void PlayOnUntil(Driver& driver, const std::string& what, const std::function<bool()>& condition) {
     int frames = 0;
     driver.WaitUntil(what, [&] {

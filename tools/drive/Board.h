@@ -19,6 +19,9 @@ Vec2 MatchPointPixel();
 /// Where a touch would pick the item; nothing while it is buried.
 std::optional<Vec2> FindGrip(const PairMatchItem& item);
 
+/// While a level is in play, throws unless every item has a twin and there are as many as the pairs left call for.
+void CheckNoItemIsLost();
+
 /// Like `Driver::WaitUntil`, but taps away the breaks and ads that interrupt a running level.
 void PlayOnUntil(Driver& driver, const std::string& what, const std::function<bool()>& condition);
 

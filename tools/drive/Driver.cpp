@@ -88,7 +88,7 @@ json::Value Driver::Execute(const std::string& line) {
 }
 
 void Driver::StepFrames(int count) {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i, ++_framesRun) {
         Http::WaitForLoopback();
         if (Application::IsPaused()) {
             _engine->clock->Advance(FrameSeconds);

@@ -39,6 +39,8 @@ public:
 
     void StepFrames(int count = 1);
     void Wait(float seconds);
+    /// Over all restarts.
+    int64_t FramesRun() const { return _framesRun; }
     /// Runs frames until the condition holds; throws when patience runs out.
     void WaitUntil(const std::string& what, const std::function<bool()>& condition, float patience = PatienceSeconds);
 
@@ -63,6 +65,7 @@ private:
 
     DriverOptions _options;
     std::vector<std::string> _errors;
+    int64_t _framesRun = 0;
     std::optional<Engine> _engine;
 };
 

@@ -75,12 +75,15 @@ private:
 
     // PurchaseControllerVerification.cpp
     Task VerifyReceipts();
-    void OnVerificationAnswer(const PurchaseResponseDTO& answer);
+    void VerifyCurrentProduct();
+    /// `isOwed`: this device has sent the receipt before and granted nothing for it.
+    void OnVerificationAnswer(const PurchaseResponseDTO& answer, bool isOwed);
     void OnVerificationFailed(const PurchaseResponseDTO& answer);
     void InformBattlePass(bool alreadyPurchased, bool isTestPurchase);
     void FinishPurchase(bool alreadyPurchased, bool isTestPurchase);
     void RetryCurrentProductLater();
     void ConfirmCurrentProduct();
+    void ConfirmWithStore();
     static void RecordSpending(const StoreProduct& product);
 
     // To the developer log and the support log.

@@ -32,6 +32,22 @@ std::string RetryMarker(const PurchasableProduct& product) {
     return "failedIAP-" + product.transactionID;
 }
 
+/// How far a receipt has come on this device. The backend spends a receipt when it first sees it, so only this tells
+/// a purchase whose answer was lost, to the network or to a crash, from one that has been paid out.
+enum class ReceiptStage { New, Sent, Granted };
+
+std::string StageKey(const PurchasableProduct& product) {
+    return "stageIAP-" + product.transactionID;
+}
+
+ReceiptStage StageOf(const PurchasableProduct& product) {
+    return ReceiptStage{Prefs::GetInt(StageKey(product))};
+}
+
+void SetStage(const PurchasableProduct& product, ReceiptStage stage) {
+    Prefs::SetInt(StageKey(product), static_cast<int>(stage));
+}
+
 bool CanReachBackend() {
     return Controllers().NetworkController->IsNetworkConnected() && !Controllers().UserController->Token.empty() &&
            !Controllers().SyncController->IsSyncInProgress;
@@ -50,21 +66,42 @@ Task PurchaseController::VerifyReceipts() {
                    CanReachBackend();
         });
         co_await RealSeconds(_verificationProductsQueueWaitTime);
-        const PurchasableProduct& product = _currentProduct.emplace(_waitingVerificationProductsQueue.front());
-        Controllers().NetworkController->VerifyPaymentRequest(
-            FindStoreProductFromCurrentProduct()->ProductType, product.id, product.metadata.isoCurrencyCode,
-            static_cast<float>(product.metadata.localizedPrice), product.receipt,
-            {this, &PurchaseController::OnVerificationAnswer});
+        _currentProduct = _waitingVerificationProductsQueue.front();
+        VerifyCurrentProduct();
     }
 }
 
-void PurchaseController::OnVerificationAnswer(const PurchaseResponseDTO& answer) {
-    const bool alreadyPurchased = answer.serverReturnCode == ReturnCodes::AlreadyPurchased;
+void PurchaseController::VerifyCurrentProduct() {
+    const PurchasableProduct& product = *_currentProduct;
+    const StoreProduct& row = *FindStoreProductFromCurrentProduct();
+    const ReceiptStage stage = StageOf(product);
+    if (stage == ReceiptStage::Granted && !_finishedTransactions.contains(product.transactionID)) {
+        ConfirmCurrentProduct();  // the last run ended before the store was told
+        return _currentProduct.reset();
+    }
+    if (stage == ReceiptStage::New) SetStage(product, ReceiptStage::Sent);
+    if (!Prefs::Flush()) {
+        PurchaseResponseDTO failure;
+        failure.serverReturnCode = ReturnCodes::PaymentDataUnavailable;
+        return OnVerificationAnswer(failure, false);
+    }
+
+    // The receipts of other kinds also come back through a restore, which owes nothing.
+    const bool isOwed = stage == ReceiptStage::Sent && row.StoreProductType == StoreProductTypes::Consumable;
+    Controllers().NetworkController->VerifyPaymentRequest(
+        row.ProductType, product.id, product.metadata.isoCurrencyCode,
+        static_cast<float>(product.metadata.localizedPrice), product.receipt,
+        {this, [this, isOwed](const PurchaseResponseDTO& answer) { OnVerificationAnswer(answer, isOwed); }});
+}
+
+void PurchaseController::OnVerificationAnswer(const PurchaseResponseDTO& answer, bool isOwed) {
+    const bool isSpent = answer.serverReturnCode == ReturnCodes::AlreadyPurchased;
+    const bool alreadyPurchased = isSpent && !isOwed;
     if (_finishedTransactions.contains(_currentProduct->transactionID)) {
         Log::Error("Duplicate purchase timestamp of {}", answer.purchaseTimestamp);
         ConfirmCurrentProduct();
         OnPurchaseItemFailed.Raise(PurchaseFailureReason::DuplicateTransaction);
-    } else if (answer.IsOk() || alreadyPurchased) {
+    } else if (answer.IsOk() || isSpent) {
         LogInfo(fmt::format("Verification Success! Code: {} - Waiting Time: {}", ToString(answer.serverReturnCode),
                             _verificationProductsQueueWaitTime));
         if (FindStoreProductFromCurrentProduct()->ProductType == ProductTypes::BattlePass) {
@@ -118,6 +155,10 @@ void PurchaseController::RetryCurrentProductLater() {
 
 void PurchaseController::ConfirmCurrentProduct() {
     _waitingVerificationProductsQueue.pop_front();
+    ConfirmWithStore();
+}
+
+void PurchaseController::ConfirmWithStore() {
     LogInfo("ConfirmPendingPurchase -> " + _currentProduct->id);
     Prefs::DeleteKey(RetryMarker(*_currentProduct));
     Service<InAppPurchases>().ConfirmPendingPurchase(*_currentProduct);
@@ -127,7 +168,7 @@ void PurchaseController::FinishPurchase(bool alreadyPurchased, bool isTestPurcha
     const StoreProduct& row = *FindStoreProductFromCurrentProduct();
     _verificationProductsQueueWaitTime = ShortestVerificationWait;
     _finishedTransactions.insert(_currentProduct->transactionID);
-    ConfirmCurrentProduct();
+    _waitingVerificationProductsQueue.pop_front();
 
     _logController.Log("Claiming -> " + ToString(row.ProductType));
     LogInfo("Claim Purchased Products!");
@@ -139,6 +180,11 @@ void PurchaseController::FinishPurchase(bool alreadyPurchased, bool isTestPurcha
     _isLevelIAP = false;
     OnPurchaseItemSucceed.Raise(row.ProductType, *_currentProduct, row.PriceUSD, alreadyPurchased, reward,
                                 isTestPurchase);
+
+    // Until the goods are on disk the store keeps the receipt, and would deliver it again at the next start.
+    SetStage(*_currentProduct, ReceiptStage::Granted);
+    if (Controllers().UserController->SaveNow()) ConfirmWithStore();
+
     SyncController& sync = *Controllers().SyncController;
     if (!sync.IsUserFullySynced()) sync.SyncNow();
 }

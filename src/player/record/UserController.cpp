@@ -108,6 +108,12 @@ void UserController::SaveUserDataToLocal(bool forceSave) {
     }
 }
 
+bool UserController::SaveNow() {
+    SaveUserDataToLocal(true);
+    WritePendingSave();
+    return Prefs::Flush();
+}
+
 void UserController::RequestSave(SaveState mode, std::optional<SyncFlagEnum> reason) {
     if (mode != SaveState::None) SaveUserDataToLocal(mode == SaveState::ForceSave);
     if (reason) Controllers().SyncController->TriggerSyncFlag(*reason);

@@ -67,6 +67,9 @@ public:
     // Takes the stored record if its hash matches, else the mirror file, else a new record.
     void LoadUserDataFromLocal();
     void SaveUserDataToLocal(bool forceSave);
+    // A forced save that does not wait for the end of the frame. The record and all other changes to the key-value
+    // store are written together or not at all; false in that case.
+    bool SaveNow();
     // For tools and tests. The game uses the accessors.
     const User& GetCurrentUser() const { return *_currentUser; }
 

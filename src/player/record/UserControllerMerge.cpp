@@ -63,10 +63,7 @@ bool IsMenuStillOpen() {
 }  // namespace
 
 std::string UserController::GetSyncId() {
-    if (!Prefs::HasKey(kSyncIdKey)) {
-        Prefs::SetString(kSyncIdKey, crypto::NewGuid());
-        Prefs::Flush();
-    }
+    if (!Prefs::HasKey(kSyncIdKey)) Prefs::SetString(kSyncIdKey, crypto::NewGuid());
     return Prefs::GetString(kSyncIdKey);
 }
 
@@ -122,7 +119,7 @@ void UserController::ResetOrUpdateAllDeltaVariables(int goldDelta, int infiniteL
 
     twins::Acknowledge(*_currentUser, AsApplied(SentUser(), goldDelta, infiniteLifeTimestampDelta, powerUpsDelta));
     ForgetSentRecord();
-    RequestSave(SaveState::ForceSave);
+    SaveNow();  // no flush may store the end of the sync id without the end of its deltas
 }
 
 void UserController::SwitchLocalUserDataWithServerResponse(const UserDataServerResponseDTO& userData) {

@@ -80,6 +80,10 @@ void SyncController::UpdateUserData() {
         return SyncUserDataFail();
     }
 
+    // The backend must not get ahead of the disk, or the next start would send it the same deltas under another id.
+    UserController::GetSyncId();
+    if (!Player().SaveNow()) return SyncUserDataFail();
+
     LogToSupport("***** Sync Started");
     Player().LogUserData();
     Player().LogDeltaVariables();

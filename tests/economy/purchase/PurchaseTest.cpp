@@ -130,6 +130,21 @@ TEST_F(PurchaseTest, AForgedReceiptIsRefusedAndARepeatedOnePaysOnce) {
     EXPECT_EQ(Player().GetGold(), 950);
 }
 
+TEST_F(PurchaseTest, AReceiptIsPaidOutOnceWhereverTheLastRunEnded) {
+    // Spent at the backend, whose answer never came.
+    Do("fault /payment/verifyPayment drop");
+    Buy(Gold150);
+    const std::string ledger = Files::Read(LedgerPath()).value();
+    Do("fault /payment/verifyPayment code 113\nwait 3");
+    EXPECT_EQ(Player().GetGold(), 450);
+
+    // Granted, but never confirmed with the store.
+    Files::Replace(LedgerPath(), ledger);
+    Restart();
+    EXPECT_EQ(Player().GetGold(), 450);
+    EXPECT_TRUE(Unconfirmed().Items().empty());
+}
+
 TEST_F(PurchaseTest, RestoringBringsBackOnlyWhatLasts) {
     Buy(RemoveAdsOffer3);
     Player().SetAdsRemoved(false);

@@ -39,6 +39,7 @@ bool MatchOnePair(Driver& driver, const Handle<PairMatchController>& board) {
     PlayOnUntil(driver, "a merge to end", [&] { return isOver() || PairsUnderWay(*board) <= MostPairsUnderWay; });
 
     for (int attempt = 0; attempt < MostFumbles && !isOver(); ++attempt) {
+        CheckNoItemIsLost();
         PairMatchItem* item = ChooseItem(*board);
         if (!item) throw DriverError("no pair is left to match");
         const Handle<PairMatchItem> carried = item;
