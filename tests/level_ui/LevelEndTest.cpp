@@ -124,6 +124,20 @@ TEST_F(LevelEndTest, ARetryWithoutLivesGoesThroughTheLifePopupAndThenHome) {
     Do("tap #retry\n until popup LifePopup\n tap #close\n until scene MenuScene");
 }
 
+TEST_F(LevelEndTest, TheOtherGameIsAdvertisedFromItsLevelOn) {
+    Configure("cross_promotion_config_level_end",
+              json::Parse(R"({"shouldShowCrossPromotionVideo": true, "minLevelToShow": 11})").value());
+    Enter(3);
+    for (const int level : {10, 11}) {
+        Popups().ShowLevelSuccessRewardPopup({.Level = level});
+        Do("until popup LevelEndRewardPopup\n wait 1\n expect /clipped []");
+        const std::string events = json::Write(Do("events"));
+        EXPECT_EQ(events.find("cross_promo_show_level_end") != std::string::npos, level == 11);
+        EXPECT_EQ(Try("tap #cross-promotion"), level == 11);
+        Popups().CloseActivePopupImmediate();
+    }
+}
+
 TEST_F(LevelEndTest, TheCountdownMovesOnToTheNextLevel) {
     Enter(3);
     Popups().ShowLevelSuccessPopup({.Level = 10, .LevelEndPopupType = LevelEndPopupType::LevelSuccess});

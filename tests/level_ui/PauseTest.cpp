@@ -28,6 +28,13 @@ TEST_F(PauseTest, TheClockCannotRunOutOnTheWayToAReplay) {
     EXPECT_FALSE(FindLevel()->IsGamePaused());
 }
 
+TEST_F(PauseTest, AReplayWithoutALifeEndsAtHome) {
+    Enter(3);
+    Do("give lives 0\n tap #pause\n until popup PauseGamePopup\n tap #replay\n until popup QuitGameConfirmPopup");
+    Do("tap #quit\n until popup LifePopup\n tap #close\n until scene MenuScene");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(PauseTest, ThePopupComesBackWholeFromTheStore) {
     GamePlaySceneController& scene = Enter(5);
     Do("give gold 149\n tap #pause\n until popup PauseGamePopup\n tap #buy-hint\n until popup StorePage\n wait 1");

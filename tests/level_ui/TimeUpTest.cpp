@@ -32,6 +32,19 @@ TEST(LossWarnings, ComeDearestFirst) {
                 ElementsAre("You will lose <color=#FFCC04>3</color> collected<br>items!"));
 }
 
+TEST(LossWarnings, OnlyTheTimeUpWarningOfASeasonalScoreHasTheEventsBackground) {
+    const auto hasBackground = [](Stakes stakes, LossWarning::Occasion occasion) {
+        stakes.seasonalBackground = "meadow";
+        return !LossWarning::List(stakes, occasion).front().background.IsEmpty();
+    };
+    using enum LossWarning::Occasion;
+    EXPECT_TRUE(hasBackground({.seasonalScore = 7}, TimeUp));
+    EXPECT_TRUE(hasBackground({.ufo = true, .seasonalScore = 7}, TimeUp));
+    EXPECT_FALSE(hasBackground({.seasonalScore = 7}, Quit));
+    EXPECT_FALSE(hasBackground({.ufo = true}, TimeUp));
+    EXPECT_FALSE(hasBackground({.treasureQuest = true, .seasonalScore = 7}, TimeUp));
+}
+
 class TimeUpTest : public LevelTest {
 protected:
     void RunOutOfTime() {
@@ -68,6 +81,18 @@ TEST_F(TimeUpTest, VideoContinuesAreLimitedByLevelGoldAndDay) {
     EXPECT_TRUE(VideoContinues::IsOffered(false, 1));
 }
 
+TEST_F(TimeUpTest, ASkipItContinuesInPlaceOfTheVideo) {
+    Configure("skip_its_config", json::Parse(R"({"enabled": true})").value());
+    Enter(3);
+    Player().SetSkipIts(2);
+    Player().SetSkipItLocations({.LevelEnd = true});
+    Do("ads ok");
+    RunOutOfTime();
+    Do("until button #continue-video\n tap #continue-video\n expect /level/seconds 60\n until no popup");
+    EXPECT_EQ(Player().GetSkipIts(), 1);
+    EXPECT_EQ(FindLevel()->CurrentState, GameStates::InGame);
+}
+
 TEST_F(TimeUpTest, APlayerShortOfGoldComesBackFromTheStoreAndCanEarnTheRest) {
     Enter(12);
     Do("give gold 95\n ads ok\n wait 20");
@@ -75,7 +100,9 @@ TEST_F(TimeUpTest, APlayerShortOfGoldComesBackFromTheStoreAndCanEarnTheRest) {
     Do("tap #continue-gold\n until popup StorePage\n wait 1\n tap #close\n until popup TimeUpPopup");
 
     const int allowance = Player().GetRewardedVideoRemainingLimit();
-    Do("wait 1\n tap #free-gold\n wait 6\n tap #close\n until text 105");
+    Do("wait 1\n tap #free-gold\n wait 8\n expect /user/Gold 105\n tap #close");
+    EXPECT_TRUE(Shows("95")) << "the coins wait for the video to go";
+    Do("until text 105");
     EXPECT_EQ(Player().GetRewardedVideoRemainingLimit(), allowance - 1);
 
     Do("tap #continue-gold\n until no popup");

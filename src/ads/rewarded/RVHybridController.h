@@ -31,6 +31,8 @@ public:
     bool IsAdLoaded(const std::string& placementType) const;
     bool IsAdUnlocked(const std::string& placementType) const;
     AdType GetNextADType(const std::string& placementType) const;
+    /// From `ShowRV` until its ad has ended, which is later than its reward.
+    bool IsShowing() const { return _showing.has_value(); }
     void ClearCallbacks();
 
 private:
@@ -50,7 +52,7 @@ private:
 
     std::map<std::string, RVPlacement> _rvPlacements;
     std::string _currentPlacementType;
-    std::optional<AdType> _showing;  // from `ShowRV` until its ad has ended
+    std::optional<AdType> _showing;
     Action _onAdRewarded;
     Action _onAdClosed;
     Action _onAdFailedToDisplay;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ads/rewarded/RVHybridController.h"
+#include "core/ControllerManager.h"
 #include "economy/gold/CounterCapsule.h"
 #include "platform/runtime/Saturating.h"
 #include "platform/ui/Ui.h"
@@ -14,6 +16,10 @@ std::string GroupDigits(std::string digits) {
     const int first = digits.starts_with('-') ? 1 : 0;
     for (int at = static_cast<int>(digits.size()) - 3; at > first; at -= 3) digits.insert(at, ",");
     return digits;
+}
+
+bool IsVideoShowing() {
+    return Controllers().RvHybridController->IsShowing();
 }
 
 }  // namespace
@@ -61,6 +67,19 @@ void CurrencyBar::Collect(int amount, bool showAmountText, Vec2 startPosition, A
                        }};
     if (showAmountText) _flight->ShowAmount("+" + std::to_string(amount), _amountRise, plan.from);
     _flight->Launch(std::move(plan));
+}
+
+void CurrencyBar::OnBalanceChanged(int change) {
+    if (change > 0 && IsVideoShowing() && IsActiveAndEnabled()) {
+        Run(CollectAfterVideo(change));
+    } else {
+        Collect(change, true, Vec2(0), {});
+    }
+}
+
+Task CurrencyBar::CollectAfterVideo(int amount) {
+    co_await Until([] { return !IsVideoShowing(); });
+    Collect(amount, true, Vec2(0), {});
 }
 
 }  // namespace tandix

@@ -30,6 +30,8 @@ protected:
     void Show(int amount);
     /// For an amount that was already added. Below 1 it only unfreezes the bar, and `onComplete` is not called.
     void Collect(int amount, bool showAmountText, Vec2 startPosition, Action onComplete);
+    /// For a bar that follows the balance by itself. A video's reward flies in once the video has gone.
+    void OnBalanceChanged(int change);
 
     CoinFlight::Plan _coins;  // how they look and sound
     Handle<CoinFlight> _flight;
@@ -37,6 +39,8 @@ protected:
     bool _groupsDigits = false;  // "12,500"
 
 private:
+    Task CollectAfterVideo(int amount);
+
     Handle<Widget> _icon;
     Handle<LabelWidget> _count;
     int _shown = 0;

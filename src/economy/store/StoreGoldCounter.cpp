@@ -18,7 +18,7 @@ void StoreGoldCounter::BuildLayout() {
 void StoreGoldCounter::OnCreate() {
     Controllers().UserController->OnGoldUpdated.Add(this, [this](int gain) {
         _groupsDigits = true;
-        Collect(gain, true, Vec2(0), {});
+        OnBalanceChanged(gain);
     });
 }
 

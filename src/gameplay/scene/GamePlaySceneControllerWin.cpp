@@ -25,6 +25,7 @@
 #include "level_ui/hud/CountdownBarUI.h"
 #include "level_ui/hud/GameplayStarBarUI.h"
 #include "level_ui/hud/GameplayUI.h"
+#include "level_ui/hud/WinCheer.h"
 #include "level_ui/level_end/LevelEndPopup.h"
 #include "level_ui/level_end/LevelEndRewardPopup.h"
 #include "level_ui/level_end/PackRewardUI.h"
@@ -145,12 +146,14 @@ void GamePlaySceneController::UpdateDifficultyTier(int wonLevel) {
 // The celebration
 
 Task GamePlaySceneController::CelebrateWin() {
+    GameplayUI->WinCheer->Play();
     co_await Seconds(StarCollectionDelay);
     if (Player().GetUserLevel() >= FirstLevelWithBonusStars) co_await CollectEndGameStars();
     HandOverStars();
     LevelFeedback->PlayWinDiamondRewardConfettiParticles();
 
     co_await Seconds(RateUsDelay);
+    GameplayUI->WinCheer->Dismiss();
     const int userLevel = Player().GetUserLevel();
     if (!IsDailyChallenge() && IsRateUsDue(userLevel)) {
         RateUsUI->ShowRateUsUI({}, {}, {this, [this, userLevel] { ShowAppropriateLevelSuccessUI(userLevel); }});

@@ -32,13 +32,13 @@ protected:
     int Stock() const;
 
     Handle<class ButtonWidget> _usePowerUpButton;
+    Handle<BadgeWidget> _amount;
 
 private:
     PowerUpTypes _powerUpType;
     float _side;
     bool _isPowerUpUnlocked = false;
     Handle<Widget> _powerUpImage, _lock, _selectedMark;
-    Handle<BadgeWidget> _amount;
     Handle<LabelWidget> _requiredLevelText;
 };
 

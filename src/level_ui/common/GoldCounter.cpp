@@ -8,19 +8,11 @@ namespace tandix {
 void GoldCounter::BuildLayout() {
     BuildBar(Icon::Coin);
     _amountRise = 150;
-    Controllers().UserController->OnGoldUpdated.Add(this, &GoldCounter::OnGoldUpdated);
+    Controllers().UserController->OnGoldUpdated.Add(this, [this](int change) { OnBalanceChanged(change); });
 }
 
 int GoldCounter::Balance() const {
     return Controllers().UserController->GetGold();
-}
-
-void GoldCounter::OnGoldUpdated(int gain) {
-    if (gain > 0) {
-        Collect(gain, true, Vec2(0), {});
-    } else {
-        Redraw();
-    }
 }
 
 }  // namespace tandix

@@ -12,7 +12,6 @@ public:
 private:
     void BuildLayout() override;
     int Balance() const override;
-    void OnGoldUpdated(int gain);
 };
 
 }  // namespace tandix

@@ -18,15 +18,17 @@ namespace {
 
 using Warning = LossWarning::Warning;
 
-std::optional<Warning> LeadingWarning(const Stakes& stakes) {
+std::optional<Warning> LeadingWarning(const Stakes& stakes, LossWarning::Occasion occasion) {
     if (stakes.treasureQuest) return Warning{"You will lose your Treasure Quest Streak", {Icon::Chest}};
 
     const std::string score = fmt::format("{} {}", stakes.seasonalScore, stakes.seasonalMatchesName);
     const Image eventIcon = stakes.seasonalIcon.IsEmpty() ? Image(Icon::Gift) : stakes.seasonalIcon;
+    const Image background = occasion == LossWarning::Occasion::TimeUp ? stakes.seasonalBackground : Image();
     if (stakes.ufo && stakes.seasonalScore > 0) {
-        return Warning{fmt::format("You will lose your UFO Bonus and {}!", score), {Icon::Ufo, eventIcon}};
+        return Warning{
+            fmt::format("You will lose your UFO Bonus and {}!", score), {Icon::Ufo, eventIcon}, {}, background};
     }
-    if (stakes.seasonalScore > 0) return Warning{fmt::format("You will lose {}!", score), {eventIcon}};
+    if (stakes.seasonalScore > 0) return Warning{fmt::format("You will lose {}!", score), {eventIcon}, {}, background};
     if (stakes.ufo) return Warning{"You will lose your UFO Bonus!", {Icon::Ufo}};
     return {};
 }
@@ -48,6 +50,7 @@ Stakes Stakes::OfThisLevel(bool isChallenge, int earnedMatchScore, int eventItem
         stakes.seasonalScore = earnedMatchScore;
         stakes.seasonalMatchesName = seasonal.GetMatchesName();
         stakes.seasonalIcon = seasonal.GetEventIcon();
+        stakes.seasonalBackground = seasonal.GetEventBackgroundSprite();
     }
     if (const auto& streak = *controllers.StreakEventController; streak.IsEventActive()) {
         stakes.streak = streak.GetStreakNumber();
@@ -62,7 +65,7 @@ Stakes Stakes::OfThisLevel(bool isChallenge, int earnedMatchScore, int eventItem
 
 std::vector<Warning> LossWarning::List(const Stakes& stakes, Occasion occasion) {
     std::vector<Warning> warnings;
-    if (auto leading = LeadingWarning(stakes)) warnings.push_back(*leading);
+    if (auto leading = LeadingWarning(stakes, occasion)) warnings.push_back(*leading);
     if (stakes.streak > 0) {
         const char* noun = stakes.streak > 1 ? "levels" : "level";
         warnings.push_back({fmt::format("You will lose {} {} of Space Flight progress!", stakes.streak, noun), {"🚀"}});
@@ -85,7 +88,10 @@ bool LossWarning::ShowNext() {
     if (!warning.count.empty()) icons.push_back(Label(warning.count, Theme::Amount));
 
     Clear();
-    const UiList content = {Row(icons).Gap(24), Label(warning.text, Theme::Purple.Text(54)).Lines(3)};
+    const Ui background = warning.background.IsEmpty()
+                              ? Ui()
+                              : Picture(warning.background).Fit(PictureFit::Cover).Cover({18, 18, 18, 28});
+    const UiList content = {background, Row(icons).Gap(24), Label(warning.text, Theme::Purple.Text(54)).Lines(3)};
     Widget* card = Add(Card(Theme::Purple, content).Gap(12).FillWidth().Scale(0.7f));
     card->TweenScale(1, 0.3f).Ease(Ease::OutBack).Unscaled();
     SetVisible(true);

@@ -15,6 +15,7 @@ struct Stakes {
     int seasonalScore = 0;
     std::string seasonalMatchesName;
     Image seasonalIcon;
+    Image seasonalBackground;
     int streak = 0;
     int collectedItems = 0;
     int sagaItems = 0;
@@ -32,6 +33,7 @@ public:
         std::string text;
         std::vector<Image> icons;
         std::string count;  // beside the icons
+        Image background;
     };
 
     static std::vector<Warning> List(const Stakes& stakes, Occasion occasion);
@@ -40,7 +42,6 @@ public:
 
     /// False, and nothing changes, when all have been shown.
     bool ShowNext();
-    bool HasStarted() const { return _shownCount > 0; }
 
 private:
     std::vector<Warning> _warnings;

@@ -20,7 +20,7 @@ constexpr Gradient HurryUpColor{0xFFD0C4, 0xFF5A52};
 
 void CountdownBarUI::BuildLayout() {
     Pill({Label(Theme::Amount).SingleLine().Bind(_countdownText)}).Size(290, 100).Padding({66, 4, 24, 4});
-    Picture(Icon::Clock).Size(124).Pin(Anchor::Left, 0, 4).Bind(_countdownImage);
+    Picture(Icon::Clock).Size(112).Pin(Anchor::Left, 0, 4).Bind(_countdownImage);
 
     const UiList freeze = {Picture(Icon::Freeze).Size(60), Label(Theme::Blue.Text(44)).SingleLine().Bind(_freezeTimer)};
     _freezeBackground = Add(

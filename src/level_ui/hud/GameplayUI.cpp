@@ -12,10 +12,10 @@
 #include "gameplay/stage/StageLayout.h"
 #include "level_ui/boosters/PowerUpUI.h"
 #include "level_ui/common/EdgeGlow.h"
-
 #include "level_ui/hud/ComboBarUI.h"
 #include "level_ui/hud/CountdownBarUI.h"
 #include "level_ui/hud/GameplayStarBarUI.h"
+#include "level_ui/hud/WinCheer.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/saga_map/MatchRecipeVFX.h"
 #include "liveops/saga_map/ScavengerHuntLevelRecipeItem.h"
@@ -45,12 +45,13 @@ void GameplayUI::BuildLayout() {
     const UiList top = {BuildTopBar(), Stack(counters).FillWidth().Height(108),
                         Column(goals).Hidden().Bind(_scavengerPanel)};
     const UiList panels = {
+        View<class WinCheer>().Pin(Anchor::Center, 0, 90).NoInput().Hidden().Bind(WinCheer),
         Stack({View<class PowerUpUI>(_scene).FillWidth().Hidden().Bind(PowerUpUI)})
             .FillWidth()
             .Padding({SideMargin, 0})
             .At(Anchor::Bottom)
             .Bind(_bottomPanel),
-        Column(top).Gap(0).FillWidth().Padding({SideMargin, 6, SideMargin, 0}).At(Anchor::Top).Bind(_topPanel),
+        Column(top).Gap(8).FillWidth().Padding({SideMargin, 6, SideMargin, 0}).At(Anchor::Top).Bind(_topPanel),
     };
     Stack(panels).Fill().Bind(_safeArea);
 }
@@ -64,12 +65,12 @@ void GameplayUI::OnUpdate() {
 
 Ui GameplayUI::BuildTopBar() {
     const auto caption = [](const Swatch& swatch, const Ui& icon, Handle<LabelWidget>& text) {
-        const UiList content = {icon, Label(swatch.Text(48)).SingleLine().Bind(text)};
+        const UiList content = {icon, Label(swatch.Text(56)).SingleLine().Bind(text)};
         return Panel(swatch.Plate(32, 10), content)
             .Horizontal()
             .Gap(8)
-            .Size(280, 100)
-            .Padding({20, 6, 20, 16})
+            .Size(264, 104)
+            .Padding({18, 4, 18, 14})
             .At(Anchor::Left, 20, 5);
     };
     return Panel(Theme::BarPanel)
@@ -79,7 +80,7 @@ Ui GameplayUI::BuildTopBar() {
         .With(caption(Theme::Orange, Picture(Icon::TabDaily).Size(64), _dailyLevelText)
                   .Hidden()
                   .Bind(_dailyChallengerGameUIGrp))
-        .With(View<class CountdownBarUI>(_scene).Pin(Anchor::Center, 26, 5).Hidden().Bind(CountdownBarUI))
+        .With(View<class CountdownBarUI>(_scene).Pin(Anchor::Center, 16, 5).Hidden().Bind(CountdownBarUI))
         .With(IconButton(Icon::Pause)
                   .Size(120)
                   .At(Anchor::Right, -16, 5)
@@ -107,7 +108,7 @@ void GameplayUI::ShowBeforeGameUI(const DateTime& dailyChallengeDate) {
 void GameplayUI::ShowBeforeGameUI(int userLevel, const Level& currentLevel) {
     _goalItems = currentLevel.GoalItems;
     _scavengerLevelDescription->SetText(currentLevel.Name);
-    _levelText->SetText(fmt::format("LEVEL {}", userLevel));
+    _levelText->SetText(fmt::format("<size=58%>LEVEL </size>{}", userLevel));  // leaves the room to the number
     SwitchUIMode(false);
     if (userLevel >= FirstComboLevel && !Controllers().SessionDataController->IsEventLevel) ComboBarUI->ShowComboBar();
     PrepareForPlay();

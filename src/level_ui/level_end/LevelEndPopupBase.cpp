@@ -117,7 +117,8 @@ void LevelEndPopupBase::Present(const Ui& dialog, std::optional<int> crossPromot
     if (Controllers().IdfaController->ShouldShowIdfaBanner()) {
         const Ui button =
             Button("Show").Compact().Named("tracking").OnTap(this, &LevelEndPopupBase::OnIdfaButtonClicked);
-        parts.push_back(Notice(Theme::Blue, Picture(Icon::Shield).Size(120), "Get ads that suit you", button));
+        parts.push_back(
+            Notice(Theme::Blue, Picture(Icon::Shield).Size(120), "Get ads that suit you", button).Bind(_idfaBanner));
     }
 
     Add(PopupColumn(parts));
@@ -144,6 +145,7 @@ Task LevelEndPopupBase::LightStars() {
         Controllers().AudioController->PlaySoundOneShot(Sounds::StarCollect, 1 + 0.12f * float(i));
         co_await RealSeconds(0.18f);
     }
+    Add(Confetti().Cover());
 }
 
 Ui LevelEndPopupBase::BuildButtons(const Ui& mainButton) {
@@ -183,7 +185,8 @@ Ui LevelEndPopupBase::BuildCrossPromotionPanel() {
 }
 
 void LevelEndPopupBase::ShowPanels(float crownRushSeconds) {
-    Run(LightStars());
+    if (!_headerStars.empty() && !std::exchange(_areStarsLit, true)) Run(LightStars());
+    if (_idfaBanner) _idfaBanner->SetVisible(Controllers().IdfaController->ShouldShowIdfaBanner());
     if (_crownRushPanel) {
         SlideIn(*_crownRushPanel, {0, -400});
         _crownRushPanel->TweenLocalMove(Vec3(0), crownRushSeconds).Ease(Ease::OutBack).OnComplete(this, [this] {

@@ -18,6 +18,7 @@
 #include "level_ui/common/Pieces.h"
 #include "level_ui/common/VideoTime.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/Saturating.h"
 #include "ranking/pro_pass/ProPassController.h"
 
 namespace tandix {
@@ -82,10 +83,18 @@ void StarPopup::ArrangePopup() {
 }
 
 Ui StarPopup::BuildCounter() {
-    const UiList star = {Rays(760), Picture(Icon::Star).Size(320).Bind(_starIcon), Sparkles()};
+    const UiList star = {Rays(760), Picture(Icon::Star).Size(320).Bind(_starIcon), Sparkles(),
+                         Particles().Bind(_particles)};
     return Column({Stack(star).Size(520, 330),
                    Label(std::to_string(_shownStars), Theme::Huge.Sized(140)).Bind(_starCountText)})
         .Gap(0);
+}
+
+void StarPopup::Celebrate() {
+    Controllers().AudioController->PlaySoundOneShot(Sounds::Reward);
+    _particles->Burst(Vec2(0), 28, 380);
+    ShakeScale(*_starIcon, {0.45f, 0.25f});
+    ShakeScale(*_starCountText, {0.3f, 0.35f});
 }
 
 Ui StarPopup::BuildMultiplierBar() {
@@ -238,7 +247,7 @@ Task StarPopup::CollectStars() {
     }
     co_await lastFlight;
     _starCountText->SetText(int64_t{Args<StarPopupArgs>().StarCount} + ExtraStars());
-    ShakeScale(*_starCountText, {0.3f, 0.35f});
+    Celebrate();
     co_await Seconds(0.3f);
 
     if (_hasProPass) Controllers().ProPassController->IncrementProBadgeUses();
@@ -251,7 +260,7 @@ Tween StarPopup::FlyStar(int worth) {
     const Flight flight{
         .from = _claimX3Button->CanvasPosition() + scatter, .seconds = 0.8f, .scalings = {{1.6f, 0.2f}, {1.2f, 0.6f}}};
     const auto arrive = [this, worth] {
-        _shownStars += worth;
+        _shownStars = SaturatingAdd(_shownStars, worth);
         _starCountText->SetText(_shownStars);
         Controllers().AudioController->PlayStarCollectSound();
     };

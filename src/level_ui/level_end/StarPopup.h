@@ -7,6 +7,7 @@ namespace tandix {
 
 class ButtonWidget;
 class LabelWidget;
+class ParticlesWidget;
 
 struct StarPopupArgs : PopupArgs {
     bool IsDailyChallenge = false;
@@ -27,6 +28,8 @@ private:
     Ui BuildCounter();
     Ui BuildMultiplierBar();
     Ui BuildClaimButtons();
+    void OnPopupScaleCompleted() override { Celebrate(); }
+    void Celebrate();
     void OnHandleBackButton() override;
 
     void StartGamificationSequence();
@@ -54,6 +57,7 @@ private:
 
     Handle<LabelWidget> _starCountText, _claimMultiplierText;
     Handle<Widget> _starIcon, _indicator, _buttons, _rewardedImage, _skipItImage, _preloader;
+    Handle<ParticlesWidget> _particles;
     Handle<ButtonWidget> _claimX1Button, _claimX3Button;
     std::vector<Handle<Widget>> _bands;
 };

@@ -22,6 +22,8 @@
 namespace tandix {
 namespace {
 
+constexpr float AdFreeBadgeDrop = 112;
+
 /// Shows what the player owns, and leaves taps to the price button below it.
 class OwnedBooster : public BoosterButton {
 public:
@@ -33,6 +35,8 @@ private:
         _usePowerUpButton->SetWidgetName("owned-" + NameOf(GetPowerUpType()));
         Controllers().PowerUpController->PowerUpBought.Add(this, &OwnedBooster::ArrangePowerUpUI);
         Prepare();
+        const UserController& user = *Controllers().UserController;
+        if (user.IsAdsRemoved() || user.IsBattlePassPremiumPurchased()) _amount->SetOffset({0, -AdFreeBadgeDrop});
     }
     void OnPowerUpButtonClicked() override {}
     std::string StockText() const override { return std::to_string(Stock()); }

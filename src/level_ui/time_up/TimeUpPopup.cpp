@@ -120,7 +120,7 @@ void TimeUpPopup::OnPopupHideStarted() {
 }
 
 void TimeUpPopup::OnDestroy() {
-    const bool wasTreasureQuestShown = _isTreasureQuestAtStake && _warning && _warning->HasStarted();
+    const bool wasTreasureQuestShown = _isTreasureQuestAtStake && _isWarningShown;
     if (_isStoreOpening || wasTreasureQuestShown || !IsClosed()) return;
     if (auto* ads = AdvertisementController::Instance()) ads->ShowBanner(BannerPlacement::EndLevel);
 }
@@ -208,7 +208,7 @@ void TimeUpPopup::OnFreeGoldRVWatched() {
 
 void TimeUpPopup::OnCloseButtonClicked() {
     PlayClickButtonAudio();
-    if (!_warning->HasStarted()) Args<NoMovesPopupArgs>().OnLastChanceShow();
+    if (!std::exchange(_isWarningShown, true)) Args<NoMovesPopupArgs>().OnLastChanceShow();
     _plus60SecondsContainer->SetVisible(false);
     if (!_warning->ShowNext()) OnCloseButtonConfirmClicked();
 }

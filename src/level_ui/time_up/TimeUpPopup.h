@@ -66,6 +66,7 @@ private:
     TaskHandle _freeGoldTimerCoroutine;
     bool _isStoreOpening = false;
     bool _isTreasureQuestAtStake = false;
+    bool _isWarningShown = false;
 };
 
 }  // namespace tandix

@@ -1,6 +1,5 @@
 #include "ads/eye_break/EyeBreakController.h"
 #include "core/ControllerManager.h"
-
 #include "core/session/SessionDataController.h"
 #include "drive/Level.h"
 #include "drive/Screens.h"
@@ -14,6 +13,7 @@
 #include "level_ui/eye_break/TimeoutReportPopup.h"
 #include "level_ui/hud/GameplayUI.h"
 #include "level_ui/hud/ResumeGameController.h"
+#include "level_ui/hud/WinCheer.h"
 #include "level_ui/level_end/InfinityLevelEndPopup.h"
 #include "level_ui/level_end/LevelEndPopup.h"
 #include "level_ui/level_end/LevelEndRewardPopup.h"
@@ -101,6 +101,7 @@ void ShowBonus(Driver&) {
 
 const Screens LevelUiScreens{
     {"GameplayUI", Stage::Menu, ShowBusyHud},
+    {"WinCheer", Stage::Menu, [](Driver& driver) { EnterLateLevel(driver).GameplayUI->WinCheer->Play(); }},
     {"GetReady", Stage::Level, [](Driver&) { FindLevel()->ResumeGameController->ResumeGameGetReady(); }},
     {"PreLevelPowerUpPopup", Stage::Menu,
      [](Driver& driver) {
