@@ -73,6 +73,7 @@ void Monkey::Act() {
         {&Monkey::TypeText, 0, 6},     {&Monkey::Idle, 8, 10},         {&Monkey::LeaveApp, 5, 6},
         {&Monkey::Disturb, 10, 16},    {&Monkey::FollowLink, 1, 2},    {&Monkey::Provide, 1, 3},
         {&Monkey::Restart, 1, 1},      {&Monkey::GoHome, 2, 3},        {&Monkey::EnterLevel, 0, 2},
+        {&Monkey::RunClockDown, 5, 0},
     };
     const auto weight = IsTrayInPlay() ? &Habit::weightInPlay : &Habit::weightElsewhere;
     int total = 0;
@@ -145,7 +146,7 @@ void Monkey::DragItem() {
 
 // The clock may well run out first, which is no fault.
 void Monkey::MatchPairs() {
-    const std::string line = Chance(0.3f) ? "match all" : "match 2";
+    const std::string line = Chance(0.12f) ? "match all" : "match 2";
     Log::Info("monkey: {}", line);
     const json::Value answer = _driver.Execute(line);
     const std::string error = answer["ok"].AsBool() ? "" : answer["error"].AsText();
@@ -184,6 +185,10 @@ void Monkey::FollowLink() {
 
 void Monkey::Provide() {
     Do(fmt::format("give {}", OneOf(Provisions)));
+}
+
+void Monkey::RunClockDown() {
+    Do("give seconds 2");
 }
 
 void Monkey::Restart() {

@@ -42,6 +42,7 @@ private:
     void Disturb();
     void FollowLink();
     void Provide();
+    void RunClockDown();
     void Restart();
     void GoHome();
     void EnterLevel();

@@ -1,6 +1,9 @@
 #include "platform/render/GlSurface.h"
 
 #include <SDL.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace tandix {
 namespace {
@@ -35,6 +38,11 @@ std::unique_ptr<GlSurface> GlSurface::OpenOffscreen(std::string& error) {
 
 std::unique_ptr<GlSurface> GlSurface::Open(const std::string& title, int width, int height, unsigned flags,
                                            std::string& error) {
+#if __has_feature(address_sanitizer)
+    // GL drivers never free some of what they allocate as they load. No suppression can name them, since they have
+    // been unloaded by the time of the leak check.
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("there is no display (") + SDL_GetError() + ")";
         return nullptr;

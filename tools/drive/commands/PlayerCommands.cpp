@@ -1,7 +1,9 @@
 #include "core/ControllerManager.h"
 #include "core/util/GameConstants.h"
 #include "drive/Command.h"
+#include "drive/Level.h"
 #include "economy/lives/LifeController.h"
+#include "gameplay/scene/GamePlaySceneController.h"
 #include "local/backend/LocalBackend.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Global.h"
@@ -63,8 +65,10 @@ const Command GiveCommand("give", [](Driver& driver, Arguments& arguments, json:
     } else if (what == "lives") {
         LifeController& lives = *Controllers().LifeController;
         lives.ChangeLife(ClampToInt(int64_t{amount} - lives.GetCurrentLife()));
+    } else if (what == "seconds" && FindLevel()) {
+        FindLevel()->SetCountdownSeconds(amount, true);
     } else {
-        throw DriverError("only level, gold and lives can be given");
+        throw DriverError("only level, gold, lives and a level's seconds can be given");
     }
     driver.StepFrames();
 });
