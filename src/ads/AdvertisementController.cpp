@@ -1,5 +1,8 @@
 #include "ads/AdvertisementController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ads/BannerUnlockDTO.h"
 #include "ads/Collaborators.h"
 #include "ads/ad_block/AdBlockController.h"
@@ -12,6 +15,7 @@
 #include "core/session/SessionDataController.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Time.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Settings.h"
@@ -216,7 +220,14 @@ void AdvertisementController::ShowMAXRewardedVideo(const std::string& location, 
     SetAdvertisementFreezeVariables("RewardedVideo", ad);
     LastRewardedOpenTime = ads::Now();
 
-    const Action onRewarded{this, [this] { OnRewardedAdRewarded.Raise(); }};
+    const auto reward = [this, openedAt = Time::RealNow()] {
+        // Any answer of the backend may set the server clock back a second, and screens refuse a video that looks
+        // short.
+        const auto secondsOpen = static_cast<int>(std::lround(Time::RealNow() - openedAt));
+        LastRewardedOpenTime = std::min(LastRewardedOpenTime, SaturatingSubtract(ads::Now(), secondsOpen));
+        OnRewardedAdRewarded.Raise();
+    };
+    const Action onRewarded{this, reward};
     const Action onClosed{this, &AdvertisementController::TriggerOnRewardedAdClosed};
     if (!WexaAds::TryShowRewarded(location, onRewarded, onClosed)) FailRewardedVideo();
 }

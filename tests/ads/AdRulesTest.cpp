@@ -156,5 +156,24 @@ TEST_F(AdRules, TheDailyVideoLimitIsRenewedByMidnightAndNotByTheClockGoingBack) 
     EXPECT_EQ(Player().GetRewardedVideoRemainingLimit(), 10);
 }
 
+using ShippedAdPacing = AdsTest;
+
+TEST_F(ShippedAdPacing, LeavesTheFirstTenMinutesAloneAndSixBetweenAds) {
+    WaitForMenu();
+    Do("give level 3");
+    const auto opened = Count(Ads().OnInterstitialAdOpened);
+    std::vector<int> minutesWithAnAd;
+    for (int minute = 1; minute <= 30; ++minute) {
+        Do("skip 60");
+        const auto type = minute % 3 == 0 ? InterstitialType::PauseGame : InterstitialType::LevelEnd;
+        Controllers().InterstitialController->ShowInterstitial(type, "Test");
+        Do("wait 0.1");
+        if (std::exchange(*opened, 0) == 0) continue;
+        minutesWithAnAd.push_back(minute);
+        WatchAd();
+    }
+    EXPECT_EQ(minutesWithAnAd, (std::vector{10, 18, 24, 30}));
+}
+
 }  // namespace
 }  // namespace tandix

@@ -13,6 +13,14 @@ protected:
     static AdvertisementController& Ads() { return *Controllers().AdvertisementController; }
     static json::Value Json(std::string_view text) { return json::Parse(text).value(); }
 
+    /// Few items, four to a row, in the levels from 10 on, which are then quick to simulate and to win.
+    void UseSmallTray(int rows = 4) {
+        json::Value level = Json(R"({"columns":4,"time":200,"scriptedItems":[27,250,3]})");
+        level.Set("rows", rows);
+        Configure("levelDesign_cycleData_default",
+                  json::Value::Object({{"levelConfigs", json::Value::Array({level})}}));
+    }
+
     /// A count of how often the event is raised from now on.
     static std::shared_ptr<int> Count(Event<>& event) {
         auto count = std::make_shared<int>();

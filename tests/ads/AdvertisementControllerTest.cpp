@@ -168,5 +168,17 @@ TEST_F(Advertisement, TheVideoRewardPopupIgnoresVideosThatAreNotItsOwn) {
     EXPECT_TRUE(State("/popup").IsNull());
 }
 
+TEST_F(Advertisement, ANewPlayerLeavesTheWaterfallAsTheFifthInterstitialCloses) {
+    Configure("new_user_waterfall", "5_Ads");
+    WaitForMenu();
+    const std::string newUserUnit = Settings::GetString("newUserInterstitialAdUnit");
+    for (int seen = 0; seen < 5; ++seen) {
+        EXPECT_EQ(Ads().InterstitialAdUnitId(), newUserUnit) << seen;
+        Player().IncreaseInterstitialShowCount();
+        Service<AdMediation>().Events(AdFormat::Interstitial).OnHidden.Raise(newUserUnit, nullptr);
+    }
+    EXPECT_EQ(Ads().InterstitialAdUnitId(), Settings::GetString("interstitialAdUnit"));
+}
+
 }  // namespace
 }  // namespace tandix

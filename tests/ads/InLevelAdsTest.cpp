@@ -13,6 +13,7 @@ namespace {
 class InLevelAds : public AdsTest {
 protected:
     InLevelAds() {
+        UseSmallTray();
         Configure("interstitial_configs", Json(R"({"placements":[{"placementType":"EyeBreak","enabled":true},
             {"placementType":"PauseGame","enabled":true}]})"));
     }
@@ -38,10 +39,11 @@ protected:
 };
 
 TEST_F(InLevelAds, TheEyeBreakStopsTheClockUntilItsReportCloses) {
+    UseSmallTray(10);  // more than 18 pairs
     Configure("hold_interstitial_combo_amount", 5);
     Configure("timeout_report_config", Json(R"({"ufoCoinCost":50,"minLevelToShowNonForcedFlow":200,
         "firstEyeBreak":{"cooldown":3},"subsequentBreaks":{"cooldown":180}})"));
-    Play(14);
+    Play(10);
     Do("until popup EyeBreakPopup");
     const int seconds = FindLevel()->CurrentCountdownSeconds;
     Do("until text Thanks for watching!\ntap #close\nuntil popup TimeoutReportPopup\nwait 3");
@@ -53,7 +55,7 @@ TEST_F(InLevelAds, TheEyeBreakStopsTheClockUntilItsReportCloses) {
 
 TEST_F(InLevelAds, TheEyeBreakEndsAlsoWithoutAnAd) {
     AllowError("Eye break interstitial failed to load.");
-    Play(14);
+    Play(10);
     for (const char* fault : {"ads noshow", "ads noload"}) {
         Do(fault);
         EyeBreak().ShowEyeBreak();
@@ -64,7 +66,7 @@ TEST_F(InLevelAds, TheEyeBreakEndsAlsoWithoutAnAd) {
 }
 
 TEST_F(InLevelAds, ASpenderGetsTheEyeBreakOnlyByAskingForIt) {
-    Play(14);
+    Play(10);
     EXPECT_FALSE(EyeBreak().IsHighValueUser());
     Player().SetPurchasedTotalGoldCount(100000);
     EyeBreak().StartEyeBreakCountdown(true);
@@ -81,7 +83,7 @@ TEST_F(InLevelAds, ASpenderGetsTheEyeBreakOnlyByAskingForIt) {
 
 TEST_F(InLevelAds, TheRemoveAdsOfferComesOnceAndHandsTheLevelBack) {
     Configure("remove_ads_popup_ab", 1);
-    Play(14);
+    Play(10);
     Do("tap #pause\nwait 1\ntap #continue\nuntil text Thanks for watching!\ntap #close\nuntil popup RemoveAdsPopup");
     EXPECT_FALSE(IsClockRunning());
     Do("tap #close");
@@ -93,26 +95,47 @@ TEST_F(InLevelAds, TheRemoveAdsOfferComesOnceAndHandsTheLevelBack) {
 
 TEST_F(InLevelAds, TheRemoveAdsOfferAfterAnEyeBreakLeadsBackToItsReport) {
     Configure("remove_ads_popup_ab", 1);
-    Play(14);
+    Play(10);
     EyeBreak().ShowEyeBreak();
     Do("until text Thanks for watching!\ntap #close\nuntil popup RemoveAdsPopup\nwait 1\ntap #close");
     Do("until popup TimeoutReportPopup\nwait 1\ntap #continue");
     EXPECT_TRUE(IsClockRunning());
 }
 
+TEST_F(InLevelAds, TheRemoveAdsOfferAfterALevelWaitsForTheNextOne) {
+    Configure("remove_ads_popup_ab", 1);
+    Configure("interstitial_configs", Json(R"({"placements":[{"placementType":"LevelEnd","enabled":true}]})"));
+    Play(10);
+    Do("match all\nuntil popup StarPopup\ntap #claim\nuntil button #next\nwait 2\ntap #next");
+    Do("until popup PreLevelPowerUpPopup\ntap #play\nuntil text Thanks for watching!\ntap #close");
+    Do("until popup RemoveAdsPopup");
+    EXPECT_FALSE(IsClockRunning());
+    Do("tap #close\nwait 3");
+    EXPECT_TRUE(IsClockRunning());
+}
+
+TEST_F(InLevelAds, NoRemoveAdsOfferFollowsAnAdThatWasSwallowed) {
+    Configure("remove_ads_popup_ab", 1);
+    Play(10);
+    Player().SetAdBlockTimeRemaining(600);
+    Do("tap #pause\nwait 1\ntap #continue\nwait 1");
+    EXPECT_TRUE(State("/popup").IsNull());
+    EXPECT_TRUE(IsClockRunning());
+}
+
 TEST_F(InLevelAds, BillboardsPlayAsAPairInEverySecondLevel) {
-    Configure("gadsme_config", Json(R"({"enabled":true,"unlockLevel":5,"levelCooldown":1})"));
-    Play(5);
+    Configure("gadsme_config", Json(R"({"enabled":true,"unlockLevel":10,"levelCooldown":1})"));
+    Play(10);
     EXPECT_EQ(BillboardsInTray(), 2);
     Do("home\nplay\nwait 1");
     EXPECT_EQ(BillboardsInTray(), 2) << "the same level again";
     Do("match all\nhome");
-    EXPECT_EQ(Player().GetLastLevelGadsmeItemWasMatched(), 5);
+    EXPECT_EQ(Player().GetLastLevelGadsmeItemWasMatched(), 10);
 
-    Play(6);
+    Play(11);
     EXPECT_EQ(BillboardsInTray(), 0);
     Do("home");
-    Play(7);
+    Play(12);
     EXPECT_EQ(BillboardsInTray(), 2);
 }
 

@@ -133,9 +133,7 @@ void EyeBreakController::OnEyeBreakButtonClicked() {
     PlayButtonClick();
     UserController& player = ads::Player();
     // Whoever has found the button needs no more tutorials.
-    while (player.GetNumberOfTimesUserHasSeenAdBreakTutorial() < NumberOfTimesToShowTutorial) {
-        player.IncrementNumberOfTimesAdBreakTutorialSeen();
-    }
+    player.SetNumberOfTutorialsSeen(NumberOfTimesToShowTutorial);
     player.IncrementPlayerOptedInToAdBreak();
     ShowEyeBreak();
 }

@@ -59,10 +59,10 @@ InterstitialController::InterstitialController() {
         _placementConfigs[type] = {BuiltInPlacement(type)};
     }
     ads::WhenConfigFetched(this, &InterstitialController::LoadPlacementConfigs);
-    ads::Bus().SubscribeToEvent<MABInitializedEvent>({this, [this](const MABInitializedEvent& event) {
-                                                          if (event.ExperimentName == Experiment)
-                                                              ValidateModelResults();
-                                                      }});
+    const auto validate = [this](const MABInitializedEvent& event) {
+        if (event.ExperimentName == Experiment) ValidateModelResults();
+    };
+    ads::Bus().SubscribeToEvent<MABInitializedEvent>({this, validate});
 }
 
 // The fetched list replaces the built-in one: a placement that it does not name never shows.

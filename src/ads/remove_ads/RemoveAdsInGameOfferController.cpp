@@ -30,7 +30,8 @@ bool IsSwitchedOn() {
 
 void RemoveAdsInGameOfferController::OnStart() {
     AdvertisementController& facade = *Controllers().AdvertisementController;
-    facade.OnInterstitialAdOpened.Add(this, [this] { _isInterstitialShown = true; });
+    // An ad that ad-free time swallows opens and closes too, but nobody has sat through it.
+    facade.OnInterstitialAdOpened.Add(this, [this, &facade] { _isInterstitialShown |= facade.IsAdShown; });
     facade.OnInterstitialAdClosed.Add(this, &RemoveAdsInGameOfferController::OnInterstitialAdClosed);
     Controllers().SceneLoadingController->SceneChanged.Add(this, &RemoveAdsInGameOfferController::OnSceneChanged);
 }

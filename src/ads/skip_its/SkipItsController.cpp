@@ -78,10 +78,10 @@ std::vector<std::string> FindFaults(const ExperimentalIAP& pick) {
 }  // namespace
 
 void SkipItsController::OnStart() {
-    ads::Bus().SubscribeToEvent<MABInitializedEvent>({this, [this](const MABInitializedEvent& event) {
-                                                          if (event.ExperimentName == Experiment)
-                                                              ValidateModelResults();
-                                                      }});
+    const auto validate = [this](const MABInitializedEvent& event) {
+        if (event.ExperimentName == Experiment) ValidateModelResults();
+    };
+    ads::Bus().SubscribeToEvent<MABInitializedEvent>({this, validate});
 }
 
 bool SkipItsController::GetSkipItsEnabled() const {
@@ -117,7 +117,9 @@ void SkipItsController::OnUseSkipItToggleClicked(UseSkipItLocations location) {
 bool SkipItsController::UseSkipIt(const std::string& source) {
     if (GetSkipIts() <= 0) return false;
     ads::Player().SetSkipIts(GetSkipIts() - 1);
-    Controllers().AdvertisementController->StampRewardedVideoWatched();
+    AdvertisementController& facade = *Controllers().AdvertisementController;
+    facade.StampRewardedVideoWatched();
+    facade.LastRewardedOpenTime = 0;  // or a screen would take it for the early reward of a video that just failed
 
     Product received;
     received.items.emplace_back("skip_rv", 1);
