@@ -29,21 +29,23 @@ namespace {
 
 constexpr int FirstComboLevel = 3;
 constexpr float SideMargin = 24;
+constexpr float GoalRowsAtFullSize = 2.8f;  // what fits between the two counters
 
 }  // namespace
 
 void GameplayUI::BuildLayout() {
     View<EdgeGlow>(Color::Hex(0xBFF0FF, 0.95f), 260).Cover().Hidden().With(Sparkles()).Bind(_freezeScrim);
 
-    const UiList goals = {Label(Theme::Small).Bind(_scavengerLevelDescription),
-                          Row().Gap(12).Bind(_scavengerLevelRecipeParent)};
+    // The goals take the place of the combo, which their levels do not show, and so cover nothing in the tray.
+    const UiList goals = {Row().Gap(12).Bind(_scavengerLevelRecipeParent),
+                          Label(Theme::Small).Bind(_scavengerLevelDescription)};
     const UiList counters = {
         View<class ComboBarUI>(_scene).Hidden().Bind(ComboBarUI),
+        Column(goals).Gap(0).At(Anchor::Top, 0, -4).Hidden().Bind(_scavengerPanel),
         BuildEventScore().At(Anchor::Right, -8),
         View<class GameplayStarBarUI>(_scene).At(Anchor::Left, 8).Bind(GameplayStarBarUI),
     };
-    const UiList top = {BuildTopBar(), Stack(counters).FillWidth().Height(108),
-                        Column(goals).Hidden().Bind(_scavengerPanel)};
+    const UiList top = {BuildTopBar(), Stack(counters).FillWidth().Height(108)};
     const UiList panels = {
         View<class WinCheer>().Pin(Anchor::Center, 0, 90).NoInput().Hidden().Bind(WinCheer),
         Stack({View<class PowerUpUI>(_scene).FillWidth().Hidden().Bind(PowerUpUI)})
@@ -155,6 +157,8 @@ void GameplayUI::BuildGoalRows(const Progress* progress) {
             _scavengerLevelRecipeParent->Add(View<ScavengerHuntLevelRecipeItem>().Bind(_scavengerLevelRecipeItems));
         row->Setup(*goal, static_cast<int>(pairs));
     }
+    const float rows = std::max(GoalRowsAtFullSize, float(_scavengerLevelRecipeItems.size()));
+    _scavengerLevelRecipeParent->SetScale(GoalRowsAtFullSize / rows);
 }
 
 bool GameplayUI::ScavengerItemMatched(PairMatchItemTypes itemType) {

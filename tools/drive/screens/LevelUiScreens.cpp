@@ -3,14 +3,19 @@
 #include "core/session/SessionDataController.h"
 #include "drive/Level.h"
 #include "drive/Screens.h"
+#include "gameplay/catalogue/PairMatchItemTypes.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/LevelController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "level_ui/bonus/BonusBarUI.h"
 #include "level_ui/bonus/BonusUI.h"
 #include "level_ui/boosters/BuyPowerUpPopup.h"
 #include "level_ui/boosters/CrownRushInfoPopup.h"
 #include "level_ui/boosters/PreLevelPowerUpPopup.h"
+#include "level_ui/common/LossWarning.h"
 #include "level_ui/eye_break/EyeBreakPopup.h"
 #include "level_ui/eye_break/TimeoutReportPopup.h"
+#include "level_ui/hud/ComboBarUI.h"
 #include "level_ui/hud/GameplayUI.h"
 #include "level_ui/hud/ResumeGameController.h"
 #include "level_ui/hud/WinCheer.h"
@@ -48,11 +53,11 @@ GamePlaySceneController& EnterLateLevel(Driver& driver) {
 }
 
 /// For a view that no scene holds.
-template <class W>
-W& ShowAlone() {
+template <class W, class... Args>
+W& ShowAlone(const Args&... args) {
     Canvas* canvas = Canvas::Create(Scenes::Root(), CanvasLayer::Popups);
     canvas->Add(Ground());
-    return *canvas->Add(View<W>());
+    return *canvas->Add(View<W>(args...));
 }
 
 void ShowSuccess(Driver& driver) {
@@ -67,6 +72,27 @@ void ShowBusyHud(Driver& driver) {
     level.SetCountdownSeconds(25, true);
     level.GameplayUI->UpdateEventScoreUI(48, 1.5f);
     driver.Do("tap #freeze");
+}
+
+void ShowScavengerHud(Driver& driver) {
+    GamePlaySceneController& scene = EnterLateLevel(driver);
+    Level& level = *scene.LevelController->CurrentLevel;
+    level.Name = "Power Hunt";
+    level.GoalItems = {PairMatchItemTypes::Clock, PairMatchItemTypes::Energy, PairMatchItemTypes::Clock};
+    Controllers().SessionDataController->LevelType = LevelType::Scavenger;
+    scene.GameplayUI->ShowBeforeGameUI(27, level);
+    scene.GameplayUI->ShowInGameUI(nullptr);
+    scene.GameplayUI->ComboBarUI->HideComboBar();
+}
+
+void ShowSeasonalWarning(Driver&) {
+    const Stakes stakes{.ufo = true,
+                        .seasonalScore = 48,
+                        .seasonalMatchesName = "eggs",
+                        .seasonalBackground = "pictures/loading_backdrop.svg"};
+    auto& warning = ShowAlone<LossWarning>(stakes, LossWarning::Occasion::TimeUp);
+    warning.SetWidth(780);
+    warning.ShowNext();
 }
 
 void ShowTimeUp(Driver& driver) {
@@ -101,6 +127,9 @@ void ShowBonus(Driver&) {
 
 const Screens LevelUiScreens{
     {"GameplayUI", Stage::Menu, ShowBusyHud},
+    {"ChallengeGameplayUI", Stage::Menu,
+     [](Driver& driver) { EnterLateLevel(driver).GameplayUI->ShowBeforeGameUI(SampleDate); }},
+    {"ScavengerGameplayUI", Stage::Menu, ShowScavengerHud},
     {"WinCheer", Stage::Menu, [](Driver& driver) { EnterLateLevel(driver).GameplayUI->WinCheer->Play(); }},
     {"GetReady", Stage::Level, [](Driver&) { FindLevel()->ResumeGameController->ResumeGameGetReady(); }},
     {"PreLevelPowerUpPopup", Stage::Menu,
@@ -122,6 +151,11 @@ const Screens LevelUiScreens{
          Popups().ShowCrownRushInfoPopup({.ShowCloseButton = true});
      }},
     {"PauseGamePopup", Stage::Menu, ShowPause},
+    {"AdFreePauseGamePopup", Stage::Menu,
+     [](Driver& driver) {
+         Controllers().UserController->SetAdsRemoved(true);
+         ShowPause(driver);
+     }},
     {"EventPausePopup", Stage::Level, [](Driver&) { Popups().ShowEventPausePopup({}); }},
     {"QuitGameConfirmPopup", Stage::Menu,
      [](Driver& driver) {
@@ -130,6 +164,7 @@ const Screens LevelUiScreens{
      }},
     {"TimeUpPopup", Stage::Menu, ShowTimeUp},
     {"TimeUpWarning", Stage::Menu, ShowTimeUpWarning},
+    {"SeasonalLossWarning", Stage::Menu, ShowSeasonalWarning},
     {"StarPopup", Stage::Level,
      [](Driver&) { Popups().ShowStarPopup({.StarCount = 128, .ScoreComparisonPercentage = 96}); }},
     {"LevelEndPopup", Stage::Level, ShowSuccess},
