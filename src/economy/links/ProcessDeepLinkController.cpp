@@ -39,12 +39,18 @@ struct InstanceSlot {
     Handle<ProcessDeepLinkController> instance;
 };
 
-NetworkController& Network() { return *Controllers().NetworkController; }
+NetworkController& Network() {
+    return *Controllers().NetworkController;
+}
 
 /// The backend did not get to decide, so the offer stays pending.
-bool IsUndecided(const BaseResponseDTO& answer) { return answer.serverReturnCode < ReturnCodes::OK; }
+bool IsUndecided(const BaseResponseDTO& answer) {
+    return answer.serverReturnCode < ReturnCodes::OK;
+}
 
-bool IsAccepted(const BaseResponseDTO& answer) { return answer.serverReturnCode == ReturnCodes::OK; }
+bool IsAccepted(const BaseResponseDTO& answer) {
+    return answer.serverReturnCode == ReturnCodes::OK;
+}
 
 void ToastRefusal(const BaseResponseDTO& answer) {
     InformationTextController& toasts = *Controllers().InformationTextController;
@@ -99,7 +105,8 @@ ProductTypes ProductOf(const std::string& offerId) {
 
 bool CanBeSold(const std::string& offerId) {
     const PurchaseController& purchases = *Controllers().PurchaseController;
-    if (!purchases.FindStoreProductFromProductId(offerId) || purchases.GetProductPriceString(offerId).empty()) return false;
+    if (!purchases.FindStoreProductFromProductId(offerId) || purchases.GetProductPriceString(offerId).empty())
+        return false;
     if (text::Contains(offerId, SkipItsProducts)) {
         return Controllers().SkipItsController->GetSkipItsForOffer(ProductOf(offerId)) != 0;
     }
@@ -124,9 +131,13 @@ BundleAmounts ClubAmounts(ProductTypes product) {
 
 }  // namespace
 
-ProcessDeepLinkController* ProcessDeepLinkController::Instance() { return Global<InstanceSlot>().instance; }
+ProcessDeepLinkController* ProcessDeepLinkController::Instance() {
+    return Global<InstanceSlot>().instance;
+}
 
-void ProcessDeepLinkController::OnCreate() { Global<InstanceSlot>().instance = this; }
+void ProcessDeepLinkController::OnCreate() {
+    Global<InstanceSlot>().instance = this;
+}
 
 void ProcessDeepLinkController::OnStart() {
     _notificationReward.Load();
@@ -141,7 +152,8 @@ void ProcessDeepLinkController::OnStart() {
 void ProcessDeepLinkController::OnDeepLinkActivated(const std::string& url) {
     deeplinkURL = url;
     const std::optional<Url> uri = Url::Parse(url);
-    if (uri && uri->scheme == "tandix" && !ProcessNotifDeeplink(*uri)) return;
+    if (!uri) return Log::Warning("The game was opened with a link that is not an address");
+    if (uri->scheme == "tandix" && !ProcessNotifDeeplink(*uri)) return;
     Log::Info("Deeplink revudid launched with url {}", DeeplinkUtil::Redact(url));
     ZedoruzAvuviro::Instance()->ProcessDeepLink(url);
 }
@@ -189,8 +201,9 @@ Task ProcessDeepLinkController::WaitUntilReady(bool needsStore) {
 Task ProcessDeepLinkController::GetNotificationRewardRequest(std::string offerId) {
     co_await WaitUntilReady(false);
     Log::Info("Getting notification reward with CS Offer Id = ");
-    Network().GetNotificationRewardRequest(
-        offerId, {this, [this, offerId](const LinkRewardResponseDTO& reward) { OnNotificationReward(offerId, reward); }});
+    Network().GetNotificationRewardRequest(offerId, {this, [this, offerId](const LinkRewardResponseDTO& reward) {
+                                                         OnNotificationReward(offerId, reward);
+                                                     }});
 }
 
 void ProcessDeepLinkController::OnNotificationReward(const std::string& offerId, const LinkRewardResponseDTO& reward) {
@@ -249,11 +262,13 @@ Task ProcessDeepLinkController::GetNotificationIapRequest(std::string offerId) {
         _notificationIap.Remove(offerId);
         co_return;
     }
-    Network().GetNotificationIapRequest(
-        offerId, {this, [this, offerId](const GetNotificationIapResponseDTO& offer) { OnNotificationIap(offerId, offer); }});
+    Network().GetNotificationIapRequest(offerId, {this, [this, offerId](const GetNotificationIapResponseDTO& offer) {
+                                                      OnNotificationIap(offerId, offer);
+                                                  }});
 }
 
-void ProcessDeepLinkController::OnNotificationIap(const std::string& offerId, const GetNotificationIapResponseDTO& offer) {
+void ProcessDeepLinkController::OnNotificationIap(const std::string& offerId,
+                                                  const GetNotificationIapResponseDTO& offer) {
     if (!IsUndecided(offer)) _notificationIap.Remove(offerId);
     if (!IsAccepted(offer)) return;
 

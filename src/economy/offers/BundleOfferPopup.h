@@ -16,6 +16,7 @@ class BundleOfferPopup : public OfferPopup {
         Args<BundleOfferPopupArgs>().OnPurchaseOfferSuccess();
         OfferPopup::OnPurchaseSucceeded(productType, reward);
     }
+    void OnPurchaseFailed(PurchaseFailureReason) override { ToastTryAgainLater(/*unscaled=*/false); }
 };
 
 }  // namespace tandix

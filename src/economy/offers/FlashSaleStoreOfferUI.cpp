@@ -62,18 +62,7 @@ void FlashSaleStoreOfferUI::BuildLayout() {
 }
 
 void FlashSaleStoreOfferUI::OnCreate() {
-    PurchaseController& purchases = *Controllers().PurchaseController;
-    purchases.OnPurchaseInitialized.Add(this, &FlashSaleStoreOfferUI::Refresh);
-    purchases.OnPurchaseItemStarted.Add(this, [this] {
-        if (_isBuying && _goldBarUI) _goldBarUI->SetGoldBarFreezeStatus(true);
-    });
-    purchases.OnPurchaseItemSucceed.Add(this, [this](ProductTypes type, const auto&...) {
-        if (type == ProductTypes::FlashSaleOffer1) EndPurchase();
-    });
-    purchases.OnPurchaseItemFailed.Add(this, [this] {
-        if (_isBuying) ToastTryAgainLater();
-        EndPurchase();
-    });
+    Controllers().PurchaseController->OnPurchaseInitialized.Add(this, &FlashSaleStoreOfferUI::Refresh);
     Sale().OnFlashSalePurchased.Add(this, &FlashSaleStoreOfferUI::Refresh);
 }
 
@@ -103,14 +92,36 @@ void FlashSaleStoreOfferUI::Refresh() {
 void FlashSaleStoreOfferUI::TryPurchase() {
     PlayButtonClick();
     if (!Controllers().NetworkController->IsNetworkConnected()) return;
-    _isBuying = true;
+    FollowPurchase();
     Sale().StartCountingPurchases();
     _purchaseButton->Buy();
 }
 
-// The store's page flies the bought gold in.
+// Subscribing only now puts the tile after the store's page, so that its toast is the one left standing.
+void FlashSaleStoreOfferUI::FollowPurchase() {
+    PurchaseController& purchases = *Controllers().PurchaseController;
+    purchases.OnPurchaseItemStarted.Add(this, [this] {
+        if (_goldBarUI) _goldBarUI->SetGoldBarFreezeStatus(true);
+    });
+    purchases.OnPurchaseItemSucceed.Add(this, [this](ProductTypes type, const auto&...) {
+        if (type == ProductTypes::FlashSaleOffer1) {
+            EndPurchase();
+        } else {
+            _purchaseButton->SetLoading(true);  // the button stops at any success, but its own purchase still runs
+        }
+    });
+    purchases.OnPurchaseItemFailed.Add(this, [this] {
+        ToastTryAgainLater();
+        EndPurchase();
+    });
+}
+
 void FlashSaleStoreOfferUI::EndPurchase() {
-    if (std::exchange(_isBuying, false) && _goldBarUI) _goldBarUI->Release();
+    PurchaseController& purchases = *Controllers().PurchaseController;
+    purchases.OnPurchaseItemStarted.RemoveAll(this);
+    purchases.OnPurchaseItemSucceed.RemoveAll(this);
+    purchases.OnPurchaseItemFailed.RemoveAll(this);
+    if (_goldBarUI) _goldBarUI->Release();  // the store's page flies the bought gold in
 }
 
 }  // namespace tandix

@@ -26,6 +26,7 @@ private:
     void OnCreate() override;
     void OnEnable() override { Refresh(); }
     void OnUpdate() override;
+    void FollowPurchase();
     void EndPurchase();
 
     Handle<PictureWidget> _background, _chestImg;
@@ -34,7 +35,6 @@ private:
     Handle<LabelWidget> _slashPriceText, _purchaseLimitText;
     Handle<Widget> _slashPriceObject;
     Handle<GoldBarUI> _goldBarUI;
-    bool _isBuying = false;  // from the press to the outcome
 };
 
 }  // namespace tandix

@@ -22,7 +22,8 @@ constexpr Color InactivePriceOutline = Color::Hex(0x515E6B);
 /// A notch at that share of the meter, with its amount below.
 Ui MeterMark(int gold, float share, bool isReached) {
     const Swatch& swatch = isReached ? Theme::Green : Theme::Grey;
-    const Ui amount = Panel(swatch.Plate(999, 5), {Label(std::to_string(gold), swatch.Text(40))}).Padding({22, 2, 22, 7});
+    const Ui amount =
+        Panel(swatch.Plate(999, 5), {Label(std::to_string(gold), swatch.Text(40))}).Padding({22, 2, 22, 7});
     return Column({Picture(Icon::Coin).Size(84).Grey(!isReached), amount})
         .Gap(-6)
         .Pin(Anchor::Left, MeterWidth * share - 16, -28);
@@ -41,11 +42,11 @@ void PiggyBankPopup::ArrangePopup() {
     const Ui pig = Picture(bank.GetAppropriatePiggyBankUpgradePopupIconSprite(tier))
                        .Size(tier == PiggyBankUpgradeTiers::Default ? 470 : 490)
                        .Pin(Anchor::Center, 0, 16);
-    const Ui scenery = SceneryPanel(Picture(Scenery::Meadow).Fit(PictureFit::Cover), 560,
-                                    canBreak ? UiList{Rays(950, Color::Hex(0xFFF2A0)), pig.Wiggle(), Sparkles()}
-                                             : UiList{pig.Bob()});
-    const Ui total = Pill({Picture(Icon::Coin).Size(92),
-                           Label(std::to_string(_piggyBankCollectedGoldCount), Theme::Huge.Sized(84))});
+    const Ui scenery =
+        SceneryPanel(Picture(Scenery::Meadow).Fit(PictureFit::Cover), 560,
+                     canBreak ? UiList{Rays(950, Color::Hex(0xFFF2A0)), pig.Wiggle(), Sparkles()} : UiList{pig.Bob()});
+    const Ui total = Pill(
+        {Picture(Icon::Coin).Size(92), Label(std::to_string(_piggyBankCollectedGoldCount), Theme::Huge.Sized(84))});
     const UiList content = {
         scenery.With(total.Padding({14, 2, 40, 2}).Pin(Anchor::Bottom, 0, 10)),
         GoldMeter(),
@@ -64,7 +65,9 @@ void PiggyBankPopup::ArrangePopup() {
 }
 
 Ui PiggyBankPopup::GoldMeter() const {
-    const auto share = [this](int gold) { return static_cast<float>(gold) / static_cast<float>(_piggyBankUnlockMaxGold); };
+    const auto share = [this](int gold) {
+        return static_cast<float>(gold) / static_cast<float>(_piggyBankUnlockMaxGold);
+    };
     const Ui meter = Stack({ProgressBar(share(_piggyBankCollectedGoldCount), Theme::Yellow).Size(MeterWidth, 64)});
     for (const int mark : {_piggyBankUnlockMinGold, _piggyBankUnlockMaxGold}) {
         meter->Add(MeterMark(mark, share(mark), _piggyBankCollectedGoldCount >= mark));
@@ -74,7 +77,8 @@ Ui PiggyBankPopup::GoldMeter() const {
 
 std::string PiggyBankPopup::Description() const {
     if (_piggyBankCollectedGoldCount < _piggyBankUnlockMinGold) {
-        return fmt::format("Add at least {} gold to your\nPiggy Bank to buy it at a great deal!", _piggyBankUnlockMinGold);
+        return fmt::format("Add at least {} gold to your\nPiggy Bank to buy it at a great deal!",
+                           _piggyBankUnlockMinGold);
     }
     if (_piggyBankCollectedGoldCount < _piggyBankUnlockMaxGold) {
         return "Break the Bank to collect your gold\nor save up more gold for the best deal!";
@@ -100,14 +104,16 @@ void PiggyBankPopup::ShowTokens(int tokens) {
     _piggyBankTokenAvailable = tokens;
     _piggyBankTokenAvailableText->SetVisible(tokens > 0);
     _piggyBankTokenAvailableText->SetText(fmt::format("Piggy Bank Token : {}", tokens));
-    _buyButton->SetText(tokens > 0 ? "Collect" : Controllers().PurchaseController->GetProductPriceString("tandix.piggybank"));
+    _buyButton->SetText(tokens > 0 ? "Collect"
+                                   : Controllers().PurchaseController->GetProductPriceString("tandix.piggybank"));
 }
 
 void PiggyBankPopup::OnBuyClicked(BuyButton& button, const std::string& shopName) {
     PlayClickButtonAudio();
     if (!Controllers().NetworkController->IsNetworkConnected()) {
         CloseWithConnectionMessage();
-    } else if (_piggyBankCollectedGoldCount < _piggyBankUnlockMinGold) {
+    } else if (Controllers().UserController->GetPiggyBankCollectedGoldCount() < _piggyBankUnlockMinGold) {
+        // Not the amount on show: a token claimed from an earlier popup may have emptied the bank since.
         Controllers().InformationTextController->ShowInfoText(
             fmt::format("At least {} gold needed!", _piggyBankUnlockMinGold), -80, 30);
     } else if (_piggyBankTokenAvailable > 0) {
@@ -127,7 +133,9 @@ void PiggyBankPopup::OnTokenClaimed(bool isPaidOut) {
     }
 }
 
-void PiggyBankPopup::OnPurchaseStarted(ProductTypes) { Args<PiggyBankPopupArgs>().OnPurchasePiggyBankStart(); }
+void PiggyBankPopup::OnPurchaseStarted(ProductTypes) {
+    Args<PiggyBankPopupArgs>().OnPurchasePiggyBankStart();
+}
 
 void PiggyBankPopup::OnPurchaseSucceeded(ProductTypes, const PurchaseReward&) {
     Args<PiggyBankPopupArgs>().OnPurchasePiggyBankSuccess();

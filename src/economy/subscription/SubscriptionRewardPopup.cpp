@@ -22,7 +22,8 @@ void SubscriptionRewardPopup::ArrangePopup() {
     if (const int minutes = reward.InfiniteLifeRewardMinutes; minutes > 0) {
         goods.push_back({LifePicture(true), InfiniteLifeText(minutes)});
     }
-    if (const int gold = reward.GoldRewardAmount; gold > 0) goods.push_back({GoldPicture(gold), fmt::format("+{}", gold)});
+    if (const int gold = reward.GoldRewardAmount; gold > 0)
+        goods.push_back({GoldPicture(gold), fmt::format("+{}", gold)});
 
     const bool isDue = Controllers().TimeController->CheckCurrentDayFutureFromGivenUTCTimestamp(
         Controllers().UserController->GetSubscriptionRewardsClaimTimestamp());
@@ -72,7 +73,8 @@ void SubscriptionRewardPopup::Verify() {
 }
 
 void SubscriptionRewardPopup::OnSubscriptionRewardsVerifiedOnServer(bool isVerifiedOnServer) {
-    _logController.Log(fmt::format("OnSubscriptionRewardsVerifiedOnServer isVerifiedOnServer -> {}", isVerifiedOnServer));
+    _logController.Log(fmt::format("OnSubscriptionRewardsVerifiedOnServer isVerifiedOnServer -> {}",
+                                   isVerifiedOnServer ? "True" : "False"));
     if (!isVerifiedOnServer) return ClosePopup();
     Args<SubscriptionRewardPopupArgs>().OnClaim();
     Controllers().SubscriptionController->ClaimSubscriptionRewardsOnServer(
@@ -80,7 +82,8 @@ void SubscriptionRewardPopup::OnSubscriptionRewardsVerifiedOnServer(bool isVerif
 }
 
 void SubscriptionRewardPopup::OnSubscriptionRewardsClaimedOnServer(bool isClaimedOnServer) {
-    _logController.Log(fmt::format("OnSubscriptionRewardsClaimedOnServer isClaimedOnServer -> {}", isClaimedOnServer));
+    _logController.Log(fmt::format("OnSubscriptionRewardsClaimedOnServer isClaimedOnServer -> {}",
+                                   isClaimedOnServer ? "True" : "False"));
     ClosePopup();
 }
 

@@ -21,14 +21,13 @@ TEST(DeepLinkQuery, IsReadAsItIsWritten) {
 }
 
 TEST_F(DeepLinkTest, MalformedLinksAskForNothing) {
-    AllowError("deeplink is not an address");
     WaitForMenu();
     for (const char* link : {"tandix://claim", "tandix://claim?offerId", "tandix://claim?offerId=welcome,quiet",
                              "tandix://rv?offerId=bonus&offerId=bonus", "https://claim?offerId=welcome", "%%%"}) {
         Do(std::string("link ") + link);
     }
     Do("wait 3");
-    EXPECT_THAT(Requests("/app/getNotification"), testing::IsEmpty());
+    EXPECT_THAT(json::Write(Do("requests")), testing::Not(testing::HasSubstr("offerId")));
     EXPECT_TRUE(State("/popup").IsNull());
     EXPECT_EQ(Pending(), "");
 }
@@ -59,6 +58,21 @@ TEST_F(DeepLinkTest, UnsettledOffersComeBackTogetherEachWithItsOwnReward) {
     EXPECT_EQ(Player().GetGold(), gold + 100);
     EXPECT_EQ(Player().GetAdBlockTimeRemaining(), adFreeSeconds + 1800);
     EXPECT_EQ(Pending(), "");
+}
+
+TEST_F(DeepLinkTest, AVideoOfferIsPaidAndReportedOnlyAfterItsVideo) {
+    WaitForMenu();
+    const int gold = Player().GetGold();
+    Do("link tandix://rv?offerId=bonus");
+    EXPECT_EQ(Prefs::GetString("VideoAdRewards"), "bonus");
+    Do("until popup VideoAdRewardPopup\nwait 5");
+    EXPECT_EQ(Prefs::GetString("VideoAdRewards"), "");
+    EXPECT_EQ(Player().GetGold(), gold);
+
+    Do("tap #watch\nwait 6\nevents\ntap #close\nwait 2");
+    EXPECT_EQ(Player().GetGold(), gold + 50);
+    EXPECT_THAT(json::Write(Do("events")), testing::HasSubstr("FreezeTime"));
+    Do("link tandix://rv?offerId=bonus\nuntil text You already claimed this reward!");
 }
 
 TEST_F(DeepLinkTest, OnlyAProductOfTheCatalogueIsOffered) {

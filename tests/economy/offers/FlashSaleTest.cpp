@@ -76,6 +76,7 @@ TEST_F(FlashSaleTest, TheTileRecoversFromFailuresAndHidesWhenSoldOut) {
     Do("tap #flash-sale");
     Decline();
     EXPECT_FALSE(IsABarFrozen());
+    EXPECT_TRUE(Shows("Please try again later!"));
 
     const int gold = Player().GetGold();
     for (int i = 0; i < 2; ++i) {

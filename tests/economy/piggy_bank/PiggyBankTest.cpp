@@ -81,11 +81,14 @@ TEST_F(PiggyBankTest, ATokenBreaksItOnceAndNeedsNoPopupForThat) {
     EXPECT_TRUE(Shows("$2.99"));
     EXPECT_EQ(Player().GetGold(), gold);
 
-    Do("tap #close\nuntil no popup");
     Bank().ClaimPiggyBankToken({});
     Do("wait 3");
     EXPECT_EQ(GoldBar().ShownAmount(), gold + 450);
     EXPECT_EQ(Player().GetPiggyBankCollectedGoldCount(), 0);
+    Do("tap #buy");
+    EXPECT_TRUE(Shows("At least 300 gold needed!")) << "an emptied bank is not for sale";
+
+    Do("tap #close\nuntil no popup");
     OpenWith(450);
     EXPECT_FALSE(Shows("Collect"));
 }

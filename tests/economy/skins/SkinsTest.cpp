@@ -54,7 +54,7 @@ TEST_F(SkinsTest, AnInterruptedDrawCostsNothingAndCanBeRepeated) {
     EXPECT_EQ(Player().GetGold(), 4500);
     EXPECT_EQ(Player().GetSkinInventory().size(), 1u);
 
-    Do("tap #skins\ntap #unlock\nwait 6");
+    Do("tap #skins\ntap #unlock\ntap #next\nwait 6\ntap #previous\nwait 1");  // turning the page does not stop it
     EXPECT_EQ(Player().GetGold(), 3500);
     EXPECT_EQ(Player().GetEquippedSkinType(), Player().GetSkinInventory().at(1));
     EXPECT_TRUE(Shows("3000")) << "dearer from the second common skin on";
