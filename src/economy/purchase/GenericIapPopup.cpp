@@ -30,8 +30,9 @@ void GenericIapPopup::ArrangePopup() {
     _closeButton->SetVisible(false);
 }
 
-void GenericIapPopup::OnStart() {
-    After(CloseButtonDelay, [this] { _closeButton->SetVisible(true); });
+void GenericIapPopup::StartShowCloseButtonTimer() {
+    StopTimer();
+    _closeButtonTimer = After(CloseButtonDelay, [this] { _closeButton->SetVisible(true); });
 }
 
 // Without a connection the purchase simply fails, and the offer stays.

@@ -18,11 +18,21 @@ struct GenericIapPopUpArgs : PopupArgs, BundleAmounts {
 
 /// Sells one product under a description that comes from outside the game.
 class GenericIapPopup : public OfferPopup {
+public:
+    void SetPurchaseButtonInteractableStatus(bool interactable) { _buyButton->SetLoading(!interactable); }
+    void ShowPreloader() { SetPurchaseButtonInteractableStatus(false); }
+    void HidePreloader() { SetPurchaseButtonInteractableStatus(true); }
+    /// The close button comes only after a moment.
+    void StartShowCloseButtonTimer();
+    void StopTimer() { _closeButtonTimer.Stop(); }
+
+private:
     void ArrangePopup() override;
     void OnBuyClicked(BuyButton& button, const std::string& shopName) override;
-    void OnStart() override;
+    void OnStart() override { StartShowCloseButtonTimer(); }
 
     Handle<Widget> _closeButton;
+    TaskHandle _closeButtonTimer;
 };
 
 }  // namespace tandix

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "analytics/AnalyticsController.h"
@@ -48,6 +50,12 @@ void SetStage(const PurchasableProduct& product, ReceiptStage stage) {
     Prefs::SetInt(StageKey(product), static_cast<int>(stage));
 }
 
+/// The receipts of a lasting product also come back through a restore, which owes nothing to one who has had it.
+bool CanBeOwed(const StoreProduct& product) {
+    return product.StoreProductType == StoreProductTypes::Consumable ||
+           std::ranges::count(Controllers().UserController->GetPurchasedProductTypes(), product.ProductType) == 0;
+}
+
 bool CanReachBackend() {
     return Controllers().NetworkController->IsNetworkConnected() && !Controllers().UserController->Token.empty() &&
            !Controllers().SyncController->IsSyncInProgress;
@@ -86,8 +94,7 @@ void PurchaseController::VerifyCurrentProduct() {
         return OnVerificationAnswer(failure, false);
     }
 
-    // The receipts of other kinds also come back through a restore, which owes nothing.
-    const bool isOwed = stage == ReceiptStage::Sent && row.StoreProductType == StoreProductTypes::Consumable;
+    const bool isOwed = stage == ReceiptStage::Sent && CanBeOwed(row);
     Controllers().NetworkController->VerifyPaymentRequest(
         row.ProductType, product.id, product.metadata.isoCurrencyCode,
         static_cast<float>(product.metadata.localizedPrice), product.receipt,
@@ -129,6 +136,8 @@ void PurchaseController::OnVerificationFailed(const PurchaseResponseDTO& answer)
     } else {
         if (isFirstFailure) Prefs::SetInt(marker, Now());
         RetryCurrentProductLater();
+        // The retries go on quietly: every report is a toast, and ends the wait of whichever screen is selling.
+        if (!_reportedFailures.insert(_currentProduct->transactionID).second) return;
     }
     OnPurchaseItemFailed.Raise(isRefused ? PurchaseFailureReason::PaymentDeclined
                                          : PurchaseFailureReason::SignatureInvalid);

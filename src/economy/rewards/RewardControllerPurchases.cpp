@@ -8,6 +8,7 @@
 #include "economy/subscription/TandixClubDTO.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
+#include "platform/runtime/Saturating.h"
 #include "player/record/UserController.h"
 
 namespace tandix {
@@ -106,7 +107,7 @@ Goods FindGoods(ProductTypes type) {
     }
     if (type == FlashSaleOffer1) {
         const auto& bundle = Controllers().SpecialOfferController->GetFlashSaleBundleInfo(type);
-        return {type, bundle.Currency, bundle.InfiniteLifeTime * 60, Each(bundle.Boosters)};
+        return {type, bundle.Currency, Saturate(std::int64_t{bundle.InfiniteLifeTime} * 60), Each(bundle.Boosters)};
     }
     return {type};
 }

@@ -5,10 +5,14 @@
 
 namespace tandix {
 
-StoreGoldCounter::StoreGoldCounter(float spread, float amountRise) {
+StoreGoldCounter::StoreGoldCounter(const Motion& motion) {
+    constexpr float SizeOnArrival = 90;
     _coins.from = Vec2(0);  // the middle of the screen
-    _coins.spread = spread;
-    _amountRise = amountRise;
+    _coins.spread = motion.spread;
+    _coins.size = SizeOnArrival / motion.endScale;
+    _coins.peakScale = motion.peakScale;
+    _coins.endScale = motion.endScale;
+    _amountRise = motion.amountRise;
 }
 
 void StoreGoldCounter::BuildLayout() {

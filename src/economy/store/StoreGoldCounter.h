@@ -7,8 +7,13 @@ namespace tandix {
 /// The gold counter inside a store popup. Every gain flies into it by itself.
 class StoreGoldCounter : public CurrencyBar {
 public:
-    /// Units: how far from their start the coins scatter, and how far the amount rises.
-    StoreGoldCounter(float spread, float amountRise);
+    struct Motion {
+        float spread;      // units: how far from their start the coins scatter
+        float amountRise;  // units
+        float peakScale, endScale;
+    };
+
+    explicit StoreGoldCounter(const Motion& motion);
 
 private:
     void BuildLayout() override;

@@ -14,6 +14,7 @@ namespace tandix {
 namespace {
 
 constexpr float TileWidth = 440;
+constexpr StoreGoldCounter::Motion CoinMotion{.spread = 100, .amountRise = 300, .peakScale = 1.5f, .endScale = 1};
 
 }  // namespace
 
@@ -31,7 +32,7 @@ void StorePopup::ArrangePopup() {
         Row({allowsFreeGold ? Ui(View<FreeGoldTile>(host).Width(TileWidth)) : Ui(),
              Stack({videoTile.Width(TileWidth), VideosLeftMarker()})}),
     };
-    BuildFrame(View<StoreGoldCounter>(100, 300), Scroll({Column(tiles).Width(2 * TileWidth + 20)}));
+    BuildFrame(View<StoreGoldCounter>(CoinMotion), Scroll({Column(tiles).Width(2 * TileWidth + 20)}));
 }
 
 Ui StorePopup::BuildPacks() {
@@ -50,6 +51,11 @@ Ui StorePopup::BuildPacks() {
         tile->GetNode().FindInChildren<BuyButton>()->SetText(price.empty() ? "Buy" : price);
     }
     return grid;
+}
+
+void StorePopup::OnPurchaseFailed(PurchaseFailureReason reason) {
+    SetPreloader(false);
+    ToastPurchaseFailure(reason, false);
 }
 
 Task StorePopup::CheckVideo() {

@@ -13,6 +13,7 @@ public:
 private:
     void ArrangePopup() override;
     void OnStart() override { Run(CheckVideo()); }
+    void OnPurchaseFailed(PurchaseFailureReason reason) override;
     Ui BuildPacks();
     Task CheckVideo();
     void OnWatchRewardedClicked();

@@ -15,6 +15,7 @@ protected:
     Ui SubscriptionTile();
     ShowStoreLocations Location() const { return Args<StorePopupArgs>().ShowStoreLocation; }
 
+    void SetPreloader(bool shown) override { _preloader->SetVisible(shown); }
     void OnPurchaseSucceeded(ProductTypes, const PurchaseReward&) override { SetPreloader(false); }
     void OnPurchaseFailed(PurchaseFailureReason reason) override;
 
@@ -23,7 +24,6 @@ private:
     void OnCloseButtonClicked() override;
     void OnSubscriptionButtonClicked();
     void Buy(ProductTypes productType) override;
-    void SetPreloader(bool shown) override { _preloader->SetVisible(shown); }
     void ShowNoInternet() override { CloseWithMessage("No Internet!"); }
 
     Handle<Widget> _preloader;

@@ -55,6 +55,10 @@ void LocalInAppPurchases::InitiatePurchase(const std::string& id) {
     if (!product) return Refuse(id, PurchaseFailureReason::ProductUnavailable);
     const auto owned = std::ranges::find(_ledger.owned, id, &StoreReceipt::productId);
     if (owned != _ledger.owned.end()) return Restore(*owned);
+    const bool isPaidFor = std::ranges::count(_ledger.unconfirmed, id, &StoreReceipt::productId) > 0;
+    if (isPaidFor && _listings.at(id).kind != Kind::Consumable) {
+        return Refuse(id, PurchaseFailureReason::ExistingPurchasePending);
+    }
 
     SystemDialog& dialog = SystemDialog::Show("Test Purchase");
     dialog.OnDismissed = {this, [this, id] { Refuse(id, PurchaseFailureReason::UserCancelled); }};

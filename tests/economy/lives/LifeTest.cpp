@@ -1,6 +1,8 @@
 #include "economy/EconomyTest.h"
 #include "economy/lives/LifePopupArgs.h"
 #include "events/battle_pass/BattlePassController.h"
+#include "guild/chat/ChatController.h"
+#include "player/network/wire/HelpRecords.h"
 #include "player/record/User.h"
 
 namespace tandix {
@@ -63,6 +65,22 @@ TEST_F(LifeTest, AGiftedLifeIsSpentOnlyWhileLivesAreMissing) {
     EXPECT_EQ(Player().GetLifeInventory().size(), 1u);
     EXPECT_FALSE(Try("tap #collect"));
     EXPECT_EQ(Requests("/app/getWaitingHelps").at(0)["status"], 200);
+}
+
+TEST_F(LifeTest, AHelpIsStoredOnceAndOnlyForThePlayerWhoAsked) {
+    Player().SetIsWaitingHelp(true);
+    Popups().ShowLifePopup({});
+    Do("wait 0.5");
+    const WaitingHelpDTO last{.helpEarnType = LifeEarnTypes::GuildHelpRequest, .helpId = "a", .senderName = "Ann"};
+    auto& received = Controllers().ChatController->OnSendHelpMessageReceive;
+    received.Raise("somebody else", last);
+    EXPECT_TRUE(Player().GetLifeInventory().empty());
+
+    received.Raise(Player().GetUserId(), last);
+    received.Raise(Player().GetUserId(), last);
+    Do("until text Ann");
+    EXPECT_EQ(Player().GetLifeInventory().size(), 1u);
+    EXPECT_FALSE(Player().GetIsWaitingHelp());
 }
 
 }  // namespace

@@ -64,8 +64,10 @@ TEST_F(PurchaseTest, EveryProductGrantsExactlyItsRewardOnce) {
         const int adFreeSeconds = Player().GetAdBlockTimeRemaining() + reward.AdBlockRewardDuration;
         successes = 0;
 
-        Buy(product.ProductType);
         SCOPED_TRACE(product.ProductName);
+        Purchases().BuyProduct(product.ProductType);
+        Do("tap #store-pay");
+        Game().WaitUntil("the purchase", [this] { return successes > 0; });
         ASSERT_EQ(successes, 1);
         EXPECT_EQ(ItemRewards(Player().GetGold(), 0, Player().GetPowerUpList(), Player().GetSkipIts()), expected);
         EXPECT_NEAR(Lives().CalculateTimestampToEndInfiniteLife(), infiniteSeconds, 3);
@@ -98,6 +100,7 @@ TEST_F(PurchaseTest, AReceiptThatKeepsFailingLetsLaterOnesPass) {
         sent.insert(json::Read<PurchaseRequestDTO>(request["body"].AsText())->productId);
     }
     EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(failures, (std::vector{SignatureInvalid, SignatureInvalid})) << "each is reported once";
 
     Do("fault /payment/verifyPayment off\nwait 4");
     EXPECT_EQ(Player().GetGold(), 950);
@@ -143,6 +146,34 @@ TEST_F(PurchaseTest, AReceiptIsPaidOutOnceWhereverTheLastRunEnded) {
     Restart();
     EXPECT_EQ(Player().GetGold(), 450);
     EXPECT_TRUE(Unconfirmed().Items().empty());
+}
+
+TEST_F(PurchaseTest, ALastingProductWhoseAnswerWasLostIsChargedOnceAndPaysItsBonusOnce) {
+    Do("fault /payment/verifyPayment drop");
+    Buy(RemoveAdsOffer3);
+    Purchases().BuyProduct(RemoveAdsOffer3);
+    Do("wait 0.1");
+    EXPECT_EQ(failures, (std::vector{SignatureInvalid, ExistingPurchasePending}));
+
+    // The backend spends the receipt, and its answer goes elsewhere.
+    Game().WaitUntil("a retry", [] { return Purchases().GetCurrentProduct() != nullptr; });
+    const PurchasableProduct paid = *Purchases().GetCurrentProduct();
+    Game().WaitUntil("its failure", [] { return !Purchases().GetCurrentProduct(); });
+    Do("fault /payment/verifyPayment off");
+    std::vector<PurchaseResponseDTO> lost;
+    Network().VerifyPaymentRequest(RemoveAdsOffer3, paid.id, "USD", 1.99f, paid.receipt, Into(lost));
+    Game().WaitUntil("the answer", [&] { return !lost.empty(); });
+    ASSERT_TRUE(lost.front().IsOk());
+    ASSERT_EQ(Player().GetGold(), 300);
+    Restart();
+    EXPECT_TRUE(Player().IsAdsRemoved());
+    EXPECT_EQ(Player().GetGold(), 500);
+
+    Do("fault /payment/verifyPayment drop");
+    Purchases().RestorePurchases({});
+    Do("wait 1\nfault /payment/verifyPayment off\nrequests\nwait 2");
+    EXPECT_EQ(Requests("/payment").size(), 1u);
+    EXPECT_EQ(Player().GetGold(), 500);
 }
 
 TEST_F(PurchaseTest, RestoringBringsBackOnlyWhatLasts) {

@@ -47,6 +47,27 @@ TEST_F(RewardControllerTest, AVideoDoublesASeasonalRewardButNotItsInfiniteLives)
     EXPECT_EQ(Lives().CalculateTimestampToEndInfiniteLife(), 3600);
 }
 
+TEST_F(RewardControllerTest, AProductGivesWhatItsRowPromises) {
+    const struct {
+        ProductTypes product;
+        ItemRewards goods;
+        bool removesAds;
+    } cases[] = {
+        {ProductTypes::MegaBundle, {2000, 360, {{Hint, 20}, {FreezeTime, 20}, {Magnet, 20}, {ExtraTime, 20}}}, false},
+        {ProductTypes::EndlessTreasure4, {500, 720, {{Magnet, 5}, {ExtraTime, 5}}}, false},
+        {ProductTypes::RemoveAds11, {}, true},
+        {ProductTypes::RemoveAdsOfferNonConsumable, {200, 0, {}}, true},
+        {ProductTypes::BattlePass, {}, false},
+    };
+    for (const auto& [product, goods, removesAds] : cases) {
+        SCOPED_TRACE(ToString(product));
+        const PurchaseReward reward = Rewards().CalculatePurchaseReward(product);
+        EXPECT_EQ(ItemRewards(reward.GoldRewardAmount, reward.InfiniteLifeRewardMinutes, reward.PowerUpRewardList),
+                  goods);
+        EXPECT_EQ(reward.IsRemoveAds, removesAds);
+    }
+}
+
 TEST_F(RewardControllerTest, ThePiggyBankIsEmptiedOnlyWhenItsGoldIsPaid) {
     Player().SetPiggyBankCollectedGoldCount(200);
     const PurchaseReward reward = Rewards().CalculatePurchaseReward(ProductTypes::PiggyBank);
