@@ -32,7 +32,7 @@ constexpr const char* DeviceTroubles[] = {"offline", "offline", "ads noload", "a
 constexpr const char* Links[] = {"tandix://claim?offerId=welcome", "tandix://claim?offerId=boosters",
                                  "tandix://rv?offerId=bonus", "tandix://claim?offerId=%zz&", "tandix://"};
 constexpr const char* Texts[] = {"Ada", "<b>x</size>", "🐒🍌", "\"'; --", "a rather long text for one small field"};
-constexpr const char* Provisions[] = {"gold 0", "gold 5000", "lives 0", "lives 1", "lives 5"};
+constexpr const char* Provisions[] = {"gold 1", "gold 5000", "lives 0", "lives 1", "lives 5"};
 constexpr int SecondsAway[] = {0, 5, 90, 1900, 22'000, 90'000};
 /// From a double tap to a look at the screen.
 constexpr int FramesBetweenActions[] = {0, 0, 2, 6, 15, 25, 40};
