@@ -33,7 +33,7 @@ uniform sampler2D uShadowMap;
 
 // Darker the deeper this point lies below the blurred top of the heap.
 float Shadow() {
-    return clamp((texture(uShadowMap, vShadow.xy).r - max(vShadow.z, 0.0)) * 8.0, 0.0, 1.0);
+    return clamp((texture(uShadowMap, vShadow.xy).r - max(vShadow.z, 0.0)) * 6.5, 0.0, 0.85);
 }
 #else
 float Shadow() {

@@ -95,7 +95,8 @@ void UfoItem::OnAttached() {
     _beamMotes->GetNode().SetLocalPosition({0, 1 - BeamLength, 0});
 
     CollectTransform = &GetNode().AddChild("Hatch");
-    CollectTransform->SetLocalPosition({0, -0.8f, 0});
+    // Low enough in the beam for the camera to see it under the saucer's rim.
+    CollectTransform->SetLocalPosition({0, -2.3f * livery.scale, 0});
     CollectItemsParentTransform = &GetNode().AddChild("Items");
 }
 

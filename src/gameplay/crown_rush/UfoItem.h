@@ -13,7 +13,7 @@ class UfoItem : public Component {
 public:
     explicit UfoItem(CrownRushTiers tier) : _tier(tier) {}
 
-    Node* CollectTransform = nullptr;  // the hatch that items fly to
+    Node* CollectTransform = nullptr;  // where items fly to and dwindle
     Node* CollectItemsParentTransform = nullptr;
 
     /// It rocks under the load while it lifts.

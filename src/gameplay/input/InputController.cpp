@@ -65,6 +65,7 @@ void InputController::OnApplicationPause(bool isPaused) {
 
 void InputController::SimulateTouchDownForTheFirstTime() {
     Input::PushTouch(TouchPhase::Began, Vec2(0));
+    Input::PushTouch(TouchPhase::Canceled, Vec2(0));
 }
 
 void InputController::RestartLevel(int delta) {

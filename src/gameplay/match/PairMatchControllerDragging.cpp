@@ -24,6 +24,8 @@ constexpr size_t MostSphereHits = 20;
 constexpr float MoveSmoothTime = 0.02f;
 constexpr float ThrowForceMultiplier = 35;  // impulse for each unit that the item trailed the finger
 constexpr float AudibleThrow = 8;
+// A held item is drawn this much nearer to the camera than its body, so that no part of a deep heap covers it.
+constexpr float HeldItemLift = 1.5f;
 
 Vec2 FingerPosition() {
     const std::optional<Touch> touch = Input::GetTouch();
@@ -119,7 +121,7 @@ void PairMatchController::OnFixedStep() {
 
 void PairMatchController::OnLateUpdate() {
     PairMatchItem* item = _movingPairMatchItem;
-    if (item) item->ShowAt(_targetPairMatchItemPos);
+    if (item) item->ShowAt(_targetPairMatchItemPos - _parts.viewCamera.GetNode().Forward() * HeldItemLift);
     _parts.matchPoint.SetInviting(item && Contains(_waitingPairMatchItemList, item));
 }
 

@@ -18,6 +18,9 @@
 namespace tandix {
 namespace {
 
+// Brighter than a single model needs, since most of a heap lies tilted and in its own shade.
+constexpr Color HeapAmbient{0.51f, 0.5f, 0.5f, 1};
+
 /// Orthographic, so that an item is as large at the far wall as at the near one. The tray sets its size.
 Camera& AddViewCamera(Node& root) {
     auto& camera = root.Spawn<Camera>("GameCamera");
@@ -45,6 +48,7 @@ GameplayStage GameplayStage::Build(Node& root, GamePlaySceneController& scene) {
     auto& follow = camera.GetNode().Add<tandix::CameraFollowController>();
     follow.PrepareCamera();
     auto& light = root.Spawn<tandix::DirectionalLight>("Light");
+    light.ambient = HeapAmbient;
     Canvas& overlay = *Canvas::Create(root, CanvasLayer::Hud + 10, "BoardEffects");
     overlay.SetBlocksInput(false);
 

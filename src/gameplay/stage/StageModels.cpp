@@ -15,8 +15,8 @@ constexpr float HoleCornerRadius = 1.1f;
 constexpr float MatchPointRimWidth = 0.42f;
 constexpr float LidTop = 0.16f;
 
-constexpr Color GoldTop = Color::Hex(0xFFC83D);
-constexpr Color GoldSide = Color::Hex(0xF59A1B);
+constexpr Color GoldTop = Color::Hex(0xF5B834);
+constexpr Color GoldSide = Color::Hex(0xE88E18);
 constexpr Color GoldFoot = Color::Hex(0xD9690F);
 
 /// One loop of a frame: so far outside the frame's opening, and so high.
@@ -103,7 +103,7 @@ TexturePtr TrayCloth(Vec2 floorSize) {
             const Vec2 wave = glm::sin(Vec2(place.x + place.y, place.x - place.y) * Pi / QuiltSize);
             const float quilt = glm::clamp(wave.x * wave.y * 8, -1.0f, 1.0f);
             const float light = open * (0.92f - glm::dot(fromCentre, fromCentre) * 1.1f + quilt * 0.035f);
-            cloth.At(x, y) = ToColor32(Lerp(Color::Hex(0x122A6B), Color::Hex(0x2F66C8), light));
+            cloth.At(x, y) = ToColor32(Lerp(Color::Hex(0x0F235C), Color::Hex(0x234EA3), light));
         }
     }
     return std::make_shared<Texture>(std::move(cloth));

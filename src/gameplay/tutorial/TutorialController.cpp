@@ -2,7 +2,6 @@
 
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/stage/StageLayout.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
 #include "ui/theme/Icon.h"
@@ -13,6 +12,7 @@ namespace {
 constexpr float HandMovePosY = 1;
 constexpr Vec3 HandMoveOffset{0.2f, 0, -1.2f};  // puts the fingertip, not the palm, on the spot
 constexpr float HandMoveSeconds = 2;
+constexpr Vec3 CaptionPosition{0, 0, 24.6f};  // between the items and the far wall, at any shape of screen
 
 Vec3 HandPositionOver(const Node& node) {
     return Vec3(node.Position().x, HandMovePosY, node.Position().z) + HandMoveOffset;
@@ -28,7 +28,8 @@ void TutorialController::OnCreate() {
                              })
                            .Padding({56, 30})
                            .Gap(4)
-                           .At(Anchor::Top, 0, -StageLayout::TopInset - 130);
+                           .Pin(Anchor::Center)
+                           .Bind(_caption);
     const Ui hand = Picture(Icon::HandPressed).Size(220).Pin(Anchor::Center).Bind(_hand);
     Canvas::Create(GetNode(), CanvasLayer::Hud + 1, "Tutorial")
         ->SafeArea()
@@ -40,6 +41,7 @@ void TutorialController::ShowTutorial(const Level& level) {
     if (_isTutorialShowed || items.empty() || !items.front()) return;
     _isTutorialShowed = true;
     _tutorial->SetVisible(true);
+    _caption->MoveTo(Canvas::FromScreen(_camera.WorldToScreen(CaptionPosition)));
     StartHandSequence(items.front()->GetNode(), _targetTransform);
 }
 

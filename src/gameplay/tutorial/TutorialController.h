@@ -26,6 +26,7 @@ private:
     const Camera& _camera;
     const Node& _targetTransform;
     Handle<Widget> _tutorial;
+    Handle<Widget> _caption;
     Handle<Widget> _hand;
     Tween _tutorialSequence;
     bool _isTutorialShowed = false;

@@ -5,9 +5,12 @@
 #include "gameplay/catalogue/PairController.h"
 #include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/generation/KindListBuilder.h"
+#include "gameplay/item/PairMatchItem.h"
 #include "gameplay/level/DifficultyHelperDTO.h"
 #include "gameplay/level/LevelController.h"
+#include "gameplay/match/PairMatchController.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/Scenes.h"
 #include "support/LevelTest.h"
 
 namespace tandix {
@@ -53,6 +56,21 @@ TEST_F(Generation, EveryBuiltInLevelIsFullOfPairsOverManySeeds) {
             KindListBuilder::RemoveABItemsFromList(kinds);
             ASSERT_EQ(std::ssize(kinds) * 2, level.CellCount()) << "level " << number << ", seed " << seed;
         }
+    }
+}
+
+TEST_F(Generation, EverySizeOfLevelLandsWholeInTheTray) {
+    for (const auto [number, count] : {std::pair(1, 8), {3, 36}, {4, 144}, {6, 216}, {10, 288}}) {
+        const PairMatchController& board = *Enter(number).PairMatchController;
+        const Rect floor = board.GetFloorArea();
+        Counts counts;
+        for (const PairMatchItem* item : Scenes::Root().FindAllInChildren<PairMatchItem>()) {
+            ++counts[item->PairMatchItemType];
+            EXPECT_TRUE(floor.Contains({item->Position().x, item->Position().z})) << item->GetNode().name;
+        }
+        EXPECT_EQ(Total(counts), count) << "level " << number;
+        EXPECT_EQ(board.GetRemainingMatches() * 2, count) << "level " << number;
+        for (const auto& [kind, items] : counts) EXPECT_EQ(items, 2) << ToString(kind) << " in level " << number;
     }
 }
 

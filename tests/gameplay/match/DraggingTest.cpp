@@ -1,3 +1,4 @@
+#include "drive/Observe.h"
 #include "gameplay/BoardTest.h"
 #include "gameplay/match/MatchPoint.h"
 #include "gameplay/stage/StageLayout.h"
@@ -29,6 +30,23 @@ TEST_F(DraggingTest, OnlyAFlickThrows) {
     Game().Touch(TouchPhase::Moved, {450, 300});
     Game().Touch(TouchPhase::Ended, {450, 300});
     EXPECT_GT(items[0]->GetVelocity().x, 10);
+}
+
+TEST_F(DraggingTest, AnItemLetGoAnywhereOnThePlateIsSeatedHoweverFastTheFinger) {
+    Deal({Apple, Acorn});
+    for (const int lingerFrames : {0, 2, 6}) {
+        for (const Vec2 offset : {Vec2(0, 0), {-80, 0}, {80, 0}, {0, -45}, {0, 45}, {-65, 35}}) {
+            Hold(0);
+            DropAt(Game(), {400, 250});
+            Hold(0);
+            Game().Touch(TouchPhase::Moved, MatchPointPixel() + offset);
+            Game().StepFrames(lingerFrames);
+            Game().Touch(TouchPhase::Ended, MatchPointPixel() + offset);
+            Do("wait 0.6");
+            EXPECT_EQ(Board().GetMatchingPairMatchItem(), items[0])
+                << offset.x << ", " << offset.y << " after " << lingerFrames << " frames";
+        }
+    }
 }
 
 TEST_F(DraggingTest, ACancelledTouchLetsGo) {
@@ -63,7 +81,7 @@ TEST_F(DraggingTest, NothingIsLostOrOutOfReachAfterHardThrows) {
         Game().Touch(TouchPhase::Moved, target);
         Game().Touch(TouchPhase::Ended, target);
         Game().StepFrames(3);
-        ASSERT_TRUE(State("/popup").IsNull());
+        ASSERT_EQ(ActivePopupName(), "");
     }
     Do("wait 3");
 

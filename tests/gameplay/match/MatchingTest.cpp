@@ -145,6 +145,19 @@ TEST_F(MatchingTest, ComboLightningFollowsItsThresholds) {
     }
 }
 
+TEST_F(MatchingTest, WithFivePairsLeftTheWallsCloseInAndTheItemsGrowOnce) {
+    Deal({Apple, Acorn, Banana, Cat, Dog, Duck, Bee});
+    Controllers().ConfigController->GrowLastTenItemsABStatus = 1;
+    const float wall = Board().GetRightBorderPosition().x;
+    Do("match 1\nwait 1");
+    EXPECT_EQ(Board().GetRightBorderPosition().x, wall);
+
+    Do("match 2\nwait 13");
+    EXPECT_NEAR(Board().GetRightBorderPosition().x, wall - 0.6f, 0.001f);
+    for (const PairMatchItem* item : Board().GetInstantiatedPairMatchItemList())
+        EXPECT_NEAR(item->GetMeshLocalScale().x, 1.15f, 0.001f);
+}
+
 TEST_F(MatchingTest, TheOutlineHintShowsOnePairAtATime) {
     Deal({Apple, Acorn});
     const auto outlined = [] { return Scenes::Root().FindAllInChildren<MeshOutline>().size(); };

@@ -34,6 +34,12 @@ const Command ShotCommand("shot", [](Driver&, Arguments& arguments, json::Value&
     if (!Global<Renderer>().Screenshot().SavePng(path)) throw DriverError("cannot write " + path);
 });
 
+const Command QualityCommand("quality", [](Driver&, Arguments& arguments, json::Value&) {
+    const std::string name = arguments.Word();
+    if (name != "low" && name != "high") throw DriverError("quality is low or high");
+    Global<Renderer>().SetQuality(name == "low" ? RenderQuality::Low : RenderQuality::High);
+});
+
 const Command RestartCommand("restart", [](Driver& driver, Arguments&, json::Value&) { driver.Restart(); });
 
 const Command QuitCommand("quit", [](Driver& driver, Arguments&, json::Value&) { driver.Quit(); });
