@@ -1,22 +1,69 @@
+// Opening every screen takes long, so each of the three screen sizes also answers one other question.
+
+#include <algorithm>
+#include <functional>
+
+#include "drive/Observe.h"
 #include "drive/Screens.h"
+#include "platform/runtime/Scenes.h"
 #include "support/GameTest.h"
+#include "ui/popup/Popup.h"
+#include "ui/popup/PopupController.h"
 
 namespace tandix {
 namespace {
 
-class EveryScreen : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {};
+/// The popups, by class, on which the back key does nothing.
+constexpr std::string_view IgnoreTheBackKey[] = {
+    "AdBlockTutorialPopup",  "CheckUsOutOnFacebookPopup",
+    "ChestRewardPopup",      "EventPausePopup",
+    "EyeBreakPopup",         "IDFAPopup",
+    "PiggyBankCollectPopup", "PurchaseValidatingPopup",
+    "QuitGameConfirmPopup",  "SkipItsPopup",
+    "SkipItsTutorialPopup",  "TermsOfServiceUpdatePopup",
+    "TimeoutReportPopup",    "UseAdBlockPopup",
+};
 
-TEST_P(EveryScreen, OpensWithNothingClipped) {
-    std::tie(options.engine.width, options.engine.height) = GetParam();
-    for (const auto& [name, screen] : Screens::All()) {
-        SCOPED_TRACE(name);
-        Do("open " + name);
-        EXPECT_EQ(State("/clipped"), json::Value::Array());
+/// Screens whose popup heeds the key but stays. It closes every other one.
+constexpr std::string_view StayOpen[] = {
+    "ChallengeEndRewardPopup",  // the key stands for a home button, which it lacks
+    "TimeUpPopup",              // it first warns of what would be lost
+};
+
+class EveryScreen : public GameTest {
+protected:
+    void OpenEach(int width, int height, const std::function<void(const std::string& name)>& examine = {}) {
+        options.engine.width = width;
+        options.engine.height = height;
+        for (const auto& [name, screen] : Screens::All()) {
+            SCOPED_TRACE(name);
+            Do("open " + name);
+            EXPECT_EQ(State("/clipped"), json::Value::Array());
+            if (examine) examine(name);
+        }
     }
+};
+
+TEST_F(EveryScreen, FitsAPhoneAndHasAWayHome) {
+    AllowError("Eye break interstitial failed to load.");  // the shipped configuration has no ad for the sample break
+    OpenEach(540, 960, [this](const std::string&) { EXPECT_TRUE(Try("home")); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreen,
-                         testing::Values(std::pair(540, 960), std::pair(1080, 2340), std::pair(768, 1024)));
+TEST_F(EveryScreen, FitsATallPhoneAndAnswersTheBackKey) {
+    OpenEach(1080, 2340, [this](const std::string& name) {
+        const Handle<Popup> popup = Popups().GetCurrentActivePopup();
+        if (!popup) return;
+        const bool stays =
+            std::ranges::count(IgnoreTheBackKey, ActivePopupName()) > 0 || std::ranges::count(StayOpen, name) > 0;
+        Do("back");
+        const bool isLeaving = !popup || popup->IsClosed() || !IsSceneShown(Scenes::ActiveName());
+        EXPECT_EQ(isLeaving, !stays);
+    });
+}
+
+TEST_F(EveryScreen, FitsATablet) {
+    OpenEach(768, 1024);
+}
 
 }  // namespace
 }  // namespace tandix

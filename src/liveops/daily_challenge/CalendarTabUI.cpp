@@ -25,8 +25,10 @@ void CalendarTabUI::OnShow() {
     UiList cells;
     for (const char* name : {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"})
         cells.push_back(Stack({Label(name, Theme::Caption)}).Width(CellSize.x));
-    for (int blank = DateTime{today.year, today.month, 1}.DayOfWeek(); blank > 0; --blank) cells.push_back(Spacer(1));
+    const auto addBlank = [&cells] { cells.push_back(Stack().Width(CellSize.x)); };
+    for (int blank = DateTime{today.year, today.month, 1}.DayOfWeek(); blank > 0; --blank) addBlank();
     for (int day = 1; day <= DaysInMonth(today.year, today.month); ++day) cells.push_back(DayCell(day, today.day));
+    while (cells.size() % 7 != 0) addBlank();  // the grid would centre a short last week
 
     Clear();
     const Ui title = Label(DailyChallengeController::GetLongDateString(today), Theme::Strong).FontSize(68);

@@ -1,10 +1,10 @@
 #include "ui/popup/Popup.h"
 
 #include "core/ControllerManager.h"
-#include "core/audio/AudioController.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Input.h"
 #include "ui/popup/PopupController.h"
+#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 
@@ -60,10 +60,10 @@ void Popup::ClosePopup(bool closeDark, Action onClose) {
     Popups().ClosePopup(*this, closeDark, onClose ? onClose : PropertyArgs->OnPopupClose);
 }
 
-// The key press that brought a popup up, by closing the one before it, is not meant for it.
+// A press that brought this popup up is not meant for it, and one that closes it at once is not for the scene below.
 void Popup::PollBackKey() {
     const bool isListening = !_isHidden && !_isPopupAlreadyClosed && IsActiveAndEnabled();
-    if (isListening && Time::Frame() > _shownInFrame && Input::WasPressed(Key::Back)) OnHandleBackButton();
+    if (isListening && Time::Frame() > _shownInFrame && Input::TakeKey(Key::Back)) OnHandleBackButton();
 }
 
 void Popup::OnCloseButtonClicked() {
@@ -72,7 +72,7 @@ void Popup::OnCloseButtonClicked() {
 }
 
 void Popup::PlayClickButtonAudio() {
-    Controllers().AudioController->PlaySoundOneShot(AudioController::ButtonAudioClip);
+    PlayButtonClick();
 }
 
 void Popup::CrashlyticsLog(const std::string& message) {

@@ -1,10 +1,14 @@
 #include <fmt/core.h>
 
 #include "MenuTest.h"
+#include "core/config/ConfigController.h"
 #include "drive/Observe.h"
 #include "economy/offers/RemoveAdsPopup.h"
+#include "level_ui/boosters/PreLevelPowerUpPopup.h"
+#include "liveops/daily_challenge/DailyChallengeDTO.h"
 #include "platform/device/Device.h"
 #include "ui/community/CheckUsOutOnFacebookController.h"
+#include "ui/generic/MessagePopup.h"
 #include "ui/rate_us/RateUsPopup.h"
 #include "ui/rate_us/RateUsUI.h"
 
@@ -36,6 +40,27 @@ TEST_F(MenuPopups, ADoubleTapOnFollowPaysAndOpensThePageOnce) {
     Do("wait 0.5\ndoubletap #check-it-out\nuntil no popup");
     EXPECT_EQ(Player().GetGold(), gold + 10);
     EXPECT_EQ(Device::OpenedUrls().size(), 1u);
+}
+
+TEST_F(MenuPopups, ADoubleTapOnAPaidReplayChargesOnce) {
+    GoHome();
+    Controllers().ConfigController->DailyChallengeConfig->expiredCoinCost = 40;
+    const int gold = Player().GetGold();
+    int plays = 0;
+    Popups().ShowPreLevelPowerUpPopup(
+        {.SelectedDate = DateTime{2020, 1, 3}, .HasReplayCost = true, .OnPlayButtonClicked = Count(plays)});
+    Do("wait 0.5\ndoubletap #play\nuntil no popup");
+    EXPECT_EQ(Player().GetGold(), gold - 40);
+    EXPECT_EQ(plays, 1);
+}
+
+TEST_F(MenuPopups, TheBackKeyThatClosesAPopupAtOnceGoesNoFurther) {
+    Do("give level 3\nplay");
+    MessagePopupArgs args;
+    args.ShowWithoutFade = true;
+    Popups().ShowMessagePopup(args);
+    Do("wait 0.5\nback\nwait 0.5");
+    EXPECT_EQ(ActivePopupName(), "");
 }
 
 TEST_F(MenuPopups, OnlyFourOrFiveStarsLeadToTheStore) {

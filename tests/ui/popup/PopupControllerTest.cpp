@@ -1,3 +1,4 @@
+#include <map>
 #include <sstream>
 
 #include "core/scenes/SceneLoadingController.h"
@@ -10,8 +11,8 @@ namespace {
 
 struct Case {
     const char* name;
-    /// Separated by spaces. A capital letter queues that popup; "<B" puts it in front, "^B" stacks it, and "!B" stacks
-    /// it without waiting for what came before.
+    /// Separated by spaces. A capital letter queues that popup's record; "<B" puts it in front, "=B" does so unless it
+    /// is waiting, "^B" stacks it, and "~B" bypasses the queue. A step after "!" does not wait for the one before.
     const char* steps;
     const char* active;  // the popups that were active, in turn
     bool backdrop;
@@ -27,16 +28,31 @@ protected:
         if (step == "back") return void(Do("back"));
         if (step == "scene") return Controllers().SceneLoadingController->OpenScene("MenuScene", false);
 
-        MessagePopupArgs args{.Message = step.substr(step.size() - 1)};
-        args.Stack = step[0] == '^' || step[0] == '!';
-        const auto record = MakePopupRecord(args, MakePopupTemplate<MessagePopup>());
-        step[0] == '<' ? Popups().AddPopupToFrontOfQueue(record) : Popups().AddPopupToQueue(record);
+        if (step == "close-active") return Popups().CloseActivePopup(true);
+        if (step == "close-first") return _first->ClosePopup();
+
+        PopupController::Record& record = _records[step.back()];
+        if (!record) {
+            record = MakePopupRecord(MessagePopupArgs{.Message = {step.back()}}, MakePopupTemplate<MessagePopup>());
+        }
+        record->Stack = step[0] == '^';
+        switch (step[0]) {
+            case '<': return Popups().AddPopupToFrontOfQueue(record);
+            case '=': return Popups().AddPopupToFrontOfQueueUnique(record);
+            case '~': return Popups().ShowPopUpWithoutQueueSystem(record);
+            default: Popups().AddPopupToQueue(record);
+        }
+        if (!_first) _first = Popups().GetCurrentActivePopup();
     }
 
     static char Active() {
         const Popup* popup = Popups().GetCurrentActivePopup();
         return popup ? static_cast<MessagePopupArgs&>(*popup->PropertyArgs).Message[0] : '-';
     }
+
+private:
+    std::map<char, PopupController::Record> _records;
+    Handle<Popup> _first;
 };
 
 TEST_P(PopupQueue, ShowsThePopupsInOrder) {
@@ -49,8 +65,9 @@ TEST_P(PopupQueue, ShowsThePopupsInOrder) {
 
     std::istringstream steps(GetParam().steps);
     for (std::string step; steps >> step;) {
-        if (!step.starts_with('!')) settle();
-        Perform(step);
+        const bool isAtOnce = step.starts_with('!');
+        if (!isAtOnce) settle();
+        Perform(step.substr(isAtOnce ? 1 : 0));
     }
     settle();
     EXPECT_EQ(active.substr(1), GetParam().active);
@@ -66,8 +83,14 @@ const Case Cases[] = {
     {"QueueFirstFallsBackOnTheStack", "A ^B close-queue-first", "ABA", true},
     {"ClosingAtOnceSkipsTheStack", "A ^B close-now", "AB-", false},
     {"TheBackdropCanBeKept", "A close-keep-dark", "A-", true},
-    {"StackingOnAClosingPopupQueues", "A close !B close", "AB-", false},
-    {"TwoStackedAtOnceBothShow", "A ^B !C close close", "ABAC", true},
+    {"StackingOnAClosingPopupQueues", "A close !^B close", "AB-", false},
+    {"TwoStackedAtOnceBothShow", "A ^B !^C close close", "ABAC", true},
+    {"AWaitingRecordIsNotAddedTwice", "A =B =C =B close close close", "ACB-", false},
+    {"APopupOutsideTheQueueIsNeverActive", "~A", "", false},
+    {"ASecondCloseJoinsTheFirst", "A B C close !close-active", "AB", true},
+    {"AHiddenPopupClosesOnlyItself", "A ^B close-first back", "AB-", false},
+    {"APopupCanCloseOnItsWayToTheStack", "A ^B !close-first close", "AB-", false},
+    {"ASceneChangeCutsAHideShort", "A B close !scene", "A-", false},
     {"ASceneChangeDropsEverything", "A B ^C scene", "AC-", false},
 };
 

@@ -14,6 +14,8 @@ constexpr float RoundSeconds = 0.25f;
 constexpr float PatienceSeconds = 120;
 /// A screen that shows no way out for this long gets the back key.
 constexpr int RoundsBeforeBackKey = 8;
+/// A view that `open` laid over the menu may have no way out of its own. A popup must have one.
+constexpr int RoundsBeforeReload = 32;
 /// The menu must stay clear for this long, since an ad or a popup may follow the last tap.
 constexpr int RoundsToSettle = 2;
 
@@ -29,6 +31,10 @@ MenuUI* FindMenu() {
 
 bool IsMenuUncovered() {
     return FindMenu() && !Popups().IsPopupActive() && CanTap("#tab-home");
+}
+
+bool IsUnderSampleView() {
+    return FindMenu() && !Popups().IsPopupActive() && !IsMenuUncovered() && Scenes::Root().FindNode("SampleScreen");
 }
 
 bool IsHome() {
@@ -53,16 +59,13 @@ const Command HomeCommand("home", [](Driver& driver, Arguments&, json::Value&) {
     if (const auto touch = Input::GetTouch(); touch && !touch->IsOver()) driver.Do("touch cancel");
     int roundsAtHome = 0;
     int roundsStuck = 0;
-    bool hasTriedBackKey = false;
+    int roundsUnderSample = 0;
     for (int round = 0; round < PatienceSeconds / RoundSeconds; ++round) {
         roundsAtHome = IsHome() ? roundsAtHome + 1 : 0;
         if (roundsAtHome >= RoundsToSettle) return;
         roundsStuck = TapTowardsHome(driver) ? 0 : roundsStuck + 1;
-        if (roundsStuck > 0 && roundsStuck % RoundsBeforeBackKey == 0) {
-            // A view that `open` laid over the menu may have no way out of its own.
-            const bool isSample = FindMenu() && Scenes::Root().FindNode("SampleScreen");
-            driver.Do(std::exchange(hasTriedBackKey, true) && isSample ? "open MainMenuPage" : "back");
-        }
+        if (roundsStuck > 0 && roundsStuck % RoundsBeforeBackKey == 0) driver.Do("back");
+        if (IsUnderSampleView() && ++roundsUnderSample == RoundsBeforeReload) driver.Do("open MainMenuPage");
         driver.Wait(RoundSeconds);
     }
     throw DriverError("found no way home from " + Scenes::ActiveName() + " " + ActivePopupName());

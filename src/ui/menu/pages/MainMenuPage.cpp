@@ -90,7 +90,6 @@ void MainMenuPage::BuildLayout() {
     Add(Stack(content).Fill());
 }
 
-// Ahead of the popups, so that the key which closes one is not also taken for a wish to leave.
 void MainMenuPage::OnCreate() {
     Application::Frame().OnBeforeUpdate.Add(this, &MainMenuPage::PollBackKey);
 }

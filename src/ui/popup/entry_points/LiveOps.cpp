@@ -5,6 +5,7 @@
 namespace tandix {
 
 void PopupController::ShowDailyChallengePopup(DailyChallengePopUpArgs args) {
+    LogRequest(__func__, __func__);
     ShowGenericConfirmPopup({args, "Take on today's challenge?", "Play", args.OnPlayButtonClicked});
 }
 

@@ -41,11 +41,11 @@ void PopupController::ShowSubscriptionRewardPopup(SubscriptionRewardPopupArgs ar
 }
 
 void PopupController::ShowSubscriptionBasicOfferPopup(SubscriptionOfferPopupArgs args) {
-    Request<SubscriptionBasicOfferPopup>(__func__, args);
+    Request<SubscriptionBasicOfferPopup>("SubscriptionBasicOfferPopup", args);
 }
 
 void PopupController::ShowSubscriptionAdvancedOfferPopup(SubscriptionOfferPopupArgs args) {
-    Request<SubscriptionAdvancedOfferPopup>(__func__, args);
+    Request<SubscriptionAdvancedOfferPopup>("SubscriptionAdvancedOfferPopup", args);
 }
 
 }  // namespace tandix

@@ -10,6 +10,7 @@
 namespace tandix {
 
 void PopupController::ShowProfilePopup() {
+    LogRequest(__func__, __func__);
     const UserController& user = *Controllers().UserController;
     ShowMessagePopup({.Message = fmt::format("{}\nLevel {}", user.GetNickname(), user.GetUserLevel())});
 }
@@ -20,6 +21,7 @@ void PopupController::ShowProfileAnnouncementPopup(PopupArgs args) {
 }
 
 void PopupController::ShowNameInvalidPopup(NameInvalidPopupArgs args) {
+    LogRequest("ShowNicknameInvalidPopup", "ShowNicknameInvalidPopup");
     const bool isTeam = args.InvalidType == NameInvalidTypes::Team;
     if (!isTeam) args.OnPopupClose = [] { Popups().ShowNicknamePopup({.ForceRename = true}); };
     ShowMessagePopup({args, fmt::format("Your {} currently violates our Terms of Service. Please select a new name.",
@@ -27,6 +29,7 @@ void PopupController::ShowNameInvalidPopup(NameInvalidPopupArgs args) {
 }
 
 void PopupController::ShowLeaderboardPopup(PopupArgs args) {
+    LogRequest(__func__, __func__);
     ShowMessagePopup({args, "Rankings are coming soon!"});
 }
 
