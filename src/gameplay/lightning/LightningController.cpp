@@ -70,6 +70,14 @@ bool LightningController::Strike(int pairCount) {
     return true;
 }
 
+void LightningController::StopStrikes() {
+    StopAllTasks();
+    for (LineRenderer* bolt : std::exchange(_spawnedLightningLineRenderers, {})) _boltPool->Release(bolt->GetNode());
+    for (PairMatchItem* item : std::exchange(_struckItems, {})) {
+        if (item) item->DestroyNode();
+    }
+}
+
 Task LightningController::PlayStrike(std::vector<PairMatchItemList> groups) {
     std::vector<LineRenderer*> bolts;
     float delay = 0;
@@ -99,6 +107,9 @@ LineRenderer* LightningController::DrawBolt(const PairMatchItem& from, const Pai
 }
 
 void LightningController::Electrify(PairMatchItem& item, float delay) {
+    Remove(_struckItems, nullptr);
+    _struckItems.emplace_back(item);
+
     auto& glow = item.GetNode().Spawn<LightningVFX>("Glow");
     glow.GetNode().SetLocalScale(1 / item.GetNode().LocalScale().x);
     glow.Play(LightningAnimationTime, {});

@@ -21,6 +21,8 @@ public:
     void Initialize(GamePlaySceneController& scene) { _scene = &scene; }
     void UseLightning(int pairCount) { Strike(pairCount); }
     void UseComboLightning(int comboAmount);
+    /// Removes the bolts and the struck items at once, without their stars.
+    void StopStrikes();
 
     static int GetPairCountDependingUponConfigs(int comboAmount);
     /// Groups of three, in order; the last may be smaller.
@@ -38,6 +40,7 @@ private:
     NodePool* _boltPool = nullptr;
     std::vector<TexturePtr> _allLightningTextures;
     std::vector<LineRenderer*> _spawnedLightningLineRenderers;
+    PairMatchItemList _struckItems;
     float _fpsCounter = 0;
     size_t _textureIndex = 0;
 };

@@ -80,6 +80,7 @@ void PairMatchController::StopPairMatch() {
 void PairMatchController::DestroyPairMatch() {
     StopAllTasks();
     _parts.matchPoint.DestroyMatchPoint();
+    _parts.lightning.StopStrikes();
 }
 
 void PairMatchController::OnUpdate() {

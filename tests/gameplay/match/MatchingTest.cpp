@@ -136,6 +136,17 @@ TEST_F(MatchingTest, LightningLeavesEventScoringToOneCallAndCanWinTheLevel) {
     EXPECT_EQ(Lightning().GetNode().FindAllInChildren<LineRenderer>().size(), 4);
 }
 
+TEST_F(MatchingTest, ARestartDuringAStrikeCarriesNothingOver) {
+    Play(3);
+    Lightning().UseLightning(2);
+    Do("wait 0.1");
+    Scene().RestartGameFromPause();
+    Do("wait 0.1");
+    EXPECT_EQ(Scenes::Root().FindAllInChildren<PairMatchItem>().size(), 36);
+    for (const LineRenderer* bolt : Lightning().GetNode().FindAllInChildren<LineRenderer>())
+        EXPECT_FALSE(bolt->IsActive());
+}
+
 TEST_F(MatchingTest, ComboLightningFollowsItsThresholds) {
     Play();
     for (const auto [combo, pairs] : {std::pair(2, 0), {3, 1}, {5, 1}, {6, 2}, {9, 3}}) {

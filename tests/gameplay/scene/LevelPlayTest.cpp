@@ -1,3 +1,5 @@
+#include "ads/models/DynamicDifficultyController.h"
+#include "ads/models/RLDynamicDifficultyModelDTO.h"
 #include "core/config/ConfigController.h"
 #include "core/performance/PerformanceController.h"
 #include "gameplay/boosters/PowerUpController.h"
@@ -38,6 +40,22 @@ TEST_F(LevelPlay, TheTiersShortenAndSlowTheClock) {
     Player().SetHelperTier(1);
     EXPECT_EQ(Enter(3).Attempt().calculatedStartTime, 65);
     EXPECT_EQ(SecondsLostIn(20), 10);
+}
+
+TEST_F(LevelPlay, TheDifficultyModelSetsTheClockOnlyWhenItMayIntervene) {
+    GamePlaySceneController& scene = Enter(3);
+    RLDynamicDifficultyModelDTO& model = *Controllers().ConfigController->RLDynamicDifficultyModelConfig;
+    model = {.useModel = true};
+    scene.RestartGameFromPause();
+    Game().WaitUntil("the model's answer", [] { return DynamicDifficultyController::GetResults() != nullptr; });
+    const int advised = DynamicDifficultyController::GetResults()->result.at(0).next_level_start_timer_balance;
+    ASSERT_NE(advised, 90);
+
+    scene.RestartGameFromPause();
+    EXPECT_EQ(scene.CurrentCountdownSeconds, 90);
+    model.useIntervention = true;
+    scene.RestartGameFromPause();
+    EXPECT_EQ(scene.CurrentCountdownSeconds, advised);
 }
 
 TEST_F(LevelPlay, PauseHoldAndFreezeStopTheClock) {
