@@ -52,27 +52,30 @@ Color32 Unweighted(const Vec4& value) {
     return {ToByte(value.r * scale), ToByte(value.g * scale), ToByte(value.b * scale), ToByte(value.a)};
 }
 
-/// Tent-filters every row to a new length and returns the result transposed, so that two calls resize both ways.
-std::vector<Vec4> ResampleRows(const std::vector<Vec4>& pixels, int length, int rows, int newLength) {
-    std::vector<Vec4> result(static_cast<size_t>(newLength) * rows);
+/// The run of source pixels that makes one pixel of a resized line, with weights that add up to 1.
+struct Taps {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Taps> TentFilter(int length, int newLength) {
     const float step = static_cast<float>(length) / newLength;
     const float reach = std::max(step, 1.0f);
+    std::vector<Taps> filter(newLength);
     for (int to = 0; to < newLength; ++to) {
+        auto& [first, weights] = filter[to];
         const float center = (to + 0.5f) * step - 0.5f;
-        const int first = std::max(static_cast<int>(std::ceil(center - reach)), 0);
+        first = std::max(static_cast<int>(std::ceil(center - reach)), 0);
         const int last = std::min(static_cast<int>(center + reach), length - 1);
-        for (int row = 0; row < rows; ++row) {
-            Vec4 sum(0);
-            float total = 0;
-            for (int from = first; from <= last; ++from) {
-                const float weight = 1 - std::abs(from - center) / reach;
-                sum += pixels[static_cast<size_t>(row) * length + from] * weight;
-                total += weight;
-            }
-            result[static_cast<size_t>(to) * rows + row] = sum / total;
+        weights.resize(last - first + 1);
+        float total = 0;
+        for (int from = first; from <= last; ++from) {
+            weights[from - first] = 1 - std::abs(from - center) / reach;
+            total += weights[from - first];
         }
+        for (float& weight : weights) weight /= total;
     }
-    return result;
+    return filter;
 }
 
 template <class Combine>
@@ -128,10 +131,23 @@ bool Bitmap::SavePng(const std::string& path) const {
 Bitmap Bitmap::Resized(int width, int height) const {
     Bitmap result(width, height);
     if (IsEmpty() || result.IsEmpty()) return result;
-    std::vector<Vec4> pixels(_pixels.size());
-    std::ranges::transform(_pixels, pixels.begin(), Weighted);
-    pixels = ResampleRows(ResampleRows(pixels, _width, _height, width), _height, width, height);
-    std::ranges::transform(pixels, result._pixels.begin(), Unweighted);
+    const std::vector<Taps> across = TentFilter(_width, width);
+    const std::vector<Taps> down = TentFilter(_height, height);
+    std::vector<Vec4> line(_width);
+    for (int y = 0; y < height; ++y) {
+        std::ranges::fill(line, Vec4(0));
+        for (int row = down[y].first; const float weight : down[y].weights) {
+            const Color32* source = &At(0, row++);
+            for (int x = 0; x < _width; ++x) {
+                if (source[x].a > 0) line[x] += Weighted(source[x]) * weight;
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            Vec4 sum(0);
+            for (int column = across[x].first; const float weight : across[x].weights) sum += line[column++] * weight;
+            result.At(x, y) = Unweighted(sum);
+        }
+    }
     return result;
 }
 
@@ -147,7 +163,9 @@ void Bitmap::Blit(const Bitmap& source, int x, int y) {
 
 void Bitmap::Blend(const Bitmap& source, int x, int y) {
     ForOverlap(*this, source, x, y, [](Color32& under, Color32 over) {
-        if (over.a > 0) under = Unweighted(Weighted(over) + Weighted(under) * (1 - over.a / 255.0f));
+        if (over.a == 0) return;
+        const bool replaces = over.a == 255 || under.a == 0;
+        under = replaces ? over : Unweighted(Weighted(over) + Weighted(under) * (1 - over.a / 255.0f));
     });
 }
 

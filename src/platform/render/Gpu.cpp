@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace tandix {
 namespace {
@@ -33,6 +34,13 @@ void KeepFreedMemory() {
 #endif
 }
 
+/// Pictures that were made on worker threads leave holes in heaps that the main thread never takes from.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 Gpu::Gpu() : _bin(std::make_shared<GpuObject::Bin>()), _isSoftware(NamesSoftwareRenderer(glGetString(GL_RENDERER))) {
@@ -43,7 +51,9 @@ Gpu::Gpu() : _bin(std::make_shared<GpuObject::Bin>()), _isSoftware(NamesSoftware
 }
 
 void Gpu::BeginFrame() {
+    constexpr size_t BytesWorthReturning = 6 << 20;
     GpuObject::Empty(*_bin);
+    if (std::exchange(_handedOverBytes, 0) >= BytesWorthReturning) ReturnFreedMemory();
     _drawCalls = 0;
 }
 

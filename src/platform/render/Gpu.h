@@ -44,6 +44,8 @@ public:
     void Clear(const std::optional<Color>& color);
     Bitmap ReadPixels();
 
+    /// Says that main memory was freed because the GPU now has its content.
+    void CountHandedOver(size_t bytes) { _handedOverBytes += bytes; }
     void CountDrawCall() { ++_drawCalls; }
     int DrawCalls() const { return _drawCalls; }
     /// True when the processor does the drawing.
@@ -56,6 +58,7 @@ private:
     int _targetWidth = 0;
     int _targetHeight = 0;
     int _drawCalls = 0;
+    size_t _handedOverBytes = 0;  // since the last frame began
     bool _isSoftware = false;
 };
 

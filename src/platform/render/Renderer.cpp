@@ -62,6 +62,7 @@ RenderQuality Renderer::LiveQuality(const Gpu& gpu) const {
 }
 
 void Renderer::Draw(Gpu& gpu, unsigned framebuffer, RenderQuality quality) {
+    const bool isSceneHidden = PaintCanvases();
     gpu.BeginFrame();
     gpu.SetStencil(StencilMode::Off);
     for (Camera* camera : EnabledCameras(true)) {
@@ -71,7 +72,7 @@ void Renderer::Draw(Gpu& gpu, unsigned framebuffer, RenderQuality quality) {
         _painter->Paint(gpu);
         camera->Target()->Resolve(gpu);
     }
-    DrawToScreen(gpu, EnabledCameras(false), framebuffer, quality);
+    DrawToScreen(gpu, isSceneHidden ? std::vector<Camera*>() : EnabledCameras(false), framebuffer, quality);
 
     gpu.SetDepth(DepthMode::Off);
     gpu.SetCull(CullMode::None);

@@ -3,10 +3,38 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 
 #include "platform/render/Gpu.h"
 
 namespace tandix {
+namespace {
+
+void Upload(const Bitmap& pixels, int level, int x = 0, int y = 0) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.Pixels().data());
+}
+
+/// The next mipmap level. A software renderer's own way of making it is a whole drawing pass for each level.
+Bitmap Halved(const Bitmap& picture) {
+    Bitmap half(std::max(picture.Width() / 2, 1), std::max(picture.Height() / 2, 1));
+    for (int y = 0; y < half.Height(); ++y) {
+        const int below = std::min(2 * y + 1, picture.Height() - 1);
+        for (int x = 0; x < half.Width(); ++x) {
+            const int right = std::min(2 * x + 1, picture.Width() - 1);
+            const auto mean = [&](uint8_t Color32::* channel) {
+                const int sum = picture.At(2 * x, 2 * y).*channel + picture.At(right, 2 * y).*channel +
+                                picture.At(2 * x, below).*channel + picture.At(right, below).*channel;
+                return static_cast<uint8_t>((sum + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+        }
+    }
+    return half;
+}
+
+}  // namespace
 
 Texture::Texture(Bitmap bitmap, TextureOptions options) : _options(options) {
     Replace(std::move(bitmap));
@@ -14,13 +42,10 @@ Texture::Texture(Bitmap bitmap, TextureOptions options) : _options(options) {
 
 Texture::Texture(int width, int height) : _options{.premultiply = true}, _width(width), _height(height) {}
 
-void Texture::Update(const Bitmap& patch, int x, int y) {
+void Texture::Update(Bitmap patch, int x, int y) {
+    if (_bitmap.IsEmpty()) return _patches.push_back({std::move(patch), x, y});
     _bitmap.Blit(patch, x, y);
-    const bool wasFresh = _staleTop >= _staleBottom;
-    const int top = std::max(y, 0);
-    const int bottom = std::min(y + patch.Height(), _height);
-    _staleTop = wasFresh ? top : std::min(_staleTop, top);
-    _staleBottom = wasFresh ? bottom : std::max(_staleBottom, bottom);
+    _isStale = true;
 }
 
 void Texture::Replace(Bitmap bitmap) {
@@ -28,8 +53,8 @@ void Texture::Replace(Bitmap bitmap) {
     if (_bitmap.Width() != _width || _bitmap.Height() != _height) _object.Reset();
     _width = _bitmap.Width();
     _height = _bitmap.Height();
-    _staleTop = 0;
-    _staleBottom = _height;
+    _patches.clear();
+    _isStale = true;
 }
 
 void Texture::Bind(Gpu& gpu, int unit) const {
@@ -37,28 +62,38 @@ void Texture::Bind(Gpu& gpu, int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, _object.Id());
     if (isNew) Allocate(gpu);
-    if (_staleTop < _staleBottom) UploadStaleRows();
+    if ((std::exchange(_isStale, false) || isNew) && !_bitmap.IsEmpty()) {
+        if (_options.uploadOnce) gpu.CountHandedOver(_bitmap.Pixels().size_bytes());
+        UploadWhole();
+    }
+    for (Patch& patch : std::exchange(_patches, {})) {
+        if (_options.premultiply) patch.pixels.Premultiply();
+        Upload(patch.pixels, 0, patch.x, patch.y);
+    }
+}
+
+int Texture::LevelCount() const {
+    return _options.mipmaps ? static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(_width, _height)))) : 1;
 }
 
 void Texture::Allocate(const Gpu& gpu) const {
     // Blending two mipmap levels doubles the cost of a pixel when the processor draws it.
     const GLint mipmapFilter = gpu.IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     const GLint wrap = _options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(), GL_RGBA8, _width, _height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _options.mipmaps ? mipmapFilter : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    _staleTop = 0;
-    _staleBottom = _bitmap.Height();
 }
 
-void Texture::UploadStaleRows() const {
-    Bitmap rows = _bitmap.Cropped({0, _staleTop, _width, _staleBottom - _staleTop});
-    if (_options.premultiply) rows.Premultiply();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleTop, _width, rows.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    rows.Pixels().data());
-    if (_options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    _staleTop = _staleBottom = 0;
+void Texture::UploadWhole() const {
+    Bitmap pixels = _options.uploadOnce ? std::exchange(_bitmap, {}) : _bitmap;
+    if (_options.premultiply) pixels.Premultiply();
+    Upload(pixels, 0);
+    for (int level = 1; level < LevelCount(); ++level) {
+        pixels = Halved(pixels);
+        Upload(pixels, level);
+    }
 }
 
 }  // namespace tandix

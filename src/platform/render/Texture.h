@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/GpuObject.h"
@@ -13,13 +14,15 @@ struct TextureOptions {
     bool repeat = false;
     /// Multiplies colour by alpha on the way to the GPU, so that filtered edges get no dark fringe.
     bool premultiply = false;
+    /// Frees the copy in main memory once the GPU has it. Such a texture is of no use to a later engine.
+    bool uploadOnce = false;
 };
 
 /// A picture for drawing; (0, 0) is its top left. It is uploaded when first bound, so it needs no GL context before.
 class Texture {
 public:
     explicit Texture(Bitmap bitmap, TextureOptions options = {});
-    /// A texture without pixels in main memory, for a RenderTarget to draw into. Premultiplied.
+    /// A texture without pixels in main memory, for a RenderTarget or `Update` to fill. Premultiplied.
     Texture(int width, int height);
 
     int Width() const { return _width; }
@@ -27,8 +30,8 @@ public:
     bool IsPremultiplied() const { return _options.premultiply; }
     const Bitmap& GetBitmap() const { return _bitmap; }
 
-    /// Replaces the pixels under the patch; only the changed rows are uploaded again.
-    void Update(const Bitmap& patch, int x, int y);
+    /// Replaces the pixels under the patch, which must lie within the picture.
+    void Update(Bitmap patch, int x, int y);
     /// Replaces the whole picture, which may be of another size.
     void Replace(Bitmap bitmap);
     void Bind(Gpu& gpu, int unit = 0) const;
@@ -36,16 +39,23 @@ public:
 private:
     friend class RenderTarget;
 
-    void Allocate(const Gpu& gpu) const;
-    void UploadStaleRows() const;
+    struct Patch {
+        Bitmap pixels;
+        int x = 0;
+        int y = 0;
+    };
 
-    Bitmap _bitmap;
+    void Allocate(const Gpu& gpu) const;
+    void UploadWhole() const;
+    int LevelCount() const;
+
+    mutable Bitmap _bitmap;
     TextureOptions _options;
     int _width = 0;
     int _height = 0;
     mutable GpuObject _object;
-    mutable int _staleTop = 0;
-    mutable int _staleBottom = 0;  // exclusive
+    mutable bool _isStale = false;
+    mutable std::vector<Patch> _patches;  // not uploaded yet
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -32,16 +32,20 @@ PixelRect ToScissor(const Box& clip, int targetHeight) {
 
 }  // namespace
 
+bool PaintCanvases() {
+    Painter& painter = Global<CanvasRenderer>().painter;
+    painter.Begin(Screen::Size(), Canvas::PixelsPerUnit());
+    Global<UiSystem>().Paint(painter);
+    return painter.HidesScene();
+}
+
 void DrawCanvases(Gpu& gpu) {
     auto& [painter, shader, geometry] = Global<CanvasRenderer>();
-    const Vec2 target(gpu.TargetWidth(), gpu.TargetHeight());
-    painter.Begin(target, Canvas::PixelsPerUnit() * target.x / Screen::Size().x);
-    Global<UiSystem>().Paint(painter);
     if (painter.Batches().empty()) return;
 
     gpu.SetBlend(BlendMode::Premultiplied);
     shader.Use(gpu);
-    shader.Set("uTargetSize", target);
+    shader.Set("uTargetSize", Screen::Size());
     geometry.Upload(gpu, std::as_bytes(std::span(painter.Vertices())), painter.Indices());
     for (const Painter::Batch& batch : painter.Batches()) {
         batch.texture->Bind(gpu);

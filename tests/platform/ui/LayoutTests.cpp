@@ -107,6 +107,34 @@ TEST_F(LayoutTest, AScreenOfWidgetsIsOneBatch) {
     EXPECT_EQ(painter.Batches().size(), 1u);
 }
 
+TEST_F(LayoutTest, OnlyASolidGroundOverTheWholeScreenHidesWhatIsBelow) {
+    const auto hidesScene = [] {
+        Painter painter;
+        painter.Begin(Screen::Size(), Canvas::PixelsPerUnit());
+        Global<UiSystem>().Paint(painter);
+        return painter.HidesScene();
+    };
+    GroundWidget* ground = Show(Ground());
+    EXPECT_TRUE(hidesScene());
+    ground->SetAlpha(0.9f);
+    EXPECT_FALSE(hidesScene());
+    ground->SetAlpha(1);
+    ground->GetNode().SetLocalScale(Vec3(0.99f));
+    EXPECT_FALSE(hidesScene());
+}
+
+TEST_F(LayoutTest, ParticlesFlyOnRealTimeAndEnd) {
+    ParticlesWidget* particles = Show(Particles().Cover());
+    Time::SetScale(0);
+    particles->Confetti();
+    particles->Burst();
+    particles->Fountain("🎁");
+    StepSeconds(2);
+    EXPECT_TRUE(particles->IsPlaying());
+    StepSeconds(2);
+    EXPECT_FALSE(particles->IsPlaying());
+}
+
 TEST_F(LayoutTest, AFlipbookPlaysAGif) {
     constexpr char RedThenBlue[] =
         "\x47\x49\x46\x38\x39\x61\x01\x00\x01\x00\xF0\x00\x00\xFF\x00\x00\x00\x00\x00\x21\xF9\x04\x00\x0A"

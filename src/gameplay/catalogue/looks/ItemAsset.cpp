@@ -18,11 +18,12 @@ Color AverageColor(const Bitmap& picture) {
 
 ItemAsset Assemble(MeshData full, MeshData light, Bitmap texture, const Color& mainColor) {
     std::vector<Vec3> hull = full.ExtremePoints();
-    return {.mesh = std::make_shared<Mesh>(std::move(full)),
-            .lightMesh = std::make_shared<Mesh>(std::move(light)),
-            .texture = std::make_shared<Texture>(std::move(texture), TextureOptions{.mipmaps = true}),
-            .hull = std::move(hull),
-            .mainColor = mainColor};
+    return {
+        .mesh = std::make_shared<Mesh>(std::move(full)),
+        .lightMesh = std::make_shared<Mesh>(std::move(light)),
+        .texture = std::make_shared<Texture>(std::move(texture), TextureOptions{.mipmaps = true, .uploadOnce = true}),
+        .hull = std::move(hull),
+        .mainColor = mainColor};
 }
 
 }  // namespace

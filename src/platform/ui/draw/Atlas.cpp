@@ -5,17 +5,24 @@
 namespace tandix {
 namespace {
 
-constexpr int PageSide = 2048;
+constexpr int PageWidth = 2048;
+constexpr float SmallScreenPixels = 640 * 1136;
 constexpr int LargestSharedSide = 640;
-constexpr int Gutter = 2;
+constexpr int Margin = 1;  // clear pixels around each sprite, which filtering reads
 constexpr int WhiteSide = 4;
 constexpr int64_t UnusedFrames = 600;
-constexpr TextureOptions Premultiplied{.premultiply = true};
+constexpr int FramesBetweenSweeps = 10;
+constexpr int MostLargePictures = 8;
+constexpr TextureOptions UploadOnce{.premultiply = true, .uploadOnce = true};
 
 }  // namespace
 
 Sprite Sprite::Whole(const Texture& texture) {
     return {&texture, {{0, 1}, {1, 0}}, Vec2(texture.Width(), texture.Height())};
+}
+
+void Atlas::SuitScreen(Vec2 pixels) {
+    _pageHeight = pixels.x * pixels.y <= SmallScreenPixels ? PageWidth / 2 : PageWidth;
 }
 
 void Atlas::BeginFrame() {
@@ -27,38 +34,47 @@ void Atlas::BeginFrame() {
         _pages.clear();
         _clearedAt = _frame;
     }
-    if (_frame % 60 == 0) {
-        std::erase_if(_entries,
-                      [&](const auto& e) { return e.second.own && e.second.lastUsed < _frame - UnusedFrames; });
-    }
+    if (_frame % FramesBetweenSweeps != 0) return;
+    // Resizing the window makes every large picture anew in each frame; those must not pile up.
+    const auto isLarge = [](const auto& entry) { return entry.second.own != nullptr; };
+    const int64_t oldestKept =
+        _frame - (std::ranges::count_if(_entries, isLarge) > MostLargePictures ? 1 : UnusedFrames);
+    std::erase_if(_entries, [&](const auto& entry) { return isLarge(entry) && entry.second.lastUsed < oldestKept; });
 }
 
 void Atlas::AddPage() {
-    Page& page = _pages.emplace_back(std::make_unique<Texture>(Bitmap(PageSide, PageSide), Premultiplied));
-    Allocate(page, WhiteSide, WhiteSide);
-    page.texture->Update(Bitmap(WhiteSide, WhiteSide, {255, 255, 255, 255}), Gutter, Gutter);
+    Page& page = _pages.emplace_back(std::make_unique<Texture>(PageWidth, _pageHeight));
+    Place(page, Bitmap(WhiteSide, WhiteSide, {255, 255, 255, 255}));
 }
 
 Sprite Atlas::White(const Texture* preferred) {
     if (_pages.empty()) AddPage();
     const bool isPage = std::ranges::any_of(_pages, [&](const Page& page) { return page.texture.get() == preferred; });
-    const Vec2 middle((Gutter + WhiteSide / 2.0f) / PageSide);
-    return {isPage ? preferred : _pages.back().texture.get(), {middle, middle}};
+    const Texture& texture = isPage ? *preferred : *_pages.back().texture;
+    const Vec2 middle = (Margin + WhiteSide / 2.0f) / Sprite::Whole(texture).size;
+    return {&texture, {middle, middle}};
 }
 
-std::optional<glm::ivec2> Atlas::Allocate(Page& page, int width, int height) {
-    width += Gutter;
-    height += Gutter;
+std::optional<Sprite> Atlas::Place(Page& page, const Bitmap& picture) {
+    const int width = picture.Width() + 2 * Margin;
+    const int height = picture.Height() + 2 * Margin;
     auto shelf = std::ranges::find_if(page.shelves, [&](const Shelf& s) {
-        return s.height >= height && s.height <= height * 3 / 2 + 8 && s.used + width <= PageSide;
+        return s.height >= height && s.height <= height * 3 / 2 + 8 && s.used + width <= PageWidth;
     });
     if (shelf == page.shelves.end()) {
-        const int top = page.shelves.empty() ? Gutter : page.shelves.back().top + page.shelves.back().height;
+        const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
         const int rounded = (height + 7) / 8 * 8;
-        if (top + rounded > PageSide) return std::nullopt;
-        shelf = page.shelves.insert(shelf, {top, rounded, Gutter});
+        if (top + rounded > page.texture->Height()) return std::nullopt;
+        shelf = page.shelves.insert(shelf, {top, rounded});
     }
-    return glm::ivec2(std::exchange(shelf->used, shelf->used + width), shelf->top);
+    const int left = std::exchange(shelf->used, shelf->used + width);
+    page.texture->Update(picture.Cropped({-Margin, -Margin, width, height}), left, shelf->top);
+
+    const Vec2 pageSize = Sprite::Whole(*page.texture).size;
+    const Vec2 bottomLeft(left + Margin, shelf->top + height - Margin);
+    const Vec2 topRight(left + width - Margin, shelf->top + Margin);
+    return Sprite{
+        page.texture.get(), {bottomLeft / pageSize, topRight / pageSize}, Vec2(picture.Width(), picture.Height())};
 }
 
 Atlas::Entry Atlas::Store(GlyphImage image) {
@@ -67,19 +83,12 @@ Atlas::Entry Atlas::Store(GlyphImage image) {
     const int height = image.bitmap.Height();
     if (image.bitmap.IsEmpty()) return entry;
     if (std::max(width, height) > LargestSharedSide) {
-        entry.own = std::make_unique<Texture>(std::move(image.bitmap), Premultiplied);
+        entry.own = std::make_unique<Texture>(std::move(image.bitmap), UploadOnce);
         entry.sprite = Sprite::Whole(*entry.own);
     } else {
-        auto place = _pages.empty() ? std::nullopt : Allocate(_pages.back(), width, height);
-        if (!place) {
-            AddPage();
-            place = Allocate(_pages.back(), width, height);
-        }
-        Texture& texture = *_pages.back().texture;
-        texture.Update(image.bitmap, place->x, place->y);
-        const Vec2 bottomLeft(place->x, place->y + height);
-        const Vec2 topRight(place->x + width, place->y);
-        entry.sprite = {&texture, {bottomLeft / float{PageSide}, topRight / float{PageSide}}, Vec2(width, height)};
+        auto sprite = _pages.empty() ? std::nullopt : Place(_pages.back(), image.bitmap);
+        if (!sprite) AddPage();
+        entry.sprite = sprite ? *sprite : *Place(_pages.back(), image.bitmap);
     }
     entry.sprite.bearing = image.bearing;
     return entry;

@@ -37,6 +37,8 @@ uint64_t SpriteKey(const Parts&... parts) {
 /// Sprites are valid for one frame: when the pages are full it starts afresh with what is then on the screen.
 class Atlas {
 public:
+    /// Small screens get smaller pages from now on.
+    void SuitScreen(Vec2 pixels);
     void BeginFrame();
 
     /// `make` returns a `GlyphImage`, and is only called the first time.
@@ -71,10 +73,12 @@ private:
 
     Entry Store(GlyphImage image);
     void AddPage();
-    static std::optional<glm::ivec2> Allocate(Page& page, int width, int height);
+    /// Nothing when the page is full.
+    static std::optional<Sprite> Place(Page& page, const Bitmap& picture);
 
     std::unordered_map<uint64_t, Entry> _entries;
     std::vector<Page> _pages;
+    int _pageHeight = 2048;
     size_t _pageLimit = 2;
     int64_t _frame = 0;
     int64_t _clearedAt = 0;

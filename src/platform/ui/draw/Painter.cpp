@@ -40,13 +40,20 @@ float Cycle(float seconds) {
     return static_cast<float>(std::fmod(Time::RealNow() / seconds, 1.0));
 }
 
-void Painter::Begin(Vec2 targetPixels, float pixelsPerUnit) {
+void Painter::Discard() {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+}
+
+void Painter::Begin(Vec2 targetPixels, float pixelsPerUnit) {
+    Discard();
+    _screen = {Vec2(0), targetPixels};
+    _hidesScene = false;
+    _atlas.SuitScreen(targetPixels);
     _atlas.BeginFrame();
     _state = {.toPixels = Affine::From(targetPixels / 2.0f, 0, Vec2(pixelsPerUnit)),
-              .clip = {Vec2(0), targetPixels},
+              .clip = _screen,
               .restScale = pixelsPerUnit,
               .detail = pixelsPerUnit};
 }
@@ -106,6 +113,14 @@ void Painter::DrawSliced(const Sprite& sprite, const Box& box, Vec2 corner, Vec2
             if (!piece.IsEmpty()) DrawSprite(sprite, piece, tint, part);
         }
     }
+}
+
+void Painter::Occlude(const Box& box) {
+    constexpr float RoundingPixels = 0.25f;
+    if (_state.alpha < 1 || !_state.toPixels.IsUpright()) return;
+    if (_state.toPixels.Apply(box).Within(_state.clip).Grown(RoundingPixels).Within(_screen) != _screen) return;
+    Discard();
+    _hidesScene = true;
 }
 
 void Painter::DrawPanel(const Box& box, const PanelStyle& style, Color tint) {

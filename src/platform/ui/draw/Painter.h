@@ -65,6 +65,9 @@ public:
     const std::vector<uint32_t>& Indices() const { return _indices; }
     const std::vector<Batch>& Batches() const { return _batches; }
 
+    /// True when the widgets leave nothing of the cameras' picture to be seen.
+    bool HidesScene() const { return _hidesScene; }
+
     // State
 
     void Transform(const Affine& inner) { _state.toPixels = _state.toPixels * inner; }
@@ -82,6 +85,8 @@ public:
 
     // Shapes
 
+    /// Call before painting all of a box in opaque colours. If it fills the screen, what lies below is not drawn.
+    void Occlude(const Box& box);
     void DrawPanel(const Box& box, const PanelStyle& style, Color tint = Color::White());
     /// As large as fits the box in its own shape.
     void DrawImage(const Image& image, const Box& box, Color tint = Color::White());
@@ -104,9 +109,12 @@ public:
     Sprite SpriteOf(const Image& image, Vec2 size);
 
 private:
+    void Discard();
     Batch& BatchFor(const Texture* texture);
 
     State _state;
+    Box _screen;  // pixels
+    bool _hidesScene = false;
     Atlas _atlas;
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;

@@ -68,6 +68,7 @@ float Noise(uint32_t seed) {
 void GroundWidget::Draw(Painter& painter) {
     const Box bounds = Bounds();
     if (!painter.IsInSight(bounds)) return;
+    if (_colors.top.a >= 1 && _colors.bottom.a >= 1) painter.Occlude(bounds);
     const Sprite tile = painter.GetAtlas().Find(SpriteKey(std::string_view("ground")), DiamondTile);
     const Box texels = Box{Vec2(0), Vec2(1)}.Grown(-0.5f / TilePixels);
     const auto colorAt = [&](float y) {

@@ -1,7 +1,9 @@
 #include "platform/ui/widgets/ParticlesWidget.h"
 
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/ParticleSimulation.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/draw/Painter.h"
 #include "platform/ui/widgets/Decorations.h"
@@ -9,18 +11,41 @@
 namespace tandix {
 namespace {
 
-constexpr float FadeSeconds = 0.35f;
-constexpr Color PaperColors[] = {Theme::Yellow.base, Theme::Pink.base,   Theme::Green.light,
-                                 Theme::Blue.light,  Theme::Orange.base, Theme::Purple.light};
+constexpr float LongestStep = 0.1f;
 
-Vec2 Heading(float degrees) {
-    return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+void DrawPaper(Painter& painter, const Particle& paper, Color color) {
+    const float flutter = std::cos(paper.age * 8 + paper.size);
+    const Painter::Scope scope(painter);
+    painter.Transform(Affine::From(Vec2(paper.position), glm::radians(paper.angle), {1, flutter}));
+    // A few lengths only, since each is a sprite of its own.
+    const Vec2 size(RoundToInt(paper.size / 8) * 8, 18);
+    painter.DrawPanel(Box::Around(Vec2(0), size), PanelStyle::Flat(Color::White(), 4), color);
+}
+
+void DrawPicture(Painter& painter, const Particle& piece, const Image& image, Color color) {
+    const Painter::Scope scope(painter);
+    painter.Transform(Affine::From(Vec2(piece.position), glm::radians(piece.angle), Vec2(1)));
+    painter.DrawImage(image, Box::Around(Vec2(0), Vec2(piece.size)), color);
 }
 
 }  // namespace
 
-float ParticlesWidget::Between(float low, float high) {
-    return Lerp(low, high, Noise(++_draws));
+struct ParticlesWidget::Effect : ParticleSimulation {
+    using ParticleSimulation::ParticleSimulation;
+
+    Image image;  // shown in place of the shape
+};
+
+ParticlesWidget::ParticlesWidget() = default;
+ParticlesWidget::~ParticlesWidget() = default;
+
+bool ParticlesWidget::IsPlaying() const {
+    return !_effects.empty() || _waitingConfetti > 0;
+}
+
+void ParticlesWidget::Stop() {
+    _effects.clear();
+    _waitingConfetti = 0;
 }
 
 // It waits for the next frame, in which the widget has its size.
@@ -29,76 +54,79 @@ void ParticlesWidget::Confetti(int count) {
 }
 
 void ParticlesWidget::ShootConfetti(int count) {
-    const Vec2 size = GetSize();
-    for (int i = 0; i < count; ++i) {
-        const float side = i % 2 == 0 ? -1 : 1;
-        _pieces.push_back(
-            {.kind = Kind::Paper,
-             .position = size * Vec2(side * 0.5f, -0.3f),
-             .velocity = Heading(90 + side * Between(6, 42)) * Between(0.7f, 2.5f) * std::max(size.y, 900.0f),
-             .color = PaperColors[i / 2 % std::size(PaperColors)],
-             .size = Between(22, 38),
-             .gravity = Between(900, 1400),
-             .drag = 2.4f,
-             .spin = Between(-9, 9),
-             .life = Between(2.4f, 3.6f)});
+    const float height = std::max(GetSize().y, 900.0f);
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float weight : {1000.0f, 1300.0f}) {
+            Launch({.burst = (count + 3) / 4,
+                    .emitter = ParticleConfig::Emitter::Point,
+                    .direction = {-side * 0.45f, 1, 0},
+                    .spread = 20,
+                    .lifetime = {2.4f, 3.6f},
+                    .speed = {0.7f * height, 2.6f * height},
+                    .size = {22, 38},
+                    .spin = {-500, 500},
+                    .gravity = {0, -weight, 0},
+                    .drag = 2.4f,
+                    .fadeOut = 0.12f,
+                    .colors = {Theme::Yellow.base, Theme::Pink.base, Theme::Green.light, Theme::Blue.light,
+                               Theme::Orange.base, Theme::Purple.light},
+                    .shape = SpriteShape::Square},
+                   GetSize() * Vec2(side * 0.5f, -0.3f));
+        }
     }
 }
 
 void ParticlesWidget::Burst(Vec2 local, int count, float reach) {
     constexpr float Drag = 6;
-    for (int i = 0; i < count; ++i) {
-        _pieces.push_back(
-            {.kind = Kind::Spark,
-             .position = local,
-             .velocity = Heading(360 * (static_cast<float>(i) + Between(0, 1)) / static_cast<float>(count)) *
-                         Between(0.5f, 1) * reach * Drag,
-             .color = i % 2 == 0 ? Color::White() : Theme::Yellow.light,
-             .size = Between(44, 90),
-             .gravity = 200,
-             .drag = Drag,
-             .life = Between(0.45f, 0.8f)});
-    }
+    Launch({.burst = count,
+            .emitter = ParticleConfig::Emitter::Disc,
+            .lifetime = {0.45f, 0.8f},
+            .speed = {reach * Drag / 2, reach * Drag},
+            .size = {44, 90},
+            .gravity = {0, -200, 0},
+            .drag = Drag,
+            .fadeOut = 0.55f,
+            .colors = {Color::White(), Theme::Yellow.light},
+            .shape = SpriteShape::Sparkle},
+           local);
 }
 
 void ParticlesWidget::Fountain(const Image& image, Vec2 local, int count, float size) {
-    _image = image;
-    for (int i = 0; i < count; ++i) {
-        _pieces.push_back({.kind = Kind::Picture,
-                           .position = local,
-                           .velocity = Heading(Between(60, 120)) * Between(900, 1700),
-                           .size = size,
-                           .gravity = 3400,
-                           .spin = Between(-6, 6),
-                           .life = Between(0.9f, 1.3f)});
-    }
+    const ParticleConfig toss{.burst = count,
+                              .emitter = ParticleConfig::Emitter::Point,
+                              .spread = 35,
+                              .lifetime = {0.9f, 1.3f},
+                              .speed = {900, 1700},
+                              .size = {size, size},
+                              .spin = {-340, 340},
+                              .gravity = {0, -3400, 0},
+                              .fadeOut = 0.3f};
+    Launch(toss, local).image = image;
+}
+
+ParticlesWidget::Effect& ParticlesWidget::Launch(const ParticleConfig& config, Vec2 local) {
+    Effect& effect = _effects.emplace_back(config, ++_effectsMade * 0x9e3779b9u);
+    effect.Emit(config.burst, glm::translate(Mat4(1), Vec3(local, 0)));
+    return effect;
 }
 
 void ParticlesWidget::OnUpdate() {
     if (_waitingConfetti > 0) ShootConfetti(std::exchange(_waitingConfetti, 0));
-    const float seconds = std::min(Time::RealDelta(), 0.1f);
-    for (Piece& piece : _pieces) {
-        piece.age += seconds;
-        piece.velocity = piece.velocity / (1 + piece.drag * seconds) - Vec2(0, piece.gravity * seconds);
-        piece.position += piece.velocity * seconds;
-    }
-    std::erase_if(_pieces, [](const Piece& piece) { return piece.age >= piece.life; });
+    for (Effect& effect : _effects) effect.Step(std::min(Time::RealDelta(), LongestStep));
+    std::erase_if(_effects, [](const Effect& effect) { return !effect.IsAlive(); });
 }
 
 void ParticlesWidget::Draw(Painter& painter) {
-    for (const Piece& piece : _pieces) {
-        const float left = Clamp01((piece.life - piece.age) / FadeSeconds);
-        const float flutter = piece.kind == Kind::Paper ? std::cos(piece.age * 8 + piece.size) : 1;
-        const Painter::Scope scope(painter);
-        painter.Fade(left);
-        painter.Transform(Affine::From(piece.position, piece.spin * piece.age, {1, flutter}));
-        switch (piece.kind) {
-            case Kind::Paper:
-                painter.DrawPanel(Box::Around(Vec2(0), {RoundToInt(piece.size / 8) * 8, 18}),
-                                  PanelStyle::Flat(Color::White(), 4), piece.color);
-                break;
-            case Kind::Spark: SparklesWidget::DrawSparkle(painter, Vec2(0), piece.size * left, piece.color); break;
-            case Kind::Picture: painter.DrawImage(_image, Box::Around(Vec2(0), Vec2(piece.size))); break;
+    for (const Effect& effect : _effects) {
+        for (const Particle& particle : effect.Particles()) {
+            const Color color = effect.ColorOf(particle);
+            if (!effect.image.IsEmpty()) {
+                DrawPicture(painter, particle, effect.image, color);
+            } else if (effect.Config().shape == SpriteShape::Square) {
+                DrawPaper(painter, particle, color);
+            } else {
+                SparklesWidget::DrawSparkle(painter, Vec2(particle.position), particle.size * color.a, color);
+            }
         }
     }
 }
