@@ -23,12 +23,12 @@ void ItemLooks::Prepare(const std::vector<PairMatchItemTypes>& types) {
         ItemAssetPtr& asset = wanted[type] = _assets[type];
         if (!asset) toMake.emplace_back(&config->ItemLook, &asset);
     }
+    _assets = std::move(wanted);  // before painting, so that two levels are never in memory at once
 
     LookPainter::InParallel(toMake.size(), [&toMake](size_t index, LookPainter& painter) {
         const auto& [look, asset] = toMake[index];
         *asset = std::make_shared<ItemAsset>(ItemAsset::Make(*look, painter));
     });
-    _assets = std::move(wanted);
 }
 
 ItemAssetPtr ItemLooks::Asset(PairMatchItemTypes type) {

@@ -154,7 +154,7 @@ TEST(AtlasTest, ForgetsOldSpritesWhenFullButKeepsAllThatOneScreenNeeds) {
     int made = 0;
     const auto drawFrame = [&](int first, int count) {
         made = 0;
-        atlas.BeginFrame();
+        atlas.BeginFrame({540, 960});
         for (int key = first; key < first + count; ++key) {
             atlas.Find(key, [&] {
                 ++made;
@@ -167,6 +167,15 @@ TEST(AtlasTest, ForgetsOldSpritesWhenFullButKeepsAllThatOneScreenNeeds) {
     EXPECT_EQ(drawFrame(0, 1), 1);
     for (int frame = 0; frame < 3; ++frame) drawFrame(100, 30);
     EXPECT_EQ(drawFrame(100, 30), 0);
+}
+
+TEST(AtlasTest, ALongRunOfSmallScreensStaysOnOnePage) {
+    Atlas atlas;
+    const Texture* page = atlas.White(nullptr).texture;
+    for (uint64_t key = 0; key < 400; ++key) {
+        atlas.BeginFrame({540, 960});
+        ASSERT_EQ(atlas.Find(key, [] { return GlyphImage{Bitmap(200, 200)}; }).texture, page);
+    }
 }
 
 TEST(FontsTest, GivesPicturesOfEmojiAndGlyphs) {

@@ -5,7 +5,8 @@
 namespace tandix {
 namespace {
 
-constexpr int PageWidth = 2048;
+constexpr int PageSide = 2048;
+constexpr int SpareRows = 320;  // room for the sprites that a new popup brings
 constexpr float SmallScreenPixels = 640 * 1136;
 constexpr int LargestSharedSide = 640;
 constexpr int Margin = 1;  // clear pixels around each sprite, which filtering reads
@@ -21,19 +22,27 @@ Sprite Sprite::Whole(const Texture& texture) {
     return {&texture, {{0, 1}, {1, 0}}, Vec2(texture.Width(), texture.Height())};
 }
 
-void Atlas::SuitScreen(Vec2 pixels) {
-    _pageHeight = pixels.x * pixels.y <= SmallScreenPixels ? PageWidth / 2 : PageWidth;
+// Sprites on different pages cannot share a draw call, so it starts afresh before one page more is needed.
+void Atlas::BeginFrame(Vec2 screenPixels) {
+    if (++_frame == _clearedAt + 1) _rowsOfOneScreen = UsedRows();
+    const int pages = screenPixels.x * screenPixels.y <= SmallScreenPixels ? 1 : 2;
+    if (UsedRows() > std::max(pages * PageSide - SpareRows, _rowsOfOneScreen + SpareRows)) StartAfresh();
+    SweepLargePictures();
 }
 
-void Atlas::BeginFrame() {
-    ++_frame;
-    if (_pages.size() > _pageLimit && _frame == _clearedAt + 1) {
-        _pageLimit = _pages.size() + 1;  // one screen alone needs that many
-    } else if (_pages.size() > _pageLimit) {
-        std::erase_if(_entries, [](const auto& entry) { return !entry.second.own; });
-        _pages.clear();
-        _clearedAt = _frame;
-    }
+int Atlas::UsedRows() const {
+    return _pages.empty() ? 0 : static_cast<int>(_pages.size() - 1) * PageSide + _pages.back().Bottom();
+}
+
+void Atlas::StartAfresh() {
+    std::erase_if(_entries, [](const auto& entry) { return !entry.second.own; });
+    _pages.resize(1);
+    _pages.front().shelves.clear();
+    PlaceWhite(_pages.front());
+    _clearedAt = _frame;
+}
+
+void Atlas::SweepLargePictures() {
     if (_frame % FramesBetweenSweeps != 0) return;
     // Resizing the window makes every large picture anew in each frame; those must not pile up.
     const auto isLarge = [](const auto& entry) { return entry.second.own != nullptr; };
@@ -43,34 +52,36 @@ void Atlas::BeginFrame() {
 }
 
 void Atlas::AddPage() {
-    Page& page = _pages.emplace_back(std::make_unique<Texture>(PageWidth, _pageHeight));
+    PlaceWhite(_pages.emplace_back(std::make_unique<Texture>(PageSide, PageSide)));
+}
+
+void Atlas::PlaceWhite(Page& page) {
     Place(page, Bitmap(WhiteSide, WhiteSide, {255, 255, 255, 255}));
 }
 
 Sprite Atlas::White(const Texture* preferred) {
     if (_pages.empty()) AddPage();
     const bool isPage = std::ranges::any_of(_pages, [&](const Page& page) { return page.texture.get() == preferred; });
-    const Texture& texture = isPage ? *preferred : *_pages.back().texture;
-    const Vec2 middle = (Margin + WhiteSide / 2.0f) / Sprite::Whole(texture).size;
-    return {&texture, {middle, middle}};
+    const Vec2 middle((Margin + WhiteSide / 2.0f) / PageSide);
+    return {isPage ? preferred : _pages.back().texture.get(), {middle, middle}};
 }
 
 std::optional<Sprite> Atlas::Place(Page& page, const Bitmap& picture) {
     const int width = picture.Width() + 2 * Margin;
     const int height = picture.Height() + 2 * Margin;
     auto shelf = std::ranges::find_if(page.shelves, [&](const Shelf& s) {
-        return s.height >= height && s.height <= height * 3 / 2 + 8 && s.used + width <= PageWidth;
+        return s.height >= height && s.height <= height * 3 / 2 + 8 && s.used + width <= PageSide;
     });
     if (shelf == page.shelves.end()) {
-        const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
+        const int top = page.Bottom();
         const int rounded = (height + 7) / 8 * 8;
-        if (top + rounded > page.texture->Height()) return std::nullopt;
+        if (top + rounded > PageSide) return std::nullopt;
         shelf = page.shelves.insert(shelf, {top, rounded});
     }
     const int left = std::exchange(shelf->used, shelf->used + width);
     page.texture->Update(picture.Cropped({-Margin, -Margin, width, height}), left, shelf->top);
 
-    const Vec2 pageSize = Sprite::Whole(*page.texture).size;
+    const Vec2 pageSize(PageSide);
     const Vec2 bottomLeft(left + Margin, shelf->top + height - Margin);
     const Vec2 topRight(left + width - Margin, shelf->top + Margin);
     return Sprite{

@@ -37,9 +37,7 @@ uint64_t SpriteKey(const Parts&... parts) {
 /// Sprites are valid for one frame: when the pages are full it starts afresh with what is then on the screen.
 class Atlas {
 public:
-    /// Small screens get smaller pages from now on.
-    void SuitScreen(Vec2 pixels);
-    void BeginFrame();
+    void BeginFrame(Vec2 screenPixels);
 
     /// `make` returns a `GlyphImage`, and is only called the first time.
     template <class Make>
@@ -63,6 +61,8 @@ private:
     struct Page {
         std::unique_ptr<Texture> texture;
         std::vector<Shelf> shelves;
+
+        int Bottom() const { return shelves.empty() ? 0 : shelves.back().top + shelves.back().height; }
     };
 
     struct Entry {
@@ -72,14 +72,17 @@ private:
     };
 
     Entry Store(GlyphImage image);
+    int UsedRows() const;
+    void StartAfresh();
+    void SweepLargePictures();
     void AddPage();
+    static void PlaceWhite(Page& page);
     /// Nothing when the page is full.
     static std::optional<Sprite> Place(Page& page, const Bitmap& picture);
 
     std::unordered_map<uint64_t, Entry> _entries;
     std::vector<Page> _pages;
-    int _pageHeight = 2048;
-    size_t _pageLimit = 2;
+    int _rowsOfOneScreen = 0;  // what the first frame after starting afresh took
     int64_t _frame = 0;
     int64_t _clearedAt = 0;
 };

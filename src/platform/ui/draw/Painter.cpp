@@ -50,8 +50,7 @@ void Painter::Begin(Vec2 targetPixels, float pixelsPerUnit) {
     Discard();
     _screen = {Vec2(0), targetPixels};
     _hidesScene = false;
-    _atlas.SuitScreen(targetPixels);
-    _atlas.BeginFrame();
+    _atlas.BeginFrame(targetPixels);
     _state = {.toPixels = Affine::From(targetPixels / 2.0f, 0, Vec2(pixelsPerUnit)),
               .clip = _screen,
               .restScale = pixelsPerUnit,
