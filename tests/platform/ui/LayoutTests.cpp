@@ -102,8 +102,10 @@ TEST_F(LayoutTest, AScreenOfWidgetsIsOneBatch) {
     canvas->Add(Ground());
     Show(Dialog("Title", {Prize("🎁"), Label(LongText), ProgressBar(0.5f), Toggle(), Button("Go").With(Badge())}));
     Painter painter;
-    painter.Begin(Screen::Size(), Canvas::PixelsPerUnit());
-    Global<UiSystem>().Paint(painter);
+    for (int frame = 0; frame < 2; ++frame) {
+        painter.Begin(Screen::Size(), Canvas::PixelsPerUnit());
+        Global<UiSystem>().Paint(painter);
+    }
     EXPECT_EQ(painter.Batches().size(), 1u);
 }
 
@@ -171,7 +173,7 @@ TEST(AtlasTest, ForgetsOldSpritesWhenFullButKeepsAllThatOneScreenNeeds) {
 
 TEST(AtlasTest, ALongRunOfSmallScreensStaysOnOnePage) {
     Atlas atlas;
-    const Texture* page = atlas.White(nullptr).texture;
+    const Texture* page = atlas.Find(999, [] { return GlyphImage{Bitmap(600, 600)}; }).texture;
     for (uint64_t key = 0; key < 400; ++key) {
         atlas.BeginFrame({540, 960});
         ASSERT_EQ(atlas.Find(key, [] { return GlyphImage{Bitmap(200, 200)}; }).texture, page);

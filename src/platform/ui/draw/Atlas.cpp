@@ -6,6 +6,8 @@ namespace tandix {
 namespace {
 
 constexpr int PageSide = 2048;
+/// Enough for a splash screen, which so need not wait for a whole page. It goes as soon as one is needed.
+constexpr int FirstPageRows = 320;
 constexpr int SpareRows = 320;  // room for the sprites that a new popup brings
 constexpr float SmallScreenPixels = 640 * 1136;
 constexpr int LargestSharedSide = 640;
@@ -26,7 +28,9 @@ Sprite Sprite::Whole(const Texture& texture) {
 void Atlas::BeginFrame(Vec2 screenPixels) {
     if (++_frame == _clearedAt + 1) _rowsOfOneScreen = UsedRows();
     const int pages = screenPixels.x * screenPixels.y <= SmallScreenPixels ? 1 : 2;
-    if (UsedRows() > std::max(pages * PageSide - SpareRows, _rowsOfOneScreen + SpareRows)) StartAfresh();
+    const bool outgrewFirstPage = _pages.size() > 1 && _pages.front().texture->Height() < PageSide;
+    if (outgrewFirstPage || UsedRows() > std::max(pages * PageSide - SpareRows, _rowsOfOneScreen + SpareRows))
+        StartAfresh();
     SweepLargePictures();
 }
 
@@ -36,7 +40,7 @@ int Atlas::UsedRows() const {
 
 void Atlas::StartAfresh() {
     std::erase_if(_entries, [](const auto& entry) { return !entry.second.own; });
-    _pages.resize(1);
+    _pages.erase(_pages.begin(), _pages.end() - 1);
     _pages.front().shelves.clear();
     PlaceWhite(_pages.front());
     _clearedAt = _frame;
@@ -52,7 +56,8 @@ void Atlas::SweepLargePictures() {
 }
 
 void Atlas::AddPage() {
-    PlaceWhite(_pages.emplace_back(std::make_unique<Texture>(PageSide, PageSide)));
+    const int rows = _pages.empty() ? FirstPageRows : PageSide;
+    PlaceWhite(_pages.emplace_back(std::make_unique<Texture>(PageSide, rows)));
 }
 
 void Atlas::PlaceWhite(Page& page) {
@@ -62,8 +67,9 @@ void Atlas::PlaceWhite(Page& page) {
 Sprite Atlas::White(const Texture* preferred) {
     if (_pages.empty()) AddPage();
     const bool isPage = std::ranges::any_of(_pages, [&](const Page& page) { return page.texture.get() == preferred; });
-    const Vec2 middle((Margin + WhiteSide / 2.0f) / PageSide);
-    return {isPage ? preferred : _pages.back().texture.get(), {middle, middle}};
+    const Texture& texture = isPage ? *preferred : *_pages.back().texture;
+    const Vec2 middle = (Margin + WhiteSide / 2.0f) / Sprite::Whole(texture).size;
+    return {&texture, {middle, middle}};
 }
 
 std::optional<Sprite> Atlas::Place(Page& page, const Bitmap& picture) {
@@ -75,13 +81,13 @@ std::optional<Sprite> Atlas::Place(Page& page, const Bitmap& picture) {
     if (shelf == page.shelves.end()) {
         const int top = page.Bottom();
         const int rounded = (height + 7) / 8 * 8;
-        if (top + rounded > PageSide) return std::nullopt;
+        if (top + rounded > page.texture->Height()) return std::nullopt;
         shelf = page.shelves.insert(shelf, {top, rounded});
     }
     const int left = std::exchange(shelf->used, shelf->used + width);
     page.texture->Update(picture.Cropped({-Margin, -Margin, width, height}), left, shelf->top);
 
-    const Vec2 pageSize(PageSide);
+    const Vec2 pageSize = Sprite::Whole(*page.texture).size;
     const Vec2 bottomLeft(left + Margin, shelf->top + height - Margin);
     const Vec2 topRight(left + width - Margin, shelf->top + Margin);
     return Sprite{
@@ -98,8 +104,11 @@ Atlas::Entry Atlas::Store(GlyphImage image) {
         entry.sprite = Sprite::Whole(*entry.own);
     } else {
         auto sprite = _pages.empty() ? std::nullopt : Place(_pages.back(), image.bitmap);
-        if (!sprite) AddPage();
-        entry.sprite = sprite ? *sprite : *Place(_pages.back(), image.bitmap);
+        while (!sprite) {
+            AddPage();
+            sprite = Place(_pages.back(), image.bitmap);
+        }
+        entry.sprite = *sprite;
     }
     entry.sprite.bearing = image.bearing;
     return entry;
