@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/storage/Files.h"
+
 namespace tandix {
 namespace {
 
@@ -28,13 +30,6 @@ std::optional<Bitmap> TakeSurface(SDL_Surface* decoded) {
         std::memcpy(&bitmap.At(0, y), row, rgba->w * sizeof(Color32));
     }
     return bitmap;
-}
-
-std::optional<Bitmap> TakeSvg(SDL_RWops* stream, int width, int height) {
-    if (!stream) return std::nullopt;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, width, height);
-    SDL_RWclose(stream);
-    return TakeSurface(surface);
 }
 
 SDL_RWops* OpenMemory(std::string_view bytes) {
@@ -111,11 +106,13 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view fileBytes) {
 }
 
 std::optional<Bitmap> Bitmap::FromSvg(std::string_view svg, int width, int height) {
-    return TakeSvg(OpenMemory(svg), width, height);
+    if (svg.find("<svg") == svg.npos) return std::nullopt;  // the decoder leaks when it finds no drawing
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(OpenMemory(svg), SDL_RWclose);
+    return stream ? TakeSurface(IMG_LoadSizedSVG_RW(stream.get(), width, height)) : std::nullopt;
 }
 
 std::optional<Bitmap> Bitmap::LoadSvg(const std::string& path, int width, int height) {
-    return TakeSvg(SDL_RWFromFile(path.c_str(), "rb"), width, height);
+    return FromSvg(Files::Read(path).value_or(""), width, height);
 }
 
 bool Bitmap::SavePng(const std::string& path) const {
