@@ -47,15 +47,12 @@ std::optional<std::string> Files::Read(const std::string& path) {
     return content;
 }
 
+// The folder is not synced, which would double the wait: a power cut just afterwards leaves the old content, whole.
 bool Files::Replace(const std::string& path, std::string_view content) {
-    const std::string folder = FolderOf(path);
     const std::string draft = path + ".new";
-    if (!CreateFolder(folder) || !WriteAndSync(draft, content) || !Move(draft, path)) {
-        Delete(draft);
-        return false;
-    }
-    FileDescriptor(folder, O_RDONLY).Sync();  // makes the rename itself last
-    return true;
+    if (CreateFolder(FolderOf(path)) && WriteAndSync(draft, content) && Move(draft, path)) return true;
+    Delete(draft);
+    return false;
 }
 
 bool Files::Append(const std::string& path, std::string_view content) {
