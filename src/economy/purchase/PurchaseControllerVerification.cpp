@@ -58,12 +58,6 @@ bool CanBeOwed(const StoreProduct& product) {
            std::ranges::count(Controllers().UserController->GetPurchasedProductTypes(), product.ProductType) == 0;
 }
 
-/// The receipts of a lasting product also come back through a restore, which owes nothing to one who has had it.
-bool CanBeOwed(const StoreProduct& product) {
-    return product.StoreProductType == StoreProductTypes::Consumable ||
-           std::ranges::count(Controllers().UserController->GetPurchasedProductTypes(), product.ProductType) == 0;
-}
-
 bool CanReachBackend() {
     return Controllers().NetworkController->IsNetworkConnected() && !Controllers().UserController->Token.empty() &&
            !Controllers().SyncController->IsSyncInProgress;
