@@ -68,14 +68,14 @@ void AdvertisementController::InitializeAdvertisement() {
 
 void AdvertisementController::InitializedDependencies() {
     _isDependenciesInitialized = true;
-    ads::Player().OnLoginCompleted.Add(this, &AdvertisementController::OnLoginCompleted);
+    Player().OnLoginCompleted.Add(this, &AdvertisementController::OnLoginCompleted);
     ads::WhenConfigFetched(this, &AdvertisementController::CheckNewUserWaterfall);
     if (_sdkConfiguration) OnMAXSdkInitialized();
 
     Sdk().SetDataProcessingOptions({"LDU"}, 0, 0);
     Sdk().SetExceptionHandlerEnabled(false);
     Sdk().SetExtraParameter("eifc", Settings::GetString("adEifcParameter"));
-    OnLoginCompleted(ads::Player().GetUserId());
+    OnLoginCompleted(Player().GetUserId());
     Log::Warning("------> advertisement dependencies initialized ! {}", _isDependenciesInitialized);
 }
 
@@ -124,7 +124,7 @@ std::string AdvertisementController::GetCountryCode() const {
 }
 
 bool AdvertisementController::IsAdsRemoved() const {
-    return ads::Player().IsAdsRemoved() || ads::Player().IsAdsRemovedSubscription();
+    return Player().IsAdsRemoved() || Player().IsAdsRemovedSubscription();
 }
 
 int AdvertisementController::GetGlobalLastWatched() const {
@@ -132,12 +132,12 @@ int AdvertisementController::GetGlobalLastWatched() const {
 }
 
 void AdvertisementController::StampAdWatched() {
-    Prefs::SetInt(LastAdWatchTimeKey, ads::Now());
+    Prefs::SetInt(LastAdWatchTimeKey, ServerNow());
 }
 
 void AdvertisementController::StampRewardedVideoWatched() {
     StampAdWatched();
-    Prefs::SetInt("LastRewardedVideoWatchTime", ads::Now());
+    Prefs::SetInt("LastRewardedVideoWatchTime", ServerNow());
 }
 
 // Interstitials
@@ -174,8 +174,8 @@ void AdvertisementController::OnInterstitialDisplayed(AdUnit adUnit, const Media
     LogAd("MAXInterstitialOnAdDisplayedEvent", adUnit, ad);
     IsAdShown = true;
     OnInterstitialAdOpened.Raise();
-    ads::Player().IncreaseInterstitialShowCount();
-    Analytics().SendInterstitialShowCountEvent(ads::Player().GetInterstitialShowCount());
+    Player().IncreaseInterstitialShowCount();
+    Analytics().SendInterstitialShowCountEvent(Player().GetInterstitialShowCount());
     Prefs::SetString("LastSeenInterstitial", Describe(ad).creativeID);
 }
 
@@ -194,7 +194,7 @@ void AdvertisementController::OnInterstitialHidden(AdUnit adUnit, const Mediated
 void AdvertisementController::TriggerOnInterstitialAdClosed() {
     IsAdShown = false;
     StampAdWatched();
-    ads::Player().IncreaseInterstitialShowCountPerDay();
+    Player().IncreaseInterstitialShowCountPerDay();
     ClearAdvertisementFreezeVariablesSoon();
     OnInterstitialAdClosed.Raise();
 }
@@ -218,13 +218,13 @@ void AdvertisementController::ShowMAXRewardedVideo(const std::string& location, 
     Analytics().CrashlyticsLog(fmt::format("Show Rewarded Ad {} {}", ad.networkName, ad.creativeID));
     Analytics().SendRewardedVideoShowLocationEvent(location, ad.networkName, additionalData);
     SetAdvertisementFreezeVariables("RewardedVideo", ad);
-    LastRewardedOpenTime = ads::Now();
+    LastRewardedOpenTime = ServerNow();
 
     const auto reward = [this, openedAt = Time::RealNow()] {
         // Any answer of the backend may set the server clock back a second, and screens refuse a video that looks
         // short.
         const auto secondsOpen = static_cast<int>(std::lround(Time::RealNow() - openedAt));
-        LastRewardedOpenTime = std::min(LastRewardedOpenTime, SaturatingSubtract(ads::Now(), secondsOpen));
+        LastRewardedOpenTime = std::min(LastRewardedOpenTime, SaturatingSubtract(ServerNow(), secondsOpen));
         OnRewardedAdRewarded.Raise();
     };
     const Action onRewarded{this, reward};
@@ -235,8 +235,8 @@ void AdvertisementController::ShowMAXRewardedVideo(const std::string& location, 
 void AdvertisementController::OnRewardedDisplayed(AdUnit adUnit, const MediatedAd* ad) {
     LogAd("MAXRewardedVideoOnAdDisplayedEvent", adUnit, ad);
     OnRewardedAdOpened.Raise();
-    ads::Player().IncreaseRewardedVideoShowCount();
-    Analytics().SendRewardedShowCountEvent(ads::Player().GetRewardedVideoShowCount());
+    Player().IncreaseRewardedVideoShowCount();
+    Analytics().SendRewardedShowCountEvent(Player().GetRewardedVideoShowCount());
     Prefs::SetString("LastSeenRewarded", Describe(ad).creativeID);
 }
 
@@ -252,7 +252,7 @@ void AdvertisementController::FailRewardedVideo() {
 
 void AdvertisementController::TriggerOnRewardedAdClosed() {
     StampRewardedVideoWatched();
-    ads::Player().IncreaseRewardedVideoShowCountPerDay();
+    Player().IncreaseRewardedVideoShowCountPerDay();
     ClearAdvertisementFreezeVariablesSoon();
     OnRewardedAdClosed.Raise();
 }
@@ -261,7 +261,7 @@ void AdvertisementController::TriggerOnRewardedAdClosed() {
 
 void AdvertisementController::ShowBanner(BannerPlacement placement) {
     const BannerUnlockDTO& unlock = *ads::Config().BannerUnlockConfig;
-    const int level = ads::Player().GetUserLevel();
+    const int level = Player().GetUserLevel();
     if (placement == BannerPlacement::Level && level < unlock.level) return;
     if (placement == BannerPlacement::EndLevel && level < unlock.endLevel) return;
     if (!IsBannerShowAvailable()) return;

@@ -1,14 +1,17 @@
 #include "ads/AdvertisementController.h"
-#include "ads/Collaborators.h"
 #include "ads/ad_block/AdBlockController.h"
 #include "analytics/AnalyticsController.h"
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "core/support/HelpshiftController.h"
 #include "core/util/GameConstants.h"
 #include "platform/runtime/Global.h"
+#include "platform/runtime/Saturating.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/runtime/Time.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Ui.h"
+#include "player/record/UserController.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {
@@ -34,11 +37,11 @@ Widget* CreateResumeSplash(Node& parent) {
 }  // namespace
 
 bool AdvertisementController::ShouldShowAppOpen(AppOpenType type) {
-    if (IsAdsRemoved() || ads::Player().IsBattlePassPremiumPurchased() || IsAdShown) return false;
+    if (IsAdsRemoved() || Player().IsBattlePassPremiumPurchased() || IsAdShown) return false;
     if (std::exchange(Controllers().HelpshiftController->hasFocusedToHelpshift, false)) return false;
 
     const std::optional<int> due = GetAppOpenDueTime(type);
-    if (!due || ads::Now() < *due) return false;
+    if (!due || ServerNow() < *due) return false;
 
     AdBlockController& adBlock = *Controllers().AdBlockController;
     if (!adBlock.IsAdBlockingEnabled()) return true;
@@ -56,7 +59,7 @@ std::optional<int> AdvertisementController::GetAppOpenDueTime(AppOpenType type) 
 
 void AdvertisementController::ShowAppOpen(AppOpenType type) {
     if (type == AppOpenType::AppStart) {
-        Prefs::SetInt(LastAppOpenWatchTimeKey, ads::Now());
+        Prefs::SetInt(LastAppOpenWatchTimeKey, ServerNow());
         ShowInterstitial(_appOpenAdUnit, "AppStart", true);
     } else {
         StopShowAppResumeRoutine();
@@ -85,7 +88,7 @@ void AdvertisementController::StopShowAppResumeRoutine() {
 void AdvertisementController::OnApplicationPause(bool isPaused) {
     if (!_isDependenciesInitialized) return;
     if (isPaused) {
-        _lastBGTimestamp = ads::Now();
+        _lastBGTimestamp = ServerNow();
     } else if (Scenes::ActiveName() != GameConstants::GameplayScene && ShouldShowAppOpen(AppOpenType::AppResume)) {
         ShowAppOpen(AppOpenType::AppResume);
     }
@@ -110,7 +113,7 @@ void AdvertisementController::OnAppOpenHidden(AdUnit adUnit, const MediatedAd* a
     LogLine(
         fmt::format("MAXAppOpenOnAdClosedEvent -> AdUnitId: {} - Network Name: {}", adUnit, Describe(ad).networkName));
     IsAdShown = false;
-    Prefs::SetInt(LastAppOpenWatchTimeKey, ads::Now());
+    Prefs::SetInt(LastAppOpenWatchTimeKey, ServerNow());
     StampAdWatched();
     ClearAdvertisementFreezeVariablesSoon();
     OnAppOpenAdClosed.Raise();

@@ -1,5 +1,8 @@
 #include "ads/AdvertisementController.h"
-#include "ads/Collaborators.h"
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
+#include "core/time/TimeController.h"
+#include "player/record/UserController.h"
 
 namespace tandix {
 namespace {
@@ -18,7 +21,7 @@ bool AdvertisementController::IsNewDayFor(const std::string& counter, int checkD
 }
 
 void AdvertisementController::ResetRewardedVideoLimitIfNecessary() {
-    UserController& player = ads::Player();
+    UserController& player = Player();
     const int checkDay = player.GetRewardedVideoRemainingLimitCheckDay();
     if (IsNewDayFor("Daily Rewarded Video", checkDay)) {
         player.SetRewardedVideoRemainingLimitCheckDay(Today());
@@ -29,23 +32,23 @@ void AdvertisementController::ResetRewardedVideoLimitIfNecessary() {
 }
 
 void AdvertisementController::DecreaseRewardedVideoLimit() {
-    ads::Player().DecreaseRewardedVideoRemainingLimit(1);
+    Player().DecreaseRewardedVideoRemainingLimit(1);
 }
 
 int AdvertisementController::GetRewardedVideoLimitRemainingTime() {
-    if (ads::Player().GetRewardedVideoRemainingLimitCheckDay() < Today()) ResetRewardedVideoLimitIfNecessary();
+    if (Player().GetRewardedVideoRemainingLimitCheckDay() < Today()) ResetRewardedVideoLimitIfNecessary();
     return std::max(0, Controllers().TimeController->GetRemainingClientTimestampUntilMidnight());
 }
 
 void AdvertisementController::ResetRewardedVideoShowCountPerDayIfNecessary() {
-    UserController& player = ads::Player();
+    UserController& player = Player();
     if (!IsNewDayFor("Rewarded Video Show Count Per Day", player.GetRewardedVideoShowCountPerDayCheckDay())) return;
     player.SetRewardedVideoShowCountPerDayCheckDay(Today());
     player.SetRewardedVideoShowCountPerDay(0);
 }
 
 void AdvertisementController::ResetInterstitialShowCountPerDayIfNecessary() {
-    UserController& player = ads::Player();
+    UserController& player = Player();
     if (!IsNewDayFor("Interstitial Show Count Per Day", player.GetInterstitialShowCountPerDayCheckDay())) return;
     player.SetInterstitialShowCountPerDayCheckDay(Today());
     player.SetInterstitialShowCountPerDay(0);

@@ -16,11 +16,11 @@ double GetCPMFactor(int attempt) {
 }
 
 bool IsNewUser(const std::string& rule) {
-    if (rule == "5_Ads") return ads::Player().GetInterstitialShowCount() < 5;
-    if (rule == "20_Ads") return ads::Player().GetInterstitialShowCount() < 20;
+    if (rule == "5_Ads") return Player().GetInterstitialShowCount() < 5;
+    if (rule == "20_Ads") return Player().GetInterstitialShowCount() < 20;
     if (rule != "7_Days") return false;
     const int today = Controllers().TimeController->GetPassedDaysUntilNow();
-    return SaturatingSubtract(today, ads::Player().GetRegisterDay()) < NewUserDays;
+    return SaturatingSubtract(today, Player().GetRegisterDay()) < NewUserDays;
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // Log lines, revenue, and the marker by which the next start learns that this run died during an ad.
 
 #include "ads/AdvertisementController.h"
-#include "ads/Collaborators.h"
 #include "analytics/AnalyticsController.h"
 #include "analytics/web_to_app/ZedoruzAvuviro.h"
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "core/support/SupportLogController.h"
 #include "platform/runtime/Global.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Settings.h"
+#include "player/record/UserController.h"
 
 namespace tandix {
 namespace {
@@ -88,9 +90,9 @@ void AdvertisementController::ListenToRevenue() {
 void AdvertisementController::MAXOnAdRevenuePaidEvent(AdUnit adUnit, const MediatedAd* ad) {
     LogAd("MAXOnAdRevenuePaidEvent", adUnit, ad);
     const float usd = RevenueOf(ad);
-    ads::Player().AddTotalLifeTimeValue(usd);
-    ads::Player().AddTotalAdLifeTimeValue(usd);
-    ads::Player().AddCurrentAdLifeTimeValue(usd);
+    Player().AddTotalLifeTimeValue(usd);
+    Player().AddTotalAdLifeTimeValue(usd);
+    Player().AddCurrentAdLifeTimeValue(usd);
     SendAdvertisementRevenueEventIfNecessary();
     SendTotalLifeTimeValueEventIfNecessary();
 
@@ -106,15 +108,15 @@ void AdvertisementController::MAXOnAdRevenuePaidEvent(AdUnit adUnit, const Media
 }
 
 void AdvertisementController::SendAdvertisementRevenueEventIfNecessary() {
-    const float unreported = ads::Player().GetCurrentAdLifeTimeValue();
-    if (!ads::Player().IsFirebaseAvailable || unreported < RevenueWorthReporting) return;
+    const float unreported = Player().GetCurrentAdLifeTimeValue();
+    if (!Player().IsFirebaseAvailable || unreported < RevenueWorthReporting) return;
     Analytics().SendZundTotalRevenueEvent(unreported);
     Analytics().SendZundAdvertisementRevenueEvent(unreported);
-    ads::Player().ResetCurrentAdLifeTimeValue();
+    Player().ResetCurrentAdLifeTimeValue();
 }
 
 void AdvertisementController::SendTotalLifeTimeValueEventIfNecessary() {
-    if (ads::Player().IsFirebaseAvailable) Analytics().SendTotalLifeTimeValueEvent();
+    if (Player().IsFirebaseAvailable) Analytics().SendTotalLifeTimeValueEvent();
 }
 
 // The freeze marker

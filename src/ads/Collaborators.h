@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "core/config/ConfigController.h"
 #include "core/events/BusEvents.h"
 #include "core/events/EventSystemController.h"
@@ -11,10 +12,6 @@
 /// The controllers that nearly all ad code asks. For .cpp files.
 namespace tandix::ads {
 
-inline UserController& Player() {
-    return *Controllers().UserController;
-}
-
 inline ConfigController& Config() {
     return *Controllers().ConfigController;
 }
@@ -23,18 +20,8 @@ inline EventSystemController& Bus() {
     return *Controllers().EventSystemController;
 }
 
-/// Server UTC, unix seconds.
-inline int Now() {
-    return Controllers().TimeController->GetServerUTCTimestamp();
-}
-
-/// 0 once the moment has passed.
-inline int SecondsUntil(int timestamp) {
-    return std::max(0, SaturatingSubtract(timestamp, Now()));
-}
-
 inline bool HasElapsed(int seconds, int since) {
-    return Now() >= SaturatingAdd(since, seconds);
+    return ServerNow() >= SaturatingAdd(since, seconds);
 }
 
 inline void OpenStoreAt(ShowStoreMenuPageSectionEvent::Section section) {

@@ -10,6 +10,7 @@
 #include "analytics/publisher/WexaAnalytics.h"
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
+#include "core/util/BoolText.h"
 #include "liveops/daily_challenge/ChallengeRecords.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
@@ -76,7 +77,7 @@ int LevelVersion() {
 }
 
 std::string DescribeEnd(const std::string& level, bool success) {
-    return fmt::format("level: {}, levelVersion: {}, success {}", level, LevelVersion(), success ? "True" : "False");
+    return fmt::format("level: {}, levelVersion: {}, success {}", level, LevelVersion(), BoolText(success));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/publisher/WexaAnalytics.h"
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "guild/GuildController.h"
 #include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/item_collect/ItemCollectEventsModelDTO.h"
@@ -23,10 +24,6 @@ struct LevelResult {
     int timeLeft;
     int score;
 };
-
-UserController& Player() {
-    return *Controllers().UserController;
-}
 
 /// A sync may install a list that lacks some boosters.
 int Balance(PowerUpTypes type) {

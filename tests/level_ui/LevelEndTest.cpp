@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "ads/rewarded/VideoWatcher.h"
 #include "level_ui/level_end/InfinityLevelEndPopup.h"
 #include "level_ui/level_end/LevelEndPopup.h"
 #include "level_ui/level_end/LevelEndRewardPopup.h"
@@ -9,6 +8,7 @@
 #include "ranking/pro_pass/ProPassController.h"
 #include "support/LevelTest.h"
 #include "ui/popup/PopupController.h"
+#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
 namespace {

@@ -91,10 +91,7 @@ void CheckNoItemIsLost() {
 void PlayOnUntil(Driver& driver, const std::string& what, const std::function<bool()>& condition) {
     int frames = 0;
     driver.WaitUntil(what, [&] {
-        if (++frames % FramesBetweenTaps == 0 && IsPlaying()) {
-            const auto* button = std::ranges::find_if(WaysBackToPlay, CanTap);
-            if (button != std::end(WaysBackToPlay)) Tap(driver, *button);
-        }
+        if (++frames % FramesBetweenTaps == 0 && IsPlaying()) TapFirstOf(driver, WaysBackToPlay);
         return condition();
     });
 }

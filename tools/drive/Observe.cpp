@@ -86,4 +86,13 @@ void TapAt(Driver& driver, Vec2 pixel) {
     driver.StepFrames();
 }
 
+bool TapFirstOf(Driver& driver, std::span<const char* const> queries) {
+    for (const char* query : queries) {
+        if (!CanTap(query)) continue;
+        Tap(driver, query);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace tandix

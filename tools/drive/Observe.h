@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "drive/Driver.h"
@@ -21,6 +22,8 @@ std::optional<InspectedButton> FindButton(const std::string& query);
 bool CanTap(const std::string& query);
 /// A real touch, after scrolling to the button if need be.
 void Tap(Driver& driver, const std::string& query);
+/// Taps the first of these that can be tapped. False when none can.
+bool TapFirstOf(Driver& driver, std::span<const char* const> queries);
 void TapAt(Driver& driver, Vec2 pixel);
 
 }  // namespace tandix

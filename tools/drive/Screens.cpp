@@ -8,6 +8,8 @@
 #include "local/sdk/HouseAdScreen.h"
 #include "local/sdk/SystemDialog.h"
 #include "platform/runtime/Scenes.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Ui.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {
@@ -62,6 +64,12 @@ Screens::Screens(std::initializer_list<Entry> entries) {
 std::map<std::string, Screens::Entry>& Screens::All() {
     static std::map<std::string, Entry> all;
     return all;
+}
+
+Canvas& CanvasOnGround(int layer) {
+    Canvas& canvas = *Canvas::Create(Scenes::Root(), layer);
+    canvas.Add(Ground());
+    return canvas;
 }
 
 }  // namespace tandix

@@ -8,6 +8,8 @@
 
 namespace tandix {
 
+class Canvas;
+
 /// Where a screen is shown. Each `open` starts from a fresh copy of that scene with no popup.
 enum class Stage { Menu, Level };
 
@@ -22,5 +24,8 @@ struct Screens {
     Screens(std::initializer_list<Entry> entries);
     static std::map<std::string, Entry>& All();
 };
+
+/// A new canvas whose ground hides the scene, for a view that is shown by itself.
+Canvas& CanvasOnGround(int layer);
 
 }  // namespace tandix

@@ -13,7 +13,7 @@ constexpr ProductFamily Products{ProductTypes::AdBlockOffer1, ProductTypes::AdBl
 }  // namespace
 
 int AdBlockController::AdBlockTimeRemaining() const {
-    return ads::Player().GetAdBlockTimeRemaining();
+    return Player().GetAdBlockTimeRemaining();
 }
 
 std::string AdBlockController::GetAdBlockTimeRemaining() const {
@@ -23,13 +23,13 @@ std::string AdBlockController::GetAdBlockTimeRemaining() const {
 void AdBlockController::SetupAdBlocking() {
     if (!HasAdBlockTime() || _countdown.IsRunning()) return;
     _adBlockingEnabled = true;
-    ads::Player().SetAdBlockStatus(true);
+    Player().SetAdBlockStatus(true);
     _countdown = Run(Countdown());
 }
 
 void AdBlockController::OnBlockAdsStateChanged(bool state) {
     _adBlockingEnabled = state;
-    ads::Player().SetAdBlockStatus(state);
+    Player().SetAdBlockStatus(state);
     ads::Bus().SendEvent(AdBlockingUpdatedEvent());
     _countdown.Stop();
     if (state) _countdown = Run(Countdown());
@@ -38,7 +38,7 @@ void AdBlockController::OnBlockAdsStateChanged(bool state) {
 Task AdBlockController::Countdown() {
     co_await Seconds(1);
     while (IsAdBlockingEnabled()) {
-        ads::Player().SetAdBlockTimeRemaining(AdBlockTimeRemaining() - 1);
+        Player().SetAdBlockTimeRemaining(AdBlockTimeRemaining() - 1);
         co_await Seconds(1);
     }
     OnBlockAdsStateChanged(false);
@@ -51,11 +51,11 @@ void AdBlockController::AdBlocked(bool sendEvent) {
 }
 
 bool AdBlockController::ShowAdBlockedNotification() const {
-    return ads::Player().GetAdBlockedNotificationStatus();
+    return Player().GetAdBlockedNotificationStatus();
 }
 
 void AdBlockController::OnNotificationsStateChanged(bool state) {
-    ads::Player().SetAdBlockedNotificationStatus(state);
+    Player().SetAdBlockedNotificationStatus(state);
 }
 
 bool AdBlockController::IsUserInAdBlockExperiment() const {
@@ -63,15 +63,15 @@ bool AdBlockController::IsUserInAdBlockExperiment() const {
 }
 
 bool AdBlockController::IsFeatureEnabled() const {
-    return IsUserInAdBlockExperiment() && ads::Player().GetUserLevel() >= GetAdBlockConfig().levelGate;
+    return IsUserInAdBlockExperiment() && Player().GetUserLevel() >= GetAdBlockConfig().levelGate;
 }
 
 bool AdBlockController::HasUserSeenAdBlockTutorial() const {
-    return ads::Player().GetUserSeenAdBlockTutorial();
+    return Player().GetUserSeenAdBlockTutorial();
 }
 
 void AdBlockController::SetUserHasSeenAdBlockTutorial(bool seen) {
-    ads::Player().SetUserHasSeenAdBlockTutorial(seen);
+    Player().SetUserHasSeenAdBlockTutorial(seen);
 }
 
 const AdBlockDTO& AdBlockController::GetAdBlockConfig() const {
@@ -95,7 +95,7 @@ int AdBlockController::GetAdBlockDurationForOffer(ProductTypes type) const {
 }
 
 int AdBlockController::GetLimitedAdBlockOffersRemaining() const {
-    return ads::Player().GetLimitedAdBlocksRemaining();
+    return Player().GetLimitedAdBlocksRemaining();
 }
 
 int AdBlockController::GetLimitedAdBlockOfferLimit() const {
@@ -103,15 +103,15 @@ int AdBlockController::GetLimitedAdBlockOfferLimit() const {
 }
 
 int AdBlockController::GetRemainingTimeStampToNextRVAdBlock() const {
-    return ads::SecondsUntil(ads::Player().GetAdBlockLimitedOfferRefreshTimestamp());
+    return SecondsUntil(Player().GetAdBlockLimitedOfferRefreshTimestamp());
 }
 
 void AdBlockController::ResetAdBlockLimitedOfferTimeStamp() {
-    if (GetRemainingTimeStampToNextRVAdBlock() == 0) ads::Player().ResetAdBlockPurchaseLimitUsed();
+    if (GetRemainingTimeStampToNextRVAdBlock() == 0) Player().ResetAdBlockPurchaseLimitUsed();
 }
 
 void AdBlockController::PurchasedLimitedOfferAdBlock() {
-    ads::Player().PurchaseLimitedAdBlockOffer();
+    Player().PurchaseLimitedAdBlockOffer();
     SetupAdBlocking();
 }
 

@@ -5,16 +5,13 @@
 #include "ads/rewarded/RVHybridController.h"
 #include "platform/ui/Theme.h"
 #include "ui/theme/Icon.h"
+#include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {
 namespace {
 
 AdBlockController& AdBlock() {
     return *Controllers().AdBlockController;
-}
-
-std::string DurationText(int seconds) {
-    return TimeController::GetPrettyTimeText(seconds, false, true);
 }
 
 }  // namespace
@@ -41,14 +38,14 @@ std::string AdBlockPanel::GetBalanceText() const {
 std::vector<PaidOffer> AdBlockPanel::GetPaidOffers() const {
     std::vector<PaidOffer> offers;
     for (const AdBlockDTO::AdBlockOfferConfig& offer : AdBlock().GetAdBlockOfferConfigs()) {
-        offers.push_back({DurationText(offer.adBlockDuration), offer.productId, offer.discountText});
+        offers.push_back({CountdownLabel::Words(offer.adBlockDuration), offer.productId, offer.discountText});
     }
     return offers;
 }
 
 LimitedOffer AdBlockPanel::GetLimitedOffer() {
     AdBlock().ResetAdBlockLimitedOfferTimeStamp();
-    return {.amountText = DurationText(AdBlock().GetAdBlockConfig().limitedOfferAdBlockDuration),
+    return {.amountText = CountdownLabel::Words(AdBlock().GetAdBlockConfig().limitedOfferAdBlockDuration),
             .coinCost = AdBlock().GetAdBlockConfig().limitedOfferCoinCost,
             .limit = AdBlock().GetLimitedAdBlockOfferLimit(),
             .remaining = AdBlock().GetLimitedAdBlockOffersRemaining(),

@@ -1,7 +1,8 @@
 #include "ads/ad_block/AdBlockTutorialPopup.h"
 
-#include "ads/Collaborators.h"
+#include "core/Shorthands.h"
 #include "platform/ui/Theme.h"
+#include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
 
@@ -14,7 +15,7 @@ void AdBlockTutorialPopup::ArrangePopup() {
                                 {{{Icon::Shield, "Play with no banners and no ad breaks."},
                                   {Icon::Hourglass, "It runs only while you play. Pause it any time."},
                                   {Icon::Video, "Videos for rewards are still yours to watch."}}}};
-    ads::Player().SetUserHasSeenAdBlockTutorial(true);
+    Player().SetUserHasSeenAdBlockTutorial(true);
     Teach(AdFreeTime, [] { Popups().ShowUseAdBlockPopup(); });
 }
 

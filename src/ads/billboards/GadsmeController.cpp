@@ -55,8 +55,8 @@ void GadsmeController::RegisterGameCamera(Camera& camera) {
 
 bool GadsmeController::CanShowItem() const {
     const GadsmeDTO& config = *ads::Config().GadsmeConfig;
-    const int level = ads::Player().GetUserLevel();
-    const int last = ads::Player().GetLastLevelGadsmeAdWasShown();
+    const int level = Player().GetUserLevel();
+    const int last = Player().GetLastLevelGadsmeAdWasShown();
     return config.enabled && level >= config.unlockLevel &&
            (level == last || level > SaturatingAdd(last, config.levelCooldown));
 }
@@ -88,17 +88,17 @@ PairMatchItemList GadsmeController::GetAdItems() {
 
 void GadsmeController::AdItemsPlaced() {
     _itemsMatched = false;
-    const int level = ads::Player().GetUserLevel();
+    const int level = Player().GetUserLevel();
     Controllers().AnalyticsController->AdItemShow(level, _wasFilledByGadsme);
-    ads::Player().SetLastLevelGadsmeAdWasShown(level);
+    Player().SetLastLevelGadsmeAdWasShown(level);
 }
 
 void GadsmeController::ItemsMatched(int secondsInLevel) {
     if (std::exchange(_itemsMatched, true)) return;
     // Not the player's level, which has moved on already when this pair was the last.
-    const int level = ads::Player().GetLastLevelGadsmeAdWasShown();
+    const int level = Player().GetLastLevelGadsmeAdWasShown();
     Controllers().AnalyticsController->AdItemMatched(level, secondsInLevel);
-    ads::Player().SetLastLevelGadsmeItemWasMatched(level);
+    Player().SetLastLevelGadsmeItemWasMatched(level);
     CreateItems();
 }
 

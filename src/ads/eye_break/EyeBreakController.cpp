@@ -48,7 +48,7 @@ void EyeBreakController::OnCreate() {
 }
 
 bool EyeBreakController::IsHighValueUser() const {
-    const UserController& player = ads::Player();
+    const UserController& player = Player();
     return player.GetSpenderSegment() != SpenderSegment::NonSpender || player.IsAdsRemovedSubscription() ||
            player.GetUserLevel() >= ads::Config().TimeoutReportConfig->minLevelToShowNonForcedFlow ||
            Controllers().AdBlockController->IsAdBlockingEnabled();
@@ -66,9 +66,9 @@ int EyeBreakController::GetMinTimeRemainingToRunEyeBreak(bool first) const {
 
 void EyeBreakController::StartEyeBreakCountdown(bool isFirstBreakOfTheDay) {
     if (_countdown.IsRunning()) return;
-    const bool isTutorialDue = ads::Player().GetNumberOfTimesUserHasSeenAdBreakTutorial() < NumberOfTimesToShowTutorial;
+    const bool isTutorialDue = Player().GetNumberOfTimesUserHasSeenAdBreakTutorial() < NumberOfTimesToShowTutorial;
     if (IsHighValueUser() && isFirstBreakOfTheDay && isTutorialDue) {
-        ads::Player().IncrementNumberOfTimesAdBreakTutorialSeen();
+        Player().IncrementNumberOfTimesAdBreakTutorialSeen();
         _view->Show(Look::Tutorial);
         _scene.SetCountdownOnHold(true);
     } else {
@@ -107,7 +107,7 @@ Task EyeBreakController::Countdown() {
 }
 
 void EyeBreakController::ShowCountdown() {
-    if (IsEyeBreakOptInAvailable) ads::Player().IncrementAdBreakOptionShownToHighValueUser();
+    if (IsEyeBreakOptInAvailable) Player().IncrementAdBreakOptionShownToHighValueUser();
     _view->Show(IsEyeBreakOptInAvailable ? Look::Optional : Look::Forced);
 }
 
@@ -131,7 +131,7 @@ void EyeBreakController::EndCountdown() {
 
 void EyeBreakController::OnEyeBreakButtonClicked() {
     PlayButtonClick();
-    UserController& player = ads::Player();
+    UserController& player = Player();
     // Whoever has found the button needs no more tutorials.
     player.SetNumberOfTutorialsSeen(NumberOfTimesToShowTutorial);
     player.IncrementPlayerOptedInToAdBreak();

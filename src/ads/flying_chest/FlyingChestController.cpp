@@ -1,12 +1,14 @@
 #include "ads/flying_chest/FlyingChestController.h"
 
-#include "ads/Collaborators.h"
 #include "ads/flying_chest/FlyingChestItem.h"
 #include "ads/flying_chest/FlyingChestRewardPopup.h"
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "economy/rewards/RewardController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "platform/runtime/Random.h"
 #include "platform/ui/Ui.h"
+#include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 #include "ui/widgets/InformationTextController.h"
 
@@ -57,9 +59,8 @@ void FlyingChestController::OnCreate() {
 }
 
 bool FlyingChestController::IsShowFlyingRewardAvailable() const {
-    const int level = ads::Player().GetUserLevel();
-    return !_isFlyingChestItemShowed && level >= FirstLevel &&
-           level != ads::Player().GetLastFlyingChestRewardWatchedLevel();
+    const int level = Player().GetUserLevel();
+    return !_isFlyingChestItemShowed && level >= FirstLevel && level != Player().GetLastFlyingChestRewardWatchedLevel();
 }
 
 void FlyingChestController::ShowFlyingChestItem() {
@@ -137,7 +138,7 @@ void FlyingChestController::OnTouchDown() {
     if (!_flight.IsRunning()) return;
     if (!VideoWatcher::IsLoaded()) return Controllers().InformationTextController->ShowInfoText("No video available!");
 
-    ads::Player().SetLastFlyingChestRewardWatchedLevel(ads::Player().GetUserLevel());
+    Player().SetLastFlyingChestRewardWatchedLevel(Player().GetUserLevel());
     StopEffects();
     _video.Watch({.Placement = "FlyingReward",
                   .CountsAfterSeconds = VideoCountsAfterSeconds,

@@ -1,9 +1,11 @@
 #include "ads/flying_chest/FlyingChestRewardPopup.h"
 
-#include "ads/Collaborators.h"
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "core/audio/AudioController.h"
 #include "economy/rewards/RewardRow.h"
 #include "platform/ui/Ui.h"
+#include "player/record/UserController.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {
@@ -48,7 +50,7 @@ void FlyingChestRewardPopup::OnClaimButtonClicked() {
     if (std::exchange(_isChestOpened, true)) return ClosePopup();
     ShowOpenChest();
     Args<FlyingChestRewardPopupArgs>().OnChestOpen();
-    ads::Player().IncreaseOpenChestTotalCount();
+    Player().IncreaseOpenChestTotalCount();
 }
 
 // On real time, since the level is paused.

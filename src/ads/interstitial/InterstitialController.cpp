@@ -92,7 +92,7 @@ void InterstitialController::ShowInterstitial(InterstitialType type, const std::
     }
     facade.ShowInterstitial(facade.InterstitialAdUnitId(), interstitialShowLocation, false);
     ++_interstitialsWatched;
-    SetLastWatched(type, ads::Now());
+    SetLastWatched(type, ServerNow());
 }
 
 bool InterstitialController::CanShowInterstitial(InterstitialType type) const {
@@ -107,7 +107,7 @@ bool InterstitialController::CanShowInterstitial(InterstitialType type) const {
         unlockLevel =
             type == InterstitialType::EyeBreak ? model->eyeBreakInterUnlockLevel : model->regularInterUnlockLevel;
     }
-    if (ads::Player().GetUserLevel() < unlockLevel) return false;
+    if (Player().GetUserLevel() < unlockLevel) return false;
 
     const int lastAd = Controllers().AdvertisementController->GetGlobalLastWatched();
     if (config.useGlobalCooldown && !ads::HasElapsed(globalCooldown, lastAd)) return false;
@@ -115,7 +115,7 @@ bool InterstitialController::CanShowInterstitial(InterstitialType type) const {
 }
 
 bool InterstitialController::IsAdsRemoved() const {
-    return Controllers().AdvertisementController->IsAdsRemoved() || ads::Player().IsBattlePassPremiumPurchased();
+    return Controllers().AdvertisementController->IsAdsRemoved() || Player().IsBattlePassPremiumPurchased();
 }
 
 void InterstitialController::SetLastWatched(InterstitialType type, int time) {
@@ -173,7 +173,7 @@ void InterstitialController::ValidateModelResults() const {
         isValid = false;
         MABController::LogErrorEvents(fault, Experiment, ads::Config().InterstitialConfig->experimentName);
     }
-    if (isValid) ads::Player().SetUserMabRemoveAdsData({MABSaveData::From(*results, "gold")});
+    if (isValid) Player().SetUserMabRemoveAdsData({MABSaveData::From(*results, "gold")});
 }
 
 }  // namespace tandix

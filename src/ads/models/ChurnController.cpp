@@ -19,7 +19,7 @@ const ChurnDataModelDTO& ChurnConfig() {
 
 // The model takes every number as a text.
 Value CollectFeatures() {
-    UserController& player = ads::Player();
+    UserController& player = Player();
     const PlayerStatsDTO& stats = player.GetPlayerStats();
     Value features;
     const auto add = [&features](const char* name, auto number) { features.Set(name, fmt::format("{}", number)); };
@@ -52,7 +52,7 @@ void ReportPrediction(const ChurnController::ChurnModelData& data, const Value& 
         {"status", status},
         {"model_name", modelName},
     };
-    ads::Player().SetChurnModelResultStatus(status);
+    Player().SetChurnModelResultStatus(status);
     WexaAnalytics::PredictionResult(modelName, OrElse(data.model_version, "failed"), json::Write(features),
                                     json::Write(Value::Object({{"churn_prob", probability}})), details);
 }
@@ -92,9 +92,9 @@ void ChurnController::ProcessReply(const ModelReply& reply, const Value& feature
 
 void ChurnController::LogEvents() {
     const ConfigController& config = ads::Config();
-    const bool isChurning = ads::Player().IsUsingChurnLevelDesignData();
-    WexaAnalytics::DebugEvent(ChurnConfig().experimentName, {{"variant", ChurnConfig().variant},
-                                                             {"status", ads::Player().GetChurnModelReturnStatus()}});
+    const bool isChurning = Player().IsUsingChurnLevelDesignData();
+    WexaAnalytics::DebugEvent(ChurnConfig().experimentName,
+                              {{"variant", ChurnConfig().variant}, {"status", Player().GetChurnModelReturnStatus()}});
     ReportCohort(ChurnConfig());
     ReportCohort(isChurning ? *config.LevelDesignScriptedChurnConfig : *config.LevelDesignScriptedDefaultConfig);
     ReportCohort(isChurning ? *config.LevelDesignCycleChurnConfig : *config.LevelDesignCycleDefaultConfig);

@@ -48,7 +48,7 @@ void DynamicDifficultyController::SendRequestForLevelComplete(int level, int sta
                                                               int nextLevelTimeGiven, const std::string& endingEvent,
                                                               bool timerUsed, int freezesUsed, bool magnetUsed,
                                                               int hintsUsed, float matchVelocity) {
-    UserController& player = ads::Player();
+    UserController& player = Player();
     const int localNow = Controllers().TimeController->GetServerLocalTimestamp();
     const Value features = Value::Object({
         {"days_since_install", SaturatingSubtract(localNow, player.GetFirstOpenTimestamp()) / SecondsPerDay},

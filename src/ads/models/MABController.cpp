@@ -91,7 +91,7 @@ void MABController::OnAdjustAttributionChanged(const InstallAttribution& attribu
 
 void MABController::Ask(const std::string& experimentName, const InstallAttribution& attribution) {
     if (_key.empty()) _key = crypto::GenerateFernetKey();
-    Value payload = Value::Object({{"user_id", ads::Player().GetAdId()}});
+    Value payload = Value::Object({{"user_id", Player().GetAdId()}});
     AddAppIdentity(payload);
     payload.Set("endpoint_name", BanditService.endpointName);
     payload.Set("experiment_name", experimentName);

@@ -148,11 +148,11 @@ void LimitedOfferItem::OnBuyClicked() {
     PlayButtonClick();
     const LimitedOffer offer = _panel.GetLimitedOffer();
     if (offer.IsSoldOut()) return Refresh();
-    if (ads::Player().GetGold() < offer.coinCost) {
+    if (Player().GetGold() < offer.coinCost) {
         return ads::Bus().SendEvent(ShowStoreMenuPageSectionEvent(ShowStoreMenuPageSectionEvent::Section::FreeGold));
     }
     const std::string transaction = _panel.GetGoods().goldTransaction;
-    ads::Player().ConsumeGold(offer.coinCost, transaction, transaction, transaction, transaction);
+    Player().ConsumeGold(offer.coinCost, transaction, transaction, transaction, transaction);
     Grant();
 }
 

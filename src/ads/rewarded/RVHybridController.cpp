@@ -68,7 +68,7 @@ bool RVHybridController::IsAdUnlocked(const std::string& placementType) const {
     const auto found = _rvPlacements.find(placementType);
     if (found == _rvPlacements.end()) return true;
     const RVPlacementConfig& config = found->second.config;
-    return ads::Player().GetUserLevel() >= config.unlockLevel && config.dailyLocalLimit > 0;
+    return Player().GetUserLevel() >= config.unlockLevel && config.dailyLocalLimit > 0;
 }
 
 AdType RVHybridController::GetNextADType(const std::string& placementType) const {

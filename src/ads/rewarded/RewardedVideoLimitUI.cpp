@@ -1,7 +1,8 @@
 #include "ads/rewarded/RewardedVideoLimitUI.h"
 
-#include "ads/Collaborators.h"
+#include "core/Shorthands.h"
 #include "platform/ui/Ui.h"
+#include "player/record/UserController.h"
 
 namespace tandix {
 
@@ -10,12 +11,12 @@ void RewardedVideoLimitUI::BuildLayout() {
 }
 
 void RewardedVideoLimitUI::OnCreate() {
-    ads::Player().OnRewardedVideoRemainingLimitChanged.Add(this, &RewardedVideoLimitUI::ShowLimit);
+    Player().OnRewardedVideoRemainingLimitChanged.Add(this, &RewardedVideoLimitUI::ShowLimit);
     ShowLimit();
 }
 
 void RewardedVideoLimitUI::ShowLimit() {
-    _limitText->SetText(ads::Player().GetRewardedVideoRemainingLimit());
+    _limitText->SetText(Player().GetRewardedVideoRemainingLimit());
 }
 
 }  // namespace tandix

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ads/rewarded/VideoWatcher.h"
 #include "ui/popup/Popup.h"
+#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
 

@@ -89,7 +89,7 @@ bool SkipItsController::GetSkipItsEnabled() const {
 }
 
 int SkipItsController::GetSkipIts() const {
-    return ads::Player().GetSkipIts();
+    return Player().GetSkipIts();
 }
 
 std::string SkipItsController::GetTruncatedSkipItsString() const {
@@ -97,26 +97,26 @@ std::string SkipItsController::GetTruncatedSkipItsString() const {
 }
 
 bool SkipItsController::ShouldShowSkipItsTutorialPopup() const {
-    const bool isReturning = ads::Player().GetRegisterDay() < Controllers().TimeController->GetPassedDaysUntilNow();
-    return isReturning && GetSkipItsEnabled() && !ads::Player().GetSkipItsTutorialSeen();
+    const bool isReturning = Player().GetRegisterDay() < Controllers().TimeController->GetPassedDaysUntilNow();
+    return isReturning && GetSkipItsEnabled() && !Player().GetSkipItsTutorialSeen();
 }
 
 bool SkipItsController::GetUseSkipItLocation(UseSkipItLocations location) const {
     const auto index = static_cast<std::size_t>(location);
-    return index < Switches.size() && ads::Player().GetUseSkipItsToggleLocations().*Switches[index];
+    return index < Switches.size() && Player().GetUseSkipItsToggleLocations().*Switches[index];
 }
 
 void SkipItsController::OnUseSkipItToggleClicked(UseSkipItLocations location) {
     const auto index = static_cast<std::size_t>(location);
     if (index >= Switches.size()) return;
-    SkipItLocations locations = ads::Player().GetUseSkipItsToggleLocations();
+    SkipItLocations locations = Player().GetUseSkipItsToggleLocations();
     locations.*Switches[index] = !GetUseSkipItLocation(location);
-    ads::Player().SetSkipItLocations(locations);
+    Player().SetSkipItLocations(locations);
 }
 
 bool SkipItsController::UseSkipIt(const std::string& source) {
     if (GetSkipIts() <= 0) return false;
-    ads::Player().SetSkipIts(GetSkipIts() - 1);
+    Player().SetSkipIts(GetSkipIts() - 1);
     AdvertisementController& facade = *Controllers().AdvertisementController;
     facade.StampRewardedVideoWatched();
     facade.LastRewardedOpenTime = 0;  // or a screen would take it for the early reward of a video that just failed
@@ -160,7 +160,7 @@ int SkipItsController::GetSkipItsForOffer(ProductTypes type) const {
 }
 
 int SkipItsController::GetLimitedSkipItOffersRemaining() const {
-    return ads::Player().GetLimitedSkipItsRemaining();
+    return Player().GetLimitedSkipItsRemaining();
 }
 
 int SkipItsController::GetLimitedSkipItOfferLimit() const {
@@ -168,11 +168,11 @@ int SkipItsController::GetLimitedSkipItOfferLimit() const {
 }
 
 int SkipItsController::GetRemainingTimeStampToNextRvSkipIt() const {
-    return ads::SecondsUntil(ads::Player().GetSkipItLimitedOfferRefreshTimestamp());
+    return SecondsUntil(Player().GetSkipItLimitedOfferRefreshTimestamp());
 }
 
 void SkipItsController::ResetSkipItRefresh() {
-    if (GetRemainingTimeStampToNextRvSkipIt() == 0) ads::Player().ResetSkipItPurchaseLimitUsed();
+    if (GetRemainingTimeStampToNextRvSkipIt() == 0) Player().ResetSkipItPurchaseLimitUsed();
 }
 
 void SkipItsController::ValidateModelResults() const {
@@ -186,7 +186,7 @@ void SkipItsController::ValidateModelResults() const {
             MABController::LogErrorEvents(fault, Experiment, GetSkipItsConfig().experimentName);
         }
     }
-    if (isValid) ads::Player().SetUserMabSkipItData(MABSaveData::From(*results, "skipIts"));
+    if (isValid) Player().SetUserMabSkipItData(MABSaveData::From(*results, "skipIts"));
 }
 
 }  // namespace tandix

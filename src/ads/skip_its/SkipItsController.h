@@ -27,6 +27,10 @@ public:
 
     /// The stored switch of that kind of screen, whatever the balance.
     bool GetUseSkipItLocation(UseSkipItLocations location) const;
+    /// That kind of screen spends a skip-it in place of a video: its switch is on and the player has one.
+    bool UsesSkipItsAt(UseSkipItLocations location) const {
+        return GetShowSkipItsButton() && GetUseSkipItLocation(location);
+    }
     void OnUseSkipItToggleClicked(UseSkipItLocations location);
     /// Spends one, after which the caller grants its reward. False when the player has none.
     bool UseSkipIt(const std::string& source);

@@ -35,7 +35,7 @@ void SkipItsPanel::OnCreate() {
 
 void SkipItsPanel::OnSkipItsUpdated() {
     // The tutorial counts as seen only once it shows, and it may have to wait in the queue.
-    if (!ads::Player().GetSkipItsTutorialSeen() && !std::exchange(_isTutorialQueued, true)) {
+    if (!Player().GetSkipItsTutorialSeen() && !std::exchange(_isTutorialQueued, true)) {
         Popups().ShowSkipItsTutorialPopup();
     }
     ShowBalance();
@@ -63,7 +63,7 @@ LimitedOffer SkipItsPanel::GetLimitedOffer() {
 }
 
 void SkipItsPanel::GrantLimitedOffer() {
-    ads::Player().PurchasedLimitedSkipItsOffer();
+    Player().PurchasedLimitedSkipItsOffer();
 }
 
 std::optional<ProductTypes> SkipItsPanel::FindProduct(const std::string& productId) const {

@@ -13,7 +13,7 @@ void SkipItsTutorialPopup::ArrangePopup() {
                              {{{Icon::Video, "Spend one instead of watching a video."},
                                {Icon::Gift, "The whole reward is yours at once."},
                                {Icon::TabStore, "Find more in the store and in bundles."}}}};
-    ads::Player().SetSkipItsTutorialSeen(true);
+    Player().SetSkipItsTutorialSeen(true);
     Teach(SkipIts, [] { ads::OpenStoreAt(ShowStoreMenuPageSectionEvent::Section::SkipItBundle); });
 }
 

@@ -7,6 +7,7 @@
 #include "analytics/publisher/WexaAnalytics.h"
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
+#include "core/util/BoolText.h"
 #include "economy/purchase/ProductTypes.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Log.h"
@@ -128,7 +129,7 @@ void AdjustController::SendAppOpenEvent() {
 void AdjustController::AttributionChanged(const InstallAttribution& attribution) {
     _adjustAttribution = attribution;
     if (IsInitialized) HandleAttribution(attribution);
-    Log::Warning("------> AttributionChanged {}", IsInitialized ? "True" : "False");
+    Log::Warning("------> AttributionChanged {}", BoolText(IsInitialized));
 }
 
 void AdjustController::HandleAttribution(const InstallAttribution& attribution) {

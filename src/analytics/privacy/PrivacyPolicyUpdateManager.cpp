@@ -6,6 +6,7 @@
 #include "analytics/publisher/WexaUserData.h"
 #include "core/config/Version.h"
 #include "core/time/Calendar.h"
+#include "core/util/BoolText.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"
@@ -21,10 +22,6 @@ std::string ViewedKey(const std::string& policyId) {
     return "vq_PrivacyPolicyViewed_" + policyId;
 }
 
-const char* Spell(bool value) {
-    return value ? "True" : "False";
-}
-
 DateTime LocalDate(std::int64_t unixSeconds) {
     return WallClock::ToLocal(unixSeconds).Date();
 }
@@ -32,7 +29,7 @@ DateTime LocalDate(std::int64_t unixSeconds) {
 bool WasUpdatedSinceInstall() {
     const auto installed = Version::Parse(WexaUserData::InstallVersion());
     const bool wasUpdated = installed && Version::Parse(Application::Version()) > installed;
-    Log::Info("[PrivacyPolicy] Is Updated Player: {}. Install Version {}", Spell(wasUpdated),
+    Log::Info("[PrivacyPolicy] Is Updated Player: {}. Install Version {}", BoolText(wasUpdated),
               WexaUserData::InstallVersion());
     return wasUpdated;
 }
@@ -45,7 +42,7 @@ PrivacyPolicyUpdateManager& PrivacyPolicyUpdateManager::Instance() {
 
 void PrivacyPolicyUpdateManager::SetReturningUser(bool isReturningUser) {
     _isReturningUser = isReturningUser;
-    Log::Info("[PrivacyPolicy] Returning user explicitly set to: {}", Spell(isReturningUser));
+    Log::Info("[PrivacyPolicy] Returning user explicitly set to: {}", BoolText(isReturningUser));
 }
 
 Task PrivacyPolicyUpdateManager::Initialize() {
@@ -61,7 +58,8 @@ Task PrivacyPolicyUpdateManager::Initialize() {
 
 bool PrivacyPolicyUpdateManager::MayConsiderNotice() const {
     if (_isReturningUser) {
-        Log::Info("[PrivacyPolicy] Using developer-provided user state: isReturningUser={}", Spell(*_isReturningUser));
+        Log::Info("[PrivacyPolicy] Using developer-provided user state: isReturningUser={}",
+                  BoolText(*_isReturningUser));
     }
     const bool isKnownPlayer = _isReturningUser ? *_isReturningUser : WasUpdatedSinceInstall();
     return isKnownPlayer || Prefs::HasKey(AdSdkInitializedKey);

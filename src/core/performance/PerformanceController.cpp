@@ -7,6 +7,7 @@
 #include "core/performance/DefaultPerformanceStrategy.h"
 #include "core/performance/DevicePerformanceData.h"
 #include "core/support/SupportLogController.h"
+#include "core/util/BoolText.h"
 #include "platform/runtime/Log.h"
 
 namespace tandix {
@@ -14,8 +15,6 @@ namespace {
 
 /// How long the first choice of strategy waits for remote configuration.
 constexpr float FirstChoiceDelay = 3.5f;
-
-const char* ToText(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
@@ -49,7 +48,8 @@ void PerformanceController::InitializePerformanceStrategy() {
         _performanceStrategy = std::make_unique<DefaultPerformanceStrategy>(controller);
     }
     _performanceStrategy->SetInitialPerformance();
-    SupportLog(fmt::format("IsAdvancePerformanceStrategy {} || hasRemoteConfigFetched {}", ToText(isAdvance), ToText(_hasRemoteConfigFetched)));
+    SupportLog(fmt::format("IsAdvancePerformanceStrategy {} || hasRemoteConfigFetched {}", BoolText(isAdvance),
+                           BoolText(_hasRemoteConfigFetched)));
 }
 
 void PerformanceController::DisplayPerformance() const {

@@ -1,12 +1,12 @@
 #include "core/settings/SettingsBarUI.h"
 
 #include "core/ControllerManager.h"
-#include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
 #include "economy/purchase/PurchaseController.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/theme/Icon.h"
+#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {
@@ -14,24 +14,39 @@ namespace {
 constexpr float SlideSeconds = 0.25f;
 constexpr float ButtonSize = 130;
 
-void PlayButtonSound() { Controllers().AudioController->PlaySoundOneShot(AudioController::ButtonAudioClip); }
-
 }  // namespace
 
 void SettingsBarUI::BuildLayout() {
     const UiList buttons = {
-        IconButton(Icon::Vibration).Size(ButtonSize).Named("bar-vibration").Bind(_vibrationButton).OnTap(this, &SettingsBarUI::OnVibrationStatusChangeButtonClicked),
-        IconButton(Icon::Replay, Theme::Pay).Size(ButtonSize).Named("bar-restore").OnTap(this, &SettingsBarUI::OnRestorePurchaseButtonClicked),
+        IconButton(Icon::Vibration)
+            .Size(ButtonSize)
+            .Named("bar-vibration")
+            .Bind(_vibrationButton)
+            .OnTap(this, &SettingsBarUI::OnVibrationStatusChangeButtonClicked),
+        IconButton(Icon::Replay, Theme::Pay)
+            .Size(ButtonSize)
+            .Named("bar-restore")
+            .OnTap(this, &SettingsBarUI::OnRestorePurchaseButtonClicked),
     };
-    Add(Panel(Theme::DarkPanel, buttons).Padding(14).Gap(14).Width(ButtonSize + 28).At(Anchor::Top, 0, -ButtonSize - 10).Pivot(Anchor::Top).Bind(_content));
-    Add(IconButton(Icon::Gear).Size(ButtonSize).Named("bar-settings").OnTap(this, &SettingsBarUI::OnSettingsButtonClicked));
+    Add(Panel(Theme::DarkPanel, buttons)
+            .Padding(14)
+            .Gap(14)
+            .Width(ButtonSize + 28)
+            .At(Anchor::Top, 0, -ButtonSize - 10)
+            .Pivot(Anchor::Top)
+            .Bind(_content));
+    Add(IconButton(Icon::Gear)
+            .Size(ButtonSize)
+            .Named("bar-settings")
+            .OnTap(this, &SettingsBarUI::OnSettingsButtonClicked));
     SetOpenness(0);
 }
 
 void SettingsBarUI::OnSettingsButtonClicked() {
     _isSettingsContentOpen = !_isSettingsContentOpen;
     _slide.Kill();
-    _slide = Animate(_content->Alpha(), _isSettingsContentOpen ? 1.0f : 0.0f, SlideSeconds, [this](float openness) { SetOpenness(openness); });
+    _slide = Animate(_content->Alpha(), _isSettingsContentOpen ? 1.0f : 0.0f, SlideSeconds,
+                     [this](float openness) { SetOpenness(openness); });
 }
 
 void SettingsBarUI::HideSettingsContent() {
@@ -46,18 +61,19 @@ void SettingsBarUI::InitializeVariables() {
 }
 
 void SettingsBarUI::OnVibrationStatusChangeButtonClicked() {
-    PlayButtonSound();
+    PlayButtonClick();
     Controllers().VibrationController->ToggleVibration();
     ArrangeVibrationImage();
 }
 
 void SettingsBarUI::OnRestorePurchaseButtonClicked() {
-    PlayButtonSound();
+    PlayButtonClick();
     Controllers().PurchaseController->RestorePurchases({});
 }
 
 void SettingsBarUI::ArrangeVibrationImage() {
-    _vibrationButton->SetIcon(Controllers().UserController->GetIsVibrationActive() ? Icon::Vibration : Icon::VibrationOff);
+    _vibrationButton->SetIcon(Controllers().UserController->GetIsVibrationActive() ? Icon::Vibration
+                                                                                   : Icon::VibrationOff);
 }
 
 void SettingsBarUI::SetOpenness(float openness) {

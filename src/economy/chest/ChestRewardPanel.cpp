@@ -44,14 +44,19 @@ void FadeIn(Widget& group, float delay, Widget& button) {
     button.SetBlocksInput(false);
     group.KillTweens();
     group.SetAlpha(0);
-    group.TweenAlpha(1, 0.2f).Delay(delay).Ease(Ease::InQuad).Unscaled().OnComplete(&button, [&button] { button.SetBlocksInput(true); });
+    group.TweenAlpha(1, 0.2f).Delay(delay).Ease(Ease::InQuad).Unscaled().OnComplete(&button, [&button] {
+        button.SetBlocksInput(true);
+    });
 }
 
 void RunDigitAnimation(int start, int end, LabelWidget& text) {
     constexpr float Wait = 0.6f, Duration = 0.5f;
     const auto show = [&text](float value) { text.SetText(fmt::format("+{}", RoundToInt(value))); };
     show(static_cast<float>(start));
-    text.Animate(static_cast<float>(start), static_cast<float>(end), Duration, show).Ease(Ease::Linear).Delay(Wait).Unscaled();
+    text.Animate(static_cast<float>(start), static_cast<float>(end), Duration, show)
+        .Ease(Ease::Linear)
+        .Delay(Wait)
+        .Unscaled();
     text.TweenScale(1.3f, Duration / 2).Yoyo().Delay(Wait).Unscaled();
 }
 
@@ -65,7 +70,8 @@ void CountChestVideo() {
 }  // namespace
 
 void ChestRewardPanel::BuildLayout() {
-    const Ui claim = Button("Open").Shine().Named("claim").Bind(_claimButton).OnTap(this, &ChestRewardPanel::OnClaimClicked);
+    const Ui claim =
+        Button("Open").Shine().Named("claim").Bind(_claimButton).OnTap(this, &ChestRewardPanel::OnClaimClicked);
     // The rewards and the buttons have their room from the start, so that the chest stays where it is.
     Add(Column({
                    Label(Theme::Huge).SingleLine().Bind(_title),
@@ -80,12 +86,13 @@ Ui ChestRewardPanel::BuildVideoGroup() {
     const Ui watch = View<RVButton>("Get More").Named("watch").Bind(_rvButton);
     const Ui claim = Button("Claim").Compact().MinSize(340, 120).Named("continue").Bind(_continueButton);
     return Column({Stack({watch, Label(Theme::Small).Pin(Anchor::Top, 0, 34).Bind(_videosLeft)}),
-                   View<UseSkipItsButton>().Bind(_useSkipItsButton), claim.OnTap(this, &ChestRewardPanel::OnClaimClicked)})
+                   View<UseSkipItsButton>().Bind(_useSkipItsButton),
+                   claim.OnTap(this, &ChestRewardPanel::OnClaimClicked)})
         .Bind(_rvRoot);
 }
 
-void ChestRewardPanel::Setup(ChestTypes chestType, const ItemRewards& chestReward, const ItemRewards& rvReward, int rvLimit,
-                             ChestColor color, ClaimCallback onClaimReward) {
+void ChestRewardPanel::Setup(ChestTypes chestType, const ItemRewards& chestReward, const ItemRewards& rvReward,
+                             int rvLimit, ChestColor color, ClaimCallback onClaimReward) {
     StopAllTasks();
     _chestType = chestType;
     _context = PlacementOf(chestType);
@@ -107,8 +114,7 @@ void ChestRewardPanel::Setup(ChestTypes chestType, const ItemRewards& chestRewar
 }
 
 void ChestRewardPanel::SetUpVideoButton() {
-    const SkipItsController& skipIts = *Controllers().SkipItsController;
-    const bool usesSkipIts = skipIts.GetShowSkipItsButton() && skipIts.GetUseSkipItLocation(UseSkipItLocations::RewardedChest);
+    const bool usesSkipIts = Controllers().SkipItsController->UsesSkipItsAt(UseSkipItLocations::RewardedChest);
     _useSkipItsButton->Setup(UseSkipItLocations::RewardedChest, {_rvButton.Get(), &RVButton::SetUseSkipIts});
     _rvButton->Setup(_context, "", usesSkipIts, false, {this, &ChestRewardPanel::OnVideoWatched});
     _rvButton->SetUnlocked(Controllers().RvHybridController->IsAdUnlocked(_context));
@@ -123,9 +129,10 @@ void ChestRewardPanel::OnClaimClicked() {
     _claimButton->SetVisible(false);
     Run(WaitForOpening());
     UserController& player = *Controllers().UserController;
-    Controllers().SupportLogController->Log(fmt::format("Chest Opened. Type: {} - Gold: {} - Total Gold: {}", ToString(_chestType),
-                                                        _totalRewards.GoldRewardAmount, player.GetGold()),
-                                            "ChestRewardPanel");
+    Controllers().SupportLogController->Log(
+        fmt::format("Chest Opened. Type: {} - Gold: {} - Total Gold: {}", ToString(_chestType),
+                    _totalRewards.GoldRewardAmount, player.GetGold()),
+        "ChestRewardPanel");
     player.IncreaseOpenChestTotalCount();
 }
 
@@ -183,7 +190,8 @@ void ChestRewardPanel::OnVideoWatched() {
     _additionalRewards.AddRewards(_rvReward);
     CountChestVideo();
     Controllers().AnalyticsController->RewardVideoCollect(
-        _context, Controllers().AdvertisementController->LastLoadedRewardedVideoNetworkName, DescribeRewards(_rvReward));
+        _context, Controllers().AdvertisementController->LastLoadedRewardedVideoNetworkName,
+        DescribeRewards(_rvReward));
     ShowOpened();
 }
 

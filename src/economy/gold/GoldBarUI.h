@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/gold/CurrencyBar.h"
 #include "economy/store/ShowStoreLocations.h"
+#include "ui/widgets/CurrencyBar.h"
 
 namespace tandix {
 

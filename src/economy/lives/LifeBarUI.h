@@ -15,7 +15,6 @@ public:
     explicit LifeBarUI(Handle<MenuUI> menuUI = {}, ShowLifePopupLocations location = ShowLifePopupLocations::MainMenu)
         : _menuUI(std::move(menuUI)), _location(location) {}
 
-    void SetMenuUI(Handle<MenuUI> menuUI) { _menuUI = std::move(menuUI); }
     /// While frozen the count and the icon stay as they are; the time goes on.
     void SetLifeBarFreezeStatus(bool frozen) { _frozen = frozen; }
     bool IsFrozen() const { return _frozen; }

@@ -5,6 +5,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/attribution/EventTokens.h"
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "core/time/TimeController.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "platform/runtime/Saturating.h"
@@ -16,16 +17,6 @@ namespace {
 
 constexpr int StandardMaxLife = 5;
 constexpr int PremiumMaxLife = 8;
-
-UserController& Player() {
-    return *Controllers().UserController;
-}
-int Now() {
-    return Controllers().TimeController->GetServerUTCTimestamp();
-}
-int SecondsUntil(int timestamp) {
-    return std::max(0, SaturatingSubtract(timestamp, Now()));
-}
 
 }  // namespace
 
@@ -40,7 +31,7 @@ int LifeController::MaxLife() const {
 }
 
 bool LifeController::IsLifeInfinite() const {
-    return Player().GetInfiniteLifeTimestamp() >= Now();
+    return Player().GetInfiniteLifeTimestamp() >= ServerNow();
 }
 
 int LifeController::GetCurrentLife() const {
@@ -77,11 +68,11 @@ void LifeController::ChangeLife(int changeAmount) {
     const int change = CalculateAppropriateLifeChangeAmount(changeAmount);
     // Once the pass has ended, more lives can be missing than there is room for.
     const int timeToFull = std::min(CalculateTimestampToFullLife(), MaxLife() * TimestampUnitFill);
-    Player().SetFullLifeTimestamp(SaturatingAdd(Now(), std::max(0, timeToFull - change * TimestampUnitFill)));
+    Player().SetFullLifeTimestamp(SaturatingAdd(ServerNow(), std::max(0, timeToFull - change * TimestampUnitFill)));
 }
 
 void LifeController::InfiniteLifeWithoutFullLife(int infiniteMinutes) {
-    const int start = std::max(Now(), Player().GetInfiniteLifeTimestamp());
+    const int start = std::max(ServerNow(), Player().GetInfiniteLifeTimestamp());
     Player().SetInfiniteLifeTimestamp(TimeController::AddMinutesToGivenTimestamp(start, infiniteMinutes));
 }
 

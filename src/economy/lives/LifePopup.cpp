@@ -9,6 +9,7 @@
 #include "ads/skip_its/UseSkipItsButton.h"
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifeInventoryItem.h"
 #include "economy/rewards/Grant.h"
@@ -35,9 +36,6 @@ constexpr int TeamJoinGold = 100;
 LifeController& Lives() {
     return *Controllers().LifeController;
 }
-UserController& Player() {
-    return *Controllers().UserController;
-}
 int RequiredGoldAmount() {
     return Lives().MaxLife() * LifePopup::GoldPerLife;
 }
@@ -46,8 +44,7 @@ bool IsInMenu(ShowLifePopupLocations location) {
 }
 
 bool UsesSkipIts() {
-    const SkipItsController& skipIts = *Controllers().SkipItsController;
-    return skipIts.GetShowSkipItsButton() && skipIts.GetUseSkipItLocation(UseSkipItLocations::AddLife);
+    return Controllers().SkipItsController->UsesSkipItsAt(UseSkipItLocations::AddLife);
 }
 
 void StoreHelp(const WaitingHelpDTO& help) {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "ads/rewarded/VideoWatcher.h"
 #include "economy/lives/LifePopupArgs.h"
 #include "platform/ui/Builder.h"
 #include "ui/popup/Popup.h"
+#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
 

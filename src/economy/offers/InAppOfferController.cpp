@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "core/time/TimeController.h"
 #include "economy/offers/InAppOfferPopup.h"
 #include "economy/offers/OfferShowing.h"
@@ -16,10 +17,6 @@ namespace tandix {
 namespace {
 
 constexpr int WindowMinutes = 2880;
-
-UserController& Player() {
-    return *Controllers().UserController;
-}
 
 bool IsFirstSession() {
     return Player().GetSessionCount() == 1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "economy/offers/IncrementalOfferPopup.h"
 #include "economy/offers/OfferShowing.h"
 #include "economy/purchase/PurchaseController.h"
@@ -47,10 +48,6 @@ constexpr Step Steps[] = {
 const Step* FindStep(IncrementalOfferTypes type) {
     const Step* found = std::ranges::find(Steps, type, &Step::Type);
     return found == std::end(Steps) ? nullptr : found;
-}
-
-UserController& Player() {
-    return *Controllers().UserController;
 }
 
 std::string LastShowKey(IncrementalOfferTypes type) {

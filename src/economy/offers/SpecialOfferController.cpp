@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "core/config/ConfigController.h"
-#include "core/time/TimeController.h"
 #include "economy/offers/FlashSalePopup.h"
 #include "economy/offers/OfferShowing.h"
 #include "economy/offers/SpecialOfferPopup.h"
@@ -40,10 +40,6 @@ std::string PriceText(const PurchasableProduct& product, double price) {
     return SpecialOfferController::GetCurrencySymbol(product) + number;
 }
 
-int Now() {
-    return Controllers().TimeController->GetServerUTCTimestamp();
-}
-
 }  // namespace
 
 void SpecialOfferController::OnStart() {
@@ -63,16 +59,16 @@ void SpecialOfferController::OnRemoteConfigFetched() {
 
 bool SpecialOfferController::IsFlashSaleAvailable() const {
     if (OutOfPurchases() || !Controllers().PurchaseController->IsInitialized()) return false;
-    return _flashSaleConfig->saleStartTime < Now() && Now() < _flashSaleConfig->saleEndTime;
+    return _flashSaleConfig->saleStartTime < ServerNow() && ServerNow() < _flashSaleConfig->saleEndTime;
 }
 
 int SpecialOfferController::GetRemainingTimestampToEventFinish() const {
-    return _flashSaleConfig ? std::max(_flashSaleConfig->saleEndTime, 0) - Now() : 0;
+    return _flashSaleConfig ? std::max(_flashSaleConfig->saleEndTime, 0) - ServerNow() : 0;
 }
 
 bool SpecialOfferController::ShouldShowSpecialOfferPopupAutomatic() const {
     return IsFlashSaleAvailable() && Controllers().UserController->GetUserLevel() >= _flashSaleConfig->unlockLevel &&
-           std::int64_t{Prefs::GetInt(LastShowKey())} + _flashSaleConfig->popupCooldown < Now();
+           std::int64_t{Prefs::GetInt(LastShowKey())} + _flashSaleConfig->popupCooldown < ServerNow();
 }
 
 void SpecialOfferController::ShowFlashSalePopup() {

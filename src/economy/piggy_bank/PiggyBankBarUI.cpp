@@ -1,6 +1,7 @@
 #include "economy/piggy_bank/PiggyBankBarUI.h"
 
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "economy/piggy_bank/PiggyBankController.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
@@ -10,8 +11,9 @@
 namespace tandix {
 namespace {
 
-PiggyBankController& Bank() { return *Controllers().PiggyBankController; }
-UserController& Player() { return *Controllers().UserController; }
+PiggyBankController& Bank() {
+    return *Controllers().PiggyBankController;
+}
 
 }  // namespace
 

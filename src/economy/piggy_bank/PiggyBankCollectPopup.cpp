@@ -1,6 +1,7 @@
 #include "economy/piggy_bank/PiggyBankCollectPopup.h"
 
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "core/audio/AudioController.h"
 #include "economy/piggy_bank/PiggyBankController.h"
 #include "platform/ui/Ui.h"
@@ -30,8 +31,6 @@ Tween Fly(Widget& coin, Vec2 to, float seconds, Ease vertical) {
     coin.GetNode().TweenLocalMoveX(to.x, seconds).Ease(Ease::OutQuad).Unscaled();
     return coin.GetNode().TweenLocalMoveY(to.y, seconds).Ease(vertical).Unscaled();
 }
-
-UserController& Player() { return *Controllers().UserController; }
 
 }  // namespace
 
@@ -81,7 +80,8 @@ Task PiggyBankCollectPopup::DenyGold() {
 
 Widget& PiggyBankCollectPopup::ThrowCoin() {
     ++_coinsInFlight;
-    Widget* coin = _coinLayer->Add(Picture(Icon::Coin).Size(120).Pin(Anchor::Center).Offset(CoinSource.x, CoinSource.y));
+    Widget* coin =
+        _coinLayer->Add(Picture(Icon::Coin).Size(120).Pin(Anchor::Center).Offset(CoinSource.x, CoinSource.y));
     coin->SetScale(0.3f);
     coin->TweenScale(1, ThrowSeconds / 3).Unscaled();
     return *coin;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "economy/offers/OfferShowing.h"
 #include "economy/piggy_bank/PiggyBankPopup.h"
 #include "economy/purchase/PurchaseController.h"
@@ -25,10 +26,6 @@ struct Tier {
 };
 
 constexpr Tier Tiers[] = {{300, 600, Icon::PiggyBank}, {400, 800, Icon::PiggyBankTier1}};
-
-UserController& Player() {
-    return *Controllers().UserController;
-}
 
 bool IsUpgradeOn() {
     return Player().GetPiggyBankUpgradeABStatus() == 1;

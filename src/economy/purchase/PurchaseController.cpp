@@ -7,6 +7,7 @@
 #include "core/ControllerManager.h"
 #include "core/events/EventSystemController.h"
 #include "core/support/SupportLogController.h"
+#include "core/util/BoolText.h"
 #include "core/util/CommonUtil.h"
 #include "economy/purchase/ProductCatalogue.h"
 #include "platform/runtime/Global.h"
@@ -21,10 +22,6 @@ using enum PurchaseFailureReason;
 
 InAppPurchases& Store() {
     return Service<InAppPurchases>();
-}
-
-const char* ToText(bool value) {
-    return value ? "True" : "False";
 }
 
 const char* ReasonName(PurchaseFailureReason reason) {
@@ -118,8 +115,8 @@ void PurchaseController::OnPurchaseFailed(const PurchasableProduct& product, Pur
 void PurchaseController::RestorePurchases(Callback<bool> onComplete) {
     const bool isApple = Store().GetStore() == InAppPurchases::Store::Apple;
     const bool isGoogle = Store().GetStore() == InAppPurchases::Store::GooglePlay;
-    LogInfo(fmt::format("Restore Purchased Clicked. Is Apple Store: {} - Is Google Play Store: {}", ToText(isApple),
-                        ToText(isGoogle)));
+    LogInfo(fmt::format("Restore Purchased Clicked. Is Apple Store: {} - Is Google Play Store: {}", BoolText(isApple),
+                        BoolText(isGoogle)));
     if (!IsInitialized() || !(isApple || isGoogle)) {
         LogError(IsInitialized() ? "RestorePurchases FAIL. Not supported on this platform. Current = " +
                                        CommonUtil::GetCurrentPlatform()
@@ -130,7 +127,7 @@ void PurchaseController::RestorePurchases(Callback<bool> onComplete) {
     const auto onAnswer = [this, onComplete](bool succeeded) {
         LogInfo(
             fmt::format("RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
-                        ToText(succeeded)));
+                        BoolText(succeeded)));
         onComplete(succeeded);
     };
     Store().RestoreTransactions({this, onAnswer});

@@ -6,7 +6,7 @@
 
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
-#include "core/time/TimeController.h"
+#include "core/Shorthands.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/RewardController.h"
 #include "events/battle_pass/BattlePassController.h"
@@ -26,10 +26,6 @@ namespace {
 
 constexpr int GiveUpSeconds = 7 * 24 * 60 * 60;
 constexpr float ShareAfterStoreFee = 0.7f;
-
-int Now() {
-    return Controllers().TimeController->GetServerUTCTimestamp();
-}
 
 /// Holds the time of a receipt's first failed verification.
 std::string RetryMarker(const PurchasableProduct& product) {
@@ -130,13 +126,13 @@ void PurchaseController::OnVerificationFailed(const PurchaseResponseDTO& answer)
     const std::string marker = RetryMarker(*_currentProduct);
     const bool isFirstFailure = !Prefs::HasKey(marker);
     const bool isGivenUp =
-        isRefused || (!isFirstFailure && SaturatingSubtract(Now(), Prefs::GetInt(marker)) >= GiveUpSeconds);
+        isRefused || (!isFirstFailure && SaturatingSubtract(ServerNow(), Prefs::GetInt(marker)) >= GiveUpSeconds);
 
     if (isFirstFailure || isGivenUp) _verificationProductsQueueWaitTime *= 2;
     if (isGivenUp) {
         ConfirmCurrentProduct();
     } else {
-        if (isFirstFailure) Prefs::SetInt(marker, Now());
+        if (isFirstFailure) Prefs::SetInt(marker, ServerNow());
         RetryCurrentProductLater();
         // The retries go on quietly: every report is a toast, and ends the wait of whichever screen is selling.
         if (!_reportedFailures.insert(_currentProduct->transactionID).second) return;
@@ -212,7 +208,7 @@ void PurchaseController::RecordSpending(const StoreProduct& product) {
     analytics.FirebaseAnalyticsSetUserProperty("total_iap", Cents(player.GetTotalPaymentAmount()));
     analytics.FirebaseAnalyticsSetUserProperty("monthly_iap_average",
                                                Cents(player.GetPlayerStats().GetLast90DaysMonthlySpend()));
-    player.SetLastPurchaseTimestamp(Now());
+    player.SetLastPurchaseTimestamp(ServerNow());
 }
 
 }  // namespace tandix

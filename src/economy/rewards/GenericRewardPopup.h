@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ads/rewarded/VideoWatcher.h"
 #include "economy/rewards/GenericRewardPopUpArgs.h"
 #include "ui/popup/Popup.h"
+#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
 

@@ -38,8 +38,4 @@ HammerAnimator* SkinBinder::GetSkinAnimator() const {
     return _activeSkinPrefab ? _activeSkinPrefab->FindInChildren<HammerAnimator>() : nullptr;
 }
 
-MeshRenderer* SkinBinder::GetMeshRenderer() const {
-    return _activeSkinPrefab ? _activeSkinPrefab->FindInChildren<MeshRenderer>() : nullptr;
-}
-
 }  // namespace tandix

@@ -27,9 +27,7 @@ public:
     void DestroySkin();
 
     // Null while no skin is bound.
-    const SkinConfig* GetSkinConfig() const { return _config; }
     HammerAnimator* GetSkinAnimator() const;
-    MeshRenderer* GetMeshRenderer() const;
 
 private:
     Placement _placement;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "economy/gold/GoldBarUI.h"
 #include "economy/skins/HammerAnimator.h"
 #include "economy/skins/SkinBinder.h"
@@ -27,9 +28,6 @@ constexpr Swatch Header{Theme::Orange.light, Color::Hex(0xFF6600), Theme::Orange
 
 SkinController& Skins() {
     return *Controllers().SkinController;
-}
-UserController& Player() {
-    return *Controllers().UserController;
 }
 
 const SkinConfig* EquippedSkin() {

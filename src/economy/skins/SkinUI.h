@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "ads/rewarded/VideoWatcher.h"
 #include "core/log/ZundLogController.h"
 #include "economy/skins/SkinConfig.h"
 #include "platform/ui/Widget.h"
+#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
 

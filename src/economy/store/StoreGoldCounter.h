@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/gold/CurrencyBar.h"
+#include "ui/widgets/CurrencyBar.h"
 
 namespace tandix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ads/rewarded/VideoWatcher.h"
 #include "economy/store/StorePopupBase.h"
+#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
 

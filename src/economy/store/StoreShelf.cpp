@@ -4,8 +4,10 @@
 
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "core/config/ConfigController.h"
 #include "core/survey/SurveyController.h"
+#include "core/util/BoolText.h"
 #include "economy/offers/InAppOfferController.h"
 #include "economy/piggy_bank/PiggyBankController.h"
 #include "economy/store/FreeGoldAdTile.h"
@@ -45,14 +47,14 @@ constexpr struct {
 } GoldPacks[] = {{Gold150, Icon::Gold1, true},   {Gold500, Icon::Gold2, true},   {Gold1000, Icon::Gold3, false},
                  {Gold2000, Icon::Gold4, false}, {Gold4000, Icon::Gold5, false}, {Gold8000, Icon::Gold6, false}};
 
-UserController& Player() { return *Controllers().UserController; }
-
 bool IsPiggyBankOnSale() {
-    return Controllers().ConfigController->PiggyBankStoreABStatus == 1 && Controllers().PiggyBankController->IsPiggyBankFull();
+    return Controllers().ConfigController->PiggyBankStoreABStatus == 1 &&
+           Controllers().PiggyBankController->IsPiggyBankFull();
 }
 
 bool IsSurveyOpen() {
-    return !Player().GetUserId().empty() && !Player().GetIsSurveyCompleted() && Controllers().ConfigController->IsSurveyActive;
+    return !Player().GetUserId().empty() && !Player().GetIsSurveyCompleted() &&
+           Controllers().ConfigController->IsSurveyActive;
 }
 
 }  // namespace
@@ -64,19 +66,22 @@ void StoreShelf::BuildLayout() {
     const Ui surveyButton = Button("Start").Compact().Named("survey").OnTap(this, &StoreShelf::OnSurveyButtonClicked);
     const std::string surveyText =
         fmt::format("Tell us what you like and get {}{}", InlinePicture(Icon::Coin), SurveyController::RewardGold);
-    const Ui moreOffers =
-        Button("More Offers", Theme::Orange).Shine().Named("more-offers").OnTap(this, &StoreShelf::OnMoreOfferButtonClicked);
+    const Ui moreOffers = Button("More Offers", Theme::Orange)
+                              .Shine()
+                              .Named("more-offers")
+                              .OnTap(this, &StoreShelf::OnMoreOfferButtonClicked);
 
-    Add(Column({
-                   BuildOffers(),
-                   Column({StoreSection("Free Gold"), freeRow.Gap(TileGap).Bind(_freeRow)}).FillWidth().Bind(_freeSection),
-                   BannerTile(Theme::Purple, Icon::Mail, "Quick Survey", surveyText, surveyButton).Bind(_surveyParent),
-                   StoreSection("Bundles").Bind(_fullListOnly),
-                   BuildBundles(),
-                   StoreSection("Gold").Bind(_fullListOnly),
-                   BuildGoldPacks(),
-                   moreOffers.Bind(_moreOfferParent),
-               })
+    Add(Column(
+            {
+                BuildOffers(),
+                Column({StoreSection("Free Gold"), freeRow.Gap(TileGap).Bind(_freeRow)}).FillWidth().Bind(_freeSection),
+                BannerTile(Theme::Purple, Icon::Mail, "Quick Survey", surveyText, surveyButton).Bind(_surveyParent),
+                StoreSection("Bundles").Bind(_fullListOnly),
+                BuildBundles(),
+                StoreSection("Gold").Bind(_fullListOnly),
+                BuildGoldPacks(),
+                moreOffers.Bind(_moreOfferParent),
+            })
             .Gap(TileGap)
             .FillWidth());
 }
@@ -88,9 +93,12 @@ Ui StoreShelf::BuildOffers() {
     const PiggyBankUpgradeTiers tier = Player().GetPiggyBankUpgradeTier();
     const std::string saved = fmt::format("It's full! Break it to get {}{}", InlinePicture(Icon::Coin),
                                           Player().GetPiggyBankCollectedGoldCount());
-    const Ui piggyBank = BannerTile(Theme::Purple, bank.GetAppropriatePiggyBankUpgradePopupIconSprite(tier), "Piggy Bank",
-                                    saved, StorePriceButton(_host, PiggyBank));
-    return Column({starter.Bind(_tiles[BeginnerBundle]), piggyBank.Bind(_tiles[PiggyBank])}).Gap(TileGap).FillWidth().Bind(_offers);
+    const Ui piggyBank = BannerTile(Theme::Purple, bank.GetAppropriatePiggyBankUpgradePopupIconSprite(tier),
+                                    "Piggy Bank", saved, StorePriceButton(_host, PiggyBank));
+    return Column({starter.Bind(_tiles[BeginnerBundle]), piggyBank.Bind(_tiles[PiggyBank])})
+        .Gap(TileGap)
+        .FillWidth()
+        .Bind(_offers);
 }
 
 Ui StoreShelf::BuildBundles() {
@@ -112,10 +120,13 @@ Ui StoreShelf::BuildGoldPacks() {
 }
 
 void StoreShelf::OnCreate() {
-    Controllers().SurveyController->OnSurveyAssessmentResponseReceived.Add(this, &StoreShelf::OnSurveyAssessmentResponseReceived);
+    Controllers().SurveyController->OnSurveyAssessmentResponseReceived.Add(
+        this, &StoreShelf::OnSurveyAssessmentResponseReceived);
 }
 
-void StoreShelf::AddOffer(ProductTypes productType, const Ui& tile) { _tiles[productType] = _offers->Add(tile); }
+void StoreShelf::AddOffer(ProductTypes productType, const Ui& tile) {
+    _tiles[productType] = _offers->Add(tile);
+}
 
 void StoreShelf::ArrangeItemsAsStoreType(StoreTypes storeType, bool refresh) {
     if (storeType == _currentStoreType && !refresh) return;
@@ -142,8 +153,9 @@ void StoreShelf::ArrangeStarterOffer(bool isFull) {
     const bool isOnSale = isFull && _currentInAppOfferType == InAppOfferTypes::StarterOffer;
     _tiles[BeginnerBundle]->SetVisible(isOnSale);
     if (!isOnSale) return;
-    _starterOfferTimerText->Start([] { return Controllers().InAppOfferController->GetRemainingTimestampToInAppOfferFinish(); },
-                                  {this, [this] { _tiles[BeginnerBundle]->SetVisible(false); }});
+    _starterOfferTimerText->Start(
+        [] { return Controllers().InAppOfferController->GetRemainingTimestampToInAppOfferFinish(); },
+        {this, [this] { _tiles[BeginnerBundle]->SetVisible(false); }});
 }
 
 void StoreShelf::InitializeFreeTiles() {
@@ -181,7 +193,7 @@ void StoreShelf::OnApplicationPause(bool isPaused) {
 
 void StoreShelf::OnSurveyAssessmentResponseReceived(bool isCompleted, int) {
     _isSurveyResponseCheckInProgress = false;
-    Log::Warning("Survey Response Received -> {}", isCompleted ? "True" : "False");
+    Log::Warning("Survey Response Received -> {}", BoolText(isCompleted));
     if (isCompleted) _surveyParent->SetVisible(false);
     _host.ReleaseGoldBar();
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "core/time/TimeController.h"
 #include "economy/offers/OfferShowing.h"
 #include "economy/purchase/PurchaseController.h"
@@ -31,10 +32,6 @@ constexpr const char* PlanNames[] = {"None",
 
 bool IsPlan(int number) {
     return number > 0 && number < std::ssize(PlanNames);
-}
-
-UserController& Player() {
-    return *Controllers().UserController;
 }
 
 void SettleToday() {

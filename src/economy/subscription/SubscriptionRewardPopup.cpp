@@ -4,6 +4,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
+#include "core/util/BoolText.h"
 #include "economy/offers/OfferLayout.h"
 #include "economy/rewards/RewardRow.h"
 #include "economy/subscription/SubscriptionController.h"
@@ -73,8 +74,8 @@ void SubscriptionRewardPopup::Verify() {
 }
 
 void SubscriptionRewardPopup::OnSubscriptionRewardsVerifiedOnServer(bool isVerifiedOnServer) {
-    _logController.Log(fmt::format("OnSubscriptionRewardsVerifiedOnServer isVerifiedOnServer -> {}",
-                                   isVerifiedOnServer ? "True" : "False"));
+    _logController.Log(
+        fmt::format("OnSubscriptionRewardsVerifiedOnServer isVerifiedOnServer -> {}", BoolText(isVerifiedOnServer)));
     if (!isVerifiedOnServer) return ClosePopup();
     Args<SubscriptionRewardPopupArgs>().OnClaim();
     Controllers().SubscriptionController->ClaimSubscriptionRewardsOnServer(
@@ -82,8 +83,8 @@ void SubscriptionRewardPopup::OnSubscriptionRewardsVerifiedOnServer(bool isVerif
 }
 
 void SubscriptionRewardPopup::OnSubscriptionRewardsClaimedOnServer(bool isClaimedOnServer) {
-    _logController.Log(fmt::format("OnSubscriptionRewardsClaimedOnServer isClaimedOnServer -> {}",
-                                   isClaimedOnServer ? "True" : "False"));
+    _logController.Log(
+        fmt::format("OnSubscriptionRewardsClaimedOnServer isClaimedOnServer -> {}", BoolText(isClaimedOnServer)));
     ClosePopup();
 }
 

@@ -1,6 +1,6 @@
 #include "gameplay/camera/CameraFollowController.h"
 
-#include "gameplay/stage/SmoothDamp.h"
+#include "platform/runtime/SmoothDamp.h"
 
 namespace tandix {
 namespace {

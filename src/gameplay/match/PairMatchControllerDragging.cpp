@@ -5,12 +5,12 @@
 #include "gameplay/match/MatchPoint.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/stage/GameplayLayers.h"
-#include "gameplay/stage/SmoothDamp.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Screen.h"
+#include "platform/runtime/SmoothDamp.h"
 #include "player/record/UserController.h"
 
 namespace tandix {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "core/audio/AudioController.h"
 #include "core/config/ConfigController.h"
 #include "core/consent/IosSupportController.h"
@@ -25,7 +26,6 @@
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/runtime/Saturating.h"
 #include "platform/storage/Prefs.h"
-#include "player/record/UserController.h"
 
 namespace tandix {
 namespace {
@@ -43,10 +43,6 @@ constexpr float GrowthSeconds = 3;
 
 constexpr int LastTrackingPromptLevel = 2;
 constexpr float TrackingPromptDelay = 0.4f;
-
-int UserLevel() {
-    return Controllers().UserController->GetUserLevel();
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/web_to_app/ZedoruzAvuviro.h"
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "core/audio/AudioController.h"
 #include "core/config/ConfigController.h"
 #include "core/session/SessionDataController.h"
@@ -55,10 +56,6 @@ constexpr float EventPopupDelay = 1.5f;
 
 constexpr int SecondsPerBonusStar = 30;
 constexpr int SecondsDrainedPerStep = 6;
-
-UserController& Player() {
-    return *Controllers().UserController;
-}
 
 bool IsRateUsDue(int userLevel) {
     const RateUsUnlockRepeatDTO& rule = *Controllers().ConfigController->RateUsUnlockRepeatConfig;

@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/publisher/Product.h"
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "core/config/ConfigController.h"
 #include "core/config/ObjectAnalyticLevelsDTO.h"
 #include "economy/lives/LifeController.h"
@@ -26,10 +27,6 @@ namespace {
 
 AnalyticsController& Facade() {
     return *Controllers().AnalyticsController;
-}
-
-int UserLevel() {
-    return Controllers().UserController->GetUserLevel();
 }
 
 int Balance(PowerUpTypes type) {

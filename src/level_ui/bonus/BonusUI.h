@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "ads/rewarded/VideoWatcher.h"
 #include "platform/ui/Builder.h"
+#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
 
@@ -21,7 +21,6 @@ public:
     void ShowBonusUI(Action onBonusUIClosed);
     void HideBonusUI();
 
-    int GetCurrentSmashAmount() const { return _currentSmashAmount; }
     void SetCurrentSmashAmount(int amount);
 
     // What the chests report.

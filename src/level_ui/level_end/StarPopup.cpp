@@ -13,7 +13,6 @@
 #include "core/audio/AudioController.h"
 #include "core/config/ConfigController.h"
 #include "core/support/SupportLogController.h"
-#include "core/time/TimeController.h"
 #include "level_ui/common/Flight.h"
 #include "level_ui/common/Pieces.h"
 #include "level_ui/common/VideoTime.h"
@@ -159,8 +158,7 @@ void StarPopup::PlaceIndicator(float x) {
 }
 
 bool StarPopup::UsesSkipIt() const {
-    SkipItsController& skipIts = *Controllers().SkipItsController;
-    return skipIts.GetShowSkipItsButton() && skipIts.GetUseSkipItLocation(UseSkipItLocations::StarMultiplierPopup);
+    return Controllers().SkipItsController->UsesSkipItsAt(UseSkipItLocations::StarMultiplierPopup);
 }
 
 void StarPopup::OnSkipItsToggleClicked(bool useSkipIts) {

@@ -30,8 +30,7 @@ bool WasVideoWatched() {
 }
 
 bool UsesSkipIts() {
-    const SkipItsController& skipIts = *Controllers().SkipItsController;
-    return skipIts.GetShowSkipItsButton() && skipIts.GetUseSkipItLocation(UseSkipItLocations::LevelEnd);
+    return Controllers().SkipItsController->UsesSkipItsAt(UseSkipItLocations::LevelEnd);
 }
 
 CyclicEventControllerBase* CurrentEvent() {

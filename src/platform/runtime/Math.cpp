@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/runtime/Saturating.h"
+
 namespace tandix {
 
 int Lerp(int from, int to, float t) {
@@ -27,7 +29,7 @@ int CeilToInt(double value) {
 }
 
 int ClampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+    return Saturate(value);
 }
 
 Quat Euler(Vec3 degrees) {

@@ -1,4 +1,5 @@
 #include "analytics/AnalyticsController.h"
+#include "core/util/BoolText.h"
 #include "economy/rewards/RewardController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/runtime/Log.h"
@@ -17,7 +18,7 @@ bool RemoveUnclaimedReward(CyclicEventProgressDTOBase& progress, int number) {
 
 void LogSagaMapProgress(const std::optional<SagaMapEventProgressDTO>& progress) {
     const SagaMapEventProgressDTO shown = progress.value_or(SagaMapEventProgressDTO{});
-    const char* starterSeen = shown.eventStarterPopupSeen ? "True" : "False";
+    const char* starterSeen = BoolText(shown.eventStarterPopupSeen);
     Log::Info("Setting saga map progress. starter seen {}\neventId: {}, eventConfigId: {}", progress ? starterSeen : "",
               shown.eventID, shown.eventConfigID);
 }

@@ -1,5 +1,6 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/publisher/WexaAnalytics.h"
+#include "core/util/BoolText.h"
 #include "platform/storage/Prefs.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/GuildRecords.h"
@@ -21,7 +22,7 @@ const GuildDataDTO& UserController::GetGuildData() const {
 void UserController::SetGuildData(const GuildDataDTO& data) {
     _currentUser->GuildData = data;
     const bool inTeam = !data.guildId.empty();
-    WexaAnalytics::SetGlobalAdditionalData(json::Value::Object({{"in_team", inTeam ? "True" : "False"}}));
+    WexaAnalytics::SetGlobalAdditionalData(json::Value::Object({{"in_team", BoolText(inTeam)}}));
     Controllers().AnalyticsController->SendCSEvent(EventToken(AttributionEvents::GuildData),
                                                    {{"guild_id", inTeam ? data.guildId : "none"}});
     RequestSave(SaveState::ForceSave);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "core/time/TimeController.h"
 #include "player/record/DeltaTwins.h"
 #include "player/record/RecordLists.h"
@@ -18,9 +19,6 @@ inline constexpr int kStartingPowerUpAmount = 3;
 
 inline const ConfigController& Config() {
     return *Controllers().ConfigController;
-}
-inline int ServerNow() {
-    return Controllers().TimeController->GetServerUTCTimestamp();
 }
 inline int ServerToday() {
     return Controllers().TimeController->GetPassedDaysUntilNow();

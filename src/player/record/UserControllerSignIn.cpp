@@ -9,6 +9,7 @@
 #include "core/config/ConfigController.h"
 #include "core/session/SessionDataController.h"
 #include "core/time/Calendar.h"
+#include "core/util/BoolText.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
 #include "platform/sdk/AdMediation.h"
@@ -23,10 +24,6 @@ namespace {
 constexpr float LoginRetrySeconds = 60;
 constexpr float TokenCheckSeconds = 10;
 constexpr int TokenRefreshAge = 30 * SecondsPerMinute;
-
-const char* BoolText(bool value) {
-    return value ? "True" : "False";
-}
 
 const std::string& AdvertisingIdentifier() {
     return Controllers().SessionDataController->AdvertisingIdentifier;

@@ -1,6 +1,7 @@
 #include "player/sync/SyncController.h"
 
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "core/support/SupportLogController.h"
 #include "core/util/GameConstants.h"
 #include "platform/runtime/Log.h"
@@ -14,10 +15,6 @@ namespace tandix {
 namespace {
 
 constexpr float kSyncIntervalSeconds = 300;
-
-UserController& Player() {
-    return *Controllers().UserController;
-}
 
 void LogToSupport(const std::string& line) {
     Controllers().SupportLogController->Log(line, "SyncController");

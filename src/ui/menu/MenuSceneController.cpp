@@ -13,6 +13,7 @@
 #include "core/support/SupportLogController.h"
 #include "core/tasks/ZundCoroutineController.h"
 #include "core/time/TimeController.h"
+#include "core/util/BoolText.h"
 #include "economy/gold/GoldBarUI.h"
 #include "economy/lives/LifeBarUI.h"
 #include "economy/offers/InAppOfferController.h"
@@ -190,7 +191,7 @@ void MenuSceneController::OnSyncSuccess() {
 
     const auto logOutcome = [this](bool status) {
         _logController.Log(
-            fmt::format("Connect To Google Play Games Automatic Completed. Status -> {}", status ? "True" : "False"));
+            fmt::format("Connect To Google Play Games Automatic Completed. Status -> {}", BoolText(status)));
     };
     const auto connect = [this, logOutcome] {
         GooglePlayGamesController& games = *Controllers().GooglePlayGamesController;

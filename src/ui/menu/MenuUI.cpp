@@ -11,6 +11,7 @@
 #include "economy/store/StoreMenuPage.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Screen.h"
+#include "platform/runtime/SmoothDamp.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiSystem.h"
 #include "player/record/UserController.h"
@@ -46,16 +47,12 @@ float PageX(MenuPages page) {
     return static_cast<float>(page) * PageWidth() * (1 + PageGap);
 }
 
-/// One step of a critically damped spring, which never passes the target.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    const float omega = 2 / smoothTime;
-    const float decay = std::exp(-omega * deltaTime);
-    const float change = current - target;
-    const float push = (velocity + omega * change) * deltaTime;
-    const float remaining = (change + push) * decay;
-    const bool arrives = remaining * change <= 0;
-    velocity = arrives ? 0 : (velocity - omega * push) * decay;
-    return arrives ? target : target + remaining;
+/// `SmoothDamp`, but stopping dead at the target.
+float DampUpTo(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    const float next = SmoothDamp(current, target, velocity, smoothTime, deltaTime);
+    if ((next - target) * (current - target) > 0) return next;
+    velocity = 0;
+    return target;
 }
 
 }  // namespace
@@ -210,7 +207,7 @@ void MenuUI::DragStep() {
     const float x = _strip->GetOffset().x;
     const float follow = std::abs(x) > 2 * PageWidth() ? OverscrollFollow : 1;
     const float moved = (_gesture.position.x - _gesture.lastDragPosition.x) / Screen::Size().x * PageWidth();
-    _strip->SetOffset({SmoothDamp(x, x + follow * moved, _dragVelocity, FollowSeconds, Time::Delta()), 0});
+    _strip->SetOffset({DampUpTo(x, x + follow * moved, _dragVelocity, FollowSeconds, Time::Delta()), 0});
     _gesture.lastDragPosition = _gesture.position;
 }
 

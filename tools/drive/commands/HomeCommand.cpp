@@ -47,12 +47,7 @@ bool TapTowardsHome(Driver& driver) {
         if (FindMenu()->CurrentMenuPage() != MenuPages::MainMenu) Tap(driver, "#tab-home");
         return true;
     }
-    for (const char* name : WaysHome) {
-        if (!CanTap(name)) continue;
-        Tap(driver, name);
-        return true;
-    }
-    return false;
+    return TapFirstOf(driver, WaysHome);
 }
 
 const Command HomeCommand("home", [](Driver& driver, Arguments&, json::Value&) {

@@ -30,9 +30,7 @@ bool DoesTrayTakeTouches() {
 void TakeOneStep(Driver& driver) {
     const Popup* popup = ControllerManager::Instance() ? Popups().GetCurrentActivePopup() : nullptr;
     if (popup && !popup->IsFullyShown()) return;
-    for (const char* button : WayForward) {
-        if (CanTap(button)) return Tap(driver, button);
-    }
+    if (TapFirstOf(driver, WayForward)) return;
     if (popup) driver.Do("back");
 }
 

@@ -8,6 +8,7 @@
 #include "ads/skip_its/SkipItsPanel.h"
 #include "ads/skip_its/SkipItsPopup.h"
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "drive/Level.h"
 #include "drive/Screens.h"
 #include "gameplay/scene/GamePlaySceneController.h"
@@ -21,10 +22,6 @@
 namespace tandix {
 namespace {
 
-UserController& Player() {
-    return *Controllers().UserController;
-}
-
 AdvertisementController& Ads() {
     return *Controllers().AdvertisementController;
 }
@@ -37,9 +34,7 @@ GamePlaySceneController& EnterLevel(Driver& driver) {
 
 template <class Panel>
 void ShowAlone(Driver&) {
-    Canvas* canvas = Canvas::Create(Scenes::Root(), CanvasLayer::Hud + 50);
-    canvas->Add(Ground());
-    canvas->SafeArea().Add(Column({View<Panel>()}).Width(1020));
+    CanvasOnGround(CanvasLayer::Hud + 50).SafeArea().Add(Column({View<Panel>()}).Width(1020));
 }
 
 void ShowInterstitial(Driver& driver) {

@@ -55,9 +55,7 @@ GamePlaySceneController& EnterLateLevel(Driver& driver) {
 /// For a view that no scene holds.
 template <class W, class... Args>
 W& ShowAlone(const Args&... args) {
-    Canvas* canvas = Canvas::Create(Scenes::Root(), CanvasLayer::Popups);
-    canvas->Add(Ground());
-    return *canvas->Add(View<W>(args...));
+    return *CanvasOnGround(CanvasLayer::Popups).Add(View<W>(args...));
 }
 
 void ShowSuccess(Driver& driver) {

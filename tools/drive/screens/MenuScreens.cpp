@@ -23,9 +23,7 @@ Canvas& CanvasOverMenu() {
 }
 
 void ShowOnGround(const Ui& view) {
-    Canvas& canvas = CanvasOverMenu();
-    canvas.Add(Ground());
-    canvas.SafeArea().Add(view);
+    CanvasOnGround(CanvasLayer::Hud).SafeArea().Add(view);
 }
 
 void OpenLevelMap(Driver& driver) {

@@ -1,4 +1,5 @@
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "drive/Screens.h"
 #include "economy/offers/FlashSalePopup.h"
 #include "economy/offers/FlashSaleStoreOfferUI.h"
@@ -22,15 +23,9 @@
 namespace tandix {
 namespace {
 
-UserController& Player() {
-    return *Controllers().UserController;
-}
-
 /// A view that the menu would not show just now, on a ground of its own.
 void ShowAlone(const Ui& view) {
-    Canvas* canvas = Canvas::Create(Scenes::Root(), CanvasLayer::Popups);
-    canvas->Add(Ground());
-    canvas->SafeArea().Add(Stack({view}).Padding(40).Fill());
+    CanvasOnGround(CanvasLayer::Popups).SafeArea().Add(Stack({view}).Padding(40).Fill());
 }
 
 void WaitForFlashSale(Driver& driver) {

@@ -14,7 +14,6 @@ class CurrencyBar : public Widget {
 public:
     bool IsFrozen() const { return _frozen; }
     int ShownAmount() const { return _shown; }
-    Widget& GetIcon() const { return *_icon; }
     /// Unfreezes it and shows the balance, for a grant that did not come. A fly-in under way does so by itself.
     void Release();
 

@@ -1,4 +1,4 @@
-#include "ads/rewarded/VideoWatcher.h"
+#include "ui/widgets/VideoWatcher.h"
 
 #include "ads/AdvertisementController.h"
 #include "ads/Collaborators.h"

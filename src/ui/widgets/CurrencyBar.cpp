@@ -1,4 +1,4 @@
-#include "economy/gold/CurrencyBar.h"
+#include "ui/widgets/CurrencyBar.h"
 
 #include <algorithm>
 
