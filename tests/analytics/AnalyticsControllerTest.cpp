@@ -19,7 +19,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-const std::string ProPassFields = R"("pro_star_pass":false,"pro_star_pass_count":0,"pro_star_pass_uses":0)";
+/// The menu's store page adds this to every purchase in its scene, whoever started it.
+constexpr const char* StoreLocation = "publisher:purchase_store_location";
 
 class AnalyticsControllerTest : public AnalyticsTest {
 protected:
@@ -177,7 +178,7 @@ TEST_F(AnalyticsControllerTest, APurchaseReachesEveryDestinationInOrder) {
 
     EXPECT_THAT(Sent(), ElementsAre("backend:purchase", "attribution:purchase", "publisher:InAppPurchase",
                                     "backend:zund_total_revenue", "publisher:zund_total_revenue",
-                                    "attribution:zund_total_revenue", "backend:purchase_detailed"));
+                                    "attribution:zund_total_revenue", "backend:purchase_detailed", StoreLocation));
     EXPECT_EQ(Data("backend:purchase"), R"({"currency":"EUR","productId":"bundle.1","amount":4.99})");
     EXPECT_EQ(Data("attribution:purchase"), R"({"revenue":4.99,"currency":"EUR","transactionId":"T-7",)"
                                             R"("callbackParameters":{"productID":"bundle.1","csOfferId":"bundle.1"}})");
@@ -198,7 +199,8 @@ TEST_F(AnalyticsControllerTest, RepeatedTestAndFailedPurchasesBringNoRevenue) {
     EXPECT_THAT(Sent(), IsEmpty());
 
     Buy(ProductTypes::Gold500, false, true);
-    EXPECT_THAT(Sent(), ElementsAre("backend:purchase", "attribution:purchase", "publisher:InAppPurchase"));
+    EXPECT_THAT(Sent(),
+                ElementsAre("backend:purchase", "attribution:purchase", "publisher:InAppPurchase", StoreLocation));
     EXPECT_EQ(text::ParseDouble(Data("attribution:purchase", "/revenue")), 0);
 
     Analytics().OnPurchaseItemFailed(PurchaseFailureReason::UserCancelled);

@@ -1,5 +1,5 @@
 #include "analytics/AnalyticsTest.h"
-#include "platform/sdk/Attribution.h"
+#include "platform/sdk/AdMediation.h"
 #include "platform/storage/Settings.h"
 
 namespace tandix {
@@ -14,11 +14,7 @@ protected:
         Game().Options().beforeServices = [=] { Settings::Set("localAttribution", attribution); };
         Do("restart");
         WaitForMenu();
-        Service<Attribution>().EndFirstSessionDelay();
-        Do("wait 1");
-        if (!Adjust().IsInitialized) Adjust().InitializedDependencies();
-        Do("wait 1");
-        WexaAnalytics::ReleaseEvents();
+        Do("wait 5");
     }
 };
 
@@ -43,10 +39,15 @@ TEST_F(AttributionTest, EventsAreDroppedUntilInitialised) {
     Adjust().IsInitialized = false;
     Adjust().SendLevelEvent(100);
     Adjust().SendZundTotalRevenueEvent(1);
+    const MediatedAd ad{.adUnitId = "unit", .networkName = "net", .placement = "Life", .revenue = 0.25};
+    Adjust().SendAdRevenue(ad);
     EXPECT_THAT(Sent(), IsEmpty());
 
     Adjust().InitializedDependencies();
     EXPECT_THAT(Sent(), testing::IsSupersetOf({"attribution:app_open", "backend:zund_app_opened"}));
+    Adjust().SendAdRevenue(ad);
+    EXPECT_THAT(Sent(), testing::ElementsAre("attribution:ad_revenue"));
+    EXPECT_EQ(Data("attribution:ad_revenue", "/revenue"), "0.25");
 }
 
 TEST_F(AttributionTest, ComingBackCountsAsAnOpeningAfterFourSeconds) {

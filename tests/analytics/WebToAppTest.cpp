@@ -70,6 +70,17 @@ TEST_F(WebToAppTest, TheFirstLinkRegistersThePlayerAndBringsTheLevel) {
     EXPECT_THAT(Stored(), IsEmpty());
 }
 
+TEST_F(WebToAppTest, ALinkFromTheDeviceArrivesWithoutItsKeysBeingLogged) {
+    AllowError("Revudid deeplink");
+    WaitForMenu();
+    const LogLines log;
+    Do("link tandix://revudid?web2App=!!!\nwait 1\nexpect /user/Level 1");
+    EXPECT_FALSE(Prefs::HasKey("RevudidWeb2AppUser"));
+
+    Do("link " + Link(25) + "\nwait 1\nexpect /user/Level 25");
+    EXPECT_THAT(log.lines, testing::Each(testing::Not(HasSubstr(Progress(25).substr(0, 20)))));
+}
+
 TEST_F(WebToAppTest, ALinkNeitherLowersTheLevelNorRaisesItBeyondPlay) {
     WaitForMenu();
     Do("give level 30");

@@ -12,6 +12,7 @@
 #include "platform/device/Device.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
+#include "platform/sdk/AdMediation.h"
 #include "platform/sdk/AppSetIdReader.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/storage/Settings.h"
@@ -185,6 +186,16 @@ void AdjustController::SendZundTotalRevenueEvent(float revenue) {
 
 void AdjustController::SendZundAdvertisementRevenueEvent(float revenue) {
     SendCustomEvent(EventToken("zund_ad_revenue"), RevenueValues(revenue));
+}
+
+void AdjustController::SendAdRevenue(const MediatedAd& ad) {
+    if (!IsInitialized) return;
+    Service<Attribution>().TrackAdRevenue({.source = Settings::GetString("adPlatformName"),
+                                           .revenue = ad.revenue,
+                                           .currency = "USD",
+                                           .network = ad.networkName,
+                                           .adUnit = ad.adUnitId,
+                                           .placement = ad.placement});
 }
 
 void AdjustController::SendInAppPurchaseEvent(ProductTypes productType, const std::string& productId,

@@ -7,6 +7,7 @@
 namespace tandix {
 
 enum class ProductTypes;
+struct MediatedAd;
 
 /// Owns the attribution SDK: starts it, handles the attribution it delivers and sends it events.
 /// Events are dropped until `InitializedDependencies` has run.
@@ -33,6 +34,8 @@ public:
     void SendConsecutiveDaysLoggedInEvent(int days);
     void SendZundTotalRevenueEvent(float revenue);
     void SendZundAdvertisementRevenueEvent(float revenue);
+    /// One impression. The game reports ad revenue in sums instead, through the two senders above.
+    void SendAdRevenue(const MediatedAd& ad);
     void SendInAppPurchaseEvent(ProductTypes productType, const std::string& productId,
                                 const std::string& transactionId, const std::string& currency, double amount);
 

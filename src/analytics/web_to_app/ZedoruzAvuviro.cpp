@@ -44,12 +44,27 @@ void Mark(const char* key) {
     Prefs::Flush();
 }
 
+/// The tracker matches on a language's name; the device knows only its code.
+std::string LanguageName(const std::string& code) {
+    constexpr std::pair<std::string_view, const char*> Names[] = {
+        {"ar", "arabic"},    {"cs", "czech"},      {"da", "danish"},     {"de", "german"},  {"el", "greek"},
+        {"en", "english"},   {"es", "spanish"},    {"fi", "finnish"},    {"fr", "french"},  {"he", "hebrew"},
+        {"hi", "hindi"},     {"hu", "hungarian"},  {"id", "indonesian"}, {"it", "italian"}, {"ja", "japanese"},
+        {"ko", "korean"},    {"nb", "norwegian"},  {"nl", "dutch"},      {"pl", "polish"},  {"pt", "portuguese"},
+        {"ro", "romanian"},  {"ru", "russian"},    {"sv", "swedish"},    {"th", "thai"},    {"tr", "turkish"},
+        {"uk", "ukrainian"}, {"vi", "vietnamese"}, {"zh", "chinese"}};
+    for (const auto& [knownCode, name] : Names) {
+        if (text::EqualsIgnoreCase(code, knownCode)) return name;
+    }
+    return "unknown";
+}
+
 DeviceDescription DescribeDevice() {
     const DeviceInfo& device = Device::Info();
     return {.screenWidth = Screen::Width(),
             .screenHeight = Screen::Height(),
             .platform = Device::IsIOS() ? "iOS" : "Android",
-            .language = text::ToLower(device.language),
+            .language = LanguageName(device.language),
             .userAgent = fmt::format("Tandix/{} ({})", Application::Version(), device.operatingSystem),
             .operatingSystem = device.operatingSystem,
             .timeZone = tzname[0],

@@ -56,6 +56,16 @@ void LocalAttribution::TrackEvent(const AttributionEvent& event) {
     Global<AnalyticsJournal>().Record("attribution", EventName(event.token), data);
 }
 
+void LocalAttribution::TrackAdRevenue(const AttributionAdRevenue& impression) {
+    const json::Value data = json::Value::Object({{"source", impression.source},
+                                                  {"revenue", impression.revenue},
+                                                  {"currency", impression.currency},
+                                                  {"network", impression.network},
+                                                  {"adUnit", impression.adUnit},
+                                                  {"placement", impression.placement}});
+    Global<AnalyticsJournal>().Record("attribution", "ad_revenue", data);
+}
+
 std::string LocalAttribution::EventName(const std::string& token) const {
     for (const auto& [name, issued] : _tokensByName.Members()) {
         if (issued.AsText() == token) return name;

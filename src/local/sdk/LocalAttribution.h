@@ -14,6 +14,7 @@ public:
     void Start(AttributionConfig config) override;
     void EndFirstSessionDelay() override;
     void TrackEvent(const AttributionEvent& event) override;
+    void TrackAdRevenue(const AttributionAdRevenue& impression) override;
 
     void GetAttribution(Callback<const std::optional<InstallAttribution>&> onComplete) override;
     void GetSdkVersion(TextCallback onComplete) override;

@@ -1,6 +1,7 @@
 #include "local/sdk/LocalInAppPurchases.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -36,7 +37,8 @@ void LocalInAppPurchases::Initialize(const std::vector<Definition>& products, Li
     _listener = std::move(listener);
     _ledger = json::Read<Ledger>(Files::Read(LedgerPath()).value_or("")).value_or(Ledger{});
     for (const auto& [id, kind, title, price] : products) {
-        const PurchasableProduct::Metadata metadata{fmt::format("${:.2f}", price), title, "USD", price};
+        const double dollars = std::round(price * 100.0) / 100;  // a store charges whole cents
+        const PurchasableProduct::Metadata metadata{fmt::format("${:.2f}", dollars), title, "USD", dollars};
         _listings[id] = {kind, {.id = id, .storeSpecificId = id, .availableToPurchase = true, .metadata = metadata}};
     }
     AfterFrames(1, [this] {

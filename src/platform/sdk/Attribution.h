@@ -18,6 +18,16 @@ struct AttributionConfig {
     Callback<const InstallAttribution&> onAttributionChanged;
 };
 
+/// What one impression earned.
+struct AttributionAdRevenue {
+    std::string source;  // the mediation platform
+    double revenue = 0;
+    std::string currency;
+    std::string network;
+    std::string adUnit;
+    std::string placement;
+};
+
 /// Tells which campaign an install came from, and counts events for it. Every callback comes in a later frame.
 class Attribution {
 public:
@@ -29,6 +39,7 @@ public:
     /// May come before `Start`.
     virtual void EndFirstSessionDelay() = 0;
     virtual void TrackEvent(const AttributionEvent& event) = 0;
+    virtual void TrackAdRevenue(const AttributionAdRevenue& impression) = 0;
 
     /// Nothing while the install has not been attributed.
     virtual void GetAttribution(Callback<const std::optional<InstallAttribution>&> onComplete) = 0;
