@@ -42,7 +42,6 @@ std::vector<Recipe> InterfaceRecipes() {
         {Sounds::Popup, Soft, Room::Dry, {{0, Swish(500, 1800, 0.16), 0.3}, {0.06, Blip(260, Pitch("C5"), 0.2)}}},
         {Sounds::Whoosh, Faint, Room::Dry, {{0, Swish(400, 2000, 0.28)}}},
         {Sounds::Pop, Soft, Room::Dry, {{0, Blip(380, Pitch("C6"), 0.1)}}},
-        {Sounds::Deny, Soft, Room::Dry, {{0, Phrase(Pluck, "E4 C4", 0.1, 0.2)}}},
         {Sounds::Purchase, Clear, Room::Echoing, {{0, Jingle(), 0.4}, {0.1, Phrase(Bell, "G5 C6 E6", 0.08, 0.7)}}},
     };
 }
@@ -77,10 +76,6 @@ std::vector<Recipe> LevelRecipes() {
          Room::Echoing,
          {{0, Swish(400, 2400, 0.35), 0.25}, {0.1, Phrase(Marimba, "C5 E5 G5 - C6", 0.07, 0.45)}}},
         {Sounds::HurryUpTicTac, Soft, Room::Dry, {{0, Phrase(Wood, "C6 G5 C6 G5 C6 G5", 0.25, 0.09)}}},
-        {Sounds::TimeUp,
-         Clear,
-         Room::Echoing,
-         {{0, Phrase(Bell, "A5 C6 A5 C6 A5 C6 A5 C6", 0.055, 0.2), 0.7}, {0.5, Phrase(Marimba, "E5 A4", 0.17, 0.6)}}},
         {Sounds::Win,
          Festive,
          Room::Echoing,

@@ -10,7 +10,6 @@ inline constexpr const char* Toggle = "toggle";
 inline constexpr const char* Popup = "popup";
 inline constexpr const char* Whoosh = "whoosh";
 inline constexpr const char* Pop = "pop";
-inline constexpr const char* Deny = "deny";
 inline constexpr const char* Purchase = "purchase";
 
 // The tray
@@ -28,7 +27,6 @@ inline constexpr const char* Explode = "explode";
 // The level
 inline constexpr const char* LevelStart = "level_start";
 inline constexpr const char* HurryUpTicTac = "hurry_up_tic_tac";  // a second and a half of ticking
-inline constexpr const char* TimeUp = "time_up";
 inline constexpr const char* Win = "win";
 inline constexpr const char* Fail = "fail";
 inline constexpr const char* EyeBreakOpening = "eye_break_opening";

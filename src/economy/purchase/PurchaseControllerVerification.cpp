@@ -1,12 +1,11 @@
 #include <algorithm>
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/audio/AudioController.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/RewardController.h"
 #include "events/battle_pass/BattlePassController.h"
@@ -185,6 +184,7 @@ void PurchaseController::FinishPurchase(bool alreadyPurchased, bool isTestPurcha
     RecordSpending(row);
 
     _isLevelIAP = false;
+    if (!alreadyPurchased) Controllers().AudioController->PlaySoundOneShot(Sounds::Purchase);
     OnPurchaseItemSucceed.Raise(row.ProductType, *_currentProduct, row.PriceUSD, alreadyPurchased, reward,
                                 isTestPurchase);
 

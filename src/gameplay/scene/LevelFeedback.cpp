@@ -53,6 +53,7 @@ void LevelFeedback::StartGameFlashing(bool itemsGrounded) {
         StartShakeScreenSequence();
         if (itemsGrounded) _board.LightlyBumpPairMatchItems();
         Flash();
+        PlaySound(Sounds::LevelStart);
     });
 }
 

@@ -1,13 +1,26 @@
 #include "level_ui/hud/ComboBarUI.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <cmath>
 
+#include "core/ControllerManager.h"
+#include "core/audio/AudioController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "level_ui/common/Flight.h"
 #include "platform/ui/Ui.h"
 
 namespace tandix {
+namespace {
+
+/// The clip is a C major chord. It climbs through F and G, which keeps it in the key of the other sounds.
+void PlayComboSound(int combo) {
+    constexpr int Semitones[] = {0, 5, 7, 12};
+    const int step = std::clamp(combo - 2, 0, int(std::size(Semitones)) - 1);
+    Controllers().AudioController->PlaySoundOneShot(Sounds::Combo, std::exp2(float(Semitones[step]) / 12));
+}
+
+}  // namespace
 
 void ComboBarUI::BuildLayout() {
     ProgressBar(0, Theme::Orange).Size(400, 52).Bind(_comboFill);
@@ -20,7 +33,10 @@ void ComboBarUI::OnUpdate() {
     if (combo != _shownCombo) {
         _comboText->SetText(fmt::format("x{}", combo));
         _flame->SetGrey(combo <= 1);
-        if (combo > _shownCombo) ShakeScale(*_comboText, {0.35f, 0.6f});
+        if (combo > _shownCombo) {
+            ShakeScale(*_comboText, {0.35f, 0.6f});
+            if (combo > 1) PlayComboSound(combo);
+        }
         _shownCombo = combo;
     }
 

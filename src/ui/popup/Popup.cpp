@@ -1,6 +1,7 @@
 #include "ui/popup/Popup.h"
 
 #include "core/ControllerManager.h"
+#include "core/audio/AudioController.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Input.h"
 #include "ui/popup/PopupController.h"
@@ -17,6 +18,7 @@ void Popup::Show() {
     _scale = !PropertyArgs->ShowWithoutScale;
     _fade = !PropertyArgs->ShowWithoutFade;
     if (!std::exchange(_isShown, true)) Application::Frame().OnBeforeUpdate.Add(this, &Popup::PollBackKey);
+    if (_scale) Controllers().AudioController->PlaySoundOneShot(Sounds::Popup);
     OnPopupInit();
     AnimateIn();
 }

@@ -1,11 +1,13 @@
 #include "ads/models/DynamicDifficultyController.h"
 #include "ads/models/RLDynamicDifficultyModelDTO.h"
+#include "core/audio/Sounds.h"
 #include "core/config/ConfigController.h"
 #include "core/performance/PerformanceController.h"
 #include "gameplay/boosters/PowerUpController.h"
 #include "gameplay/level/DifficultyHelperDTO.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/tutorial/TutorialController.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/Renderer.h"
 #include "support/LevelTest.h"
@@ -28,6 +30,15 @@ TEST_F(LevelPlay, TheTutorialHasAHandAndNoClock) {
     Do("match 2");
     EXPECT_FALSE(scene.TutorialController->IsTutorialShowed());
     EXPECT_EQ(scene.ComboAmount, 1);
+}
+
+TEST_F(LevelPlay, ALevelIsHeard) {
+    Enter(3);
+    Do("match 3");
+    std::vector<std::string> heard;
+    for (const PlayedSound& sound : Audio::History()) heard.push_back(sound.clip);
+    EXPECT_THAT(heard, testing::IsSupersetOf({Sounds::Music, Sounds::LevelStart, Sounds::PickUp, Sounds::Slot,
+                                              Sounds::MergeSuccess, Sounds::Combo}));
 }
 
 TEST_F(LevelPlay, TheTiersShortenAndSlowTheClock) {
