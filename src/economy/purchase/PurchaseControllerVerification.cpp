@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "analytics/AnalyticsController.h"

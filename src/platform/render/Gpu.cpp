@@ -34,7 +34,7 @@ void KeepFreedMemory() {
 #endif
 }
 
-/// Pictures that were made on worker threads leave holes in heaps that the main thread never takes from.
+/// The pictures that were handed over leave holes in the heap.
 void ReturnFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);

@@ -1,5 +1,6 @@
 #include "platform/runtime/Engine.h"
 
+#include <malloc.h>
 #include <unistd.h>
 #include <atomic>
 #include <cstdlib>
@@ -34,11 +35,20 @@ void PrepareDataFolder(const std::filesystem::path& folder) {
     unlink(probe.c_str());
 }
 
+/// With a heap for each thread, every short-lived worker leaves behind the most it ever needed, out of the others'
+/// reach.
+void ShareOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }  // namespace
 
 Engine::Engine(EngineConfig config)
     : clock(std::make_shared<ClockSource>(config.virtualNow)), _config(std::move(config)) {
     if (Exists()) throw FatalError("Only one engine can run at a time");
+    ShareOneHeap();
     PrepareDataFolder(_config.dataFolder);
     if (!_config.timeZone.empty()) setenv("TZ", _config.timeZone.c_str(), 1);
     tzset();
