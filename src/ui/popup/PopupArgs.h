@@ -15,7 +15,7 @@ using PopupTemplate = std::function<Popup&(Widget& container)>;
 /// The base of the record that carries a popup's data and callbacks. Each record stands beside its popup and is an
 /// aggregate: `Popups().ShowMessagePopup({.Message = "Hi"})`.
 struct PopupArgs {
-    /// As the show starts, before the popup is the active one.
+    /// As the show starts.
     Action OnPopupOpen;
     /// After the hide, unless the popup closes with a callback of its own.
     Action OnPopupClose;
