@@ -2,7 +2,8 @@
 
 #include <SDL.h>
 #if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
+#include <dlfcn.h>
+#include <link.h>
 #endif
 
 namespace tandix {
@@ -16,6 +17,19 @@ void RequestGlEs3() {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // cameras draw into targets of their own
+}
+
+/// GL drivers hold some memory in static variables for good. Once they are unloaded, the leak check would report it.
+void KeepDriversLoadedForLeakCheck() {
+#if __has_feature(address_sanitizer)
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& name : libraries) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
 }
 
 }  // namespace
@@ -38,11 +52,6 @@ std::unique_ptr<GlSurface> GlSurface::OpenOffscreen(std::string& error) {
 
 std::unique_ptr<GlSurface> GlSurface::Open(const std::string& title, int width, int height, unsigned flags,
                                            std::string& error) {
-#if __has_feature(address_sanitizer)
-    // GL drivers never free some of what they allocate as they load. No suppression can name them, since they have
-    // been unloaded by the time of the leak check.
-    const __lsan::ScopedDisabler driverLeaks;
-#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("there is no display (") + SDL_GetError() + ")";
         return nullptr;
@@ -58,6 +67,7 @@ std::unique_ptr<GlSurface> GlSurface::Open(const std::string& title, int width, 
 }
 
 GlSurface::~GlSurface() {
+    KeepDriversLoadedForLeakCheck();
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
