@@ -175,9 +175,8 @@ void Cactus(MeshBuilder& b) {
     b.Cylinder(0.125f, 0.05f).Move({0, -0.34f, 0}).Paint(Color::Hex(0xEE8450));
     b.Capsule(0.17f, 0.68f).Rotate(AlongX).Move(Head).Paint(Green);
     for (int i = 0; i < 24; ++i) {
-        b.Cone(0.016f, 0.003f, 0.08f)
-            .Move({-0.21f + 0.14f * (i % 4), 0.19f, 0})
-            .Rotate({60.0f * (i / 4) + 30 * (i % 2), 0, 0});
+        const int degrees = 60 * (i / 4) + 30 * (i % 2);
+        b.Cone(0.016f, 0.003f, 0.08f).Move({-0.21f + 0.14f * (i % 4), 0.19f, 0}).Rotate({degrees, 0, 0});
         b.Move(Head).Paint(White);
     }
     b.Extrude(MeshBuilder::RoundCorners(MeshBuilder::Star(6, 0.13f, 0.07f), 0.03f), 0.05f, 0.015f)
