@@ -1,9 +1,5 @@
 #include <algorithm>
 
-#include <algorithm>
-
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "analytics/AnalyticsController.h"
@@ -49,12 +45,6 @@ ReceiptStage StageOf(const PurchasableProduct& product) {
 
 void SetStage(const PurchasableProduct& product, ReceiptStage stage) {
     Prefs::SetInt(StageKey(product), static_cast<int>(stage));
-}
-
-/// The receipts of a lasting product also come back through a restore, which owes nothing to one who has had it.
-bool CanBeOwed(const StoreProduct& product) {
-    return product.StoreProductType == StoreProductTypes::Consumable ||
-           std::ranges::count(Controllers().UserController->GetPurchasedProductTypes(), product.ProductType) == 0;
 }
 
 /// The receipts of a lasting product also come back through a restore, which owes nothing to one who has had it.
