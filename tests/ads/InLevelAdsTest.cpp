@@ -53,6 +53,23 @@ TEST_F(InLevelAds, TheEyeBreakStopsTheClockUntilItsReportCloses) {
     EXPECT_TRUE(IsClockRunning());
 }
 
+TEST_F(InLevelAds, AnAdOverALevelHoldsItsClockAndTakesEveryTouch) {
+    Play(10);
+    const std::pair<const char*, std::function<void()>> shows[] = {
+        {"interstitial", [] { Ads().ShowInterstitial(Ads().InterstitialAdUnitId(), "Test", false); }},
+        {"video", [] { Ads().ShowRewardedVideo("Test"); }},
+    };
+    for (const auto& [kind, show] : shows) {
+        show();
+        Do("wait 0.2");
+        ASSERT_TRUE(IsAdOnScreen()) << kind;
+        EXPECT_FALSE(IsClockRunning()) << kind;
+        EXPECT_FALSE(Try("tap #pause")) << kind;
+        WatchAd();
+        EXPECT_TRUE(IsClockRunning()) << kind;
+    }
+}
+
 TEST_F(InLevelAds, TheEyeBreakEndsAlsoWithoutAnAd) {
     AllowError("Eye break interstitial failed to load.");
     Play(10);
