@@ -17,12 +17,12 @@ constexpr std::array<std::string_view, 12> TypeNames = {
     "ReturnChestOpen", "ReturnTeam", "ReturnLeaderboards", "AppOpen",         "AppResume",  "EyeBreak",
 };
 
-// What the bandit picks.
-constexpr std::string_view FrequencyPick = "interstitial.frequency";
-constexpr std::string_view RegularUnlockPick = "regular.interstitial.unlock";
-constexpr std::string_view EyeBreakUnlockPick = "eyebreak.interstitial.unlock";
-constexpr std::string_view RemoveAdsPick = "tandix.removeads";
-constexpr std::string_view RemoveAdsOfferPick = "tandix.removeadsoffer";
+// What the bandit picks, in the order in which a pick is matched to them.
+enum Pick { Frequency, RegularUnlock, EyeBreakUnlock, RemoveAds, RemoveAdsOffer, PickCount };
+constexpr std::array<std::string_view, PickCount> PickNames = {
+    "interstitial.frequency", "regular.interstitial.unlock", "eyebreak.interstitial.unlock",
+    "tandix.removeads",       "tandix.removeadsoffer",
+};
 
 InterstitialPlacementConfig BuiltInPlacement(InterstitialType type) {
     const bool enabled = type == InterstitialType::LevelEnd || type == InterstitialType::PauseGame;
@@ -33,18 +33,20 @@ InterstitialPlacementConfig BuiltInPlacement(InterstitialType type) {
             .localCooldown = enabled ? 0 : 60};
 }
 
-// The last one, if there are several.
-const ExperimentalIAP* FindPick(const MABPicks& picks, std::string_view name) {
-    const ExperimentalIAP* found = nullptr;
+// A pick answers to the first name that its key or its placement names. Of several picks for one name the last counts.
+std::array<const ExperimentalIAP*, PickCount> SortPicks(const MABPicks& picks) {
+    std::array<const ExperimentalIAP*, PickCount> found{};
     for (const auto& [key, pick] : picks) {
-        if (key == name || pick.placement_id == name) found = &pick;
+        const auto name = std::ranges::find_if(
+            PickNames, [&](std::string_view candidate) { return key == candidate || pick.placement_id == candidate; });
+        if (name != PickNames.end()) found[name - PickNames.begin()] = &pick;
     }
     return found;
 }
 
 // Empty for a sound pick.
 std::string FindFault(const ExperimentalIAP& pick) {
-    if (pick.placement_id == RemoveAdsPick || pick.placement_id == RemoveAdsOfferPick) {
+    if (pick.placement_id == PickNames[RemoveAds] || pick.placement_id == PickNames[RemoveAdsOffer]) {
         const bool isKnown = Controllers().PurchaseController->FindStoreProductFromProductId(pick.pick_id) != nullptr;
         return isKnown ? "" : "Null product when searching for id " + pick.pick_id;
     }
@@ -141,11 +143,7 @@ std::optional<InterstitialPlacementModelConfig> InterstitialController::GetModel
         return {};
     }
 
-    const ExperimentalIAP* frequency = FindPick(*picks, FrequencyPick);
-    const ExperimentalIAP* regularUnlock = FindPick(*picks, RegularUnlockPick);
-    const ExperimentalIAP* eyeBreakUnlock = FindPick(*picks, EyeBreakUnlockPick);
-    const ExperimentalIAP* removeAds = FindPick(*picks, RemoveAdsPick);
-    const ExperimentalIAP* offer = FindPick(*picks, RemoveAdsOfferPick);
+    const auto [frequency, regularUnlock, eyeBreakUnlock, removeAds, offer] = SortPicks(*picks);
     _logController.Log(
         fmt::format("InterMAB: valid freq: {}, valid interUnlock: {}, valid eyeBreakUnlock: {}, "
                     "valid removeAds: {}, valid removeAdsOffer: {}",
