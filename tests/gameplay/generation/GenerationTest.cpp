@@ -43,20 +43,32 @@ protected:
 
 TEST_F(Generation, EveryBuiltInLevelIsFullOfPairsOverManySeeds) {
     const LevelController levels;
-    for (int number = 2; number <= 49; ++number) {
-        LevelData level = levels.GetLevelForLevelId(number).value();
-        LevelController::UseConfigLevelDesignDataForLevel(number, level);
-        for (int seed = 0; seed < 50; ++seed) {
-            Random::Seed(seed);
-            KindListBuilder::Kinds kinds;
-            for (const auto& [kind, count] : Generate(level)) {
-                ASSERT_EQ(count, 2) << ToString(kind) << " in level " << number;
-                kinds.push_back(kind);
+    const auto checkEveryLevel = [&](const char* player) {
+        for (int number = 2; number <= 49; ++number) {
+            LevelData level = levels.GetLevelForLevelId(number).value();
+            LevelController::UseConfigLevelDesignDataForLevel(number, level);
+            for (int seed = 0; seed < 50; ++seed) {
+                Random::Seed(seed);
+                KindListBuilder::Kinds kinds;
+                for (const auto& [kind, count] : Generate(level)) {
+                    ASSERT_EQ(count, 2) << ToString(kind) << " in level " << number << " for " << player;
+                    kinds.push_back(kind);
+                }
+                KindListBuilder::RemoveABItemsFromList(kinds);
+                ASSERT_EQ(std::ssize(kinds) * 2, level.CellCount())
+                    << "level " << number << ", seed " << seed << " for " << player;
             }
-            KindListBuilder::RemoveABItemsFromList(kinds);
-            ASSERT_EQ(std::ssize(kinds) * 2, level.CellCount()) << "level " << number << ", seed " << seed;
         }
-    }
+    };
+    checkEveryLevel("a new player");
+
+    // Owned packs feed the tagged and random pools, and the newest one is drawn on before the categories.
+    const PairMatchPacks newest = Controllers().PairController->GetLastPairMatchPack();
+    std::vector<PairMatchPacks> owned;
+    for (int pack = 1; pack <= static_cast<int>(newest); ++pack) owned.push_back(PairMatchPacks{pack});
+    Player().SetPairMatchPackInventory(owned);
+    Player().SetLastEarnedPairMatchPack(newest);
+    checkEveryLevel("a player with every pack");
 }
 
 TEST_F(Generation, EverySizeOfLevelLandsWholeInTheTray) {
