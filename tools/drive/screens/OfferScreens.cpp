@@ -99,6 +99,8 @@ const Screens OfferScreens{
     {"PiggyBankPopupFull", Stage::Menu, OpenPiggyBank<600>},
     {"PiggyBankCollectPopup", Stage::Menu,
      [](Driver&) {
+         // Only a player who has the bank gets this popup, and only then does it fill the bank.
+         if (!Controllers().PiggyBankController->IsPiggyBankAvailable()) Player().SetUserLevel(5);
          Player().SetPiggyBankCollectedGoldCount(300);
          Popups().ShowPiggyBankCollectPopup({});
      }},
