@@ -7,6 +7,8 @@
 #include "level_ui/boosters/PreLevelPowerUpPopup.h"
 #include "liveops/daily_challenge/DailyChallengeDTO.h"
 #include "platform/device/Device.h"
+#include "player/network/wire/ProfileRecords.h"
+#include "player/record/UserController.h"
 #include "ui/community/CheckUsOutOnFacebookController.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/rate_us/RateUsPopup.h"
@@ -61,6 +63,30 @@ TEST_F(MenuPopups, TheBackKeyThatClosesAPopupAtOnceGoesNoFurther) {
     Popups().ShowMessagePopup(args);
     Do("wait 0.5\nback\nwait 0.5");
     EXPECT_EQ(ActivePopupName(), "");
+}
+
+// The name popup lets only letters and digits through, but a name set on another device or by an older game may hold
+// anything the backend takes.
+TEST_F(MenuPopups, ANameFromElsewhereIsShownAsWrittenOrRefused) {
+    GoHome();
+    const std::string marked = "<color=red>Zo\u00eb</color> \U0001F389<b>\U0001F600\U0001F600";
+    std::string endless;
+    for (int i = 0; i < 500; ++i) endless += "\U0001F389";
+    std::vector<bool> accepted;
+    for (const std::string& name : {marked, endless}) {
+        Player().SetNickname(name,
+                             {Unowned, [&](const NicknameInfoDTO& answer) { accepted.push_back(answer.IsOk()); }});
+        Do("wait 1");
+    }
+    EXPECT_EQ(accepted, (std::vector{true, false}));
+    EXPECT_EQ(Player().GetNickname(), marked);
+
+    Do("tap #tab-leaderboard\nwait 1");
+    EXPECT_TRUE(Shows(marked));
+    EXPECT_EQ(State("/clipped"), json::Value::Array());
+    Do("tap #tab-home\nwait 1\ntap #profile-card\nwait 0.5");
+    EXPECT_TRUE(Shows(marked + "\nLevel 1"));
+    EXPECT_EQ(State("/clipped"), json::Value::Array());
 }
 
 TEST_F(MenuPopups, OnlyFourOrFiveStarsLeadToTheStore) {
