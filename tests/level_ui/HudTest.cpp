@@ -68,7 +68,7 @@ TEST_F(HudTest, TheHurryUpLookFollowsTheClockBothWays) {
     EXPECT_FALSE(bar.IsHurryUpTimerPhaseStarted());
 }
 
-TEST_F(HudTest, StarsArriveWhilePausedButNotInTheNextAttempt) {
+TEST_F(HudTest, StarsArriveWhilePausedAndCountOnWhatIsShownButNotInTheNextAttempt) {
     GamePlaySceneController& scene = Enter(3);
     GameplayStarBarUI& bar = *scene.GameplayStarBarUI;
     scene.SetGamePaused(true);
@@ -76,6 +76,9 @@ TEST_F(HudTest, StarsArriveWhilePausedButNotInTheNextAttempt) {
     for (int i = 0; i < 3; ++i) bar.CollectStarWithStarMultiplier(CollectStarPlaces::InGame, 1.5f, 1);
     Do("wait 1");
     EXPECT_TRUE(Shows("704"));
+    bar.CollectStar(CollectStarPlaces::EndGame);  // a plain star counts one on what is shown, not on 704.5
+    Do("wait 1");
+    EXPECT_TRUE(Shows("705"));
 
     bar.CollectStar(CollectStarPlaces::InGame);
     bar.SetCollectedStarCount(900);

@@ -52,6 +52,7 @@ void GameplayStarBarUI::BuildLayout() {
 
 void GameplayStarBarUI::SetCollectedStarCount(int collectedStarCount) {
     _flyingStars->Clear();
+    _collectedStarCount = collectedStarCount;
     _collectedStarValue = float(collectedStarCount);
     SetStarCountText(collectedStarCount);
 }
@@ -61,16 +62,20 @@ void GameplayStarBarUI::SetStarCountText(int starCount) {
 }
 
 void GameplayStarBarUI::CollectStar(CollectStarPlaces collectStarPlace) {
-    CollectStarWithStarMultiplier(collectStarPlace, 1, 1);
+    FlyStar(collectStarPlace, 1, 1, true);
 }
 
 void GameplayStarBarUI::CollectStarWithStarMultiplier(CollectStarPlaces collectStarPlace, float starMultiplier,
                                                       float sizeMultiplier) {
+    FlyStar(collectStarPlace, starMultiplier, sizeMultiplier, false);
+}
+
+void GameplayStarBarUI::FlyStar(CollectStarPlaces collectStarPlace, float value, float sizeMultiplier, bool isPlain) {
     const bool isEndGame = collectStarPlace == CollectStarPlaces::EndGame;
     const Vec2 from = StartOf(collectStarPlace);
     const Flight flight = isEndGame ? FlightFromClock(from) : FlightFromTray(from, 0.9f, 1.2f, 0.6f * sizeMultiplier);
-    const auto arrive = [this, starMultiplier, isEndGame] {
-        OnStarArrived(starMultiplier);
+    const auto arrive = [this, value, isPlain, isEndGame] {
+        OnStarArrived(value, isPlain);
         if (isEndGame) Controllers().AudioController->PlayStarCollectSound();
     };
     FlyInto(*_starImage, *_flyingStars, flight, {this, arrive});
@@ -78,7 +83,7 @@ void GameplayStarBarUI::CollectStarWithStarMultiplier(CollectStarPlaces collectS
 
 void GameplayStarBarUI::CollectStarFromGivenPosition(Vec3 starPosition, Action onComplete, float delay) {
     const auto arrive = [this, onComplete] {
-        OnStarArrived(1);
+        OnStarArrived(1, true);
         onComplete();
     };
     FlyInto(*_starImage, *_flyingStars, FlightFromTray(ToCanvas(starPosition), 0.65f + delay, 1, 0.5f), {this, arrive});
@@ -93,9 +98,10 @@ Vec2 GameplayStarBarUI::StartOf(CollectStarPlaces place) const {
     return ToCanvas(_scene.PairMatchController->GetMatchPoint().GetAppropriateMergeTransform().Position());
 }
 
-void GameplayStarBarUI::OnStarArrived(float value) {
+void GameplayStarBarUI::OnStarArrived(float value, bool isPlain) {
     _collectedStarValue += value;
-    SetStarCountText(RoundToInt(_collectedStarValue));
+    _collectedStarCount = isPlain ? _collectedStarCount + 1 : RoundToInt(_collectedStarValue);
+    SetStarCountText(_collectedStarCount);
 }
 
 }  // namespace tandix

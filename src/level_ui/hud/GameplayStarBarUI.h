@@ -30,13 +30,16 @@ public:
 
 private:
     void BuildLayout() override;
+    void FlyStar(CollectStarPlaces collectStarPlace, float value, float sizeMultiplier, bool isPlain);
     Vec2 ToCanvas(Vec3 worldPosition) const;
     Vec2 StartOf(CollectStarPlaces place) const;
-    void OnStarArrived(float value);
+    /// A plain star counts one on the shown count; a worth of its own rounds the running value instead.
+    void OnStarArrived(float value, bool isPlain);
 
     GamePlaySceneController& _scene;
     Handle<Widget> _starImage, _flyingStars;
     Handle<LabelWidget> _starCountText;
+    int _collectedStarCount = 0;
     float _collectedStarValue = 0;
 };
 
