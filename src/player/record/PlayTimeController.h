@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/runtime/Component.h"
@@ -16,8 +17,11 @@ public:
 private:
     void OnStart() override;
     void OnApplicationFocus(bool hasFocus) override;
+    void StartSession();
+    void OnTimeSynced();
 
     std::optional<int> _sessionStartTimestamp;  // none while the app is out of focus
+    std::int64_t _sessionStartUptime = 0;       // milliseconds of the device's steady clock
 };
 
 }  // namespace tandix

@@ -9,6 +9,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
 #include "player/network/wire/ReturnCodes.h"
+#include "player/network/wire/UserDataRecords.h"
 #include "support/EngineTest.h"
 
 namespace tandix {
@@ -184,6 +185,48 @@ TEST_F(LocalBackendTest, HandsOverARecordOnlyAgainstTheProvidersProof) {
     EXPECT_EQ(Code(Call(ann, "/appV2/getUserData")), ReturnCodes::MissingUserData);
     EXPECT_FALSE(lookUp(alex.token)["isUserExist"].AsBool());
     EXPECT_EQ(NameOf(bob), "Bob");
+}
+
+// The device takes the copy in the answer over its own record, so the copy must be the sum of every sync from nothing.
+TEST_F(LocalBackendTest, AddsEachSyncToThePlayersCopy) {
+    using enum PowerUpTypes;
+    const Player ann = SignUp("ann");
+    const auto sync = [&](const char* body) {
+        const Value answer = Call(ann, "/appV2/updateUserData", json::Parse(body).value());
+        return json::Read<UpdateUserDataResponseDTO>(json::Write(answer)).value();
+    };
+
+    const UpdateUserDataResponseDTO first = sync(R"({
+        "levelsDelta": [1, 4, 3], "goldDelta": 300, "skipIts": 2, "skipItsDelta": 2,
+        "adBlockTimeRemaining": 600, "adBlockTimeRemainingDelta": 600, "piggyBankUpgradeTierDelta": 1,
+        "powerUpsDelta": [{"powerUpType": 1, "powerUpAmount": 3}, {"powerUpType": 3, "powerUpAmount": 3}],
+        "pairMatchPackInventoryDelta": [1], "eventItemInventory": [27], "seasonalEventProgress": {"eventID": "s1"}})");
+    const UpdateUserDataResponseDTO second = sync(R"({
+        "levelsDelta": [2], "goldDelta": -50, "skipIts": 1, "skipItsDelta": -1,
+        "adBlockTimeRemaining": 600, "adBlockTimeRemainingDelta": 0, "piggyBankUpgradeTierDelta": 1,
+        "infiniteLifeTimestampDelta": 900, "powerUpsDelta": [{"powerUpType": 1, "powerUpAmount": -1}],
+        "pairMatchPackInventoryDelta": [2, 1]})");
+
+    ASSERT_TRUE(first.IsOk() && second.IsOk());
+    EXPECT_EQ(first.goldDelta, 300);
+    EXPECT_THAT(first.powerUpsDelta, testing::ElementsAre(PowerUpDTO{Hint, 3}, PowerUpDTO{Magnet, 3}));
+    EXPECT_EQ(second.goldDelta, -50);
+    EXPECT_EQ(second.infiniteLifeTimestampDelta, 900);
+    EXPECT_THAT(second.powerUpsDelta, testing::ElementsAre(PowerUpDTO{Hint, -1}));
+
+    const UserDataServerResponseDTO& copy = second.userData.value();
+    EXPECT_EQ(first.userData->currentLevel, 4);
+    EXPECT_EQ(copy.currentLevel, 4);
+    EXPECT_EQ(copy.gold, 250);
+    EXPECT_EQ(copy.skipIts, 1);
+    EXPECT_EQ(copy.adBlockTimeRemaining, 600);
+    EXPECT_EQ(copy.piggyBankUpgradeTier, PiggyBankUpgradeTiers::UpgradeTier1);
+    EXPECT_EQ(copy.infiniteLifeTimestamp, 900);
+    EXPECT_THAT(copy.powerUps, testing::ElementsAre(PowerUpDTO{Hint, 2}, PowerUpDTO{Magnet, 3}));
+    EXPECT_THAT(copy.pairMatchPackInventory, testing::ElementsAre(PairMatchPacks::Default, PairMatchPacks{2}));
+    // The form of a player below level 3 leaves the event records out.
+    EXPECT_EQ(copy.seasonalEventProgress.value().eventID, "s1");
+    EXPECT_THAT(copy.eventItemInventory.value(), testing::ElementsAre(PairMatchItemTypes{27}));
 }
 
 TEST_F(LocalBackendTest, MasksRudeWords) {

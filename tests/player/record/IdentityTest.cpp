@@ -2,6 +2,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "player/network/wire/ProfileRecords.h"
+#include "player/sync/SyncController.h"
 #include "support/SignedInTest.h"
 
 namespace tandix {
@@ -36,9 +37,11 @@ TEST_F(IdentityTest, CreatesTheAccountOnceAndFindsItAgainWithoutItsKeys) {
 
 TEST_F(IdentityTest, TheSupportLogHoldsNoSecret) {
     WaitForMenu();
+    Game().WaitUntil("a sync", [] { return Controllers().SyncController->IsUserFullySynced(); });
     Controllers().SupportLogController->SaveLog();
     const std::string log = Files::Read(Files::DataPath("support.log")).value();
     EXPECT_THAT(log, HasSubstr("success with user Id"));
+    EXPECT_THAT(log, HasSubstr("Device Unique Id After Update User Data From Server: "));
     for (const std::string& secret : {Player().GetDeviceUniqueId(), Player().GetUserPassword(), Player().Token}) {
         EXPECT_THAT(log, Not(HasSubstr(secret)));
     }

@@ -181,6 +181,16 @@ TEST_F(UserAccessorsTest, PlayTimeLeavesOutTheTimeInTheBackground) {
     EXPECT_EQ(Player().GetPlayerStats().playTime, Player().GetTotalPlayTime());
 }
 
+TEST_F(UserAccessorsTest, PlayTimeLeavesOutTheJumpOfTheFirstClockSync) {
+    TimeController& clock = *Controllers().TimeController;
+    Do("pause\nresume");
+    const int before = Player().GetTotalPlayTime();
+    clock.IsSynced = false;  // as if the device's clock had been an hour fast until now
+    clock.SetServerTimestamp(clock.GetServerUTCTimestamp() - 3600);
+    Do("pause");
+    EXPECT_NEAR(Player().GetTotalPlayTime(), before, 1);
+}
+
 TEST_F(UserAccessorsTest, SpendHistoryCoversNinetyDays) {
     EXPECT_EQ(SpendHistory(0, 2.345f).amountSpent, 234);
     EXPECT_EQ(SpendHistory(0, 2.355f).amountSpent, 236);

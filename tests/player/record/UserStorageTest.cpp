@@ -112,6 +112,20 @@ TEST_F(UserStorageTest, LoadsTheBestRecordThereIs) {
     }
 }
 
+TEST_F(UserStorageTest, TheRecordsHashIsTheDigestOfConstantSaltAndText) {
+    const std::string constant = Settings::GetString("signingConstant"), salt = Settings::GetString("saveSalt");
+    Settings::Set("signingConstant", "constant9");
+    Settings::Set("saveSalt", "salt12345");
+    Prefs::SetString("current_user", R"({"Level":7})");
+    // printf '%s' 'constant9salt12345{"Level":7}' | sha256sum
+    Prefs::SetString("current_user_hash", "92daa165e71783e097b24ec38b8b3a0f45e286a19b0afe106b1a72d20c28f988");
+    Player().DeleteCurrentUserFromLocal();
+    Player().LoadUserDataFromLocal();
+    Settings::Set("signingConstant", constant);
+    Settings::Set("saveSalt", salt);
+    EXPECT_EQ(Player().GetUserLevel(), 7);
+}
+
 TEST_F(UserStorageTest, ProgressSurvivesEitherFileBeingCorruptAndTheGameBoth) {
     AllowError("The file was set aside");
     Player().SetUserLevel(12);
