@@ -67,8 +67,10 @@ void AdvancePerformanceStrategy::SetInitialPerformance() {
 
 void AdvancePerformanceStrategy::DisplayStats() const {
     const DeviceInfo& device = Device::Info();
+    const BatteryState battery = Device::Battery();
+    const std::string temperature = battery.temperature ? fmt::format("{}", *battery.temperature) : "none";
     Log::Error("FPS: {}, API level: {}, density: {}, battery: {}, temperature: {}", _fps, device.apiLevel, device.dpi,
-               Device::Battery().level, Device::Battery().temperature);
+               battery.level, temperature);
 }
 
 void AdvancePerformanceStrategy::SetPerformanceType(PerformanceLevel level, bool forced) {
@@ -94,7 +96,7 @@ PerformanceLevel AdvancePerformanceStrategy::GetPreformanceBasedOnDevice() {
     if (Device::IsAndroid()) {
         const int frequency = Device::Info().processorFrequencyMhz;
         if (GetAvailableDiskSpace() < LowDiskBytes || frequency < SlowProcessorMhz) return VeryLow;
-        if (battery.temperature > HotBatteryCelsius) return VeryLow;
+        if (battery.temperature && *battery.temperature > HotBatteryCelsius) return VeryLow;
     }
     return battery.level >= 0 && battery.level < LowBatteryLevel ? Low : CurrentPerformance;
 }

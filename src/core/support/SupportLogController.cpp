@@ -66,8 +66,8 @@ void SupportLogController::Log(std::string_view message, std::string_view classN
 }
 
 void SupportLogController::CrashlyticsLog(const std::string& message) {
-    if (const ControllerManager* registry = ControllerManager::Instance())
-        registry->AnalyticsController->CrashlyticsLog(message);
+    const ControllerManager* registry = ControllerManager::Instance();
+    if (registry && registry->AnalyticsController) registry->AnalyticsController->CrashlyticsLog(message);
 }
 
 void SupportLogController::SaveLog() {

@@ -33,6 +33,16 @@ void ProbeLocale(DeviceInfo& info) {
     SDL_free(locales);
 }
 
+/// The first battery of the power-supply class that reports one, in tenths of a degree.
+std::optional<float> ReadBatteryTemperature() {
+    for (const char* battery : {"BAT0", "BAT1"}) {
+        const std::string path = std::string("/sys/class/power_supply/") + battery + "/temp";
+        const std::string tenths = text::Trim(Files::Read(path).value_or(""));
+        if (const auto value = text::ParseInt(tenths)) return static_cast<float>(*value) / 10;
+    }
+    return std::nullopt;
+}
+
 /// The figures that only a phone reports keep their defaults.
 DeviceInfo ProbeMachine() {
     DeviceInfo info;
@@ -75,6 +85,7 @@ BatteryState Device::Battery() {
     int percent = -1;
     const SDL_PowerState power = SDL_GetPowerInfo(nullptr, &percent);
     return {.level = percent < 0 ? -1 : static_cast<float>(percent) / 100,
+            .temperature = ReadBatteryTemperature(),
             .charging = power == SDL_POWERSTATE_CHARGING};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,8 @@ struct DeviceInfo {
 };
 
 struct BatteryState {
-    float level = -1;        // 0 to 1; negative when unknown
-    float temperature = 25;  // degrees Celsius
+    float level = -1;                  // 0 to 1; negative when unknown
+    std::optional<float> temperature;  // degrees Celsius; absent where the device has no sensor
     bool charging = false;
 };
 

@@ -49,8 +49,13 @@ TEST_F(PerformanceStrategyTest, TheDefaultStrategyStepsDownOneTierAWindowAndReme
 TEST_F(PerformanceStrategyTest, TheFirstTierComesFromTheHardware) {
     const auto iphone = [](const char* model) { return DeviceInfo{.platform = DevicePlatform::IOS, .model = model}; };
     const std::pair<DeviceInfo, PerformanceLevel> cases[] = {
-        {{}, High}, {{.dpi = 299}, Medium}, {{.memoryMb = 1000, .dpi = 299}, High},
-        {iphone("iPhone13Pro"), High}, {iphone("iPhone13"), Medium}, {iphone("iPhoneXR"), Low}, {iphone("iPod"), High},
+        {{}, High},
+        {{.dpi = 299}, Medium},
+        {{.memoryMb = 1000, .dpi = 299}, High},
+        {iphone("iPhone13Pro"), High},
+        {iphone("iPhone13"), Medium},
+        {iphone("iPhoneXR"), Low},
+        {iphone("iPod"), High},
     };
     for (const auto& [device, expected] : cases) {
         EXPECT_EQ(AdvancePerformanceStrategy::GetInitialPerformanceLevel(device), expected) << device.model;
@@ -70,6 +75,8 @@ TEST_F(PerformanceStrategyTest, TheAdvanceStrategyFollowsTheFrameRateDownOnly) {
 TEST_F(PerformanceStrategyTest, AHotOrDrainedBatteryLowersTheTier) {
     const std::tuple<DevicePlatform, BatteryState, PerformanceLevel> cases[] = {
         {DevicePlatform::Android, {.level = 0.9f, .temperature = 41}, VeryLow},
+        {DevicePlatform::Android, {.level = 0.9f, .temperature = 40}, High},
+        {DevicePlatform::Android, {.level = 0.9f}, High},
         {DevicePlatform::IOS, {.level = 0.15f}, Low},
         {DevicePlatform::IOS, {.level = -1}, High},
     };

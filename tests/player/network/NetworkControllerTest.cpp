@@ -5,6 +5,7 @@
 #include "core/time/TimeController.h"
 #include "local/backend/frame/HttpServer.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/device/Device.h"
 #include "platform/runtime/Text.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
@@ -146,6 +147,7 @@ TEST_F(NetworkControllerTest, RemembersOnlyASuccessfulCountry) {
 
 TEST_F(NetworkControllerTest, APaymentCarriesTheVerdictOfTheTestCheck) {
     Controllers().ConfigController->IAPTestVerificationData->isEnabled = true;
+    Device::Info().language = "de";  // a device whose own numbers have a decimal comma
     for (const bool status : {true, false}) {
         AnswerFrom("paymentHost",
                    ServerResponse::Json(fmt::format(R"({{"status":{},"isTestPurchase":true}})", status)));
