@@ -43,7 +43,7 @@ void NicknamePopup::ArrangePopup() {
             .OnChanged(this, &NicknamePopup::OnNicknameInputFieldValueChanged)
             .OnSubmit(this, &NicknamePopup::OnDoneClicked),
         Label("Letters and digits only", Theme::Caption),
-        Label("That name could not be saved. Try another!")
+        Label("That name could not be saved.\nTry another!")
             .Colored(Theme::Bad)
             .FontSize(40)
             .Hidden()

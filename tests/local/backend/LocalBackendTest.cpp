@@ -28,7 +28,7 @@ protected:
 
     LocalBackendTest() { StartServer(); }
 
-    std::string DatabasePath() const { return folder.Path() / "test.db"; }
+    std::string DatabasePath() const { return folder.Path() / databaseName; }
 
     void StartServer() {
         server.reset();
@@ -79,17 +79,25 @@ protected:
         return static_cast<ReturnCodes>(answer["serverReturnCode"].AsInt(-1));
     }
 
+    std::string databaseName = "test.db";
     std::atomic<int64_t> now = TestEpoch;
     std::optional<backend::LocalBackend> server;
 };
 
 TEST_F(LocalBackendTest, RefusesMissingForgedForeignAndExpiredTokensAndWrongSignatures) {
+    // Another backend gives the same e-mail the same user id, but its tokens are its own.
+    databaseName = "elsewhere.db";
+    StartServer();
+    const std::string foreign = SignUp("ann").token;
+    databaseName = "test.db";
+    StartServer();
+
     const Player ann = SignUp("ann"), bob = SignUp("bob");
     ASSERT_EQ(Code(Rename(ann, "Ann")), ReturnCodes::OK);
     ASSERT_EQ(Code(Rename(bob, "Bob")), ReturnCodes::OK);
 
     const std::string forged = ann.userId + bob.token.substr(bob.userId.size());
-    for (const std::string& token : {std::string(), std::string("nonsense"), forged, ann.session}) {
+    for (const std::string& token : {std::string(), std::string("nonsense"), forged, ann.session, foreign}) {
         EXPECT_EQ(Code(Rename({.userId = ann.userId, .token = token}, "Mallory")), ReturnCodes::Unauthorized) << token;
     }
     EXPECT_EQ(Code(Rename({.userId = ann.userId, .token = bob.token}, "Mallory")), ReturnCodes::InvalidHash);

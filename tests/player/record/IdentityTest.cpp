@@ -78,6 +78,18 @@ TEST_F(IdentityTest, StoresOnlyTheNicknameThatWasAccepted) {
     EXPECT_TRUE(Player().IsNicknameChanged());
 }
 
+TEST_F(IdentityTest, OnlyAGeneratedNameCountsAsUnchanged) {
+    WaitForMenu();
+    const std::pair<const char*, bool> names[] = {
+        {"Player12345678", false}, {"Player1234567", true}, {"Bob", true}, {"Player54321", false}};
+    for (const auto& [name, isChanged] : names) {
+        Player().SetNickname(name, {});
+        Do("wait 0.2");
+        ASSERT_EQ(Player().GetNickname(), name);
+        EXPECT_EQ(Player().IsNicknameChanged(), isChanged) << name;
+    }
+}
+
 TEST_F(IdentityTest, AFailedNameCheckIsRepeated) {
     WaitForMenu();
     Player().SetNickname("Bob", {});
