@@ -109,8 +109,9 @@ void AnalyticsController::ReportLevelEnd(const LevelEnd& end) {
     if (!end.success) return;
 
     SendAdjustLevelEndEvent(end.level);
-    WexaAnalytics::MissionCompleted(
-        LevelMission(end.isTutorial, end.isDailyChallenge, std::to_string(end.level), attempt), end.score);
+    Mission mission = LevelMission(end.isTutorial, end.isDailyChallenge, std::to_string(end.level), attempt);
+    mission.name = "Level_" + mission.id;  // a daily challenge's end too is named for its level
+    WexaAnalytics::MissionCompleted(mission, end.score);
     WexaAnalytics::DebugEvent("level_up", data);
     FirebaseAnalyticsLogEvent("level_up", data);
     if (end.level == LastTutorialLevel) SendTutorialCompleteEvent();

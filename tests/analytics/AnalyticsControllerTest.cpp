@@ -153,6 +153,13 @@ TEST_F(AnalyticsControllerTest, ALevelEndsASecondLaterAndCountsTheFailuresBefore
               R"({"isTutorial":true,"missionType":"Tutorial","missionName":"Level_3","missionID":"3",)"
               R"("userScore":42,"missionAttempt":2})");
     EXPECT_EQ(Prefs::GetInt("currentLevelAttempts", -1), 0);
+
+    Analytics().SendLevelEndEvent(false, true, 5, 7, 0, true, "");
+    Do("wait 1.1");
+    Sent();
+    EXPECT_EQ(Data("publisher:MissionCompleted"),
+              R"({"isTutorial":false,"missionType":"Daily Challenge","missionName":"Level_5","missionID":"5",)"
+              R"("userScore":7,"missionAttempt":1})");
 }
 
 TEST_F(AnalyticsControllerTest, MissionsAreNamedAndTheLastThreeRemembered) {
