@@ -70,6 +70,19 @@ TEST_F(ConfigControllerTest, TheBuiltInValuesHoldWhileOfflineAndTheFetchIsRetrie
     EXPECT_EQ(Config().HintBoostUnlockLevel, 2);
 }
 
+TEST_F(ConfigControllerTest, TheStartingGoldComesWithTheFirstConfigurationOfTheFirstSessionOnly) {
+    Configure("new_player_coin_amount", 450);
+    Do("offline\nuntil scene MenuScene\nwait 5\nexpect /user/Gold 0\nonline\nwait 61\nexpect /user/Gold 450");
+    Do("give gold 0\nrestart\nuntil scene MenuScene\nwait 5\nexpect /user/SessionCount 2\nexpect /user/Gold 0");
+}
+
+TEST_F(ConfigControllerTest, AFirstSessionSpentOfflineBringsNoStartingGoldLater) {
+    Do("offline\nuntil scene MenuScene\nrestart\nuntil scene MenuScene\nexpect /user/SessionCount 2");
+    Do("online\nwait 61");
+    EXPECT_TRUE(Config().IsRemoteConfigFetched);
+    EXPECT_EQ(State("/user/Gold"), 0);
+}
+
 TEST_F(ConfigControllerTest, GarbageInAnyKeyLeavesItsDefaultAndTheFetchStillCompletes) {
     AllowError("MABController: Experiment");
     Do("offline\nuntil scene MenuScene");
