@@ -1,16 +1,45 @@
 #include "core/config/ConfigController.h"
 
+#include "ads/BannerUnlockDTO.h"
+#include "ads/ad_block/AdBlockDTO.h"
+#include "ads/billboards/GadsmeDTO.h"
+#include "ads/eye_break/TimeoutReportDTO.h"
+#include "ads/interstitial/InterstitialConfigDTO.h"
 #include "ads/models/ChurnDataModelDTO.h"
+#include "ads/models/RLDynamicDifficultyModelDTO.h"
+#include "ads/rewarded/RVConfigDTO.h"
 #include "ads/skip_its/SkipItsDTO.h"
 #include "core/config/ConfigKeys.h"
+#include "core/config/IAPTestVerificationConfig.h"
+#include "core/config/ObjectAnalyticLevelsDTO.h"
+#include "core/config/QuestChestDTO.h"
+#include "core/consent/IDFADTO.h"
+#include "core/notifications/LocalNotifDTO.h"
+#include "core/performance/DevicePerformanceData.h"
+#include "debug/ValidUsers.h"
 #include "economy/offers/FlashSaleDTO.h"
+#include "economy/rewards/ChestRVLimitDTO.h"
+#include "economy/subscription/TandixClubDTO.h"
+#include "events/pinata/PinataData.h"
+#include "events/treasure_quest/TreasureQuestData.h"
+#include "gameplay/catalogue/PackOffsetDTO.h"
+#include "gameplay/level/DifficultyHelperDTO.h"
 #include "gameplay/level/LevelConfig.h"
+#include "gameplay/match/ComboSystemDTO.h"
+#include "level_ui/level_end/CrossPromotionLevelEndDTO.h"
+#include "level_ui/time_up/TimeUpRVLimitDTO.h"
+#include "liveops/cyclic/EventCycleModelV2DTO.h"
 #include "liveops/daily_challenge/DailyChallengeDTO.h"
+#include "liveops/item_collect/ItemCollectEventsModelDTO.h"
 #include "liveops/saga_map/SagaMapEventsModelDTO.h"
+#include "liveops/seasonal/SeasonalEventDTO.h"
+#include "liveops/streak/StreakEventsModelV2DTO.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "player/record/UserController.h"
 #include "support/GameTest.h"
+#include "ui/community/CheckUsOutOnFacebookDTO.h"
+#include "ui/rate_us/RateUsUnlockRepeatDTO.h"
 
 namespace tandix {
 namespace {
@@ -32,13 +61,33 @@ protected:
         std::ranges::find(keys, name, &ConfigKey::name)->apply(text);
     }
 
-    /// A sample of every kind of setting, the first and the last included.
-    static std::string Sample() {
+    /// Every setting that a key fills in the controller, other than the texts, for which no text is wrong.
+    json::Value Settings() {
         const ConfigController& c = Config();
-        return json::Write(Value::Array({
-            Controllers().UserController->GetAdaptiveBannerLatestABStatus(),
+        json::Value settings = Value::Array({
+            c.PerformanceShadowABStatus,
+            c.PiggyBankStoreABStatus,
+            c.DailyRewardABStatus,
+            c.ShakeScreenOnMergeABStatus,
+            c.HurryUpTimerABStatus,
+            c.GrowLastTenItemsABStatus,
+            c.PairOutlineHintABStatus,
+            c.UfoRushCollectItemCountABStatus,
             c.UfoRushABStatus,
+            c.ScoreComparisonABStatus,
+            c.UfoRushMinLevel,
             c.BattlePassMinLevel,
+            c.LuckySpinMinLevel,
+            c.EndlessTreasureMinLevel,
+            c.HoldInterstitialComboAmount,
+            c.RemoveAdsPopupABStatus,
+            c.IsIosATTFlowActive,
+            c.IsFloorBasedWaterfallExperimentActive,
+            c.IsSurveyActive,
+            c.IsLightABActive,
+            c.IsZendeskABActive,
+            c.InterstitialDismissLoadAgainSeconds,
+            c.GameServiceAutomaticLoginMinLevel,
             c.NewPlayerCoinAmount,
             c.ExtraTimeOnClockMatchInSeconds,
             c.LightningOnLightningMatchedPairCount,
@@ -46,14 +95,51 @@ protected:
             c.FreezeBoostUnlockLevel,
             c.MagnetBoosUnlockLevel,
             c.TimeBoostUnlockLevel,
-            c.IsIosATTFlowActive,
-            c.IsSurveyActive,
-            Prefs::HasKey("NoAdLoadingTime"),
-            json::ToValue(c.DailyChallengeConfig),
-            json::ToValue(c.LevelDesignCycleChurnConfig),
-            json::ToValue(c.SkipItsConfig),
-            json::ToValue(c.SagaMapEventsConfig),
-        }));
+        });
+        for (const Value& record : {json::ToValue(c.CrossPromotionLevelEndConfig),
+                                    json::ToValue(c.SeasonalEventConfig),
+                                    json::ToValue(c.SeasonalEventLeaderboardConfig),
+                                    json::ToValue(c.ValidUsers),
+                                    json::ToValue(c.FlashSaleConfig),
+                                    json::ToValue(c.QuestChestConfig),
+                                    json::ToValue(c.TimeUpRVLimitConfig),
+                                    json::ToValue(c.ChestRVLimitConfig),
+                                    json::ToValue(c.InterstitialCooldownsConfig),
+                                    json::ToValue(c.InterstitialConfig),
+                                    json::ToValue(c.RVConfig),
+                                    json::ToValue(c.DailyChallengeConfig),
+                                    json::ToValue(c.BannerUnlockConfig),
+                                    json::ToValue(c.RateUsUnlockRepeatConfig),
+                                    json::ToValue(c.ComboSystemConfig),
+                                    json::ToValue(c.LevelDesignScriptedDefaultConfig),
+                                    json::ToValue(c.LevelDesignCycleDefaultConfig),
+                                    json::ToValue(c.LevelDesignScriptedChurnConfig),
+                                    json::ToValue(c.LevelDesignCycleChurnConfig),
+                                    json::ToValue(c.LevelDesignCycleOverridesConfig),
+                                    json::ToValue(c.ChurnDataModelConfig),
+                                    json::ToValue(c.TimeoutReportConfig),
+                                    json::ToValue(c.SkipItsConfig),
+                                    json::ToValue(c.CheckUsOutOnFacebookConfig),
+                                    json::ToValue(c.ObjectAnalyticsLevels),
+                                    json::ToValue(c.IdfaConfig),
+                                    json::ToValue(c.AdBlockConfig),
+                                    json::ToValue(c.GadsmeConfig),
+                                    json::ToValue(c.RLDynamicDifficultyModelConfig),
+                                    json::ToValue(c.DifficultyHelperConfig),
+                                    json::ToValue(c.IAPTestVerificationData),
+                                    json::ToValue(c.PackOffsetDTO),
+                                    json::ToValue(c.ItemCollectEventsConfig),
+                                    json::ToValue(c.EventCycleV2Config),
+                                    json::ToValue(c.StreakEventsV2Config),
+                                    json::ToValue(c.SagaMapEventsConfig),
+                                    json::ToValue(c.LocalNotifConfig),
+                                    json::ToValue(c.TandixClubConfig),
+                                    json::ToValue(c.TreasureQuestData),
+                                    json::ToValue(c.PinataPartyData),
+                                    json::ToValue(c.DevicePerformanceData)}) {
+            settings.Add(record);
+        }
+        return settings;
     }
 };
 
@@ -70,21 +156,38 @@ TEST_F(ConfigControllerTest, TheBuiltInValuesHoldWhileOfflineAndTheFetchIsRetrie
     EXPECT_EQ(Config().HintBoostUnlockLevel, 2);
 }
 
+TEST_F(ConfigControllerTest, TheStartingGoldComesWithTheFirstConfigurationOfTheFirstSessionOnly) {
+    Configure("new_player_coin_amount", 450);
+    Do("offline\nuntil scene MenuScene\nwait 5\nexpect /user/Gold 0\nonline\nwait 61\nexpect /user/Gold 450");
+    Do("give gold 0\nrestart\nuntil scene MenuScene\nwait 5\nexpect /user/SessionCount 2\nexpect /user/Gold 0");
+}
+
+TEST_F(ConfigControllerTest, AFirstSessionSpentOfflineBringsNoStartingGoldLater) {
+    Do("offline\nuntil scene MenuScene\nrestart\nuntil scene MenuScene\nexpect /user/SessionCount 2");
+    Do("online\nwait 61");
+    EXPECT_TRUE(Config().IsRemoteConfigFetched);
+    EXPECT_EQ(State("/user/Gold"), 0);
+}
+
 TEST_F(ConfigControllerTest, GarbageInAnyKeyLeavesItsDefaultAndTheFetchStillCompletes) {
     AllowError("MABController: Experiment");
     Do("offline\nuntil scene MenuScene");
-    const std::string defaults = Sample();
+    const Value defaults = Settings();
+    // The player's record and the local store take what some keys give the player's accessors and the ads.
+    const auto elsewhere = [this] { return Value::Array({State("/user"), State("/store")}); };
+    const Value elsewhereBefore = elsewhere();
     Value everythingBroken;
     for (const ConfigKey& key : ConfigKeys(Config())) {
         for (const char* garbage : {"", "{\"levelConfigs\":[{", "[1]", "null", "1.5", "99999999999999999999", "\xff"}) {
             if (*garbage || key.name != "is_ios_att_flow_active") key.apply(garbage);
-            ASSERT_EQ(Sample(), defaults) << key.name << " = " << garbage;
+            ASSERT_EQ(Settings(), defaults) << key.name << " = " << garbage;
+            ASSERT_EQ(elsewhere(), elsewhereBefore) << key.name << " = " << garbage;
         }
         everythingBroken.Set(key.name, "}garbage{");
     }
 
     RestartWith(everythingBroken);
-    EXPECT_EQ(Sample(), defaults);
+    EXPECT_EQ(Settings(), defaults);
     EXPECT_FALSE(Shows("Update Required"));
     EXPECT_THAT(Files::Read(Files::DataPath("support.log")).value(), testing::HasSubstr("Remote data loaded"));
     Do("play\nmatch all\nhome");

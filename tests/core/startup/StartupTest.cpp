@@ -1,9 +1,13 @@
+#include "analytics/publisher/WexaCore.h"
 #include "core/config/ConfigController.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "core/session/SessionDataController.h"
 #include "platform/device/Device.h"
+#include "platform/runtime/Math.h"
+#include "platform/runtime/Scenes.h"
 #include "platform/runtime/Screen.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/widgets/ProgressBarWidget.h"
 #include "support/GameTest.h"
 #include "ui/popup/PopupController.h"
 
@@ -41,6 +45,36 @@ TEST_F(StartupTest, TheScenesFollowOnTimeAndTheLoadingTimeIsThatFetchedBefore) {
     Game().Restart();
     SecondsUntil("StarterScene");
     EXPECT_NEAR(SecondsUntil("MenuScene"), 1 + Fade, 0.2);
+}
+
+TEST_F(StartupTest, BothLoadingBarsFillOnTheirSchedule) {
+    const auto bar = [] { return Handle<ProgressBarWidget>(Scenes::Root().FindInChildren<ProgressBarWidget>()); };
+    SecondsUntil("LoadingScene");
+    // Each step adds one share of the publisher's modules and one more; the bar stops at 90 %.
+    const float share = 1.0f / static_cast<float>(WexaCore::ModuleCount() + 1);
+    std::vector<std::string> shown;
+    for (const Handle<ProgressBarWidget> boot = bar(); Scenes::ActiveName() == "LoadingScene"; Do("wait 0.01")) {
+        ASSERT_TRUE(boot);
+        EXPECT_LE(boot->Value(), 0.9f);
+        const std::string text = State("/texts/0").AsText();
+        if (text != "0%" && (shown.empty() || shown.back() != text)) shown.push_back(text);
+    }
+    std::vector<std::string> steps;
+    for (int step = 1; share * static_cast<float>(step - 1) < 0.9f; ++step) {
+        steps.push_back(fmt::format("{}%", RoundToInt(std::min(share * static_cast<float>(step), 0.9f) * 100)));
+    }
+    EXPECT_THAT(shown, testing::IsSubsetOf(steps)) << "some may fall in one frame";
+    EXPECT_EQ(shown.back(), "90%");
+
+    Do("until text Loading...");
+    const Handle<ProgressBarWidget> starter = bar();
+    for (const auto [fill, tolerance] : {std::pair{0.9f, 0.03f}, {0.95f, 0.005f}, {0.99f, 0.005f}}) {
+        EXPECT_EQ(Scenes::ActiveName(), "StarterScene");
+        Do("wait 1");
+        ASSERT_TRUE(starter);
+        EXPECT_NEAR(starter->Value(), fill, tolerance);
+    }
+    EXPECT_NEAR(SecondsUntil("MenuScene"), 0.5, 0.2);
 }
 
 TEST_F(StartupTest, TheMenuOpensWhenTheAppOpenAdDoesNotLoadOrDoesNotShow) {
