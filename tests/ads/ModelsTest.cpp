@@ -4,6 +4,8 @@
 #include "ads/models/MABController.h"
 #include "ads/models/ModelRequest.h"
 #include "ads/skip_its/SkipItsController.h"
+#include "local/backend/frame/HttpServer.h"
+#include "platform/crypto/Rsa.h"
 #include "platform/net/Http.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
@@ -27,6 +29,16 @@ protected:
     }
 
     static auto Packs() { return Controllers().SkipItsController->GetSkipItOfferConfigs(); }
+
+    /// What the game does when no model has given a usable answer.
+    static void ExpectDefaultsInForce() {
+        EXPECT_FALSE(Controllers().InterstitialController->GetModelConfig());
+        ASSERT_EQ(Packs().size(), 3u);
+        EXPECT_EQ(Packs()[1].pricePerSkipIt, 0);
+        EXPECT_FALSE(DynamicDifficultyController::GetResults());
+        EXPECT_FALSE(Player().IsUsingChurnLevelDesignData());
+        EXPECT_EQ(Player().GetChurnModelReturnStatus(), "failed");
+    }
 };
 
 TEST_F(Models, TheirAnswersSteerTheGame) {
@@ -90,15 +102,105 @@ TEST_P(BrokenModels, LeaveTheDefaultsInForce) {
     }
     AskAll();
     EXPECT_EQ(Requests(BanditService.path).size(), 2u);
-    EXPECT_FALSE(Controllers().InterstitialController->GetModelConfig());
-    ASSERT_EQ(Packs().size(), 3u);
-    EXPECT_EQ(Packs()[1].pricePerSkipIt, 0);
-    EXPECT_FALSE(DynamicDifficultyController::GetResults());
-    EXPECT_FALSE(Player().IsUsingChurnLevelDesignData());
-    EXPECT_EQ(Player().GetChurnModelReturnStatus(), "failed");
+    ExpectDefaultsInForce();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, BrokenModels, testing::Values("drop", "500", "garbage"));
+INSTANTIATE_TEST_SUITE_P(Ads, BrokenModels, testing::Values("drop", "500", "garbage", "code 0"));
+
+/// One answer that all three clients would act on: the bandit's skip-its packs and ad pacing, a longer next level,
+/// and a player about to leave.
+constexpr const char* Heeded = R"({"model_name":"stand-in","model_version":"1","status":"ok","request_id":"r1",
+"result":[{"picks":{
+"skip.rv.1":{"pick_id":"tandix.skip.rv.0499","contents":{"skipIts":20},"value":499,"value_prop":25},
+"skip.rv.2":{"pick_id":"tandix.skip.rv.1299","contents":{"skipIts":100},"value":1299,"value_prop":13},
+"skip.rv.3":{"pick_id":"tandix.skip.rv.1999","contents":{"skipIts":200},"value":1999,"value_prop":10},
+"interstitial.frequency.195":{"placement_id":"interstitial.frequency","pick_id":"interstitial.frequency.195","value":195}},
+"next_level_start_timer_balance":220,"L4_churn_prob":0.95}]})";
+
+std::string Reply(json::Value response) {
+    return json::Write(json::Value::Object({{"response", std::move(response)}}));
+}
+
+struct Babble {
+    const char* name;
+    /// The body of the reply to a request sealed under `key`.
+    std::string (*answer)(const std::string& key);
+};
+
+void PrintTo(const Babble& babble, std::ostream* out) {
+    *out << babble.name;
+}
+
+/// All three models are served by a stand-in that speaks the envelope, with its own key pair.
+class ModelStandIn : public Models {
+protected:
+    explicit ModelStandIn(std::string (*answer)(const std::string& key)) {
+        _server.emplace(0);
+        _server->Start([keys = _keys, answer](const backend::ServerRequest& request) {
+            const json::Value inputs = json::Parse(request.body).value_or(json::Value())["inputs"];
+            const std::string sealedKey = crypto::FromBase64(inputs["key"].AsText()).value_or("");
+            const std::string key = crypto::RsaDecrypt(keys.privateKeyPem, sealedKey).value_or("");
+            return std::optional(backend::ServerResponse::Json(answer(key)));
+        });
+        options.beforeServices = [this] {
+            for (const ModelService& service : {BanditService, DifficultyService, ChurnService}) {
+                Settings::Set(service.hostSetting, "http://127.0.0.1:" + std::to_string(_server->Port()));
+                Settings::Set(service.publicKeySetting, _keys.publicKeyXml);
+            }
+        };
+    }
+
+private:
+    crypto::RsaKeyPair _keys = crypto::GenerateRsaKeyPair(1024);
+    std::optional<backend::HttpServer> _server;
+};
+
+class HeardModels : public ModelStandIn {
+protected:
+    HeardModels()
+        : ModelStandIn([](const std::string& key) { return Reply(SealModelMessage(key, Heeded, 0).value()); }) {}
+};
+
+TEST_F(HeardModels, AStandInThatSpeaksPlainlyIsHeeded) {
+    AskAll();
+    ASSERT_TRUE(Controllers().InterstitialController->GetModelConfig());
+    EXPECT_EQ(Controllers().InterstitialController->GetModelConfig()->interFrequency, 195);
+    EXPECT_EQ(Packs().at(1).pricePerSkipIt, 13);
+    ASSERT_TRUE(DynamicDifficultyController::GetResults());
+    EXPECT_TRUE(Player().IsUsingChurnLevelDesignData());
+}
+
+class BabblingModels : public ModelStandIn, public testing::WithParamInterface<Babble> {
+protected:
+    BabblingModels() : ModelStandIn(GetParam().answer) {}
+};
+
+TEST_P(BabblingModels, LeaveTheDefaultsInForce) {
+    AllowError("Churn data model response was not valid");
+    AskAll();
+    EXPECT_EQ(Requests(BanditService.path).size(), 2u);
+    ExpectDefaultsInForce();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ads, BabblingModels,
+    testing::Values(
+        Babble{"NotText", [](const std::string&) { return Reply(42); }},
+        Babble{"NotAToken", [](const std::string&) { return Reply(crypto::ToBase64("warming up")); }},
+        Babble{
+            "AnotherKey",
+            [](const std::string&) { return Reply(SealModelMessage(crypto::GenerateFernetKey(), Heeded, 0).value()); }},
+        Babble{"AlteredOnTheWay",
+               [](const std::string& key) {
+                   std::string token = crypto::FernetEncrypt(key, Heeded, 0).value();
+                   char& signature = token[token.size() - 20];
+                   signature = signature == 'A' ? 'B' : 'A';
+                   return Reply(crypto::ToBase64(token));
+               }},
+        Babble{"NotJson", [](const std::string& key) { return Reply(SealModelMessage(key, "warming up", 0).value()); }},
+        Babble{"NotARecord",
+               [](const std::string& key) { return Reply(SealModelMessage(key, "[1,2,3]", 0).value()); }}),
+    [](const testing::TestParamInfo<Babble>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tandix
