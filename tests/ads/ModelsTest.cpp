@@ -1,3 +1,5 @@
+#include <mutex>
+
 #include "AdsTest.h"
 #include "ads/interstitial/InterstitialController.h"
 #include "ads/models/DynamicDifficultyController.h"
@@ -121,14 +123,14 @@ std::string Reply(json::Value response) {
     return json::Write(json::Value::Object({{"response", std::move(response)}}));
 }
 
-struct Babble {
+struct ModelAnswer {
     const char* name;
     /// The body of the reply to a request sealed under `key`.
     std::string (*answer)(const std::string& key);
 };
 
-void PrintTo(const Babble& babble, std::ostream* out) {
-    *out << babble.name;
+void PrintTo(const ModelAnswer& answer, std::ostream* out) {
+    *out << answer.name;
 }
 
 /// All three models are served by a stand-in that speaks the envelope, with its own key pair.
@@ -136,10 +138,12 @@ class ModelStandIn : public Models {
 protected:
     explicit ModelStandIn(std::string (*answer)(const std::string& key)) {
         _server.emplace(0);
-        _server->Start([keys = _keys, answer](const backend::ServerRequest& request) {
+        _server->Start([keys = _keys, received = _received, answer](const backend::ServerRequest& request) {
             const json::Value inputs = json::Parse(request.body).value_or(json::Value())["inputs"];
             const std::string sealedKey = crypto::FromBase64(inputs["key"].AsText()).value_or("");
             const std::string key = crypto::RsaDecrypt(keys.privateKeyPem, sealedKey).value_or("");
+            const std::scoped_lock lock(received->mutex);
+            received->keys.emplace_back(request.target.path, key);
             return std::optional(backend::ServerResponse::Json(answer(key)));
         });
         options.beforeServices = [this] {
@@ -150,27 +154,60 @@ protected:
         };
     }
 
+    /// The keys of the requests to that service, in order.
+    std::vector<std::string> KeysSentTo(const ModelService& service) const {
+        const std::scoped_lock lock(_received->mutex);
+        std::vector<std::string> keys;
+        for (const auto& [path, key] : _received->keys) {
+            if (path == service.path) keys.push_back(key);
+        }
+        return keys;
+    }
+
 private:
+    struct Received {
+        std::mutex mutex;
+        std::vector<std::pair<std::string, std::string>> keys;  // path, key
+    };
+
     crypto::RsaKeyPair _keys = crypto::GenerateRsaKeyPair(1024);
+    std::shared_ptr<Received> _received = std::make_shared<Received>();
     std::optional<backend::HttpServer> _server;
 };
 
-class HeardModels : public ModelStandIn {
+class HeardModels : public ModelStandIn, public testing::WithParamInterface<ModelAnswer> {
 protected:
-    HeardModels()
-        : ModelStandIn([](const std::string& key) { return Reply(SealModelMessage(key, Heeded, 0).value()); }) {}
+    HeardModels() : ModelStandIn(GetParam().answer) {}
 };
 
-TEST_F(HeardModels, AStandInThatSpeaksPlainlyIsHeeded) {
+TEST_P(HeardModels, AStandInThatSpeaksPlainlyIsHeeded) {
     AskAll();
     ASSERT_TRUE(Controllers().InterstitialController->GetModelConfig());
     EXPECT_EQ(Controllers().InterstitialController->GetModelConfig()->interFrequency, 195);
     EXPECT_EQ(Packs().at(1).pricePerSkipIt, 13);
     ASSERT_TRUE(DynamicDifficultyController::GetResults());
     EXPECT_TRUE(Player().IsUsingChurnLevelDesignData());
+
+    // The bandit keeps its key for the run; the other two share theirs.
+    const std::vector<std::string> banditKeys = KeysSentTo(BanditService);
+    ASSERT_EQ(banditKeys.size(), 2u);
+    EXPECT_EQ(banditKeys[0], banditKeys[1]);
+    ASSERT_EQ(KeysSentTo(ChurnService).size(), 1u);
+    EXPECT_EQ(KeysSentTo(DifficultyService), KeysSentTo(ChurnService));
+    EXPECT_NE(banditKeys[0], KeysSentTo(ChurnService)[0]);
 }
 
-class BabblingModels : public ModelStandIn, public testing::WithParamInterface<Babble> {
+INSTANTIATE_TEST_SUITE_P(
+    Ads, HeardModels,
+    testing::Values(ModelAnswer{"Plain",
+                                [](const std::string& key) { return Reply(SealModelMessage(key, Heeded, 0).value()); }},
+                    ModelAnswer{"InQuotes",
+                                [](const std::string& key) {
+                                    return Reply("\"\"" + SealModelMessage(key, Heeded, 0).value() + "\"");
+                                }}),
+    [](const testing::TestParamInfo<ModelAnswer>& info) { return std::string(info.param.name); });
+
+class BabblingModels : public ModelStandIn, public testing::WithParamInterface<ModelAnswer> {
 protected:
     BabblingModels() : ModelStandIn(GetParam().answer) {}
 };
@@ -185,22 +222,23 @@ TEST_P(BabblingModels, LeaveTheDefaultsInForce) {
 INSTANTIATE_TEST_SUITE_P(
     Ads, BabblingModels,
     testing::Values(
-        Babble{"NotText", [](const std::string&) { return Reply(42); }},
-        Babble{"NotAToken", [](const std::string&) { return Reply(crypto::ToBase64("warming up")); }},
-        Babble{
+        ModelAnswer{"NotText", [](const std::string&) { return Reply(42); }},
+        ModelAnswer{"NotAToken", [](const std::string&) { return Reply(crypto::ToBase64("warming up")); }},
+        ModelAnswer{
             "AnotherKey",
             [](const std::string&) { return Reply(SealModelMessage(crypto::GenerateFernetKey(), Heeded, 0).value()); }},
-        Babble{"AlteredOnTheWay",
-               [](const std::string& key) {
-                   std::string token = crypto::FernetEncrypt(key, Heeded, 0).value();
-                   char& signature = token[token.size() - 20];
-                   signature = signature == 'A' ? 'B' : 'A';
-                   return Reply(crypto::ToBase64(token));
-               }},
-        Babble{"NotJson", [](const std::string& key) { return Reply(SealModelMessage(key, "warming up", 0).value()); }},
-        Babble{"NotARecord",
-               [](const std::string& key) { return Reply(SealModelMessage(key, "[1,2,3]", 0).value()); }}),
-    [](const testing::TestParamInfo<Babble>& info) { return std::string(info.param.name); });
+        ModelAnswer{"AlteredOnTheWay",
+                    [](const std::string& key) {
+                        std::string token = crypto::FernetEncrypt(key, Heeded, 0).value();
+                        char& signature = token[token.size() - 20];
+                        signature = signature == 'A' ? 'B' : 'A';
+                        return Reply(crypto::ToBase64(token));
+                    }},
+        ModelAnswer{"NotJson",
+                    [](const std::string& key) { return Reply(SealModelMessage(key, "warming up", 0).value()); }},
+        ModelAnswer{"NotARecord",
+                    [](const std::string& key) { return Reply(SealModelMessage(key, "[1,2,3]", 0).value()); }}),
+    [](const testing::TestParamInfo<ModelAnswer>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tandix
