@@ -6,6 +6,7 @@
 #include "ads/models/MABController.h"
 #include "ads/models/ModelRequest.h"
 #include "ads/skip_its/SkipItsController.h"
+#include "analytics/attribution/AdjustController.h"
 #include "local/backend/frame/HttpServer.h"
 #include "platform/crypto/Rsa.h"
 #include "platform/net/Http.h"
@@ -93,6 +94,24 @@ TEST_F(Models, TheConfiguredKeySealsTheRequestAndIsNeverWrittenDown) {
                Into(answers));
     Do("wait 0.2");
     EXPECT_EQ(answers.at(0).status, 400);
+}
+
+TEST_F(Models, TheBanditWaitsUntilTheAttributionServiceIsUp) {
+    WaitForMenu();
+    Do("wait 4");
+    Requests(BanditService.path);
+    AdjustController& attribution = *Controllers().AdjustController;
+    attribution.IsInitialized = false;
+    for (const char* experiment : {"first", "second"}) Controllers().MabController->SendRequest(experiment);
+    Do("wait 1");
+    EXPECT_TRUE(Requests(BanditService.path).empty());
+
+    attribution.IsInitialized = true;
+    attribution.OnInitializedCallback.Raise();
+    Do("wait 4");
+    EXPECT_EQ(Requests(BanditService.path).size(), 2u);
+    EXPECT_TRUE(MABController::GetResults("first"));
+    EXPECT_TRUE(MABController::GetResults("second"));
 }
 
 class BrokenModels : public Models, public testing::WithParamInterface<const char*> {};
