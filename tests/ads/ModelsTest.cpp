@@ -1,9 +1,14 @@
+#include <mutex>
+
 #include "AdsTest.h"
 #include "ads/interstitial/InterstitialController.h"
 #include "ads/models/DynamicDifficultyController.h"
 #include "ads/models/MABController.h"
 #include "ads/models/ModelRequest.h"
 #include "ads/skip_its/SkipItsController.h"
+#include "analytics/attribution/AdjustController.h"
+#include "local/backend/frame/HttpServer.h"
+#include "platform/crypto/Rsa.h"
 #include "platform/net/Http.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
@@ -27,6 +32,16 @@ protected:
     }
 
     static auto Packs() { return Controllers().SkipItsController->GetSkipItOfferConfigs(); }
+
+    /// What the game does when no model has given a usable answer.
+    static void ExpectDefaultsInForce() {
+        EXPECT_FALSE(Controllers().InterstitialController->GetModelConfig());
+        ASSERT_EQ(Packs().size(), 3u);
+        EXPECT_EQ(Packs()[1].pricePerSkipIt, 0);
+        EXPECT_FALSE(DynamicDifficultyController::GetResults());
+        EXPECT_FALSE(Player().IsUsingChurnLevelDesignData());
+        EXPECT_EQ(Player().GetChurnModelReturnStatus(), "failed");
+    }
 };
 
 TEST_F(Models, TheirAnswersSteerTheGame) {
@@ -81,6 +96,24 @@ TEST_F(Models, TheConfiguredKeySealsTheRequestAndIsNeverWrittenDown) {
     EXPECT_EQ(answers.at(0).status, 400);
 }
 
+TEST_F(Models, TheBanditWaitsUntilTheAttributionServiceIsUp) {
+    WaitForMenu();
+    Do("wait 4");
+    Requests(BanditService.path);
+    AdjustController& attribution = *Controllers().AdjustController;
+    attribution.IsInitialized = false;
+    for (const char* experiment : {"first", "second"}) Controllers().MabController->SendRequest(experiment);
+    Do("wait 1");
+    EXPECT_TRUE(Requests(BanditService.path).empty());
+
+    attribution.IsInitialized = true;
+    attribution.OnInitializedCallback.Raise();
+    Do("wait 4");
+    EXPECT_EQ(Requests(BanditService.path).size(), 2u);
+    EXPECT_TRUE(MABController::GetResults("first"));
+    EXPECT_TRUE(MABController::GetResults("second"));
+}
+
 class BrokenModels : public Models, public testing::WithParamInterface<const char*> {};
 
 TEST_P(BrokenModels, LeaveTheDefaultsInForce) {
@@ -90,15 +123,141 @@ TEST_P(BrokenModels, LeaveTheDefaultsInForce) {
     }
     AskAll();
     EXPECT_EQ(Requests(BanditService.path).size(), 2u);
-    EXPECT_FALSE(Controllers().InterstitialController->GetModelConfig());
-    ASSERT_EQ(Packs().size(), 3u);
-    EXPECT_EQ(Packs()[1].pricePerSkipIt, 0);
-    EXPECT_FALSE(DynamicDifficultyController::GetResults());
-    EXPECT_FALSE(Player().IsUsingChurnLevelDesignData());
-    EXPECT_EQ(Player().GetChurnModelReturnStatus(), "failed");
+    ExpectDefaultsInForce();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, BrokenModels, testing::Values("drop", "500", "garbage"));
+INSTANTIATE_TEST_SUITE_P(Ads, BrokenModels, testing::Values("drop", "500", "garbage", "code 0"));
+
+/// One answer that all three clients would act on: the bandit's skip-its packs and ad pacing, a longer next level,
+/// and a player about to leave.
+constexpr const char* Heeded = R"({"model_name":"stand-in","model_version":"1","status":"ok","request_id":"r1",
+"result":[{"picks":{
+"skip.rv.1":{"pick_id":"tandix.skip.rv.0499","contents":{"skipIts":20},"value":499,"value_prop":25},
+"skip.rv.2":{"pick_id":"tandix.skip.rv.1299","contents":{"skipIts":100},"value":1299,"value_prop":13},
+"skip.rv.3":{"pick_id":"tandix.skip.rv.1999","contents":{"skipIts":200},"value":1999,"value_prop":10},
+"interstitial.frequency.195":{"placement_id":"interstitial.frequency","pick_id":"interstitial.frequency.195","value":195}},
+"next_level_start_timer_balance":220,"L4_churn_prob":0.95}]})";
+
+std::string Reply(json::Value response) {
+    return json::Write(json::Value::Object({{"response", std::move(response)}}));
+}
+
+struct ModelAnswer {
+    const char* name;
+    /// The body of the reply to a request sealed under `key`.
+    std::string (*answer)(const std::string& key);
+};
+
+void PrintTo(const ModelAnswer& answer, std::ostream* out) {
+    *out << answer.name;
+}
+
+/// All three models are served by a stand-in that speaks the envelope, with its own key pair.
+class ModelStandIn : public Models {
+protected:
+    explicit ModelStandIn(std::string (*answer)(const std::string& key)) {
+        _server.emplace(0);
+        _server->Start([keys = _keys, received = _received, answer](const backend::ServerRequest& request) {
+            const json::Value inputs = json::Parse(request.body).value_or(json::Value())["inputs"];
+            const std::string sealedKey = crypto::FromBase64(inputs["key"].AsText()).value_or("");
+            const std::string key = crypto::RsaDecrypt(keys.privateKeyPem, sealedKey).value_or("");
+            const std::scoped_lock lock(received->mutex);
+            received->keys.emplace_back(request.target.path, key);
+            return std::optional(backend::ServerResponse::Json(answer(key)));
+        });
+        options.beforeServices = [this] {
+            for (const ModelService& service : {BanditService, DifficultyService, ChurnService}) {
+                Settings::Set(service.hostSetting, "http://127.0.0.1:" + std::to_string(_server->Port()));
+                Settings::Set(service.publicKeySetting, _keys.publicKeyXml);
+            }
+        };
+    }
+
+    /// The keys of the requests to that service, in order.
+    std::vector<std::string> KeysSentTo(const ModelService& service) const {
+        const std::scoped_lock lock(_received->mutex);
+        std::vector<std::string> keys;
+        for (const auto& [path, key] : _received->keys) {
+            if (path == service.path) keys.push_back(key);
+        }
+        return keys;
+    }
+
+private:
+    struct Received {
+        std::mutex mutex;
+        std::vector<std::pair<std::string, std::string>> keys;  // path, key
+    };
+
+    crypto::RsaKeyPair _keys = crypto::GenerateRsaKeyPair(1024);
+    std::shared_ptr<Received> _received = std::make_shared<Received>();
+    std::optional<backend::HttpServer> _server;
+};
+
+class HeardModels : public ModelStandIn, public testing::WithParamInterface<ModelAnswer> {
+protected:
+    HeardModels() : ModelStandIn(GetParam().answer) {}
+};
+
+TEST_P(HeardModels, AStandInThatSpeaksPlainlyIsHeeded) {
+    AskAll();
+    ASSERT_TRUE(Controllers().InterstitialController->GetModelConfig());
+    EXPECT_EQ(Controllers().InterstitialController->GetModelConfig()->interFrequency, 195);
+    EXPECT_EQ(Packs().at(1).pricePerSkipIt, 13);
+    ASSERT_TRUE(DynamicDifficultyController::GetResults());
+    EXPECT_TRUE(Player().IsUsingChurnLevelDesignData());
+
+    // The bandit keeps its key for the run; the other two share theirs.
+    const std::vector<std::string> banditKeys = KeysSentTo(BanditService);
+    ASSERT_EQ(banditKeys.size(), 2u);
+    EXPECT_EQ(banditKeys[0], banditKeys[1]);
+    ASSERT_EQ(KeysSentTo(ChurnService).size(), 1u);
+    EXPECT_EQ(KeysSentTo(DifficultyService), KeysSentTo(ChurnService));
+    EXPECT_NE(banditKeys[0], KeysSentTo(ChurnService)[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ads, HeardModels,
+    testing::Values(ModelAnswer{"Plain",
+                                [](const std::string& key) { return Reply(SealModelMessage(key, Heeded, 0).value()); }},
+                    ModelAnswer{"InQuotes",
+                                [](const std::string& key) {
+                                    return Reply("\"\"" + SealModelMessage(key, Heeded, 0).value() + "\"");
+                                }}),
+    [](const testing::TestParamInfo<ModelAnswer>& info) { return std::string(info.param.name); });
+
+class BabblingModels : public ModelStandIn, public testing::WithParamInterface<ModelAnswer> {
+protected:
+    BabblingModels() : ModelStandIn(GetParam().answer) {}
+};
+
+TEST_P(BabblingModels, LeaveTheDefaultsInForce) {
+    AllowError("Churn data model response was not valid");
+    AskAll();
+    EXPECT_EQ(Requests(BanditService.path).size(), 2u);
+    ExpectDefaultsInForce();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ads, BabblingModels,
+    testing::Values(
+        ModelAnswer{"NotText", [](const std::string&) { return Reply(42); }},
+        ModelAnswer{"NotAToken", [](const std::string&) { return Reply(crypto::ToBase64("warming up")); }},
+        ModelAnswer{
+            "AnotherKey",
+            [](const std::string&) { return Reply(SealModelMessage(crypto::GenerateFernetKey(), Heeded, 0).value()); }},
+        ModelAnswer{"AlteredOnTheWay",
+                    [](const std::string& key) {
+                        std::string token = crypto::FernetEncrypt(key, Heeded, 0).value();
+                        char& signature = token[token.size() - 20];
+                        signature = signature == 'A' ? 'B' : 'A';
+                        return Reply(crypto::ToBase64(token));
+                    }},
+        ModelAnswer{"NotJson",
+                    [](const std::string& key) { return Reply(SealModelMessage(key, "warming up", 0).value()); }},
+        ModelAnswer{"NotARecord",
+                    [](const std::string& key) { return Reply(SealModelMessage(key, "[1,2,3]", 0).value()); }}),
+    [](const testing::TestParamInfo<ModelAnswer>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tandix

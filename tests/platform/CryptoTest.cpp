@@ -74,14 +74,32 @@ TEST(Crypto, EncodingsRoundTripAndRefuseWhatIsMalformed) {
     EXPECT_FALSE(FromHex("0g"));
 }
 
+/// The token with one bit of its byte at `position` flipped.
+std::string Altered(const std::string& token, std::size_t position) {
+    std::string bytes = FromBase64Url(token).value();
+    bytes.at(position) ^= 1;
+    return ToBase64Url(bytes);
+}
+
 TEST(Fernet, TokensPassBothWaysWithAnotherImplementation) {
     const std::string key = GenerateFernetKey();
     const std::string prelude =
-        "from cryptography.fernet import Fernet\nf = Fernet(argv[1])\ndata = argv[2].encode()\n";
+        "from cryptography.fernet import Fernet, InvalidToken\nf = Fernet(argv[1])\ndata = argv[2].encode()\n";
+    const std::string read = prelude +
+                             "try:\n    print(f.decrypt(data).decode(), f.extract_timestamp(data))\n"
+                             "except InvalidToken:\n    print(\"refused\")";
     const std::string ours = FernetEncrypt(key, "ours", 1700000000).value();
-    EXPECT_EQ(RunPython(prelude + "print(f.decrypt(data).decode(), f.extract_timestamp(data))", {key, ours}),
-              "ours 1700000000");
-    EXPECT_EQ(FernetDecrypt(key, RunPython(prelude + "print(f.encrypt(data).decode())", {key, "theirs"})), "theirs");
+    EXPECT_EQ(RunPython(read, {key, ours}), "ours 1700000000");
+    const std::string theirs = RunPython(prelude + "print(f.encrypt(data).decode())", {key, "theirs"});
+    EXPECT_EQ(FernetDecrypt(key, theirs), "theirs");
+
+    // Each refuses the other's token once its version, time, IV, cipher text or signature is altered.
+    constexpr std::size_t Positions[] = {0, 5, 20, 30, 60};
+    for (const std::size_t position : Positions) {
+        EXPECT_EQ(RunPython(read, {key, Altered(ours, position)}), "refused") << position;
+        EXPECT_FALSE(FernetDecrypt(key, Altered(theirs, position))) << position;
+    }
+    EXPECT_EQ(RunPython(read, {GenerateFernetKey(), ours}), "refused");
 }
 
 TEST(Fernet, RefusesAlteredTokensAndOtherKeys) {

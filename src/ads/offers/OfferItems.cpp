@@ -1,5 +1,9 @@
 #include "ads/offers/OfferItems.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "ads/Collaborators.h"
 #include "core/audio/AudioController.h"
 #include "economy/purchase/PurchaseController.h"
@@ -14,16 +18,18 @@ namespace {
 
 constexpr Vec2 ButtonSize{206, 120};
 
-// A fan of that many copies of the picture, over a glow.
+// A fan of that many copies of the picture, over a glow. The outer copies are smaller and lie below, so that a round
+// picture still shows whole in the middle.
 Ui Heap(const char* icon, int count) {
     constexpr float Spread = 34;
     const Ui heap = Stack({Picture(Icon::Glow).Size(230).Tint(Theme::Yellow.light).Pin(Anchor::Center)}).Size(200, 170);
-    for (int i = 0; i < count; ++i) {
-        const float side = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
-        heap->Add(Picture(icon)
-                      .Size(count == 1 ? 140 : 124)
-                      .Pin(Anchor::Center, side * Spread, -std::abs(side) * 10)
-                      .Rotation(-side * 14));
+    std::vector<float> sides;
+    for (int i = 0; i < count; ++i) sides.push_back(static_cast<float>(i) - static_cast<float>(count - 1) / 2);
+    std::ranges::stable_sort(sides, std::greater{}, [](float side) { return std::abs(side); });
+    for (const float side : sides) {
+        const float size = count == 1 ? 140.0f : 124.0f - std::abs(side) * 14;
+        heap->Add(
+            Picture(icon).Size(size).Pin(Anchor::Center, side * Spread, -std::abs(side) * 10).Rotation(-side * 14));
     }
     return heap;
 }
