@@ -155,7 +155,9 @@ TEST_F(Advertisement, AResumeAdFollowsOnlyALongAbsenceThatWasNotAtTheSupportDesk
 TEST_F(Advertisement, TheVideoRewardPopupIgnoresVideosThatAreNotItsOwn) {
     WaitForMenu();
     int claims = 0;
-    Popups().ShowVideoAdRewardPopup({.OnCollectButtonClicked = {Unowned, [&] { ++claims; }}, .Coins = 100});
+    VideoAdRewardPopUpArgs args{.OnCollectButtonClicked = {Unowned, [&] { ++claims; }}};
+    args.Coins = 100;
+    Popups().ShowVideoAdRewardPopup(args);
     Do("wait 0.5\ntap #watch\nwait 1\ntap #close\nwait 1");
     Ads().ShowRewardedVideo("Elsewhere");
     WatchAd();

@@ -1,8 +1,6 @@
 #include "ads/rewarded/VideoAdRewardPopup.h"
 
-#include "core/time/TimeController.h"
 #include "economy/rewards/RewardRow.h"
-#include "platform/runtime/Saturating.h"
 #include "platform/ui/Ui.h"
 #include "ui/theme/Icon.h"
 
@@ -12,23 +10,6 @@ namespace {
 constexpr float CloseButtonDelay = 2;
 constexpr float WaitingIconAlpha = 160 / 255.0f;
 
-RewardEntries ListAmounts(const VideoAdRewardPopUpArgs& args) {
-    RewardEntries entries;
-    const auto add = [&entries](int amount, const char* picture, std::string text) {
-        if (amount > 0) entries.push_back({picture, std::move(text)});
-    };
-    const auto addCount = [&add](int amount, const char* picture) { add(amount, picture, fmt::format("x{}", amount)); };
-    add(args.Coins, Icon::Coin, std::to_string(args.Coins));
-    add(args.Lives, LifePicture(true), TimeController::GetPrettyTimeText(Saturate(std::int64_t{args.Lives} * 60)));
-    addCount(args.Hint, Icon::Hint);
-    addCount(args.Freeze, Icon::Freeze);
-    addCount(args.Magnet, Icon::Magnet);
-    addCount(args.Extratime, Icon::ExtraTime);
-    addCount(args.Skipit, Icon::SkipIt);
-    add(args.Adblock, Icon::NoAds, fmt::format("{}m", args.Adblock));
-    return entries;
-}
-
 }  // namespace
 
 void VideoAdRewardPopup::ArrangePopup() {
@@ -36,7 +17,7 @@ void VideoAdRewardPopup::ArrangePopup() {
     const UiList content = {
         Prize(Icon::Gift, 280),
         Label(args.Message.empty() ? "Watch a short video and it's all yours!" : args.Message).Plain().Lines(4),
-        Well({RewardRow(ListAmounts(args), 150)}),
+        Well({RewardRow(ListRewards(args), 150)}),
         Button("Claim")
             .WithIcon(Icon::Video)
             .Named("watch")

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/rewards/BundleAmounts.h"
 #include "ui/popup/Popup.h"
 #include "ui/widgets/VideoWatcher.h"
 
@@ -9,17 +10,9 @@ namespace tandix {
 
 class ButtonWidget;
 
-struct VideoAdRewardPopUpArgs : PopupArgs {
+struct VideoAdRewardPopUpArgs : PopupArgs, BundleAmounts {
     /// The claim, once the video has been watched.
     Action OnCollectButtonClicked;
-    int Freeze = 0;
-    int Lives = 0;  // minutes of infinite lives
-    int Coins = 0;
-    int Hint = 0;
-    int Extratime = 0;
-    int Skipit = 0;
-    int Magnet = 0;
-    int Adblock = 0;  // minutes of ad-free time
     std::string Title;
     std::string Message;
 };

@@ -61,8 +61,7 @@ void ToastRefusal(const BaseResponseDTO& answer) {
     }
 }
 
-template <class PopupRecord>
-void CopyAmounts(const LinkRewardAmountsDTO& amounts, PopupRecord& args) {
+void CopyAmounts(const LinkRewardAmountsDTO& amounts, BundleAmounts& args) {
     args.Freeze = amounts.freeze;
     args.Lives = amounts.lives;
     args.Coins = amounts.coins;

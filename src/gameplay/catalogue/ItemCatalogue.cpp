@@ -66,16 +66,7 @@ PairMatchItemConfig ReadRow(std::string_view line) {
 }  // namespace
 
 ItemCatalogue::ItemCatalogue(std::string_view fileText) : _indexByType(PairMatchItemTypeCount, -1) {
-    int lineNumber = 0;
-    for (const std::string& line : text::Split(fileText, '\n')) {
-        ++lineNumber;
-        if (line.empty() || line.starts_with('#')) continue;
-        try {
-            Add(ReadRow(line), lineNumber);
-        } catch (const CatalogueError& error) {
-            _errors.push_back(fmt::format("line {}: {}", lineNumber, error.what()));
-        }
-    }
+    ReadLines(fileText, _errors, [this](const std::string& line, int lineNumber) { Add(ReadRow(line), lineNumber); });
 
     std::map<PairMatchPacks, int> packSizes;
     for (PairMatchItemConfig& entry : _entries) {

@@ -55,7 +55,9 @@ void ShowBanner(Driver& driver) {
 }
 
 void ShowVideoAdReward(Driver&) {
-    Popups().ShowVideoAdRewardPopup({.Freeze = 2, .Lives = 30, .Coins = 100, .Hint = 3, .Skipit = 1, .Adblock = 15});
+    VideoAdRewardPopUpArgs args;
+    static_cast<BundleAmounts&>(args) = {.Freeze = 2, .Lives = 30, .Coins = 100, .Hint = 3, .Skipit = 1, .Adblock = 15};
+    Popups().ShowVideoAdRewardPopup(args);
 }
 
 void ShowAdFreeTime(Driver&) {

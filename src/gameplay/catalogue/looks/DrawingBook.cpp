@@ -165,20 +165,13 @@ Drawing& ReadHeading(std::string_view line, DrawingBook& book) {
 DrawingBook DrawingBook::Parse(std::string_view fileText) {
     DrawingBook book;
     Drawing* current = nullptr;
-    int lineNumber = 0;
-    for (const std::string& line : text::Split(fileText, '\n')) {
-        ++lineNumber;
-        if (line.empty() || line.starts_with('#')) continue;
-        try {
-            if (!line.starts_with(' ')) {
-                current = &ReadHeading(line, book);
-            } else if (current) {
-                ReadShapes(line, *current);
-            }
-        } catch (const CatalogueError& error) {
-            book.errors.push_back(fmt::format("line {}: {}", lineNumber, error.what()));
+    ReadLines(fileText, book.errors, [&](const std::string& line, int) {
+        if (!line.starts_with(' ')) {
+            current = &ReadHeading(line, book);
+        } else if (current) {
+            ReadShapes(line, *current);
         }
-    }
+    });
     return book;
 }
 

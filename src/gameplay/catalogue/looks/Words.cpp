@@ -40,4 +40,18 @@ void Words::SkipSpaces() {
     _rest.remove_prefix(std::min(_rest.find_first_not_of(' '), _rest.size()));
 }
 
+void ReadLines(std::string_view fileText, std::vector<std::string>& errors,
+               const std::function<void(const std::string& line, int lineNumber)>& read) {
+    int lineNumber = 0;
+    for (const std::string& line : text::Split(fileText, '\n')) {
+        ++lineNumber;
+        if (line.empty() || line.starts_with('#')) continue;
+        try {
+            read(line, lineNumber);
+        } catch (const CatalogueError& error) {
+            errors.push_back(fmt::format("line {}: {}", lineNumber, error.what()));
+        }
+    }
+}
+
 }  // namespace tandix

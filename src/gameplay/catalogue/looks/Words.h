@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,5 +29,10 @@ private:
 
     std::string_view _rest;
 };
+
+/// Hands `read` each line of a catalogue file that is neither empty nor a comment, with its number, and keeps what it
+/// throws as "line 12: …" in `errors`.
+void ReadLines(std::string_view fileText, std::vector<std::string>& errors,
+               const std::function<void(const std::string& line, int lineNumber)>& read);
 
 }  // namespace tandix
