@@ -47,7 +47,9 @@ void ControllerManager::ReArrangeGameResolution() {
     Screen::SetRenderScale(ReducedRenderScale);
 }
 
-void ControllerManager::InvokeTwice() { WexaAnalytics::DebugEvent("controllermanager_invoketwice"); }
+void ControllerManager::InvokeTwice() {
+    WexaAnalytics::DebugEvent("controllermanager_invoketwice");
+}
 
 void ControllerManager::RestartGame() {
     // The open scene stands on the controllers, so it has to go first.

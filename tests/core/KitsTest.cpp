@@ -84,7 +84,8 @@ TEST_F(KitsTest, TheBusDeliversToThoseWhoWereSubscribedWhenTheSendBegan) {
     EventSystemController bus;
     Listener late;
     Guid lateGuid;
-    Guid firstGuid = bus.SubscribeToEvent<StoreMenuPreloaderEvent>({&owner, [&] { bus.UnsubscribeFromEvent(lateGuid); }});
+    Guid firstGuid =
+        bus.SubscribeToEvent<StoreMenuPreloaderEvent>({&owner, [&] { bus.UnsubscribeFromEvent(lateGuid); }});
     lateGuid = bus.SubscribeToEvent<StoreMenuPreloaderEvent>(&late);
 
     bus.SendEvent(StoreMenuPreloaderEvent(true));
@@ -101,7 +102,8 @@ TEST_F(KitsTest, TheBusDeliversToThoseWhoWereSubscribedWhenTheSendBegan) {
 class Machine : public StateManager<LiveOpsStates> {
 public:
     Machine() {
-        for (const auto key : {LiveOpsStates::Available, LiveOpsStates::Reward}) _States[key] = std::make_unique<State>(key, *this);
+        for (const auto key : {LiveOpsStates::Available, LiveOpsStates::Reward})
+            _States[key] = std::make_unique<State>(key, *this);
         _CurrentState = _States[LiveOpsStates::Available].get();
     }
 
@@ -116,7 +118,8 @@ private:
         void UpdateState() override {}
         LiveOpsStates GetNextState() override { return StateKey(); }
         void Note(const char* call) {
-            machine.calls.push_back(fmt::format("{} {} {}", call, static_cast<int>(StateKey()), machine._IsTransitioningState));
+            machine.calls.push_back(
+                fmt::format("{} {} {}", call, static_cast<int>(StateKey()), machine._IsTransitioningState));
         }
 
         Machine& machine;
@@ -160,7 +163,8 @@ TEST_F(KitsTest, DeferredWorkOutlivesTheSceneAndWaitsForGameTime) {
 }
 
 TEST_F(KitsTest, AnEffectReturnsToItsPoolOnceCountingFromItsLatestPlay) {
-    auto& pool = Scenes::Root().Add<NodePool>([](Node& parent) -> Node& { return parent.Spawn<ParticleSpawner>("Effect", Action()).GetNode(); });
+    auto& pool = Scenes::Root().Add<NodePool>(
+        [](Node& parent) -> Node& { return parent.Spawn<ParticleSpawner>("Effect", Action()).GetNode(); });
     ParticleSpawner& effect = *pool.Take().Find<ParticleSpawner>();
     effect.StopParticle();
     for (int play = 0; play < 2; ++play) {

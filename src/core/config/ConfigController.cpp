@@ -29,7 +29,9 @@ constexpr const char* LastShownVersionKey = "last_update_shown_version";
 constexpr float DefaultCacheExpirySeconds = 300;
 constexpr float RetrySeconds = 60;
 
-std::string InHundredths(float amount) { return std::to_string(RoundToInt(amount * 100)); }
+std::string InHundredths(float amount) {
+    return std::to_string(RoundToInt(amount * 100));
+}
 
 /// A text that is not a version is never newer.
 bool IsNewerThanApp(const std::string& versionText) {
@@ -58,7 +60,8 @@ void ConfigController::SetDeviceUniqueSegment() {
     if (!Prefs::HasKey(SegmentKey)) Prefs::SetInt(SegmentKey, static_cast<int>(WallClock::NowMilliseconds() % 1000));
     DeviceUniqueSegment = Prefs::GetInt(SegmentKey);
     _logController.Log(fmt::format("DeviceUniqueSegment -> {}", DeviceUniqueSegment));
-    ZundCoroutineController::DoAfterFixedUpdate({this, [this] { Controllers().AnalyticsController->SendSegment(DeviceUniqueSegment); }});
+    ZundCoroutineController::DoAfterFixedUpdate(
+        {this, [this] { Controllers().AnalyticsController->SendSegment(DeviceUniqueSegment); }});
 }
 
 void ConfigController::OnRemoteSettingsUpdated() {
@@ -71,7 +74,8 @@ void ConfigController::OnRemoteSettingsUpdated() {
 
 void ConfigController::InitRemoteConfig() {
     SendUserProperties();
-    Service<RemoteConfig>().SetDefaults(ServiceDefaults(ConfigKeys(*this)), {this, &ConfigController::FetchRemoteDataAsync});
+    Service<RemoteConfig>().SetDefaults(ServiceDefaults(ConfigKeys(*this)),
+                                        {this, &ConfigController::FetchRemoteDataAsync});
 }
 
 void ConfigController::SendUserProperties() {

@@ -40,18 +40,54 @@ std::vector<WeeklyReminder> WeeklyReminders(const LocalNotifDTO& config) {
     using enum DayOfWeek;
     using enum Audience;
     return {
-        {Type::NewPack, "NewPack", "Hi, are you free now? 🙈 🙉 🙊", Everybody, {Monday}, 15,
-         config.packNotificationEnabled, config.packNotificationText},
-        {Type::StarTournamentStarted, "StarTournamentStarted", "Star Tournament started!", TournamentPlayers, {Monday, Friday}, 5,
-         config.starTournamentStartedNotificationEnabled, config.starTournamentStartedNotificationText},
-        {Type::StarTournamentEnding, "StarTournamentEnding", "Last Hours of Star Tournament 🏆", TournamentPlayers, {Thursday, Sunday}, 5,
-         config.starTournamentEndingNotificationEnabled, config.starTournamentEndingNotificationText},
-        {Type::TeamChestStarted, "TeamChestStarted", "Team Chest started!", GuildMembers, {Tuesday}, 5,
-         config.teamChestStartedNotificationEnabled, config.teamChestStartedNotificationText},
-        {Type::TeamTournamentStarted, "TeamTournamentStarted", "Team Tournament started!", GuildMembers, {Saturday}, 5,
-         config.teamTournamentStartedNotificationEnabled, config.teamTournamentStartedNotificationText},
-        {Type::TeamTournamentEnding, "TeamTournamentEnding", "Last Hours of Team Tournament 🏆", GuildMembers, {Sunday}, 4,
-         config.teamTournamentEndingNotificationEnabled, config.teamTournamentEndingNotificationText},
+        {Type::NewPack,
+         "NewPack",
+         "Hi, are you free now? 🙈 🙉 🙊",
+         Everybody,
+         {Monday},
+         15,
+         config.packNotificationEnabled,
+         config.packNotificationText},
+        {Type::StarTournamentStarted,
+         "StarTournamentStarted",
+         "Star Tournament started!",
+         TournamentPlayers,
+         {Monday, Friday},
+         5,
+         config.starTournamentStartedNotificationEnabled,
+         config.starTournamentStartedNotificationText},
+        {Type::StarTournamentEnding,
+         "StarTournamentEnding",
+         "Last Hours of Star Tournament 🏆",
+         TournamentPlayers,
+         {Thursday, Sunday},
+         5,
+         config.starTournamentEndingNotificationEnabled,
+         config.starTournamentEndingNotificationText},
+        {Type::TeamChestStarted,
+         "TeamChestStarted",
+         "Team Chest started!",
+         GuildMembers,
+         {Tuesday},
+         5,
+         config.teamChestStartedNotificationEnabled,
+         config.teamChestStartedNotificationText},
+        {Type::TeamTournamentStarted,
+         "TeamTournamentStarted",
+         "Team Tournament started!",
+         GuildMembers,
+         {Saturday},
+         5,
+         config.teamTournamentStartedNotificationEnabled,
+         config.teamTournamentStartedNotificationText},
+        {Type::TeamTournamentEnding,
+         "TeamTournamentEnding",
+         "Last Hours of Team Tournament 🏆",
+         GuildMembers,
+         {Sunday},
+         4,
+         config.teamTournamentEndingNotificationEnabled,
+         config.teamTournamentEndingNotificationText},
     };
 }
 
@@ -63,11 +99,17 @@ bool IncludesPlayer(Audience audience) {
     }
 }
 
-int IdOf(Type type, int offset = 0) { return static_cast<int>(type) + offset; }
+int IdOf(Type type, int offset = 0) {
+    return static_cast<int>(type) + offset;
+}
 
-const LocalNotifDTO& Config() { return *Controllers().ConfigController->LocalNotifConfig; }
+const LocalNotifDTO& Config() {
+    return *Controllers().ConfigController->LocalNotifConfig;
+}
 
-ZundLocalNotificationController& Scheduler() { return ZundLocalNotificationController::Instance(); }
+ZundLocalNotificationController& Scheduler() {
+    return ZundLocalNotificationController::Instance();
+}
 
 }  // namespace
 
@@ -101,7 +143,8 @@ void NotificationController::ScheduleNotifications() {
 void NotificationController::SetFreeGiftNotifications() {
     if (!Config().freeGiftNotificationEnabled) return;
     for (const int day : {1, 3, 7}) {
-        Scheduler().ScheduleNotificationAfter(GameTitle, Config().freeGiftNotificationText, IdOf(Type::FreeGift, day), "FreeGift", day * SecondsPerDay);
+        Scheduler().ScheduleNotificationAfter(GameTitle, Config().freeGiftNotificationText, IdOf(Type::FreeGift, day),
+                                              "FreeGift", day * SecondsPerDay);
     }
 }
 
@@ -113,32 +156,38 @@ void NotificationController::SetWeeklyNotifications() {
             const int64_t midnight = Controllers().TimeController->GetDateTimeForNextDayOfWeek(day).ToUnix();
             const int id = IdOf(reminder.type, isPerDay ? static_cast<int>(day) : 0);
             const std::string data = reminder.name + (isPerDay ? ToString(day) : "");
-            Scheduler().ScheduleNotificationAt(reminder.title, reminder.text, id, data, WallClock::ToLocal(midnight + reminder.hourUtc * SecondsPerHour));
+            Scheduler().ScheduleNotificationAt(reminder.title, reminder.text, id, data,
+                                               WallClock::ToLocal(midnight + reminder.hourUtc * SecondsPerHour));
         }
     }
 }
 
 void NotificationController::SetDailyChallengeNotification() {
     const ControllerManager& controllers = Controllers();
-    if (controllers.UserController->GetUserLevel() <= controllers.ConfigController->DailyChallengeConfig->unlockLevel) return;
+    if (controllers.UserController->GetUserLevel() <= controllers.ConfigController->DailyChallengeConfig->unlockLevel)
+        return;
 
     const DateTime now = controllers.TimeController->GetServerLocalDateTime();
     DateTime time = AddDays(now.Date(), now.hour >= ChallengeReminderHour ? 1 : 0);
     time.hour = ChallengeReminderHour;
-    if (controllers.DailyChallengeController->GetDailyChallengeCompletion(time) != DailyChallengeCompletion::None) return;
+    if (controllers.DailyChallengeController->GetDailyChallengeCompletion(time) != DailyChallengeCompletion::None)
+        return;
 
     if (time.day == MonthlyReminderDay) {
         if (!Config().dailyChallengeMonthlyNotificationEnabled) return;
-        Scheduler().ScheduleNotificationAt(GameTitle, Config().dailyChallengeMonthlyNotificationText, IdOf(Type::DailyChallengeMonthly), "DailyChallengeMonthly", time);
+        Scheduler().ScheduleNotificationAt(GameTitle, Config().dailyChallengeMonthlyNotificationText,
+                                           IdOf(Type::DailyChallengeMonthly), "DailyChallengeMonthly", time);
     } else if (Config().dailyChallengeNotificationEnabled) {
-        Scheduler().ScheduleNotificationAt(GameTitle, Config().dailyChallengeNotificationText, IdOf(Type::DailyChallenge), "DailyChallenge", time);
+        Scheduler().ScheduleNotificationAt(GameTitle, Config().dailyChallengeNotificationText,
+                                           IdOf(Type::DailyChallenge), "DailyChallenge", time);
     }
 }
 
 void NotificationController::SetLifeFullNotification() {
     const int seconds = Controllers().LifeController->CalculateTimestampToFullLife();
     if (seconds <= 0 || !Config().fullLifeNotificationEnabled) return;
-    Scheduler().ScheduleNotificationAfter(GameTitle, Config().fullLifeNotificationText, IdOf(Type::LifeFull), "LifeFull", seconds);
+    Scheduler().ScheduleNotificationAfter(GameTitle, Config().fullLifeNotificationText, IdOf(Type::LifeFull),
+                                          "LifeFull", seconds);
 }
 
 }  // namespace tandix

@@ -65,7 +65,8 @@ void SceneLoadingController::OnActiveSceneChanged(const std::string& current, co
     if (!_openWithFadeAnim) return FinishChange(current, next);
 
     _darkImage->SetBlocksInput(false);
-    _fade = _darkImage->TweenAlpha(0, FadeSeconds).Unscaled().OnComplete(this, [=, this] { FinishChange(current, next); });
+    _fade =
+        _darkImage->TweenAlpha(0, FadeSeconds).Unscaled().OnComplete(this, [=, this] { FinishChange(current, next); });
 }
 
 void SceneLoadingController::FinishChange(const std::string& current, const std::string& next) {

@@ -43,7 +43,9 @@ void ShowSwitch(ButtonWidget& button, bool isOn, const char* onIcon, const char*
 
 void SettingsPopup::BuildLayout() {
     const Ui version = Label("Version " + Application::Version(), Theme::Caption).FontSize(32);
-    Add(Dialog("Settings", {BuildSwitches(), BuildAccount(), BuildLinks(), version}).Bind(_dialog).OnClose(this, &SettingsPopup::OnCloseButtonClicked));
+    Add(Dialog("Settings", {BuildSwitches(), BuildAccount(), BuildLinks(), version})
+            .Bind(_dialog)
+            .OnClose(this, &SettingsPopup::OnCloseButtonClicked));
     Add(BuildDeletionPanel().Hidden().Bind(_deletionPanel));
     Add(Stack({Spinner().Size(180)}).Cover().Solid().Hidden().Bind(_preloader));
 }
@@ -53,31 +55,42 @@ Ui SettingsPopup::BuildSwitches() {
         return IconButton(icon).Size(180).Named(name).OnTap(Clicked(handler));
     };
     return Row({
-        Captioned(square(Icon::Sound, "sound", &SettingsPopup::OnSoundButtonClicked).Bind(_soundButton), "Sound"),
-        Captioned(square(Icon::Vibration, "vibration", &SettingsPopup::OnVibrationButtonClicked).Bind(_vibrationButton), "Vibration"),
-        Captioned(square(Icon::Person, "profile", &SettingsPopup::OnProfileButtonClicked), "Profile"),
-    }).Gap(70);
+                   Captioned(square(Icon::Sound, "sound", &SettingsPopup::OnSoundButtonClicked).Bind(_soundButton),
+                             "Sound"),
+                   Captioned(square(Icon::Vibration, "vibration", &SettingsPopup::OnVibrationButtonClicked)
+                                 .Bind(_vibrationButton),
+                             "Vibration"),
+                   Captioned(square(Icon::Person, "profile", &SettingsPopup::OnProfileButtonClicked), "Profile"),
+               })
+        .Gap(70);
 }
 
 Ui SettingsPopup::BuildAccount() {
     const ButtonUi social = Button("Sign in").Named("social").OnTap(Clicked(&SettingsPopup::OnFacebookButtonClicked));
-    const ButtonUi games = Button("Sign in").Named("game-services").OnTap(Clicked(&SettingsPopup::OnGooglePlayGamesButtonClicked));
+    const ButtonUi games =
+        Button("Sign in").Named("game-services").OnTap(Clicked(&SettingsPopup::OnGooglePlayGamesButtonClicked));
     return Well({
-        Label("Save your progress", Theme::Caption),
-        AccountRow(Icon::Friends, "Social Network", social.Bind(_facebookButton)),
-        AccountRow(Icon::Cloud, "Game Services", games).Bind(_googlePlayGamesRow),
-    }).Gap(14);
+                    Label("Save your progress", Theme::Caption),
+                    AccountRow(Icon::Friends, "Social Network", social.Bind(_facebookButton)),
+                    AccountRow(Icon::Cloud, "Game Services", games).Bind(_googlePlayGamesRow),
+                })
+        .Gap(14);
 }
 
 Ui SettingsPopup::BuildLinks() {
-    const Ui grid = Grid(2, {
-        LinkButton("Help", "help", Clicked(&SettingsPopup::OnHelpAndSupportButtonClicked)),
-        LinkButton("Contact Us", "mail", Clicked(&SettingsPopup::SendMail)),
-        LinkButton("Privacy", "privacy", Clicked(&SettingsPopup::OnPrivacyButtonClicked)),
-        LinkButton("Delete Account", "delete", Clicked(&SettingsPopup::ShowDeletionPanel), Theme::Danger),
-    }).Gap(20);
-    const Ui restore = LinkButton("Restore Purchases", "restore", Clicked(&SettingsPopup::OnRestorePurchaseButtonClicked), Theme::Pay)
-                           .Width(2 * LinkButtonWidth + 20).Bind(_restoreButton);
+    const Ui grid =
+        Grid(2,
+             {
+                 LinkButton("Help", "help", Clicked(&SettingsPopup::OnHelpAndSupportButtonClicked)),
+                 LinkButton("Contact Us", "mail", Clicked(&SettingsPopup::SendMail)),
+                 LinkButton("Privacy", "privacy", Clicked(&SettingsPopup::OnPrivacyButtonClicked)),
+                 LinkButton("Delete Account", "delete", Clicked(&SettingsPopup::ShowDeletionPanel), Theme::Danger),
+             })
+            .Gap(20);
+    const Ui restore =
+        LinkButton("Restore Purchases", "restore", Clicked(&SettingsPopup::OnRestorePurchaseButtonClicked), Theme::Pay)
+            .Width(2 * LinkButtonWidth + 20)
+            .Bind(_restoreButton);
     return Column({restore, grid}).Gap(20);
 }
 
@@ -87,24 +100,26 @@ Ui SettingsPopup::BuildDeletionPanel() {
         Picture(Icon::Warning).Size(260).Wiggle(),
         Label("Your levels, gold and boosters will be gone for good. This cannot be undone."),
         Row({
-            LinkButton("Cancel", "cancel", cancel),
-            LinkButton("Delete", "confirm", Clicked(&SettingsPopup::OnDeleteAccountConfirmed), Theme::Danger),
-        }).Gap(20),
+                LinkButton("Cancel", "cancel", cancel),
+                LinkButton("Delete", "confirm", Clicked(&SettingsPopup::OnDeleteAccountConfirmed), Theme::Danger),
+            })
+            .Gap(20),
     };
     return Dialog("Delete Account?", content).Ribbon(Theme::Red).OnClose(cancel);
 }
 
 Action SettingsPopup::Clicked(void (SettingsPopup::*handler)()) {
     return {this, [this, handler] {
-        PlayClickButtonAudio();
-        (this->*handler)();
-    }};
+                PlayClickButtonAudio();
+                (this->*handler)();
+            }};
 }
 
 void SettingsPopup::ArrangeAppropriateUI() {
     const ControllerManager& controllers = Controllers();
     ShowSwitch(*_soundButton, !controllers.SettingsController->IsAudioMuted(), Icon::Sound, Icon::SoundOff);
-    ShowSwitch(*_vibrationButton, controllers.UserController->GetIsVibrationActive(), Icon::Vibration, Icon::VibrationOff);
+    ShowSwitch(*_vibrationButton, controllers.UserController->GetIsVibrationActive(), Icon::Vibration,
+               Icon::VibrationOff);
     _facebookButton->SetText(controllers.FacebookController->IsLoggedIn() ? "Logout" : "Sign in");
     _googlePlayGamesRow->SetVisible(!controllers.GooglePlayGamesController->IsLoggedIn());
 }
@@ -163,7 +178,9 @@ void SettingsPopup::OnProfileButtonClicked() {
     ClosePopup(false, [] { Popups().ShowProfilePopup(); });
 }
 
-void SettingsPopup::SendMail() { Controllers().SupportLogController->SendMail("FEEDBACK/SUGGESTION"); }
+void SettingsPopup::SendMail() {
+    Controllers().SupportLogController->SendMail("FEEDBACK/SUGGESTION");
+}
 
 void SettingsPopup::ShowDeletionPanel() {
     _dialog->SetVisible(false);

@@ -16,8 +16,10 @@ void StarterOptimization::WarmUp() {
 
     const Sequence sequence = NewSequence();
     sequence.Insert(0, GetNode().AddChild().TweenLocalMoveX(1, Duration));
-    for (int i = 0; i < ScaleSamples; ++i) sequence.Insert(0, GetNode().AddChild().TweenScale(1, Duration).Ease(Ease::OutQuad));
-    for (int i = 0; i < ColorSamples; ++i) sequence.Insert(0, Animate(Color::White(), Color::Black(), Duration, discard));
+    for (int i = 0; i < ScaleSamples; ++i)
+        sequence.Insert(0, GetNode().AddChild().TweenScale(1, Duration).Ease(Ease::OutQuad));
+    for (int i = 0; i < ColorSamples; ++i)
+        sequence.Insert(0, Animate(Color::White(), Color::Black(), Duration, discard));
     sequence.Insert(0, Animate(0.0f, 1.0f, 0.2f, discard));
     sequence.OnComplete([] { Log::Warning("Optimization Completed!"); });
 }

@@ -25,7 +25,9 @@ namespace {
 constexpr float DefaultAdLoadTimeout = 8;
 constexpr float DefaultNoAdLoadingTime = 3;
 
-void SupportLog(const std::string& line) { Controllers().SupportLogController->Log(line, "StarterSceneController"); }
+void SupportLog(const std::string& line) {
+    Controllers().SupportLogController->Log(line, "StarterSceneController");
+}
 
 void ReportAdLocation(const char* location) {
     Controllers().AnalyticsController->SendInterstitialShowLocationEvent(location, "");
@@ -33,7 +35,9 @@ void ReportAdLocation(const char* location) {
 
 }  // namespace
 
-void StarterSceneController::OnCreate() { _screen = LoadingScreen::Create(GetNode()); }
+void StarterSceneController::OnCreate() {
+    _screen = LoadingScreen::Create(GetNode());
+}
 
 void StarterSceneController::OnStart() {
     const ControllerManager& controllers = Controllers();

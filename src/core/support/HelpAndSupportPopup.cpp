@@ -12,8 +12,14 @@ void HelpAndSupportPopup::BuildLayout() {
     const UiList content = {
         Picture(Icon::Support).Size(300).Bob(),
         Label("Look up an answer, or write to us. We are glad to help!"),
-        Button("Help Center", Theme::Secondary).Width(ButtonWidth).Named("help-center").OnTap(this, &HelpAndSupportPopup::OnHelpCenterButtonClicked),
-        Button("My Requests").Width(ButtonWidth).Named("requests").OnTap(this, &HelpAndSupportPopup::OnRequestsButtonClicked),
+        Button("Help Center", Theme::Secondary)
+            .Width(ButtonWidth)
+            .Named("help-center")
+            .OnTap(this, &HelpAndSupportPopup::OnHelpCenterButtonClicked),
+        Button("My Requests")
+            .Width(ButtonWidth)
+            .Named("requests")
+            .OnTap(this, &HelpAndSupportPopup::OnRequestsButtonClicked),
     };
     Add(Dialog("Help & Support", content).OnClose(this, &HelpAndSupportPopup::OnCloseButtonClicked));
 }

@@ -19,12 +19,17 @@ json::Value IssueField(const char* type, const std::string& value) {
 }  // namespace
 
 void HelpshiftController::OnCreate() {
-    Service<SupportDesk>().Install(Settings::GetString("supportDeskPlatformId"), Settings::GetString("supportDeskDomain"), GetInstallConfig());
+    Service<SupportDesk>().Install(Settings::GetString("supportDeskPlatformId"),
+                                   Settings::GetString("supportDeskDomain"), GetInstallConfig());
 }
 
-void HelpshiftController::ShowConversation() { UploadLogAndShow(&SupportDesk::ShowConversation); }
+void HelpshiftController::ShowConversation() {
+    UploadLogAndShow(&SupportDesk::ShowConversation);
+}
 
-void HelpshiftController::ShowFAQs() { UploadLogAndShow(&SupportDesk::ShowFAQs); }
+void HelpshiftController::ShowFAQs() {
+    UploadLogAndShow(&SupportDesk::ShowFAQs);
+}
 
 void HelpshiftController::UploadLogAndShow(ShowScreen show) {
     if (std::exchange(_isUploadingLog, true)) return;
@@ -42,9 +47,13 @@ void HelpshiftController::UploadLogAndShow(ShowScreen show) {
     open("");
 }
 
-void HelpshiftController::LeaveBreadcrumb(std::string_view text) { Service<SupportDesk>().LeaveBreadcrumb(text); }
+void HelpshiftController::LeaveBreadcrumb(std::string_view text) {
+    Service<SupportDesk>().LeaveBreadcrumb(text);
+}
 
-void HelpshiftController::Log(std::string_view message, std::string_view tag) { Service<SupportDesk>().Log(tag, message); }
+void HelpshiftController::Log(std::string_view message, std::string_view tag) {
+    Service<SupportDesk>().Log(tag, message);
+}
 
 json::Value HelpshiftController::GetConversationConfig(const std::string& logUrl) {
     json::Value metadata;

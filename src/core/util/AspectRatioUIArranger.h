@@ -12,7 +12,8 @@ public:
 
 private:
     void OnCreate() override {
-        if (CommonUtil::AspectRatio() < _minAspectRatio) GetNode().SetLocalPosition(GetNode().LocalPosition() + Vec3(_offset, 0));
+        if (CommonUtil::AspectRatio() < _minAspectRatio)
+            GetNode().SetLocalPosition(GetNode().LocalPosition() + Vec3(_offset, 0));
     }
 
     float _minAspectRatio;

@@ -16,7 +16,9 @@ struct FirstAspectRatio {
     float value = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
 };
 
-bool IsLowerCase(char32_t character) { return text::Category(character) == "Ll"; }
+bool IsLowerCase(char32_t character) {
+    return text::Category(character) == "Ll";
+}
 
 /// Puts a blank after the first character of each run, left to right and without overlap, whose characters are
 /// lower-case letters exactly where `pattern` is true.
@@ -34,18 +36,26 @@ std::u32string SplitRuns(std::u32string_view source, std::initializer_list<bool>
 
 }  // namespace
 
-float CommonUtil::AspectRatio() { return Global<FirstAspectRatio>().value; }
+float CommonUtil::AspectRatio() {
+    return Global<FirstAspectRatio>().value;
+}
 
 bool CommonUtil::IsUltraWide() {
     const float ratio = AspectRatio();
     return (ratio > 1 ? 1 / ratio : ratio) < 0.56;
 }
 
-float CommonUtil::GetBannerHeight() { return static_cast<float>(RoundToInt(Device::Info().dpi * 50 / 160)); }
+float CommonUtil::GetBannerHeight() {
+    return static_cast<float>(RoundToInt(Device::Info().dpi * 50 / 160));
+}
 
-std::string CommonUtil::ConvertByteArrayToBase64(std::string_view bytes) { return crypto::ToBase64(bytes); }
+std::string CommonUtil::ConvertByteArrayToBase64(std::string_view bytes) {
+    return crypto::ToBase64(bytes);
+}
 
-std::string CommonUtil::ConvertStringToBase64(std::string_view convertString) { return crypto::ToBase64(convertString); }
+std::string CommonUtil::ConvertStringToBase64(std::string_view convertString) {
+    return crypto::ToBase64(convertString);
+}
 
 std::string CommonUtil::ConvertStringToHex(std::string_view convertString, TextEncoding encoding) {
     if (encoding == TextEncoding::Utf8) return text::ToUpper(crypto::ToHex(convertString));
@@ -66,7 +76,9 @@ std::optional<std::string> CommonUtil::ConvertHexToString(std::string_view hexIn
     return text::FromUtf16(units);
 }
 
-std::string CommonUtil::ComputeSha256Hash(std::string_view input) { return crypto::Sha256Hex(input); }
+std::string CommonUtil::ComputeSha256Hash(std::string_view input) {
+    return crypto::Sha256Hex(input);
+}
 
 std::string CommonUtil::UppercaseFirst(std::string_view s) {
     return text::ToUpper(text::Substring(s, 0, 1)) + text::Substring(s, 1);
@@ -106,6 +118,8 @@ Bounds CommonUtil::OrthographicBounds(const Camera& camera) {
     return {camera.GetNode().Position(), {height * AspectRatio(), height, 0}};
 }
 
-void CommonUtil::SetLayerRecursively(Node& go, int layerNumber) { go.SetLayer(layerNumber, true); }
+void CommonUtil::SetLayerRecursively(Node& go, int layerNumber) {
+    go.SetLayer(layerNumber, true);
+}
 
 }  // namespace tandix

@@ -27,6 +27,8 @@ bool PendingOffers::Insert(const std::string& id) {
     return true;
 }
 
-void PendingOffers::Store() const { Prefs::SetString(_key, text::Join(_ids, ",")); }
+void PendingOffers::Store() const {
+    Prefs::SetString(_key, text::Join(_ids, ","));
+}
 
 }  // namespace tandix

@@ -9,7 +9,9 @@
 namespace tandix {
 namespace {
 
-SpecialOfferController& Sale() { return *Controllers().SpecialOfferController; }
+SpecialOfferController& Sale() {
+    return *Controllers().SpecialOfferController;
+}
 
 }  // namespace
 
@@ -31,7 +33,9 @@ void FlashSalePopup::ArrangePopup() {
     Controllers().PurchaseController->OnPurchaseInitialized.Add(this, &FlashSalePopup::UpdateABDisplay);
 }
 
-void FlashSalePopup::OnStart() { Run(RevealCloseButton(_closeButton)); }
+void FlashSalePopup::OnStart() {
+    Run(RevealCloseButton(_closeButton));
+}
 
 void FlashSalePopup::OnUpdate() {
     const bool isOver = Sale().OutOfPurchases() || Sale().GetRemainingTimestampToEventFinish() <= 0;

@@ -35,7 +35,8 @@ void InAppOfferBarUI::OnEnable() {
 
 void InAppOfferBarUI::OnUpdate() {
     const int seconds = Controllers().InAppOfferController->GetRemainingTimestampToInAppOfferFinish();
-    if (std::exchange(_shownSeconds, seconds) != seconds) SetCaption(TimeController::GetPrettyTimeTextAlternate(seconds));
+    if (std::exchange(_shownSeconds, seconds) != seconds)
+        SetCaption(TimeController::GetPrettyTimeTextAlternate(seconds));
     if (seconds > 0) return;
     SetInAppOfferBarStatus(false);
     if (_isInAppOfferPopupShowing) Popups().CloseActivePopup(true);

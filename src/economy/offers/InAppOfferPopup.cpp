@@ -16,7 +16,8 @@ void InAppOfferPopup::ArrangePopup() {
 
     Handle<CountdownLabel> timer;
     const UiList content = {
-        Showcase(Scenery::Meadow, Icon::Gift).With(type == InAppOfferTypes::StarterOffer ? Slogan("One time only!") : Ui()),
+        Showcase(Scenery::Meadow, Icon::Gift)
+            .With(type == InAppOfferTypes::StarterOffer ? Slogan("One time only!") : Ui()),
         BundleContents(product),
         CountdownPill(timer),
         OfferButton(product, "iap_popup"),

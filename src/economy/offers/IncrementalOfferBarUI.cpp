@@ -8,7 +8,9 @@
 namespace tandix {
 namespace {
 
-IncrementalOfferController& Ladder() { return *Controllers().IncrementalOfferController; }
+IncrementalOfferController& Ladder() {
+    return *Controllers().IncrementalOfferController;
+}
 
 }  // namespace
 

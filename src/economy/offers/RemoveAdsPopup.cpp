@@ -12,14 +12,17 @@ namespace tandix {
 
 namespace {
 
-Ui Benefit(const char* text) { return Row({Picture(Icon::CheckGreen).Size(64), Label(text)}); }
+Ui Benefit(const char* text) {
+    return Row({Picture(Icon::CheckGreen).Size(64), Label(text)});
+}
 
 }  // namespace
 
 ProductTypes RemoveAdsPopup::GetProductType() {
     const InterstitialConfigDTO& config = *Controllers().ConfigController->InterstitialConfig;
     std::string productId = config.useModelIntervention ? "" : config.removeAdsOfferOverrideProductString;
-    if (const auto model = Controllers().InterstitialController->GetModelConfig()) productId = model->removeAdsOfferProductId;
+    if (const auto model = Controllers().InterstitialController->GetModelConfig())
+        productId = model->removeAdsOfferProductId;
     const StoreProduct* product = FindStoreProduct(productId);
     return product ? product->ProductType : ProductTypes::RemoveAdsOfferNonConsumable;
 }
@@ -38,7 +41,9 @@ void RemoveAdsPopup::ArrangePopup() {
     Add(Dialog("Remove Ads", content).OnClose(this, &RemoveAdsPopup::OnCloseButtonClicked));
 }
 
-void RemoveAdsPopup::OnPurchaseStarted(ProductTypes) { Args<RemoveAdsPopupArgs>().OnPurchaseOfferStart(); }
+void RemoveAdsPopup::OnPurchaseStarted(ProductTypes) {
+    Args<RemoveAdsPopupArgs>().OnPurchaseOfferStart();
+}
 
 void RemoveAdsPopup::OnPurchaseSucceeded(ProductTypes, const PurchaseReward&) {
     Args<RemoveAdsPopupArgs>().OnPurchaseOfferSuccess();

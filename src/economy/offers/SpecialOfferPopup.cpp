@@ -20,9 +20,10 @@ void SpecialOfferPopup::ArrangePopup() {
             .OnClose(this, &SpecialOfferPopup::OnCloseButtonClicked));
 
     // The product has no row of its own in the catalogue, so the button finds no price.
-    const Action updatePriceText{this, [this] {
-        _buyButton->SetText(Controllers().PurchaseController->GetProductPriceString("tandix.specialdayoffer"));
-    }};
+    const Action updatePriceText{
+        this, [this] {
+            _buyButton->SetText(Controllers().PurchaseController->GetProductPriceString("tandix.specialdayoffer"));
+        }};
     updatePriceText();
     Controllers().PurchaseController->OnPurchaseInitialized.Add(updatePriceText);
 }

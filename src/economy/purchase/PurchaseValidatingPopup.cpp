@@ -10,7 +10,8 @@
 namespace tandix {
 
 void PurchaseValidatingPopup::BuildLayout() {
-    Dialog("Purchase", {Picture(Icon::TabStore).Size(280).Bob(), Row({Spinner().Size(90), Label("Processing", Theme::Strong)})});
+    Dialog("Purchase",
+           {Picture(Icon::TabStore).Size(280).Bob(), Row({Spinner().Size(90), Label("Processing", Theme::Strong)})});
 }
 
 void PurchaseValidatingPopup::OnEnable() {

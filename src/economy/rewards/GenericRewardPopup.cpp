@@ -21,7 +21,8 @@ void GenericRewardPopup::ArrangePopup() {
         Well({RewardRow(goods, goods.size() <= 2 ? 220 : 145)}),
         collect.OnTap(this, &GenericRewardPopup::OnCollectButtonClicked),
     };
-    DialogWidget* dialog = Add(Dialog("A Gift For You!", content).OnClose(this, &GenericRewardPopup::OnCloseButtonClicked));
+    DialogWidget* dialog =
+        Add(Dialog("A Gift For You!", content).OnClose(this, &GenericRewardPopup::OnCloseButtonClicked));
     dialog->TitleLabel().SetPlain(true);
     if (!args.Title.empty()) dialog->SetTitle(args.Title);
 }

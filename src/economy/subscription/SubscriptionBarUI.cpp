@@ -9,7 +9,9 @@
 namespace tandix {
 namespace {
 
-SubscriptionController& Membership() { return *Controllers().SubscriptionController; }
+SubscriptionController& Membership() {
+    return *Controllers().SubscriptionController;
+}
 
 }  // namespace
 

@@ -14,7 +14,9 @@
 namespace tandix {
 namespace {
 
-std::string Times(int amount) { return fmt::format("x{}", amount); }
+std::string Times(int amount) {
+    return fmt::format("x{}", amount);
+}
 
 // Boosters are read by their place in the list, not by their type.
 RewardEntries ListBoosters(const TandixClubProduct& product) {
@@ -31,7 +33,8 @@ RewardEntries ListGoods(const TandixClubProduct& product) {
     RewardEntries goods;
     if (const int gold = product.goldRewardAmount; gold > 0) goods.push_back({GoldPicture(gold), std::to_string(gold)});
     if (const int minutes = product.infiniteLifeRewardMinutes; minutes > 0) {
-        goods.push_back({LifePicture(true), minutes % 60 == 0 ? fmt::format("{}h", minutes / 60) : fmt::format("{}m", minutes)});
+        goods.push_back(
+            {LifePicture(true), minutes % 60 == 0 ? fmt::format("{}h", minutes / 60) : fmt::format("{}m", minutes)});
     }
     std::ranges::copy(ListBoosters(product), std::back_inserter(goods));
     if (product.skipItsRewardAmount > 0) goods.push_back({Icon::SkipIt, Times(product.skipItsRewardAmount)});

@@ -13,14 +13,14 @@ namespace tandix::identity {
 // These requests carry passwords: nothing may record the traffic under this prefix.
 inline constexpr std::string_view PathPrefix = "/auth/";
 
-inline constexpr std::string_view ProvidersPath = "/auth/providers";         // email -> providers
-inline constexpr std::string_view SignUpPath = "/auth/signUp";               // email, password -> userId, session
-inline constexpr std::string_view SignInPath = "/auth/signIn";               // email, password -> userId, session
-inline constexpr std::string_view SocialSignInPath = "/auth/signInSocial";   // provider, proof -> userId, session
-inline constexpr std::string_view LinkPath = "/auth/link";                   // session, provider, proof -> the same
-inline constexpr std::string_view UnlinkPath = "/auth/unlink";               // session, provider -> the same
-inline constexpr std::string_view TokenPath = "/auth/token";                 // session -> token
-inline constexpr std::string_view SocialProfilePath = "/auth/socialProfile"; // provider, profile -> userId, token
+inline constexpr std::string_view ProvidersPath = "/auth/providers";          // email -> providers
+inline constexpr std::string_view SignUpPath = "/auth/signUp";                // email, password -> userId, session
+inline constexpr std::string_view SignInPath = "/auth/signIn";                // email, password -> userId, session
+inline constexpr std::string_view SocialSignInPath = "/auth/signInSocial";    // provider, proof -> userId, session
+inline constexpr std::string_view LinkPath = "/auth/link";                    // session, provider, proof -> the same
+inline constexpr std::string_view UnlinkPath = "/auth/unlink";                // session, provider -> the same
+inline constexpr std::string_view TokenPath = "/auth/token";                  // session -> token
+inline constexpr std::string_view SocialProfilePath = "/auth/socialProfile";  // provider, profile -> userId, token
 
 // The made-up people who have an account with every social provider. Whoever reaches the server may be any of them.
 inline constexpr std::string_view Profiles[] = {"Alex", "Robin", "Sam"};

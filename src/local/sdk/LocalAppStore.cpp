@@ -14,7 +14,9 @@ class StarRating : public Widget {
         Widget* row = Add(Row().Gap(8));
         for (int rating = 1; rating <= StarCount; ++rating) {
             const Ui star = Picture(Icon::StarEmpty).Size(128).Bind(_stars);
-            row->Add(Tappable(star).Named("store-star-" + std::to_string(rating)).OnTap(this, [this, rating] { Show(rating); }));
+            row->Add(Tappable(star).Named("store-star-" + std::to_string(rating)).OnTap(this, [this, rating] {
+                Show(rating);
+            }));
         }
     }
 
@@ -29,7 +31,8 @@ class StarRating : public Widget {
 
 void LocalAppStore::OpenStorePage() {
     SystemDialog& dialog = SystemDialog::Show("App Store");
-    const Ui names = Column({Label("Tandix", Theme::Strong), Label("Version " + Application::Version(), Theme::Caption)});
+    const Ui names =
+        Column({Label("Tandix", Theme::Strong), Label("Version " + Application::Version(), Theme::Caption)});
     dialog.Add(Row({Picture(Icon::AppIcon).Size(220), names.AlignItems(Align::Start).Gap(4)}).Gap(36));
     dialog.Add(Well({Label("Rate this game"), View<StarRating>()}).Gap(12));
     dialog.Add(Button("Done").Named("store-done").OnTap(&dialog, &SystemDialog::Close));

@@ -51,13 +51,18 @@ void LocalNotifications::ShowBanner(const Notification& notification) {
         HideBanner();
     };
     const Ui texts = Column({
-        Label(notification.title, Theme::Strong).FontSize(44).AlignLeft().SingleLine(),
-        Label(notification.text).FontSize(38).AlignLeft().Lines(2),
-    }).AlignItems(Align::Start).Gap(4).Grow();
-    const Ui content = Panel(Theme::BubblePanel, {Picture(Icon::AppIcon).Size(130), texts}).Horizontal().Gap(28).Width(1000);
+                                Label(notification.title, Theme::Strong).FontSize(44).AlignLeft().SingleLine(),
+                                Label(notification.text).FontSize(38).AlignLeft().Lines(2),
+                            })
+                         .AlignItems(Align::Start)
+                         .Gap(4)
+                         .Grow();
+    const Ui content =
+        Panel(Theme::BubblePanel, {Picture(Icon::AppIcon).Size(130), texts}).Horizontal().Gap(28).Width(1000);
 
     Canvas* canvas = Canvas::Create(Scenes::PersistentRoot(), CanvasLayer::System, "Notification");
-    Widget* card = canvas->SafeArea().Add(Tappable(content).Named("notification").At(Anchor::Top, 0, -24).Offset(0, AboveScreen).OnTap(this, onTap));
+    Widget* card = canvas->SafeArea().Add(
+        Tappable(content).Named("notification").At(Anchor::Top, 0, -24).Offset(0, AboveScreen).OnTap(this, onTap));
     card->NewSequence()
         .Append(card->GetNode().TweenLocalMoveY(0, SlideSeconds))
         .AppendInterval(BannerSeconds)

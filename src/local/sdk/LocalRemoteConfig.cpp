@@ -71,7 +71,8 @@ Task LocalRemoteConfig::FetchLater(Callback<Outcome> onFinished) {
 
     _fetched.clear();
     const json::Value served = WithTimesResolved(LoadServedValues());
-    for (const auto& [key, value] : served.Members()) _fetched[key] = value.IsText() ? value.AsText() : json::Write(value);
+    for (const auto& [key, value] : served.Members())
+        _fetched[key] = value.IsText() ? value.AsText() : json::Write(value);
     _lastFetch = {.status = FetchStatus::Success, .fetchTime = WallClock::Now()};
     onFinished(Outcome::Completed);
 }
@@ -88,7 +89,9 @@ std::string LocalRemoteConfig::GetValue(std::string_view key) const {
     return {};
 }
 
-int LocalRemoteSettings::GetInt(std::string_view key, int fallback) const { return LoadServedValues()[key].AsInt(fallback); }
+int LocalRemoteSettings::GetInt(std::string_view key, int fallback) const {
+    return LoadServedValues()[key].AsInt(fallback);
+}
 
 Task LocalRemoteSettings::UpdateWhenHeard() {
     co_await Until([this] { return Updated.HasHandlers() && Device::IsOnline(); });

@@ -12,19 +12,21 @@ namespace {
 
 Ui Field(const char* name, const std::string& value) {
     return Row({
-        Label(name, Theme::Caption).Width(190).AlignLeft(),
-        Label(value).FontSize(40).Plain().AlignLeft().Lines(4).Grow(),
-    }).FillWidth();
+                   Label(name, Theme::Caption).Width(190).AlignLeft(),
+                   Label(value).FontSize(40).Plain().AlignLeft().Lines(4).Grow(),
+               })
+        .FillWidth();
 }
 
 void ShowDraft(const char* title, const char* icon, const UiList& fields, const std::string& textToCopy) {
     SystemDialog& dialog = SystemDialog::Show(title);
     dialog.Add(Picture(icon).Size(220));
     dialog.Add(Well(fields).Gap(16));
-    dialog.Add(Button("Copy", Theme::Secondary).WithIcon(Icon::Copy).Named("copy").OnTap(&dialog, [&dialog, textToCopy] {
-        Device::SetClipboard(textToCopy);
-        dialog.Close();
-    }));
+    dialog.Add(
+        Button("Copy", Theme::Secondary).WithIcon(Icon::Copy).Named("copy").OnTap(&dialog, [&dialog, textToCopy] {
+            Device::SetClipboard(textToCopy);
+            dialog.Close();
+        }));
 }
 
 }  // namespace

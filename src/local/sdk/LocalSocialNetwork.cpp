@@ -34,7 +34,8 @@ void LocalSocialNetwork::LogInAs(const std::string& profile, Callback<const Logi
 
 // The made-up profiles have neither friends nor pictures.
 void LocalSocialNetwork::QueryGraph(const std::string&, Callback<const GraphResult&> onComplete) {
-    const GraphResult result = _accessToken ? GraphResult{.body = R"({"data":[]})"} : GraphResult{.error = "Not logged in"};
+    const GraphResult result =
+        _accessToken ? GraphResult{.body = R"({"data":[]})"} : GraphResult{.error = "Not logged in"};
     AfterFrames(1, [onComplete, result] { onComplete(result); });
 }
 

@@ -16,7 +16,8 @@ struct Question {
 };
 
 constexpr Question Questions[] = {
-    {Icon::Star, "How do I play?", "Drag two objects of a kind onto the plate. Clear the tray before the clock runs out."},
+    {Icon::Star, "How do I play?",
+     "Drag two objects of a kind onto the plate. Clear the tray before the clock runs out."},
     {Icon::Heart, "How do I get lives?", "They refill by themselves over time, and you can buy them with gold."},
     {Icon::Hint, "What do boosters do?", "They find a pair, freeze the clock, pull pairs out or add time."},
     {Icon::Cloud, "Is my progress safe?", "Sign in from the settings to carry it to another device."},
@@ -25,9 +26,12 @@ constexpr Question Questions[] = {
 
 Ui QuestionCard(const Question& entry) {
     const Ui texts = Column({
-        Label(entry.question, Theme::Strong).FontSize(44).AlignLeft(),
-        Label(entry.answer).FontSize(36).AlignLeft(),
-    }).AlignItems(Align::Start).Gap(4).Grow();
+                                Label(entry.question, Theme::Strong).FontSize(44).AlignLeft(),
+                                Label(entry.answer).FontSize(36).AlignLeft(),
+                            })
+                         .AlignItems(Align::Start)
+                         .Gap(4)
+                         .Grow();
     return Card({Picture(entry.icon).Size(110), texts}).Horizontal().Gap(24).FillWidth();
 }
 
@@ -37,10 +41,18 @@ public:
 
 private:
     void BuildLayout() override {
-        const Ui input = Row({
-            TextField("Your message").Named("message").MaxLength(120).Grow().Bind(_field).OnSubmit(this, &Conversation::Send),
-            IconButton(Icon::ArrowRight, Theme::Primary).Named("send").OnTap(this, &Conversation::Send),
-        }).Gap(20).FillWidth();
+        const Ui input =
+            Row({
+                    TextField("Your message")
+                        .Named("message")
+                        .MaxLength(120)
+                        .Grow()
+                        .Bind(_field)
+                        .OnSubmit(this, &Conversation::Send),
+                    IconButton(Icon::ArrowRight, Theme::Primary).Named("send").OnTap(this, &Conversation::Send),
+                })
+                .Gap(20)
+                .FillWidth();
         Add(Column({Well({Scroll().Height(620).Gap(20).Bind(_messages)}), input}).Gap(24).FillWidth());
         Answer(_greeting);
     }
@@ -77,7 +89,8 @@ void LocalSupportDesk::LeaveBreadcrumb(std::string_view text) {
 void LocalSupportDesk::ShowConversation(const json::Value& config) {
     _lastConfig = config;
     const bool hasLog = config["customMetadata"]["supportlog"].IsText();
-    const std::string greeting = hasLog ? "Hello! Your game log is attached. How can we help?" : "Hello! How can we help?";
+    const std::string greeting =
+        hasLog ? "Hello! Your game log is attached. How can we help?" : "Hello! How can we help?";
     SystemDialog& dialog = SystemDialog::Show("Support");
     dialog.Add(View<Conversation>(greeting).FillWidth());
 }

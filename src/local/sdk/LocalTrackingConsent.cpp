@@ -28,17 +28,21 @@ void Ask(const std::string& title, const std::string& question, std::function<vo
 
 }  // namespace
 
-int LocalTrackingConsent::GetStatus() const { return Prefs::GetInt(StatusKey); }
-
-void LocalTrackingConsent::RequestPermission(Callback<std::string> onAnswered) {
-    Ask("Tracking", "May Tandix follow what you do in other companies' apps, to show ads that suit you?", [onAnswered](bool isAllowed) {
-        const int status = isAllowed ? Authorized : Denied;
-        Prefs::SetInt(StatusKey, status);
-        onAnswered(std::to_string(status));
-    });
+int LocalTrackingConsent::GetStatus() const {
+    return Prefs::GetInt(StatusKey);
 }
 
-void LocalTrackingConsent::ShowGdprDialog(const std::string& title, const std::string& message, Callback<std::string> onAnswered) {
+void LocalTrackingConsent::RequestPermission(Callback<std::string> onAnswered) {
+    Ask("Tracking", "May Tandix follow what you do in other companies' apps, to show ads that suit you?",
+        [onAnswered](bool isAllowed) {
+            const int status = isAllowed ? Authorized : Denied;
+            Prefs::SetInt(StatusKey, status);
+            onAnswered(std::to_string(status));
+        });
+}
+
+void LocalTrackingConsent::ShowGdprDialog(const std::string& title, const std::string& message,
+                                          Callback<std::string> onAnswered) {
     Ask(title, message, [onAnswered](bool isAllowed) { onAnswered(isAllowed ? "1" : "0"); });
 }
 

@@ -9,7 +9,8 @@ class LocalTrackingConsent : public TrackingConsent {
 public:
     int GetStatus() const override;
     void RequestPermission(Callback<std::string> onAnswered) override;
-    void ShowGdprDialog(const std::string& title, const std::string& message, Callback<std::string> onAnswered) override;
+    void ShowGdprDialog(const std::string& title, const std::string& message,
+                        Callback<std::string> onAnswered) override;
 };
 
 }  // namespace tandix

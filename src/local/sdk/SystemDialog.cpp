@@ -16,7 +16,8 @@ void SystemDialog::BuildLayout() {
     FillParent();
     const Ui content = Column().FillWidth().Gap(28);
     const Ui note = Label("This is a local stand-in. No money or data leaves this machine.", Theme::Caption);
-    auto* dialog = Add(Dialog(_title, {content, note}).Ribbon(Theme::Blue).Frame(Theme::Grey).OnClose(this, &SystemDialog::Dismiss));
+    auto* dialog = Add(
+        Dialog(_title, {content, note}).Ribbon(Theme::Blue).Frame(Theme::Grey).OnClose(this, &SystemDialog::Dismiss));
     dialog->CloseButton().SetWidgetName("system-close");
     _content = content.Get();
 
@@ -36,6 +37,8 @@ void SystemDialog::Dismiss() {
     OnDismissed();
 }
 
-void SystemDialog::Close() { GetCanvas()->Remove(); }
+void SystemDialog::Close() {
+    GetCanvas()->Remove();
+}
 
 }  // namespace tandix

@@ -11,7 +11,9 @@ namespace {
 
 using AudioControllerTest = EngineTest;
 
-float LastPitch() { return Audio::History().back().pitch; }
+float LastPitch() {
+    return Audio::History().back().pitch;
+}
 
 TEST_F(AudioControllerTest, PitchClimbsWithinItsWindow) {
     auto& audio = Scenes::Root().Add<AudioController>();

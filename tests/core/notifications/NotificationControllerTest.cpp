@@ -22,7 +22,8 @@ protected:
 TEST_F(NotificationControllerTest, TheSetFollowsThePlayer) {
     ConfigureEverything();
     Do("until scene MenuScene\ngive level 10");
-    EXPECT_THAT(ScheduleByLeaving(), ElementsAre(testing::Key(2), testing::Key(101), testing::Key(103), testing::Key(107)));
+    EXPECT_THAT(ScheduleByLeaving(),
+                ElementsAre(testing::Key(2), testing::Key(101), testing::Key(103), testing::Key(107)));
 
     Do("give level 11");
     const auto& scheduled = ScheduleByLeaving();

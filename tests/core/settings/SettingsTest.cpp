@@ -28,8 +28,9 @@ TEST_F(SettingsTest, SoundAndVibrationSurviveARestart) {
 TEST_F(SettingsTest, ALegacyRecordIsDecipheredOrElseReplaced) {
     Do("until scene MenuScene");
     SettingsController& settings = *Controllers().SettingsController;
-    const std::pair<std::string, bool> cases[] = {
-        {CryptoHelper::Encrypt(R"({"IsAudioMuted":true})"), true}, {"not a cipher text", false}, {CryptoHelper::Encrypt("{"), false}};
+    const std::pair<std::string, bool> cases[] = {{CryptoHelper::Encrypt(R"({"IsAudioMuted":true})"), true},
+                                                  {"not a cipher text", false},
+                                                  {CryptoHelper::Encrypt("{"), false}};
     for (const auto& [stored, isMuted] : cases) {
         Prefs::SetString("settings", stored);
         settings.GetSettingsFromLocalData();
@@ -51,7 +52,8 @@ TEST_F(SettingsTest, TheGameServicesButtonDoesNotBlockAPlayerWhoSignedInMeanwhil
 
 TEST_F(SettingsTest, TheTermsPopupLinksToThePagesAndIsAcceptedOnce) {
     Do("open TermsOfServiceUpdatePopup\ntap Terms of Service\ntap Privacy Policy\nback\ntap OK\nuntil no popup");
-    EXPECT_THAT(Device::OpenedUrls(), testing::ElementsAre(testing::EndsWith("/pages/terms"), testing::EndsWith("/pages/privacy")));
+    EXPECT_THAT(Device::OpenedUrls(),
+                testing::ElementsAre(testing::EndsWith("/pages/terms"), testing::EndsWith("/pages/privacy")));
     EXPECT_EQ(Prefs::GetInt("TOSUpdate"), 1);
 }
 

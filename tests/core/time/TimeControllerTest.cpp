@@ -51,7 +51,8 @@ TEST_F(TimeControllerTest, CalendarHelpers) {
 
     for (const auto [daysAgo, startsInDays] : {std::pair{16, -2}, {17, -3}, {18, 3}, {-4, 4}}) {
         EXPECT_EQ(time.CalculateStartTime(now - daysAgo * SecondsPerDay, 3 * SecondsPerDay),
-                  WallClock::ToLocal(now + startsInDays * SecondsPerDay)) << daysAgo;
+                  WallClock::ToLocal(now + startsInDays * SecondsPerDay))
+            << daysAgo;
     }
 }
 
@@ -59,14 +60,14 @@ TEST_F(TimeControllerTest, TimeTexts) {
     const auto pretty = TimeController::GetPrettyTimeText;
     const auto clock = TimeController::GetPrettyTimeTextAlternate;
     const std::pair<std::string, const char*> cases[] = {
-        {pretty(3725, true, false), "1h 2m 5s"}, {pretty(3725, false, false), "1h 2m"},
-        {pretty(3605, true, false), "1h"}, {pretty(90, false, false), "1m 30s"},
-        {pretty(60, true, false), "1m"}, {pretty(86400, false, false), "1 day"},
+        {pretty(3725, true, false), "1h 2m 5s"},  {pretty(3725, false, false), "1h 2m"},
+        {pretty(3605, true, false), "1h"},        {pretty(90, false, false), "1m 30s"},
+        {pretty(60, true, false), "1m"},          {pretty(86400, false, false), "1 day"},
         {pretty(172800, false, false), "2 days"}, {pretty(90000, false, true), "1d 1h"},
-        {pretty(86400, false, true), "1d"}, {clock(3725, true, false), "01:02:05"},
-        {clock(125, true, false), "02:05"}, {clock(125, false, false), "02"},
-        {clock(108000, false, false), "30:00"}, {clock(172800, false, true), "2 Days"},
-        {clock(86400, false, true), "24:00"}, {ClockIn("UTC").GetRemaningTimerText(INT_MIN), "0s"},
+        {pretty(86400, false, true), "1d"},       {clock(3725, true, false), "01:02:05"},
+        {clock(125, true, false), "02:05"},       {clock(125, false, false), "02"},
+        {clock(108000, false, false), "30:00"},   {clock(172800, false, true), "2 Days"},
+        {clock(86400, false, true), "24:00"},     {ClockIn("UTC").GetRemaningTimerText(INT_MIN), "0s"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }

@@ -11,7 +11,8 @@ ServerResponse Locate(RequestContext& context, const ServerRequest& request) {
     if (!context.MatchesSecret("geolocationApiKey", request.target.Parameter("key").value_or(""))) {
         return ServerResponse::Text(403, "Unknown key");
     }
-    const FindCountryResponseDTO answer{"success", context.Setting("localCountry"), context.Setting("localCountryCode")};
+    const FindCountryResponseDTO answer{"success", context.Setting("localCountry"),
+                                        context.Setting("localCountryCode")};
     return ServerResponse::Json(json::Write(answer));
 }
 

@@ -15,7 +15,9 @@ struct StoredPlayer {
     std::string profileSticker;
     PlayerStatsDTO playerStats;
 
-    void Fields(json::Fields& f) { f("userData", userData)("profileSticker", profileSticker)("playerStats", playerStats); }
+    void Fields(json::Fields& f) {
+        f("userData", userData)("profileSticker", profileSticker)("playerStats", playerStats);
+    }
 };
 
 }  // namespace tandix::backend

@@ -23,7 +23,8 @@ struct StoredLog {
     void Fields(json::Fields& f) { f("text", text); }
 };
 
-ReturnCodes Upload(RequestContext& context, const SendSupportLogRequestDTO& request, SendSupportLogResponseDTO& answer) {
+ReturnCodes Upload(RequestContext& context, const SendSupportLogRequestDTO& request,
+                   SendSupportLogResponseDTO& answer) {
     if (request.supportLogData.empty()) return ReturnCodes::MissingFields;
     context.Save(StoredLog{request.supportLogData});
     const std::string ticket = context.tokens.Issue(DownloadPurpose, {context.userId, context.now + DownloadLifetime});

@@ -20,7 +20,8 @@ constexpr std::string_view Thanks = "<h1>Thank you!</h1><p>Go back to the game f
 
 ServerResponse ShowPage(RequestContext& context, const ServerRequest& request) {
     const std::string id = request.target.Parameter("playerid").value_or("");
-    if (id.empty() || id.size() > MaxIdLength || !crypto::FromHex(id)) return ServerResponse::Text(400, "Unknown player");
+    if (id.empty() || id.size() > MaxIdLength || !crypto::FromHex(id))
+        return ServerResponse::Text(400, "Unknown player");
     const bool isAnswered = request.method == HttpMethod::Post;
     if (isAnswered) context.database.Execute("INSERT OR IGNORE INTO surveys VALUES (?, ?)", {id, context.now});
     return WebPage("Tandix survey", isAnswered ? Thanks : Question);

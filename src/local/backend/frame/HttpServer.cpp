@@ -69,8 +69,8 @@ private:
         std::optional<Url> target = Url::ParseTarget(std::string(message.target()));
         if (!target) return Send(ServerResponse::Text(400, "Bad request"));
 
-        ServerRequest request{isPost ? HttpMethod::Post : HttpMethod::Get, std::move(*target), {},
-                              std::move(message.body())};
+        ServerRequest request{
+            isPost ? HttpMethod::Post : HttpMethod::Get, std::move(*target), {}, std::move(message.body())};
         for (const auto& field : message) {
             request.headers.emplace_back(text::ToLower(std::string(field.name_string())), std::string(field.value()));
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "events/battle_pass/BattlePassDataDTO.h"
 #include "player/network/wire/Envelope.h"
 

@@ -10,9 +10,7 @@ namespace tandix {
 struct BaseRequestDTO {
     std::string salt;  // fresh for every request, and part of its signature
 
-    void Fields(json::Fields& f) {
-        f("salt", salt);
-    }
+    void Fields(json::Fields& f) { f("salt", salt); }
 };
 
 // A default-constructed answer stands for "no usable answer".
@@ -23,18 +21,14 @@ struct BaseResponseDTO {
 
     bool IsOk() const { return serverReturnCode == ReturnCodes::OK; }
 
-    void Fields(json::Fields& f) {
-        f("salt", salt)("serverReturnCode", serverReturnCode)("errorString", errorString);
-    }
+    void Fields(json::Fields& f) { f("salt", salt)("serverReturnCode", serverReturnCode)("errorString", errorString); }
 };
 
 // Admin requests prove themselves with a key in place of a signature and a session.
 struct AdminRequestBaseDTO {
     std::string key;
 
-    void Fields(json::Fields& f) {
-        f("key", key);
-    }
+    void Fields(json::Fields& f) { f("key", key); }
 };
 
 }  // namespace tandix

@@ -133,9 +133,7 @@ struct GuildTournamentDTO {
 struct GuildTournamentRewardDTO {
     int goldRewardAmount = 0;
 
-    void Fields(json::Fields& f) {
-        f("goldRewardAmount", goldRewardAmount);
-    }
+    void Fields(json::Fields& f) { f("goldRewardAmount", goldRewardAmount); }
 };
 
 struct GuildTournamentTeamDTO {

@@ -12,8 +12,8 @@ struct PurchaseRequestDTO : BaseRequestDTO {
     std::string productId;
     std::string currencyCode;
     std::string paymentAmount;  // decimal text with a dot
-    std::string receiptData;  // Base64 of the store's receipt
-    std::string extraData;  // the player's gold as decimal text
+    std::string receiptData;    // Base64 of the store's receipt
+    std::string extraData;      // the player's gold as decimal text
     bool isTestPurchase = false;
 
     void Fields(json::Fields& f) {
@@ -29,9 +29,7 @@ struct TestPurchaseRequestDTO {
     bool status = false;
     bool isTestPurchase = false;
 
-    void Fields(json::Fields& f) {
-        f("status", status)("isTestPurchase", isTestPurchase);
-    }
+    void Fields(json::Fields& f) { f("status", status)("isTestPurchase", isTestPurchase); }
 };
 
 struct PurchaseResponseDTO : BaseResponseDTO {

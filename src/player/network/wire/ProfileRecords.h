@@ -73,9 +73,7 @@ struct FindCountryResponseDTO {
 
     bool IsSuccess() const { return status == "success"; }
 
-    void Fields(json::Fields& f) {
-        f("status", status)("country", country)("countryCode", countryCode);
-    }
+    void Fields(json::Fields& f) { f("status", status)("country", country)("countryCode", countryCode); }
 };
 
 struct SendGameInstallRequestDTO : BaseRequestDTO {

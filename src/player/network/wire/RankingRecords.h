@@ -70,18 +70,14 @@ struct UserLeaderboardResponseDTO {
     std::string leaderboardType;
     std::vector<PlayerDTO> leaderboard;
 
-    void Fields(json::Fields& f) {
-        f("leaderboardType", leaderboardType)("leaderboard", leaderboard);
-    }
+    void Fields(json::Fields& f) { f("leaderboardType", leaderboardType)("leaderboard", leaderboard); }
 };
 
 struct TeamLeaderboardResponseDTO {
     std::string teamLeaderboardType;
     std::vector<TeamLeaderboardDTO> teamLeaderboard;
 
-    void Fields(json::Fields& f) {
-        f("teamLeaderboardType", teamLeaderboardType)("teamLeaderboard", teamLeaderboard);
-    }
+    void Fields(json::Fields& f) { f("teamLeaderboardType", teamLeaderboardType)("teamLeaderboard", teamLeaderboard); }
 };
 
 struct FriendLeaderboardResponseDTO : BaseResponseDTO {

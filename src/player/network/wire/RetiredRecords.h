@@ -70,9 +70,7 @@ struct LevelDTO {
     int version = 0;
     std::vector<BlockDTO> blocks;
 
-    void Fields(json::Fields& f) {
-        f("level", level)("version", version)("blocks", blocks);
-    }
+    void Fields(json::Fields& f) { f("level", level)("version", version)("blocks", blocks); }
 };
 
 struct ExitGameEventRequestDTO : BaseRequestDTO {
@@ -92,9 +90,7 @@ struct SyncResponseDTO {
     std::string salt;
     bool success = false;
 
-    void Fields(json::Fields& f) {
-        f("data", data)("hash", hash)("salt", salt)("success", success);
-    }
+    void Fields(json::Fields& f) { f("data", data)("hash", hash)("salt", salt)("success", success); }
 };
 
 struct CrossPromotionDTO {

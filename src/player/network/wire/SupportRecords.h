@@ -39,9 +39,7 @@ struct SurveyGetAssessmentResponseDTO {
     std::string message;
     SurveyGetAssessmentResponseDataDTO data;
 
-    void Fields(json::Fields& f) {
-        f("code", code)("message", message)("data", data);
-    }
+    void Fields(json::Fields& f) { f("code", code)("message", message)("data", data); }
 };
 
 }  // namespace tandix

@@ -289,7 +289,7 @@ struct GetUserDataWithAppleIdRequestDTO : BaseRequestDTO {
 
 struct SocialLookupResponseDTO : BaseResponseDTO {
     bool isUserExist = false;  // a player has this social id
-    bool isSameUser = false;  // that player is the one who asks
+    bool isSameUser = false;   // that player is the one who asks
     std::optional<UserDataServerResponseDTO> userData;
 
     void Fields(json::Fields& f) {
