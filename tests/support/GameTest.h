@@ -42,7 +42,9 @@ private:
 };
 
 namespace json {
-inline void PrintTo(const Value& value, std::ostream* out) { *out << Write(value); }
+inline void PrintTo(const Value& value, std::ostream* out) {
+    *out << Write(value);
+}
 }  // namespace json
 
 }  // namespace tandix
