@@ -4,6 +4,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Scenes.h"
+#include "platform/runtime/Task.h"
 #include "platform/ui/Ui.h"
 #include "ui/theme/Icon.h"
 
@@ -48,6 +49,24 @@ Ui Cone() {
     return model;
 }
 
+/// Plays again and again, so that a picture taken at any moment shows it.
+Task KeepPlaying(ParticlesWidget* particles, void (*play)(ParticlesWidget&)) {
+    for (;;) {
+        play(*particles);
+        co_await Seconds(0.7f);
+    }
+}
+
+Ui Looping(void (*play)(ParticlesWidget&)) {
+    const auto particles = Particles().Pin(Anchor::Center);
+    particles->Run(KeepPlaying(particles.Get(), play));
+    return particles;
+}
+
+Ui HueCard(const Swatch& hue, const char* icon, std::string_view name) {
+    return Card(hue, {Picture(icon).Size(120), Label(name, hue.Text(40))}).Gap(0).Width(200);
+}
+
 void ShowDialog(Driver&) {
     Show({Dimmer(),
           Dialog("A Gift!",
@@ -86,6 +105,38 @@ void ShowControls(Driver&) {
                  })
               .Ribbon(Theme::Orange)
               .Gap(24)
+              .OnClose(nullptr)});
+}
+
+void ShowSurfaces(Driver&) {
+    const Ui hues =
+        ScrollRow({HueCard(Theme::Primary, Icon::Heart, "Green"), HueCard(Theme::Secondary, Icon::Freeze, "Blue"),
+                   HueCard(Theme::Pay, Icon::Coin, "Orange"), HueCard(Theme::Danger, Icon::Flame, "Red"),
+                   HueCard(Theme::Purple, Icon::Crown, "Purple"), HueCard(Theme::Pink, Icon::Gift, "Pink"),
+                   HueCard(Theme::Yellow, Icon::Star, "Yellow"), HueCard(Theme::Grey, Icon::Hammer, "Grey")})
+            .Gap(20)
+            .FillWidth();
+    Show({Dimmer(),
+          Dialog("Surfaces",
+                 {
+                     Row({Panel(Theme::Red.Plate(), {Label("Plate", Theme::Heading)}).Padding({36, 16}),
+                          Stack({Panel(Theme::Purple.Plate(999, 10), {Picture(Icon::Trophy).Size(110)}).Padding(24),
+                                 Looping([](ParticlesWidget& sparks) { sparks.Burst({0, 0}, 10, 200); })}),
+                          Panel(PanelStyle::Flat(Theme::Ink, 24), {Label("Flat", Theme::Heading)}).Padding({36, 16})})
+                         .Gap(36),
+                     hues,
+                     Tappable(Card({Picture(Icon::Gift).Size(110),
+                                    Label("A whole card can be one button", Theme::Strong).AlignLeft().Grow()})
+                                  .Horizontal()
+                                  .FillWidth())
+                         .Named("card")
+                         .FillWidth(),
+                     Row({Button("Grey", Theme::Grey),
+                          Stack({Button(Theme::Secondary, {Picture(Icon::Coin).Size(80), Label("250", Theme::Heading)}),
+                                 Looping([](ParticlesWidget& coins) { coins.Fountain(Icon::Coin, {0, 0}, 6, 70); })})}),
+                 })
+              .Ribbon(Theme::Blue)
+              .Frame(Theme::Purple)
               .OnClose(nullptr)});
 }
 
@@ -145,7 +196,7 @@ void ShowHole(Driver&) {
 const Screens GalleryScreens{
     {"GalleryDialog", Stage::Menu, ShowDialog}, {"GalleryControls", Stage::Menu, ShowControls},
     {"GalleryPage", Stage::Menu, ShowPage},     {"GalleryText", Stage::Menu, ShowText},
-    {"GalleryHole", Stage::Menu, ShowHole},
+    {"GalleryHole", Stage::Menu, ShowHole},     {"GallerySurfaces", Stage::Menu, ShowSurfaces},
 };
 
 }  // namespace
