@@ -139,7 +139,7 @@ Tween PairMatchItem::ScaleTo(Vec3 scale, float duration) {
 void PairMatchItem::Shake(float duration, float strength, int vibrato) {
     _scaleTween.Kill();
     GetNode().SetLocalScale(InitialScale);
-    _scaleTween = GetNode().PunchScale({strength, -strength, strength}, duration, vibrato).Unscaled();
+    _scaleTween = GetNode().ShakeScale(Vec3(strength), duration, vibrato).Unscaled();
 }
 
 void PairMatchItem::AddOutlineComponent() {

@@ -147,6 +147,7 @@ public:
     Tween PunchRotation(Vec3 degrees, float duration, int vibrato = 10, float elasticity = 1);
     Tween ShakePosition(Vec3 strength, float duration, int vibrato = 10);
     Tween ShakeRotation(Vec3 degrees, float duration, int vibrato = 10);
+    Tween ShakeScale(Vec3 strength, float duration, int vibrato = 10);
 
 private:
     friend class World;

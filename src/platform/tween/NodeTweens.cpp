@@ -138,4 +138,8 @@ Tween Node::ShakeRotation(Vec3 degrees, float duration, int vibrato) {
     return Shake(*this, OwnAngles, degrees, duration, vibrato);
 }
 
+Tween Node::ShakeScale(Vec3 strength, float duration, int vibrato) {
+    return Shake(*this, OwnScale, strength, duration, vibrato);
+}
+
 }  // namespace tandix
