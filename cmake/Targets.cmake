@@ -7,11 +7,22 @@ include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
 
+# A precompiled header embeds absolute paths, so several checkouts that share one compiler cache build without it.
+option(TANDIX_PRECOMPILED_HEADER "Compile the common headers once per build" ON)
+
 # Compiles these headers once for the libraries and programs that follow in the calling folder.
 function(tandix_precompile name)
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
-    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/Precompiled.h ${ARGN})
+    if(TANDIX_PRECOMPILED_HEADER)
+        target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/Precompiled.h ${ARGN})
+    endif()
     set(PRECOMPILED ${name} PARENT_SCOPE)
+endfunction()
+
+function(tandix_reuse_precompiled name)
+    if(TANDIX_PRECOMPILED_HEADER)
+        tandix_reuse_precompiled(${name})
+    endif()
 endfunction()
 tandix_precompile(tandix_precompiled)
 
@@ -25,12 +36,12 @@ function(tandix_library name folder)
         list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${ARG_EXCLUDE}")
     endif()
     add_library(${name} OBJECT ${sources})
-    target_precompile_headers(${name} REUSE_FROM ${PRECOMPILED})
+    tandix_reuse_precompiled(${name})
 endfunction()
 
 function(tandix_program name main)
     add_executable(${name} ${PROJECT_SOURCE_DIR}/${main})
-    target_precompile_headers(${name} REUSE_FROM ${PRECOMPILED})
+    tandix_reuse_precompiled(${name})
     target_link_libraries(${name} PRIVATE ${ARGN} third_party_libraries)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()
