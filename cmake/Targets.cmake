@@ -7,21 +7,29 @@ include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
 
-# A precompiled header embeds absolute paths, so several checkouts that share one compiler cache build without it.
+# A precompiled header embeds absolute paths, so checkouts that share one compiler cache include the same headers
+# as plain text instead, which the cache can match across folders.
 option(TANDIX_PRECOMPILED_HEADER "Compile the common headers once per build" ON)
 
 # Compiles these headers once for the libraries and programs that follow in the calling folder.
 function(tandix_precompile name)
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
+    set(headers ${PROJECT_SOURCE_DIR}/src/platform/Precompiled.h ${ARGN})
     if(TANDIX_PRECOMPILED_HEADER)
-        target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/Precompiled.h ${ARGN})
+        target_precompile_headers(${name} PRIVATE ${headers})
     endif()
     set(PRECOMPILED ${name} PARENT_SCOPE)
+    set(PRECOMPILED_HEADERS ${headers} PARENT_SCOPE)
 endfunction()
 
 function(tandix_reuse_precompiled name)
     if(TANDIX_PRECOMPILED_HEADER)
-        tandix_reuse_precompiled(${name})
+        target_precompile_headers(${name} REUSE_FROM ${PRECOMPILED})
+    else()
+        foreach(header ${PRECOMPILED_HEADERS})
+            string(REGEX REPLACE "^<(.*)>$" "\\1" header ${header})
+            target_compile_options(${name} PRIVATE "SHELL:-include ${header}")
+        endforeach()
     endif()
 endfunction()
 tandix_precompile(tandix_precompiled)
