@@ -60,6 +60,12 @@ public:
     // Events
     void ShowEventLevelEndPopup(bool win);
     void ShowSeasonalEventLevelEndPopup(struct SeasonalEventPopupArgs args);
+    void ShowItemCollectEventProgressPopup(bool fromStarterPopup);
+    void ShowItemCollectEventStartPopup();
+    void ShowItemCollectEventEndPopup();
+    void ShowStreakEventProgressPopup(bool fromStarterPopup);
+    void ShowStreakEventStartPopup();
+    void ShowStreakEventEndPopup();
 
     // Rewards and the store
     void ShowLifePopup(struct LifePopupArgs args);
