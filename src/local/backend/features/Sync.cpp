@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "local/backend/Features.h"
+#include "local/backend/features/GuildWorld.h"
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/frame/Router.h"
 #include "player/record/RecordLists.h"
@@ -208,6 +209,8 @@ ReturnCodes UpdateUserData(RequestContext& context, const Request& request, Upda
     AddCounters(copy, news);
     AddLists(copy, news);
     copy.serverReturnCode = ReturnCodes::OK;
+    // Membership, waiting help and the team tournament live in the team tables, whatever the device believes.
+    guild::EchoGuildState(context, copy);
     context.Save(player);
     context.Save(LastSync{context.syncId, request, isBlankRecord});
 
