@@ -42,7 +42,7 @@ Event EventOf(int index) {
 }
 
 Event CurrentEvent(const RequestContext& context) {
-    return EventOf(context.now / EventLength);
+    return EventOf(Now(context) / EventLength);
 }
 
 std::optional<Event> EventNamed(std::string_view id) {
@@ -57,7 +57,7 @@ int StarsOf(const RequestContext& context, const Event& event, const std::string
         const auto joined =
             context.database.QueryRow("SELECT joined_at FROM guild_members WHERE user_id = ?", {userId});
         const int from = std::max(event.start, joined ? joined->front().AsInt() : event.start);
-        return SimulatedStars(context, userId, from, std::min(context.now, event.end));
+        return SimulatedStars(context, userId, from, std::min(Now(context), event.end));
     }
     const auto row = context.database.QueryRow(
         "SELECT stars FROM guild_event_stars WHERE event_id = ? AND team_id = ? AND user_id = ?",
@@ -180,7 +180,7 @@ ReturnCodes ClaimChest(RequestContext& context, const ClaimGuildStarChestRequest
         answer.lastClaimedGuildStarChestId.clear();
         return ReturnCodes::NotEarnedGuildStarChestReward;
     }
-    context.database.Execute("INSERT INTO guild_claims VALUES (?, ?, ?)", {event.id, context.userId, context.now});
+    context.database.Execute("INSERT INTO guild_claims VALUES (?, ?, ?)", {event.id, context.userId, Now(context)});
     answer.guildStarChestReward = ChestReward(context, data.guildStarChestId);
     return ReturnCodes::OK;
 }
@@ -250,7 +250,7 @@ GetGuildTournamentResponseDTO TournamentAnswer(RequestContext& context, const Ev
     GetGuildTournamentResponseDTO answer{.guildId = team.id,
                                          .guildTournamentEndTimestamp = event.end,
                                          .isJoinedToTournament = true,
-                                         .isTournamentFinished = context.now >= event.end};
+                                         .isTournamentFinished = Now(context) >= event.end};
     GuildTournamentDTO& tournament = answer.guildTournament;
     tournament.guildName = team.name;
     tournament.guildDescription = team.description;
@@ -285,7 +285,7 @@ std::vector<Entry> EntriesOf(const RequestContext& context, const std::string& t
     for (const SqlRow& row : context.database.Query(
              "SELECT event_id, group_id FROM guild_tournament_entries WHERE team_id = ? ORDER BY event_id", {teamId})) {
         const auto event = EventNamed(row[0].AsText());
-        if (!event || context.now - event->end >= ClaimableFor) continue;
+        if (!event || Now(context) - event->end >= ClaimableFor) continue;
         entries.push_back({*event, row[1].AsText(), HasClaimed(context, event->id)});
     }
     return entries;
@@ -309,9 +309,9 @@ ReturnCodes ClaimTournament(RequestContext& context, const ClaimGuildTournamentR
         const bool claimedOne = std::ranges::any_of(entries, &Entry::isClaimed);
         return claimedOne ? ReturnCodes::AlreadyClaimedGuildTournamentReward : ReturnCodes::NotJoinedGuildTournament;
     }
-    if (context.now < entry->event.end) return ReturnCodes::NotFinishedGuildTournament;
+    if (Now(context) < entry->event.end) return ReturnCodes::NotFinishedGuildTournament;
     context.database.Execute("INSERT INTO guild_claims VALUES (?, ?, ?)",
-                             {entry->event.id, context.userId, context.now});
+                             {entry->event.id, context.userId, Now(context)});
     answer.lastClaimedGuildTournamentId = entry->event.id;
     return ReturnCodes::OK;
 }
@@ -334,7 +334,7 @@ ReturnCodes GetActiveGuildEvent(RequestContext& context, const GetActiveGuildEve
     if (!team) return ReturnCodes::NotJoinedGuild;
 
     // A finished tournament comes first, until the player has claimed it.
-    if (const auto entry = UnclaimedEntry(context, team->id); entry && context.now >= entry->event.end) {
+    if (const auto entry = UnclaimedEntry(context, team->id); entry && Now(context) >= entry->event.end) {
         answer.activeGuildEventType = GuildEventTypes::GuildTournament;
         answer.guildTournamentEndTimestamp = entry->event.end;
         answer.guildTournamentResponse = TournamentAnswer(context, entry->event, *team);

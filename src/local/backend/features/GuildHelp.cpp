@@ -50,13 +50,13 @@ ReturnCodes RequestHelp(RequestContext& context, const BaseRequestDTO&, RequestG
     const auto team = TeamOf(context, context.userId);
     if (!team) return ReturnCodes::NotJoinedGuild;
     auto limits = context.Load<HelpLimits>();
-    if (context.now < limits.nextRequestAt) {
+    if (Now(context) < limits.nextRequestAt) {
         answer.guildHelpNextRequestTimestamp = limits.nextRequestAt;
-        answer.guildHelpRemainingRequestTimestamp = limits.nextRequestAt - context.now;
+        answer.guildHelpRemainingRequestTimestamp = limits.nextRequestAt - Now(context);
         return ReturnCodes::AlreadyRequestHelp;
     }
-    OpenHelpRequest(context, context.userId, *team, HelpKind(), RequestedLives, context.now);
-    limits.nextRequestAt = context.now + RequestCooldown;
+    OpenHelpRequest(context, context.userId, *team, HelpKind(), RequestedLives, Now(context));
+    limits.nextRequestAt = Now(context) + RequestCooldown;
     context.Save(limits);
     answer.guildHelpNextRequestTimestamp = limits.nextRequestAt;
     answer.guildHelpRemainingRequestTimestamp = RequestCooldown;
@@ -64,7 +64,7 @@ ReturnCodes RequestHelp(RequestContext& context, const BaseRequestDTO&, RequestG
 }
 
 void CountWeeklyHelp(RequestContext& context, const std::string& userId) {
-    const int week = context.now / (7 * DaySeconds);
+    const int week = Now(context) / (7 * DaySeconds);
     context.database.Execute(
         "UPDATE guild_members SET weekly_help = CASE WHEN help_week = ? THEN weekly_help + 1 ELSE 1 END, "
         "help_week = ?, score = score + 1 WHERE user_id = ?",
@@ -87,9 +87,9 @@ ReturnCodes SendHelp(RequestContext& context, const SendGuildHelpRequestDTO& req
     const auto team = TeamOf(context, context.userId);
     if (!team) return ReturnCodes::NotJoinedGuild;
     auto limits = context.Load<HelpLimits>();
-    limits.sends.Renew(context.now);
+    limits.sends.Renew(Now(context));
     const auto describe = [&] {
-        Describe(limits.sends, context.now, &A::guildSendHelpNextResetTimestamp,
+        Describe(limits.sends, Now(context), &A::guildSendHelpNextResetTimestamp,
                  &A::guildSendHelpRemainingResetTimestamp, &A::guildSendHelpCount, answer);
     };
     describe();
@@ -125,9 +125,9 @@ ReturnCodes ClaimBattlePassHelp(RequestContext& context, const ClaimGuildBattleP
     const auto team = TeamOf(context, context.userId);
     if (!team) return ReturnCodes::NotJoinedGuild;
     auto limits = context.Load<HelpLimits>();
-    limits.claims.Renew(context.now);
+    limits.claims.Renew(Now(context));
     const auto describe = [&] {
-        Describe(limits.claims, context.now, &A::guildClaimBattlePassHelpNextResetTimestamp,
+        Describe(limits.claims, Now(context), &A::guildClaimBattlePassHelpNextResetTimestamp,
                  &A::guildClaimBattlePassHelpRemainingResetTimestamp, &A::guildClaimBattlePassHelpCount, answer);
     };
     describe();

@@ -65,7 +65,7 @@ std::vector<GuildInfoDTO> Suggestions(const RequestContext& context, const std::
                                                     {own, MaxMembers})) {
         if (auto team = FindTeam(context, row[0].AsText())) teams.push_back(std::move(*team));
     }
-    const int day = context.now / DaySeconds;
+    const int day = Now(context) / DaySeconds;
     const auto order = [&](const Team& team) {
         return std::tuple(team.countryCode != countryCode, team.minLevel > level, team.status == 0,
                           Roll(context, "suggest", team.id, day));
@@ -118,7 +118,7 @@ ReturnCodes CreateGuild(RequestContext& context, const CreateGuildRequestDTO& re
     if (request.status != 0 && request.status != 1) return ReturnCodes::InvalidGuildStatus;
     if (request.badgeId < 1 || request.badgeId > BadgeCount) return ReturnCodes::InvalidFields;
 
-    const Team team{.id = "team-" + crypto::Sha256Hex(fmt::format("{}/{}", context.userId, context.now)).substr(0, 16),
+    const Team team{.id = "team-" + crypto::Sha256Hex(fmt::format("{}/{}", context.userId, Now(context))).substr(0, 16),
                     .name = request.guildName,
                     .description = request.guildDescription,
                     .countryCode = text::ToLower(request.countryCode),
@@ -126,12 +126,12 @@ ReturnCodes CreateGuild(RequestContext& context, const CreateGuildRequestDTO& re
                     .badgeId = request.badgeId,
                     .status = request.status,
                     .minLevel = request.minLevelRequirement,
-                    .createdAt = context.now};
+                    .createdAt = Now(context)};
     context.database.Execute("INSERT INTO guild_teams VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, 1)",
                              {team.id, team.name, text::ToLower(team.name), team.description, team.countryCode,
                               team.badgeId, team.status, team.minLevel, team.leaderId, team.createdAt});
     context.database.Execute("INSERT INTO guild_members VALUES (?, ?, ?, 0, 0, 0)",
-                             {context.userId, team.id, context.now});
+                             {context.userId, team.id, Now(context)});
     context.database.Execute("DELETE FROM guild_applications WHERE user_id = ?", {context.userId});
     Record(context, team.id, "join", context.userId);
     answer = Describe(context, team);
@@ -273,9 +273,9 @@ ReturnCodes ApplyGuild(RequestContext& context, const ApplyGuildRequestDTO& requ
         return ReturnCodes::AlreadyAppliedToGuild;
     }
     const int delay =
-        DecisionDelayMin + RollBelow(context, "decide", team->id + context.userId, context.now, DecisionDelaySpread);
+        DecisionDelayMin + RollBelow(context, "decide", team->id + context.userId, Now(context), DecisionDelaySpread);
     context.database.Execute("INSERT INTO guild_applications VALUES (?, ?, ?, ?)",
-                             {team->id, context.userId, context.now, context.now + delay});
+                             {team->id, context.userId, Now(context), Now(context) + delay});
     Record(context, team->id, "apply", context.userId);
     return ReturnCodes::OK;
 }

@@ -162,7 +162,7 @@ void SeedTeam(RequestContext& context, int index) {
         name += fmt::format(" {}", index);
     }
     const std::string_view country = Countries[index % std::size(Countries)];
-    const int createdAt = context.now - (3 + roll("age", 300)) * DaySeconds;
+    const int createdAt = Now(context) - (3 + roll("age", 300)) * DaySeconds;
     const int members = isFull ? MaxMembers : 6 + roll("members", 28);
 
     std::vector<std::string> ids;
@@ -188,7 +188,7 @@ void SeedWorld(RequestContext& context) {
         InsertBot(context, SimulatedId("free", index), Countries[index % std::size(Countries)]);
     }
     SetWorldValue(context, "seeded", 1);
-    SetWorldValue(context, "hour", context.now / HourSeconds);
+    SetWorldValue(context, "hour", Now(context) / HourSeconds);
 }
 
 std::vector<std::string> TeamsWithRealMembers(const RequestContext& context) {
@@ -276,7 +276,7 @@ void DecideApplications(RequestContext& context) {
     const auto rows = context.database.Query(
         "SELECT a.team_id, a.user_id FROM guild_applications a JOIN guild_teams t ON t.id = a.team_id "
         "WHERE a.decide_at <= ? AND t.leader_id LIKE ? ORDER BY a.applied_at",
-        {context.now, std::string(TeamDirectory::SimulatedIdPrefix) + "%"});
+        {Now(context), std::string(TeamDirectory::SimulatedIdPrefix) + "%"});
     for (const SqlRow& row : rows) {
         const std::string teamId = row[0].AsText(), userId = row[1].AsText();
         context.database.Execute("DELETE FROM guild_applications WHERE team_id = ? AND user_id = ?", {teamId, userId});
@@ -365,7 +365,7 @@ bool IsSimulated(std::string_view userId) {
 void Advance(RequestContext& context) {
     if (WorldValue(context, "seeded") == 0) SeedWorld(context);
     DecideApplications(context);
-    const int hour = context.now / HourSeconds;
+    const int hour = Now(context) / HourSeconds;
     const int last = WorldValue(context, "hour");
     if (hour <= last) return;
     for (int h = std::max(last + 1, hour - MaxSimulatedCatchUpHours); h <= hour; ++h) {
@@ -375,7 +375,7 @@ void Advance(RequestContext& context) {
     }
     context.database.Execute(
         "UPDATE guild_help_requests SET is_open = 0 WHERE is_open = 1 AND user_id LIKE ? AND asked_at < ?",
-        {std::string(TeamDirectory::SimulatedIdPrefix) + "%", context.now - SimulatedRequestLifetime});
+        {std::string(TeamDirectory::SimulatedIdPrefix) + "%", Now(context) - SimulatedRequestLifetime});
     ServeHelpRequests(context, hour);
     SetWorldValue(context, "hour", hour);
 }
@@ -433,23 +433,23 @@ GuildMemberDTO DescribeMember(const RequestContext& context, std::string_view us
     if (membership) {
         member.joinTimestamp = membership->at(0).AsInt();
         member.guildScore = membership->at(1).AsInt();
-        member.weeklyHelp = membership->at(2).AsInt() == WeekOf(context.now) ? membership->at(3).AsInt() : 0;
+        member.weeklyHelp = membership->at(2).AsInt() == WeekOf(Now(context)) ? membership->at(3).AsInt() : 0;
     }
     if (const auto bot = context.database.QueryRow(
             "SELECT nickname, country_code, level, high_score, activity, is_pro, has_pass FROM guild_bots "
             "WHERE user_id = ?",
             {userId})) {
-        const int hours = std::max(0, context.now - member.joinTimestamp) / HourSeconds;
+        const int hours = std::max(0, Now(context) - member.joinTimestamp) / HourSeconds;
         member.nickname = bot->at(0).AsText();
         member.countryCode = bot->at(1).AsText();
         member.currentLevel = bot->at(2).AsInt() + hours / 20;
         member.highScore = bot->at(3).AsInt();
         member.guildScore = SaturatingAdd(member.guildScore, hours * bot->at(4).AsInt() / 2);
         member.isPro = bot->at(5).AsInt() != 0;
-        if (bot->at(6).AsInt() != 0) member.battlePassEndTimestamp = (WeekOf(context.now) + 1) * 7 * DaySeconds;
+        if (bot->at(6).AsInt() != 0) member.battlePassEndTimestamp = (WeekOf(Now(context)) + 1) * 7 * DaySeconds;
         if (membership) {
             member.weeklyHelp =
-                SaturatingAdd(member.weeklyHelp, RollBelow(context, "help", userId, WeekOf(context.now), 6));
+                SaturatingAdd(member.weeklyHelp, RollBelow(context, "help", userId, WeekOf(Now(context)), 6));
         }
     } else if (const auto player = context.Find<StoredPlayer>(userId)) {
         member.nickname = player->userData.nickname;
@@ -495,7 +495,7 @@ GuildInfoDTO Describe(const RequestContext& context, const Team& team) {
 
 void AddMember(RequestContext& context, const Team& team, const std::string& userId) {
     if (const auto old = TeamOf(context, userId); old && *old != team.id) RemoveMember(context, *old, userId);
-    InsertMember(context, userId, team.id, context.now);
+    InsertMember(context, userId, team.id, Now(context));
     context.database.Execute("DELETE FROM guild_applications WHERE user_id = ?", {userId});
     context.database.Execute("INSERT OR REPLACE INTO guild_history VALUES (?, 1)", {userId});
     Record(context, team.id, "join", userId);
@@ -525,7 +525,7 @@ void Record(RequestContext& context, std::string_view teamId, std::string_view k
             std::string_view otherUserId) {
     context.database.Execute(
         "INSERT INTO guild_activity (team_id, kind, user_id, other_user_id, at) VALUES (?, ?, ?, ?, ?)",
-        {teamId, kind, userId, otherUserId, context.now});
+        {teamId, kind, userId, otherUserId, Now(context)});
 }
 
 Verdict VerdictOn(const RequestContext& context, std::string_view teamId, std::string_view userId) {
@@ -536,7 +536,7 @@ Verdict VerdictOn(const RequestContext& context, std::string_view teamId, std::s
 
 void SetVerdict(RequestContext& context, std::string_view teamId, std::string_view userId, Verdict verdict) {
     context.database.Execute("INSERT OR REPLACE INTO guild_verdicts VALUES (?, ?, ?, ?)",
-                             {teamId, userId, static_cast<int>(verdict), context.now});
+                             {teamId, userId, static_cast<int>(verdict), Now(context)});
 }
 
 bool IsWaitingForHelp(const RequestContext& context, std::string_view userId) {

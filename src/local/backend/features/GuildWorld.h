@@ -4,7 +4,9 @@
 // Everything here runs inside the request's transaction. The world is a function of the seed and the clock: the
 // simulated players' stars are worked out from the time, and only what they do to real players is written down.
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +31,11 @@ namespace guild {
 inline constexpr int MaxMembers = 50;
 inline constexpr int HourSeconds = 3600;
 inline constexpr int DaySeconds = 24 * HourSeconds;
+
+// The request's time as the 32-bit timestamps of the wire have it.
+inline int Now(const RequestContext& context) {
+    return static_cast<int>(std::clamp<std::int64_t>(context.now, 0, std::numeric_limits<int>::max()));
+}
 
 // A stored team. Status 1 is open, 0 closed.
 struct Team {
