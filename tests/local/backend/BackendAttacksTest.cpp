@@ -96,6 +96,25 @@ TEST_F(LocalBackendTest, KeepsServingThroughMoreIdleConnectionsThanItHasFiles) {
     EXPECT_TRUE(idle.front().IsClosedByServer());
 }
 
+// Peers who send their requests promptly wait for room rather than push each other out.
+TEST_F(LocalBackendTest, AnswersABurstOfMorePeersThanItHasConnectionsFor) {
+    constexpr int Peers = 100;
+    limits.maxConnections = 8;
+    StartServer();
+    std::vector<HttpResponse> answers(Peers);
+    for (int i = 0; i < Peers; ++i) {
+        // A sign-up takes the server a while, so that the peers come faster than it answers.
+        const identity::Request account{.email = std::to_string(i) + "@example.com", .password = "open sesame"};
+        Http::Send({.method = HttpMethod::Post,
+                    .url = server->BaseUrl() + std::string(identity::SignUpPath),
+                    .body = json::Write(account)},
+                   {Unowned, [&answers, i](const HttpResponse& answer) { answers[i] = answer; }});
+    }
+    Http::WaitForLoopback();
+    StepFrames(2);
+    for (int i = 0; i < Peers; ++i) EXPECT_EQ(answers[i].status, 200) << i << ": " << answers[i].error;
+}
+
 TEST_F(LocalBackendTest, KeepsTimeBeyondTheYear2038) {
     now = 2208988800;  // 1 January 2040
     const HttpResponse answer = Send("/nowhere");
