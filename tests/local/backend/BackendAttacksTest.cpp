@@ -45,9 +45,9 @@ TEST_F(LocalBackendTest, RefusesABodyOfTooManyValues) {
     while (lists.size() < 8'000'000) lists += "[],";
     lists += "[]]}";
     EXPECT_EQ(Send("/helpshiftApp/supportLog", Signed(ann, lists)).status, 413);
-    HttpRequest unsigned_ = Signed(ann, lists);
-    unsigned_.headers.clear();
-    EXPECT_EQ(Send("/helpshiftApp/supportLog", unsigned_).status, 413);
+    HttpRequest unproven = Signed(ann, lists);
+    unproven.headers.clear();
+    EXPECT_EQ(Send("/helpshiftApp/supportLog", unproven).status, 413);
     EXPECT_EQ(Code(Rename(ann, "Ann")), ReturnCodes::OK);
 }
 
