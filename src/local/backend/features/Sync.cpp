@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "local/backend/Features.h"
+#include "local/backend/features/GuildWorld.h"
 #include "local/backend/features/Members.h"
 #include "local/backend/features/PlayerNames.h"
 #include "local/backend/features/StoredPlayer.h"
@@ -316,6 +317,8 @@ ReturnCodes UpdateUserData(RequestContext& context, const Request& sent, UpdateU
     AddLists(copy, news);
     if (HasGrownOverlong(before, copy)) return ReturnCodes::InvalidFields;
     copy.serverReturnCode = ReturnCodes::OK;
+    // Membership, waiting help and the team tournament live in the team tables, whatever the device believes.
+    guild::EchoGuildState(context, copy);
     context.Save(player);
     context.Save(LastSync{context.syncId, request, isBlankRecord});
 
