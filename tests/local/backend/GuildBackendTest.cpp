@@ -281,7 +281,6 @@ TEST_F(GuildBackendTest, SimulatedLeadersAcceptOrRefuseByWhatTheirTeamSays) {
     EXPECT_EQ(again["guildId"].AsText(), welcoming);
     EXPECT_EQ(Code(apply(bob, strict)), ReturnCodes::OK);
     EXPECT_EQ(check(ann, {welcoming})["appliedGuilds"].Items()[0].AsText(), welcoming);
-    EXPECT_EQ(Sync(ann)["appliedGuilds"].Items()[0].AsText(), welcoming);
 
     now += 600;
     const Value accepted = check(ann, {welcoming});

@@ -557,11 +557,6 @@ void EchoGuildState(RequestContext& context, UserDataServerResponseDTO& copy) {
     copy.isJoinedAnyGuild = copy.isJoinedAnyGuild || everJoined;
     EchoHelpLimits(context, copy.guildHelpNextRequestTimestamp, copy.guildSendHelpNextResetTimestamp,
                    copy.guildSendHelpCount);
-    copy.appliedGuilds.clear();
-    for (const SqlRow& row : context.database.Query(
-             "SELECT team_id FROM guild_applications WHERE user_id = ? ORDER BY applied_at", {context.userId})) {
-        copy.appliedGuilds.push_back(row[0].AsText());
-    }
 }
 
 }  // namespace guild
