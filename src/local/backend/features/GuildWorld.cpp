@@ -83,9 +83,9 @@ constexpr std::string_view FirstNames[] = {
 constexpr std::string_view Countries[] = {"us", "gb", "de", "fr", "tr", "br", "in", "es", "it", "jp", "nl", "ca"};
 
 // Closed teams tell in their description whether their leader takes newcomers.
-constexpr std::string_view WelcomingTexts[] = {"Everyone welcome just apply", "Friendly team we help each other",
-                                               "Apply and say hi"};
-constexpr std::string_view StrictTexts[] = {"Invite only", "Top players only no beginners", "Full for now sorry"};
+constexpr std::string_view WelcomingTexts[] = {"Everyone welcome just apply", "Friendly team please apply",
+                                               "Say hi and apply"};
+constexpr std::string_view StrictTexts[] = {"Invite only", "Top players only", "Experts only no beginners"};
 constexpr std::string_view OpenTexts[] = {"Casual matching fun", "Send lives daily", "Chill team all levels",
                                           "We love star chests"};
 
@@ -110,7 +110,7 @@ std::uint64_t HashText(std::string_view text, std::uint64_t hash) {
 }
 
 int Seed(const RequestContext& context) {
-    return context.settings["teamWorldSeed"].AsInt(1);
+    return context.settings["localTeamWorldSeed"].AsInt(1);
 }
 
 int WorldValue(const RequestContext& context, std::string_view name) {
