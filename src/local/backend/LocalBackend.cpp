@@ -7,15 +7,18 @@
 
 namespace tandix::backend {
 
-LocalBackend::LocalBackend(Options options) : _server(std::make_unique<HttpServer>(options.port)) {
+LocalBackend::LocalBackend(Options options) : _server(std::make_unique<HttpServer>(options.port, options.limits)) {
     Router router;
     AddAllRoutes(router);
     _dispatcher =
         std::make_unique<Dispatcher>(std::move(router), options.databasePath, std::move(options.settings), BaseUrl());
-    _server->Start([this, clock = std::move(options.clock)](const ServerRequest& request) {
-        const std::scoped_lock lock(_dispatcherMutex);
-        return _dispatcher->Answer(request, clock(), FaultFor(request.target.path));
-    });
+    _server->Start(
+        [this, clock = std::move(options.clock)](const ServerRequest& request) {
+            const std::scoped_lock lock(_dispatcherMutex);
+            return _dispatcher->Answer(request, clock(), FaultFor(request.target.path));
+        },
+        // The routes are fixed once the dispatcher is made, so this needs no lock.
+        [this](HttpMethod method, const std::string& path) { return _dispatcher->BodyLimitFor(method, path); });
 }
 
 LocalBackend::~LocalBackend() = default;

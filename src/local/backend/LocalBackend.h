@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "local/backend/Fault.h"
+#include "local/backend/frame/ConnectionLimits.h"
 #include "platform/json/Value.h"
 
 namespace tandix::backend {
@@ -27,6 +28,7 @@ public:
         json::Value settings;
         std::function<std::int64_t()> clock;  // UTC unix seconds; called on the server's thread
         int port = 0;                         // 0: any free one
+        ConnectionLimits limits{};
     };
 
     // Throws std::runtime_error when the port or the database cannot be had.

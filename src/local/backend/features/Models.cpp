@@ -5,6 +5,7 @@
 
 #include "ads/models/ModelServices.h"
 #include "local/backend/Features.h"
+#include "local/backend/frame/BodyOutline.h"
 #include "local/backend/frame/Router.h"
 #include "platform/crypto/Rsa.h"
 #include "platform/runtime/Saturating.h"
@@ -100,7 +101,7 @@ crypto::RsaKeyPair KeysOf(RequestContext& context, const ModelService& service) 
 
 ServerResponse Predict(RequestContext& context, const ServerRequest& request, const ModelService& service,
                        Model model) {
-    const Value inputs = json::Parse(request.body).value_or(Value())["inputs"];
+    const Value inputs = ParseBody(request.body).value_or(Value())["inputs"];
     const std::string sealedKey = crypto::FromBase64(inputs["key"].AsText()).value_or("");
     const std::string key = crypto::RsaDecrypt(KeysOf(context, service).privateKeyPem, sealedKey).value_or("");
     const Value payload =
