@@ -45,9 +45,9 @@ TEST_F(LocalBackendTest, RefusesABodyOfTooManyValues) {
     while (lists.size() < 8'000'000) lists += "[],";
     lists += "[]]}";
     EXPECT_EQ(Send("/helpshiftApp/supportLog", Signed(ann, lists)).status, 413);
-    HttpRequest unsigned_ = Signed(ann, lists);
-    unsigned_.headers.clear();
-    EXPECT_EQ(Send("/helpshiftApp/supportLog", unsigned_).status, 413);
+    HttpRequest unproven = Signed(ann, lists);
+    unproven.headers.clear();
+    EXPECT_EQ(Send("/helpshiftApp/supportLog", unproven).status, 413);
     EXPECT_EQ(Code(Rename(ann, "Ann")), ReturnCodes::OK);
 }
 
@@ -94,6 +94,25 @@ TEST_F(LocalBackendTest, KeepsServingThroughMoreIdleConnectionsThanItHasFiles) {
     }
     EXPECT_EQ(Send("/nowhere").status, 404);
     EXPECT_TRUE(idle.front().IsClosedByServer());
+}
+
+// Peers who send their requests promptly wait for room rather than push each other out.
+TEST_F(LocalBackendTest, AnswersABurstOfMorePeersThanItHasConnectionsFor) {
+    constexpr int Peers = 100;
+    limits.maxConnections = 8;
+    StartServer();
+    std::vector<HttpResponse> answers(Peers);
+    for (int i = 0; i < Peers; ++i) {
+        // A sign-up takes the server a while, so that the peers come faster than it answers.
+        const identity::Request account{.email = std::to_string(i) + "@example.com", .password = "open sesame"};
+        Http::Send({.method = HttpMethod::Post,
+                    .url = server->BaseUrl() + std::string(identity::SignUpPath),
+                    .body = json::Write(account)},
+                   {Unowned, [&answers, i](const HttpResponse& answer) { answers[i] = answer; }});
+    }
+    Http::WaitForLoopback();
+    StepFrames(2);
+    for (int i = 0; i < Peers; ++i) EXPECT_EQ(answers[i].status, 200) << i << ": " << answers[i].error;
 }
 
 TEST_F(LocalBackendTest, KeepsTimeBeyondTheYear2038) {

@@ -1,5 +1,6 @@
 #include "local/backend/frame/HttpServer.h"
 
+#include <algorithm>
 #include <array>
 #include <list>
 #include <thread>
@@ -26,6 +27,8 @@ using ErrorCode = boost::system::error_code;
 using Clock = asio::steady_timer::clock_type;
 
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
+// How often a server full of answers on their way looks for room again.
+constexpr std::chrono::milliseconds RoomCheckInterval{5};
 
 class Connection;
 
@@ -68,6 +71,9 @@ public:
         if (_place != _open.end()) _open.erase(_place);
     }
 
+    // Whether it could be closed without cutting off an answer on its way.
+    bool CanMakeRoom() const { return _stage != Stage::Writing; }
+
     void Start() {
         ExpireAt(Clock::now() + _limits.headerDeadline);
         http::async_read_header(_socket, _buffer, _parser, Then(&Connection::OnHeader));
@@ -85,6 +91,7 @@ public:
 
 private:
     using Step = void (Connection::*)(ErrorCode);
+    enum class Stage { Reading, Writing, Draining };
 
     std::function<void(ErrorCode, std::size_t)> Then(Step step) {
         return [self = shared_from_this(), step](ErrorCode error, std::size_t) { (*self.*step)(error); };
@@ -113,10 +120,12 @@ private:
         _parser.body_limit(limit);
         if (!boost::beast::iequals(header[http::field::expect], "100-continue")) return ReadBody({});
         _response.result(http::status::continue_);
+        _stage = Stage::Writing;
         http::async_write(_socket, _response, Then(&Connection::ReadBody));
     }
 
     void ReadBody(ErrorCode error) {
+        _stage = Stage::Reading;
         if (!error) http::async_read(_socket, _buffer, _parser, Then(&Connection::OnRequest));
     }
 
@@ -144,11 +153,13 @@ private:
         _response.body() = std::move(response.body);
         _response.keep_alive(false);
         _response.prepare_payload();
+        _stage = Stage::Writing;
         http::async_write(_socket, _response, Then(&Connection::OnSent));
     }
 
     void OnSent(ErrorCode error) {
         if (!error) _socket.shutdown(tcp::socket::shutdown_send, error);
+        _stage = Stage::Draining;
         Drain(error);
     }
 
@@ -165,6 +176,7 @@ private:
     ConnectionList& _open;
     ConnectionList::iterator _place;
     Clock::time_point _accepted = Clock::now();
+    Stage _stage = Stage::Reading;
     HttpMethod _method = HttpMethod::Get;
     std::optional<Url> _target;
     boost::beast::flat_buffer _buffer;
@@ -181,18 +193,23 @@ struct HttpServer::Listener {
           acceptor(context, {asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)}),
           boundPort(acceptor.local_endpoint().port()) {}
 
+    // While the server is full, a new peer waits in the queue of the listening socket.
     void Accept() {
+        if (open.size() >= std::max<std::size_t>(limits.maxConnections, 1)) {
+            const auto oldest = std::ranges::find_if(open, &Connection::CanMakeRoom);
+            if (oldest == open.end()) return AcceptAt(Clock::now() + RoomCheckInterval);
+            (*oldest)->Close();
+        }
         acceptor.async_accept([this](ErrorCode error, tcp::socket socket) {
-            if (error) return AcceptLater();
-            while (open.size() >= std::max<std::size_t>(limits.maxConnections, 1)) open.front()->Close();
+            // Out of file descriptors, most likely: trying again at once would only spin.
+            if (error) return AcceptAt(Clock::now() + AcceptRetryDelay);
             std::make_shared<Connection>(std::move(socket), handler, bodyLimit, limits, open)->Start();
             Accept();
         });
     }
 
-    // Out of file descriptors, most likely: trying again at once would only spin.
-    void AcceptLater() {
-        retry.expires_after(AcceptRetryDelay);
+    void AcceptAt(Clock::time_point moment) {
+        retry.expires_at(moment);
         retry.async_wait([this](ErrorCode) { Accept(); });
     }
 
