@@ -137,7 +137,8 @@ PopupChain MenuSceneController::ArrivalChain() {
         {.Popup = "PiggyBankPopup",
          .IsDue = [](auto&) { return Controllers().PiggyBankController->ShouldShowPiggyBankPopupAutomatic(); },
          .Open = [](auto&) { Controllers().PiggyBankController->ShowPiggyBankPopupAutomatic(); },
-         .Group = SeasonalOrOffer},
+         .Group = SeasonalOrOffer,
+         .OnlyIfFirst = true},
         {.Popup = "IncrementalOfferPopup",
          .IsDue =
              [](auto&) {
@@ -173,10 +174,10 @@ PopupChain MenuSceneController::ArrivalChain() {
         {.Popup = "TournamentPopup",
          .IsDue = [](auto&) { return Controllers().TournamentController->ShouldShowTournamentPopupAutomatic(); },
          .Open = [](auto&) { Controllers().TournamentController->ShowTournamentPopupAutomatic(); }},
-        // Its offer declines while any other popup is up, so it shows only when nothing opened before it.
         {.Popup = IAPMultiplier,
-         .IsDue = [](const PopupChainVisit& visit) { return Seasonal().IsEventActive() && !visit.HasOpenedAny(); },
-         .Open = [](auto&) { Seasonal().TryShowIAPMultiplierPopup(false); }},
+         .IsDue = [](auto&) { return Seasonal().IsEventActive(); },
+         .Open = [](auto&) { Seasonal().TryShowIAPMultiplierPopup(false); },
+         .OnlyIfFirst = true},
         {.Popup = "SkipItsTutorialPopup",
          .IsDue = [](auto&) { return Controllers().SkipItsController->ShouldShowSkipItsTutorialPopup(); },
          .Open = [](auto&) { Popups().ShowSkipItsTutorialPopup(); },

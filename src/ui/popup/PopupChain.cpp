@@ -41,7 +41,7 @@ Task RunPopupChain(PopupChain steps) {
         if (hasEnded && !step.EvenAfterEnd) continue;
         if (!step.Group.empty() && std::ranges::find(visit._usedGroups, step.Group) != visit._usedGroups.end())
             continue;
-        if (step.IsDue && !step.IsDue(visit)) {
+        if ((step.OnlyIfFirst && visit.HasOpenedAny()) || (step.IsDue && !step.IsDue(visit))) {
             if (step.OrElse) step.OrElse();
             continue;
         }

@@ -34,6 +34,9 @@ struct PopupChainStep {
     /// Once this row is due, no other popup on this visit, but the rows marked `EvenAfterEnd`.
     bool EndsVisit = false;
     bool EvenAfterEnd = false;
+    /// Not due once an earlier row opened something on this visit, for a feature that declines while another
+    /// popup is up.
+    bool OnlyIfFirst = false;
     /// Runs when the row is reached and not due.
     std::function<void()> OrElse = {};
 };
