@@ -31,7 +31,10 @@ void CyclicEventProgressPopupBase::ArrangePopup() {
             .OnTap(this, &CyclicEventProgressPopupBase::OnInfoBtnClicked)
             .Bind(_infoButton),
         Column({Label(StyledText(event, "progress", "title", DefaultTitle()), Theme::Title).SingleLine(),
-                Pill({Picture(Icon::Clock).Size(56), Label(Theme::Small).Bind(_eventTimer)}).Horizontal().Gap(10)})
+                Pill({Picture(Icon::Clock).Size(56), Label(Theme::Small).Bind(_eventTimer)})
+                    .Horizontal()
+                    .Gap(10)
+                    .Bind(_timerPill)})
             .Gap(6)
             .Grow(),
         CloseButton()
@@ -63,7 +66,7 @@ void CyclicEventProgressPopupBase::ArrangePopup() {
 
 void CyclicEventProgressPopupBase::OnPopupInit() {
     CyclicEventControllerBase& event = GetEventSpecificController();
-    _eventTimer->SetText(TimeText(event.GetTimeUntilEventEnd()));
+    TimerUpdated(event.GetTimeUntilEventEnd());
     event.OnUpdateTimers.Add(this, &CyclicEventProgressPopupBase::TimerUpdated);
     event.OnEventEnd.Add(this, &CyclicEventProgressPopupBase::OnEventEnd);
     if (_description && event.HasCompletedAllMilestones()) _description->SetText(GetFinalDescription());
@@ -71,6 +74,7 @@ void CyclicEventProgressPopupBase::OnPopupInit() {
 
 void CyclicEventProgressPopupBase::TimerUpdated(int timeLeft) {
     _eventTimer->SetText(TimeText(timeLeft));
+    _timerPill->SetVisible(timeLeft > 0);
 }
 
 void CyclicEventProgressPopupBase::OnEventEnd() {
