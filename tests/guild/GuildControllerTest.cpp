@@ -1,5 +1,6 @@
 #include "guild/GuildController.h"
 
+#include "core/Shorthands.h"
 #include "core/time/TimeController.h"
 #include "guild/SyncGate.h"
 #include "guild/star_chest/GuildStarChestController.h"
@@ -311,6 +312,15 @@ TEST_F(GuildControllerTest, FillsAStarChestWithTheStarsOfLevelsAndHandsTheShareO
     EXPECT_GT(handedOver[0].InfiniteLifeRewardMinutes, 0);
     EXPECT_FALSE(Player().GetLastClaimedGuildStarChestId().empty());
     Do("until popup ChestRewardPopup");
+
+    // Opening the chest grants it, after telling the counters to hold still.
+    const int gold = Gold();
+    std::vector<int> goldWhenOpened;
+    chest.OnGuildStarChestRewardChestOpen.Add({Unowned, [&](const ItemRewards&) { goldWhenOpened.push_back(Gold()); }});
+    Do("wait 1\ntap Open\nwait 1\ntap Claim\nwait 2");
+    EXPECT_THAT(goldWhenOpened, testing::ElementsAre(gold));
+    EXPECT_EQ(Gold(), gold + handedOver[0].GoldRewardAmount);
+    EXPECT_GT(Player().GetInfiniteLifeTimestamp(), ServerNow());
 
     std::vector<ReturnCodes> codes;
     chest.ClaimGuildStarChestReward(
