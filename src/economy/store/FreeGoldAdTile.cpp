@@ -66,8 +66,9 @@ void FreeGoldAdTile::InitializeFreeGoldAdUI() {
     const bool hasVideos = SecondsUntilMoreVideos() == 0;
     _freeGoldAdButton->SetVisible(hasVideos);
     _limitReached->SetVisible(!hasVideos);
-    _freeGoldAdButton->Setup(RVType::StoreFreeGold, "", false, offersSkipIts,
-                             {this, &FreeGoldAdTile::OnFreeGoldAdWatched});
+    _freeGoldAdButton->Setup({.Placement = RVType::StoreFreeGold,
+                              .ShowSkipItsPopup = offersSkipIts,
+                              .OnRVWatched = {this, &FreeGoldAdTile::OnFreeGoldAdWatched}});
     _freeGoldAdButton->SetUnlocked(hasVideos && Controllers().RvHybridController->IsAdUnlocked(RVType::StoreFreeGold));
     if (!hasVideos) {
         _freeGoldAdTimeText->Start([this] { return SecondsUntilMoreVideos(); },

@@ -139,7 +139,8 @@ TEST_F(LocalBackendTest, LosesNothingWhenTwoHundredPlayersSyncAtOnce) {
         const auto copy =
             json::FromValue<UserDataServerResponseDTO>(Call(players[i], "/appV2/getUserData")["userData"]);
         ASSERT_TRUE(copy) << i;
-        UserDataServerResponseDTO expected = *copy;
+        UserDataServerResponseDTO expected{};
+        expected.serverReturnCode = ReturnCodes::OK;
         expected.nickname = "Player" + std::to_string(i);
         expected.countryCode = i % 2 ? "de" : "fr";
         expected.sessionCount = Rounds;
@@ -150,6 +151,10 @@ TEST_F(LocalBackendTest, LosesNothingWhenTwoHundredPlayersSyncAtOnce) {
             expected.appliedGuilds.push_back("p" + std::to_string(i) + "r" + std::to_string(round));
         }
         expected.powerUps = {{PowerUpTypes{static_cast<std::uint8_t>(1 + i % 4)}, 2 * Rounds}};
+        expected.reachLevelQuest.emplace();  // as the syncs sent them: none
+        expected.collectStarQuest.emplace();
+        expected.guildData.emplace();  // in no team
+        expected.guildTournamentData.emplace();
         EXPECT_EQ(json::Write(*copy), json::Write(expected)) << "player " << i;
     }
 }
