@@ -13,6 +13,9 @@
 
 namespace tandix::backend {
 
+class ChatRooms;
+class ChatSocketServer;
+class ChatTeams;
 class Dispatcher;
 class HttpServer;
 
@@ -38,6 +41,9 @@ public:
 
     // Holds for that path until it is replaced. May be called from any thread.
     void SetFault(std::string_view path, Fault fault);
+    // The team chat's rooms, for the parts of the backend that announce something in them.
+    ChatRooms& Chat();
+
     // No sync lowers a level, so a tool that sets a player back must say so here. May be called from any thread.
     void CapLevel(const std::string& userId, int level);
 
@@ -48,7 +54,10 @@ private:
     std::map<std::string, Fault> _faults;
     std::mutex _dispatcherMutex;
     std::unique_ptr<Dispatcher> _dispatcher;
-    std::unique_ptr<HttpServer> _server;  // last, so that its thread ends before the rest goes
+    std::unique_ptr<ChatTeams> _chatTeams;
+    std::unique_ptr<ChatRooms> _chatRooms;
+    std::unique_ptr<ChatSocketServer> _chatServer;  // after what its thread uses
+    std::unique_ptr<HttpServer> _server;            // last, so that its thread ends before the rest goes
 };
 
 }  // namespace tandix::backend
