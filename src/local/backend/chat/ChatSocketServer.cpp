@@ -85,7 +85,8 @@ public:
         timeouts.idle_timeout = websocket::stream_base::none();
         timeouts.keep_alive_pings = false;
         _ws.set_option(timeouts);
-        _ws.read_message_max(ChatSocketServer::MaxPayloadBytes);
+        // Past the payload a frame is refused with the code that says so; far past it, the connection is cut.
+        _ws.read_message_max(4 * ChatSocketServer::MaxPayloadBytes);
         _ws.async_accept(request, [self = shared_from_this()](ErrorCode error) {
             if (error) return self->End();
             self->_isOpen = true;
@@ -112,9 +113,10 @@ public:
 
     void Abort() { End(); }
 
-    void Close() {
+    void Close(websocket::close_code code = websocket::close_code::normal) {
         if (_ended || _closing) return;
         _closing = true;
+        _closeCode = code;
         if (_outgoing.empty()) CloseHandshake();
     }
 
@@ -141,8 +143,9 @@ private:
 
     void Read() {
         _ws.async_read(_buffer, [self = shared_from_this()](ErrorCode error, std::size_t) {
-            // Beast has already closed a peer whose frame was too large with the code that says so.
             if (error) return self->End();
+            if (self->_buffer.size() > ChatSocketServer::MaxPayloadBytes)
+                return self->Close(websocket::close_code::too_big);
             if (!self->_ws.got_text()) return self->Close();
             const std::string frame = beast::buffers_to_string(self->_buffer.data());
             self->_buffer.consume(self->_buffer.size());
@@ -258,7 +261,7 @@ private:
     void CloseHandshake() {
         Leave();
         if (!_isOpen) return End();
-        _ws.async_close(websocket::close_code::normal, [self = shared_from_this()](ErrorCode) { self->End(); });
+        _ws.async_close(_closeCode, [self = shared_from_this()](ErrorCode) { self->End(); });
     }
 
     void End() {
@@ -286,6 +289,7 @@ private:
     bool _awaitingPong = false;
     bool _closing = false;
     bool _ended = false;
+    websocket::close_code _closeCode = websocket::close_code::normal;
 };
 
 }  // namespace

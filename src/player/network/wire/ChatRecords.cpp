@@ -38,7 +38,7 @@ bool IsSentByClients(ChatMessageTypes type) {
 }
 
 std::optional<ReturnCodes> ReadAckCode(const json::Value& value) {
-    std::optional<std::int64_t> number = value.IsNumber() ? value.ToInt64() : std::nullopt;
+    std::optional<std::int64_t> number = value.IsInt() ? value.ToInt64() : std::nullopt;
     const std::string text = value.IsText() ? value.AsText() : std::string();
     if (value.IsText()) number = text::ParseInt64(text);
     if (number) {
