@@ -7,6 +7,7 @@ class Router;
 // Each is defined by one file in features/.
 void AddAccountRoutes(Router& router);
 void AddGeolocationRoutes(Router& router);
+void AddGuildRoutes(Router& router);
 void AddOfferRoutes(Router& router);
 void AddModelRoutes(Router& router);
 void AddPageRoutes(Router& router);
@@ -22,6 +23,7 @@ void AddWaitingHelpRoutes(Router& router);
 inline void AddAllRoutes(Router& router) {
     AddAccountRoutes(router);
     AddGeolocationRoutes(router);
+    AddGuildRoutes(router);
     AddOfferRoutes(router);
     AddModelRoutes(router);
     AddPageRoutes(router);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "local/backend/Features.h"
+#include "local/backend/features/GuildWorld.h"
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/frame/Router.h"
 
@@ -11,6 +12,7 @@ namespace tandix::backend {
 namespace {
 
 ReturnCodes GetWaitingHelps(RequestContext& context, const BaseRequestDTO&, GetWaitingHelpsResponseDTO& answer) {
+    guild::Advance(context);  // team mates may have sent lives meanwhile
     answer.waitingHelps = context.Load<WaitingHelps>().lives;
     return ReturnCodes::OK;
 }
@@ -18,6 +20,23 @@ ReturnCodes GetWaitingHelps(RequestContext& context, const BaseRequestDTO&, GetW
 ReturnCodes ClearWaitingHelps(RequestContext& context, const ClearWaitingHelpsRequestDTO& request, BaseResponseDTO&) {
     auto helps = context.Load<WaitingHelps>();
     std::erase_if(helps.lives, [&](const WaitingHelpDTO& help) {
+        return std::ranges::count(request.clearHelpIds, help.helpId) > 0;
+    });
+    context.Save(helps);
+    return ReturnCodes::OK;
+}
+
+ReturnCodes GetWaitingSagaHelps(RequestContext& context, const BaseRequestDTO&,
+                                GetWaitingSagaHelpsResponseDTO& answer) {
+    guild::Advance(context);
+    answer.waitingSagaHelps = context.Load<WaitingHelps>().sagaItems;
+    return ReturnCodes::OK;
+}
+
+ReturnCodes ClearWaitingSagaHelps(RequestContext& context, const ClearWaitingHelpsRequestDTO& request,
+                                  BaseResponseDTO&) {
+    auto helps = context.Load<WaitingHelps>();
+    std::erase_if(helps.sagaItems, [&](const WaitingHelpDTO& help) {
         return std::ranges::count(request.clearHelpIds, help.helpId) > 0;
     });
     context.Save(helps);
@@ -37,6 +56,8 @@ ReturnCodes ClaimWaitingGoldHelp(RequestContext& context, const BaseRequestDTO&,
 void AddWaitingHelpRoutes(Router& router) {
     router.Add(endpoints::GetWaitingHelps, GetWaitingHelps);
     router.Add(endpoints::ClearWaitingHelps, ClearWaitingHelps);
+    router.Add(endpoints::GetWaitingSagaHelps, GetWaitingSagaHelps);
+    router.Add(endpoints::ClearWaitingSagaHelps, ClearWaitingSagaHelps);
     router.Add(endpoints::ClaimWaitingGoldHelp, ClaimWaitingGoldHelp);
 }
 

@@ -1,0 +1,197 @@
+// Lives asked for and given between team mates, and the battle-pass gifts they claim from each other.
+
+#include <algorithm>
+
+#include "local/backend/features/GuildWorld.h"
+#include "local/backend/frame/Router.h"
+#include "platform/runtime/Saturating.h"
+#include "platform/storage/Database.h"
+
+namespace tandix::backend::guild {
+namespace {
+
+constexpr int RequestCooldown = 240 * 60;  // seconds between two requests for lives
+constexpr int RequestedLives = 5;
+constexpr int WindowLength = DaySeconds;  // of the send and the claim limits
+constexpr int MaxPerWindow = 15;
+
+// A limit of so many in a window that starts with the first of them.
+struct Window {
+    int end = 0;
+    int count = 0;
+
+    void Fields(json::Fields& f) { f("end", end)("count", count); }
+
+    // Starts a new window when the last one is over.
+    void Renew(int now) {
+        if (now < end) return;
+        end = now + WindowLength;
+        count = 0;
+    }
+    bool IsFull() const { return count >= MaxPerWindow; }
+};
+
+struct HelpLimits {
+    static constexpr std::string_view DocumentName = "teamHelpLimits";
+
+    int nextRequestAt = 0;
+    Window sends;
+    Window claims;
+    int nextSagaRequestAt = 0;
+    Window sagaSends;
+
+    void Fields(json::Fields& f) {
+        f("nextRequestAt", nextRequestAt)("sends", sends)("claims", claims);
+        f("nextSagaRequestAt", nextSagaRequestAt)("sagaSends", sagaSends);
+    }
+};
+
+// Opens a request of that kind once its cooldown is over; answers when the next one may be made.
+ReturnCodes OpenRequest(RequestContext& context, HelpKind kind, int& nextAt, int& remaining) {
+    Advance(context);
+    const auto team = TeamOf(context, context.userId);
+    if (!team) return ReturnCodes::NotJoinedGuild;
+    auto limits = context.Load<HelpLimits>();
+    int& next = kind == HelpKind::Lives ? limits.nextRequestAt : limits.nextSagaRequestAt;
+    if (Now(context) < next) {
+        nextAt = next;
+        remaining = next - Now(context);
+        return ReturnCodes::AlreadyRequestHelp;
+    }
+    OpenHelpRequest(context, context.userId, *team, kind, RequestedLives, Now(context));
+    next = Now(context) + RequestCooldown;
+    context.Save(limits);
+    nextAt = next;
+    remaining = RequestCooldown;
+    return ReturnCodes::OK;
+}
+
+ReturnCodes RequestHelp(RequestContext& context, const BaseRequestDTO&, RequestGuildHelpResponseDTO& answer) {
+    return OpenRequest(context, HelpKind::Lives, answer.guildHelpNextRequestTimestamp,
+                       answer.guildHelpRemainingRequestTimestamp);
+}
+
+ReturnCodes RequestSagaHelp(RequestContext& context, const BaseRequestDTO&, RequestGuildSagaHelpResponseDTO& answer) {
+    return OpenRequest(context, HelpKind::SagaItems, answer.guildSagaHelpNextRequestTimestamp,
+                       answer.guildSagaHelpRemainingRequestTimestamp);
+}
+
+void CountWeeklyHelp(RequestContext& context, const std::string& userId) {
+    const int week = Now(context) / (7 * DaySeconds);
+    context.database.Execute(
+        "UPDATE guild_members SET weekly_help = CASE WHEN help_week = ? THEN weekly_help + 1 ELSE 1 END, "
+        "help_week = ?, score = score + 1 WHERE user_id = ?",
+        {week, week, userId});
+}
+
+// The answer's window fields, whatever its code.
+template <class Answer>
+void Describe(const Window& window, int now, int Answer::* next, int Answer::* remaining, int Answer::* count,
+              Answer& answer) {
+    answer.*next = window.end;
+    answer.*remaining = std::max(0, window.end - now);
+    answer.*count = window.count;
+}
+
+// What a send answers, whether lives or saga-map items go.
+struct Sent {
+    int* next;
+    int* remaining;
+    int* count;
+    std::string* requestUserId;
+    WaitingHelpDTO* waitingHelp;
+};
+
+ReturnCodes Send(RequestContext& context, HelpKind kind, const std::string& requestUserId, const Sent& answer) {
+    Advance(context);
+    const auto team = TeamOf(context, context.userId);
+    if (!team) return ReturnCodes::NotJoinedGuild;
+    auto limits = context.Load<HelpLimits>();
+    Window& window = kind == HelpKind::Lives ? limits.sends : limits.sagaSends;
+    window.Renew(Now(context));
+    const auto describe = [&] {
+        *answer.next = window.end;
+        *answer.remaining = std::max(0, window.end - Now(context));
+        *answer.count = window.count;
+    };
+    describe();
+    if (window.IsFull()) return ReturnCodes::AlreadySendHelpLimitMaxed;
+    if (requestUserId == context.userId || TeamOf(context, requestUserId) != team) {
+        return ReturnCodes::InvalidGuildMember;
+    }
+    const auto open = context.database.QueryRow(
+        "SELECT id, remaining FROM guild_help_requests WHERE user_id = ? AND kind = ? AND is_open = 1 AND remaining > "
+        "0",
+        {requestUserId, static_cast<int>(kind)});
+    if (!open) return ReturnCodes::AlreadyClaimed;  // nothing left to give
+    const std::string requestId = open->at(0).AsText();
+    if (context.database.QueryRow("SELECT 1 FROM guild_help_gifts WHERE request_id = ? AND sender_id = ?",
+                                  {requestId, context.userId})) {
+        return ReturnCodes::AlreadyClaimed;
+    }
+    // The count the request still waits for is the server's, whatever the sender thinks it is.
+    *answer.waitingHelp = Give(context, kind, requestId, requestUserId, context.userId, *team, open->at(1).AsInt() - 1);
+    *answer.requestUserId = requestUserId;
+    ++window.count;
+    context.Save(limits);
+    if (kind == HelpKind::Lives) CountWeeklyHelp(context, context.userId);
+    describe();
+    return ReturnCodes::OK;
+}
+
+ReturnCodes SendHelp(RequestContext& context, const SendGuildHelpRequestDTO& request,
+                     SendGuildHelpResponseDTO& answer) {
+    return Send(context, HelpKind::Lives, request.requestUserId,
+                {&answer.guildSendHelpNextResetTimestamp, &answer.guildSendHelpRemainingResetTimestamp,
+                 &answer.guildSendHelpCount, &answer.requestUserId, &answer.waitingHelp});
+}
+
+ReturnCodes SendSagaHelp(RequestContext& context, const SendGuildHelpRequestDTO& request,
+                         SendGuildSagaHelpResponseDTO& answer) {
+    return Send(context, HelpKind::SagaItems, request.requestUserId,
+                {&answer.guildSendSagaHelpNextResetTimestamp, &answer.guildSendSagaHelpRemainingResetTimestamp,
+                 &answer.guildSendSagaHelpCount, &answer.requestUserId, &answer.waitingHelp});
+}
+
+ReturnCodes ClaimBattlePassHelp(RequestContext& context, const ClaimGuildBattlePassHelpRequestDTO& request,
+                                ClaimGuildBattlePassHelpResponseDTO& answer) {
+    using A = ClaimGuildBattlePassHelpResponseDTO;
+    Advance(context);
+    const auto team = TeamOf(context, context.userId);
+    if (!team) return ReturnCodes::NotJoinedGuild;
+    auto limits = context.Load<HelpLimits>();
+    limits.claims.Renew(Now(context));
+    const auto describe = [&] {
+        Describe(limits.claims, Now(context), &A::guildClaimBattlePassHelpNextResetTimestamp,
+                 &A::guildClaimBattlePassHelpRemainingResetTimestamp, &A::guildClaimBattlePassHelpCount, answer);
+    };
+    describe();
+    if (limits.claims.IsFull()) return ReturnCodes::AlreadyClaimBattlePassHelpLimitMaxed;
+    if (request.sendUserId == context.userId || TeamOf(context, request.sendUserId) != team) {
+        return ReturnCodes::InvalidGuildMember;
+    }
+    ++limits.claims.count;
+    context.Save(limits);
+    answer.sendUserId = request.sendUserId;
+    describe();
+    return ReturnCodes::OK;
+}
+
+}  // namespace
+
+void EchoHelpLimits(const RequestContext& context, int& nextRequestAt, int& sendWindowEnd, int& sendCount) {
+    const auto limits = context.Load<HelpLimits>();
+    nextRequestAt = limits.nextRequestAt;
+    sendWindowEnd = limits.sends.end;
+    sendCount = limits.sends.count;
+}
+
+void AddHelpRoutes(Router& router) {
+    router.Add(endpoints::RequestGuildHelp, RequestHelp);
+    router.Add(endpoints::SendGuildHelp, SendHelp);
+    router.Add(endpoints::RequestGuildSagaHelp, RequestSagaHelp);
+    router.Add(endpoints::SendGuildSagaMapHelp, SendSagaHelp);
+    router.Add(endpoints::ClaimGuildBattlePassHelp, ClaimBattlePassHelp);
+}
+
+}  // namespace tandix::backend::guild
