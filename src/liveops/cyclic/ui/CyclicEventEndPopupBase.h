@@ -20,6 +20,7 @@ protected:
 
     void ArrangePopup() override;
     void OnCloseButtonClicked() override;
+    void OnHandleBackButton() override { OnCloseButtonClicked(); }
     void OnClaimButtonClicked();
 };
 

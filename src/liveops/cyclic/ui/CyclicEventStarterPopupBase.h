@@ -18,6 +18,7 @@ protected:
 
     void ArrangePopup() override;
     void OnCloseButtonClicked() override;
+    void OnHandleBackButton() override { OnCloseButtonClicked(); }
     void OnCheckItOutButtonClicked();
 };
 
