@@ -1,21 +1,40 @@
 #include "local/backend/LocalBackend.h"
 
+#include <utility>
+
 #include "local/backend/Features.h"
+#include "local/backend/chat/BackendChatTeams.h"
+#include "local/backend/chat/ChatRooms.h"
+#include "local/backend/chat/ChatSocketServer.h"
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/frame/Dispatcher.h"
 #include "local/backend/frame/HttpServer.h"
+#include "platform/json/Json.h"
+#include "platform/storage/Database.h"
 
 namespace tandix::backend {
 
 LocalBackend::LocalBackend(Options options) : _server(std::make_unique<HttpServer>(options.port, options.limits)) {
     Router router;
     AddAllRoutes(router);
+    const json::Value& settings = options.settings;
+    ChatRooms::Options chat{.key = settings["chatCipherKey"].AsText(),
+                            .iv = settings["chatCipherIv"].AsText(),
+                            .clock = [this, clock = options.clock] { return static_cast<int>(clock() + _clockOffset); },
+                            .seed = static_cast<std::uint64_t>(settings["localChatSeed"].AsInt64(1))};
     _dispatcher =
         std::make_unique<Dispatcher>(std::move(router), options.databasePath, std::move(options.settings), BaseUrl());
+    _chatTeams = std::make_unique<BackendChatTeams>([this](const std::function<void(RequestContext&)>& run) {
+        const std::scoped_lock lock(_dispatcherMutex);
+        _dispatcher->Edit({}, run);
+    });
+    _chatRooms = std::make_unique<ChatRooms>(*_chatTeams, std::move(chat));
+    _chatServer = std::make_unique<ChatSocketServer>(*_chatRooms);
     _server->Start(
-        [this, clock = std::move(options.clock)](const ServerRequest& request) {
+        [this, clock = std::move(options.clock)](const ServerRequest& request) -> std::optional<ServerResponse> {
+            if (request.target.path == chat::Path) return _chatServer->Answer(request);
             const std::scoped_lock lock(_dispatcherMutex);
-            return _dispatcher->Answer(request, clock(), FaultFor(request.target.path));
+            return _dispatcher->Answer(request, clock() + _clockOffset, FaultFor(request.target.path));
         },
         // The routes are fixed once the dispatcher is made, so this needs no lock.
         [this](HttpMethod method, const std::string& path) { return _dispatcher->BodyLimitFor(method, path); });
@@ -31,6 +50,10 @@ std::string LocalBackend::BaseUrl() const {
     return "http://127.0.0.1:" + std::to_string(Port());
 }
 
+ChatRooms& LocalBackend::Chat() {
+    return *_chatRooms;
+}
+
 void LocalBackend::SetFault(std::string_view path, Fault fault) {
     const std::scoped_lock lock(_faultsMutex);
     _faults[std::string(path.substr(0, path.find('?')))] = fault;
@@ -44,6 +67,50 @@ void LocalBackend::CapLevel(const std::string& userId, int level) {
         player->userData.currentLevel = level;
         context.Save(*player);
     });
+}
+
+bool LocalBackend::SetPlayerField(const std::string& userId, std::string_view pointer, const json::Value& value) {
+    const std::scoped_lock lock(_dispatcherMutex);
+    bool isSet = false;
+    _dispatcher->Edit(userId, [&](RequestContext& context) {
+        const auto player = context.Find<StoredPlayer>(context.userId);
+        if (!player) return;
+        json::Value document = json::ToValue(*player);
+        auto* field = const_cast<json::Value*>(std::as_const(document).FindPointer(pointer));
+        if (!field || pointer.empty()) return;
+        *field = value;
+        StoredPlayer edited;
+        if (!json::ReadInto(document, edited) || json::ToValue(edited) != document) return;
+        context.Save(edited);
+        isSet = true;
+    });
+    return isSet;
+}
+
+json::Value LocalBackend::SavePlayer(const std::string& userId) {
+    const std::scoped_lock lock(_dispatcherMutex);
+    json::Value documents = json::Value::Object();
+    _dispatcher->Edit(userId, [&](RequestContext& context) {
+        for (const SqlRow& row :
+             context.database.Query("SELECT name, content FROM documents WHERE owner = ?", {userId}))
+            documents.Set(row.at(0).AsText(), json::Parse(row.at(1).AsText()).value_or(json::Value()));
+    });
+    return documents;
+}
+
+void LocalBackend::RestorePlayer(const std::string& userId, const json::Value& documents) {
+    const std::scoped_lock lock(_dispatcherMutex);
+    _dispatcher->Edit(userId, [&](RequestContext& context) {
+        context.DeleteDocuments();
+        for (const auto& [name, content] : documents.Members()) {
+            context.database.Execute("INSERT INTO documents VALUES (?, ?, ?)", {userId, name, json::Write(content)});
+        }
+    });
+}
+
+void LocalBackend::SetSetting(std::string_view key, json::Value value) {
+    const std::scoped_lock lock(_dispatcherMutex);
+    _dispatcher->SetSetting(key, std::move(value));
 }
 
 Fault LocalBackend::FaultFor(const std::string& path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,6 +15,9 @@
 
 namespace tandix::backend {
 
+class ChatRooms;
+class ChatSocketServer;
+class ChatTeams;
 class Dispatcher;
 class HttpServer;
 
@@ -40,17 +44,34 @@ public:
 
     // Holds for that path until it is replaced. May be called from any thread.
     void SetFault(std::string_view path, Fault fault);
+    // The team chat's rooms, for the parts of the backend that announce something in them.
+    ChatRooms& Chat();
+
     // No sync lowers a level, so a tool that sets a player back must say so here. May be called from any thread.
     void CapLevel(const std::string& userId, int level);
+    // For tools. Sets one field of the server's copy of a player, named by a JSON pointer into the stored document
+    // ("/userData/currentLevel"). False when there is no such player or field, or the value does not fit it.
+    bool SetPlayerField(const std::string& userId, std::string_view pointer, const json::Value& value);
+    // For tools. Every document the server keeps for that player, by name; RestorePlayer puts them back as they were.
+    json::Value SavePlayer(const std::string& userId);
+    void RestorePlayer(const std::string& userId, const json::Value& documents);
+    // For tools. The server's clock runs this many seconds ahead of the one it was given (behind when negative).
+    void SetClockOffset(std::int64_t seconds) { _clockOffset = seconds; }
+    // For tools. Replaces one setting from now on, as if it had been written so.
+    void SetSetting(std::string_view key, json::Value value);
 
 private:
     Fault FaultFor(const std::string& path) const;
 
     mutable std::mutex _faultsMutex;
     std::map<std::string, Fault> _faults;
+    std::atomic<std::int64_t> _clockOffset = 0;
     std::mutex _dispatcherMutex;
     std::unique_ptr<Dispatcher> _dispatcher;
-    std::unique_ptr<HttpServer> _server;  // last, so that its thread ends before the rest goes
+    std::unique_ptr<ChatTeams> _chatTeams;
+    std::unique_ptr<ChatRooms> _chatRooms;
+    std::unique_ptr<ChatSocketServer> _chatServer;  // after what its thread uses
+    std::unique_ptr<HttpServer> _server;            // last, so that its thread ends before the rest goes
 };
 
 }  // namespace tandix::backend

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ads/models/ModelServices.h"
 #include "local/backend/Features.h"
@@ -88,6 +89,12 @@ Value Churn(const Value& payload) {
     return Value::Object({{"L4_churn_prob", std::clamp(attempts / 8, 0.05f, 0.95f)}});
 }
 
+// The setting "localModelAnswers" may hold, under a model's endpoint name, the entry that it answers instead.
+std::optional<Value> ScriptedAnswer(const RequestContext& context, const ModelService& service) {
+    const Value& answer = context.settings["localModelAnswers"][service.endpointName];
+    return answer.IsNull() ? std::nullopt : std::optional(answer);
+}
+
 // Made on first use, since that takes a while.
 crypto::RsaKeyPair KeysOf(RequestContext& context, const ModelService& service) {
     const auto row = context.database.QueryRow("SELECT public_key, private_key FROM model_keys WHERE endpoint = ?",
@@ -113,7 +120,7 @@ ServerResponse Predict(RequestContext& context, const ServerRequest& request, co
     Value answer = Value::Object({
         {"model_name", std::string("local_") + service.endpointName},
         {"model_version", "1"},
-        {"result", Value::Array({model(payload)})},
+        {"result", Value::Array({ScriptedAnswer(context, service).value_or(model(payload))})},
         {"request_id", crypto::Md5Hex(payload["user_id"].AsText() + std::to_string(context.now))},
         {"status", "ok"},
     });

@@ -25,6 +25,7 @@ public:
     std::size_t BodyLimitFor(HttpMethod method, const std::string& path) const;
     // Runs `edit` as that player, in a transaction of its own.
     void Edit(const std::string& userId, const std::function<void(RequestContext&)>& edit);
+    void SetSetting(std::string_view key, json::Value value) { _settings.Set(key, std::move(value)); }
 
 private:
     void OpenDatabase(const std::string& path);
