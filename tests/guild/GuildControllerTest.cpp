@@ -1,5 +1,6 @@
 #include "guild/GuildController.h"
 
+#include "core/Shorthands.h"
 #include "core/time/TimeController.h"
 #include "guild/SyncGate.h"
 #include "guild/star_chest/GuildStarChestController.h"
@@ -147,7 +148,36 @@ TEST_F(GuildControllerTest, EveryBadAnswerOnATeamEndpointEndsInOneCompletionAndG
          [](auto& codes) {
              Guilds().GetSuggestedGuilds({Unowned, [&codes](ReturnCodes code, const auto&) { codes.push_back(code); }});
          }},
+        {"/guild/searchAppropriateGuilds",
+         [](auto& codes) {
+             Guilds().SearchGuilds("Happy",
+                                   {Unowned, [&codes](ReturnCodes code, const auto&) { codes.push_back(code); }});
+         }},
+        {"/guild/getGuild", [&](auto& codes) { Guilds().GetGuild(team, Into<GuildInfoDTO>(codes)); }},
         {"/guild/joinGuild", [&](auto& codes) { Guilds().JoinGuild(team, Into<GuildInfoDTO>(codes)); }},
+        {"/guild/updateGuild",
+         [&](auto& codes) {
+             Guilds().UpdateGuild(team, "New Name", "", -1, -1,
+                                  {Unowned, [&codes](ReturnCodes c) { codes.push_back(c); }});
+         }},
+        {"/guild/promoteGuildMember",
+         [&](auto& codes) {
+             Guilds().PromoteGuildMember("x", team, {Unowned, [&codes](ReturnCodes c) { codes.push_back(c); }});
+         }},
+        {"/guild/demoteGuildMember",
+         [&](auto& codes) {
+             Guilds().DemoteGuildMember("x", team, {Unowned, [&codes](ReturnCodes c) { codes.push_back(c); }});
+         }},
+        {"/guild/acceptApplyGuild",
+         [&](auto& codes) { Guilds().AcceptApplyGuild("x", team, Into<AcceptApplyGuildResponseDTO>(codes)); }},
+        {"/guild/rejectApplyGuild",
+         [&](auto& codes) { Guilds().RejectApplyGuild("x", team, Into<RejectApplyGuildResponseDTO>(codes)); }},
+        {"/guild/claimGuildBattlePassHelp",
+         [&](auto& codes) {
+             Guilds().OnGuildBattlePassHelpClaim.Add(
+                 {Unowned, [&codes](ReturnCodes c, const std::string&) { codes.push_back(c); }});
+             Guilds().ClaimGuildBattlePassHelp("someone");
+         }},
         {"/guild/createGuild",
          [&](auto& codes) { Guilds().CreateGuild("Faulty Team", "", 0, 1, 1, Into<GuildInfoDTO>(codes)); }},
         {"/guild/leaveGuild",
@@ -202,14 +232,123 @@ TEST_F(GuildControllerTest, EveryBadAnswerOnATeamEndpointEndsInOneCompletionAndG
             Do(fmt::format("fault {} off", operation.path));
             EXPECT_THAT(codes, testing::ElementsAre(code)) << operation.path << " " << fault;
             Guilds().OnGuildHelpSend.Clear();
+            Guilds().OnGuildBattlePassHelpClaim.Clear();
         }
     }
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(Player().GetGuildData().guildId, team);
     EXPECT_EQ(Player().GetGuildSendHelpCount(), 4);  // an answer that never came resets nothing
+    EXPECT_EQ(Player().GetGuildClaimBattlePassHelpCount(), 0);
     ASSERT_TRUE(Controllers().GuildTournamentController->IsUserJoinedGuildTournament());
     EXPECT_EQ(Player().GetGuildTournamentStarAmountDelta(), 4 * 7);  // the stars wait for a report that arrives
     EXPECT_TRUE(Player().GetAppliedGuilds().empty());
+}
+
+TEST_F(GuildControllerTest, AppliesAndHearsFromSimulatedLeadersWhoAcceptOrRefuse) {
+    Start();
+    std::string welcoming, strict;
+    Guilds().SearchGuilds("apply", {Unowned, [](ReturnCodes, const auto&) {}});  // names are searched, not texts
+    Guilds().GetSuggestedGuilds({Unowned, [&](ReturnCodes, const std::vector<GuildInfoDTO>& guilds) {
+                                     for (const GuildInfoDTO& info : guilds) {
+                                         const std::string& text = info.guild.guildDescription;
+                                         if (info.guild.status != 0) continue;
+                                         if (text.find("apply") != std::string::npos) welcoming = info.guildId;
+                                         if (text.find("only") != std::string::npos) strict = info.guildId;
+                                     }
+                                 }});
+    Do("wait 0.5");
+    ASSERT_FALSE(welcoming.empty());
+    ASSERT_FALSE(strict.empty());
+
+    std::vector<ReturnCodes> codes;
+    Guilds().ApplyGuild(strict, Into<ApplyGuildResponseDTO>(codes));
+    Do("wait 0.5");
+    Guilds().ApplyGuild(strict, Into<ApplyGuildResponseDTO>(codes));
+    Do("wait 0.5");
+    EXPECT_THAT(codes, testing::ElementsAre(ReturnCodes::OK, ReturnCodes::AlreadyAppliedToGuild));
+    EXPECT_THAT(Player().GetAppliedGuilds(), testing::ElementsAre(strict));
+
+    Do("skip 600");
+    codes.clear();
+    Guilds().CheckAppliedGuilds(Player().GetAppliedGuilds(), Into<CheckAppliedGuildsResponseDTO>(codes));
+    Do("wait 0.5");
+    EXPECT_THAT(codes, testing::ElementsAre(ReturnCodes::OK));
+    EXPECT_TRUE(Player().GetAppliedGuilds().empty());  // refused
+    EXPECT_FALSE(Guilds().IsUserJoinedGuild());
+
+    Guilds().ApplyGuild(welcoming, Into<ApplyGuildResponseDTO>(codes));
+    Do("wait 0.5\nskip 600");
+    const int gold = Gold();
+    codes.clear();
+    Guilds().CheckAppliedGuilds(Player().GetAppliedGuilds(), Into<CheckAppliedGuildsResponseDTO>(codes));
+    Do("wait 0.5");
+    EXPECT_THAT(codes, testing::ElementsAre(ReturnCodes::AlreadyJoinedGuild));
+    EXPECT_EQ(Player().GetGuildData().guildId, welcoming);
+    EXPECT_EQ(Gold(), gold + GuildController::FirstJoinReward);
+    EXPECT_TRUE(Player().GetAppliedGuilds().empty());
+}
+
+TEST_F(GuildControllerTest, LeadsATeamThatSimulatedPlayersJoin) {
+    Start();
+    ASSERT_EQ(Create("Open House"), ReturnCodes::OK);
+    std::optional<GuildInfoDTO> info;
+    std::vector<ReturnCodes> codes;
+    for (int day = 0; day < 6; day += 3) {
+        Do("skip 259200\nwait 1");
+        Guilds().GetGuild(Player().GetGuildData().guildId, Into<GuildInfoDTO>(codes, &info));
+        Do("wait 0.5");
+    }
+    ASSERT_TRUE(info);
+    ASSERT_GE(info->guild.members.size(), 3u) << "nobody came in six days";
+    EXPECT_EQ(info->guild.members[0].memberId, Player().GetUserId());
+    const std::string team = info->guildId, mate = info->guild.members[1].memberId,
+                      other = info->guild.members[2].memberId;
+
+    const auto code = [&](auto operation) {
+        std::vector<ReturnCodes> answers;
+        operation(Callback<ReturnCodes>{Unowned, [&](ReturnCodes c) { answers.push_back(c); }});
+        Do("wait 0.5");
+        return answers.size() == 1 ? answers[0] : ReturnCodes::InternalServerError;
+    };
+    EXPECT_EQ(code([&](auto done) { Guilds().PromoteGuildMember(mate, team, done); }), ReturnCodes::OK);
+    EXPECT_EQ(code([&](auto done) { Guilds().DemoteGuildMember(other, team, done); }), ReturnCodes::InvalidGuildMember);
+    EXPECT_EQ(code([&](auto done) { Guilds().DemoteGuildMember(mate, team, done); }), ReturnCodes::OK);
+    EXPECT_EQ(code([&](auto done) { Guilds().KickGuildMember(other, team, done); }), ReturnCodes::OK);
+    int updates = 0;
+    Guilds().OnGuildUpdate.Add({Unowned, [&] { ++updates; }});
+    EXPECT_EQ(code([&](auto done) { Guilds().UpdateGuild(team, "Open House", "Fresh words", 0, 0, done); }),
+              ReturnCodes::OK);
+    EXPECT_EQ(updates, 1);
+
+    Guilds().GetGuild(team, Into<GuildInfoDTO>(codes, &info));
+    Do("wait 0.5");
+    EXPECT_EQ(info->guild.coLeaderMemberId, "");
+    EXPECT_EQ(info->guild.guildDescription, "Fresh words");
+    EXPECT_EQ(info->guild.status, 0);
+    EXPECT_TRUE(std::ranges::none_of(info->guild.members, [&](const auto& m) { return m.memberId == other; }));
+
+    // A plain member of someone else's team may do none of it.
+    Guilds().LeaveGuild(team, {});
+    Do("wait 0.5");
+    const std::string elsewhere = OpenTeam();
+    ASSERT_EQ(Join(elsewhere), ReturnCodes::OK);
+    EXPECT_EQ(code([&](auto done) { Guilds().KickGuildMember(mate, elsewhere, done); }),
+              ReturnCodes::InvalidAuthorization);
+}
+
+TEST_F(GuildControllerTest, TakesTheSendCountFromEveryAnswerThatCame) {
+    Start();
+    ASSERT_EQ(Join(OpenTeam()), ReturnCodes::OK);
+    Player().SetGuildSendHelpCount(4);
+    Guilds().SendGuildHelp("nobody who asked", 4);
+    Do("wait 0.5");
+    EXPECT_EQ(Player().GetGuildSendHelpCount(), 0);  // the backend's count of a fresh window
+
+    Player().SetGuildSendHelpCount(4);
+    Do("fault /guild/sendGuildHelp code 8");
+    Guilds().SendGuildHelp("nobody who asked", 4);
+    Do("wait 0.5\nfault /guild/sendGuildHelp off");
+    EXPECT_EQ(Player().GetGuildSendHelpCount(), 0);
 }
 
 TEST_F(GuildControllerTest, AsksForLivesOnceACooldownAndLetsMatesSendThem) {
@@ -265,6 +404,15 @@ TEST_F(GuildControllerTest, FillsAStarChestWithTheStarsOfLevelsAndHandsTheShareO
     EXPECT_GT(handedOver[0].InfiniteLifeRewardMinutes, 0);
     EXPECT_FALSE(Player().GetLastClaimedGuildStarChestId().empty());
     Do("until popup ChestRewardPopup");
+
+    // Opening the chest grants it, after telling the counters to hold still.
+    const int gold = Gold();
+    std::vector<int> goldWhenOpened;
+    chest.OnGuildStarChestRewardChestOpen.Add({Unowned, [&](const ItemRewards&) { goldWhenOpened.push_back(Gold()); }});
+    Do("wait 1\ntap Open\nwait 1\ntap Claim\nwait 2");
+    EXPECT_THAT(goldWhenOpened, testing::ElementsAre(gold));
+    EXPECT_EQ(Gold(), gold + handedOver[0].GoldRewardAmount);
+    EXPECT_GT(Player().GetInfiniteLifeTimestamp(), ServerNow());
 
     std::vector<ReturnCodes> codes;
     chest.ClaimGuildStarChestReward(
