@@ -119,13 +119,15 @@ TEST_F(BackendChatTest, TheTeamsTablesDecideWhoTalksAndWhatGiftTravels) {
     text.message = "done";
     bobChat.SendTextMessageToChatServer(Type::UpdateChat, text);
 
-    ASSERT_TRUE(Until([&] { return heard["ann"].Texts().size() == 1; }));
+    // Two sockets: what each sent reaches the other in no fixed order.
+    ASSERT_TRUE(Until([&] { return heard["ann"].Texts().size() == 1 && !heard["bob"].gifts.empty(); }));
+    Until([] { return false; }, 0.3f);
     EXPECT_THAT(heard["bob"].gifts, testing::ElementsAre(gift.waitingHelp.helpId));
     std::vector<Type> annHeard;
     for (const auto& [type, message] : heard["ann"].messages) {
         if (type != Type::WelcomeChat && type != Type::JoinChat) annHeard.push_back(type);
     }
-    EXPECT_THAT(annHeard, testing::ElementsAre(Type::RequestHelp, Type::SendHelp, Type::UpdateChat))
+    EXPECT_THAT(annHeard, testing::UnorderedElementsAre(Type::RequestHelp, Type::SendHelp, Type::UpdateChat))
         << "one gift, no kick";
     EXPECT_TRUE(annChat.IsConnectedToChatServer());
 }
