@@ -104,6 +104,12 @@ public:
     void ShowSeasonalEventMultiplierTimeoutWarningPopup(struct BoosterMultiplierTimeoutPopupArgs args);
     void ShowDailyRewardPopup(struct DailyRewardPopupArgs args);
     void ShowWheelOfFortunePopup(struct WheelOfFortunePopupArgs args);
+    void ShowItemCollectEventProgressPopup(bool fromStarterPopup);
+    void ShowItemCollectEventStartPopup();
+    void ShowItemCollectEventEndPopup();
+    void ShowStreakEventProgressPopup(bool fromStarterPopup);
+    void ShowStreakEventStartPopup();
+    void ShowStreakEventEndPopup();
 
     // Rewards and the store
     void ShowLifePopup(struct LifePopupArgs args);
