@@ -6,6 +6,7 @@ class Router;
 
 // Each is defined by one file in features/.
 void AddAccountRoutes(Router& router);
+void AddEditorLevelRoutes(Router& router);
 void AddGeolocationRoutes(Router& router);
 void AddOfferRoutes(Router& router);
 void AddModelRoutes(Router& router);
@@ -21,6 +22,7 @@ void AddWaitingHelpRoutes(Router& router);
 
 inline void AddAllRoutes(Router& router) {
     AddAccountRoutes(router);
+    AddEditorLevelRoutes(router);
     AddGeolocationRoutes(router);
     AddOfferRoutes(router);
     AddModelRoutes(router);

@@ -48,4 +48,8 @@ void LocalSharing::ShareText(const std::string& subject, const std::string& mess
     ShowDraft("Share", Icon::Friends, {Field("Subject", subject), Field("Message", message)}, message);
 }
 
+void LocalSharing::ShareFile(const std::string& path, const std::string& message) {
+    ShowDraft("Share", Icon::Friends, {Field("File", path), Field("Message", message)}, path);
+}
+
 }  // namespace tandix
