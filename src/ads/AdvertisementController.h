@@ -137,7 +137,7 @@ private:
     void OnAppOpenHidden(AdUnit adUnit, const MediatedAd* ad);
 
     // AdvertisementControllerLimits.cpp
-    static bool IsNewDayFor(const std::string& counter, int checkDay);
+    bool IsNewDayFor(const std::string& counter, int checkDay);
 
     // AdvertisementControllerLoading.cpp
     void ListenToLoads();
@@ -183,6 +183,9 @@ private:
     int _interLoadWait = MinAdLoadRetryWait;
 
     TaskHandle _clearFreezeMarker;
+    /// Of each daily counter, the days of the check last written to the support log: it is written only when they
+    /// change, however often the counter is asked.
+    std::map<std::string, std::pair<int, int>> _loggedDayChecks;
     ZundLogController _logController{ZundLogLevels::Log, "AdvertisementController"};
 };
 

@@ -1,4 +1,7 @@
 #include "ads/AdvertisementController.h"
+
+#include <utility>
+
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/time/TimeController.h"
@@ -14,7 +17,10 @@ int Today() {
 }  // namespace
 
 bool AdvertisementController::IsNewDayFor(const std::string& counter, int checkDay) {
-    SupportLog(fmt::format("Reset {} Check. Passed Days: {} - Check Days: {}", counter, Today(), checkDay));
+    const std::pair days{Today(), checkDay};
+    const auto [logged, isFirst] = _loggedDayChecks.try_emplace(counter, days);
+    if (isFirst || std::exchange(logged->second, days) != days)
+        SupportLog(fmt::format("Reset {} Check. Passed Days: {} - Check Days: {}", counter, Today(), checkDay));
     if (checkDay >= Today()) return false;
     SupportLog("Reset " + counter);
     return true;

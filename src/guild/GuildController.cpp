@@ -1,43 +1,254 @@
+// Membership: finding, founding, joining, leaving and running a team.
+
 #include "guild/GuildController.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
 
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "player/network/NetworkController.h"
-#include "player/network/wire/GuildEventRecords.h"
-#include "player/network/wire/GuildRecords.h"
 #include "player/record/UserController.h"
 #include "player/sync/SyncController.h"
 
 namespace tandix {
+namespace {
+
+NetworkController& Network() {
+    return *Controllers().NetworkController;
+}
+
+// The record of a successful answer, or none.
+template <class Record>
+const Record* IfOk(const Record& answer) {
+    return answer.IsOk() ? &answer : nullptr;
+}
+
+}  // namespace
 
 void GuildController::OnStart() {
     Controllers().SyncController->OnCheatDetected.Add(this, &GuildController::OnCheatDetected);
 }
 
+// A player caught cheating loses the team.
 void GuildController::OnCheatDetected() {
-    if (IsUserJoinedGuild()) LeaveGuild(Controllers().UserController->GetGuildData().guildId, {});
+    if (IsUserJoinedGuild()) LeaveGuild(Player().GetGuildData().guildId, {});
 }
 
 bool GuildController::IsGuildUnlocked() const {
-    return Controllers().UserController->GetUserLevel() > LastLockedLevel;
+    return Player().GetUserLevel() > LastLockedLevel;
 }
 
 bool GuildController::IsUserJoinedGuild() const {
-    return !Controllers().UserController->GetGuildData().guildId.empty();
+    return !Player().GetGuildData().guildId.empty();
 }
 
-void GuildController::LeaveGuild(const std::string& guildId,
-                                 Callback<ReturnCodes, const std::vector<GuildInfoDTO>&> onComplete) {
-    const auto onAnswer = [this, onComplete](const GetGuildsResponseDTO& answer) {
-        if (answer.IsOk()) OnLeaveGuild();
-        onComplete(answer.serverReturnCode, answer.guilds);
+void GuildController::GetSuggestedGuilds(GuildsCallback onComplete) {
+    _onGetSuggestedGuilds = std::move(onComplete);
+    Network().GetSuggestedGuildsRequest(
+        Player().GetCountryCode(),
+        {this, [this](const GetGuildsResponseDTO& answer) {
+             _logController.Log(ZundLogLevels::Warning, fmt::format("OnGetSuggestedGuildsRequestFinished Code -> {}",
+                                                                    static_cast<int>(answer.serverReturnCode)));
+             _onGetSuggestedGuilds(answer.serverReturnCode,
+                                   answer.IsOk() ? answer.guilds : std::vector<GuildInfoDTO>{});
+         }});
+}
+
+void GuildController::SearchGuilds(const std::string& searchPattern, GuildsCallback onComplete) {
+    _onSearchGuilds = std::move(onComplete);
+    const auto onAnswer = [this](const GetGuildsResponseDTO& answer) {
+        _logController.Log(ZundLogLevels::Warning, fmt::format("SearchAppropriateGuilds Code -> {}",
+                                                               static_cast<int>(answer.serverReturnCode)));
+        _onSearchGuilds(answer.serverReturnCode, answer.IsOk() ? answer.guilds : std::vector<GuildInfoDTO>{});
     };
-    Controllers().NetworkController->LeaveGuildRequest(guildId, Controllers().UserController->GetCountryCode(),
-                                                       {this, onAnswer});
+    Network().SearchAppropriateGuildsRequest(Player().GetCountryCode(), searchPattern, {this, onAnswer});
+}
+
+void GuildController::GetGuild(const std::string& guildId, RecordCallback<GuildInfoDTO> onComplete) {
+    _onGetGuild = std::move(onComplete);
+    Network().GetGuildRequest(guildId, {this, [this](const GuildInfoDTO& answer) {
+                                            _logController.Log(ZundLogLevels::Warning,
+                                                               fmt::format("OnGetGuildRequestFinished Code -> {}",
+                                                                           static_cast<int>(answer.serverReturnCode)));
+                                            _onGetGuild(answer.serverReturnCode, IfOk(answer));
+                                        }});
+}
+
+void GuildController::CreateGuild(const std::string& guildName, const std::string& guildDescription,
+                                  int minLevelRequirement, int badgeId, int status,
+                                  RecordCallback<GuildInfoDTO> onComplete) {
+    _onCreateGuild = std::move(onComplete);
+    const auto onAnswer = [this](const GuildInfoDTO& answer) {
+        _logController.Log(ZundLogLevels::Warning, fmt::format("OnCreateGuildRequestFinished Code -> {}",
+                                                               static_cast<int>(answer.serverReturnCode)));
+        if (answer.IsOk()) {
+            CreateStep(answer.guildId);
+            // The team exists now, so it is paid for; a balance that has shrunk since the form was sent is taken
+            // down to nothing rather than below.
+            const int price = std::min(CreatePrice, std::max(Player().GetGold(), 0));
+            Player().ConsumeGold(price, "create_team", "team", "create_team", "create_team");
+        }
+        _onCreateGuild(answer.serverReturnCode, IfOk(answer));
+    };
+    Network().CreateGuildRequest(guildName, guildDescription, Player().GetCountryCode(), minLevelRequirement, badgeId,
+                                 status, {this, onAnswer});
+}
+
+void GuildController::JoinGuild(const std::string& guildId, RecordCallback<GuildInfoDTO> onComplete) {
+    _onJoinGuild = std::move(onComplete);
+    Network().JoinGuildRequest(guildId, {this, [this](const GuildInfoDTO& answer) {
+                                             _logController.Log(ZundLogLevels::Warning,
+                                                                fmt::format("OnJoinGuildRequestFinished Code -> {}",
+                                                                            static_cast<int>(answer.serverReturnCode)));
+                                             if (answer.IsOk()) JoinStep(answer.guildId);
+                                             _onJoinGuild(answer.serverReturnCode, IfOk(answer));
+                                         }});
+}
+
+void GuildController::LeaveGuild(const std::string& guildId, GuildsCallback onComplete) {
+    _onLeaveGuild = std::move(onComplete);
+    const auto onAnswer = [this](const GetGuildsResponseDTO& answer) {
+        _logController.Log(ZundLogLevels::Warning, fmt::format("OnLeaveGuildRequestFinished Code -> {}",
+                                                               static_cast<int>(answer.serverReturnCode)));
+        if (answer.IsOk()) OnLeaveGuild();
+        _onLeaveGuild(answer.serverReturnCode, answer.IsOk() ? answer.guilds : std::vector<GuildInfoDTO>{});
+    };
+    Network().LeaveGuildRequest(guildId, Player().GetCountryCode(), {this, onAnswer});
+}
+
+void GuildController::UpdateGuild(const std::string& guildId, const std::string& guildName,
+                                  const std::string& guildDescription, int minLevelRequirement, int status,
+                                  Callback<ReturnCodes> onComplete) {
+    _onUpdateGuild = std::move(onComplete);
+    const auto onAnswer = [this](const BaseResponseDTO& answer) {
+        _logController.Log(
+            fmt::format("OnUpdateGuildRequestFinished Code -> {}", static_cast<int>(answer.serverReturnCode)));
+        if (answer.IsOk()) OnGuildUpdate();
+        _onUpdateGuild(answer.serverReturnCode);
+    };
+    Network().UpdateGuildRequest(guildId, guildName, guildDescription, minLevelRequirement, status, {this, onAnswer});
+}
+
+void GuildController::PromoteGuildMember(const std::string& promoteUserId, const std::string& guildId,
+                                         Callback<ReturnCodes> onComplete) {
+    _onPromoteGuildMember = std::move(onComplete);
+    Network().PromoteGuildMemberRequest(
+        promoteUserId, guildId, {this, [this](const BaseResponseDTO& answer) {
+                                     _logController.Log(fmt::format("OnPromoteGuildMemberRequestFinished Code -> {}",
+                                                                    static_cast<int>(answer.serverReturnCode)));
+                                     _onPromoteGuildMember(answer.serverReturnCode);
+                                 }});
+}
+
+void GuildController::DemoteGuildMember(const std::string& demoteUserId, const std::string& guildId,
+                                        Callback<ReturnCodes> onComplete) {
+    _onDemoteGuildMember = std::move(onComplete);
+    Network().DemoteGuildMemberRequest(
+        demoteUserId, guildId, {this, [this](const BaseResponseDTO& answer) {
+                                    _logController.Log(fmt::format("OnDemoteGuildMemberRequestFinished Code -> {}",
+                                                                   static_cast<int>(answer.serverReturnCode)));
+                                    _onDemoteGuildMember(answer.serverReturnCode);
+                                }});
+}
+
+void GuildController::KickGuildMember(const std::string& kickUserId, const std::string& guildId,
+                                      Callback<ReturnCodes> onComplete) {
+    _onKickGuildMember = std::move(onComplete);
+    Network().KickGuildMemberRequest(kickUserId, guildId,
+                                     {this, [this](const BaseResponseDTO& answer) {
+                                          _logController.Log(fmt::format("OnKickGuildMemberRequestFinished Code -> {}",
+                                                                         static_cast<int>(answer.serverReturnCode)));
+                                          Controllers().AnalyticsController->Social("kicked_out");
+                                          _onKickGuildMember(answer.serverReturnCode);
+                                      }});
+}
+
+void GuildController::CheckAppliedGuilds(const std::vector<std::string>& appliedGuilds,
+                                         RecordCallback<CheckAppliedGuildsResponseDTO> onComplete) {
+    _onCheckAppliedGuilds = std::move(onComplete);
+    const auto onAnswer = [this](const CheckAppliedGuildsResponseDTO& answer) {
+        const ReturnCodes code = answer.serverReturnCode;
+        _logController.Log(ZundLogLevels::Warning,
+                           fmt::format("OnCheckAppliedGuildsRequestFinished Code -> {}", static_cast<int>(code)));
+        if (code == ReturnCodes::AlreadyJoinedGuild && !answer.guildId.empty()) {
+            JoinStep(answer.guildId);  // an application was accepted meanwhile
+            return _onCheckAppliedGuilds(code, nullptr);
+        }
+        if (code == ReturnCodes::OK) Player().SetAppliedGuilds(answer.appliedGuilds);
+        _onCheckAppliedGuilds(code, IfOk(answer));
+    };
+    Network().CheckAppliedGuildsResultsRequest(appliedGuilds, {this, onAnswer});
+}
+
+void GuildController::ApplyGuild(const std::string& guildId, RecordCallback<ApplyGuildResponseDTO> onComplete) {
+    _onApplyGuild = std::move(onComplete);
+    Network().ApplyGuildRequest(
+        guildId, {this, [this](const ApplyGuildResponseDTO& answer) {
+                      const ReturnCodes code = answer.serverReturnCode;
+                      _logController.Log(ZundLogLevels::Warning,
+                                         fmt::format("OnApplyGuildRequestFinished Code -> {}", static_cast<int>(code)));
+                      const bool isApplied = code == ReturnCodes::OK || code == ReturnCodes::AlreadyAppliedToGuild;
+                      if (isApplied && !answer.guildId.empty()) Player().AddGuildToAppliedGuilds(answer.guildId);
+                      _onApplyGuild(code, IfOk(answer));
+                  }});
+}
+
+void GuildController::AcceptApplyGuild(const std::string& applyUserId, const std::string& guildId,
+                                       RecordCallback<AcceptApplyGuildResponseDTO> onComplete) {
+    _onAcceptApplyGuild = std::move(onComplete);
+    Network().AcceptApplyGuildRequest(
+        applyUserId, guildId, {this, [this](const AcceptApplyGuildResponseDTO& answer) {
+                                   _logController.Log(ZundLogLevels::Warning,
+                                                      fmt::format("OnAcceptApplyGuildRequestFinished Code -> {}",
+                                                                  static_cast<int>(answer.serverReturnCode)));
+                                   _onAcceptApplyGuild(answer.serverReturnCode, IfOk(answer));
+                               }});
+}
+
+void GuildController::RejectApplyGuild(const std::string& applyUserId, const std::string& guildId,
+                                       RecordCallback<RejectApplyGuildResponseDTO> onComplete) {
+    _onRejectApplyGuild = std::move(onComplete);
+    Network().RejectApplyGuildRequest(
+        applyUserId, guildId, {this, [this](const RejectApplyGuildResponseDTO& answer) {
+                                   _logController.Log(ZundLogLevels::Warning,
+                                                      fmt::format("OnRejectApplyGuildRequestFinished Code -> {}",
+                                                                  static_cast<int>(answer.serverReturnCode)));
+                                   _onRejectApplyGuild(answer.serverReturnCode, IfOk(answer));
+                               }});
+}
+
+void GuildController::JoinStep(const std::string& guildId) {
+    if (!Player().GetIsJoinedAnyGuild()) {
+        OnFirstTimeGuildJoinStart();
+        Player().AddGold(FirstJoinReward, "join_team");
+        OnFirstTimeGuildJoinComplete();
+    }
+    Player().SetIsJoinedAnyGuild(true);
+    StartMembership(guildId);
+    Controllers().AnalyticsController->Social("join_team");
+}
+
+// Founding a team earns no join reward and does not count as having joined one.
+void GuildController::CreateStep(const std::string& guildId) {
+    StartMembership(guildId);
+    Controllers().AnalyticsController->Social("create_team");
+}
+
+void GuildController::StartMembership(const std::string& guildId) {
+    UserController& user = Player();
+    user.ResetAppliedGuilds();
+    user.SetGuildData({.guildId = guildId});
+    user.SetGuildChestStarAmountDelta(0);
+    user.SetGuildTournamentStarAmountDelta(0);
+    GetActiveGuildEvent({});
+    OnGuildJoin();
 }
 
 void GuildController::OnLeaveGuild() {
-    UserController& user = *Controllers().UserController;
+    UserController& user = Player();
     user.SetIsWaitingHelp(false);
     user.SetDefaultGuildData();
     user.SetDefaultGuildTournamentData();
@@ -45,14 +256,6 @@ void GuildController::OnLeaveGuild() {
     user.SetGuildTournamentStarAmountDelta(0);
     OnGuildLeave();
     Controllers().AnalyticsController->Social("leave_team");
-}
-
-GuildEventTypes GuildController::GetCurrentGuildEventType() const {
-    return GuildEventTypes::None;
-}
-
-void GuildController::UpdateEventsProgress(int /*starAmountDelta*/, Callback<ReturnCodes> onUpdateEventsProgress) {
-    AfterFrames(1, [onUpdateEventsProgress] { onUpdateEventsProgress(ReturnCodes::OK); });
 }
 
 }  // namespace tandix

@@ -3,6 +3,8 @@
 #include "ads/interstitial/InterstitialController.h"
 #include "ads/rewarded/RVHybridController.h"
 #include "ads/skip_its/SkipItsController.h"
+#include "core/support/SupportLogController.h"
+#include "platform/storage/Files.h"
 
 namespace tandix {
 namespace {
@@ -154,6 +156,27 @@ TEST_F(AdRules, TheDailyVideoLimitIsRenewedByMidnightAndNotByTheClockGoingBack) 
     Do("skip 172800");
     EXPECT_GT(Ads().GetRewardedVideoLimitRemainingTime(), 0);
     EXPECT_EQ(Player().GetRewardedVideoRemainingLimit(), 10);
+}
+
+TEST_F(AdRules, AStoreWithNoVideosLeftLogsTheDailyCheckOnlyWhenItChanges) {
+    WaitForMenu();
+    Player().SetRewardedVideoRemainingLimit(0);
+    const auto checksLogged = [this] {
+        Do("pause\nresume");
+        const std::string log = Files::Read(SupportLogController::GetProgressDataPath()).value_or("");
+        int count = 0;
+        for (size_t at = 0; (at = log.find("Reset Daily Rewarded Video Check", at)) != log.npos; ++at) ++count;
+        return count;
+    };
+    Do("open StoreMenuPage\nwait 1");
+    const int before = checksLogged();
+    Do("wait 5");
+    EXPECT_EQ(checksLogged(), before);
+
+    Do("skip 86400\nuntil button #free-gold-video");
+    const int afterMidnight = checksLogged();
+    EXPECT_GT(afterMidnight, before) << "the days have changed";
+    EXPECT_LE(afterMidnight, before + 2) << "the check found, and the check renewed";
 }
 
 using ShippedAdPacing = AdsTest;

@@ -93,6 +93,23 @@ TEST_F(Advertisement, RevenueIsReportedOnceItAddsUp) {
     EXPECT_FLOAT_EQ(Player().GetTotalAdLifeTimeValue(), 0.12f);
 }
 
+TEST_F(Advertisement, AScriptSaysWhatTheAdsReport) {
+    WaitForMenu();
+    Do("ads creative promo-7\nads revenue 0.05");
+    const float lifetimeValue = Player().GetTotalAdLifeTimeValue();
+    Ads().ShowRewardedVideo("Test");
+    WatchAd();
+    EXPECT_EQ(Prefs::GetString("LastSeenRewarded"), "promo-7");
+    EXPECT_NEAR(Player().GetTotalAdLifeTimeValue() - lifetimeValue, 0.05f, 1e-4f);
+
+    Do("ads creative house\nads revenue house");
+    Ads().ShowRewardedVideo("Test");
+    WatchAd();
+    EXPECT_NE(Prefs::GetString("LastSeenRewarded"), "promo-7");
+    EXPECT_NEAR(Player().GetTotalAdLifeTimeValue() - lifetimeValue, 0.06f, 1e-4f);
+    EXPECT_FALSE(Try("ads revenue -1"));
+}
+
 TEST_F(Advertisement, ThePriceFloorStepsDownWithEachFailedLoad) {
     Configure("floor_waterfall_experiment_enabled", true);
     WaitForMenu();

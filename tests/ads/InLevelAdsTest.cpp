@@ -82,6 +82,20 @@ TEST_F(InLevelAds, TheEyeBreakEndsAlsoWithoutAnAd) {
     }
 }
 
+TEST_F(InLevelAds, TheEyeBreakDialShowsItsNumberOnlyAfterTheLeadIn) {
+    Play(11);
+    EyeBreak().StartEyeBreakCountdown(false);
+    const auto showsAlone = [this](const char* text) {
+        return std::ranges::count(State("/texts").Items(), json::Value(text)) > 0;
+    };
+    Do("wait 0.3");
+    EXPECT_FALSE(showsAlone("10")) << "during the lead-in";
+    Do("wait 0.4");
+    EXPECT_TRUE(showsAlone("10"));
+    Do("wait 1");
+    EXPECT_TRUE(showsAlone("9"));
+}
+
 TEST_F(InLevelAds, ASpenderGetsTheEyeBreakOnlyByAskingForIt) {
     Play(10);
     EXPECT_FALSE(EyeBreak().IsHighValueUser());

@@ -67,6 +67,25 @@ TEST_F(Models, TheirAnswersSteerTheGame) {
     EXPECT_EQ(Player().GetChurnModelReturnStatus(), "ok");
 }
 
+TEST_F(Models, AScriptSaysWhatTheyAnswer) {
+    WaitForMenu();
+    Do(R"(model difficulty {"level_consequence":"loss","next_level_start_timer_action":"increase",)"
+       R"("next_level_start_timer_action_prob":1,"next_level_start_timer_balance":321,)"
+       R"("next_level_start_timer_step":21,"status":"ok"})");
+    Do(R"(model churn {"L4_churn_prob":0.01})");
+    AskAll();
+    ASSERT_TRUE(DynamicDifficultyController::GetResults());
+    EXPECT_EQ(DynamicDifficultyController::GetResults()->result.at(0).next_level_start_timer_balance, 321);
+    EXPECT_FALSE(Player().IsUsingChurnLevelDesignData());
+
+    Do("model difficulty off\nmodel churn off");
+    AskAll();
+    EXPECT_EQ(DynamicDifficultyController::GetResults()->result.at(0).next_level_start_timer_balance, 220);
+    EXPECT_TRUE(Player().IsUsingChurnLevelDesignData());
+    EXPECT_FALSE(Try("model oracle {}"));
+    EXPECT_FALSE(Try("model churn {"));
+}
+
 TEST_F(Models, TheConfiguredKeySealsTheRequestAndIsNeverWrittenDown) {
     const std::string key = crypto::GenerateFernetKey();
     options.beforeServices = [key] { Settings::Set("modelSymmetricKey", key); };

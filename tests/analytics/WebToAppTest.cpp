@@ -3,6 +3,7 @@
 #include "analytics/web_to_app/ZedoruzAvuviro.h"
 #include "platform/device/Device.h"
 #include "platform/net/Url.h"
+#include "platform/runtime/Engine.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Settings.h"
 #include "support/SignedInTest.h"
@@ -79,6 +80,23 @@ TEST_F(WebToAppTest, ALinkFromTheDeviceArrivesWithoutItsKeysBeingLogged) {
 
     Do("link " + Link(25) + "\nwait 1\nexpect /user/Level 25");
     EXPECT_THAT(log.lines, testing::Each(testing::Not(HasSubstr(Progress(25).substr(0, 20)))));
+}
+
+TEST_F(WebToAppTest, ALinkThatLaunchesTheGameBringsTheLevel) {
+    options.beforeServices = [] { Engine::Current().DeliverLink(Link(25)); };
+    WaitForMenu();
+    EXPECT_EQ(Player().GetUserLevel(), 25) << "before the first frame";
+    std::string sent;
+    for (const json::Value& sync : Requests("/appV2/updateUserData")) sent += sync["body"].AsText();
+    EXPECT_THAT(sent, testing::ContainsRegex("\"levelsDelta\":\\[[0-9,]*25\\]")) << "synced";
+    Do("restart\nuntil scene MenuScene\nwait 1");
+    EXPECT_EQ(Player().GetUserLevel(), 25);
+}
+
+TEST_F(WebToAppTest, ALinkDuringTheSplashBringsTheLevel) {
+    Do("link " + Link(25) + "\nuntil scene MenuScene");
+    WaitForMenu();
+    EXPECT_EQ(Player().GetUserLevel(), 25);
 }
 
 TEST_F(WebToAppTest, ALinkNeitherLowersTheLevelNorRaisesItBeyondPlay) {

@@ -1,7 +1,9 @@
 #include "ads/eye_break/EyeBreakController.h"
 #include "core/session/SessionDataController.h"
 #include "gameplay/match/PairMatchController.h"
+#include "level_ui/boosters/BoosterButton.h"
 #include "level_ui/eye_break/TimeoutReportPopup.h"
+#include "platform/ui/widgets/LabelWidget.h"
 #include "support/LevelTest.h"
 #include "ui/popup/PopupController.h"
 
@@ -42,6 +44,27 @@ TEST_F(PauseTest, ThePopupComesBackWholeFromTheStore) {
     EXPECT_EQ(Player().GetGold(), 0);
     EXPECT_TRUE(scene.IsGamePaused());
     Do("tap #home\n until popup QuitGameConfirmPopup\n tap #quit\n until scene MenuScene");
+}
+
+TEST_F(PauseTest, ABoosterTheRecordLacksCountsZeroAndStaysLacking) {
+    Enter(5);
+    std::vector<PowerUpDTO> boosters;
+    for (const PowerUpTypes type : {PowerUpTypes::FreezeTime, PowerUpTypes::Magnet, PowerUpTypes::ExtraTime})
+        boosters.push_back({.powerUpType = type, .powerUpAmount = 7});
+    Player().SetPowerUpList(boosters);
+    const std::vector<PowerUpDTO> delta = Player().GetPowerUpListDelta();
+
+    Do("give gold 1000\n tap #pause\n until popup PauseGamePopup\n wait 1");
+    std::vector<std::string> hintTexts;
+    for (const BoosterButton* booster :
+         Popups().GetCurrentActivePopup()->GetNode().FindAllInChildren<BoosterButton>()) {
+        if (booster->GetPowerUpType() != PowerUpTypes::Hint) continue;
+        for (const LabelWidget* label : booster->GetNode().FindAllInChildren<LabelWidget>())
+            hintTexts.push_back(label->Text());
+    }
+    EXPECT_THAT(hintTexts, testing::Contains("0"));
+    EXPECT_EQ(Player().GetPowerUpList(), boosters);
+    EXPECT_EQ(Player().GetPowerUpListDelta(), delta);
 }
 
 TEST(TimeoutReport, TheOutlookWeighsPairsAgainstSeconds) {

@@ -1,4 +1,4 @@
-// Opening every screen takes long, so each of the three screen sizes also answers one other question.
+// Opening every screen takes long, so each screen size also answers one other question.
 
 #include <algorithm>
 #include <functional>
@@ -63,6 +63,14 @@ TEST_F(EveryScreen, FitsATallPhoneAndAnswersTheBackKey) {
 
 TEST_F(EveryScreen, FitsATablet) {
     OpenEach(768, 1024);
+}
+
+TEST_F(EveryScreen, FitsAMidSizePhoneAndLeavesThePlayerToPlayOn) {
+    OpenEach(720, 1680);
+    Do("home");
+    EXPECT_EQ(State("/user/Level"), 1);
+    Do("play\nmatch all\nhome");
+    EXPECT_EQ(State("/user/Level"), 2);
 }
 
 }  // namespace

@@ -31,11 +31,22 @@ std::string Arguments::Rest() {
     return rest.substr(first, rest.find_last_not_of(Blanks) - first + 1);
 }
 
+std::string Arguments::Text() {
+    std::string rest = std::exchange(_rest, {});
+    if (rest.starts_with(' ') || rest.starts_with('\t')) rest.erase(0, 1);
+    if (rest.ends_with('\r')) rest.pop_back();
+    if (rest.empty()) throw DriverError("an argument is missing");
+    return rest;
+}
+
+// What follows the word is kept as it stands, for `Text`.
 std::string Arguments::Word() {
-    const std::string rest = Rest();
-    const size_t end = std::min(rest.find_first_of(Blanks), rest.size());
-    _rest = rest.substr(end);
-    return rest.substr(0, end);
+    if (IsEmpty()) throw DriverError("an argument is missing");
+    const size_t first = _rest.find_first_not_of(Blanks);
+    const size_t end = std::min(_rest.find_first_of(Blanks, first), _rest.size());
+    std::string word = _rest.substr(first, end - first);
+    _rest.erase(0, end);
+    return word;
 }
 
 int Arguments::Int() {
@@ -62,6 +73,11 @@ std::map<std::string, StateField::Function>& StateField::All() {
 }
 
 std::vector<LaunchHook::Function>& LaunchHook::All() {
+    static std::vector<Function> all;
+    return all;
+}
+
+std::vector<QuitHook::Function>& QuitHook::All() {
     static std::vector<Function> all;
     return all;
 }

@@ -20,6 +20,8 @@ public:
     Vec2 Point();
     /// All that is left, which must be something.
     std::string Rest();
+    /// All that is left after the one blank that follows the previous word, blanks included, which must be something.
+    std::string Text();
     bool IsEmpty() const;
 
 private:
@@ -47,6 +49,14 @@ struct LaunchHook {
     using Function = void (*)(Driver& driver);
 
     explicit LaunchHook(Function function) { All().push_back(function); }
+    static std::vector<Function>& All();
+};
+
+/// Runs before an engine closes, while it still runs: for those who must tidy up.
+struct QuitHook {
+    using Function = void (*)(Driver& driver);
+
+    explicit QuitHook(Function function) { All().push_back(function); }
     static std::vector<Function>& All();
 };
 

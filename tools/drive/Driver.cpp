@@ -53,6 +53,7 @@ void Driver::RememberClock() const {
 
 void Driver::Quit() {
     if (HasQuit()) return;
+    for (const auto hook : QuitHook::All()) hook(*this);
     _engine->Shutdown();
     Http::WaitForLoopback();
     RememberClock();

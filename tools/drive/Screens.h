@@ -25,6 +25,11 @@ struct Screens {
     static std::map<std::string, Entry>& All();
 };
 
+/// After a sample screen, puts the player's own record back as it was before the first `open`: the key-value store
+/// (which holds the record), the record in memory and the backend's copy of the player. With `reopenMenu` the menu
+/// is then opened afresh, so that nothing on screen is left of the sample. Does nothing when no sample is showing.
+void LeaveSample(Driver& driver, bool reopenMenu = true);
+
 /// A new canvas whose ground hides the scene, for a view that is shown by itself.
 Canvas& CanvasOnGround(int layer);
 

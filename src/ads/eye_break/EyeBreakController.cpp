@@ -86,7 +86,7 @@ void EyeBreakController::OnAdBreakTutorialButtonClicked() {
 Task EyeBreakController::Countdown() {
     IsEyeBreakOptInAvailable = IsHighValueUser();
     ShowCountdown();
-    _view->SetProgress(0, static_cast<int>(CountdownDurationInSeconds));
+    _view->HideProgress();
     co_await Seconds(CountdownLeadIn);
 
     for (float left = CountdownDurationInSeconds; left > 0; left -= Time::Delta()) {

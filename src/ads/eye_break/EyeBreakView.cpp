@@ -31,7 +31,11 @@ void EyeBreakView::BuildLayout() {
     Dimmer().Cover(-600).Bind(_scrim);
     Stack({
               View<Dial>().Size(DialSize).At(Anchor::Top).With(Picture(Icon::Eye).Size(100)).Bind(_dial),
-              Pill({Label(Theme::Small).SingleLine().Bind(_caption)}).Padding({16, 2}).Size(170, 56).At(Anchor::Bottom),
+              Pill({Label(Theme::Small).SingleLine().Bind(_caption)})
+                  .Padding({16, 2})
+                  .Size(170, 56)
+                  .At(Anchor::Bottom)
+                  .Bind(_captionPill),
               Tappable(Stack()).Cover().Named("eye-break").OnTap(_onOptIn).Bind(_optInButton),
           })
         .Size(180, 200)
@@ -60,13 +64,23 @@ void EyeBreakView::Show(Look look) {
     _optInButton->SetVisible(look == Look::Optional);
     _scrim->SetVisible(look == Look::Tutorial);
     _tutorial->SetVisible(look == Look::Tutorial);
-    if (look == Look::Optional || look == Look::Tutorial) _caption->SetText("Break");
+    if (look == Look::Optional || look == Look::Tutorial) {
+        _caption->SetText("Break");
+        _captionPill->SetVisible(true);
+    }
     if (look == Look::Tutorial) _dial->Fill = 1;
 }
 
 void EyeBreakView::SetProgress(float fill, int secondsLeft) {
     _dial->Fill = fill;
-    if (!_optInButton->IsVisible()) _caption->SetText(secondsLeft);
+    if (_optInButton->IsVisible()) return;
+    _caption->SetText(secondsLeft);
+    _captionPill->SetVisible(true);
+}
+
+void EyeBreakView::HideProgress() {
+    _dial->Fill = 0;
+    _captionPill->SetVisible(_optInButton->IsVisible() || _tutorial->IsVisible());
 }
 
 }  // namespace tandix

@@ -20,8 +20,10 @@ public:
         : _onOptIn(std::move(onOptIn)), _onTutorialRead(std::move(onTutorialRead)) {}
 
     void Show(Look look);
-    /// `fill` runs from 0 to 1.
+    /// `fill` runs from 0 to 1. Shows the number of the dial.
     void SetProgress(float fill, int secondsLeft);
+    /// Empties the dial and hides its number, for the moment before the countdown runs.
+    void HideProgress();
 
 private:
     class Dial;
@@ -33,6 +35,7 @@ private:
     Handle<Widget> _badge;
     Handle<Dial> _dial;
     Handle<LabelWidget> _caption;
+    Handle<Widget> _captionPill;
     Handle<Widget> _optInButton;
     Handle<Widget> _scrim;
     Handle<Widget> _tutorial;

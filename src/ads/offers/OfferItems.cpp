@@ -146,7 +146,8 @@ void LimitedOfferItem::Refresh() {
         const auto secondsLeft = [this] { return _panel.GetLimitedOffer().secondsToRefresh; };
         _replenishTimeText->Start(secondsLeft, {this, &LimitedOfferItem::Refresh});
     } else if (isPaidWithVideo) {
-        _rvButton->Setup(_panel.GetGoods().videoPlacement, "", false, false, {this, &LimitedOfferItem::Grant});
+        _rvButton->Setup(
+            {.Placement = _panel.GetGoods().videoPlacement, .OnRVWatched = {this, &LimitedOfferItem::Grant}});
     }
 }
 

@@ -3,12 +3,12 @@
 #include "economy/rewards/RewardRow.h"
 #include "platform/ui/Ui.h"
 #include "ui/theme/Icon.h"
+#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {
 
 constexpr float CloseButtonDelay = 2;
-constexpr float WaitingIconAlpha = 160 / 255.0f;
 
 }  // namespace
 
@@ -18,14 +18,7 @@ void VideoAdRewardPopup::ArrangePopup() {
         Prize(Icon::Gift, 280),
         Label(args.Message.empty() ? "Watch a short video and it's all yours!" : args.Message).Plain().Lines(4),
         Well({RewardRow(ListRewards(args), 150)}),
-        Button("Claim")
-            .WithIcon(Icon::Video)
-            .Named("watch")
-            .Shine()
-            .Bind(_claimWithAdButton)
-            .With(Spinner(Theme::White).Size(70).At(Anchor::Right, -20, 6).Hidden().Bind(_adPreloader))
-            .Width(560)
-            .OnTap(this, &VideoAdRewardPopup::OnClaimWithAdButtonButtonClicked),
+        BuildVideoButton(),
     };
     DialogWidget* dialog =
         Add(Dialog("A Gift for You!", content).OnClose(this, &VideoAdRewardPopup::OnCloseButtonClicked));
@@ -41,20 +34,14 @@ void VideoAdRewardPopup::OnStart() {
     AfterReal(CloseButtonDelay, [this] { _closeButton->SetVisible(true); });
 }
 
-void VideoAdRewardPopup::OnClaimWithAdButtonButtonClicked() {
-    PlayClickButtonAudio();
-    if (VideoWatcher::IsLoaded()) {
-        _video.Watch({.Placement = "VideoAdRewardPopup", .OnEarned = {this, &VideoAdRewardPopup::Claim}});
-        return;
-    }
-    SetClaimWithAdButtonInteractableStatus(false);
-    _video.WhenLoaded({this, [this] { SetClaimWithAdButtonInteractableStatus(true); }});
-}
-
-void VideoAdRewardPopup::SetClaimWithAdButtonInteractableStatus(bool interactable) {
-    _claimWithAdButton->SetInteractable(interactable);
-    _claimWithAdButton->IconPicture().SetAlpha(interactable ? 1 : WaitingIconAlpha);
-    _adPreloader->SetVisible(!interactable);
+Ui VideoAdRewardPopup::BuildVideoButton() {
+    const auto button = View<RVButton>("Claim", Theme::Primary).Named("watch");
+    button->Setup({.Placement = "VideoAdRewardPopup",
+                   .FollowsPlacementRules = false,
+                   .PaysOnClose = true,
+                   .WaitsFromStart = false,
+                   .OnRVWatched = {this, &VideoAdRewardPopup::Claim}});
+    return ButtonUi(button.Get()).Shine().Width(560);
 }
 
 void VideoAdRewardPopup::Claim() {

@@ -3,12 +3,10 @@
 #include <string>
 
 #include "economy/rewards/BundleAmounts.h"
+#include "platform/ui/Builder.h"
 #include "ui/popup/Popup.h"
-#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
-
-class ButtonWidget;
 
 struct VideoAdRewardPopUpArgs : PopupArgs, BundleAmounts {
     /// The claim, once the video has been watched.
@@ -23,13 +21,9 @@ private:
     void ArrangePopup() override;
     void OnStart() override;
     void OnHandleBackButton() override { OnCloseButtonClicked(); }
-    void OnClaimWithAdButtonButtonClicked();
-    void SetClaimWithAdButtonInteractableStatus(bool interactable);
+    Ui BuildVideoButton();
     void Claim();
 
-    VideoWatcher _video;
-    Handle<ButtonWidget> _claimWithAdButton;
-    Handle<Widget> _adPreloader;
     Handle<Widget> _closeButton;
 };
 

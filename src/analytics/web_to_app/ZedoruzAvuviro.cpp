@@ -14,6 +14,7 @@
 #include "platform/runtime/WallClock.h"
 #include "platform/storage/Prefs.h"
 #include "player/record/UserController.h"
+#include "player/sync/SyncController.h"
 
 namespace tandix {
 namespace {
@@ -164,10 +165,27 @@ void ZedoruzAvuviro::ProcessDeepLink(const std::string& deeplink) {
     LogInstall(parameters);
     RegisterInstall("deeplink", parameters);
 
-    UserController& user = *Controllers().UserController;
-    if (user.GetUserLevel() < progress->lastLevel && progress->lastLevel <= HighestPlayableLevel) {
-        user.SetUserLevel(progress->lastLevel);
+    if (IsRecordReady()) {
+        RaiseLevelTo(progress->lastLevel);
+    } else {
+        Run(RaiseLevelWhenReady(progress->lastLevel));
     }
+}
+
+/// A link that launches the game comes before the player's record has been read, and before a change of it is
+/// synced. Raised earlier, the level would be overwritten by the record as read, and the link is only taken once.
+bool ZedoruzAvuviro::IsRecordReady() {
+    return Controllers().UserController->IsUserDataLoaded && Controllers().SyncController->IsInitialized();
+}
+
+Task ZedoruzAvuviro::RaiseLevelWhenReady(int webLevel) {
+    co_await Until(IsRecordReady);
+    RaiseLevelTo(webLevel);
+}
+
+void ZedoruzAvuviro::RaiseLevelTo(int webLevel) {
+    UserController& user = *Controllers().UserController;
+    if (user.GetUserLevel() < webLevel && webLevel <= HighestPlayableLevel) user.SetUserLevel(webLevel);
 }
 
 void ZedoruzAvuviro::RegisterInstall(const std::string& source, const WebToAppTracker::Parameters& parameters) {

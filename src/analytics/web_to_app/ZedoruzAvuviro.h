@@ -36,6 +36,9 @@ public:
 private:
     void OnCreate() override;
 
+    static bool IsRecordReady();
+    Task RaiseLevelWhenReady(int webLevel);
+    static void RaiseLevelTo(int webLevel);
     void RegisterDevice();
     void Send(const WebToAppRequest& request, Completion onComplete = {});
     void SendForWebUser(const WebToAppRequest& request);

@@ -116,7 +116,8 @@ void ChestRewardPanel::Setup(ChestTypes chestType, const ItemRewards& chestRewar
 void ChestRewardPanel::SetUpVideoButton() {
     const bool usesSkipIts = Controllers().SkipItsController->UsesSkipItsAt(UseSkipItLocations::RewardedChest);
     _useSkipItsButton->Setup(UseSkipItLocations::RewardedChest, {_rvButton.Get(), &RVButton::SetUseSkipIts});
-    _rvButton->Setup(_context, "", usesSkipIts, false, {this, &ChestRewardPanel::OnVideoWatched});
+    _rvButton->Setup(
+        {.Placement = _context, .UseSkipIts = usesSkipIts, .OnRVWatched = {this, &ChestRewardPanel::OnVideoWatched}});
     _rvButton->SetUnlocked(Controllers().RvHybridController->IsAdUnlocked(_context));
 }
 

@@ -25,6 +25,7 @@
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/CountdownLabel.h"
+#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 
@@ -84,14 +85,22 @@ Ui LifePopup::BuildStock() {
 Ui LifePopup::BuildOffers() {
     const Ui gold =
         Button("", Theme::Pay).Compact().FontSize(54).WithIcon(Icon::Coin).Shine().Named("refill").Bind(_goldButton);
-    const Ui video = Button("Free", Theme::Secondary).Compact().FontSize(54).Named("watch").Bind(_videoButton);
+    const Ui video = ButtonUi(View<RVButton>("Free", Theme::Secondary).Named("watch").Bind(_videoButton).Get())
+                         .Compact()
+                         .FontSize(54);
+    _videoButton->Setup({.Placement = Placement,
+                         .FollowsPlacementRules = false,
+                         .CountsAfterSeconds = 20,
+                         .WaitsFromStart = false,
+                         .UseSkipIts = UsesSkipIts(),
+                         .SkipItNeedsAd = true,
+                         .SkipItSource = "life_popup",
+                         .OnRVWatched = {this, &LifePopup::GrantVideoLife}});
     const auto skipIts = View<UseSkipItsButton>();
-    skipIts->Setup(UseSkipItLocations::AddLife, {this, &LifePopup::ShowVideoIcon});
-    ShowVideoIcon(UsesSkipIts());
+    skipIts->Setup(UseSkipItLocations::AddLife, {_videoButton.Get(), &RVButton::SetUseSkipIts});
     const Ui refill = OfferCard(Label(Theme::Heading).Bind(_goldOfferLives), "Refill",
                                 gold.OnTap(this, &LifePopup::OnGoldOfferClicked));
-    const Ui one =
-        OfferCard(Label("+1", Theme::Heading), "Extra life", video.OnTap(this, &LifePopup::OnVideoOfferClicked));
+    const Ui one = OfferCard(Label("+1", Theme::Heading), "Extra life", video);
     return Column({refill.Bind(_goldOffer), Column({one, skipIts}).Gap(8).FillWidth().Bind(_videoOffer)}).FillWidth();
 }
 
@@ -150,10 +159,6 @@ void LifePopup::ShowTeamSection() {
             .Padding(20));
 }
 
-void LifePopup::ShowVideoIcon(bool usesSkipIts) {
-    _videoButton->SetIcon(usesSkipIts ? Icon::SkipIt : Icon::Video);
-}
-
 void LifePopup::OnGoldOfferClicked() {
     PlayClickButtonAudio();
     const int price = RequiredGoldAmount();
@@ -173,20 +178,6 @@ void LifePopup::OpenStore() {
                               if (!isInMenu || !Lives().IsLifeFull()) Popups().ShowLifePopup(again);
                           }};
     ClosePopup(false, {Unowned, [store] { Popups().ShowStorePopup(store); }});
-}
-
-void LifePopup::OnVideoOfferClicked() {
-    if (_video.IsWatching()) return;
-    PlayClickButtonAudio();
-    if (!VideoWatcher::IsLoaded()) {
-        _videoButton->SetLoading(true);
-        _video.WhenLoaded({this, [this] { _videoButton->SetLoading(false); }});
-    } else if (UsesSkipIts() && Controllers().SkipItsController->UseSkipIt("life_popup")) {
-        GrantVideoLife();
-    } else {
-        _video.Watch(
-            {.Placement = Placement, .CountsAfterSeconds = 20, .OnEarned = {this, &LifePopup::GrantVideoLife}});
-    }
 }
 
 void LifePopup::GrantVideoLife() {

@@ -5,7 +5,6 @@
 #include "economy/lives/LifePopupArgs.h"
 #include "platform/ui/Builder.h"
 #include "ui/popup/Popup.h"
-#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
 
@@ -13,6 +12,7 @@ class ButtonWidget;
 class CountdownLabel;
 class LabelWidget;
 class LifeInventoryItem;
+class RVButton;
 struct GetWaitingHelpsResponseDTO;
 struct WaitingHelpDTO;
 
@@ -30,11 +30,9 @@ private:
     void Refresh();
     void ShowStock();
     void ShowTeamSection();
-    void ShowVideoIcon(bool usesSkipIts);
 
     void OnGoldOfferClicked();
     void OpenStore();
-    void OnVideoOfferClicked();
     void GrantVideoLife();
     void OnTeamButtonClicked();
 
@@ -44,9 +42,9 @@ private:
 
     Handle<LabelWidget> _count, _status, _goldOfferLives;
     Handle<CountdownLabel> _countdown;
-    Handle<ButtonWidget> _goldButton, _videoButton;
+    Handle<ButtonWidget> _goldButton;
+    Handle<RVButton> _videoButton;
     Handle<Widget> _timer, _goldOffer, _videoOffer, _gifts, _team;
-    VideoWatcher _video;
 };
 
 }  // namespace tandix

@@ -5,6 +5,7 @@
 #include "economy/rewards/RewardRow.h"
 #include "platform/ui/Ui.h"
 #include "ui/theme/Icon.h"
+#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 
@@ -14,12 +15,12 @@ void GenericRewardPopup::ArrangePopup() {
     if (args.ExtraLivesAmount != 0) goods.push_back({LifePicture(), fmt::format("+{}", args.ExtraLivesAmount)});
     if (args.ExtraTimeAmount != 0) goods.push_back({Icon::Clock, fmt::format("+{}", args.ExtraTimeAmount)});
 
-    const auto collect = Button(NeedsVideo() ? "Claim" : "Collect").Shine().Named("claim").Bind(_collectButton);
-    if (NeedsVideo()) collect.WithIcon(Icon::Video);
     const UiList content = {
         Prize(Icon::Gift),
         Well({RewardRow(goods, goods.size() <= 2 ? 220 : 145)}),
-        collect.OnTap(this, &GenericRewardPopup::OnCollectButtonClicked),
+        NeedsVideo()
+            ? BuildVideoButton()
+            : Button("Collect").Shine().Named("claim").OnTap(this, &GenericRewardPopup::OnCollectButtonClicked),
     };
     DialogWidget* dialog =
         Add(Dialog("A Gift For You!", content).OnClose(this, &GenericRewardPopup::OnCloseButtonClicked));
@@ -27,16 +28,19 @@ void GenericRewardPopup::ArrangePopup() {
     if (!args.Title.empty()) dialog->SetTitle(args.Title);
 }
 
+Ui GenericRewardPopup::BuildVideoButton() {
+    const auto button = View<RVButton>("Claim", Theme::Primary).Named("claim");
+    button->Setup({.Placement = "Gold",
+                   .FollowsPlacementRules = false,
+                   .CountsAfterSeconds = 20,
+                   .WaitsFromStart = false,
+                   .OnRVWatched = {this, &GenericRewardPopup::Collect}});
+    return ButtonUi(button.Get()).Shine();
+}
+
 void GenericRewardPopup::OnCollectButtonClicked() {
     PlayClickButtonAudio();
-    if (!NeedsVideo()) {
-        Collect();
-    } else if (VideoWatcher::IsLoaded()) {
-        _video.Watch({.Placement = "Gold", .CountsAfterSeconds = 20, .OnEarned = {this, &GenericRewardPopup::Collect}});
-    } else {
-        _collectButton->SetLoading(true);
-        _video.WhenLoaded({this, [this] { _collectButton->SetLoading(false); }});
-    }
+    Collect();
 }
 
 void GenericRewardPopup::Collect() {

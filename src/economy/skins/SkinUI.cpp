@@ -16,6 +16,7 @@
 #include "player/record/UserController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/ButtonSound.h"
+#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {
@@ -79,18 +80,29 @@ Ui SkinUI::BuildPages() {
 
 Ui SkinUI::BuildButtons() {
     const Ui price = Label(Theme::Primary.Text(58)).Bind(_unlockSkinAmountText);
-    const Ui gain = Label(fmt::format("+{}", GoldPerVideo), Theme::Secondary.Text(58));
     return Row({
                    CaptionedButton("Unlock Random", Theme::Primary, {Picture(Icon::Coin).Size(68), price})
                        .Named("unlock")
                        .OnTap(this, &SkinUI::OnUnlockSkinButtonClicked)
                        .Bind(_unlockSkinButton),
-                   CaptionedButton("Free Gold", Theme::Secondary, {Picture(Icon::Video).Size(72), gain})
-                       .Named("earn")
-                       .OnTap(this, &SkinUI::OnEarnCurrencyButtonClicked)
-                       .Bind(_earnCurrencyButton),
+                   BuildVideoButton(),
                })
         .Gap(32);
+}
+
+Ui SkinUI::BuildVideoButton() {
+    const Ui gain = Label(fmt::format("+{}", GoldPerVideo), Theme::Secondary.Text(58));
+    const Ui face =
+        Column({Label("Free Gold", Theme::Secondary.Text(38)), Row({Picture(Icon::Video).Size(72), gain}).Gap(10)})
+            .Gap(-4);
+    const auto button =
+        View<RVButton>(Theme::Secondary, UiList{face}).Size(450, 176).Named("earn").Bind(_earnCurrencyButton);
+    button->Setup({.Placement = "EarnGoldSkin",
+                   .FollowsPlacementRules = false,
+                   .CountsAfterSeconds = VideoCountsAfterSeconds,
+                   .WaitsFromStart = false,
+                   .OnRVWatched = {this, &SkinUI::OnGoldEarned}});
+    return button;
 }
 
 void SkinUI::OnCreate() {
@@ -101,7 +113,6 @@ void SkinUI::OnCreate() {
 }
 
 void SkinUI::ShowSkinUI() {
-    ResetUI();
     SetSkinUIStatus(true);
 }
 
@@ -118,7 +129,6 @@ void SkinUI::OnEnable() {
 
 void SkinUI::OnDisable() {
     _unlockSkinInProgress = false;  // the draw has ended with its page
-    _video.StopWaiting();
     if (_skinBinderPreview) _skinBinderPreview->DestroySkin();
 }
 
@@ -189,26 +199,10 @@ void SkinUI::OnSkinDrawn(SkinTypes skin, int price) {
     ArrangeAppropriateGroupUI();
 }
 
-void SkinUI::OnEarnCurrencyButtonClicked() {
-    PlayButtonClick();
-    if (VideoWatcher::IsLoaded()) {
-        _video.Watch({.Placement = "EarnGoldSkin",
-                      .CountsAfterSeconds = VideoCountsAfterSeconds,
-                      .OnEarned = {this, &SkinUI::OnGoldEarned}});
-    } else {
-        SetAdButtonInteractableStatus(false);
-        _video.WhenLoaded({this, [this] { SetAdButtonInteractableStatus(true); }});
-    }
-}
-
 void SkinUI::OnGoldEarned() {
     _goldBarUI->SetGoldBarFreezeStatus(true);
     Player().AddGold(GoldPerVideo, "none");
     _goldBarUI->CollectCoin(GoldPerVideo, false);
-}
-
-void SkinUI::SetAdButtonInteractableStatus(bool isInteractable) {
-    _earnCurrencyButton->SetLoading(!isInteractable);
 }
 
 void SkinUI::OnCloseButtonClicked() {

@@ -4,8 +4,8 @@
 
 #include "core/log/ZundLogController.h"
 #include "economy/skins/SkinConfig.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/Widget.h"
-#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
 
@@ -14,6 +14,7 @@ class Camera;
 class GoldBarUI;
 class LabelWidget;
 class PagerWidget;
+class RVButton;
 class SkinBinder;
 class SkinGroupUI;
 
@@ -26,7 +27,6 @@ public:
     void ShowSkinUI();
     void HideSkinUI() { SetSkinUIStatus(false); }
     void SetSkinUIStatus(bool isShown);
-    void ResetUI() { SetAdButtonInteractableStatus(true); }
 
     /// That of the equipped skin.
     static int GetCurrentPageIndex();
@@ -50,9 +50,8 @@ private:
 
     void OnUnlockSkinButtonClicked();
     void OnSkinDrawn(SkinTypes skin, int price);
-    void OnEarnCurrencyButtonClicked();
+    Ui BuildVideoButton();
     void OnGoldEarned();
-    void SetAdButtonInteractableStatus(bool isInteractable);
     void OnCloseButtonClicked();
 
     Handle<Camera> _gameCamera;
@@ -61,8 +60,8 @@ private:
     Handle<SkinBinder> _skinBinderPreview;
     Handle<GoldBarUI> _goldBarUI;
     Handle<LabelWidget> _skinNameText, _skinRarityText, _unlockSkinAmountText;
-    Handle<ButtonWidget> _unlockSkinButton, _earnCurrencyButton, _previousButton, _nextButton;
-    VideoWatcher _video;
+    Handle<ButtonWidget> _unlockSkinButton, _previousButton, _nextButton;
+    Handle<RVButton> _earnCurrencyButton;
     bool _unlockSkinInProgress = false;
     ZundLogController _logController{ZundLogLevels::Log, "SkinUI"};
 };

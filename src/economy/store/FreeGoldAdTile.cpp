@@ -28,7 +28,7 @@ AdvertisementController& Ads() {
 }
 
 /// 0 while there are videos left.
-int SecondsUntilMoreVideos() {
+int AskSecondsUntilMoreVideos() {
     Ads().ResetRewardedVideoLimitIfNecessary();
     if (Controllers().UserController->GetRewardedVideoRemainingLimit() > 0) return 0;
     return std::max(1, Ads().GetRewardedVideoLimitRemainingTime());
@@ -62,13 +62,27 @@ void FreeGoldAdTile::BuildLayout() {
 
 void FreeGoldAdTile::InitializeFreeGoldAdUI() {
     const bool offersSkipIts = _offersSkipIts && Controllers().SkipItsController->GetShowSkipItsButton();
+    _askedAt.reset();
     const bool hasVideos = SecondsUntilMoreVideos() == 0;
     _freeGoldAdButton->SetVisible(hasVideos);
     _limitReached->SetVisible(!hasVideos);
-    _freeGoldAdButton->Setup(RVType::StoreFreeGold, "", false, offersSkipIts,
-                             {this, &FreeGoldAdTile::OnFreeGoldAdWatched});
+    _freeGoldAdButton->Setup({.Placement = RVType::StoreFreeGold,
+                              .ShowSkipItsPopup = offersSkipIts,
+                              .OnRVWatched = {this, &FreeGoldAdTile::OnFreeGoldAdWatched}});
     _freeGoldAdButton->SetUnlocked(hasVideos && Controllers().RvHybridController->IsAdUnlocked(RVType::StoreFreeGold));
-    if (!hasVideos) _freeGoldAdTimeText->Start(SecondsUntilMoreVideos, {this, &FreeGoldAdTile::InitializeFreeGoldAdUI});
+    if (!hasVideos) {
+        _freeGoldAdTimeText->Start([this] { return SecondsUntilMoreVideos(); },
+                                   {this, &FreeGoldAdTile::InitializeFreeGoldAdUI});
+    }
+}
+
+int FreeGoldAdTile::SecondsUntilMoreVideos() {
+    const int now = Controllers().TimeController->GetServerUTCTimestamp();
+    if (_askedAt != now) {
+        _askedAt = now;
+        _secondsUntilMoreVideos = AskSecondsUntilMoreVideos();
+    }
+    return _secondsUntilMoreVideos;
 }
 
 void FreeGoldAdTile::OnFreeGoldAdWatched() {

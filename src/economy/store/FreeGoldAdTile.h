@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "economy/store/StoreHost.h"
 #include "platform/ui/Builder.h"
 
@@ -21,12 +23,16 @@ private:
     void BuildLayout() override;
     void OnStart() override { InitializeFreeGoldAdUI(); }
     void OnFreeGoldAdWatched();
+    /// The countdown asks every frame, the ads facade is asked once a second of the server clock.
+    int SecondsUntilMoreVideos();
 
     StoreHost& _host;
     bool _offersSkipIts;
     Handle<RVButton> _freeGoldAdButton;
     Handle<Widget> _limitReached;
     Handle<CountdownLabel> _freeGoldAdTimeText;
+    std::optional<int> _askedAt;  // server UTC
+    int _secondsUntilMoreVideos = 0;
 };
 
 /// Reports a watched video and adds its gold.

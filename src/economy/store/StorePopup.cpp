@@ -8,6 +8,7 @@
 #include "economy/store/StoreTiles.h"
 #include "player/record/UserController.h"
 #include "ui/theme/Icon.h"
+#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 
@@ -23,9 +24,13 @@ void StorePopup::ArrangePopup() {
     const bool offersSubscription =
         allowsFreeGold && Controllers().UserController->GetSubscriptionType() == SubscriptionTypes::None;
     StoreHost& host = *this;
-    const Ui watch = Button("Free").Compact().WithIcon(Icon::Video).Named("watch").Bind(_rewardedButton);
-    const Ui videoTile =
-        PackTile(Theme::Pink, VideoGold, Icon::Gold1, watch.OnTap(this, &StorePopup::OnWatchRewardedClicked));
+    const std::string placement = ToString(Location());
+    const auto watch = View<RVButton>("Free", Theme::Primary).Named("watch");
+    watch->Setup({.Placement = placement,
+                  .FollowsPlacementRules = false,
+                  .CountsAfterSeconds = 5,
+                  .OnRVWatched = {this, [placement] { GrantVideoGold(placement, VideoGold); }}});
+    const Ui videoTile = PackTile(Theme::Pink, VideoGold, Icon::Gold1, ButtonUi(watch.Get()).Compact());
     const UiList tiles = {
         BuildPacks(),
         offersSubscription ? SubscriptionTile() : Ui(),
@@ -56,22 +61,6 @@ Ui StorePopup::BuildPacks() {
 void StorePopup::OnPurchaseFailed(PurchaseFailureReason reason) {
     SetPreloader(false);
     ToastPurchaseFailure(reason, false);
-}
-
-Task StorePopup::CheckVideo() {
-    while (true) {
-        _rewardedButton->SetLoading(!VideoWatcher::IsLoaded());
-        co_await Seconds(1);
-    }
-}
-
-void StorePopup::OnWatchRewardedClicked() {
-    PlayClickButtonAudio();
-    _rewardedButton->SetLoading(true);
-    const std::string placement = ToString(Location());
-    _video.Watch({.Placement = placement,
-                  .CountsAfterSeconds = 5,
-                  .OnEarned = {this, [placement] { GrantVideoGold(placement, VideoGold); }}});
 }
 
 }  // namespace tandix

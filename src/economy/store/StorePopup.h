@@ -1,7 +1,6 @@
 #pragma once
 
 #include "economy/store/StorePopupBase.h"
-#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
 
@@ -12,14 +11,8 @@ public:
 
 private:
     void ArrangePopup() override;
-    void OnStart() override { Run(CheckVideo()); }
     void OnPurchaseFailed(PurchaseFailureReason reason) override;
     Ui BuildPacks();
-    Task CheckVideo();
-    void OnWatchRewardedClicked();
-
-    Handle<ButtonWidget> _rewardedButton;
-    VideoWatcher _video;
 };
 
 }  // namespace tandix

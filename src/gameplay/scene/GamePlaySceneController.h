@@ -146,7 +146,6 @@ public:
     void FinishGame(bool isWin);
     /// Wins a level in play whose last pairs left without being reported.
     void FinishIfTrayIsEmpty();
-    void ShowAppropriateLevelSuccessUI(int userLevel);
     void RestartGame();
     void RestartGameFromPause();
     void ReturnHome();
@@ -227,6 +226,8 @@ private:
     void OnLevelLost();
     void SetHelperTierOnLoss();
     LevelOutcome GetOutcome() const;
+    /// Time-up, then the level-failed popup once the player gives up.
+    std::vector<struct PopupChainStep> LossChain(int progressiveLostCount);
     void ShowAppropriateLevelFailPopup(int progressiveLostCount);
     void ContinueLevel(int seconds, const PowerUpDTO& reward);
     void GiveUp();
@@ -240,9 +241,13 @@ private:
     void RaiseUserLevel();
     void UpdateDifficultyTier(int wonLevel);
     Task CelebrateWin();
+    Task CelebrateEventWin();
     Task CollectEndGameStars();
-    void ShowSeasonalResultThen(Action next);
-    void ShowAppropriateLevelSuccessPopup(int userLevel);
+    /// Rate-us, piggy bank, stars, seasonal points, then the level-end popup of the kind that fits.
+    std::vector<struct PopupChainStep> WinChain(int userLevel);
+    void ShowSeasonalResult();
+    void ShowStarPopup();
+    void ShowLevelSuccessRewardPopup(int userLevel, bool shouldIncreaseRewardProgress);
     void OnStarsClaimed(int multiplier);
     void OnNextLevel();
 
@@ -257,6 +262,8 @@ private:
     TaskHandle _comboCountdown;
     TaskHandle _outlineHintCountdown;
     TaskHandle _freeze;
+    Action _lossDecided;  // held by the loss chain until the player continues or gives up
+    bool _hasGivenUp = false;
 
     ZundLogController _logController{ZundLogLevels::Log, "GamePlaySceneController"};
 };

@@ -41,6 +41,7 @@
 #include "platform/runtime/Saturating.h"
 #include "player/record/UserController.h"
 #include "ui/community/CheckUsOutOnFacebookController.h"
+#include "ui/popup/PopupChain.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {
@@ -128,14 +129,14 @@ void GamePlaySceneController::HandOverStars() {
 void GamePlaySceneController::OnLevelLost() {
     Controllers().AudioController->PlaySoundOneShot(AudioController::FailAudioClip);
     if (Controllers().SessionDataController->IsEventLevel) {
-        Popups().ShowEventLevelEndPopup(false);
+        Run(RunPopupChain(LossChain(0)));
         return;
     }
     _attempt.consecutiveLostCount = SaturatingAdd(_attempt.consecutiveLostCount, 1);
     if (IsDailyChallenge()) {
         DailyChallengeController& challenges = *Controllers().DailyChallengeController;
         challenges.OnAttemptFailed(_attempt.challengeDate);
-        ShowAppropriateLevelFailPopup(challenges.GetAttemptsForChallenge(_attempt.challengeDate));
+        Run(RunPopupChain(LossChain(challenges.GetAttemptsForChallenge(_attempt.challengeDate))));
         return;
     }
     SetHelperTierOnLoss();
@@ -143,7 +144,29 @@ void GamePlaySceneController::OnLevelLost() {
     if (DifficultyRules::CountsAsLoss(GetOutcome())) {
         user.SetLastLevelLostCount(SaturatingAdd(user.GetLastLevelLostCount(), 1));
     }
-    ShowAppropriateLevelFailPopup(std::clamp(_attempt.consecutiveLostCount, 1, MaxProgressiveLostCount));
+    Run(RunPopupChain(LossChain(std::clamp(_attempt.consecutiveLostCount, 1, MaxProgressiveLostCount))));
+}
+
+// The time-up popup may leave for the store and come back as a new popup, so the chain waits for the player's
+// decision rather than for that popup.
+PopupChain GamePlaySceneController::LossChain(int progressiveLostCount) {
+    const bool isEventLevel = Controllers().SessionDataController->IsEventLevel;
+    _hasGivenUp = false;
+    return {
+        {.Popup = "EventLevelEndPopup",
+         .IsDue = [=](auto&) { return isEventLevel; },
+         .Open = [](auto&) { Popups().ShowEventLevelEndPopup(false); }},
+        {.Popup = "TimeUpPopup",
+         .IsDue = [=](auto&) { return !isEventLevel; },
+         .Open =
+             [=, this](PopupChainVisit& visit) {
+                 _lossDecided = visit.Hold();
+                 ShowAppropriateLevelFailPopup(progressiveLostCount);
+             }},
+        {.Popup = "LevelEndPopup",
+         .IsDue = [this](auto&) { return _hasGivenUp; },
+         .Open = [this](auto&) { OnFailClose(); }},
+    };
 }
 
 LevelOutcome GamePlaySceneController::GetOutcome() const {
@@ -175,6 +198,7 @@ void GamePlaySceneController::ShowAppropriateLevelFailPopup(int progressiveLostC
 }
 
 void GamePlaySceneController::ContinueLevel(int seconds, const PowerUpDTO& reward) {
+    std::exchange(_lossDecided, {})();
     SetGamePaused(false);
     SetCountdownFreezed(false);
     CurrentCountdownSeconds = seconds;
@@ -197,7 +221,8 @@ void GamePlaySceneController::ContinueLevel(int seconds, const PowerUpDTO& rewar
 void GamePlaySceneController::GiveUp() {
     HandOverStars();
     Controllers().UserController->AddStarsAwarded(_attempt.previousEarnedStarCount);
-    Popups().CloseActivePopup(false, {this, &GamePlaySceneController::OnFailClose});
+    _hasGivenUp = true;
+    Popups().CloseActivePopup(false, std::exchange(_lossDecided, {}));
     Analytics().SendLevelFailedEvents();
     Controllers().AnalyticsController->LevelFail();
 }

@@ -38,6 +38,7 @@
 #include "platform/runtime/Saturating.h"
 #include "player/record/PlayerStatsDTO.h"
 #include "player/record/UserController.h"
+#include "ui/popup/PopupChain.h"
 #include "ui/popup/PopupController.h"
 #include "ui/rate_us/RateUsUI.h"
 #include "ui/rate_us/RateUsUnlockRepeatDTO.h"
@@ -53,6 +54,8 @@ constexpr int LevelToCheckChurnThreshold = 3;
 constexpr float StarCollectionDelay = 0.5f;
 constexpr float RateUsDelay = 1;
 constexpr float EventPopupDelay = 1.5f;
+
+constexpr std::string_view LevelEndKind = "level-end popup";
 
 constexpr int SecondsPerBonusStar = 30;
 constexpr int SecondsDrainedPerStep = 6;
@@ -83,6 +86,26 @@ int DrawScoreComparisonPercentage(const LevelOutcome& outcome) {
     return drawn;
 }
 
+/// Whether the next item pack comes with this win. A catalogue that has lost packs first takes the player back to
+/// its last one.
+bool IsNextPackOneWinAway() {
+    const PairController& packs = *Controllers().PairController;
+    const PairMatchPacks newest = packs.GetLastPairMatchPack();
+    const PairMatchPacks earned = Player().GetLastEarnedPairMatchPack();
+    if (newest < earned) {
+        Player().SetLastEarnedPairMatchPack(newest);
+        Player().ResetPairMatchPackLevelProgress();
+        return false;
+    }
+    const int64_t winsToNextPack = int64_t{packs.GetPairMatchPackLevelOffset(packs.GetNextPairMatchPack(earned))} -
+                                   Player().GetPairMatchPackLevelProgress();
+    return earned < newest && winsToNextPack <= 1;
+}
+
+bool HasPackToEarn() {
+    return Player().GetLastEarnedPairMatchPack() < Controllers().PairController->GetLastPairMatchPack();
+}
+
 }  // namespace
 
 void GamePlaySceneController::OnLevelWon() {
@@ -91,7 +114,7 @@ void GamePlaySceneController::OnLevelWon() {
 
     if (Controllers().SessionDataController->IsEventLevel) {
         LevelFeedback->PlayWinDiamondRewardConfettiParticles();
-        After(EventPopupDelay, [this] { ShowSeasonalResultThen([] { Popups().ShowEventLevelEndPopup(true); }); });
+        Run(CelebrateEventWin());
         return;
     }
     if (IsDailyChallenge()) {
@@ -151,12 +174,12 @@ Task GamePlaySceneController::CelebrateWin() {
 
     co_await Seconds(RateUsDelay);
     GameplayUI->WinCheer->Dismiss();
-    const int userLevel = Player().GetUserLevel();
-    if (!IsDailyChallenge() && IsRateUsDue(userLevel)) {
-        RateUsUI->ShowRateUsUI({}, {}, {this, [this, userLevel] { ShowAppropriateLevelSuccessUI(userLevel); }});
-    } else {
-        ShowAppropriateLevelSuccessUI(userLevel);
-    }
+    co_await RunPopupChain(WinChain(Player().GetUserLevel()));
+}
+
+Task GamePlaySceneController::CelebrateEventWin() {
+    co_await Seconds(EventPopupDelay);
+    co_await RunPopupChain(WinChain(Player().GetUserLevel()));
 }
 
 Task GamePlaySceneController::CollectEndGameStars() {
@@ -179,73 +202,75 @@ Task GamePlaySceneController::CollectEndGameStars() {
     GameplayUI->CountdownBarUI->UpdateCountdownSecondsText(0);
 }
 
-void GamePlaySceneController::ShowAppropriateLevelSuccessUI(int userLevel) {
-    const Action showSuccess{this, [this, userLevel] { ShowAppropriateLevelSuccessPopup(userLevel); }};
-    if (userLevel < FirstLevelWithStarPopup) {
-        ShowSeasonalResultThen(showSuccess);
-        return;
-    }
-
-    const bool isCompared = Controllers().ConfigController->ScoreComparisonABStatus == 1 && !IsDailyChallenge();
-    StarPopupArgs stars{.IsDailyChallenge = IsDailyChallenge(),
-                        .StarCount = _attempt.previousEarnedStarCount,
-                        .ScoreComparisonPercentage = isCompared ? DrawScoreComparisonPercentage(GetOutcome()) : 0,
-                        .OnClaim = {this, &GamePlaySceneController::OnStarsClaimed}};
-    stars.OnPopupClose = {this, [this, showSuccess] { ShowSeasonalResultThen(showSuccess); }};
-
-    if (Controllers().PiggyBankController->IsPiggyBankAvailable()) {
-        PiggyBankCollectPopupArgs piggyBank;
-        piggyBank.OnPopupClose = {this, [stars] { Popups().ShowStarPopup(stars); }};
-        Popups().ShowPiggyBankCollectPopup(std::move(piggyBank));
-    } else {
-        Popups().ShowStarPopup(std::move(stars));
-    }
-}
-
-void GamePlaySceneController::ShowSeasonalResultThen(Action next) {
-    if (_attempt.seasonalEventScore <= 0) {
-        next();
-        return;
-    }
-    SeasonalEventPopupArgs args{.StartedWithRVBoostActive = _attempt.startedWithEventRVBoostActive,
-                                .StartedWithIAPBoostActive = _attempt.startedWithEventIAPBoostActive,
-                                .SeasonalEventScore = _attempt.seasonalEventScore,
-                                .SeasonalEventBaseScore = _attempt.seasonalEventBaseScore};
-    args.OnPopupClose = std::move(next);
-    Popups().ShowSeasonalEventLevelEndPopup(std::move(args));
-}
-
-void GamePlaySceneController::ShowAppropriateLevelSuccessPopup(int userLevel) {
+// The order on screen is the order of the rows. An event level shows its own result instead of the level-end popups.
+PopupChain GamePlaySceneController::WinChain(int userLevel) {
+    const bool isEventLevel = Controllers().SessionDataController->IsEventLevel;
+    const bool isChallenge = IsDailyChallenge();
+    const bool isLevel = !isEventLevel && !isChallenge;
+    const bool hasStarPopup = !isEventLevel && userLevel >= FirstLevelWithStarPopup;
     const Action onNext{this, &GamePlaySceneController::OnNextLevel};
-    const auto showReward = [&](bool shouldIncreaseRewardProgress) {
-        Popups().ShowLevelSuccessRewardPopup({.ChallengeDate = _attempt.challengeDate,
-                                              .Level = userLevel,
-                                              .ShouldIncreaseRewardProgress = shouldIncreaseRewardProgress,
-                                              .OnNext = onNext});
-    };
-    if (IsDailyChallenge()) {
-        showReward(false);
-        return;
-    }
+    return {
+        {.Popup = "RateUsUI",
+         .IsDue = [=](auto&) { return isLevel && IsRateUsDue(userLevel); },
+         .Open = [this](PopupChainVisit& visit) { RateUsUI->ShowRateUsUI({}, {}, visit.Hold()); }},
+        {.Popup = "PiggyBankCollectPopup",
+         .IsDue = [=](auto&) { return hasStarPopup && Controllers().PiggyBankController->IsPiggyBankAvailable(); },
+         .Open = [](auto&) { Popups().ShowPiggyBankCollectPopup({}); }},
+        {.Popup = "StarPopup",
+         .IsDue = [=](auto&) { return hasStarPopup; },
+         .Open = [this](auto&) { ShowStarPopup(); }},
+        {.Popup = "SeasonalEventLevelEndPopup",
+         .IsDue = [this](auto&) { return _attempt.seasonalEventScore > 0; },
+         .Open = [this](auto&) { ShowSeasonalResult(); }},
+        {.Popup = "EventLevelEndPopup",
+         .IsDue = [=](auto&) { return isEventLevel; },
+         .Open = [](auto&) { Popups().ShowEventLevelEndPopup(true); }},
 
-    const PairController& packs = *Controllers().PairController;
-    const PairMatchPacks newest = packs.GetLastPairMatchPack();
-    const PairMatchPacks earned = Player().GetLastEarnedPairMatchPack();
-    if (newest < earned) {  // the catalogue has lost packs
-        Player().SetLastEarnedPairMatchPack(newest);
-        Player().ResetPairMatchPackLevelProgress();
-    }
-    const int64_t winsToNextPack = int64_t{packs.GetPairMatchPackLevelOffset(packs.GetNextPairMatchPack(earned))} -
-                                   Player().GetPairMatchPackLevelProgress();
-    if (earned >= newest || winsToNextPack > 1) {
-        showReward(earned < newest);
-        return;
-    }
-    const LevelResultPopupArgs success{.ChallengeDate = _attempt.challengeDate,
-                                       .Level = userLevel,
-                                       .LevelEndPopupType = LevelEndPopupType::LevelSuccess,
-                                       .OnNext = onNext};
-    PackRewardUI->ShowPackRewardUI({this, [success] { Popups().ShowLevelSuccessPopup(success); }});
+        // The level-end popup, of one kind.
+        {.Popup = "LevelEndRewardPopup",
+         .IsDue = [=](auto&) { return isChallenge; },
+         .Open = [=, this](auto&) { ShowLevelSuccessRewardPopup(userLevel, false); },
+         .Group = LevelEndKind},
+        {.Popup = "PackRewardUI",
+         .IsDue = [=](auto&) { return isLevel && IsNextPackOneWinAway(); },
+         .Open = [this](PopupChainVisit& visit) { PackRewardUI->ShowPackRewardUI(visit.Hold()); },
+         .Group = LevelEndKind},
+        {.Popup = "LevelEndRewardPopup",
+         .IsDue = [=](auto&) { return isLevel; },
+         .Open = [=, this](auto&) { ShowLevelSuccessRewardPopup(userLevel, HasPackToEarn()); },
+         .Group = LevelEndKind},
+        {.Popup = "LevelEndPopup",
+         .IsDue = [](const PopupChainVisit& visit) { return visit.HasOpened("PackRewardUI"); },
+         .Open =
+             [=, this](auto&) {
+                 Popups().ShowLevelSuccessPopup({.ChallengeDate = _attempt.challengeDate,
+                                                 .Level = userLevel,
+                                                 .LevelEndPopupType = LevelEndPopupType::LevelSuccess,
+                                                 .OnNext = onNext});
+             }},
+    };
+}
+
+void GamePlaySceneController::ShowStarPopup() {
+    const bool isCompared = Controllers().ConfigController->ScoreComparisonABStatus == 1 && !IsDailyChallenge();
+    Popups().ShowStarPopup({.IsDailyChallenge = IsDailyChallenge(),
+                            .StarCount = _attempt.previousEarnedStarCount,
+                            .ScoreComparisonPercentage = isCompared ? DrawScoreComparisonPercentage(GetOutcome()) : 0,
+                            .OnClaim = {this, &GamePlaySceneController::OnStarsClaimed}});
+}
+
+void GamePlaySceneController::ShowSeasonalResult() {
+    Popups().ShowSeasonalEventLevelEndPopup({.StartedWithRVBoostActive = _attempt.startedWithEventRVBoostActive,
+                                             .StartedWithIAPBoostActive = _attempt.startedWithEventIAPBoostActive,
+                                             .SeasonalEventScore = _attempt.seasonalEventScore,
+                                             .SeasonalEventBaseScore = _attempt.seasonalEventBaseScore});
+}
+
+void GamePlaySceneController::ShowLevelSuccessRewardPopup(int userLevel, bool shouldIncreaseRewardProgress) {
+    Popups().ShowLevelSuccessRewardPopup({.ChallengeDate = _attempt.challengeDate,
+                                          .Level = userLevel,
+                                          .ShouldIncreaseRewardProgress = shouldIncreaseRewardProgress,
+                                          .OnNext = {this, &GamePlaySceneController::OnNextLevel}});
 }
 
 void GamePlaySceneController::OnNextLevel() {

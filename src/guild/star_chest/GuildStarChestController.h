@@ -1,13 +1,56 @@
 #pragma once
 
+#include <string>
+
+#include "core/log/ZundLogController.h"
+#include "economy/rewards/ItemRewards.h"
 #include "platform/runtime/Component.h"
+#include "player/network/wire/GuildEventRecords.h"
+#include "player/network/wire/ReturnCodes.h"
 
 namespace tandix {
 
-/// The chest that a guild's members fill with stars together.
+/// The chest that a team's members fill with stars together. The backend counts the stars and decides who earned a
+/// share; this side knows when the chest ends, claims the share and hands it to the player.
 class GuildStarChestController : public Component {
 public:
-    Event<> OnGuildStarChestFinish;
+    /// The id of the chest is empty and the reward null unless the code is 0 or 196.
+    using ClaimCallback = Callback<ReturnCodes, const std::string&, const GuildStarChestRewardDTO*>;
+
+    Event<> OnGuildStarChestFinish;  // once per run-out
+    Event<const ItemRewards&> OnGuildStarChestRewardClaim;
+    Event<> OnGuildStarChestPopupOpen;
+    Event<> OnGuildStarChestPopupClose;
+    Event<const ItemRewards&> OnGuildStarChestRewardChestOpen;  // before the grant
+    Event<> OnGuildStarChestRewardPopupOpen;
+    Event<> OnGuildStarChestRewardPopupClose;
+    Event<> OnGuildJoinStarChestJoinButtonClick;
+    Event<> OnGuildJoinStarChestPopupOpen;
+    Event<> OnGuildJoinStarChestPopupClose;
+
+    bool IsGuildStarChestAvailable() const;
+    /// Seconds, never below 0.
+    int GetRemainingTimestampToGuildStarChestFinish() const;
+    /// Raises OnGuildStarChestFinish the first time it finds the chest over.
+    bool IsGuildStarChestFinished();
+
+    /// A share claimed with code 0 is handed over here, whether or not the caller is still there: the chest reward
+    /// popup is queued and OnGuildStarChestRewardClaim raised. The caller only updates its view.
+    void ClaimGuildStarChestReward(ClaimCallback onClaimGuildStarChestReward);
+    /// What a share of the backend's chest comes to: its life amount is minutes of infinite lives.
+    static ItemRewards ToItemRewards(const GuildStarChestRewardDTO& reward);
+    /// Queues the chest reward popup, then raises OnGuildStarChestRewardClaim.
+    void HandOverReward(const ItemRewards& reward);
+    void ShowGuildStarChestRewardPopup(const ItemRewards& guildStarChestReward);
+    void InitializeVariables() { _isGuildStarChestFinishActionInvoked = false; }
+
+private:
+    void OnClaimComplete(const ClaimGuildStarChestResponseDTO& answer);
+    void OnRewardChestOpen(const ItemRewards& reward);
+
+    bool _isGuildStarChestFinishActionInvoked = false;
+    ClaimCallback _onClaimGuildStarChestReward;
+    ZundLogController _logController{ZundLogLevels::Log, "GuildStarChestController"};
 };
 
 }  // namespace tandix

@@ -10,6 +10,7 @@
 #include "player/record/UserController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/ButtonSound.h"
+#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {
@@ -41,7 +42,6 @@ void BonusUI::HideBonusUI() {
 }
 
 void BonusUI::OnDisable() {
-    _video.StopWaiting();
     Clear();
     _bonusItemUIList.clear();
     _hammerImageList.clear();
@@ -66,15 +66,19 @@ void BonusUI::BuildScreen(const SkinConfig& skin) {
 Ui BonusUI::BuildControls() {
     const Ui hammers = Row().Gap(16).Height(150);
     for (int i = 0; i < HammerCount; ++i) hammers.With(Picture(Icon::Hammer).Size(150).Bind(_hammerImageList));
+    const auto moreHammers = View<RVButton>("+3 Hammers", Theme::Primary)
+                                 .Size(600, 156)
+                                 .Hidden()
+                                 .Named("more-hammers")
+                                 .Bind(_hammerGetMoreWithAdButton);
+    moreHammers->Setup({.Placement = "GetHammer",
+                        .FollowsPlacementRules = false,
+                        .CountsAfterSeconds = 20,
+                        .WaitsFromStart = false,
+                        .OnRVWatched = {this, &BonusUI::Refill}});
     return Column({
                       Column({hammers, Label("Tap a chest to smash it!", Theme::Light)}).Bind(_bottomPanel),
-                      Button("+3 Hammers")
-                          .WithIcon(Icon::Video)
-                          .Size(600, 156)
-                          .Hidden()
-                          .Named("more-hammers")
-                          .Bind(_hammerGetMoreWithAdButton)
-                          .OnTap(this, &BonusUI::OnHammerGetMoreWithAdButtonClicked),
+                      moreHammers,
                       Button("", Theme::Secondary)
                           .Compact()
                           .MinSize(380, 120)
@@ -160,15 +164,6 @@ void BonusUI::ShowDeclineButton(const char* caption) {
     _hammerNoThanksButton->SetText(caption);
     _hammerNoThanksButton->SetAlpha(1);
     _hammerNoThanksButton->SetVisible(true);
-}
-
-void BonusUI::OnHammerGetMoreWithAdButtonClicked() {
-    PlayButtonClick();
-    if (VideoWatcher::IsLoaded()) {
-        return _video.Watch({.Placement = "GetHammer", .CountsAfterSeconds = 20, .OnEarned = {this, &BonusUI::Refill}});
-    }
-    _hammerGetMoreWithAdButton->SetLoading(true);
-    _video.WhenLoaded({this, [this] { _hammerGetMoreWithAdButton->SetLoading(false); }});
 }
 
 void BonusUI::Refill() {

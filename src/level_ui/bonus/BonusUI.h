@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "platform/ui/Builder.h"
-#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
 
 class BonusItemUI;
 class ButtonWidget;
 class LabelWidget;
+class RVButton;
 struct SkinConfig;
 
 /// The hammer bonus: nine chests, one of which holds a hammer skin, and three hammers to smash them with.
@@ -38,20 +38,19 @@ private:
     void OfferMoreHammers();
     Task BonusCountdownLoop();
     void ShowDeclineButton(const char* caption);
-    void OnHammerGetMoreWithAdButtonClicked();
     void OnHammerNoThanksButtonClicked();
     void Refill();
 
     int _currentSmashAmount = HammerCount;
     int _openedBonusItemAmount = 0;
     Action _bonusUIClosed;
-    VideoWatcher _video;
     TaskHandle _bonusCountdownCoroutine;
 
     std::vector<Handle<BonusItemUI>> _bonusItemUIList;
     std::vector<Handle<Widget>> _hammerImageList;
     Handle<Widget> _skinPreview, _skinCheckbox, _bottomPanel;
-    Handle<ButtonWidget> _hammerGetMoreWithAdButton, _hammerNoThanksButton;
+    Handle<RVButton> _hammerGetMoreWithAdButton;
+    Handle<ButtonWidget> _hammerNoThanksButton;
 };
 
 }  // namespace tandix

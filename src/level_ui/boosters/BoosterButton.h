@@ -29,7 +29,8 @@ protected:
     /// A selected button shows a tick in place of its stock.
     virtual bool IsPowerUpSelected() const { return false; }
     virtual std::string StockText() const;
-    int Stock() const;
+    /// Gives a player who lacks the kind its starting stock.
+    virtual int Stock() const;
 
     Handle<class ButtonWidget> _usePowerUpButton;
     Handle<BadgeWidget> _amount;

@@ -91,7 +91,7 @@ Ui PreLevelPowerUpPopup::BuildDailyPlayControls() {
     if (ReplayPrice() > 0) return Column({caption, BuildPlayButton(onTap, ReplayPrice())}).Gap(32);
 
     const auto video = View<RVButton>("Play").Size(540, 176).Named("play-video").Bind(_playButton);
-    video->Setup("DailyChallengePlay", "", false, false, {this, &PreLevelPowerUpPopup::Play});
+    video->Setup({.Placement = "DailyChallengePlay", .OnRVWatched = {this, &PreLevelPowerUpPopup::Play}});
     return Column({caption, video}).Gap(32);
 }
 

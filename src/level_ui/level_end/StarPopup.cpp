@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "ads/AdvertisementController.h"
-#include "ads/rewarded/RVHybridController.h"
 #include "ads/skip_its/SkipItsController.h"
 #include "ads/skip_its/UseSkipItsButton.h"
 #include "analytics/AnalyticsController.h"
@@ -15,10 +14,10 @@
 #include "core/support/SupportLogController.h"
 #include "level_ui/common/Flight.h"
 #include "level_ui/common/Pieces.h"
-#include "level_ui/common/VideoTime.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Saturating.h"
 #include "ranking/pro_pass/ProPassController.h"
+#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {
@@ -52,10 +51,6 @@ size_t BandAt(float x) {
     return index;
 }
 
-bool IsAdLoaded() {
-    return Controllers().RvHybridController->IsAdLoaded(Placement);
-}
-
 }  // namespace
 
 int StarPopup::GetMultiplier(float indicatorX, bool isDailyChallenge) {
@@ -76,8 +71,7 @@ void StarPopup::ArrangePopup() {
     content.push_back(BuildMultiplierBar());
     content.push_back(BuildClaimButtons());
     Add(PopupColumn({Dialog("Stars Earned", content).Ribbon(Theme::Orange)}));
-
-    OnSkipItsToggleClicked(UsesSkipIt());
+    _claimX3Button->SetPartSizes(68, 96);
     StartGamificationSequence();
 }
 
@@ -115,31 +109,43 @@ Ui StarPopup::BuildMultiplierBar() {
 }
 
 Ui StarPopup::BuildClaimButtons() {
-    const SkipItsController& skipIts = *Controllers().SkipItsController;
-    const UiList face = {
-        Picture(Icon::Video).Size(96).Bind(_rewardedImage),
-        Picture(Icon::SkipIt).Size(96).With(Badge(skipIts.GetTruncatedSkipItsString()).Scale(0.8f)).Bind(_skipItImage),
-        _hasProPass ? Picture(Icon::ProPass).Size(96) : Ui(),
-        Label(Theme::Primary.Text(68)).Width(340).SingleLine().Bind(_claimMultiplierText),
-        Spinner(Theme::White).Size(72).Hidden().Bind(_preloader),
-    };
     const Ui buttons = Column().Gap(20).Bind(_buttons);
-    buttons.With(Button(Theme::Primary, face)
-                     .Size(660, 170)
-                     .Shine()
-                     .Named("claim-multiplied")
-                     .Bind(_claimX3Button)
-                     .OnTap(this, &StarPopup::OnClaimX3StarButtonClicked));
-    if (_hasProPass) return buttons.With(Label("Free with your Pro Pass!", Theme::Strong.Sized(44)));
+    if (_hasProPass) {
+        const Ui claim = Button("", Theme::Primary)
+                             .WithIcon(Icon::ProPass)
+                             .Size(660, 170)
+                             .Shine()
+                             .Named("claim-multiplied")
+                             .Bind(_claimX3Button)
+                             .OnTap(this, &StarPopup::OnClaimWithProPassClicked);
+        return buttons.With(claim).With(Label("Free with your Pro Pass!", Theme::Strong.Sized(44)));
+    }
 
+    const auto video = View<RVButton>("", Theme::Primary)
+                           .Size(660, 170)
+                           .Named("claim-multiplied")
+                           .Bind(_claimX3Button)
+                           .Bind(_videoButton);
+    video->Setup({.Placement = Placement,
+                  .CountsAfterSeconds = TrustedVideoSeconds,
+                  .WaitsFromStart = false,
+                  .UseSkipIts = UsesSkipIt(),
+                  .SkipItNeedsAd = true,
+                  .SkipItSource = "star_popup",
+                  .OnRVWatched = {this, &StarPopup::OnMultipliedStarsEarned},
+                  .OnMissed = {this, &StarPopup::OnVideoMissed},
+                  .OnFailed = {this, [this] { SetButtonsInteractableStatus(true); }},
+                  .OnButtonClicked = {this, &StarPopup::OnClaimX3StarButtonClicked}});
     const auto toggle = View<UseSkipItsButton>();
-    toggle->Setup(UseSkipItLocations::StarMultiplierPopup, {this, &StarPopup::OnSkipItsToggleClicked});
-    return buttons.With(toggle).With(Button("Claim", Theme::Secondary)
-                                         .Compact()
-                                         .MinSize(360, 120)
-                                         .Named("claim")
-                                         .Bind(_claimX1Button)
-                                         .OnTap(this, &StarPopup::OnClaimX1StarButtonClicked));
+    toggle->Setup(UseSkipItLocations::StarMultiplierPopup, {video.Get(), &RVButton::SetUseSkipIts});
+    return buttons.With(ButtonUi(video.Get()).Shine())
+        .With(toggle)
+        .With(Button("Claim", Theme::Secondary)
+                  .Compact()
+                  .MinSize(360, 120)
+                  .Named("claim")
+                  .Bind(_claimX1Button)
+                  .OnTap(this, &StarPopup::OnClaimX1StarButtonClicked));
 }
 
 void StarPopup::StartGamificationSequence() {
@@ -154,26 +160,15 @@ void StarPopup::PlaceIndicator(float x) {
     _indicator->SetOffset({x * UnitsPerStep, 0});
     for (size_t i = 0; i < _bands.size(); ++i) _bands[i]->SetOffset({0, i == BandAt(x) ? 14 : 0});
     _claimMultiplier = GetMultiplier(x, Args<StarPopupArgs>().IsDailyChallenge);
-    _claimMultiplierText->SetText(fmt::format("Claim x{}", _claimMultiplier));
+    _claimX3Button->SetText(fmt::format("Claim x{}", _claimMultiplier));
 }
 
 bool StarPopup::UsesSkipIt() const {
     return Controllers().SkipItsController->UsesSkipItsAt(UseSkipItLocations::StarMultiplierPopup);
 }
 
-void StarPopup::OnSkipItsToggleClicked(bool useSkipIts) {
-    _skipItImage->SetVisible(!_hasProPass && useSkipIts);
-    _rewardedImage->SetVisible(!_hasProPass && !useSkipIts);
-}
-
 void StarPopup::SetButtonsInteractableStatus(bool interactable) {
     _buttons->SetInteractable(interactable);
-}
-
-void StarPopup::SetAdButtonInteractable(bool interactable) {
-    _claimX3Button->SetInteractable(interactable);
-    _rewardedImage->SetAlpha(interactable ? 1 : 160.0f / 255);
-    _preloader->SetVisible(!interactable);
 }
 
 void StarPopup::OnHandleBackButton() {
@@ -189,46 +184,29 @@ void StarPopup::OnClaimX1StarButtonClicked() {
 
 void StarPopup::OnClaimX3StarButtonClicked() {
     Controllers().SupportLogController->Log("OnClaimX3StarButtonClicked", "StarPopup");
+    _gamificationSequence.Kill();
+    if (_videoButton->CanPay()) SetButtonsInteractableStatus(false);
+}
+
+void StarPopup::OnClaimWithProPassClicked() {
+    Controllers().SupportLogController->Log("OnClaimX3StarButtonClicked", "StarPopup");
     PlayClickButtonAudio();
     _gamificationSequence.Kill();
-    if (!_hasProPass && !IsAdLoaded()) {
-        Run(WaitForAd());
-        return;
-    }
-
     SetButtonsInteractableStatus(false);
-    if (_hasProPass) {
-        Run(CollectStars());
-    } else if (UsesSkipIt() && Controllers().SkipItsController->UseSkipIt("star_popup")) {
-        _rewardedWatched = true;
-        OnAdClosed();
-    } else {
-        Controllers().RvHybridController->ShowRV(Placement, {this, [this] { _rewardedWatched = true; }},
-                                                 {this, &StarPopup::OnAdClosed}, {this, &StarPopup::OnAdFailed});
-    }
+    Run(CollectStars());
 }
 
-Task StarPopup::WaitForAd() {
-    SetAdButtonInteractable(false);
-    while (!IsAdLoaded()) co_await RealSeconds(1);
-    SetAdButtonInteractable(true);
-}
-
-void StarPopup::OnAdFailed() {
-    _rewardedWatched = false;
-    SetButtonsInteractableStatus(true);
-}
-
-void StarPopup::OnAdClosed() {
-    const AdvertisementController& ads = *Controllers().AdvertisementController;
-    if (!_rewardedWatched && SecondsSinceVideoOpened() < TrustedVideoSeconds) {
-        SetButtonsInteractableStatus(true);
-        return StartGamificationSequence();
-    }
+void StarPopup::OnMultipliedStarsEarned() {
     Product reward;
     reward.items.emplace_back("star", ExtraStars());
-    Controllers().AnalyticsController->RewardVideoCollect(Placement, ads.LastLoadedRewardedVideoNetworkName, reward);
+    Controllers().AnalyticsController->RewardVideoCollect(
+        Placement, Controllers().AdvertisementController->LastLoadedRewardedVideoNetworkName, reward);
     Run(CollectStars());
+}
+
+void StarPopup::OnVideoMissed() {
+    SetButtonsInteractableStatus(true);
+    StartGamificationSequence();
 }
 
 int StarPopup::ExtraStars() const {

@@ -8,6 +8,7 @@ namespace tandix {
 class ButtonWidget;
 class LabelWidget;
 class ParticlesWidget;
+class RVButton;
 
 struct StarPopupArgs : PopupArgs {
     bool IsDailyChallenge = false;
@@ -35,15 +36,14 @@ private:
     void StartGamificationSequence();
     void PlaceIndicator(float x);
     bool UsesSkipIt() const;
-    void OnSkipItsToggleClicked(bool useSkipIts);
     void SetButtonsInteractableStatus(bool interactable);
-    void SetAdButtonInteractable(bool interactable);
 
     void OnClaimX1StarButtonClicked();
+    /// Before the video button pays, or waits for an ad.
     void OnClaimX3StarButtonClicked();
-    Task WaitForAd();
-    void OnAdFailed();
-    void OnAdClosed();
+    void OnClaimWithProPassClicked();
+    void OnMultipliedStarsEarned();
+    void OnVideoMissed();
     int ExtraStars() const;
     Task CollectStars();
     Tween FlyStar(int worth);
@@ -51,14 +51,14 @@ private:
 
     int _claimMultiplier = 2;
     int _shownStars = 0;
-    bool _rewardedWatched = false;
     bool _hasProPass = false;
     Tween _gamificationSequence;
 
-    Handle<LabelWidget> _starCountText, _claimMultiplierText;
-    Handle<Widget> _starIcon, _indicator, _buttons, _rewardedImage, _skipItImage, _preloader;
+    Handle<LabelWidget> _starCountText;
+    Handle<Widget> _starIcon, _indicator, _buttons;
     Handle<ParticlesWidget> _particles;
     Handle<ButtonWidget> _claimX1Button, _claimX3Button;
+    Handle<RVButton> _videoButton;  // without a pro pass
     std::vector<Handle<Widget>> _bands;
 };
 

@@ -1,6 +1,7 @@
 #include "level_ui/pause/PauseGamePopup.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "ads/eye_break/EyeBreakController.h"
 #include "ads/interstitial/InterstitialController.h"
@@ -40,6 +41,12 @@ private:
     }
     void OnPowerUpButtonClicked() override {}
     std::string StockText() const override { return std::to_string(Stock()); }
+    /// Only reads: a kind the record lacks counts 0 here, and stays lacking.
+    int Stock() const override {
+        const std::vector<PowerUpDTO>& owned = Controllers().UserController->GetPowerUpList();
+        const auto entry = std::ranges::find(owned, GetPowerUpType(), &PowerUpDTO::powerUpType);
+        return entry == owned.end() ? 0 : entry->powerUpAmount;
+    }
 };
 
 void ShowPauseInterstitial(const PausePopupArgs& args) {

@@ -46,8 +46,9 @@ void TimeUpPopup::ArrangePopup() {
     Add(PopupColumn({View<GoldCounter>(true), BuildDialog(), BuildFreeGoldPanel().Alpha(0).Hidden(!isShortOfGold)}));
 
     _useSkipItsButton->Setup(UseSkipItLocations::LevelEnd, {this, &TimeUpPopup::OnSkipItsToggleClicked});
-    _retryRVButton->Setup(args.IsChallenge ? "DailyChallengeContinue" : "EndGame", "", UsesSkipIts(), false,
-                          {this, &TimeUpPopup::OnRetryRVWatched});
+    _retryRVButton->Setup({.Placement = args.IsChallenge ? "DailyChallengeContinue" : "EndGame",
+                           .UseSkipIts = UsesSkipIts(),
+                           .OnRVWatched = {this, &TimeUpPopup::OnRetryRVWatched}});
     SetUpFreeGoldButton();
     UpdateSkipItsToggle();
 }
@@ -165,7 +166,9 @@ void TimeUpPopup::Continue() {
 void TimeUpPopup::SetUpFreeGoldButton() {
     const std::string placement =
         Args<NoMovesPopupArgs>().IsChallenge ? "DailyChallengeContinueFreeGold" : "EndGameFreeGold";
-    _goldRVButton->Setup(placement, "", UsesSkipIts(), false, {this, &TimeUpPopup::OnFreeGoldRVWatched});
+    _goldRVButton->Setup({.Placement = placement,
+                          .UseSkipIts = UsesSkipIts(),
+                          .OnRVWatched = {this, &TimeUpPopup::OnFreeGoldRVWatched}});
     _goldRVButton->SetUnlocked(Controllers().RvHybridController->IsAdUnlocked(placement));
 }
 

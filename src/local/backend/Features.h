@@ -8,6 +8,7 @@ class Router;
 void AddAccountRoutes(Router& router);
 void AddEditorLevelRoutes(Router& router);
 void AddGeolocationRoutes(Router& router);
+void AddGuildRoutes(Router& router);
 void AddOfferRoutes(Router& router);
 void AddModelRoutes(Router& router);
 void AddPageRoutes(Router& router);
@@ -24,6 +25,7 @@ inline void AddAllRoutes(Router& router) {
     AddAccountRoutes(router);
     AddEditorLevelRoutes(router);
     AddGeolocationRoutes(router);
+    AddGuildRoutes(router);
     AddOfferRoutes(router);
     AddModelRoutes(router);
     AddPageRoutes(router);

@@ -1,21 +1,28 @@
 #include "local/backend/LocalBackend.h"
 
+#include <utility>
+
 #include "local/backend/Features.h"
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/frame/Dispatcher.h"
 #include "local/backend/frame/HttpServer.h"
+#include "platform/json/Json.h"
+#include "platform/storage/Database.h"
 
 namespace tandix::backend {
 
-LocalBackend::LocalBackend(Options options) : _server(std::make_unique<HttpServer>(options.port)) {
+LocalBackend::LocalBackend(Options options) : _server(std::make_unique<HttpServer>(options.port, options.limits)) {
     Router router;
     AddAllRoutes(router);
     _dispatcher =
         std::make_unique<Dispatcher>(std::move(router), options.databasePath, std::move(options.settings), BaseUrl());
-    _server->Start([this, clock = std::move(options.clock)](const ServerRequest& request) {
-        const std::scoped_lock lock(_dispatcherMutex);
-        return _dispatcher->Answer(request, clock(), FaultFor(request.target.path));
-    });
+    _server->Start(
+        [this, clock = std::move(options.clock)](const ServerRequest& request) {
+            const std::scoped_lock lock(_dispatcherMutex);
+            return _dispatcher->Answer(request, clock() + _clockOffset, FaultFor(request.target.path));
+        },
+        // The routes are fixed once the dispatcher is made, so this needs no lock.
+        [this](HttpMethod method, const std::string& path) { return _dispatcher->BodyLimitFor(method, path); });
 }
 
 LocalBackend::~LocalBackend() = default;
@@ -41,6 +48,50 @@ void LocalBackend::CapLevel(const std::string& userId, int level) {
         player->userData.currentLevel = level;
         context.Save(*player);
     });
+}
+
+bool LocalBackend::SetPlayerField(const std::string& userId, std::string_view pointer, const json::Value& value) {
+    const std::scoped_lock lock(_dispatcherMutex);
+    bool isSet = false;
+    _dispatcher->Edit(userId, [&](RequestContext& context) {
+        const auto player = context.Find<StoredPlayer>(context.userId);
+        if (!player) return;
+        json::Value document = json::ToValue(*player);
+        auto* field = const_cast<json::Value*>(std::as_const(document).FindPointer(pointer));
+        if (!field || pointer.empty()) return;
+        *field = value;
+        StoredPlayer edited;
+        if (!json::ReadInto(document, edited) || json::ToValue(edited) != document) return;
+        context.Save(edited);
+        isSet = true;
+    });
+    return isSet;
+}
+
+json::Value LocalBackend::SavePlayer(const std::string& userId) {
+    const std::scoped_lock lock(_dispatcherMutex);
+    json::Value documents = json::Value::Object();
+    _dispatcher->Edit(userId, [&](RequestContext& context) {
+        for (const SqlRow& row :
+             context.database.Query("SELECT name, content FROM documents WHERE owner = ?", {userId}))
+            documents.Set(row.at(0).AsText(), json::Parse(row.at(1).AsText()).value_or(json::Value()));
+    });
+    return documents;
+}
+
+void LocalBackend::RestorePlayer(const std::string& userId, const json::Value& documents) {
+    const std::scoped_lock lock(_dispatcherMutex);
+    _dispatcher->Edit(userId, [&](RequestContext& context) {
+        context.DeleteDocuments();
+        for (const auto& [name, content] : documents.Members()) {
+            context.database.Execute("INSERT INTO documents VALUES (?, ?, ?)", {userId, name, json::Write(content)});
+        }
+    });
+}
+
+void LocalBackend::SetSetting(std::string_view key, json::Value value) {
+    const std::scoped_lock lock(_dispatcherMutex);
+    _dispatcher->SetSetting(key, std::move(value));
 }
 
 Fault LocalBackend::FaultFor(const std::string& path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "local/backend/Fault.h"
+#include "local/backend/frame/ConnectionLimits.h"
 #include "platform/json/Value.h"
 
 namespace tandix::backend {
@@ -27,6 +29,7 @@ public:
         json::Value settings;
         std::function<std::int64_t()> clock;  // UTC unix seconds; called on the server's thread
         int port = 0;                         // 0: any free one
+        ConnectionLimits limits{};
     };
 
     // Throws std::runtime_error when the port or the database cannot be had.
@@ -40,12 +43,23 @@ public:
     void SetFault(std::string_view path, Fault fault);
     // No sync lowers a level, so a tool that sets a player back must say so here. May be called from any thread.
     void CapLevel(const std::string& userId, int level);
+    // For tools. Sets one field of the server's copy of a player, named by a JSON pointer into the stored document
+    // ("/userData/currentLevel"). False when there is no such player or field, or the value does not fit it.
+    bool SetPlayerField(const std::string& userId, std::string_view pointer, const json::Value& value);
+    // For tools. Every document the server keeps for that player, by name; RestorePlayer puts them back as they were.
+    json::Value SavePlayer(const std::string& userId);
+    void RestorePlayer(const std::string& userId, const json::Value& documents);
+    // For tools. The server's clock runs this many seconds ahead of the one it was given (behind when negative).
+    void SetClockOffset(std::int64_t seconds) { _clockOffset = seconds; }
+    // For tools. Replaces one setting from now on, as if it had been written so.
+    void SetSetting(std::string_view key, json::Value value);
 
 private:
     Fault FaultFor(const std::string& path) const;
 
     mutable std::mutex _faultsMutex;
     std::map<std::string, Fault> _faults;
+    std::atomic<std::int64_t> _clockOffset = 0;
     std::mutex _dispatcherMutex;
     std::unique_ptr<Dispatcher> _dispatcher;
     std::unique_ptr<HttpServer> _server;  // last, so that its thread ends before the rest goes

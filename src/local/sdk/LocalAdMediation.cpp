@@ -22,22 +22,22 @@ struct FormatTerms {
 constexpr std::array<FormatTerms, 4> Formats = {
     {{"BANNER", 0.0002}, {"APPOPEN", 0.002}, {"INTER", 0.002}, {"REWARDED", 0.01}}};
 
-MediatedAd Describe(AdFormat format, const std::string& adUnitId, unsigned creative,
-                    const std::string& placement = {}) {
-    const FormatTerms& terms = Formats[static_cast<std::size_t>(format)];
-    return {.adUnitId = adUnitId,
-            .adFormat = terms.name,
-            .networkName = "House",
-            .creativeIdentifier = HouseAdNumber(creative).id,
-            .placement = placement,
-            .revenue = terms.revenue};
-}
-
 AdSdkConfiguration Configuration() {
     return {.countryCode = Settings::GetString("localCountryCode")};
 }
 
 }  // namespace
+
+MediatedAd LocalAdMediation::Describe(AdFormat format, const std::string& adUnitId, unsigned creative,
+                                      const std::string& placement) const {
+    const FormatTerms& terms = Formats[static_cast<std::size_t>(format)];
+    return {.adUnitId = adUnitId,
+            .adFormat = terms.name,
+            .networkName = "House",
+            .creativeIdentifier = _creative.empty() ? HouseAdNumber(creative).id : _creative,
+            .placement = placement,
+            .revenue = _revenue.value_or(terms.revenue)};
+}
 
 void LocalAdMediation::Initialize(const std::string& /*sdkKey*/) {
     AfterFrames(1, [this] {

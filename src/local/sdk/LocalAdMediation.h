@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "platform/runtime/Task.h"
 #include "platform/sdk/AdMediation.h"
@@ -16,6 +17,10 @@ public:
 
     /// How it fails from now on. `Load` also throws away the ads that are loaded.
     void SetFault(Fault fault);
+    /// What the ads report from now on, for every format: a creative identifier, and US dollars for one impression.
+    /// Empty and absent give back those of the house ads.
+    void SetCreative(std::string creativeIdentifier) { _creative = std::move(creativeIdentifier); }
+    void SetRevenue(std::optional<double> revenue) { _revenue = revenue; }
     /// Empty when it was never set.
     std::string GetInterstitialExtraParameter(const std::string& adUnitId, const std::string& key) const;
 
@@ -45,6 +50,8 @@ private:
     using Slot = std::pair<AdFormat, std::string>;
 
     bool CanLoad() const;
+    MediatedAd Describe(AdFormat format, const std::string& adUnitId, unsigned creative,
+                        const std::string& placement = {}) const;
     void FinishLoad(const Slot& slot);
     void Display(AdFormat format, unsigned creative, const MediatedAd& ad);
     Task RefreshBanner(std::string adUnitId);
@@ -52,6 +59,8 @@ private:
     bool _isInitialized = false;
     Event<const AdSdkConfiguration&> _onInitialized;
     Fault _fault = Fault::None;
+    std::string _creative;
+    std::optional<double> _revenue;
     unsigned _adsServed = 0;
     std::map<Slot, unsigned> _loaded;  // the number of each slot's house ad
     std::map<std::pair<std::string, std::string>, std::string> _interstitialParameters;

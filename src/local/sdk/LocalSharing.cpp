@@ -33,6 +33,7 @@ void ShowDraft(const char* title, const char* icon, const UiList& fields, const 
 
 void LocalSharing::SendEmailWithAttachment(const Email& email) {
     _lastEmail = email;
+    _emails.push_back(email);
     std::vector<std::string> lines = text::Split(email.body, '\n');
     std::erase(lines, "");
     const UiList fields = {
@@ -45,6 +46,7 @@ void LocalSharing::SendEmailWithAttachment(const Email& email) {
 }
 
 void LocalSharing::ShareText(const std::string& subject, const std::string& message) {
+    _shares.push_back({subject, message});
     ShowDraft("Share", Icon::Friends, {Field("Subject", subject), Field("Message", message)}, message);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/sdk/Sharing.h"
 
@@ -13,10 +14,20 @@ public:
     void ShareText(const std::string& subject, const std::string& message) override;
     void ShareFile(const std::string& path, const std::string& message) override;
 
+    struct SharedText {
+        std::string subject;
+        std::string text;
+    };
+
     const std::optional<Email>& LastEmail() const { return _lastEmail; }
+    /// Everything handed over since the start, oldest first.
+    const std::vector<Email>& Emails() const { return _emails; }
+    const std::vector<SharedText>& Shares() const { return _shares; }
 
 private:
     std::optional<Email> _lastEmail;
+    std::vector<Email> _emails;
+    std::vector<SharedText> _shares;
 };
 
 }  // namespace tandix

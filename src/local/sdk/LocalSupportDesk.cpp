@@ -1,5 +1,7 @@
 #include "local/sdk/LocalSupportDesk.h"
 
+#include <functional>
+
 #include "local/sdk/SystemDialog.h"
 #include "platform/runtime/Text.h"
 #include "ui/theme/Icon.h"
@@ -37,7 +39,8 @@ Ui QuestionCard(const Question& entry) {
 
 class Conversation : public Widget {
 public:
-    explicit Conversation(std::string greeting) : _greeting(std::move(greeting)) {}
+    Conversation(std::string greeting, std::function<void(const std::string&)> onSent)
+        : _greeting(std::move(greeting)), _onSent(std::move(onSent)) {}
 
 private:
     void BuildLayout() override {
@@ -59,6 +62,7 @@ private:
 
     void Send() {
         if (text::IsBlank(_field->Text())) return;
+        _onSent(_field->Text());
         const Ui line = Label(_field->Text(), Theme::Light).FontSize(40).Plain().AlignLeft();
         Post(Card(Theme::Blue, {line}).AlignSelf(Align::End));
         _field->SetText("");
@@ -75,6 +79,7 @@ private:
     }
 
     std::string _greeting;
+    std::function<void(const std::string&)> _onSent;
     Handle<ScrollWidget> _messages;
     Handle<TextFieldWidget> _field;
 };
@@ -88,15 +93,21 @@ void LocalSupportDesk::LeaveBreadcrumb(std::string_view text) {
 
 void LocalSupportDesk::ShowConversation(const json::Value& config) {
     _lastConfig = config;
+    _tickets.push_back({.isConversation = true, .config = config});
     const bool hasLog = config["customMetadata"]["supportlog"].IsText();
     const std::string greeting =
         hasLog ? "Hello! Your game log is attached. How can we help?" : "Hello! How can we help?";
     SystemDialog& dialog = SystemDialog::Show("Support");
-    dialog.Add(View<Conversation>(greeting).FillWidth());
+    // The desk outlives every screen of its own.
+    const auto note = [this, ticket = _tickets.size() - 1](const std::string& text) {
+        _tickets[ticket].messages.push_back(text);
+    };
+    dialog.Add(View<Conversation>(greeting, note).FillWidth());
 }
 
 void LocalSupportDesk::ShowFAQs(const json::Value& config) {
     _lastConfig = config;
+    _tickets.push_back({.isConversation = false, .config = config});
     SystemDialog& dialog = SystemDialog::Show("Help Center");
     for (const Question& entry : Questions) dialog.Add(QuestionCard(entry));
 }

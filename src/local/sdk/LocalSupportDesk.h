@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/sdk/SupportDesk.h"
 
@@ -16,13 +17,24 @@ public:
     void ShowConversation(const json::Value& config) override;
     void ShowFAQs(const json::Value& config) override;
 
+    /// A support screen as the desk received it: what it was opened with and, for a conversation, what the player
+    /// wrote in it.
+    struct Ticket {
+        bool isConversation = false;
+        json::Value config;
+        std::vector<std::string> messages;
+    };
+
     /// What the latest screen was opened with.
     const json::Value& LastConfig() const { return _lastConfig; }
+    /// Every screen opened since the start, oldest first.
+    const std::vector<Ticket>& Tickets() const { return _tickets; }
     /// The latest hundred.
     const std::deque<std::string>& Breadcrumbs() const { return _breadcrumbs; }
 
 private:
     json::Value _lastConfig;
+    std::vector<Ticket> _tickets;
     std::deque<std::string> _breadcrumbs;
 };
 

@@ -38,6 +38,7 @@ struct HttpResponse {
 
 /// A finished request, as shown to observers.
 struct HttpExchange {
+    HttpMethod method = HttpMethod::Get;
     std::string url;
     std::string path;     // with its query
     HttpHeaders headers;  // as sent, "cookie" included; names in lower case

@@ -159,6 +159,7 @@ void HttpTransport::WaitForLoopback(float maxSeconds) {
 HttpTransport::Transfer& HttpTransport::Add(const HttpRequest& request) {
     auto transfer = std::make_unique<Transfer>();
     HttpExchange& exchange = transfer->exchange;
+    exchange.method = request.method;
     exchange.url = request.url;
     if (const auto url = Url::Parse(request.url))
         exchange.path = url->query.empty() ? url->path : url->path + "?" + url->query;

@@ -17,6 +17,8 @@ class SyncController : public Component {
 public:
     // A request is on its way, or the back-off after a failure has not run out.
     bool IsSyncInProgress = false;
+    /// Before this, a change of the record is saved but raises no sync.
+    bool IsInitialized() const { return _isInitialized; }
 
     Event<> OnSyncSuccess;
     Event<> OnSyncFail;

@@ -14,6 +14,9 @@ public:
     // No tournament is running, so the player has no row in any standings: last place and no stars.
     int GetUserRank() const { return LastRank; }
     int GetUserStars() const { return 0; }
+    /// The once-a-day popup of the menu's arrival.
+    bool ShouldShowTournamentPopupAutomatic() const { return false; }
+    void ShowTournamentPopupAutomatic() {}
 
 private:
     static constexpr int LastRank = 50;

@@ -94,7 +94,6 @@ void MenuSceneController::OnStart() {
     RegisterEvents();
     SendRetentionEvents();
     RequestRunningEvents();
-    ShowNotices();
 }
 
 void MenuSceneController::PrepareServices() {

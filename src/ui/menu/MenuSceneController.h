@@ -2,6 +2,7 @@
 
 #include "core/log/ZundLogController.h"
 #include "platform/runtime/Component.h"
+#include "ui/popup/PopupChain.h"
 
 namespace tandix {
 
@@ -51,8 +52,9 @@ private:
     void ArrangeButtons();
 
     // MenuSceneControllerPopups.cpp
+    /// The popups that open by themselves on this arrival, one after another.
     void ShowAppropriatePopup();
-    void ShowNotices();
+    std::vector<PopupChainStep> ArrivalChain();
     void ClaimGoldHelp(int gold);
 
     Handle<class MenuUI> _menuUI;

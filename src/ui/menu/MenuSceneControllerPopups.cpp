@@ -1,7 +1,9 @@
-// The popups that open by themselves on arrival in the menu. They queue up, and so appear in the order asked for here.
+// The popups that open by themselves on arrival in the menu: one table, read from the top, each row shown after the
+// one before it has closed.
 
 #include "ads/skip_its/SkipItsController.h"
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "core/config/ConfigController.h"
 #include "core/consent/IDFAController.h"
 #include "core/consent/IDFADTO.h"
@@ -12,6 +14,7 @@
 #include "economy/offers/SpecialOfferController.h"
 #include "economy/piggy_bank/PiggyBankController.h"
 #include "events/battle_pass/BattlePassController.h"
+#include "events/endless_treasure/EndlessTreasureController.h"
 #include "liveops/cyclic/CyclicEventControllerBase.h"
 #include "liveops/cyclic/EventCycleController.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
@@ -25,6 +28,7 @@
 #include "player/network/NetworkController.h"
 #include "player/record/UserController.h"
 #include "ranking/referral/ReferralController.h"
+#include "ranking/tournament/TournamentController.h"
 #include "ui/community/CheckUsOutOnFacebookController.h"
 #include "ui/menu/MenuSceneController.h"
 #include "ui/menu/MenuUI.h"
@@ -35,27 +39,31 @@ namespace {
 
 constexpr int LastLevelWithoutProfile = 9;
 
-bool TryShowFlashSale() {
-    SpecialOfferController& offers = *Controllers().SpecialOfferController;
-    if (!offers.ShouldShowSpecialOfferPopupAutomatic()) return false;
-    Log::Info("Attempting to show flash sale popup.");
-    offers.ShowFlashSalePopup();
-    return true;
+/// "At most one of these" on an arrival.
+constexpr std::string_view SeasonalOrOffer = "seasonal or offer";
+
+// The popups that put off the tracking-consent question when they open on the same arrival.
+constexpr const char* FlashSale = "FlashSalePopup";
+constexpr const char* SeasonalStarter = "SeasonalEventStarterPopup";
+constexpr const char* MultiplierTimeout = "SeasonalEventMultiplierTimeoutWarningPopup";
+constexpr const char* IAPMultiplier = "SeasonalEventIAPOfferPopup";
+
+CyclicEventControllerBase* CurrentEvent() {
+    return Controllers().EventCycleController->GetCurrentEventController();
 }
 
-bool TryShowSeasonalPopup() {
-    SeasonalEventController& seasonal = *Controllers().SeasonalEventController;
-    if (!seasonal.IsEventActive()) return false;
+SeasonalEventController& Seasonal() {
+    return *Controllers().SeasonalEventController;
+}
 
-    SeasonalEventProgressDTO* progress = Controllers().UserController->GetSeasonalEventProgress();
-    if (progress && !std::exchange(progress->infoPopupShown, true)) {
-        seasonal.ShowStarterPopup({Controllers().UserController, &UserController::OnShowSeasonalEventStarterPopup});
-        return true;
-    }
-    if (!seasonal.DidBonusMultiplierExpireInLevel() || !Controllers().NetworkController->IsNetworkConnected())
-        return false;
-    seasonal.ShowBonusBoosterMultiplierTimeoutWarningPopup();
-    return true;
+bool IsSeasonalStarterDue() {
+    const SeasonalEventProgressDTO* progress = Player().GetSeasonalEventProgress();
+    return Seasonal().IsEventActive() && progress && !progress->infoPopupShown;
+}
+
+void ShowSeasonalStarter() {
+    Player().GetSeasonalEventProgress()->infoPopupShown = true;
+    Seasonal().ShowStarterPopup({Controllers().UserController, &UserController::OnShowSeasonalEventStarterPopup});
 }
 
 bool IsInAppOfferDue() {
@@ -64,46 +72,12 @@ bool IsInAppOfferDue() {
            offer.ShouldShowInAppOfferPopupAutomatic() && Controllers().ConfigController->IsRemoteConfigFetched;
 }
 
-/// At most one of them on each arrival.
-void ShowFirstDueOffer() {
-    const ControllerManager& controllers = Controllers();
-    if (controllers.WheelOfFortuneController->ShouldShowWheelOfFortunePopupAutomatic()) {
-        controllers.WheelOfFortuneController->ShowWheelOfFortunePopupAutomatic();
-    } else if (controllers.PiggyBankController->ShouldShowPiggyBankPopupAutomatic()) {
-        controllers.PiggyBankController->ShowPiggyBankPopupAutomatic();
-    } else if (!controllers.SpecialOfferController->IsSpecialOfferAvailable() &&
-               controllers.IncrementalOfferController->ShouldShowIncrementalOfferPopupAutomatic()) {
-        controllers.IncrementalOfferController->ShowIncrementalOfferPopupAutomatic();
-    } else if (controllers.BattlePassController->ShouldShowBattlePassPopupAutomatic()) {
-        controllers.BattlePassController->ShowBattlePassPopupAutomatic();
-    } else if (IsInAppOfferDue()) {
-        controllers.InAppOfferController->ShowInAppOfferPopupAutomatic();
-    } else if (controllers.ReferralController->ShouldShowInviteFriendsPopupAutomatic()) {
-        controllers.ReferralController->ShowInAppOfferPopupAutomatic();
-    }
-}
-
-void ShowDailyRewardIfDue() {
-    DailyRewardController& rewards = *Controllers().DailyRewardController;
-    if (Controllers().ConfigController->DailyRewardABStatus == 1 && rewards.ShouldShowDailyRewardPopupAutomatic()) {
-        rewards.ShowDailyRewardPopupAutomatic();
-    }
-}
-
-void ShowSkipItsTutorialIfDue() {
-    if (Controllers().SkipItsController->ShouldShowSkipItsTutorialPopup()) {
-        Popups().ShowSkipItsTutorialPopup();
-    } else {
-        Controllers().UserController->SetSkipItsTutorialSeen(true);
-    }
-}
-
 /// The question is put off when it would compete with a sale or an event.
-void ShowTrackingConsentIfDue(bool hasCompetition) {
-    if (!Controllers().IdfaController->ShouldShowIdfaPopup()) return;
+void AskForTrackingConsent(const PopupChainVisit& visit) {
     const IDFADTO& config = *Controllers().ConfigController->IdfaConfig;
-    if (hasCompetition)
-        return Controllers().UserController->SetMainMenuIdfaPopupCooldown(config.mainMenuDisplayCooldown);
+    const bool hasCompetition = visit.HasOpened(FlashSale) || visit.HasOpened(SeasonalStarter) ||
+                                visit.HasOpened(MultiplierTimeout) || visit.HasOpened(IAPMultiplier);
+    if (hasCompetition) return Player().SetMainMenuIdfaPopupCooldown(config.mainMenuDisplayCooldown);
 
     Log::Info("Attempting to show idfa popup.");
     const auto coolDown = [seconds = config.endLevelBannerDisplayCooldown] {
@@ -115,40 +89,131 @@ void ShowTrackingConsentIfDue(bool hasCompetition) {
 }  // namespace
 
 void MenuSceneController::ShowAppropriatePopup() {
-    const ControllerManager& controllers = Controllers();
-    CyclicEventControllerBase* event = controllers.EventCycleController->GetCurrentEventController();
-    if (event && event->GetUserCheckingOutNewRewards()) event->ShowEventProgressPopup(false);
-
-    if (controllers.DailyChallengeController->ShouldShowDailyChallengePopup()) {
-        const Action openCalendar{this, [this] { _menuUI->SetCurrentMenuPage(MenuPages::DailyMenu); }};
-        Popups().ShowDailyChallengePopup({.OnPlayButtonClicked = openCalendar});
-        return Log::Info("Attempting to show daily challenge popup and nothing else.");
-    }
-
-    bool competesWithConsent = TryShowFlashSale();
-    controllers.SELeaderboardController->CheckForLeaderboardRewards();
-    if (TryShowSeasonalPopup()) {
-        competesWithConsent = true;
-    } else {
-        ShowFirstDueOffer();
-    }
-    ShowDailyRewardIfDue();
-    SeasonalEventController& seasonal = *controllers.SeasonalEventController;
-    if (seasonal.IsEventActive() && seasonal.TryShowIAPMultiplierPopup(false)) competesWithConsent = true;
-    ShowSkipItsTutorialIfDue();
-    if (controllers.checkUsOutOnFacebookController->ShouldShowFacebookPopup()) Popups().ShowCheckUsOutOnFacebookPopup();
-    if (event && event->ShouldShowEventStarterPopup()) event->ShowEventStarterPopup();
-    ShowTrackingConsentIfDue(competesWithConsent);
+    Run(RunPopupChain(ArrivalChain()));
 }
 
-void MenuSceneController::ShowNotices() {
-    const UserController& user = *Controllers().UserController;
-    if (!user.HasUserSeenUpdatedTOS() && user.GetSessionCount() != 0) Popups().ShowUpdatedTOSPopup();
-    if (user.GetUserLevel() > LastLevelWithoutProfile && !user.HasPlayerSeenProfile())
-        Popups().ShowProfileAnnouncementPopup();
-    if (const int gold = user.GetWaitingGoldHelpCount(); gold > 0) {
-        Popups().ShowGoldHelpPopup({.GoldHelp = gold, .OnClaim = {this, [this, gold] { ClaimGoldHelp(gold); }}});
-    }
+// The order on screen is the order of the rows. A row of a feature that is not running answers "not due" through
+// its controller.
+PopupChain MenuSceneController::ArrivalChain() {
+    return {
+        {.Popup = "CyclicEventProgressPopup",
+         .IsDue = [](auto&) { return CurrentEvent() && CurrentEvent()->GetUserCheckingOutNewRewards(); },
+         .Open = [](auto&) { CurrentEvent()->ShowEventProgressPopup(false); }},
+        {.Popup = "DailyChallengePopup",
+         .IsDue = [](auto&) { return Controllers().DailyChallengeController->ShouldShowDailyChallengePopup(); },
+         .Open =
+             [this](auto&) {
+                 const Action openCalendar{this, [this] { _menuUI->SetCurrentMenuPage(MenuPages::DailyMenu); }};
+                 Popups().ShowDailyChallengePopup({.OnPlayButtonClicked = openCalendar});
+                 Log::Info("Attempting to show daily challenge popup and nothing else.");
+             },
+         .EndsVisit = true},
+        {.Popup = FlashSale,
+         .IsDue = [](auto&) { return Controllers().SpecialOfferController->ShouldShowSpecialOfferPopupAutomatic(); },
+         .Open =
+             [](auto&) {
+                 Log::Info("Attempting to show flash sale popup.");
+                 Controllers().SpecialOfferController->ShowFlashSalePopup();
+             }},
+        {.Popup = "SeasonalEventLeaderboardRewardPopup",
+         .Open = [](auto&) { Controllers().SELeaderboardController->CheckForLeaderboardRewards(); }},
+        {.Popup = SeasonalStarter,
+         .IsDue = [](auto&) { return IsSeasonalStarterDue(); },
+         .Open = [](auto&) { ShowSeasonalStarter(); },
+         .Group = SeasonalOrOffer},
+        {.Popup = MultiplierTimeout,
+         .IsDue =
+             [](auto&) {
+                 return Seasonal().IsEventActive() && Seasonal().DidBonusMultiplierExpireInLevel() &&
+                        Controllers().NetworkController->IsNetworkConnected();
+             },
+         .Open = [](auto&) { Seasonal().ShowBonusBoosterMultiplierTimeoutWarningPopup(); },
+         .Group = SeasonalOrOffer},
+        {.Popup = "WheelOfFortunePopup",
+         .IsDue =
+             [](auto&) { return Controllers().WheelOfFortuneController->ShouldShowWheelOfFortunePopupAutomatic(); },
+         .Open = [](auto&) { Controllers().WheelOfFortuneController->ShowWheelOfFortunePopupAutomatic(); },
+         .Group = SeasonalOrOffer},
+        {.Popup = "PiggyBankPopup",
+         .IsDue = [](auto&) { return Controllers().PiggyBankController->ShouldShowPiggyBankPopupAutomatic(); },
+         .Open = [](auto&) { Controllers().PiggyBankController->ShowPiggyBankPopupAutomatic(); },
+         .Group = SeasonalOrOffer,
+         .OnlyIfFirst = true},
+        {.Popup = "IncrementalOfferPopup",
+         .IsDue =
+             [](auto&) {
+                 return !Controllers().SpecialOfferController->IsSpecialOfferAvailable() &&
+                        Controllers().IncrementalOfferController->ShouldShowIncrementalOfferPopupAutomatic();
+             },
+         .Open = [](auto&) { Controllers().IncrementalOfferController->ShowIncrementalOfferPopupAutomatic(); },
+         .Group = SeasonalOrOffer},
+        {.Popup = "BattlePassPopup",
+         .IsDue = [](auto&) { return Controllers().BattlePassController->ShouldShowBattlePassPopupAutomatic(); },
+         .Open = [](auto&) { Controllers().BattlePassController->ShowBattlePassPopupAutomatic(); },
+         .Group = SeasonalOrOffer},
+        {.Popup = "EndlessTreasurePopup",
+         .IsDue =
+             [](auto&) { return Controllers().EndlessTreasureController->ShouldShowEndlessTreasurePopupAutomatic(); },
+         .Open = [](auto&) { Controllers().EndlessTreasureController->ShowEndlessTreasurePopupAutomatic(); },
+         .Group = SeasonalOrOffer},
+        {.Popup = "InAppOfferPopup",
+         .IsDue = [](auto&) { return IsInAppOfferDue(); },
+         .Open = [](auto&) { Controllers().InAppOfferController->ShowInAppOfferPopupAutomatic(); },
+         .Group = SeasonalOrOffer},
+        {.Popup = "InviteFriendsPopup",
+         .IsDue = [](auto&) { return Controllers().ReferralController->ShouldShowInviteFriendsPopupAutomatic(); },
+         .Open = [](auto&) { Controllers().ReferralController->ShowInAppOfferPopupAutomatic(); },
+         .Group = SeasonalOrOffer},
+        {.Popup = "DailyRewardPopup",
+         .IsDue =
+             [](auto&) {
+                 return Controllers().ConfigController->DailyRewardABStatus == 1 &&
+                        Controllers().DailyRewardController->ShouldShowDailyRewardPopupAutomatic();
+             },
+         .Open = [](auto&) { Controllers().DailyRewardController->ShowDailyRewardPopupAutomatic(); }},
+        {.Popup = "TournamentPopup",
+         .IsDue = [](auto&) { return Controllers().TournamentController->ShouldShowTournamentPopupAutomatic(); },
+         .Open = [](auto&) { Controllers().TournamentController->ShowTournamentPopupAutomatic(); }},
+        {.Popup = IAPMultiplier,
+         .IsDue = [](auto&) { return Seasonal().IsEventActive(); },
+         .Open = [](auto&) { Seasonal().TryShowIAPMultiplierPopup(false); },
+         .OnlyIfFirst = true},
+        {.Popup = "SkipItsTutorialPopup",
+         .IsDue = [](auto&) { return Controllers().SkipItsController->ShouldShowSkipItsTutorialPopup(); },
+         .Open = [](auto&) { Popups().ShowSkipItsTutorialPopup(); },
+         .OrElse = [] { Controllers().UserController->SetSkipItsTutorialSeen(true); }},
+        {.Popup = "CheckUsOutOnFacebookPopup",
+         .IsDue = [](auto&) { return Controllers().checkUsOutOnFacebookController->ShouldShowFacebookPopup(); },
+         .Open = [](auto&) { Popups().ShowCheckUsOutOnFacebookPopup(); }},
+        {.Popup = "CyclicEventStarterPopup",
+         .IsDue = [](auto&) { return CurrentEvent() && CurrentEvent()->ShouldShowEventStarterPopup(); },
+         .Open = [](auto&) { CurrentEvent()->ShowEventStarterPopup(); }},
+        {.Popup = "IDFAPopup",
+         .IsDue = [](auto&) { return Controllers().IdfaController->ShouldShowIdfaPopup(); },
+         .Open = [](const PopupChainVisit& visit) { AskForTrackingConsent(visit); }},
+
+        // Notices, which follow even a popup that wants the arrival to itself.
+        {.Popup = "TermsOfServiceUpdatePopup",
+         .IsDue = [](auto&) { return !Player().HasUserSeenUpdatedTOS() && Player().GetSessionCount() != 0; },
+         .Open = [](auto&) { Popups().ShowUpdatedTOSPopup(); },
+         .EvenAfterEnd = true},
+        {.Popup = "ProfileAnnouncementPopup",
+         .IsDue =
+             [](auto&) {
+                 return Player().GetUserLevel() > LastLevelWithoutProfile && !Player().HasPlayerSeenProfile();
+             },
+         .Open = [](auto&) { Popups().ShowProfileAnnouncementPopup(); },
+         .EvenAfterEnd = true},
+        {.Popup = "GoldHelpPopup",
+         .IsDue = [](auto&) { return Player().GetWaitingGoldHelpCount() > 0; },
+         .Open =
+             [this](auto&) {
+                 const int gold = Player().GetWaitingGoldHelpCount();
+                 Popups().ShowGoldHelpPopup(
+                     {.GoldHelp = gold, .OnClaim = {this, [this, gold] { ClaimGoldHelp(gold); }}});
+             },
+         .EvenAfterEnd = true},
+    };
 }
 
 void MenuSceneController::ClaimGoldHelp(int gold) {

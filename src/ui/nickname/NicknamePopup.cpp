@@ -1,6 +1,7 @@
 #include "ui/nickname/NicknamePopup.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/ControllerManager.h"
 #include "platform/runtime/Text.h"
@@ -17,9 +18,13 @@ namespace {
 constexpr size_t MinLength = 3;
 constexpr int MaxLength = 16;
 
+/// Bytes of other characters, multi-byte ones included, are never letters or digits here.
+bool IsLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
 bool HasOnlyLettersAndDigits(std::string_view name) {
-    return std::ranges::all_of(
-        name, [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+    return std::ranges::all_of(name, IsLetterOrDigit);
 }
 
 /// Null for a name that may be sent.
@@ -58,9 +63,12 @@ void NicknamePopup::ArrangePopup() {
     if (user.IsNicknameChanged()) _nicknameInputField->SetText(user.GetNickname());
 }
 
+/// A paste or several keys at once may bring in more than one invalid character, anywhere in the text.
 void NicknamePopup::OnNicknameInputFieldValueChanged(const std::string& typed) {
-    if (!HasOnlyLettersAndDigits(typed))
-        _nicknameInputField->SetText(text::Substring(typed, 0, text::Length(typed) - 1));
+    if (HasOnlyLettersAndDigits(typed)) return;
+    std::string kept;
+    std::ranges::copy_if(typed, std::back_inserter(kept), IsLetterOrDigit);
+    _nicknameInputField->SetText(kept);
 }
 
 void NicknamePopup::OnDoneClicked() {

@@ -30,18 +30,21 @@ void PopupController::OnCreate() {
 }
 
 void PopupController::AddPopupToQueue(Record popupArgs) {
+    NoteRequest(popupArgs);
     if (TryStack(popupArgs)) return;
     _popupQueue.push_back(std::move(popupArgs));
     ShowPopupFromQueue();
 }
 
 void PopupController::AddPopupToFrontOfQueue(Record popupArgs) {
+    NoteRequest(popupArgs);
     if (TryStack(popupArgs)) return;
     _popupQueue.push_front(std::move(popupArgs));
     ShowPopupFromQueue();
 }
 
 void PopupController::AddPopupToFrontOfQueueUnique(Record popupArgs) {
+    NoteRequest(popupArgs);
     if (TryStack(popupArgs)) return;
     if (std::ranges::count(_popupQueue, popupArgs) > 0) {
         Controllers().SupportLogController->Log("popupArgs dublicate popup " + TypeName(*popupArgs->RecordType),
@@ -169,6 +172,26 @@ void PopupController::ClearPopupQueueAndStack() {
     for (Popup* hidden : std::exchange(_popupStack, {})) {
         if (hidden && hidden != _activePopup) hidden->Remove();
     }
+}
+
+std::vector<PopupController::Record> PopupController::CollectRequests(const std::function<void()>& request) {
+    std::vector<Record> requests;
+    std::vector<Record>* const outer = std::exchange(_collectedRequests, &requests);
+    request();
+    _collectedRequests = outer;
+    if (outer) outer->insert(outer->end(), requests.begin(), requests.end());
+    return requests;
+}
+
+void PopupController::NoteRequest(const Record& popupArgs) {
+    if (_collectedRequests && std::ranges::count(*_collectedRequests, popupArgs) == 0)
+        _collectedRequests->push_back(popupArgs);
+}
+
+bool PopupController::IsPending(const Record& popupArgs) const {
+    const auto shows = [&](const Handle<Popup>& popup) { return popup && popup->PropertyArgs == popupArgs; };
+    return std::ranges::count(_popupQueue, popupArgs) > 0 || shows(_activePopup) || shows(_leavingPopup) ||
+           std::ranges::any_of(_popupStack, shows);
 }
 
 void PopupController::SetBackdrop(bool shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,6 +124,13 @@ public:
     void ClearPopupQueueAndStack();
     void ResetVariables() { ClearPopupQueueAndStack(); }
 
+    /// The records asked for while `request` runs, in the queue, on the stack or on screen: what a chain of popups
+    /// waits for.
+    std::vector<Record> CollectRequests(const std::function<void()>& request);
+    /// Whether the record waits in the queue, is on screen or lies hidden on the stack. A record shown again by
+    /// replace-and-return stays pending throughout.
+    bool IsPending(const Record& popupArgs) const;
+
     bool IsPopupActive() const { return _activePopup != nullptr; }
     Popup* GetCurrentActivePopup() const { return _activePopup; }
     bool IsBackdropShown() const;
@@ -149,6 +157,7 @@ private:
     void Close(Next next, bool closeDark, Action onComplete);
     void ShowWhatFollows(Next next, bool wasStacked, bool closeDark);
     void SetBackdrop(bool shown);
+    void NoteRequest(const Record& popupArgs);
 
     Handle<Popup> _activePopup;
     std::deque<Record> _popupQueue;
@@ -159,6 +168,7 @@ private:
     Handle<Widget> _adBlockIcon;
     Handle<class TutorialMaskView> _tutorialMaskViewObject;
     Handle<class CanvasRendererController> _canvasRendererController;
+    std::vector<Record>* _collectedRequests = nullptr;  // while `CollectRequests` runs
 };
 
 /// The registry's popup controller.

@@ -1,6 +1,5 @@
 #include "ui/widgets/RVButton.h"
 
-#include "ads/rewarded/RVHybridController.h"
 #include "ads/skip_its/SkipItsController.h"
 #include "ads/skip_its/SkipItsPopup.h"
 #include "core/ControllerManager.h"
@@ -23,37 +22,40 @@ SkipItsController& SkipIts() {
 RVButton::RVButton(std::string caption, const Swatch& swatch)
     : ButtonWidget(swatch), _initialCaption(std::move(caption)) {}
 
+RVButton::RVButton(const Swatch& swatch, UiList face)
+    : ButtonWidget(swatch), _face(std::move(face)), _hasOwnFace(true) {}
+
 void RVButton::BuildLayout() {
     EditRules().minSize = {300, 148};
     SetWidgetName("watch");
-    SetIcon(Icon::Video);
-    SetText(_initialCaption);
+    if (!_hasOwnFace) {
+        SetIcon(Icon::Video);
+        SetText(_initialCaption);
+    }
+    for (const Ui& part : std::exchange(_face, {})) Add(part);
     _skipItsCount = Add(Badge("0", Theme::Purple).Hidden());
     SetOnTap({this, &RVButton::OnRewardedButtonClicked});
 }
 
 void RVButton::OnEnable() {
-    const auto refresh = [this] { SetUseSkipIts(_useSkipIts); };
+    const auto refresh = [this] { SetUseSkipIts(_options.UseSkipIts); };
     _skipItsUpdatedEventGuid =
         Controllers().EventSystemController->SubscribeToEvent<SkipItsUpdatedEvent>({this, refresh});
     ArrangeAppropriateUI();
 }
 
 void RVButton::OnDisable() {
-    StopAdCheckCoroutine();
+    _adCheck.Stop();
     if (const ControllerManager* registry = ControllerManager::Instance())
         registry->EventSystemController->UnsubscribeFromEvent(_skipItsUpdatedEventGuid);
 }
 
-void RVButton::Setup(std::string placementType, const std::string& text, bool useSkipIts, bool showSkipItsPopup,
-                     Action onRVWatched, Action onButtonClicked) {
-    _placementType = std::move(placementType);
-    _useSkipIts = useSkipIts;
-    _showSkipItsPopup = showSkipItsPopup;
-    _onRVWatched = std::move(onRVWatched);
-    _onButtonClicked = std::move(onButtonClicked);
+void RVButton::Setup(Options options) {
+    _options = std::move(options);
+    if (_options.CountsAfterSeconds) _options.PaysOnClose = true;
+    if (_options.SkipItSource.empty()) _options.SkipItSource = _options.Placement + "_rv_button";
     _unlocked = _setupComplete = true;
-    if (!text.empty()) SetText(text);
+    if (!_options.Text.empty()) SetText(_options.Text);
     ArrangeAppropriateUI();
 }
 
@@ -63,18 +65,19 @@ void RVButton::SetUnlocked(bool unlocked) {
 }
 
 void RVButton::SetUseSkipIts(bool useSkipIts) {
-    if (_showSkipItsPopup) return;
-    _useSkipIts = useSkipIts && SkipIts().GetSkipIts() > 0;
-    SetIcon(_useSkipIts ? Icon::SkipIt : Icon::Video);
+    if (_options.ShowSkipItsPopup) return;
+    _options.UseSkipIts = useSkipIts && SkipIts().GetSkipIts() > 0;
+    if (!_hasOwnFace) SetIcon(_options.UseSkipIts ? Icon::SkipIt : Icon::Video);
     _skipItsCount->SetText(SkipIts().GetTruncatedSkipItsString());
-    _skipItsCount->SetVisible(_useSkipIts);
+    _skipItsCount->SetVisible(_options.UseSkipIts);
 }
 
 void RVButton::ArrangeAppropriateUI() {
     if (!IsActiveAndEnabled() || !_setupComplete) return;
-    SetUseSkipIts(_useSkipIts);
-    ShowReady(IsAdLoaded());
-    if (IsLoading()) StartAdCheckCoroutine({this, [this] { ShowReady(true); }});
+    SetUseSkipIts(_options.UseSkipIts);
+    if (_adCheck.IsRunning()) return;
+    ShowReady(!_options.WaitsFromStart || IsAdLoaded());
+    if (IsLoading()) StartAdCheck();
 }
 
 void RVButton::ShowReady(bool ready) {
@@ -83,29 +86,37 @@ void RVButton::ShowReady(bool ready) {
 }
 
 bool RVButton::IsAdLoaded() const {
-    return Controllers().RvHybridController->IsAdLoaded(_placementType);
+    return VideoWatcher::IsLoadedFor(_options.Placement, _options.FollowsPlacementRules);
 }
 
-void RVButton::StartAdCheckCoroutine(Action onRewardedLoaded) {
-    if (!_adCheckCoroutine.IsRunning()) _adCheckCoroutine = Run(WaitForAd(std::move(onRewardedLoaded)));
+bool RVButton::CanPayWithSkipIt() const {
+    return _options.UseSkipIts && SkipIts().GetSkipIts() > 0 && (!_options.SkipItNeedsAd || IsAdLoaded());
 }
 
-Task RVButton::WaitForAd(Action onRewardedLoaded) {
+bool RVButton::CanPay() const {
+    return _setupComplete && (CanPayWithSkipIt() || IsAdLoaded());
+}
+
+void RVButton::StartAdCheck() {
+    if (!_adCheck.IsRunning()) _adCheck = Run(WaitForAd());
+}
+
+Task RVButton::WaitForAd() {
     while (!IsAdLoaded()) co_await RealSeconds(AdCheckSeconds);
-    onRewardedLoaded();
+    ShowReady(true);
 }
 
 void RVButton::OnRewardedButtonClicked() {
     if (_handlingClick || !_setupComplete) return;
     PlayButtonClick();
-    _onButtonClicked();
+    Action(_options.OnButtonClicked)();
 
-    if (_useSkipIts && SkipIts().GetSkipIts() > 0) {
-        SkipIts().UseSkipIt(_placementType + "_rv_button");
+    if (CanPayWithSkipIt() && SkipIts().UseSkipIt(_options.SkipItSource)) {
         GrantReward();
     } else if (!IsAdLoaded()) {
-        ArrangeAppropriateUI();
-    } else if (_showSkipItsPopup) {
+        ShowReady(false);
+        StartAdCheck();
+    } else if (_options.ShowSkipItsPopup) {
         SkipItPopupArgs args{.OnSkipItUsed = {this, &RVButton::GrantReward},
                              .OnWatchAdButtonClicked = {this, &RVButton::ShowVideo}};
         args.Stack = true;
@@ -117,13 +128,26 @@ void RVButton::OnRewardedButtonClicked() {
 
 void RVButton::ShowVideo() {
     _handlingClick = true;
-    const Action release{this, [this] { _handlingClick = false; }};
-    Controllers().RvHybridController->ShowRV(_placementType, {this, &RVButton::GrantReward}, release, release);
+    const Action grant{this, &RVButton::GrantReward};
+    const Action release{this, [this] { EndVideo({}); }};
+    _video.Watch({.Placement = _options.Placement,
+                  .FollowsPlacementRules = _options.FollowsPlacementRules,
+                  .CountsAfterSeconds = _options.CountsAfterSeconds,
+                  .OnEarned = _options.PaysOnClose ? grant : release,
+                  .OnMissed = {this, [this] { EndVideo(_options.OnMissed); }},
+                  .OnFailed = {this, [this] { EndVideo(_options.OnFailed); }},
+                  .OnRewarded = _options.PaysOnClose ? Action() : grant});
 }
 
 void RVButton::GrantReward() {
-    _onRVWatched();
+    EndVideo(_options.OnRVWatched);
+}
+
+// By value: the outcome may set the button up afresh.
+void RVButton::EndVideo(Action outcome) {
     _handlingClick = false;
+    outcome();
+    ArrangeAppropriateUI();
 }
 
 }  // namespace tandix

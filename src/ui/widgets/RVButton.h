@@ -1,59 +1,100 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/events/EventSystemController.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/widgets/ButtonWidget.h"
+#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
 
 class BadgeWidget;
 
-/// The button for watching a video to earn a reward. It shows a spinner until an ad is loaded, lets a skip-it pay
-/// instead when its owner allows, and calls back once the reward is earned.
+/// The one button for watching a video to earn a reward. It waits with a spinner until an ad is loaded, lets a
+/// skip-it pay instead when its owner allows, and calls back once the reward is due.
 ///
 ///     View<RVButton>("Free").Named("watch").Bind(_video)
-///     _video->Setup("StoreFreeGold", "", false, true, {this, &Store::OnFreeGoldAdWatched});
+///     _video->Setup({.Placement = "StoreFreeGold", .ShowSkipItsPopup = true,
+///                    .OnRVWatched = {this, &Store::OnFreeGoldAdWatched}});
 class RVButton : public ButtonWidget {
 public:
-    explicit RVButton(std::string caption = "Free", const Swatch& swatch = Theme::Secondary);
+    struct Options {
+        /// The rewarded placement.
+        std::string Placement;
+        /// Replaces the caption unless empty.
+        std::string Text;
+        /// Through the placement's rules in "rv_configs", which may serve an interstitial in its place; otherwise
+        /// straight from the ads facade.
+        bool FollowsPlacementRules = true;
+        /// The reward is due once the video has closed, rather than when the ad reports it.
+        bool PaysOnClose = false;
+        /// A video that closes without its reward still counts when it was open this long. Pays on close.
+        std::optional<int> CountsAfterSeconds;
+        /// The spinner shows from the start until an ad is loaded; otherwise only after a tap finds none.
+        bool WaitsFromStart = true;
+        /// Pays with a skip-it while the player has one. `SetUseSkipIts` changes it.
+        bool UseSkipIts = false;
+        /// A skip-it pays only while an ad could be shown as well.
+        bool SkipItNeedsAd = false;
+        /// Offers the choice between a skip-it and the video in a popup.
+        bool ShowSkipItsPopup = false;
+        /// The source under which a skip-it is spent; empty gives the placement followed by "_rv_button".
+        std::string SkipItSource;
 
-    /// An empty `text` keeps the caption. `showSkipItsPopup` offers the choice between a skip-it and the video.
-    void Setup(std::string placementType, const std::string& text, bool useSkipIts, bool showSkipItsPopup,
-               Action onRVWatched, Action onButtonClicked = {});
+        /// The reward is due: the video reported it (or closed, see above), or a skip-it was spent.
+        Action OnRVWatched;
+        /// The video closed, and no reward is due.
+        Action OnMissed;
+        /// No ad could be shown.
+        Action OnFailed;
+        /// Every accepted tap, before anything else happens.
+        Action OnButtonClicked;
+    };
+
+    explicit RVButton(std::string caption = "Free", const Swatch& swatch = Theme::Secondary);
+    /// Shows `face` in place of the video icon and the caption.
+    RVButton(const Swatch& swatch, UiList face);
+
+    void Setup(Options options);
+    /// Owners pass `RVHybridController::IsAdUnlocked` of the placement, or false.
     void SetUnlocked(bool unlocked);
     /// Holds only while the player has skip-its.
     void SetUseSkipIts(bool useSkipIts);
     /// Brings the look in line with the availability of an ad.
     void ArrangeAppropriateUI();
-    /// Asks once a real second. Does nothing while it is asking already.
-    void StartAdCheckCoroutine(Action onRewardedLoaded);
-    void StopAdCheckCoroutine() { _adCheckCoroutine.Stop(); }
+    /// Whether a tap would pay now, with a skip-it or an ad.
+    bool CanPay() const;
+    bool IsWatching() const { return _video.IsWatching(); }
     void OnRewardedButtonClicked();
 
 private:
     void BuildLayout() override;
     void OnEnable() override;
     void OnDisable() override;
-    Task WaitForAd(Action onRewardedLoaded);
+    /// Asks once a real second. Does nothing while it is asking already.
+    void StartAdCheck();
+    Task WaitForAd();
     bool IsAdLoaded() const;
+    bool CanPayWithSkipIt() const;
     void ShowReady(bool ready);
     void ShowVideo();
     void GrantReward();
+    void EndVideo(Action outcome);
 
     std::string _initialCaption;
-    std::string _placementType;
-    Action _onRVWatched;
-    Action _onButtonClicked;
+    UiList _face;  // until it is built
+    bool _hasOwnFace = false;
+    Options _options;
     Handle<BadgeWidget> _skipItsCount;
-    TaskHandle _adCheckCoroutine;
+    TaskHandle _adCheck;
     Guid _skipItsUpdatedEventGuid;
-    bool _useSkipIts = false;
-    bool _showSkipItsPopup = false;
+    VideoWatcher _video;
     bool _unlocked = false;
     bool _setupComplete = false;
-    bool _handlingClick = false;  // from the start of an ad until its outcome
+    bool _handlingClick = false;  // from the start of an ad or the skip-it popup until its outcome
 };
 
 }  // namespace tandix

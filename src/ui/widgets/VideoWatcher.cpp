@@ -2,6 +2,7 @@
 
 #include "ads/AdvertisementController.h"
 #include "ads/Collaborators.h"
+#include "ads/rewarded/RVHybridController.h"
 
 namespace tandix {
 namespace {
@@ -16,28 +17,25 @@ bool VideoWatcher::IsLoaded() {
     return Facade().IsRewardedVideoLoaded();
 }
 
+bool VideoWatcher::IsLoadedFor(const std::string& placement, bool followsPlacementRules) {
+    return followsPlacementRules ? Controllers().RvHybridController->IsAdLoaded(placement) : IsLoaded();
+}
+
 void VideoWatcher::Watch(Request request) {
     if (IsWatching()) return;
     _request = std::move(request);
     _wasRewarded = false;
-    if (!IsLoaded()) return OnFailed();
+    if (!IsLoadedFor(_request->Placement, _request->FollowsPlacementRules)) return OnFailed();
 
+    if (_request->FollowsPlacementRules) {
+        Controllers().RvHybridController->ShowRV(_request->Placement, {this, &VideoWatcher::OnRewarded},
+                                                 {this, &VideoWatcher::OnClosed}, {this, &VideoWatcher::OnFailed});
+        return;
+    }
     Facade().OnRewardedAdRewarded.Add(this, &VideoWatcher::OnRewarded);
     Facade().OnRewardedAdClosed.Add(this, &VideoWatcher::OnClosed);
     Facade().OnRewardedAdFailedToDisplay.Add(this, &VideoWatcher::OnFailed);
     Facade().ShowRewardedVideo(_request->Placement, _request->AdditionalData);
-}
-
-void VideoWatcher::WhenLoaded(Action onLoaded) {
-    StopWaiting();
-    _adCheck = Run(PollUntilLoaded(std::move(onLoaded)));
-}
-
-Task VideoWatcher::PollUntilLoaded(Action onLoaded) {
-    do {
-        co_await RealSeconds(1);
-    } while (!IsLoaded());
-    onLoaded();
 }
 
 void VideoWatcher::OnRewarded() {

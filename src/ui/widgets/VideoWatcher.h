@@ -8,15 +8,19 @@
 
 namespace tandix {
 
-/// Follows one rewarded video at a time for the screen that holds it as a member, and falls silent with that screen.
+/// Follows one rewarded video at a time for its holder, and falls silent with it. Screens offer videos through
+/// `RVButton`, which holds one; what is not a button (the flying chest) may hold one itself.
 ///
-///     _video.Watch({.Placement = "LifePopup", .CountsAfterSeconds = 20,
-///                   .OnEarned = {this, &LifePopup::GrantLife}, .OnMissed = {this, &LifePopup::Refresh}});
+///     _video.Watch({.Placement = "FlyingReward", .CountsAfterSeconds = 20,
+///                   .OnEarned = {this, &FlyingChest::Open}, .OnMissed = {this, &FlyingChest::Hide}});
 class VideoWatcher : public Object {
 public:
     /// Every request ends in exactly one of `OnEarned`, `OnMissed` and `OnFailed`.
     struct Request {
         std::string Placement;
+        /// Through the placement's rules in "rv_configs" (`RVHybridController`), which may serve an interstitial in
+        /// its place; otherwise straight from the ads facade.
+        bool FollowsPlacementRules = false;
         /// A video that closes without its reward event still counts when it was open this long.
         std::optional<int> CountsAfterSeconds;
         /// The video has closed, and the reward is due.
@@ -30,18 +34,16 @@ public:
         AnalyticsData AdditionalData;
     };
 
+    /// Whether the facade has a video.
     static bool IsLoaded();
+    /// Whether an ad can be shown for that request.
+    static bool IsLoadedFor(const std::string& placement, bool followsPlacementRules);
 
     /// Ignored while a video is being watched.
     void Watch(Request request);
     bool IsWatching() const { return _request.has_value(); }
 
-    /// Asks once a real second until a video is loaded. Replaces an earlier wait.
-    void WhenLoaded(Action onLoaded);
-    void StopWaiting() { _adCheck.Stop(); }
-
 private:
-    Task PollUntilLoaded(Action onLoaded);
     void OnRewarded();
     void OnClosed();
     void OnFailed();
@@ -49,7 +51,6 @@ private:
 
     std::optional<Request> _request;
     bool _wasRewarded = false;
-    TaskHandle _adCheck;
 };
 
 }  // namespace tandix

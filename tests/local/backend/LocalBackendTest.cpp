@@ -1,88 +1,12 @@
-#include "local/backend/LocalBackend.h"
+#include "local/backend/LocalBackendFixture.h"
 
-#include <gmock/gmock.h>
-#include <atomic>
-
-#include "local/backend/IdentityProtocol.h"
-#include "platform/crypto/Crypto.h"
-#include "platform/net/Http.h"
 #include "platform/storage/Files.h"
-#include "platform/storage/Settings.h"
-#include "player/network/wire/ReturnCodes.h"
 #include "player/network/wire/UserDataRecords.h"
-#include "support/EngineTest.h"
 
 namespace tandix {
 namespace {
 
 using json::Value;
-
-constexpr const char* NicknamePath = "/app/setUserNickname";
-
-// Talks to the backend as any program on the machine could, without the game's client.
-class LocalBackendTest : public EngineTest {
-protected:
-    struct Player {
-        std::string userId, session, token;
-    };
-
-    LocalBackendTest() { StartServer(); }
-
-    std::string DatabasePath() const { return folder.Path() / databaseName; }
-
-    void StartServer() {
-        server.reset();
-        server.emplace(backend::LocalBackend::Options{DatabasePath(), Settings::All(), [this] { return now.load(); }});
-    }
-
-    HttpResponse Send(const std::string& path, HttpRequest request = {}) {
-        request.url = path.starts_with("http") ? path : server->BaseUrl() + path;
-        HttpResponse answer;
-        Http::Send(std::move(request), {Unowned, [&](const HttpResponse& response) { answer = response; }});
-        Http::WaitForLoopback();
-        StepFrames(2);
-        return answer;
-    }
-
-    identity::Answer Identity(std::string_view path, const identity::Request& request) {
-        const auto response = Send(std::string(path), {.method = HttpMethod::Post, .body = json::Write(request)});
-        return json::Read<identity::Answer>(response.body).value();
-    }
-
-    Player SignUp(const std::string& name) {
-        const auto account =
-            Identity(identity::SignUpPath, {.email = name + "@example.com", .password = "open sesame"});
-        return {account.userId, account.session, Identity(identity::TokenPath, {.session = account.session}).token};
-    }
-
-    // The bodies here have no salt.
-    static HttpRequest Signed(const Player& player, const std::string& body) {
-        const std::string hash = crypto::Sha256Hex(Settings::GetString("signingConstant") + player.userId + body);
-        return {HttpMethod::Post, "", {{"hash", hash}}, {{"__session", player.token}}, body};
-    }
-
-    Value Call(const Player& player, const std::string& path, const Value& body = Value::Object()) {
-        return json::Parse(Send(path, Signed(player, json::Write(body))).body).value();
-    }
-
-    Value FirstSync(const Player& player, Value body) {
-        return Call(player, "/appV2/updateUserData", body.Set("levelsDelta", Value::Array({1})));
-    }
-
-    Value Rename(const Player& player, const std::string& name) {
-        return Call(player, NicknamePath, Value::Object({{"nickname", name}}));
-    }
-    std::string NameOf(const Player& player) {
-        return Call(player, "/appV2/getUserData")["userData"]["nickname"].AsText();
-    }
-    static ReturnCodes Code(const Value& answer) {
-        return static_cast<ReturnCodes>(answer["serverReturnCode"].AsInt(-1));
-    }
-
-    std::string databaseName = "test.db";
-    std::atomic<int64_t> now = TestEpoch;
-    std::optional<backend::LocalBackend> server;
-};
 
 TEST_F(LocalBackendTest, RefusesMissingForgedForeignAndExpiredTokensAndWrongSignatures) {
     // Another backend gives the same e-mail the same user id, but its tokens are its own.

@@ -76,6 +76,7 @@ TEST_F(MenuScene, EntryPopupsComeInOrderAndGoldHelpIsPaidOnce) {
     for (const char* popup : {"CheckUsOutOnFacebookPopup", "TermsOfServiceUpdatePopup"}) {
         EXPECT_EQ(State("/popup"), json::Value(popup));
         Popups().CloseActivePopupImmediate();
+        Do("wait 0.1");  // the next row is asked once this one has closed
     }
     EXPECT_EQ(State("/popup"), json::Value("GoldHelpPopup"));
     Do("wait 0.5\ndoubletap #claim\nuntil no popup");

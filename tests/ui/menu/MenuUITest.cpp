@@ -79,5 +79,15 @@ TEST_F(MenuPager, TheWayBackFromTheStoreShowsAnAdUnlessItLeadsOverAnotherPage) {
     Do("home");
 }
 
+TEST_F(MenuPager, OnlyTheMainPageAsksAboutLeavingTheGame) {
+    GoHome();
+    for (const MenuPages page : {StoreMenu, DailyMenu, GuildMenu, LeaderboardMenu, MainMenu}) {
+        SCOPED_TRACE(static_cast<int>(page));
+        Find<MenuUI>().SetCurrentMenuPage(page);
+        Do("wait 1\nback\nwait 0.5");
+        EXPECT_EQ(Shows("Exit Application?"), page == MainMenu);
+    }
+}
+
 }  // namespace
 }  // namespace tandix

@@ -35,7 +35,7 @@ TEST_F(SharedWidgets, TheVideoButtonWaitsForAnAdAndRewardsADoubleTapOnce) {
     GoHome();
     int rewards = 0, clicks = 0;
     RVButton& button = Show(View<RVButton>());
-    button.Setup("StoreFreeGold", "", false, false, Count(rewards), Count(clicks));
+    button.Setup({.Placement = "StoreFreeGold", .OnRVWatched = Count(rewards), .OnButtonClicked = Count(clicks)});
     Do("wait 2");
     EXPECT_TRUE(button.IsLoading());
 
@@ -52,7 +52,7 @@ TEST_F(SharedWidgets, TheVideoButtonSpendsSkipItsWhileTheyLast) {
     int rewards = 0;
     Player().SetSkipIts(1);
     RVButton& button = Show(View<RVButton>());
-    button.Setup("StoreFreeGold", "", true, false, Count(rewards));
+    button.Setup({.Placement = "StoreFreeGold", .UseSkipIts = true, .OnRVWatched = Count(rewards)});
     Do("until button #watch\ntap #watch");
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(Player().GetSkipIts(), 0);

@@ -3,6 +3,7 @@
 #include "drive/Command.h"
 #include "drive/Driver.h"
 #include "drive/Observe.h"
+#include "drive/Screens.h"
 #include "platform/runtime/Scenes.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
@@ -57,7 +58,7 @@ const Command HomeCommand("home", [](Driver& driver, Arguments&, json::Value&) {
     int roundsUnderSample = 0;
     for (int round = 0; round < PatienceSeconds / RoundSeconds; ++round) {
         roundsAtHome = IsHome() ? roundsAtHome + 1 : 0;
-        if (roundsAtHome >= RoundsToSettle) return;
+        if (roundsAtHome >= RoundsToSettle) return LeaveSample(driver);
         roundsStuck = TapTowardsHome(driver) ? 0 : roundsStuck + 1;
         if (roundsStuck > 0 && roundsStuck % RoundsBeforeBackKey == 0) driver.Do("back");
         if (IsUnderSampleView() && ++roundsUnderSample == RoundsBeforeReload) driver.Do("open MainMenuPage");

@@ -38,8 +38,27 @@ const Command SwipeCommand("swipe", [](Driver& driver, Arguments& arguments, jso
     driver.Touch(TouchPhase::Ended, to);
 });
 
+/// One key, and so one frame, for each character, as a keyboard sends them.
 const Command TypeCommand("type", [](Driver& driver, Arguments& arguments, json::Value&) {
-    Input::PushText(arguments.Rest());
+    const std::string text = arguments.Text();
+    for (size_t start = 0, end = 0; start < text.size(); start = end) {
+        end = start + 1;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        Input::PushText(text.substr(start, end - start));
+        driver.StepFrames();
+    }
+});
+
+const Command KeyCommand("key", [](Driver& driver, Arguments& arguments, json::Value&) {
+    static const std::map<std::string, Key> Keys = {
+        {"back", Key::Back}, {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"enter", Key::Enter},
+        {"left", Key::Left}, {"right", Key::Right},         {"home", Key::Home},     {"end", Key::End},
+        {"copy", Key::Copy}, {"paste", Key::Paste},
+    };
+    const std::string name = arguments.Word();
+    const auto key = Keys.find(name);
+    if (key == Keys.end()) throw DriverError("there is no key " + name);
+    Input::PushKey(key->second);
     driver.StepFrames();
 });
 

@@ -4,6 +4,7 @@
 #include "drive/Command.h"
 #include "drive/Level.h"
 #include "drive/Observe.h"
+#include "drive/Screens.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "platform/runtime/Scenes.h"
 #include "ui/popup/Popup.h"
@@ -35,6 +36,7 @@ void TakeOneStep(Driver& driver) {
 }
 
 const Command PlayCommand("play", [](Driver& driver, Arguments&, json::Value&) {
+    LeaveSample(driver);
     if (DoesTrayTakeTouches()) return;
     for (float waited = 0; !DoesTrayTakeTouches(); waited += SecondsBetweenTaps) {
         if (waited > Driver::PatienceSeconds) throw DriverError("found no way into a level");

@@ -40,6 +40,27 @@ const Command StateCommand("state", [](Driver& driver, Arguments&, json::Value& 
     for (const auto& [key, read] : StateField::All()) answer.Set(key, read(driver));
 });
 
+/// `store KEY JSON`: a whole number is stored as an int, another number as a float, a text as a text; null deletes.
+const Command StoreCommand("store", [](Driver& driver, Arguments& arguments, json::Value&) {
+    const std::string key = arguments.Word();
+    const std::string valueText = arguments.Rest();
+    const auto value = json::Parse(valueText);
+    if (!value || !(value->IsNull() || value->IsNumber() || value->IsText())) {
+        throw DriverError("a stored value is a JSON number, text or null: " + valueText);
+    }
+    if (value->IsNull()) {
+        Prefs::DeleteKey(key);
+    } else if (value->IsInt()) {
+        if (value->AsInt64() != value->AsInt()) throw DriverError("too large for a stored int: " + valueText);
+        Prefs::SetInt(key, value->AsInt());
+    } else if (value->IsNumber()) {
+        Prefs::SetFloat(key, value->AsFloat());
+    } else {
+        Prefs::SetString(key, value->AsText());
+    }
+    driver.StepFrames();
+});
+
 const Command ExpectCommand("expect", [](Driver& driver, Arguments& arguments, json::Value&) {
     const std::string pointer = arguments.Word();
     const std::string expectedText = arguments.Rest();

@@ -52,7 +52,7 @@ void OpenWidgets(Driver&) {
                             video};
     ShowOnGround(Dialog("Widgets", content));
     on->Setup(true, {});
-    video->Setup("StoreFreeGold", "", true, false, {});
+    video->Setup({.Placement = "StoreFreeGold", .UseSkipIts = true});
     bar->FillWithEase(0.6f, 1, Ease::OutQuad);
 }
 

@@ -7,6 +7,7 @@
 #include "local/backend/Features.h"
 #include "local/backend/IdentityProtocol.h"
 #include "local/backend/features/SocialLinks.h"
+#include "local/backend/frame/BodyOutline.h"
 #include "local/backend/frame/Router.h"
 #include "local/backend/frame/Tokens.h"
 #include "platform/crypto/Crypto.h"
@@ -141,7 +142,8 @@ constexpr Operation Operations[] = {
 };
 
 Answer Run(const Operation& operation, RequestContext& context, const std::string& body) {
-    const std::optional<Request> request = json::Read<Request>(body);
+    const std::optional<json::Value> value = ParseBody(body);
+    const std::optional<Request> request = value ? json::FromValue<Request>(*value) : std::nullopt;
     if (!request) return Failure("MALFORMED_REQUEST");
     if (operation.needsSession) {
         const auto userId = context.tokens.Verify(SessionPurpose, request->session, context.now);

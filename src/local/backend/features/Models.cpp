@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ads/models/ModelServices.h"
 #include "local/backend/Features.h"
+#include "local/backend/frame/BodyOutline.h"
 #include "local/backend/frame/Router.h"
 #include "platform/crypto/Rsa.h"
 #include "platform/runtime/Saturating.h"
@@ -87,6 +89,12 @@ Value Churn(const Value& payload) {
     return Value::Object({{"L4_churn_prob", std::clamp(attempts / 8, 0.05f, 0.95f)}});
 }
 
+// The setting "localModelAnswers" may hold, under a model's endpoint name, the entry that it answers instead.
+std::optional<Value> ScriptedAnswer(const RequestContext& context, const ModelService& service) {
+    const Value& answer = context.settings["localModelAnswers"][service.endpointName];
+    return answer.IsNull() ? std::nullopt : std::optional(answer);
+}
+
 // Made on first use, since that takes a while.
 crypto::RsaKeyPair KeysOf(RequestContext& context, const ModelService& service) {
     const auto row = context.database.QueryRow("SELECT public_key, private_key FROM model_keys WHERE endpoint = ?",
@@ -100,7 +108,7 @@ crypto::RsaKeyPair KeysOf(RequestContext& context, const ModelService& service) 
 
 ServerResponse Predict(RequestContext& context, const ServerRequest& request, const ModelService& service,
                        Model model) {
-    const Value inputs = json::Parse(request.body).value_or(Value())["inputs"];
+    const Value inputs = ParseBody(request.body).value_or(Value())["inputs"];
     const std::string sealedKey = crypto::FromBase64(inputs["key"].AsText()).value_or("");
     const std::string key = crypto::RsaDecrypt(KeysOf(context, service).privateKeyPem, sealedKey).value_or("");
     const Value payload =
@@ -112,7 +120,7 @@ ServerResponse Predict(RequestContext& context, const ServerRequest& request, co
     Value answer = Value::Object({
         {"model_name", std::string("local_") + service.endpointName},
         {"model_version", "1"},
-        {"result", Value::Array({model(payload)})},
+        {"result", Value::Array({ScriptedAnswer(context, service).value_or(model(payload))})},
         {"request_id", crypto::Md5Hex(payload["user_id"].AsText() + std::to_string(context.now))},
         {"status", "ok"},
     });

@@ -5,21 +5,26 @@
 #include "local/backend/Features.h"
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/frame/Router.h"
+#include "platform/runtime/Saturating.h"
 #include "player/network/wire/PaymentRecords.h"
 #include "player/network/wire/RewardRecords.h"
 
 namespace tandix::backend {
 namespace {
 
-constexpr int SecondsPerDay = 86400;
+constexpr std::int64_t SecondsPerDay = 86400;
 
 struct OfferClaims {
     static constexpr std::string_view DocumentName = "offerClaims";
 
     int piggyBankTokensUsed = 0;
-    std::vector<std::string> links;  // "KIND:ID"
+    std::vector<std::string> links;                 // "KIND:ID"
+    std::int64_t subscriptionRewardsClaimedAt = 0;  // unix seconds; the player's copy holds it in 32 bits
 
-    void Fields(json::Fields& f) { f("piggyBankTokensUsed", piggyBankTokensUsed)("links", links); }
+    void Fields(json::Fields& f) {
+        f("piggyBankTokensUsed", piggyBankTokensUsed)("links", links);
+        f("subscriptionRewardsClaimedAt", subscriptionRewardsClaimedAt);
+    }
 };
 
 // --- Piggy-bank tokens ---
@@ -47,23 +52,28 @@ ReturnCodes ClaimPiggyBankToken(RequestContext& context, const BaseRequestDTO&, 
 ReturnCodes CheckSubscriptionReward(const RequestContext& context) {
     const UserDataServerResponseDTO player = context.Load<StoredPlayer>().userData;
     if (player.subscriptionType == SubscriptionTypes::None) return ReturnCodes::InvalidAuthorization;
-    const int lastClaimDay = player.subscriptionRewardsClaimTimestamp / SecondsPerDay;
-    return lastClaimDay < context.now / SecondsPerDay ? ReturnCodes::OK : ReturnCodes::AlreadyClaimed;
+    const std::int64_t claimedAt = std::max<std::int64_t>(context.Load<OfferClaims>().subscriptionRewardsClaimedAt,
+                                                          player.subscriptionRewardsClaimTimestamp);
+    return claimedAt / SecondsPerDay < context.now / SecondsPerDay ? ReturnCodes::OK : ReturnCodes::AlreadyClaimed;
 }
 
 ReturnCodes VerifySubscriptionRewards(RequestContext& context, const BaseRequestDTO&,
                                       SubscriptionVerifyRewardsResponseDTO& answer) {
-    answer.subscriptionRewardsVerifyTimestamp = context.now;
+    answer.subscriptionRewardsVerifyTimestamp = Saturate(context.now);
     return CheckSubscriptionReward(context);
 }
 
 ReturnCodes ClaimSubscriptionRewards(RequestContext& context, const BaseRequestDTO&,
                                      SubscriptionClaimRewardsResponseDTO& answer) {
     if (const ReturnCodes code = CheckSubscriptionReward(context); code != ReturnCodes::OK) return code;
-    // In the player's copy, because every sync takes this moment from there.
+    // In the player's copy too, because every sync takes this moment from there.
     auto player = context.Load<StoredPlayer>();
-    answer.subscriptionRewardsClaimTimestamp = player.userData.subscriptionRewardsClaimTimestamp = context.now;
+    answer.subscriptionRewardsClaimTimestamp = player.userData.subscriptionRewardsClaimTimestamp =
+        Saturate(context.now);
     context.Save(player);
+    auto claims = context.Load<OfferClaims>();
+    claims.subscriptionRewardsClaimedAt = context.now;
+    context.Save(claims);
     return ReturnCodes::OK;
 }
 
@@ -86,7 +96,7 @@ ReturnCodes CheckOffer(const RequestContext& context, LinkKind kind, const std::
         return ReturnCodes::AlreadyClaimedNotification;
     }
     const json::Value& offer = FindOffer(context, kind, id);
-    const int expiresAt = offer["expiresAt"].AsInt();
+    const std::int64_t expiresAt = offer["expiresAt"].AsInt64();
     const bool isOver = offer.Size() == 0 || (expiresAt > 0 && expiresAt <= context.now);
     return isOver ? ReturnCodes::AlreadyFinishedNotification : ReturnCodes::OK;
 }

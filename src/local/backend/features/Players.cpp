@@ -1,6 +1,7 @@
 // Fetching a player's record, by session or by social account, and deleting it.
 
 #include "local/backend/Features.h"
+#include "local/backend/features/GuildWorld.h"
 #include "local/backend/features/SocialLinks.h"
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/frame/Router.h"
@@ -54,6 +55,7 @@ ReturnCodes GetUserData(RequestContext& context, const GetUserDataRequestDTO&, G
     const auto player = context.Find<StoredPlayer>(context.userId);
     if (!player) return ReturnCodes::MissingUserData;
     answer.userData = player->userData;
+    guild::EchoGuildState(context, *answer.userData);
     return ReturnCodes::OK;
 }
 

@@ -19,7 +19,7 @@ constexpr int FreeGoldSeconds = 360 * 60;
 struct FreeGoldState {
     static constexpr std::string_view DocumentName = "freeGold";
 
-    int nextClaim = 0;
+    std::int64_t nextClaim = 0;  // unix seconds
 
     void Fields(json::Fields& f) { f("nextClaim", nextClaim); }
 };
@@ -44,13 +44,14 @@ ReturnCodes VerifyPayment(RequestContext& context, const PurchaseRequestDTO& req
 
     Database& database = context.database;
     if (const auto known = database.QueryRow("SELECT paid_at FROM payments WHERE order_id = ?", {receipt->orderId})) {
-        answer.purchaseTimestamp = known->front().AsInt();
+        answer.purchaseTimestamp = Saturate(known->front().AsInt64());
         return ReturnCodes::AlreadyPurchased;
     }
     // Two purchases within one second still get a timestamp each.
-    const int latest = database.QueryRow("SELECT MAX(paid_at) FROM payments")->front().AsInt();
-    answer.purchaseTimestamp = std::max(context.now, latest + 1);
-    database.Execute("INSERT INTO payments VALUES (?, ?)", {receipt->orderId, answer.purchaseTimestamp});
+    const std::int64_t latest = database.QueryRow("SELECT MAX(paid_at) FROM payments")->front().AsInt64();
+    const std::int64_t paidAt = std::max(context.now, latest + 1);
+    database.Execute("INSERT INTO payments VALUES (?, ?)", {receipt->orderId, paidAt});
+    answer.purchaseTimestamp = Saturate(paidAt);
     return ReturnCodes::OK;
 }
 
@@ -63,11 +64,11 @@ ReturnCodes ClaimFreeGold(RequestContext& context, const BaseRequestDTO&, ClaimF
     auto state = context.Load<FreeGoldState>();
     const bool isDue = context.now >= state.nextClaim;
     if (isDue) {
-        state.nextClaim = SaturatingAdd(context.now, FreeGoldSeconds);
+        state.nextClaim = context.now + FreeGoldSeconds;
         context.Save(state);
     }
-    answer.freeGoldNextClaimTimestamp = state.nextClaim;
-    answer.freeGoldRemainingClaimTimestamp = state.nextClaim - context.now;
+    answer.freeGoldNextClaimTimestamp = Saturate(state.nextClaim);
+    answer.freeGoldRemainingClaimTimestamp = Saturate(state.nextClaim - context.now);
     return isDue ? ReturnCodes::OK : ReturnCodes::AlreadyClaimed;
 }
 

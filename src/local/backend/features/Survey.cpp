@@ -4,6 +4,7 @@
 #include "local/backend/frame/Router.h"
 #include "local/backend/frame/WebPage.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/runtime/Saturating.h"
 #include "platform/storage/Database.h"
 #include "player/network/wire/SupportRecords.h"
 
@@ -37,7 +38,7 @@ ServerResponse Status(RequestContext& context, const ServerRequest& request) {
     const auto survey = context.database.QueryRow("SELECT completed_at FROM surveys WHERE player_id = ?",
                                                   {request.target.Parameter("id").value_or("")});
     SurveyGetAssessmentResponseDTO answer{200, "OK", {}};
-    if (survey) answer.data = {.completed = true, .completed_at = survey->front().AsInt()};
+    if (survey) answer.data = {.completed = true, .completed_at = Saturate(survey->front().AsInt64())};
     return ServerResponse::Json(json::Write(answer));
 }
 

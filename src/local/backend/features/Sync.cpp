@@ -2,8 +2,12 @@
 // over its own record (player/sync/ServerMerge.cpp), so whatever it merges must be kept here in the same way.
 
 #include <algorithm>
+#include <tuple>
 
 #include "local/backend/Features.h"
+#include "local/backend/features/GuildWorld.h"
+#include "local/backend/features/Members.h"
+#include "local/backend/features/PlayerNames.h"
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/frame/Router.h"
 #include "player/record/RecordLists.h"
@@ -44,17 +48,42 @@ constexpr Field<int> kTimestamps[] = {
     {&Request::inAppOfferEndTimestampDelta, &Copy::inAppOfferEndTimestamp},
 };
 
-constexpr Field<std::string> kTexts[] = {
-    {&Request::facebookId, &Copy::facebookId},
-    {&Request::gameCenterId, &Copy::gameCenterId},
-    {&Request::appleId, &Copy::appleId},
-    {&Request::googlePlayGamesId, &Copy::googlePlayGamesId},
-    {&Request::nickname, &Copy::nickname},
-    {&Request::countryCode, &Copy::countryCode},
-    {&Request::country, &Copy::country},
-    {&Request::trackerType, &Copy::trackerType},
-    {&Request::firstOpenVersion, &Copy::firstOpenVersion},
-    {&Request::lastFyberOfferWallTransactionId, &Copy::lastFyberOfferWallTransactionId},
+bool IsNickname(std::string_view name) {
+    return CheckNickname(std::string(name)) == ReturnCodes::OK;
+}
+
+// As the device keeps it: lower case, or the mark of a look-up that has not found one yet.
+bool IsCountryCode(std::string_view code) {
+    return code == UnknownCountry || NormalCountryCode(code) == code;
+}
+
+// The record keeps the member's name, and starts without one.
+bool IsTrackerName(std::string_view name) {
+    if (name.empty()) return true;
+    for (int type = 0; type <= static_cast<int>(TrackerTypes::FriendInvite); ++type) {
+        if (name == ToString(TrackerTypes{type})) return true;
+    }
+    return false;
+}
+
+// Each is checked as the endpoint that sets it alone checks it; the ids, which no endpoint sets, are bounded.
+struct Text {
+    std::string Request::* sent;
+    std::string Copy::* kept;
+    bool (*accepts)(std::string_view);
+};
+
+constexpr Text kTexts[] = {
+    {&Request::facebookId, &Copy::facebookId, IsPlainText},
+    {&Request::gameCenterId, &Copy::gameCenterId, IsPlainText},
+    {&Request::appleId, &Copy::appleId, IsPlainText},
+    {&Request::googlePlayGamesId, &Copy::googlePlayGamesId, IsPlainText},
+    {&Request::nickname, &Copy::nickname, IsNickname},
+    {&Request::countryCode, &Copy::countryCode, IsCountryCode},
+    {&Request::country, &Copy::country, IsPlainText},
+    {&Request::trackerType, &Copy::trackerType, IsTrackerName},
+    {&Request::firstOpenVersion, &Copy::firstOpenVersion, IsPlainText},
+    {&Request::lastFyberOfferWallTransactionId, &Copy::lastFyberOfferWallTransactionId, IsPlainText},
 };
 
 constexpr Field<int, bool> kFlags[] = {
@@ -71,9 +100,68 @@ constexpr Field<int, bool> kFlags[] = {
     {&Request::isAutomaticPiggyBankShowAvailable, &Copy::isAutomaticPiggyBankShowAvailable},
 };
 
+// Each number must name a member of its enumeration. The piggy-bank tier's twin is never cleared, so it is a tier.
+template <auto sent, auto kept>
+void KeepUnlessMember(Request& request, const Copy& copy) {
+    using Enum = std::remove_cvref_t<decltype(copy.*kept)>;
+    if (!MemberOf<Enum>(request.*sent)) request.*sent = static_cast<int>(copy.*kept);
+}
+
+constexpr void (*kEnumerations[])(Request&, const Copy&) = {
+    KeepUnlessMember<&Request::silhouetteSkinType, &Copy::silhouetteSkinType>,
+    KeepUnlessMember<&Request::equippedSkinType, &Copy::equippedSkinType>,
+    KeepUnlessMember<&Request::lastEarnedPairMatchPack, &Copy::lastEarnedPairMatchPack>,
+    KeepUnlessMember<&Request::subscriptionType, &Copy::subscriptionType>,
+    KeepUnlessMember<&Request::currentInAppOfferType, &Copy::currentInAppOfferType>,
+    KeepUnlessMember<&Request::lastPurchasedIncrementalOfferType, &Copy::lastPurchasedIncrementalOfferType>,
+    KeepUnlessMember<&Request::piggyBankUpgradeTierDelta, &Copy::piggyBankUpgradeTier>,
+};
+
+template <class Item>
+struct List {
+    std::vector<Item> Request::* delta;
+    std::vector<Item> Copy::* kept;
+};
+
+// The sets and booster amounts that a delta adds to.
+constexpr std::tuple kLists{
+    List<std::string>{&Request::appliedGuildsDelta, &Copy::appliedGuilds},
+    List<PowerUpDTO>{&Request::powerUpsDelta, &Copy::powerUps},
+    List<PowerUpUsageDTO>{&Request::powerUpUsagesDelta, &Copy::powerUpUsages},
+    List<PairMatchPacks>{&Request::pairMatchPackInventoryDelta, &Copy::pairMatchPackInventory},
+    List<ProductTypes>{&Request::purchasedProductTypesDelta, &Copy::purchasedProductTypes},
+    List<InAppOfferTypes>{&Request::purchasedInAppOfferTypesDelta, &Copy::purchasedInAppOfferTypes},
+    List<IncrementalOfferTypes>{&Request::purchasedIncrementalOfferTypesDelta, &Copy::purchasedIncrementalOfferTypes},
+};
+
+template <class Each>
+void ForEachList(Each each) {
+    std::apply([&](const auto&... list) { (each(list), ...); }, kLists);
+}
+
+bool IsListItem(const std::string& guildId) {
+    return IsPlainText(guildId);
+}
+template <BoosterEntry Entry>
+bool IsListItem(const Entry& entry) {
+    return IsMember(entry.powerUpType);
+}
+template <class Enum>
+    requires std::is_enum_v<Enum>
+bool IsListItem(Enum item) {
+    return IsMember(item);
+}
+
+template <class Item>
+void KeepListItems(std::vector<Item>& list) {
+    std::erase_if(list, [](const Item& item) { return !IsListItem(item); });
+}
+
 // A delta this large (some thirty years) was counted from 0, so it is a moment rather than a change.
 constexpr int kSmallestMoment = 1'000'000'000;
 constexpr std::size_t kMaxListLength = 2000;  // several times what any player can collect
+// Levels end at 10,000,000; one more is the device's mark of having played them all.
+constexpr int kMaxLevel = 10'000'001;
 
 // The player's latest sync. A device that missed the answer sends the same deltas again, and whatever it has added.
 struct LastSync {
@@ -118,17 +206,11 @@ void AddCounters(Copy& copy, const Request& request) {
 }
 
 void AddLists(Copy& copy, const Request& request) {
-    ApplyDelta(copy.appliedGuilds, request.appliedGuildsDelta);
-    ApplyDelta(copy.powerUps, request.powerUpsDelta);
-    ApplyDelta(copy.powerUpUsages, request.powerUpUsagesDelta);
-    ApplyDelta(copy.pairMatchPackInventory, request.pairMatchPackInventoryDelta);
-    ApplyDelta(copy.purchasedProductTypes, request.purchasedProductTypesDelta);
-    ApplyDelta(copy.purchasedInAppOfferTypes, request.purchasedInAppOfferTypesDelta);
-    ApplyDelta(copy.purchasedIncrementalOfferTypes, request.purchasedIncrementalOfferTypesDelta);
+    ForEachList([&](const auto& list) { ApplyDelta(copy.*list.kept, request.*list.delta); });
 }
 
 void TakeValues(Copy& copy, const Request& request) {
-    for (const auto& [sent, kept] : kTexts) copy.*kept = request.*sent;
+    for (const Text& text : kTexts) copy.*text.kept = request.*text.sent;
     for (const auto& [sent, kept] : kFlags) copy.*kept = request.*sent != 0;
     copy.registerDay = request.registerDay;
     copy.lastRetentionSendDay = request.lastRetentionSendDay;
@@ -170,20 +252,46 @@ bool IsBlankRecordOfKnownPlayer(const Copy& copy, const Request& request) {
     return copy.currentLevel > 0 && IsWholeRecord(request);
 }
 
-// Merging lists takes quadratic time, on the one thread that serves everybody.
-bool HasOverlongList(const Copy& copy, const Request& request) {
-    const auto anyOverlong = [](const auto&... lists) { return ((lists.size() > kMaxListLength) || ...); };
-    return anyOverlong(request.appliedGuildsDelta, request.powerUpsDelta, request.powerUpUsagesDelta,
-                       request.pairMatchPackInventoryDelta, request.purchasedProductTypesDelta,
-                       request.purchasedInAppOfferTypesDelta, request.purchasedIncrementalOfferTypesDelta) ||
-           anyOverlong(copy.appliedGuilds, copy.powerUps, copy.powerUpUsages, copy.pairMatchPackInventory,
-                       copy.purchasedProductTypes, copy.purchasedInAppOfferTypes, copy.purchasedIncrementalOfferTypes);
+// Merging a list takes time that grows with both lengths, on the one thread that serves everybody: so a delta is
+// bounded before the merge. The union is bounded after it, and a list that some older rule let grow beyond the
+// bound may stay as it is, as long as it grows no further.
+bool HasOverlongDelta(const Request& request) {
+    bool isOverlong = false;
+    ForEachList([&](const auto& list) { isOverlong |= (request.*list.delta).size() > kMaxListLength; });
+    return isOverlong;
 }
 
-ReturnCodes UpdateUserData(RequestContext& context, const Request& request, UpdateUserDataResponseDTO& answer) {
+bool HasGrownOverlong(const Copy& before, const Copy& after) {
+    bool hasGrown = false;
+    ForEachList([&](const auto& list) {
+        const std::size_t length = (after.*list.kept).size();
+        hasGrown |= length > kMaxListLength && length > (before.*list.kept).size();
+    });
+    return hasGrown;
+}
+
+// Whatever the endpoint that sets a value alone would refuse becomes the stored value, and the answer's copy sets
+// the device right. The sync itself goes on: refusing it would hold up the device's other changes for good.
+Request WithoutRefusedValues(Request request, const StoredPlayer& player) {
+    const Copy& copy = player.userData;
+    for (const Text& text : kTexts) {
+        if (!text.accepts(request.*text.sent)) request.*text.sent = copy.*text.kept;
+    }
+    if (!IsPlainText(request.deviceUniqueId)) request.deviceUniqueId = copy.deviceUniqueId;
+    if (!IsPlainText(request.profileSticker)) request.profileSticker = player.profileSticker;
+    for (const auto keep : kEnumerations) keep(request, copy);
+    ForEachList([&](const auto& list) { KeepListItems(request.*list.delta); });
+    if (request.eventItemInventory) KeepListItems(*request.eventItemInventory);
+    std::erase_if(request.levelsDelta, [](int level) { return level > kMaxLevel; });
+    return request;
+}
+
+ReturnCodes UpdateUserData(RequestContext& context, const Request& sent, UpdateUserDataResponseDTO& answer) {
+    if (HasOverlongDelta(sent)) return ReturnCodes::InvalidFields;
     auto player = context.Load<StoredPlayer>();
+    const Copy before = player.userData;
     Copy& copy = player.userData;
-    if (HasOverlongList(copy, request)) return ReturnCodes::InvalidFields;
+    const Request request = WithoutRefusedValues(sent, player);
     // Changes to a copy that is gone. Answering with their sum would wipe the device, so it is asked for everything.
     if (copy.currentLevel == 0 && !IsWholeRecord(request)) {
         answer.userData.emplace().serverReturnCode = ReturnCodes::MissingUserData;
@@ -207,7 +315,10 @@ ReturnCodes UpdateUserData(RequestContext& context, const Request& request, Upda
     const Request news = isRepeat ? WithoutDeltasOf(request, last.request) : request;
     AddCounters(copy, news);
     AddLists(copy, news);
+    if (HasGrownOverlong(before, copy)) return ReturnCodes::InvalidFields;
     copy.serverReturnCode = ReturnCodes::OK;
+    // Membership, waiting help and the team tournament live in the team tables, whatever the device believes.
+    guild::EchoGuildState(context, copy);
     context.Save(player);
     context.Save(LastSync{context.syncId, request, isBlankRecord});
 

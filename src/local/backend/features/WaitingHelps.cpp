@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "local/backend/Features.h"
+#include "local/backend/features/GuildWorld.h"
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/frame/Router.h"
 
@@ -11,6 +12,7 @@ namespace tandix::backend {
 namespace {
 
 ReturnCodes GetWaitingHelps(RequestContext& context, const BaseRequestDTO&, GetWaitingHelpsResponseDTO& answer) {
+    guild::Advance(context);  // team mates may have sent lives meanwhile
     answer.waitingHelps = context.Load<WaitingHelps>().lives;
     return ReturnCodes::OK;
 }

@@ -1,11 +1,10 @@
 #include "local/backend/frame/Dispatcher.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <limits>
 
 #include <fmt/chrono.h>
 
+#include "local/backend/frame/BodyOutline.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/runtime/Text.h"
 #include "platform/storage/Database.h"
@@ -50,16 +49,20 @@ void Dispatcher::OpenDatabase(const std::string& path) {
 
 std::optional<ServerResponse> Dispatcher::Answer(const ServerRequest& request, std::int64_t now, Fault fault) {
     if (fault.kind == Fault::Kind::Drop) return std::nullopt;
-    const int seconds = static_cast<int>(std::clamp<std::int64_t>(now, 0, std::numeric_limits<int>::max()));
     ServerResponse response;
     try {
-        response = Dispatch(request, seconds, fault);
+        response = Dispatch(request, now, fault);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "backend: %s failed: %s\n", request.target.path.c_str(), error.what());
         response = ServerResponse::Text(500, "Internal error");
     }
-    response.headers.emplace_back("Date", HttpDate(seconds));
+    response.headers.emplace_back("Date", HttpDate(now));
     return response;
+}
+
+std::size_t Dispatcher::BodyLimitFor(HttpMethod method, const std::string& path) const {
+    const Router::Route* route = _router.Find(method, path);
+    return route ? route->bodyLimit : Router::DefaultBodyLimit;
 }
 
 void Dispatcher::Edit(const std::string& userId, const std::function<void(RequestContext&)>& edit) {
@@ -70,7 +73,7 @@ void Dispatcher::Edit(const std::string& userId, const std::function<void(Reques
     transaction.Commit();
 }
 
-ServerResponse Dispatcher::Dispatch(const ServerRequest& request, int now, Fault fault) {
+ServerResponse Dispatcher::Dispatch(const ServerRequest& request, std::int64_t now, Fault fault) {
     if (fault.kind == Fault::Kind::ServerError) return ServerResponse::Text(500, "Internal error");
     if (fault.kind == Fault::Kind::Garbage) return ServerResponse::Html("<html><body>Please log in</body></html>");
     if (fault.kind == Fault::Kind::Code) {
@@ -80,6 +83,7 @@ ServerResponse Dispatcher::Dispatch(const ServerRequest& request, int now, Fault
 
     const Router::Route* route = _router.Find(request.method, request.target.path);
     if (!route) return ServerResponse::Text(404, "Not found");
+    // The server has refused a larger body before reading it.
     if (request.body.size() > route->bodyLimit) return ServerResponse::Text(413, "Too large");
     RequestContext context{*_database, *_tokens, _settings, _baseUrl, now};
     return route->plainHandler ? RunPlain(*route, context, request) : RunSigned(*route, context, request, fault);
@@ -100,12 +104,16 @@ ServerResponse Dispatcher::RunSigned(const Router::Route& route, RequestContext&
     context.syncId = request.Header(SyncIdHeader);
     if (!claim->IsValidAt(context.now)) return SignedAnswer(ReturnCodes::Unauthorized, context.userId);
 
-    const std::optional<json::Value> body = json::Parse(request.body);
-    if (!body || !body->IsObject()) return ServerResponse::Text(400, "The body is not a JSON object");
-    const std::string expected = Signature((*body)["salt"].AsText(), context.userId, request.body);
+    // Only a proven sender's body is built, and then only a bounded one.
+    const BodyOutline outline = OutlineOf(request.body);
+    if (outline.kind == BodyOutline::Kind::TooManyValues) return ServerResponse::Text(413, "Too many values");
+    if (outline.kind != BodyOutline::Kind::Object) return ServerResponse::Text(400, "The body is not a JSON object");
+    const std::string expected = Signature(outline.salt, context.userId, request.body);
     if (!crypto::ConstantTimeEquals(expected, text::ToLower(request.Header(SignatureHeader)))) {
         return SignedAnswer(ReturnCodes::InvalidHash, context.userId);
     }
+    const std::optional<json::Value> body = json::Parse(request.body);
+    if (!body) return ServerResponse::Text(400, "The body is not a JSON object");
 
     DatabaseTransaction transaction(*_database);
     json::Value answer;

@@ -21,12 +21,15 @@ public:
     ~Dispatcher();
 
     std::optional<ServerResponse> Answer(const ServerRequest& request, std::int64_t now, Fault fault);
+    // The largest body that the route takes, in bytes; for no route, the default. Safe from any thread.
+    std::size_t BodyLimitFor(HttpMethod method, const std::string& path) const;
     // Runs `edit` as that player, in a transaction of its own.
     void Edit(const std::string& userId, const std::function<void(RequestContext&)>& edit);
+    void SetSetting(std::string_view key, json::Value value) { _settings.Set(key, std::move(value)); }
 
 private:
     void OpenDatabase(const std::string& path);
-    ServerResponse Dispatch(const ServerRequest& request, int now, Fault fault);
+    ServerResponse Dispatch(const ServerRequest& request, std::int64_t now, Fault fault);
     ServerResponse RunPlain(const Router::Route& route, RequestContext& context, const ServerRequest& request);
     ServerResponse RunSigned(const Router::Route& route, RequestContext& context, const ServerRequest& request,
                              Fault fault);

@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "local/backend/frame/ConnectionLimits.h"
 #include "local/backend/frame/ServerMessages.h"
 
 namespace tandix::backend {
@@ -14,17 +16,22 @@ class HttpServer {
 public:
     // Must not throw. Answering nothing closes the connection without a word.
     using Handler = std::function<std::optional<ServerResponse>(const ServerRequest&)>;
+    // The largest body taken for that method and path, in bytes. Must not throw.
+    using BodyLimit = std::function<std::size_t(HttpMethod method, const std::string& path)>;
 
-    // Room for a full support log. A larger body is refused with status 413 before it is read.
+    // Room for a full support log. No body larger is ever read.
     static constexpr std::size_t MaxBodyBytes = 8 * 1024 * 1024;
 
+    using Limits = ConnectionLimits;
+
     // Takes the port, or any free one for 0. Throws std::runtime_error when it cannot.
-    explicit HttpServer(int port);
+    explicit HttpServer(int port, Limits limits = {});
     // Lets a running handler finish and cuts off all connections.
     ~HttpServer();
 
     int Port() const;
-    void Start(Handler handler);
+    // Without a body limit, every path takes MaxBodyBytes.
+    void Start(Handler handler, BodyLimit bodyLimit = {});
 
 private:
     struct Listener;

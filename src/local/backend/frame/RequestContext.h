@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,7 @@ struct RequestContext {
     const Tokens& tokens;
     const json::Value& settings;  // as written: names in braces are not filled in
     std::string baseUrl;          // of this server
-    int now = 0;                  // UTC, unix seconds
+    std::int64_t now = 0;         // UTC, unix seconds; a 32-bit time of the wire saturates it
     std::string userId{};         // the caller, proven by token and signature; empty on a plain route
     std::string syncId{};         // see SyncIdHeader; empty when the request has none
 

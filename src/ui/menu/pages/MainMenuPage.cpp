@@ -94,8 +94,10 @@ void MainMenuPage::OnCreate() {
     Application::Frame().OnBeforeUpdate.Add(this, &MainMenuPage::PollBackKey);
 }
 
+// Only the main page asks: the other pages stay in the tree, out of sight, and hear the key too.
 void MainMenuPage::PollBackKey() {
     if (!Input::WasPressed(Key::Back) || Popups().IsPopupActive()) return;
+    if (MenuUI->CurrentMenuPage() != MenuPages::MainMenu) return;
     if (Controllers().SceneLoadingController->IsChangingScene()) return;
     const auto quit = [] {
         CrashlyticsLog("Application quit");

@@ -1,0 +1,232 @@
+// Lives and gifts between team mates, and the bookkeeping that feeds the team's two timed events with stars.
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "analytics/AnalyticsController.h"
+#include "analytics/publisher/WexaAnalytics.h"
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
+#include "core/time/TimeController.h"
+#include "guild/GuildController.h"
+#include "guild/star_chest/GuildStarChestController.h"
+#include "guild/tournament/GuildTournamentController.h"
+#include "player/network/NetworkController.h"
+#include "player/network/wire/RankingRecords.h"
+#include "player/record/UserController.h"
+
+namespace tandix {
+namespace {
+
+// The stored end of a window, from the seconds that the answer says are left of it.
+int EndIn(int seconds) {
+    return ServerNow() + std::max(0, seconds);
+}
+
+bool IsTransportFailure(ReturnCodes code) {
+    return code == ReturnCodes::InternalServerError || code == ReturnCodes::InvalidHash;
+}
+
+bool IsInStarTournament() {
+    const TournamentDataDTO& tournament = Player().GetTournamentData();
+    return !tournament.tournamentBaseId.empty() && !tournament.tournamentGroupId.empty();
+}
+
+void ReportLargeUpdate(const char* name, int delta) {
+    if (delta <= GuildController::LargeScoreUpdate) return;
+    WexaAnalytics::DebugEvent(name, AnalyticsData{{"userID", Player().GetUserId()}, {"score", delta}});
+}
+
+}  // namespace
+
+// ---- Help
+
+int GuildController::GetRemainingTimestampToNextRequestGuildHelp() const {
+    return SecondsUntil(Player().GetGuildHelpNextRequestTimestamp());
+}
+
+bool GuildController::IsRequestGuildHelpAvailable() const {
+    return GetRemainingTimestampToNextRequestGuildHelp() == 0;
+}
+
+void GuildController::RequestGuildHelp(Callback<ReturnCodes> onRequestGuildHelp) {
+    if (!IsRequestGuildHelpAvailable()) return;
+    _onRequestGuildHelp = std::move(onRequestGuildHelp);
+    Controllers().NetworkController->RequestGuildHelpRequest({this, &GuildController::OnRequestGuildHelpComplete});
+}
+
+void GuildController::OnRequestGuildHelpComplete(const RequestGuildHelpResponseDTO& answer) {
+    const ReturnCodes code = answer.serverReturnCode;
+    _logController.Log(ZundLogLevels::Warning,
+                       fmt::format("OnRequestGuildHelpRequestComplete Code -> {}", static_cast<int>(code)));
+    if (code == ReturnCodes::AlreadyRequestHelp) {
+        Player().SetIsWaitingHelp(true);
+        Player().SetGuildHelpNextRequestTimestamp(EndIn(answer.guildHelpRemainingRequestTimestamp));
+    } else if (code == ReturnCodes::OK) {
+        Controllers().AnalyticsController->Social("request_lives");
+        Player().SetIsWaitingHelp(true);
+        Player().SetGuildHelpNextRequestTimestamp(
+            Controllers().TimeController->AddMinutesToCurrentTimestamp(HelpCooldownMinutes));
+    }
+    _onRequestGuildHelp(code);
+    OnGuildRequestHelp();
+}
+
+int GuildController::GetRemainingTimestampToNextGuildResetSendHelp() const {
+    return SecondsUntil(Player().GetGuildSendHelpNextResetTimestamp());
+}
+
+void GuildController::SendGuildHelp(const std::string& requestUserId, int remainingHelpCount) {
+    Controllers().NetworkController->SendGuildHelpRequest(requestUserId, remainingHelpCount,
+                                                          {this, &GuildController::OnSendGuildHelpComplete});
+}
+
+void GuildController::OnSendGuildHelpComplete(const SendGuildHelpResponseDTO& answer) {
+    const ReturnCodes code = answer.serverReturnCode;
+    _logController.Log(fmt::format("OnSendGuildHelpRequestComplete Code -> {}", static_cast<int>(code)));
+    if (code == ReturnCodes::AlreadySendHelpLimitMaxed) {
+        Player().SetGuildSendHelpNextResetTimestamp(EndIn(answer.guildSendHelpRemainingResetTimestamp));
+        Player().SetGuildSendHelpCount(answer.guildSendHelpCount);
+        return OnGuildHelpSend(code, {}, std::nullopt);
+    }
+    if (code == ReturnCodes::OK) {
+        Player().SetGuildSendHelpCount(answer.guildSendHelpCount);
+        OnGuildHelpSend(code, answer.requestUserId, answer.waitingHelp);
+        Product heart;
+        heart.AddItem("heart", "heart", 1);
+        Controllers().AnalyticsController->GiftSent("GuildHelpRequest", heart, answer.requestUserId);
+        return;
+    }
+    // An answer that never came says nothing about the count.
+    if (!IsTransportFailure(code)) Player().SetGuildSendHelpCount(answer.guildSendHelpCount);
+    OnGuildHelpSend(code, {}, std::nullopt);
+}
+
+int GuildController::GetRemainingTimestampToNextGuildResetClaimBattlePassHelp() const {
+    return SecondsUntil(Player().GetGuildClaimBattlePassHelpNextResetTimestamp());
+}
+
+void GuildController::ClaimGuildBattlePassHelp(const std::string& sendUserId) {
+    Controllers().NetworkController->ClaimGuildBattlePassHelpRequest(
+        sendUserId, {this, &GuildController::OnClaimGuildBattlePassHelpComplete});
+}
+
+void GuildController::OnClaimGuildBattlePassHelpComplete(const ClaimGuildBattlePassHelpResponseDTO& answer) {
+    const ReturnCodes code = answer.serverReturnCode;
+    _logController.Log(fmt::format("OnClaimGuildBattlePassHelp Code -> {}", static_cast<int>(code)));
+    if (code == ReturnCodes::AlreadyClaimBattlePassHelpLimitMaxed) {
+        Player().SetGuildClaimBattlePassHelpNextResetTimestamp(
+            EndIn(answer.guildClaimBattlePassHelpRemainingResetTimestamp));
+        Player().SetGuildClaimBattlePassHelpCount(answer.guildClaimBattlePassHelpCount);
+        return OnGuildBattlePassHelpClaim(code, {});
+    }
+    if (code == ReturnCodes::OK) {
+        Player().SetGuildClaimBattlePassHelpCount(answer.guildClaimBattlePassHelpCount);
+        return OnGuildBattlePassHelpClaim(code, answer.sendUserId);
+    }
+    OnGuildBattlePassHelpClaim(code, {});
+}
+
+// ---- Events
+
+GuildEventTypes GuildController::GetCurrentGuildEventType() const {
+    const GuildTournamentController& tournament = *Controllers().GuildTournamentController;
+    if (tournament.IsUserJoinedGuildTournament()) {
+        // An unclaimed tournament stands in front of everything until it is too old to claim.
+        return tournament.IsGuildTournamentExpired() ? GuildEventTypes::None : GuildEventTypes::GuildTournament;
+    }
+    if (tournament.IsGuildTournamentAvailable()) return GuildEventTypes::GuildTournament;
+    if (Controllers().GuildStarChestController->IsGuildStarChestAvailable()) return GuildEventTypes::GuildStarChest;
+    return GuildEventTypes::None;
+}
+
+void GuildController::GetActiveGuildEvent(RecordCallback<GetActiveGuildEventResponseDTO> onGetActiveGuildEvent) {
+    _onGetActiveGuildEvent = std::move(onGetActiveGuildEvent);
+    // The tournament's stars are reported by the level reports alone.
+    Controllers().NetworkController->GetActiveGuildEventRequest(
+        Player().GetGuildChestStarAmountDelta(), 0, {this, &GuildController::OnGetActiveGuildEventComplete});
+}
+
+void GuildController::RequestActiveGuildEventIfNecessary() {
+    if (!IsGuildUnlocked() || Player().Token.empty()) return;
+    if (GetCurrentGuildEventType() == GuildEventTypes::None) GetActiveGuildEvent({});
+}
+
+void GuildController::OnGetActiveGuildEventComplete(const GetActiveGuildEventResponseDTO& answer) {
+    const ReturnCodes code = answer.serverReturnCode;
+    _logController.Log(ZundLogLevels::Warning,
+                       fmt::format("OnGetActiveGuildEventRequestFinished Code -> {}", static_cast<int>(code)));
+    UserController& user = Player();
+    const GuildEventTypes type = answer.activeGuildEventType;
+    const auto joinTournament = [&] {
+        const GuildTournamentDataDTO& data = answer.guildTournamentResponse.guildTournamentData;
+        GuildTournamentController& tournament = *Controllers().GuildTournamentController;
+        if (!tournament.IsUserJoinedGuildTournament(data)) {
+            user.SetGuildChestStarAmountDelta(0);
+            user.SetGuildTournamentStarAmountDelta(0);
+            tournament.JoinGuildTournament(data);
+        }
+        user.SetGuildTournamentEndTimestamp(data.endTimestamp);
+    };
+    const auto storeChestEnd = [&] {
+        user.SetGuildStarChestEndTimestamp(answer.guildStarChestResponse.guildStarChest.starChestData.endTimestamp);
+    };
+
+    if (code == ReturnCodes::OK && type == GuildEventTypes::GuildTournament) {
+        joinTournament();
+    } else if (code == ReturnCodes::OK && type == GuildEventTypes::GuildStarChest) {
+        user.SetGuildChestStarAmountDelta(0);  // the request has just reported it
+        storeChestEnd();
+    } else if (code == ReturnCodes::NotJoinedGuild && type == GuildEventTypes::GuildTournament) {
+        user.SetGuildTournamentEndTimestamp(answer.guildTournamentEndTimestamp);
+    } else if (code == ReturnCodes::NotJoinedGuild && type == GuildEventTypes::GuildStarChest) {
+        user.SetGuildStarChestEndTimestamp(answer.guildStarChestEndTimestamp);
+    } else if (code == ReturnCodes::AlreadyCompletedGuildStarChest) {
+        storeChestEnd();
+    } else if (code == ReturnCodes::AlreadyCompletedGuildTournament) {
+        joinTournament();
+    } else if (code != ReturnCodes::OK && code != ReturnCodes::NotJoinedGuild) {
+        return _onGetActiveGuildEvent(code, nullptr);
+    }
+    _onGetActiveGuildEvent(code, &answer);
+    OnGuildActiveEventReceived(type);
+}
+
+void GuildController::UpdateEventsProgress(int starAmountDelta, Callback<ReturnCodes> onUpdateEventsProgress) {
+    _onUpdateEventsProgress = std::move(onUpdateEventsProgress);
+    UserController& user = Player();
+    if (IsInStarTournament()) {
+        user.AddTournamentStarAmount(starAmountDelta);
+        user.AddStarAmountDelta(starAmountDelta);
+    }
+    if (Controllers().GuildTournamentController->IsUserJoinedGuildTournament()) {
+        user.AddGuildTournamentStarAmountDelta(starAmountDelta);
+    }
+    if (Controllers().GuildStarChestController->IsGuildStarChestAvailable()) {
+        user.AddGuildChestStarAmountDelta(starAmountDelta);
+    }
+    Controllers().NetworkController->UpdateEventsProgressRequest(
+        user.GetStarAmountDelta(), user.GetGuildChestStarAmountDelta(), user.GetGuildTournamentStarAmountDelta(),
+        {this, &GuildController::OnUpdateEventsProgressComplete});
+}
+
+void GuildController::OnUpdateEventsProgressComplete(const UpdateEventsProgressResponseDTO& answer) {
+    _logController.Log(ZundLogLevels::Warning, fmt::format("OnUpdateEventsProgressRequestFinished Code -> {}",
+                                                           static_cast<int>(answer.serverReturnCode)));
+    // Every delta stays stored and goes out again with the next report.
+    if (!answer.IsOk()) return _onUpdateEventsProgress(answer.serverReturnCode);
+
+    UserController& user = Player();
+    if (answer.updateTournamentProgressReturnCode == ReturnCodes::OK) {
+        ReportLargeUpdate("largeTournamentScoreUpdate", user.GetStarAmountDelta());
+        user.SetStarAmountDelta(0);
+    }
+    if (answer.updateGuildStarChestProgressReturnCode == ReturnCodes::OK) user.SetGuildChestStarAmountDelta(0);
+    if (answer.updateGuildTournamentProgressReturnCode == ReturnCodes::OK) {
+        ReportLargeUpdate("largeTeamTournamentScoreUpdate", user.GetGuildTournamentStarAmountDelta());
+        user.SetGuildTournamentStarAmountDelta(0);
+    }
+}
+
+}  // namespace tandix

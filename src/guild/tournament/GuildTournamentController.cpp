@@ -1,0 +1,110 @@
+#include "guild/tournament/GuildTournamentController.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/ControllerManager.h"
+#include "core/support/SupportLogController.h"
+#include "core/time/TimeController.h"
+#include "economy/rewards/RewardController.h"
+#include "guild/GuildController.h"
+#include "player/network/NetworkController.h"
+#include "player/record/UserController.h"
+
+namespace tandix {
+namespace {
+
+int Now() {
+    return Controllers().TimeController->GetServerUTCTimestamp();
+}
+
+const GuildTournamentDataDTO& Stored() {
+    return Controllers().UserController->GetGuildTournamentData();
+}
+
+}  // namespace
+
+bool GuildTournamentController::IsUserJoinedGuildTournament() const {
+    return !Stored().tournamentBaseId.empty() && !Stored().tournamentGroupId.empty();
+}
+
+bool GuildTournamentController::IsUserJoinedGuildTournament(const GuildTournamentDataDTO& newTournament) const {
+    return IsUserJoinedGuildTournament() && Stored().tournamentBaseId == newTournament.tournamentBaseId;
+}
+
+bool GuildTournamentController::IsGuildTournamentAvailable() const {
+    return Controllers().UserController->GetGuildTournamentEndTimestamp() - Now() > 0;
+}
+
+bool GuildTournamentController::IsGuildTournamentExpired() const {
+    return !IsUserJoinedGuildTournament() || std::int64_t{Now()} - Stored().endTimestamp >= ExpirySeconds;
+}
+
+int GuildTournamentController::GetRemainingTimestampToGuildTournamentFinish() const {
+    return IsUserJoinedGuildTournament() ? std::max(0, Stored().endTimestamp - Now()) : 0;
+}
+
+bool GuildTournamentController::IsGuildTournamentFinished() {
+    if (!IsUserJoinedGuildTournament()) return false;
+    if (GetRemainingTimestampToGuildTournamentFinish() > 0) {
+        _isGuildTournamentFinishActionInvoked = false;
+        return false;
+    }
+    if (!std::exchange(_isGuildTournamentFinishActionInvoked, true)) OnGuildTournamentFinish();
+    return true;
+}
+
+GuildTournamentReward GuildTournamentController::GetAppropriateGuildTournamentRewardFromGivenGuildTournamentRewards(
+    int guildTournamentRank, const std::map<int, GuildTournamentReward>& guildTournamentRewards) {
+    const auto found = guildTournamentRewards.find(guildTournamentRank);
+    return found == guildTournamentRewards.end() ? GuildTournamentReward{} : found->second;
+}
+
+GuildTournamentReward GuildTournamentController::MemberShareOf(const GuildTournamentReward& teamPrize) {
+    return {.GoldRewardAmount = teamPrize.GoldRewardAmount / MemberShareDivisor};
+}
+
+void GuildTournamentController::JoinGuildTournament(const GuildTournamentDataDTO& guildTournamentData) {
+    Controllers().UserController->SetGuildTournamentData(guildTournamentData);
+    OnGuildTournamentJoin();
+}
+
+void GuildTournamentController::LeaveGuildTournament() {
+    Controllers().UserController->SetDefaultGuildTournamentData();
+    OnGuildTournamentLeave();
+}
+
+void GuildTournamentController::ClaimGuildTournamentReward(const GuildTournamentReward& reward,
+                                                           Callback<ReturnCodes> onClaimGuildTournamentReward) {
+    if (!Controllers().GuildController->IsUserJoinedGuild()) {
+        AfterFrames(1, [onClaimGuildTournamentReward] { onClaimGuildTournamentReward(ReturnCodes::NotJoinedGuild); });
+        return;
+    }
+    _onClaimGuildTournamentReward = std::move(onClaimGuildTournamentReward);
+    Controllers().NetworkController->ClaimGuildTournamentRewardRequest(
+        {this, [this, reward](const ClaimGuildTournamentResponseDTO& answer) { OnClaimComplete(answer, reward); }});
+}
+
+void GuildTournamentController::OnClaimComplete(const ClaimGuildTournamentResponseDTO& answer,
+                                                const GuildTournamentReward& reward) {
+    const ReturnCodes code = answer.serverReturnCode;
+    _logController.Log(ZundLogLevels::Warning,
+                       fmt::format("OnClaimGuildTournamentRewardComplete Code -> {}", static_cast<int>(code)));
+    Controllers().SupportLogController->Log("Guild Tournament Reward Claim Response. Return Code: " + ToString(code),
+                                            "GuildTournamentController");
+    if (code != ReturnCodes::OK && code != ReturnCodes::AlreadyClaimedGuildTournamentReward) {
+        return _onClaimGuildTournamentReward(code);
+    }
+    Controllers().UserController->SetGuildTournamentStarAmountDelta(0);
+    LeaveGuildTournament();
+    if (code == ReturnCodes::OK) {
+        // The bar freezes the gold counter on the event, so it comes before the grant.
+        OnGuildTournamentRewardClaim(reward);
+        Controllers().RewardController->ClaimGuildTournamentReward(reward);
+    }
+    Controllers().GuildController->RequestActiveGuildEventIfNecessary();
+    _onClaimGuildTournamentReward(code);
+}
+
+}  // namespace tandix

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+namespace tandix::backend {
+
+// How much of the server one peer can hold.
+struct ConnectionLimits {
+    // Below the file descriptors a process usually has. At the cap, the oldest connection that is not writing an
+    // answer is closed to make room, so that peers who never finish a request cannot shut the others out.
+    std::size_t maxConnections = 256;
+    std::chrono::milliseconds headerDeadline{5000};  // from the connection to the end of the request's header
+    std::chrono::milliseconds lifetime{30000};       // from the connection to the end of the answer
+};
+
+}  // namespace tandix::backend

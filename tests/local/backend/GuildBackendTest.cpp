@@ -1,0 +1,465 @@
+#include <gmock/gmock.h>
+#include <atomic>
+
+#include "local/backend/IdentityProtocol.h"
+#include "local/backend/LocalBackend.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/net/Http.h"
+#include "platform/storage/Settings.h"
+#include "player/network/wire/ReturnCodes.h"
+#include "support/EngineTest.h"
+
+namespace tandix {
+namespace {
+
+using json::Value;
+
+constexpr int Day = 24 * 3600;
+constexpr int EventLength = 3 * Day;
+
+// Teams as any program on the machine sees them: through the endpoints, with real players signed up for the test.
+class GuildBackendTest : public EngineTest {
+protected:
+    struct Player {
+        std::string userId, token;
+    };
+
+    GuildBackendTest() { StartServer("guilds.db"); }
+
+    void StartServer(const std::string& name) {
+        server.reset();
+        server.emplace(
+            backend::LocalBackend::Options{folder.Path() / name, Settings::All(), [this] { return now.load(); }});
+    }
+
+    Value Send(const Player& player, const std::string& path, const Value& body = Value::Object()) {
+        const std::string text = json::Write(body);
+        const std::string hash = crypto::Sha256Hex(Settings::GetString("signingConstant") + player.userId + text);
+        HttpRequest request{
+            HttpMethod::Post, server->BaseUrl() + path, {{"hash", hash}}, {{"__session", player.token}}, text};
+        HttpResponse answer;
+        Http::Send(std::move(request), {Unowned, [&](const HttpResponse& response) { answer = response; }});
+        Http::WaitForLoopback();
+        StepFrames(2);
+        return json::Parse(answer.body).value_or(Value::Object());
+    }
+
+    template <class Record>
+    Record Identity(std::string_view path, const identity::Request& request) {
+        HttpResponse answer;
+        Http::Send(
+            {.method = HttpMethod::Post, .url = server->BaseUrl() + std::string(path), .body = json::Write(request)},
+            {Unowned, [&](const HttpResponse& response) { answer = response; }});
+        Http::WaitForLoopback();
+        StepFrames(2);
+        return json::Read<Record>(answer.body).value();
+    }
+
+    // A player at that level, with a name.
+    Player SignUp(const std::string& name, int level = 60) {
+        const auto account = Identity<identity::Answer>(identity::SignUpPath,
+                                                        {.email = name + "@example.com", .password = "open sesame"});
+        const Player player{account.userId,
+                            Identity<identity::Answer>(identity::TokenPath, {.session = account.session}).token};
+        Value levels = Value::Array();
+        for (int l = 1; l <= level; ++l) levels.Add(l);
+        Send(player, "/appV2/updateUserData", Value::Object({{"nickname", name}, {"levelsDelta", levels}}));
+        return player;
+    }
+
+    static ReturnCodes Code(const Value& answer) {
+        return static_cast<ReturnCodes>(answer["serverReturnCode"].AsInt(-1));
+    }
+
+    Value Guilds(const Player& player, const std::string& pattern) {
+        return Send(player, "/guild/searchAppropriateGuilds",
+                    Value::Object({{"countryCode", "us"}, {"searchGuildPattern", pattern}}))["guilds"];
+    }
+
+    // The first listed team for which `wanted` holds.
+    template <class Wanted>
+    Value FindTeam(const Player& player, Wanted wanted) {
+        const Value suggested =
+            Send(player, "/guild/getSuggestedGuilds", Value::Object({{"countryCode", "us"}}))["guilds"];
+        for (const Value& team : suggested.Items()) {
+            if (wanted(team["guild"])) return team;
+        }
+        for (const std::string word : {"Happy", "Golden", "Brave", "Lucky", "Sunny", "Mighty", "Clever", "Swift"}) {
+            const Value found = Guilds(player, word);
+            for (const Value& team : found.Items()) {
+                if (wanted(team["guild"])) return team;
+            }
+        }
+        ADD_FAILURE() << "no such team";
+        return Value::Object();
+    }
+
+    Value Create(const Player& player, const std::string& name, int status = 1, const std::string& description = "") {
+        return Send(player, "/guild/createGuild",
+                    Value::Object({{"guildName", name},
+                                   {"guildDescription", description},
+                                   {"countryCode", "us"},
+                                   {"minLevelRequirement", 0},
+                                   {"badgeId", 7},
+                                   {"status", status}}));
+    }
+    Value Join(const Player& player, const std::string& teamId) {
+        return Send(player, "/guild/joinGuild", Value::Object({{"guildId", teamId}}));
+    }
+    Value Get(const Player& player, const std::string& teamId) {
+        return Send(player, "/guild/getGuild", Value::Object({{"guildId", teamId}}));
+    }
+    Value Sync(const Player& player) {
+        return Send(player, "/appV2/updateUserData", Value::Object({{"levelsDelta", Value::Array({2})}}))["userData"];
+    }
+    Value Operate(const Player& player, const std::string& path, const std::string& field, const Player& target,
+                  const std::string& teamId) {
+        return Send(player, path, Value::Object({{field, target.userId}, {"guildId", teamId}}));
+    }
+
+    // The next moment at which an event of that kind has run for an hour.
+    static int64_t Next(int64_t from, bool chest) {
+        int64_t index = from / EventLength + 1;
+        if ((index % 2 == 0) != chest) ++index;
+        return index * EventLength + 3600;
+    }
+
+    std::atomic<int64_t> now = TestEpoch;
+    std::optional<backend::LocalBackend> server;
+};
+
+std::vector<std::string> MemberIds(const Value& info) {
+    std::vector<std::string> ids;
+    for (const Value& member : info["guild"]["members"].Items()) ids.push_back(member["memberId"].AsText());
+    return ids;
+}
+
+TEST_F(GuildBackendTest, OffersOpenClosedFullAndGatedTeamsTheSameWayForTheSameSeed) {
+    const Player ann = SignUp("ann", 10);
+    const auto isFull = [](const Value& guild) { return guild["members"].Items().size() == 50; };
+    EXPECT_EQ(Code(Join(ann, FindTeam(ann, isFull)["guildId"].AsText())), ReturnCodes::AlreadyFullGuild);
+    const Value gated = FindTeam(ann, [](const Value& guild) { return guild["minLevelRequirement"].AsInt() > 10; });
+    EXPECT_EQ(Code(Join(ann, gated["guildId"].AsText())), ReturnCodes::InvalidGuildLevelRequirement);
+    const Value closed = FindTeam(ann, [](const Value& guild) { return guild["status"].AsInt() == 0; });
+    EXPECT_EQ(Code(Join(ann, closed["guildId"].AsText())), ReturnCodes::InvalidGuildStatus);
+    EXPECT_EQ(Code(Join(ann, "team-that-never-was")), ReturnCodes::MissingGuild);
+
+    const Value suggested = Send(ann, "/guild/getSuggestedGuilds", Value::Object({{"countryCode", "us"}}));
+    EXPECT_EQ(Code(suggested), ReturnCodes::OK);
+    EXPECT_GE(suggested["guilds"].Items().size(), 10u);
+    StartServer("elsewhere.db");
+    const Player bob = SignUp("ann", 10);
+    EXPECT_EQ(json::Write(Send(bob, "/guild/getSuggestedGuilds", Value::Object({{"countryCode", "us"}}))["guilds"]),
+              json::Write(suggested["guilds"]));
+
+    for (const std::string pattern : {"", "ab", "a%b", "x'); DROP TABLE guild_teams; --"}) {
+        const Value answer = Send(bob, "/guild/searchAppropriateGuilds",
+                                  Value::Object({{"countryCode", "us"}, {"searchGuildPattern", pattern}}));
+        EXPECT_NE(Code(answer), ReturnCodes::OK) << pattern;
+    }
+    EXPECT_FALSE(Guilds(bob, "happy").Items().empty());
+}
+
+TEST_F(GuildBackendTest, CreatesWithCheckedNamesAndMovesAPlayerWhoJoinsAnotherTeam) {
+    const Player ann = SignUp("ann"), bob = SignUp("bob");
+    const std::pair<std::string, std::string> refused[] = {
+        {"ab", ""}, {"Bad_Name", ""}, {"Name; DROP", ""}, {"Good Name", "no <b>tags</b>"}};
+    for (const auto& [name, description] : refused) EXPECT_NE(Code(Create(ann, name, 1, description)), ReturnCodes::OK);
+    EXPECT_EQ(Code(Create(ann, "Ab")), ReturnCodes::InvalidGuildName);
+    EXPECT_EQ(Code(Create(ann, "Good Name", 1, "fine_text")), ReturnCodes::InvalidGuildDescription);
+
+    const Value created = Create(ann, "Pair Pals", 1, "We match");
+    ASSERT_EQ(Code(created), ReturnCodes::OK);
+    const std::string pals = created["guildId"].AsText();
+    EXPECT_EQ(created["guild"]["leaderMemberId"].AsText(), ann.userId);
+    EXPECT_GT(created["guild"]["members"].Items()[0]["joinTimestamp"].AsInt(), 0);
+    EXPECT_EQ(Code(Create(ann, "Second Team")), ReturnCodes::AlreadyJoinedGuild);
+    EXPECT_EQ(Code(Create(bob, "pair PALS")), ReturnCodes::InvalidGuildName);  // taken
+
+    ASSERT_EQ(Code(Join(bob, pals)), ReturnCodes::OK);
+    EXPECT_EQ(Code(Join(bob, pals)), ReturnCodes::AlreadyJoinedGuild);
+    EXPECT_TRUE(Sync(bob)["isJoinedAnyGuild"].AsBool());
+    EXPECT_FALSE(Sync(ann)["isJoinedAnyGuild"].AsBool());  // founding is not joining
+
+    // Ann moves: she leaves Pair Pals, which Bob now leads.
+    const Value open = FindTeam(ann, [](const Value& guild) {
+        return guild["status"].AsInt() == 1 && guild["minLevelRequirement"].AsInt() == 0 &&
+               guild["members"].Items().size() < 50;
+    });
+    ASSERT_EQ(Code(Join(ann, open["guildId"].AsText())), ReturnCodes::OK);
+    EXPECT_EQ(Sync(ann)["guildData"]["guildId"].AsText(), open["guildId"].AsText());
+    EXPECT_EQ(Get(bob, pals)["guild"]["leaderMemberId"].AsText(), bob.userId);
+    EXPECT_THAT(MemberIds(Get(bob, pals)), testing::ElementsAre(bob.userId));
+
+    const Value left = Send(bob, "/guild/leaveGuild", Value::Object({{"guildId", pals}, {"countryCode", "us"}}));
+    EXPECT_EQ(Code(left), ReturnCodes::OK);
+    EXPECT_FALSE(left["guilds"].Items().empty());
+    EXPECT_EQ(Code(Get(bob, pals)), ReturnCodes::MissingGuild);  // nobody was left in it
+    EXPECT_EQ(Code(Send(bob, "/guild/leaveGuild", Value::Object({{"guildId", pals}}))), ReturnCodes::NotJoinedGuild);
+    EXPECT_EQ(Sync(bob)["guildData"]["guildId"].AsText(), "");
+}
+
+TEST_F(GuildBackendTest, ChecksTheRoleOfTheCallerInEveryOperation) {
+    const Player ann = SignUp("ann"), bob = SignUp("bob"), cid = SignUp("cid"), dan = SignUp("dan");
+    const std::string team = Create(ann, "Role Play")["guildId"].AsText();
+    for (const Player* player : {&bob, &cid, &dan}) ASSERT_EQ(Code(Join(*player, team)), ReturnCodes::OK);
+    const Player outsider = SignUp("eve");
+
+    struct Case {
+        const Player* caller;
+        const char* path;
+        const char* field;
+        const Player* target;
+        ReturnCodes code;
+    };
+    const Case cases[] = {
+        {&bob, "/guild/promoteGuildMember", "promoteUserId", &cid, ReturnCodes::InvalidAuthorization},
+        {&bob, "/guild/kickGuildMember", "kickUserId", &cid, ReturnCodes::InvalidAuthorization},
+        {&outsider, "/guild/kickGuildMember", "kickUserId", &cid, ReturnCodes::NotJoinedGuild},
+        {&ann, "/guild/promoteGuildMember", "promoteUserId", &outsider, ReturnCodes::InvalidGuildMember},
+        {&ann, "/guild/demoteGuildMember", "demoteUserId", &bob, ReturnCodes::InvalidGuildMember},
+        {&ann, "/guild/promoteGuildMember", "promoteUserId", &bob, ReturnCodes::OK},
+        {&bob, "/guild/promoteGuildMember", "promoteUserId", &cid, ReturnCodes::InvalidAuthorization},
+        {&bob, "/guild/kickGuildMember", "kickUserId", &ann, ReturnCodes::InvalidAuthorization},
+        {&bob, "/guild/kickGuildMember", "kickUserId", &bob, ReturnCodes::InvalidGuildMember},
+        {&ann, "/guild/promoteGuildMember", "promoteUserId", &cid, ReturnCodes::OK},  // the role moves to Cid
+        {&cid, "/guild/kickGuildMember", "kickUserId", &dan, ReturnCodes::OK},
+        {&ann, "/guild/demoteGuildMember", "demoteUserId", &cid, ReturnCodes::OK},
+        {&cid, "/guild/kickGuildMember", "kickUserId", &bob, ReturnCodes::InvalidAuthorization},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Code(Operate(*c.caller, c.path, c.field, *c.target, team)), c.code) << c.path << " " << c.field;
+    }
+    const Value info = Get(ann, team);
+    EXPECT_EQ(info["guild"]["coLeaderMemberId"].AsText(), "");
+    EXPECT_THAT(MemberIds(info), testing::ElementsAre(ann.userId, testing::_, testing::_));
+    EXPECT_EQ(Sync(dan)["guildData"]["guildId"].AsText(), "");
+    EXPECT_EQ(Code(Join(dan, team)), ReturnCodes::AlreadyKickedFromGuild);
+
+    const auto update = [&](const Player& player, const std::string& name, const std::string& description, int level,
+                            int status) {
+        return Code(Send(player, "/guild/updateGuild",
+                         Value::Object({{"guildId", team},
+                                        {"guildName", name},
+                                        {"guildDescription", description},
+                                        {"minLevelRequirement", level},
+                                        {"status", status}})));
+    };
+    EXPECT_EQ(update(bob, "Role Play", "Mine now", 0, 0), ReturnCodes::InvalidAuthorization);
+    EXPECT_EQ(update(ann, "Role Play", "Closed now", 50, 0), ReturnCodes::OK);
+    EXPECT_EQ(update(ann, "Role Play", "", 75, 0), ReturnCodes::InvalidGuildLevelRequirement);
+    EXPECT_EQ(update(ann, "Role Players", "", -1, -1), ReturnCodes::OK);
+    const Value renamed = Get(ann, team)["guild"];
+    EXPECT_EQ(renamed["guildName"].AsText(), "Role Players");
+    EXPECT_EQ(renamed["guildDescription"].AsText(), "Closed now");
+    EXPECT_EQ(renamed["minLevelRequirement"].AsInt(), 50);
+    EXPECT_EQ(renamed["status"].AsInt(), 0);
+}
+
+TEST_F(GuildBackendTest, SimulatedLeadersAcceptOrRefuseByWhatTheirTeamSays) {
+    const Player ann = SignUp("ann"), bob = SignUp("bob");
+    const auto closedSaying = [&](const std::string& words) {
+        return FindTeam(ann,
+                        [&](const Value& guild) {
+                            return guild["status"].AsInt() == 0 &&
+                                   guild["guildDescription"].AsText().find(words) != std::string::npos;
+                        })["guildId"]
+            .AsText();
+    };
+    const std::string welcoming = closedSaying("apply"), strict = closedSaying("only");
+    const auto apply = [&](const Player& player, const std::string& team) {
+        return Send(player, "/guild/applyGuild", Value::Object({{"guildId", team}}));
+    };
+    const auto check = [&](const Player& player, const std::vector<std::string>& teams) {
+        Value ids = Value::Array();
+        for (const auto& id : teams) ids.Add(id);
+        return Send(player, "/guild/checkAppliedGuildsResults", Value::Object({{"appliedGuilds", ids}}));
+    };
+    EXPECT_EQ(Code(apply(ann, welcoming)), ReturnCodes::OK);
+    const Value again = apply(ann, welcoming);
+    EXPECT_EQ(Code(again), ReturnCodes::AlreadyAppliedToGuild);
+    EXPECT_EQ(again["guildId"].AsText(), welcoming);
+    EXPECT_EQ(Code(apply(bob, strict)), ReturnCodes::OK);
+    EXPECT_EQ(check(ann, {welcoming})["appliedGuilds"].Items()[0].AsText(), welcoming);
+
+    now += 600;
+    const Value accepted = check(ann, {welcoming});
+    EXPECT_EQ(Code(accepted), ReturnCodes::AlreadyJoinedGuild);
+    EXPECT_EQ(accepted["guildId"].AsText(), welcoming);
+    EXPECT_THAT(MemberIds(Get(ann, welcoming)), testing::Contains(ann.userId));
+    EXPECT_TRUE(Sync(ann)["isJoinedAnyGuild"].AsBool());
+
+    const Value refused = check(bob, {strict});
+    EXPECT_EQ(Code(refused), ReturnCodes::OK);
+    EXPECT_TRUE(refused["appliedGuilds"].Items().empty());
+    EXPECT_EQ(Code(apply(bob, strict)), ReturnCodes::AlreadyDeniedApplyGuild);
+    EXPECT_EQ(Sync(bob)["guildData"]["guildId"].AsText(), "");
+}
+
+TEST_F(GuildBackendTest, RealLeadersDecideTheApplicationsOfSimulatedAndRealPlayers) {
+    const Player ann = SignUp("ann"), bob = SignUp("bob"), cid = SignUp("cid");
+    const std::string team = Create(ann, "Closed Club", 0)["guildId"].AsText();
+    ASSERT_EQ(Code(Send(bob, "/guild/applyGuild", Value::Object({{"guildId", team}}))), ReturnCodes::OK);
+    ASSERT_EQ(Code(Send(cid, "/guild/applyGuild", Value::Object({{"guildId", team}}))), ReturnCodes::OK);
+    EXPECT_EQ(Code(Operate(bob, "/guild/acceptApplyGuild", "applyUserId", cid, team)), ReturnCodes::NotJoinedGuild);
+    EXPECT_EQ(Code(Operate(ann, "/guild/acceptApplyGuild", "applyUserId", bob, team)), ReturnCodes::OK);
+    EXPECT_EQ(Code(Operate(bob, "/guild/rejectApplyGuild", "applyUserId", cid, team)),
+              ReturnCodes::InvalidAuthorization);
+    EXPECT_EQ(Code(Operate(ann, "/guild/rejectApplyGuild", "applyUserId", cid, team)), ReturnCodes::OK);
+    EXPECT_EQ(Code(Operate(ann, "/guild/acceptApplyGuild", "applyUserId", cid, team)), ReturnCodes::InvalidGuildMember);
+    EXPECT_EQ(Sync(bob)["guildData"]["guildId"].AsText(), team);
+
+    // Simulated players ask to come in over the next days.
+    now += 3 * Day;
+    Sync(ann);
+    EXPECT_FALSE(Get(ann, team)["guild"]["appliedUsers"].Items().empty());
+}
+
+TEST_F(GuildBackendTest, HelpKeepsItsCooldownAndWindowAndWaitsUntilCleared) {
+    const Player ann = SignUp("ann");
+    EXPECT_EQ(Code(Send(ann, "/guild/requestGuildHelp")), ReturnCodes::NotJoinedGuild);
+    const std::string team = Create(ann, "Helping Hands")["guildId"].AsText();
+    std::vector<Player> mates;
+    for (int i = 0; i < 16; ++i) {
+        mates.push_back(SignUp("mate" + std::to_string(i)));
+        ASSERT_EQ(Code(Join(mates.back(), team)), ReturnCodes::OK);
+        ASSERT_EQ(Code(Send(mates.back(), "/guild/requestGuildHelp")), ReturnCodes::OK);
+    }
+    ASSERT_EQ(Code(Send(ann, "/guild/requestGuildHelp")), ReturnCodes::OK);
+    EXPECT_TRUE(Sync(ann)["isWaitingHelp"].AsBool());
+    now += 600;
+    const Value early = Send(ann, "/guild/requestGuildHelp");
+    EXPECT_EQ(Code(early), ReturnCodes::AlreadyRequestHelp);
+    EXPECT_EQ(early["guildHelpRemainingRequestTimestamp"].AsInt(), 240 * 60 - 600);
+
+    const auto send = [&](const Player& from, const Player& to) {
+        return Send(from, "/guild/sendGuildHelp",
+                    Value::Object({{"requestUserId", to.userId}, {"remainingHelpCount", 99}}));
+    };
+    const Value sent = send(mates[0], ann);
+    ASSERT_EQ(Code(sent), ReturnCodes::OK);
+    EXPECT_EQ(sent["waitingHelp"]["remainingHelpCount"].AsInt(), 4);  // the server's count, not the sender's
+    EXPECT_EQ(sent["guildSendHelpCount"].AsInt(), 1);
+    EXPECT_EQ(Code(send(mates[0], ann)), ReturnCodes::AlreadyClaimed);
+    EXPECT_EQ(Code(send(ann, ann)), ReturnCodes::InvalidGuildMember);
+
+    const Value waiting = Send(ann, "/app/getWaitingHelps")["waitingHelps"];
+    ASSERT_EQ(waiting.Items().size(), 1u);
+    EXPECT_EQ(waiting.Items()[0]["senderId"].AsText(), mates[0].userId);
+    EXPECT_EQ(waiting.Items()[0]["senderName"].AsText(), "mate0");
+    EXPECT_EQ(Send(ann, "/app/getWaitingHelps")["waitingHelps"].Items().size(), 1u);
+    Send(ann, "/app/clearWaitingHelps",
+         Value::Object({{"clearHelpIds", Value::Array({waiting.Items()[0]["helpId"]})}}));
+    EXPECT_TRUE(Send(ann, "/app/getWaitingHelps")["waitingHelps"].Items().empty());
+
+    // Ann gives to fifteen mates, and the sixteenth has to wait for the window to pass.
+    for (int i = 0; i < 15; ++i) ASSERT_EQ(Code(send(ann, mates[i])), ReturnCodes::OK) << i;
+    const Value maxed = send(ann, mates[15]);
+    EXPECT_EQ(Code(maxed), ReturnCodes::AlreadySendHelpLimitMaxed);
+    EXPECT_EQ(maxed["guildSendHelpCount"].AsInt(), 15);
+    EXPECT_EQ(maxed["guildSendHelpRemainingResetTimestamp"].AsInt(), Day);
+    EXPECT_EQ(Sync(ann)["guildSendHelpCount"].AsInt(), 15);
+    now += Day;
+    EXPECT_EQ(Code(send(ann, mates[15])), ReturnCodes::OK);
+    const auto members = Get(ann, team)["guild"]["members"].Items();
+    const auto self =
+        std::ranges::find_if(members, [&](const Value& m) { return m["memberId"].AsText() == ann.userId; });
+    EXPECT_EQ((*self)["weeklyHelp"].AsInt(), 16);
+}
+
+TEST_F(GuildBackendTest, SimulatedMatesSendLivesToAPlayerWhoAsked) {
+    const Player ann = SignUp("ann");
+    const Value open = FindTeam(ann, [](const Value& guild) {
+        return guild["status"].AsInt() == 1 && guild["minLevelRequirement"].AsInt() == 0 &&
+               guild["members"].Items().size() < 50;
+    });
+    ASSERT_EQ(Code(Join(ann, open["guildId"].AsText())), ReturnCodes::OK);
+    ASSERT_EQ(Code(Send(ann, "/guild/requestGuildHelp")), ReturnCodes::OK);
+    now += 12 * 3600;
+    const Value waiting = Send(ann, "/app/getWaitingHelps")["waitingHelps"];
+    ASSERT_FALSE(waiting.Items().empty());
+    EXPECT_THAT(MemberIds(Get(ann, open["guildId"].AsText())),
+                testing::Contains(waiting.Items()[0]["senderId"].AsText()));
+    now += 2 * Day;
+    EXPECT_EQ(Send(ann, "/app/getWaitingHelps")["waitingHelps"].Items().size(), 5u);
+    EXPECT_FALSE(Sync(ann)["isWaitingHelp"].AsBool());
+}
+
+TEST_F(GuildBackendTest, AStarChestFillsWithReportedStarsAndPaysEachMemberOnce) {
+    now = Next(TestEpoch, true);
+    const Player ann = SignUp("ann");
+    const Value outside = Send(ann, "/guild/getActiveGuildEvent");
+    EXPECT_EQ(Code(outside), ReturnCodes::NotJoinedGuild);
+    EXPECT_EQ(outside["activeGuildEventType"].AsInt(), 1);
+    EXPECT_GT(outside["guildStarChestEndTimestamp"].AsInt(), now);
+
+    Create(ann, "Chest Hunters", 0);
+    const auto chest = [&](int delta) {
+        const Value answer =
+            Send(ann, "/guild/getActiveGuildEvent", Value::Object({{"guildChestStarAmountDelta", delta}}));
+        return std::pair(Code(answer), answer["guildStarChestResponse"]["guildStarChest"]["starChestData"]);
+    };
+    const auto [code, data] = chest(15);
+    EXPECT_EQ(code, ReturnCodes::OK);
+    EXPECT_EQ(data["requiredStarCount"].AsInt(), 40);
+    EXPECT_EQ(data["totalCollectedStarCount"].AsInt(), 15);
+    EXPECT_EQ(Code(Send(ann, "/guild/claimGuildStarChestReward")), ReturnCodes::NotCompletedGuildStarChest);
+
+    const Value progress = Send(ann, "/appV2/updateEventsProgress",
+                                Value::Object({{"starAmountDelta", 0}, {"guildChestStarAmountDelta", 30}}));
+    EXPECT_EQ(progress["updateGuildStarChestProgressReturnCode"].AsInt(), 0);
+    const auto [completedCode, completed] = chest(5);
+    EXPECT_EQ(completedCode, ReturnCodes::AlreadyCompletedGuildStarChest);
+    EXPECT_EQ(completed["totalCollectedStarCount"].AsInt(), 45);  // the 5 were left for a later report
+    EXPECT_TRUE(completed["isCompleted"].AsBool());
+    EXPECT_EQ(completed["earnedRewardChestMembers"].Items()[0].AsText(), ann.userId);
+
+    const Value claimed = Send(ann, "/guild/claimGuildStarChestReward");
+    ASSERT_EQ(Code(claimed), ReturnCodes::OK);
+    EXPECT_EQ(claimed["lastClaimedGuildStarChestId"].AsText(), completed["guildStarChestId"].AsText());
+    EXPECT_GE(claimed["guildStarChestReward"]["goldRewardAmount"].AsInt(), 50);
+    EXPECT_GT(claimed["guildStarChestReward"]["lifeRewardAmount"].AsInt(), 0);
+    EXPECT_FALSE(claimed["guildStarChestReward"]["powerUpRewardList"].Items().empty());
+    EXPECT_EQ(Code(Send(ann, "/guild/claimGuildStarChestReward")), ReturnCodes::AlreadyClaimedGuildStarChestReward);
+}
+
+TEST_F(GuildBackendTest, ATournamentRanksAtMostTenTeamsAndStaysClaimableUntilClaimed) {
+    now = Next(TestEpoch, false);
+    const Player ann = SignUp("ann"), bob = SignUp("bob");
+    const std::string team = Create(ann, "Racers")["guildId"].AsText();
+    Join(bob, team);
+    const Value running = Send(ann, "/guild/getActiveGuildEvent")["guildTournamentResponse"];
+    EXPECT_FALSE(running["isTournamentFinished"].AsBool());
+    const auto ranking = running["guildTournamentRanking"].Items();
+    EXPECT_GE(ranking.size(), 2u);
+    EXPECT_LE(ranking.size(), 10u);
+    for (const Value& prize : running["guildTournamentRewards"].Items()) {
+        EXPECT_EQ(prize["goldRewardAmount"].AsInt() % 50, 0);
+    }
+    const Value data = running["guildTournamentData"];
+    EXPECT_EQ(json::Write(Sync(bob)["guildTournamentData"]), json::Write(data));
+
+    Send(ann, "/appV2/updateEventsProgress", Value::Object({{"guildTournamentStarAmountDelta", 70}}));
+    Send(bob, "/appV2/updateEventsProgress", Value::Object({{"guildTournamentStarAmountDelta", 30}}));
+    const Value standings = Send(bob, "/guild/getActiveGuildEvent")["guildTournamentResponse"];
+    const auto ours = std::ranges::find_if(standings["guildTournamentRanking"].Items(),
+                                           [&](const Value& row) { return row["teamId"].AsText() == team; });
+    EXPECT_EQ((*ours)["starAmount"].AsInt(), 100);
+    EXPECT_EQ(standings["guildTournament"]["members"].Items()[0]["memberId"].AsText(), ann.userId);
+    EXPECT_EQ(Code(Send(ann, "/guild/claimGuildTournamentReward")), ReturnCodes::NotFinishedGuildTournament);
+
+    // Past its end, and past the start of the next star chest, it is still the one answered.
+    now = data["endTimestamp"].AsInt() + Day;
+    const Value finished = Send(ann, "/guild/getActiveGuildEvent");
+    EXPECT_EQ(Code(finished), ReturnCodes::AlreadyCompletedGuildTournament);
+    EXPECT_EQ(finished["activeGuildEventType"].AsInt(), 2);
+    EXPECT_TRUE(finished["guildTournamentResponse"]["isTournamentFinished"].AsBool());
+    EXPECT_EQ(Code(Send(ann, "/guild/claimGuildTournamentReward")), ReturnCodes::OK);
+    EXPECT_EQ(Code(Send(ann, "/guild/claimGuildTournamentReward")), ReturnCodes::AlreadyClaimedGuildTournamentReward);
+    EXPECT_EQ(Send(ann, "/guild/getActiveGuildEvent")["activeGuildEventType"].AsInt(), 1);
+    EXPECT_EQ(Sync(ann)["guildTournamentData"]["tournamentBaseId"].AsText(), "");
+    EXPECT_EQ(Sync(bob)["guildTournamentData"]["tournamentBaseId"].AsText(), data["tournamentBaseId"].AsText());
+}
+
+}  // namespace
+}  // namespace tandix
