@@ -15,12 +15,17 @@ void DebuggerValidUsers::Initialize(Component& host, Action onValid) {
 }
 
 Task DebuggerValidUsers::InitializeCR(Action onValid) {
+    const auto registry = [] { return ControllerManager::Instance(); };
     co_await NextFrame();
-    while (!ControllerManager::Instance() || !Controllers().UserController) co_await Seconds(1);
+    while (!registry() || !Controllers().UserController) co_await Seconds(1);
     _userController = Controllers().UserController;
-    while (!Controllers().ConfigController) co_await Seconds(1);
+    while (!registry() || !Controllers().ConfigController) co_await Seconds(1);
     _configController = Controllers().ConfigController;
-    while (!_configController->ValidUsers || !_configController->ValidUsers->UsersList) co_await Seconds(1);
+    const auto hasList = [this] {
+        if (!_configController && ControllerManager::Instance()) _configController = Controllers().ConfigController;
+        return _configController && _configController->ValidUsers && _configController->ValidUsers->UsersList;
+    };
+    while (!hasList()) co_await Seconds(1);
     _validUsers = _configController->ValidUsers;
     if (!IsValid()) co_return;
     Global<DebugConsole>().Init();
@@ -35,6 +40,7 @@ const ValidUsers& DebuggerValidUsers::UsersData() {
 }
 
 bool DebuggerValidUsers::IsValid() {
+    if (!_userController && ControllerManager::Instance()) _userController = Controllers().UserController;
     if (!_userController) return false;
     const std::string id = _userController->GetUserId();
     if (id.empty()) return false;

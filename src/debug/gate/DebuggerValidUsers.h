@@ -5,6 +5,7 @@
 
 #include "debug/ValidUsers.h"
 #include "platform/runtime/Callback.h"
+#include "platform/runtime/Object.h"
 #include "platform/runtime/Task.h"
 
 namespace tandix {
@@ -29,8 +30,9 @@ public:
 private:
     Task InitializeCR(Action onValid);
 
-    UserController* _userController = nullptr;
-    ConfigController* _configController = nullptr;
+    // Held weakly: a restart of the game replaces the registry's controllers.
+    Handle<UserController> _userController;
+    Handle<ConfigController> _configController;
     std::shared_ptr<ValidUsers> _validUsers;
     std::shared_ptr<ValidUsers> _cachedObj;
 };
