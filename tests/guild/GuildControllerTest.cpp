@@ -341,3 +341,27 @@ TEST_F(GuildControllerTest, TheSyncGateEndsOnSuccessAndOnFailure) {
 
 }  // namespace
 }  // namespace tandix
+
+namespace tandix {
+namespace {
+
+TEST_F(GuildControllerTest, TheLevelSceneReportsTheStarsOfEveryLevelToTheChest) {
+    Start(ChestTime);
+    ASSERT_EQ(Create("Level Stars", 0), ReturnCodes::OK);
+    Do("wait 1\nplay\nmatch all\nwait 8");
+    const std::vector<json::Value> reports = Requests("/appV2/updateEventsProgress");
+    ASSERT_FALSE(reports.empty());
+    const int stars = json::Parse(reports.at(0)["body"].AsText()).value()["guildChestStarAmountDelta"].AsInt();
+    EXPECT_GT(stars, 0);
+
+    std::optional<GetActiveGuildEventResponseDTO> event;
+    Guilds().GetActiveGuildEvent({Unowned, [&](ReturnCodes, const GetActiveGuildEventResponseDTO* answer) {
+                                      if (answer) event = *answer;
+                                  }});
+    Do("wait 0.5");
+    ASSERT_TRUE(event);
+    EXPECT_GE(event->guildStarChestResponse.guildStarChest.starChestData.totalCollectedStarCount, stars);
+}
+
+}  // namespace
+}  // namespace tandix

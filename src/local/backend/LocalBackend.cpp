@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "local/backend/Features.h"
+#include "local/backend/chat/BackendChatTeams.h"
+#include "local/backend/chat/ChatRooms.h"
+#include "local/backend/chat/ChatSocketServer.h"
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/frame/Dispatcher.h"
 #include "local/backend/frame/HttpServer.h"
@@ -14,10 +17,22 @@ namespace tandix::backend {
 LocalBackend::LocalBackend(Options options) : _server(std::make_unique<HttpServer>(options.port, options.limits)) {
     Router router;
     AddAllRoutes(router);
+    const json::Value& settings = options.settings;
+    ChatRooms::Options chat{.key = settings["chatCipherKey"].AsText(),
+                            .iv = settings["chatCipherIv"].AsText(),
+                            .clock = [this, clock = options.clock] { return static_cast<int>(clock() + _clockOffset); },
+                            .seed = static_cast<std::uint64_t>(settings["localChatSeed"].AsInt64(1))};
     _dispatcher =
         std::make_unique<Dispatcher>(std::move(router), options.databasePath, std::move(options.settings), BaseUrl());
+    _chatTeams = std::make_unique<BackendChatTeams>([this](const std::function<void(RequestContext&)>& run) {
+        const std::scoped_lock lock(_dispatcherMutex);
+        _dispatcher->Edit({}, run);
+    });
+    _chatRooms = std::make_unique<ChatRooms>(*_chatTeams, std::move(chat));
+    _chatServer = std::make_unique<ChatSocketServer>(*_chatRooms);
     _server->Start(
-        [this, clock = std::move(options.clock)](const ServerRequest& request) {
+        [this, clock = std::move(options.clock)](const ServerRequest& request) -> std::optional<ServerResponse> {
+            if (request.target.path == chat::Path) return _chatServer->Answer(request);
             const std::scoped_lock lock(_dispatcherMutex);
             return _dispatcher->Answer(request, clock() + _clockOffset, FaultFor(request.target.path));
         },
@@ -33,6 +48,10 @@ int LocalBackend::Port() const {
 
 std::string LocalBackend::BaseUrl() const {
     return "http://127.0.0.1:" + std::to_string(Port());
+}
+
+ChatRooms& LocalBackend::Chat() {
+    return *_chatRooms;
 }
 
 void LocalBackend::SetFault(std::string_view path, Fault fault) {

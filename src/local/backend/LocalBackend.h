@@ -15,6 +15,9 @@
 
 namespace tandix::backend {
 
+class ChatRooms;
+class ChatSocketServer;
+class ChatTeams;
 class Dispatcher;
 class HttpServer;
 
@@ -41,6 +44,9 @@ public:
 
     // Holds for that path until it is replaced. May be called from any thread.
     void SetFault(std::string_view path, Fault fault);
+    // The team chat's rooms, for the parts of the backend that announce something in them.
+    ChatRooms& Chat();
+
     // No sync lowers a level, so a tool that sets a player back must say so here. May be called from any thread.
     void CapLevel(const std::string& userId, int level);
     // For tools. Sets one field of the server's copy of a player, named by a JSON pointer into the stored document
@@ -62,7 +68,10 @@ private:
     std::atomic<std::int64_t> _clockOffset = 0;
     std::mutex _dispatcherMutex;
     std::unique_ptr<Dispatcher> _dispatcher;
-    std::unique_ptr<HttpServer> _server;  // last, so that its thread ends before the rest goes
+    std::unique_ptr<ChatTeams> _chatTeams;
+    std::unique_ptr<ChatRooms> _chatRooms;
+    std::unique_ptr<ChatSocketServer> _chatServer;  // after what its thread uses
+    std::unique_ptr<HttpServer> _server;            // last, so that its thread ends before the rest goes
 };
 
 }  // namespace tandix::backend

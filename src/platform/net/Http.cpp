@@ -4,6 +4,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/net/HttpTransport.h"
+#include "platform/net/SocketIo.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Time.h"
@@ -70,6 +71,7 @@ int Http::PendingCount() {
 void Http::WaitForLoopback() {
     // Each request's own time-out ends the wait.
     Global<HttpClient>().transport.WaitForLoopback(std::numeric_limits<float>::max());
+    SocketIoClient::WaitForLoopback();
 }
 
 Event<const HttpExchange&>& Http::OnExchange() {

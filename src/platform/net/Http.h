@@ -17,8 +17,9 @@ public:
 
     /// Requests whose completion has not been called yet.
     static int PendingCount();
-    /// Blocks until every loopback request has ended; their completions run in the next frame. Called before each
-    /// frame, it keeps a virtual clock from outrunning the local services.
+    /// Blocks until every loopback request has ended, and every loopback socket has been answered (see
+    /// SocketIoClient::WaitForLoopback); their completions run in the next frame. Called before each frame, it
+    /// keeps a virtual clock from outrunning the local services.
     static void WaitForLoopback();
     /// Raised for every request, just before its completion.
     static Event<const HttpExchange&>& OnExchange();

@@ -1,5 +1,8 @@
 #include "platform/net/Url.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <arpa/inet.h>
 #include <boost/url/encode.hpp>
 #include <boost/url/parse.hpp>
@@ -72,6 +75,30 @@ std::string Url::Unescape(std::string_view text) {
         if (byte) i += 2;
     }
     return result;
+}
+
+std::string Url::FormEscape(std::string_view text) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string result;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '-' || c == '.' || c == '_') {
+            result += c;
+        } else if (c == ' ') {
+            result += '+';
+        } else {
+            result += '%';
+            result += Hex[byte >> 4];
+            result += Hex[byte & 15];
+        }
+    }
+    return result;
+}
+
+std::string Url::FormUnescape(std::string_view text) {
+    std::string plus(text);
+    std::ranges::replace(plus, '+', ' ');
+    return Unescape(plus);
 }
 
 std::string Url::BuildQuery(const Parameters& parameters) {

@@ -29,6 +29,10 @@ struct Url {
     static std::string Escape(std::string_view text);
     /// A malformed escape stays as it is, and so does "+".
     static std::string Unescape(std::string_view text);
+    /// Form encoding, for texts carried inside other texts: a space becomes "+", and all but letters, digits and
+    /// "-._" become percent escapes of their UTF-8 bytes. Unescaping turns "+" back into a space.
+    static std::string FormEscape(std::string_view text);
+    static std::string FormUnescape(std::string_view text);
     /// "a=1&b=x%20y"
     static std::string BuildQuery(const Parameters& parameters);
 

@@ -3,8 +3,10 @@
 
 #include "local/backend/IdentityProtocol.h"
 #include "local/backend/LocalBackend.h"
+#include "local/backend/features/TeamDirectory.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/net/Http.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/Settings.h"
 #include "player/network/wire/ReturnCodes.h"
 #include "support/EngineTest.h"
@@ -25,6 +27,14 @@ protected:
     };
 
     GuildBackendTest() { StartServer("guilds.db"); }
+
+    // What the chat would read, through a connection of its own.
+    template <class Read>
+    auto Directory(Read read) {
+        Database database(folder.Path() / "guilds.db");
+        DatabaseTransaction transaction(database);
+        return read(backend::TeamDirectory(database));
+    }
 
     void StartServer(const std::string& name) {
         server.reset();
@@ -459,6 +469,64 @@ TEST_F(GuildBackendTest, ATournamentRanksAtMostTenTeamsAndStaysClaimableUntilCla
     EXPECT_EQ(Send(ann, "/guild/getActiveGuildEvent")["activeGuildEventType"].AsInt(), 1);
     EXPECT_EQ(Sync(ann)["guildTournamentData"]["tournamentBaseId"].AsText(), "");
     EXPECT_EQ(Sync(bob)["guildTournamentData"]["tournamentBaseId"].AsText(), data["tournamentBaseId"].AsText());
+}
+
+TEST_F(GuildBackendTest, MatesAndSimulatedPlayersSendSagaItemsToWhoeverAsked) {
+    const Player ann = SignUp("ann"), bob = SignUp("bob");
+    const Value open = FindTeam(ann, [](const Value& guild) {
+        return guild["status"].AsInt() == 1 && guild["minLevelRequirement"].AsInt() == 0 &&
+               guild["members"].Items().size() < 50;
+    });
+    const std::string team = open["guildId"].AsText();
+    ASSERT_EQ(Code(Join(ann, team)), ReturnCodes::OK);
+    ASSERT_EQ(Code(Join(bob, team)), ReturnCodes::OK);
+    ASSERT_EQ(Code(Send(ann, "/guild/requestGuildSagaHelp")), ReturnCodes::OK);
+    EXPECT_EQ(Code(Send(ann, "/guild/requestGuildSagaHelp")), ReturnCodes::AlreadyRequestHelp);
+    EXPECT_EQ(Code(Send(ann, "/guild/requestGuildHelp")), ReturnCodes::OK);  // lives are asked for apart
+
+    const Value sent = Send(bob, "/guild/sendGuildSagaHelp", Value::Object({{"requestUserId", ann.userId}}));
+    ASSERT_EQ(Code(sent), ReturnCodes::OK);
+    EXPECT_EQ(sent["guildSendSagaHelpCount"].AsInt(), 1);
+    const Value waiting = Send(ann, "/app/getWaitingSagaHelps")["waitingSagaHelps"];
+    ASSERT_EQ(waiting.Items().size(), 1u);
+    EXPECT_EQ(waiting.Items()[0]["senderId"].AsText(), bob.userId);
+    EXPECT_TRUE(Send(ann, "/app/getWaitingHelps")["waitingHelps"].Items().empty());
+
+    const auto requests = Directory([&](const backend::TeamDirectory& d) { return d.OpenHelpRequests(team); });
+    EXPECT_EQ(std::ranges::count_if(requests, [&](const auto& r) { return r.userId == ann.userId; }), 2);
+
+    Send(ann, "/app/clearWaitingSagaHelps",
+         Value::Object({{"clearHelpIds", Value::Array({waiting.Items()[0]["helpId"]})}}));
+    now += 2 * Day;
+    const Value later = Send(ann, "/app/getWaitingSagaHelps")["waitingSagaHelps"];
+    EXPECT_EQ(later.Items().size(), 4u);  // the simulated mates gave the rest
+}
+
+TEST_F(GuildBackendTest, TellsTheChatWhoIsInATeamWithWhichRoleAndWhatHappened) {
+    const Player ann = SignUp("ann"), bob = SignUp("bob"), cid = SignUp("cid");
+    const std::string team = Create(ann, "Chatters")["guildId"].AsText();
+    Join(bob, team);
+    Join(cid, team);
+    Operate(ann, "/guild/promoteGuildMember", "promoteUserId", bob, team);
+    Operate(ann, "/guild/kickGuildMember", "kickUserId", cid, team);
+
+    Directory([&](const backend::TeamDirectory& directory) {
+        EXPECT_EQ(directory.TeamOf(ann.userId), team);
+        EXPECT_EQ(directory.TeamOf(cid.userId), std::nullopt);
+        EXPECT_EQ(directory.RoleOf(ann.userId, team), backend::TeamRole::Leader);
+        EXPECT_EQ(directory.RoleOf(bob.userId, team), backend::TeamRole::CoLeader);
+        EXPECT_EQ(directory.RoleOf(cid.userId, team), backend::TeamRole::None);
+        const auto members = directory.Members(team);
+        EXPECT_EQ(members.size(), 2u);
+        EXPECT_EQ(members.at(0).nickname, "ann");
+        std::vector<std::string> kinds;
+        for (const auto& entry : directory.ActivitySince(team, 0)) kinds.push_back(entry.kind);
+        EXPECT_THAT(kinds, testing::ElementsAre("join", "join", "join", "promote", "kick"));
+        const auto last = directory.ActivitySince(team, 0).back();
+        EXPECT_EQ(last.otherUserId, cid.userId);
+        EXPECT_TRUE(directory.ActivitySince(team, last.id).empty());
+        return 0;
+    });
 }
 
 }  // namespace

@@ -15,10 +15,6 @@ constexpr int RequestedLives = 5;
 constexpr int WindowLength = DaySeconds;  // of the send and the claim limits
 constexpr int MaxPerWindow = 15;
 
-int HelpKind() {
-    return static_cast<int>(LifeEarnTypes::GuildHelpRequest);
-}
-
 // A limit of so many in a window that starts with the first of them.
 struct Window {
     int end = 0;
@@ -41,26 +37,43 @@ struct HelpLimits {
     int nextRequestAt = 0;
     Window sends;
     Window claims;
+    int nextSagaRequestAt = 0;
+    Window sagaSends;
 
-    void Fields(json::Fields& f) { f("nextRequestAt", nextRequestAt)("sends", sends)("claims", claims); }
+    void Fields(json::Fields& f) {
+        f("nextRequestAt", nextRequestAt)("sends", sends)("claims", claims);
+        f("nextSagaRequestAt", nextSagaRequestAt)("sagaSends", sagaSends);
+    }
 };
 
-ReturnCodes RequestHelp(RequestContext& context, const BaseRequestDTO&, RequestGuildHelpResponseDTO& answer) {
+// Opens a request of that kind once its cooldown is over; answers when the next one may be made.
+ReturnCodes OpenRequest(RequestContext& context, HelpKind kind, int& nextAt, int& remaining) {
     Advance(context);
     const auto team = TeamOf(context, context.userId);
     if (!team) return ReturnCodes::NotJoinedGuild;
     auto limits = context.Load<HelpLimits>();
-    if (Now(context) < limits.nextRequestAt) {
-        answer.guildHelpNextRequestTimestamp = limits.nextRequestAt;
-        answer.guildHelpRemainingRequestTimestamp = limits.nextRequestAt - Now(context);
+    int& next = kind == HelpKind::Lives ? limits.nextRequestAt : limits.nextSagaRequestAt;
+    if (Now(context) < next) {
+        nextAt = next;
+        remaining = next - Now(context);
         return ReturnCodes::AlreadyRequestHelp;
     }
-    OpenHelpRequest(context, context.userId, *team, HelpKind(), RequestedLives, Now(context));
-    limits.nextRequestAt = Now(context) + RequestCooldown;
+    OpenHelpRequest(context, context.userId, *team, kind, RequestedLives, Now(context));
+    next = Now(context) + RequestCooldown;
     context.Save(limits);
-    answer.guildHelpNextRequestTimestamp = limits.nextRequestAt;
-    answer.guildHelpRemainingRequestTimestamp = RequestCooldown;
+    nextAt = next;
+    remaining = RequestCooldown;
     return ReturnCodes::OK;
+}
+
+ReturnCodes RequestHelp(RequestContext& context, const BaseRequestDTO&, RequestGuildHelpResponseDTO& answer) {
+    return OpenRequest(context, HelpKind::Lives, answer.guildHelpNextRequestTimestamp,
+                       answer.guildHelpRemainingRequestTimestamp);
+}
+
+ReturnCodes RequestSagaHelp(RequestContext& context, const BaseRequestDTO&, RequestGuildSagaHelpResponseDTO& answer) {
+    return OpenRequest(context, HelpKind::SagaItems, answer.guildSagaHelpNextRequestTimestamp,
+                       answer.guildSagaHelpRemainingRequestTimestamp);
 }
 
 void CountWeeklyHelp(RequestContext& context, const std::string& userId) {
@@ -80,27 +93,36 @@ void Describe(const Window& window, int now, int Answer::* next, int Answer::* r
     answer.*count = window.count;
 }
 
-ReturnCodes SendHelp(RequestContext& context, const SendGuildHelpRequestDTO& request,
-                     SendGuildHelpResponseDTO& answer) {
-    using A = SendGuildHelpResponseDTO;
+// What a send answers, whether lives or saga-map items go.
+struct Sent {
+    int* next;
+    int* remaining;
+    int* count;
+    std::string* requestUserId;
+    WaitingHelpDTO* waitingHelp;
+};
+
+ReturnCodes Send(RequestContext& context, HelpKind kind, const std::string& requestUserId, const Sent& answer) {
     Advance(context);
     const auto team = TeamOf(context, context.userId);
     if (!team) return ReturnCodes::NotJoinedGuild;
     auto limits = context.Load<HelpLimits>();
-    limits.sends.Renew(Now(context));
+    Window& window = kind == HelpKind::Lives ? limits.sends : limits.sagaSends;
+    window.Renew(Now(context));
     const auto describe = [&] {
-        Describe(limits.sends, Now(context), &A::guildSendHelpNextResetTimestamp,
-                 &A::guildSendHelpRemainingResetTimestamp, &A::guildSendHelpCount, answer);
+        *answer.next = window.end;
+        *answer.remaining = std::max(0, window.end - Now(context));
+        *answer.count = window.count;
     };
     describe();
-    if (limits.sends.IsFull()) return ReturnCodes::AlreadySendHelpLimitMaxed;
-    if (request.requestUserId == context.userId || TeamOf(context, request.requestUserId) != team) {
+    if (window.IsFull()) return ReturnCodes::AlreadySendHelpLimitMaxed;
+    if (requestUserId == context.userId || TeamOf(context, requestUserId) != team) {
         return ReturnCodes::InvalidGuildMember;
     }
     const auto open = context.database.QueryRow(
         "SELECT id, remaining FROM guild_help_requests WHERE user_id = ? AND kind = ? AND is_open = 1 AND remaining > "
         "0",
-        {request.requestUserId, HelpKind()});
+        {requestUserId, static_cast<int>(kind)});
     if (!open) return ReturnCodes::AlreadyClaimed;  // nothing left to give
     const std::string requestId = open->at(0).AsText();
     if (context.database.QueryRow("SELECT 1 FROM guild_help_gifts WHERE request_id = ? AND sender_id = ?",
@@ -108,14 +130,27 @@ ReturnCodes SendHelp(RequestContext& context, const SendGuildHelpRequestDTO& req
         return ReturnCodes::AlreadyClaimed;
     }
     // The count the request still waits for is the server's, whatever the sender thinks it is.
-    answer.waitingHelp =
-        GiveLife(context, requestId, request.requestUserId, context.userId, *team, open->at(1).AsInt() - 1);
-    answer.requestUserId = request.requestUserId;
-    ++limits.sends.count;
+    *answer.waitingHelp = Give(context, kind, requestId, requestUserId, context.userId, *team, open->at(1).AsInt() - 1);
+    *answer.requestUserId = requestUserId;
+    ++window.count;
     context.Save(limits);
-    CountWeeklyHelp(context, context.userId);
+    if (kind == HelpKind::Lives) CountWeeklyHelp(context, context.userId);
     describe();
     return ReturnCodes::OK;
+}
+
+ReturnCodes SendHelp(RequestContext& context, const SendGuildHelpRequestDTO& request,
+                     SendGuildHelpResponseDTO& answer) {
+    return Send(context, HelpKind::Lives, request.requestUserId,
+                {&answer.guildSendHelpNextResetTimestamp, &answer.guildSendHelpRemainingResetTimestamp,
+                 &answer.guildSendHelpCount, &answer.requestUserId, &answer.waitingHelp});
+}
+
+ReturnCodes SendSagaHelp(RequestContext& context, const SendGuildHelpRequestDTO& request,
+                         SendGuildSagaHelpResponseDTO& answer) {
+    return Send(context, HelpKind::SagaItems, request.requestUserId,
+                {&answer.guildSendSagaHelpNextResetTimestamp, &answer.guildSendSagaHelpRemainingResetTimestamp,
+                 &answer.guildSendSagaHelpCount, &answer.requestUserId, &answer.waitingHelp});
 }
 
 ReturnCodes ClaimBattlePassHelp(RequestContext& context, const ClaimGuildBattlePassHelpRequestDTO& request,
@@ -154,6 +189,8 @@ void EchoHelpLimits(const RequestContext& context, int& nextRequestAt, int& send
 void AddHelpRoutes(Router& router) {
     router.Add(endpoints::RequestGuildHelp, RequestHelp);
     router.Add(endpoints::SendGuildHelp, SendHelp);
+    router.Add(endpoints::RequestGuildSagaHelp, RequestSagaHelp);
+    router.Add(endpoints::SendGuildSagaMapHelp, SendSagaHelp);
     router.Add(endpoints::ClaimGuildBattlePassHelp, ClaimBattlePassHelp);
 }
 

@@ -83,9 +83,9 @@ constexpr std::string_view FirstNames[] = {
 constexpr std::string_view Countries[] = {"us", "gb", "de", "fr", "tr", "br", "in", "es", "it", "jp", "nl", "ca"};
 
 // Closed teams tell in their description whether their leader takes newcomers.
-constexpr std::string_view WelcomingTexts[] = {"Everyone welcome just apply", "Friendly team we help each other",
-                                               "Apply and say hi"};
-constexpr std::string_view StrictTexts[] = {"Invite only", "Top players only no beginners", "Full for now sorry"};
+constexpr std::string_view WelcomingTexts[] = {"Everyone welcome just apply", "Friendly team please apply",
+                                               "Say hi and apply"};
+constexpr std::string_view StrictTexts[] = {"Invite only", "Top players only", "Experts only no beginners"};
 constexpr std::string_view OpenTexts[] = {"Casual matching fun", "Send lives daily", "Chill team all levels",
                                           "We love star chests"};
 
@@ -110,7 +110,7 @@ std::uint64_t HashText(std::string_view text, std::uint64_t hash) {
 }
 
 int Seed(const RequestContext& context) {
-    return context.settings["teamWorldSeed"].AsInt(1);
+    return context.settings["localTeamWorldSeed"].AsInt(1);
 }
 
 int WorldValue(const RequestContext& context, std::string_view name) {
@@ -236,8 +236,7 @@ void SimulateTeamHour(RequestContext& context, const Team& team, int hour) {
         if (!simulated.empty()) {
             const std::string& asker = simulated[RollBelow(context, "asker", team.id, hour, simulated.size())];
             if (!IsWaitingForHelp(context, asker)) {
-                OpenHelpRequest(context, asker, team.id, static_cast<int>(LifeEarnTypes::GuildHelpRequest),
-                                SimulatedHelpCount, at);
+                OpenHelpRequest(context, asker, team.id, HelpKind::Lives, SimulatedHelpCount, at);
             }
         }
     }
@@ -246,9 +245,9 @@ void SimulateTeamHour(RequestContext& context, const Team& team, int hour) {
 // Simulated mates send lives to the real players who asked, each at most once per request.
 void ServeHelpRequests(RequestContext& context, int untilHour) {
     const auto rows = context.database.Query(
-        "SELECT id, user_id, team_id, served_until, remaining, asked_at FROM guild_help_requests "
-        "WHERE is_open = 1 AND remaining > 0 AND kind = ? AND user_id NOT LIKE ?",
-        {static_cast<int>(LifeEarnTypes::GuildHelpRequest), std::string(TeamDirectory::SimulatedIdPrefix) + "%"});
+        "SELECT id, user_id, team_id, served_until, remaining, asked_at, kind FROM guild_help_requests "
+        "WHERE is_open = 1 AND remaining > 0 AND user_id NOT LIKE ?",
+        {std::string(TeamDirectory::SimulatedIdPrefix) + "%"});
     for (const SqlRow& row : rows) {
         const std::string id = row[0].AsText(), userId = row[1].AsText(), teamId = row[2].AsText();
         int remaining = row[4].AsInt();
@@ -263,7 +262,7 @@ void ServeHelpRequests(RequestContext& context, int untilHour) {
                                               {id, mate})) {
                     continue;
                 }
-                GiveLife(context, id, userId, mate, teamId, --remaining);
+                Give(context, static_cast<HelpKind>(row[6].AsInt()), id, userId, mate, teamId, --remaining);
             }
         }
         context.database.Execute("UPDATE guild_help_requests SET remaining = ?, served_until = ? WHERE id = ?",
@@ -328,18 +327,19 @@ int RollBelow(const RequestContext& context, std::string_view what, std::string_
     return bound <= 0 ? 0 : static_cast<int>(Roll(context, what, who, when) % static_cast<std::uint64_t>(bound));
 }
 
-void OpenHelpRequest(RequestContext& context, const std::string& userId, const std::string& teamId, int kind, int count,
-                     int at) {
+void OpenHelpRequest(RequestContext& context, const std::string& userId, const std::string& teamId, HelpKind kind,
+                     int count, int at) {
+    const int kindNumber = static_cast<int>(kind);
     context.database.Execute("UPDATE guild_help_requests SET is_open = 0 WHERE user_id = ? AND kind = ?",
-                             {userId, kind});
+                             {userId, kindNumber});
     context.database.Execute(
         "INSERT OR REPLACE INTO guild_help_requests VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?)",
-        {fmt::format("help-{}-{}-{}", userId, kind, at), userId, teamId, kind, at, count, count, at});
-    Record(context, teamId, "ask_help", userId);
+        {fmt::format("help-{}-{}-{}", userId, kindNumber, at), userId, teamId, kindNumber, at, count, count, at});
+    Record(context, teamId, kind == HelpKind::Lives ? "ask_help" : "ask_items", userId);
 }
 
-WaitingHelpDTO GiveLife(RequestContext& context, const std::string& requestId, const std::string& receiverId,
-                        const std::string& senderId, const std::string& teamId, int remaining) {
+WaitingHelpDTO Give(RequestContext& context, HelpKind kind, const std::string& requestId, const std::string& receiverId,
+                    const std::string& senderId, const std::string& teamId, int remaining) {
     const auto sender = DescribeMember(context, senderId, teamId);
     const WaitingHelpDTO help{.helpEarnType = LifeEarnTypes::GuildHelpRequest,
                               .helpId = fmt::format("{}-{}", requestId, senderId),
@@ -349,12 +349,12 @@ WaitingHelpDTO GiveLife(RequestContext& context, const std::string& requestId, c
                               .remainingHelpCount = remaining};
     if (!IsSimulated(receiverId)) {
         auto helps = context.Find<WaitingHelps>(receiverId).value_or(WaitingHelps{});
-        helps.lives.push_back(help);
+        (kind == HelpKind::Lives ? helps.lives : helps.sagaItems).push_back(help);
         context.SaveFor(receiverId, helps);
     }
     context.database.Execute("INSERT OR IGNORE INTO guild_help_gifts VALUES (?, ?)", {requestId, senderId});
     context.database.Execute("UPDATE guild_help_requests SET remaining = ? WHERE id = ?", {remaining, requestId});
-    Record(context, teamId, "send_help", senderId, receiverId);
+    Record(context, teamId, kind == HelpKind::Lives ? "send_help" : "send_items", senderId, receiverId);
     return help;
 }
 
@@ -542,7 +542,7 @@ void SetVerdict(RequestContext& context, std::string_view teamId, std::string_vi
 bool IsWaitingForHelp(const RequestContext& context, std::string_view userId) {
     return context.database
         .QueryRow("SELECT 1 FROM guild_help_requests WHERE user_id = ? AND kind = ? AND is_open = 1 AND remaining > 0",
-                  {userId, static_cast<int>(LifeEarnTypes::GuildHelpRequest)})
+                  {userId, static_cast<int>(HelpKind::Lives)})
         .has_value();
 }
 

@@ -87,13 +87,17 @@ void SetVerdict(RequestContext& context, std::string_view teamId, std::string_vi
 
 // The tournament of the player's team that the player has not claimed yet, if any; the sync answer carries it.
 GuildTournamentDataDTO UnclaimedTournamentOf(RequestContext& context, std::string_view userId);
+
+// What a request asks the team for.
+enum class HelpKind { Lives = 30, SagaItems = 31 };
+
 bool IsWaitingForHelp(const RequestContext& context, std::string_view userId);
-// Closes the player's earlier request of that kind (a LifeEarnTypes value).
-void OpenHelpRequest(RequestContext& context, const std::string& userId, const std::string& teamId, int kind, int count,
-                     int at);
-// One life from the sender, waiting for the receiver until the receiver's game has collected it.
-WaitingHelpDTO GiveLife(RequestContext& context, const std::string& requestId, const std::string& receiverId,
-                        const std::string& senderId, const std::string& teamId, int remaining);
+// Closes the player's earlier request of that kind.
+void OpenHelpRequest(RequestContext& context, const std::string& userId, const std::string& teamId, HelpKind kind,
+                     int count, int at);
+// One life or item from the sender, waiting for the receiver until the receiver's game has collected it.
+WaitingHelpDTO Give(RequestContext& context, HelpKind kind, const std::string& requestId, const std::string& receiverId,
+                    const std::string& senderId, const std::string& teamId, int remaining);
 
 // The player's own limits on asking for and sending lives, as last stored.
 void EchoHelpLimits(const RequestContext& context, int& nextRequestAt, int& sendWindowEnd, int& sendCount);

@@ -43,14 +43,15 @@ std::vector<TeamMember> TeamDirectory::Members(std::string_view teamId) const {
 std::vector<TeamHelpRequest> TeamDirectory::OpenHelpRequests(std::string_view teamId) const {
     std::vector<TeamHelpRequest> requests;
     const auto rows = _database.Query(
-        "SELECT user_id, asked_at, help_count, remaining FROM guild_help_requests "
-        "WHERE team_id = ? AND is_open = 1 AND remaining > 0 AND kind = 30 ORDER BY asked_at",
+        "SELECT user_id, asked_at, help_count, remaining, kind FROM guild_help_requests "
+        "WHERE team_id = ? AND is_open = 1 AND remaining > 0 ORDER BY asked_at",
         {teamId});
     for (const SqlRow& row : rows) {
         requests.push_back({.userId = row[0].AsText(),
                             .askedAt = row[1].AsInt(),
                             .helpCount = row[2].AsInt(),
-                            .remainingCount = row[3].AsInt()});
+                            .remainingCount = row[3].AsInt(),
+                            .isForSagaItems = row[4].AsInt() == 31});
     }
     return requests;
 }

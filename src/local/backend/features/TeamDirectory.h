@@ -25,16 +25,18 @@ struct TeamMember {
     int joinedAt = 0;  // UTC, unix seconds
 };
 
-// A request for lives that is still open.
+// A request for lives or saga-map items that is still open.
 struct TeamHelpRequest {
     std::string userId;
     int askedAt = 0;
-    int helpCount = 0;       // lives asked for
-    int remainingCount = 0;  // lives still to come
+    int helpCount = 0;            // lives asked for
+    int remainingCount = 0;       // lives still to come
+    bool isForSagaItems = false;  // items of the saga map's event rather than lives
 };
 
 // Something that happened in a team, in the order it happened. Kinds: "join", "leave", "kick", "promote", "demote",
-// "apply", "accept", "reject", "update", "ask_help", "send_help" (otherUserId: the receiver).
+// "apply", "accept", "reject", "update", "ask_help" and "ask_items" (lives and saga-map items), "send_help" and
+// "send_items" (otherUserId: the receiver).
 struct TeamActivity {
     std::int64_t id = 0;  // grows
     std::string kind;

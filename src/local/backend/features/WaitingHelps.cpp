@@ -26,6 +26,23 @@ ReturnCodes ClearWaitingHelps(RequestContext& context, const ClearWaitingHelpsRe
     return ReturnCodes::OK;
 }
 
+ReturnCodes GetWaitingSagaHelps(RequestContext& context, const BaseRequestDTO&,
+                                GetWaitingSagaHelpsResponseDTO& answer) {
+    guild::Advance(context);
+    answer.waitingSagaHelps = context.Load<WaitingHelps>().sagaItems;
+    return ReturnCodes::OK;
+}
+
+ReturnCodes ClearWaitingSagaHelps(RequestContext& context, const ClearWaitingHelpsRequestDTO& request,
+                                  BaseResponseDTO&) {
+    auto helps = context.Load<WaitingHelps>();
+    std::erase_if(helps.sagaItems, [&](const WaitingHelpDTO& help) {
+        return std::ranges::count(request.clearHelpIds, help.helpId) > 0;
+    });
+    context.Save(helps);
+    return ReturnCodes::OK;
+}
+
 ReturnCodes ClaimWaitingGoldHelp(RequestContext& context, const BaseRequestDTO&, BaseResponseDTO&) {
     if (auto player = context.Find<StoredPlayer>(context.userId)) {
         player->userData.waitingGoldHelp = 0;
@@ -39,6 +56,8 @@ ReturnCodes ClaimWaitingGoldHelp(RequestContext& context, const BaseRequestDTO&,
 void AddWaitingHelpRoutes(Router& router) {
     router.Add(endpoints::GetWaitingHelps, GetWaitingHelps);
     router.Add(endpoints::ClearWaitingHelps, ClearWaitingHelps);
+    router.Add(endpoints::GetWaitingSagaHelps, GetWaitingSagaHelps);
+    router.Add(endpoints::ClearWaitingSagaHelps, ClearWaitingSagaHelps);
     router.Add(endpoints::ClaimWaitingGoldHelp, ClaimWaitingGoldHelp);
 }
 

@@ -12,8 +12,9 @@ struct WaitingHelps {
     static constexpr std::string_view DocumentName = "waitingHelps";
 
     std::vector<WaitingHelpDTO> lives;
+    std::vector<WaitingHelpDTO> sagaItems;  // for the saga map's event
 
-    void Fields(json::Fields& f) { f("lives", lives); }
+    void Fields(json::Fields& f) { f("lives", lives)("sagaItems", sagaItems); }
 };
 
 }  // namespace tandix::backend

@@ -146,6 +146,7 @@ private:
     }
 
     void Send(ServerResponse response) {
+        if (response.takeOver) return HandOver(response.takeOver);
         _response = {};
         _response.result(static_cast<unsigned>(response.status));
         _response.set(http::field::content_type, response.contentType);
@@ -155,6 +156,18 @@ private:
         _response.prepare_payload();
         _stage = Stage::Writing;
         http::async_write(_socket, _response, Then(&Connection::OnSent));
+    }
+
+    // Bytes the peer sent past the request would be lost: a WebSocket's peer waits for the answer first.
+    void HandOver(const std::function<void(int)>& takeOver) {
+        ErrorCode ignored;
+        _deadline.cancel();
+        if (_buffer.size() != 0) {
+            _socket.close(ignored);
+            return;
+        }
+        const int socket = _socket.release(ignored);
+        if (!ignored) takeOver(socket);
     }
 
     void OnSent(ErrorCode error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ struct ServerResponse {
     std::string contentType;
     std::string body;
     HttpHeaders headers{};
+    // When set, nothing is answered: the connection's socket (a file descriptor) is handed over to it, on the
+    // server's thread, right after the request's header and body were read. It then belongs to the taker.
+    std::function<void(int socket)> takeOver{};
 
     static ServerResponse Json(std::string body);
     static ServerResponse Html(std::string body);

@@ -1,0 +1,251 @@
+#include "guild/chat/ChatController.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "core/util/Cipher.h"
+#include "platform/net/SocketIo.h"
+#include "platform/storage/Settings.h"
+#include "player/network/wire/ChatRecords.h"
+
+namespace tandix {
+namespace {
+
+using Type = ChatMessageTypes;
+
+constexpr float ReconnectionDelaySeconds = 1;
+constexpr float ReconnectionDelayMaxSeconds = 5;
+constexpr float RandomizationFactor = 0.5f;
+constexpr float ConnectionTimeoutSeconds = 20;
+
+}  // namespace
+
+ChatController::ChatController()
+    : _cipherKey(Settings::GetString("chatCipherKey")),
+      _cipherIV(Settings::GetString("chatCipherIv")),
+      _serverUrl(Settings::GetString("chatHost") + std::string(chat::Path)) {}
+
+ChatController::~ChatController() = default;
+
+void ChatController::OnDestroy() {
+    _manager.reset();
+}
+
+bool ChatController::IsConnectedToChatServer() const {
+    return _manager && _manager->IsOpen();
+}
+
+void ChatController::ConnectToChatServer(const std::string& guildId, const std::string& userId,
+                                         const std::string& nickname, int currentLevel, int highScore) {
+    if (IsConnectedToChatServer()) return;
+    _logController.Log("Connecting To Chat Server!");
+
+    SocketIoOptions options{.url = _serverUrl, .nameSpace = std::string(chat::NameSpace)};
+    options.query = {{"roomId", EncryptText(guildId)},
+                     {"userId", EncryptText(userId)},
+                     {"nickname", EncryptText(nickname)},
+                     {"currentLevel", EncryptText(std::to_string(currentLevel))},
+                     {"highScore", EncryptText(std::to_string(highScore))}};
+    options.reconnection = true;
+    options.reconnectionAttempts = std::numeric_limits<int>::max();
+    options.reconnectionDelay = ReconnectionDelaySeconds;
+    options.reconnectionDelayMax = ReconnectionDelayMaxSeconds;
+    options.randomizationFactor = RandomizationFactor;
+    options.timeout = ConnectionTimeoutSeconds;
+
+    // An attempt still under way is closed with its client: a socket belongs to one room.
+    _manager = std::make_unique<SocketIoClient>(std::move(options));
+    _chatHistory.clear();
+    _manager->OnConnect.Add(this, &ChatController::OnConnect);
+    _manager->OnDisconnect.Add(this, &ChatController::OnDisconnect);
+    _manager->OnConnectError.Add(this, &ChatController::OnError);
+    _manager->OnEvent.Add(this, &ChatController::OnServerEvent);
+    _manager->OnReconnectAttempt.Add(this, &ChatController::OnReconnectAttempt);
+    _manager->OnReconnect.Add(this, &ChatController::OnReconnect);
+    _manager->OnReconnectFailed.Add(this, &ChatController::OnReconnectFailed);
+    _manager->Open();
+}
+
+void ChatController::DisconnectFromChatServer() {
+    if (!IsConnectedToChatServer()) return;
+    _logController.Log("DisconnectFromChatServer!");
+    _manager->Close();
+}
+
+void ChatController::SendTextMessageToChatServer(ChatMessageTypes messageType, const BaseChatMessageDTO& messageData) {
+    if (!IsConnectedToChatServer()) {
+        _logController.Log(ZundLogLevels::Error, "SendTextMessageToChatServer -> Socket Not Connected!");
+        return;
+    }
+    SendTextMessageToChatServer(json::Write(chat::Wrap(messageType, messageData)));
+}
+
+void ChatController::SendTextMessageToChatServer(const std::string& chatMessage) {
+    if (!IsConnectedToChatServer()) {
+        _logController.Log(ZundLogLevels::Error, "SendTextMessageToChatServer -> Socket Not Connected!");
+        return;
+    }
+    Emit(std::string(chat::UpdateChatEvent), chatMessage, &ChatController::OnUpdateChatAck);
+}
+
+void ChatController::JoinToChatServer(const std::string& roomId, const std::string& userId,
+                                      const std::string& nickname) {
+    if (!IsConnectedToChatServer()) {
+        _logController.Log(ZundLogLevels::Error, "ConnectToChatServer -> Socket Not Connected!");
+        return;
+    }
+    Emit(std::string(chat::JoinChatEvent), json::Write(JoinChatDTO{roomId, userId, nickname}),
+         &ChatController::OnJoinChatAck);
+}
+
+void ChatController::Emit(const std::string& event, const std::string& plainText,
+                          void (ChatController::*onAck)(const json::Value&)) {
+    const std::string cipherText = EncryptText(plainText);
+    if (cipherText.empty()) return;
+    _manager->Emit(event, json::Value::Array({json::Value(cipherText)}),
+                   {this, [this, onAck](const json::Value& values) { (this->*onAck)(values); }});
+}
+
+std::string ChatController::EncryptText(const std::string& text) const {
+    return Cipher::Encrypt(text, _cipherKey, _cipherIV).value_or(std::string());
+}
+
+std::string ChatController::DecryptText(const std::string& text) const {
+    return Cipher::Decrypt(text, _cipherKey, _cipherIV).value_or(std::string());
+}
+
+void ChatController::OnConnect() {
+    _logController.Log("Socket Connected!");
+    OnConnectToChatServer.Raise();
+}
+
+void ChatController::OnDisconnect() {
+    _logController.Log("Socket Disconnected!");
+    _chatHistory.clear();
+    OnDisconnectFromChatServer.Raise();
+}
+
+void ChatController::OnError(const json::Value& error) {
+    if (error.IsNull()) return;
+    std::string detail;
+    if (error.IsObject()) {
+        const json::Value& code = error["data"]["code"];
+        const std::string codeName = code.IsNumber() ? ToString(static_cast<ReturnCodes>(code.AsInt())) : "";
+        detail = fmt::format("Status code from server: {0} and message: {1}", codeName, error["message"].AsText());
+    }
+    _logController.Log(fmt::format("Socket error occurred -> Error: {0}", detail));
+    OnErrorOccurInChatServer.Raise();
+}
+
+void ChatController::OnReconnectAttempt() {
+    _logController.Log("Socket Reconnect Attempted!");
+    OnReconnectAttemptToChatServer.Raise();
+}
+
+void ChatController::OnReconnect() {
+    _logController.Log("Socket Reconnected!");
+    OnReconnectToChatServer.Raise();
+}
+
+void ChatController::OnReconnectFailed() {
+    _logController.Log("Socket Reconnect Failed!");
+    OnReconnectFailToChatServer.Raise();
+}
+
+void ChatController::OnServerEvent(const std::string& name, const json::Value& arguments) {
+    if (name != chat::UpdateChatEvent || arguments.Size() == 0) return;
+    const std::string cipherText = arguments.At(0).AsText();
+    try {
+        if (ReadMessage(cipherText, true))
+            _logController.Log(fmt::format("On update chat receive success -> Msg: {0}", cipherText));
+    } catch (const std::exception& error) {
+        _logController.Log(ZundLogLevels::Error, fmt::format("On update chat receive error -> Err: {0}", error.what()));
+    }
+}
+
+void ChatController::OnUpdateChatAck(const json::Value& values) {
+    if (values.Size() == 0) return;
+    if (chat::ReadAckCode(values.At(0)) != ReturnCodes::OK) return;
+    if (values.Size() < 2 || !values.At(1).IsText()) {
+        _logController.Log(ZundLogLevels::Error, "Update chat ack error -> Err: the acknowledgement has no message");
+        return;
+    }
+    const std::string cipherText = values.At(1).AsText();
+    try {
+        if (ReadMessage(cipherText, true))
+            _logController.Log(fmt::format("Update chat ack success -> Msg: {0}", cipherText));
+    } catch (const std::exception& error) {
+        _logController.Log(ZundLogLevels::Error, fmt::format("Update chat ack error -> Err: {0}", error.what()));
+    }
+}
+
+void ChatController::OnJoinChatAck(const json::Value& values) {
+    if (values.Size() == 0) return;
+    if (chat::ReadAckCode(values.At(0)) != ReturnCodes::OK) return;
+    if (values.Size() < 2 || !values.At(1).IsText()) {
+        _logController.Log(ZundLogLevels::Error, "Join chat ack error -> Err: the acknowledgement has no message");
+        return;
+    }
+    const std::string cipherText = values.At(1).AsText();
+    try {
+        if (!ReadMessage(cipherText, true)) return;
+        _logController.Log(fmt::format("Join chat ack success -> Msg: {0}", cipherText));
+        OnJoinToChatServer.Raise();
+    } catch (const std::exception& error) {
+        _logController.Log(ZundLogLevels::Error, fmt::format("Join chat ack error -> Err: {0}", error.what()));
+    }
+}
+
+bool ChatController::ReadMessage(const std::string& cipherText, bool raiseMessageEvent) {
+    const auto plainText = Cipher::Decrypt(cipherText, _cipherKey, _cipherIV);
+    const auto envelope = plainText ? json::Read<ChatMessageWrapperDTO>(*plainText) : std::nullopt;
+    std::shared_ptr<BaseChatMessageDTO> record = envelope ? chat::ReadRecord(*envelope) : nullptr;
+    if (!record) {
+        _logController.Log(ZundLogLevels::Error, "A chat message that does not decipher or parse was dropped");
+        return false;
+    }
+    ReadTyped(envelope->messageType, record, raiseMessageEvent);
+    return true;
+}
+
+void ChatController::ReadTyped(ChatMessageTypes type, const std::shared_ptr<BaseChatMessageDTO>& record,
+                               bool raiseMessageEvent) {
+    switch (type) {
+        case Type::WelcomeChat: {
+            const auto& welcome = static_cast<const WelcomeChatMessageDTO&>(*record);
+            for (const ChatMessageWrapperDTO& entry : welcome.chatHistory) {
+                if (std::shared_ptr<BaseChatMessageDTO> entryRecord = chat::ReadRecord(entry))
+                    ReadTyped(entry.messageType, entryRecord, false);
+            }
+            std::ranges::stable_sort(_chatHistory, {},
+                                     [](const ChatMessageDTO& message) { return message.messageDto->sentTimestamp; });
+            OnChatHistoryReceive.Raise(_chatHistory, welcome.onlineUserCount);
+            break;
+        }
+        case Type::UpdateChat:
+        case Type::UpdateHelp:
+        case Type::UpdateBattlePassHelp:
+        case Type::UpdateSagaMapHelp: _chatHistory.push_back({type, record}); break;
+        case Type::SendHelp:
+        case Type::SendSagaMapHelp: {
+            const auto& gift = static_cast<const SendHelpMessageDTO&>(*record);
+            // A gift is credited once, however often the chat shows it.
+            if (gift.waitingHelp.helpId.empty() || !_creditedHelpIds.insert(gift.waitingHelp.helpId).second) break;
+            auto& event = type == Type::SendHelp ? OnSendHelpMessageReceive : OnSendSagaHelpMessageReceive;
+            event.Raise(gift.userId, gift.waitingHelp);
+            break;
+        }
+        case Type::ClaimBattlePassHelp: {
+            const auto& claim = static_cast<const ClaimBattlePassHelpMessageDTO&>(*record);
+            OnClaimBattlePassHelpMessageReceive.Raise(claim.userId, claim.battlePassEndTimestamp);
+            break;
+        }
+        default: break;
+    }
+    if (raiseMessageEvent) OnChatMessageReceive.Raise(type, *record);
+}
+
+}  // namespace tandix

@@ -1,0 +1,467 @@
+#include "local/backend/chat/ChatRooms.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/crypto/Crypto.h"
+#include "platform/runtime/Text.h"
+
+namespace tandix::backend {
+namespace {
+
+using Type = ChatMessageTypes;
+
+constexpr int MinMateSeconds = 25;
+constexpr int MaxMateSeconds = 90;
+constexpr int LivesAsked = 5;
+constexpr int MaxLivesAsked = 8;
+
+constexpr std::array MateLines = {
+    "Hi team!",
+    "Who needs lives?",
+    "That last level was tough",
+    "Good luck everyone",
+    "Almost at the chest!",
+    "Thanks for the help :)",
+    "Back for a few levels",
+    "Anyone else stuck on the timer ones?",
+    "Nice work today team",
+};
+
+bool Contains(const std::vector<std::string>& list, const std::string& item) {
+    return std::ranges::find(list, item) != list.end();
+}
+
+bool IsLeading(ChatRole role) {
+    return role == ChatRole::Leader || role == ChatRole::CoLeader;
+}
+
+// Reads one of the handshake's values: present, and deciphered with the chat's key.
+std::optional<std::string> QueryValue(const Url::Parameters& query, std::string_view name, const std::string& key,
+                                      const std::string& iv, bool& missing) {
+    const auto found = std::ranges::find_if(query, [name](const auto& entry) { return entry.first == name; });
+    missing = found == query.end() || found->second.empty();
+    if (missing) return std::nullopt;
+    const auto bytes = crypto::FromBase64(found->second);
+    return bytes ? crypto::Decrypt(crypto::Algorithm::TripleDesCbc, *bytes, key, iv) : std::nullopt;
+}
+
+}  // namespace
+
+json::Value ChatRooms::Ack::ToArguments() const {
+    json::Value arguments = json::Value::Array({static_cast<int>(code)});
+    if (code == ReturnCodes::OK) arguments.Add(stored);
+    return arguments;
+}
+
+ChatRooms::ChatRooms(ChatTeams& teams, Options options)
+    : _teams(teams), _options(std::move(options)), _random(_options.seed) {}
+
+ReturnCodes ChatRooms::Join(ChatPeer& peer, const Url::Parameters& query) {
+    if (query.empty()) return ReturnCodes::MissingChatConnectionQuery;
+    struct Field {
+        std::string_view name;
+        ReturnCodes missing;
+        ReturnCodes invalid;
+    };
+    const std::array fields = {
+        Field{"roomId", ReturnCodes::MissingChatRoomId, ReturnCodes::InvalidChatRoomId},
+        Field{"userId", ReturnCodes::MissingChatUserId, ReturnCodes::InvalidChatUserId},
+        Field{"nickname", ReturnCodes::MissingChatNickname, ReturnCodes::InvalidChatNickname},
+        Field{"currentLevel", ReturnCodes::MissingChatConnectionQuery, ReturnCodes::MissingChatConnectionQuery},
+        Field{"highScore", ReturnCodes::MissingChatConnectionQuery, ReturnCodes::MissingChatConnectionQuery}};
+    std::array<std::string, fields.size()> values;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        bool missing = false;
+        const auto value = QueryValue(query, fields[i].name, _options.key, _options.iv, missing);
+        if (missing) return fields[i].missing;
+        if (!value || value->empty()) return fields[i].invalid;
+        values[i] = *value;
+    }
+    Member member{values[0], values[1], values[2], text::ParseInt(values[3]).value_or(0),
+                  text::ParseInt(values[4]).value_or(0)};
+    if (_teams.RoleOf(member.teamId, member.userId) == ChatRole::None) return ReturnCodes::NotJoinedChatRoom;
+    Preload(member.teamId);
+
+    const std::scoped_lock lock(_mutex);
+    const bool wasOnline = IsOnline(member.teamId, member.userId);
+    _peers[&peer] = member;
+    Room& room = _rooms[member.teamId];
+    if (room.nextMateMove == 0) room.nextMateMove = _options.clock() + MinMateSeconds;
+    SendWelcome(peer, member);
+    if (!wasOnline) {
+        JoinChatMessageDTO joined;
+        joined.senderId = member.userId;
+        joined.senderName = member.nickname;
+        joined.sentTimestamp = _options.clock();
+        joined.userId = member.userId;
+        joined.nickname = member.nickname;
+        joined.currentLevel = member.currentLevel;
+        joined.highScore = member.highScore;
+        Relay(member.teamId, Type::JoinChat, joined, &peer);
+    }
+    return ReturnCodes::OK;
+}
+
+void ChatRooms::Leave(ChatPeer& peer) {
+    const std::scoped_lock lock(_mutex);
+    const auto found = _peers.find(&peer);
+    if (found == _peers.end()) return;
+    const Member member = found->second;
+    _peers.erase(found);
+    if (IsOnline(member.teamId, member.userId)) return;
+    LeaveChatMessageDTO left;
+    left.senderId = member.userId;
+    left.senderName = member.nickname;
+    left.sentTimestamp = _options.clock();
+    Relay(member.teamId, Type::LeaveChat, left, nullptr);
+}
+
+ChatRooms::Ack ChatRooms::Receive(ChatPeer& peer, const json::Value& arguments) {
+    if (!arguments.IsArray() || arguments.Size() == 0 || !arguments.At(0).IsText() || arguments.At(0).AsText().empty())
+        return {ReturnCodes::MissingChatMessageData};
+    const auto envelope = chat::Unseal(arguments.At(0).AsText(), _options.key, _options.iv);
+    if (!envelope) return {ReturnCodes::InvalidChatMessageData};
+    const int typeNumber = static_cast<int>(envelope->messageType);
+    if (typeNumber == 0) return {ReturnCodes::MissingChatMessageType};
+    if (!chat::IsKnownType(typeNumber) || !chat::IsSentByClients(envelope->messageType))
+        return {ReturnCodes::InvalidChatMessageType};
+    if (envelope->messageData.empty()) return {ReturnCodes::MissingChatMessageData};
+    const std::unique_ptr<BaseChatMessageDTO> record = chat::ReadRecord(*envelope);
+    if (!record) return {ReturnCodes::InvalidChatMessageData};
+
+    Member member;
+    {
+        const std::scoped_lock lock(_mutex);
+        const auto found = _peers.find(&peer);
+        if (found == _peers.end()) return {ReturnCodes::NotJoinedChatRoom};
+        member = found->second;
+    }
+    if (record->senderId != member.userId) return {ReturnCodes::InvalidChatUserId};
+    // Leaving is answered even after the team has let the player go, or the game would wait for it forever.
+    if (member.hasLeft && envelope->messageType != Type::LeaveGuild) return {ReturnCodes::NotJoinedChatRoom};
+    record->senderName = member.nickname;
+    record->sentTimestamp = _options.clock();
+    if (const ReturnCodes refusal = Check(member, envelope->messageType, *record); refusal != ReturnCodes::OK)
+        return {refusal};
+
+    std::unique_lock lock(_mutex);
+    Room& room = _rooms[member.teamId];
+    const Type type = envelope->messageType;
+    if (type == Type::LeaveGuild || type == Type::KickFromGuild) {
+        const std::string gone =
+            type == Type::LeaveGuild ? member.userId : static_cast<KickGuildMemberMessageDTO&>(*record).kickUserId;
+        for (auto& [other, otherMember] : _peers) {
+            if (otherMember.teamId == member.teamId && otherMember.userId == gone) otherMember.hasLeft = true;
+        }
+        Forget(room, gone);
+    }
+    Store(room, type, *record);
+    Relay(member.teamId, type, *record, &peer);
+    ChatRooms::Ack ack{ReturnCodes::OK, SealOrEmpty(type, *record)};
+    lock.unlock();
+    SaveChanged();
+    return ack;
+}
+
+ChatRooms::Ack ChatRooms::ReceiveJoin(ChatPeer& peer, const json::Value&) {
+    const std::scoped_lock lock(_mutex);
+    return {_peers.contains(&peer) ? ReturnCodes::AlreadyJoinedChatRoom : ReturnCodes::NotJoinedChatRoom};
+}
+
+// The sender is who the connection says; here the rest is held against the team state and the room's past.
+ReturnCodes ChatRooms::Check(const Member& member, ChatMessageTypes type, BaseChatMessageDTO& record) {
+    const int now = record.sentTimestamp;
+    const ChatRole role = type == Type::LeaveGuild ? ChatRole::Member : _teams.RoleOf(member.teamId, member.userId);
+    if (role == ChatRole::None) return ReturnCodes::NotJoinedChatRoom;
+    switch (type) {
+        case Type::UpdateChat: {
+            const auto& text = static_cast<UpdateChatMessageDTO&>(record);
+            return text.message.empty() || text.message.size() > MaxTextBytes ? ReturnCodes::InvalidChatMessageData
+                                                                              : ReturnCodes::OK;
+        }
+        case Type::UpdateGuild:
+        case Type::AcceptApplyGuild: return IsLeading(role) ? ReturnCodes::OK : ReturnCodes::InvalidChatUserId;
+        case Type::KickFromGuild: {
+            const auto& kick = static_cast<KickGuildMemberMessageDTO&>(record);
+            if (!IsLeading(role) || kick.kickUserId.empty() || kick.kickUserId == member.userId)
+                return ReturnCodes::InvalidChatUserId;
+            return ReturnCodes::OK;
+        }
+        case Type::PromoteInGuild:
+        case Type::DemoteInGuild: return role == ChatRole::Leader ? ReturnCodes::OK : ReturnCodes::InvalidChatUserId;
+        case Type::RequestHelp:
+        case Type::RequestSagaMapHelp: {
+            auto& request = static_cast<RequestHelpMessageDTO&>(record);
+            request.totalCount = std::clamp(request.totalCount, 1, MaxLivesAsked);
+            request.remainingCount = request.totalCount;
+            return ReturnCodes::OK;
+        }
+        case Type::SendHelp:
+        case Type::SendSagaMapHelp: {
+            auto& gift = static_cast<SendHelpMessageDTO&>(record);
+            if (gift.userId == member.userId || _teams.RoleOf(member.teamId, gift.userId) == ChatRole::None)
+                return ReturnCodes::InvalidChatUserId;
+            if (gift.waitingHelp.helpId.empty() || !_teams.HoldsGift(gift.userId, gift.waitingHelp, member.userId))
+                return ReturnCodes::InvalidChatMessageData;
+            const std::scoped_lock lock(_mutex);
+            const Room& room = _rooms[member.teamId];
+            return Contains(room.gifts, gift.waitingHelp.helpId) ? ReturnCodes::InvalidChatMessageData
+                                                                 : ReturnCodes::OK;
+        }
+        case Type::ClaimBattlePassHelp: {
+            auto& claim = static_cast<ClaimBattlePassHelpMessageDTO&>(record);
+            const std::scoped_lock lock(_mutex);
+            Room& room = _rooms[member.teamId];
+            const auto offer = room.offers.find(claim.userId);
+            if (offer == room.offers.end() || claim.userId == member.userId ||
+                offer->second.battlePassEndTimestamp <= now || Contains(offer->second.claimedMembers, member.userId))
+                return ReturnCodes::InvalidChatMessageData;
+            claim.battlePassEndTimestamp = offer->second.battlePassEndTimestamp;
+            return ReturnCodes::OK;
+        }
+        default: return ReturnCodes::OK;
+    }
+}
+
+// Keeps what a welcome must show: texts, and the latest state of every open request and offer.
+void ChatRooms::Store(Room& room, ChatMessageTypes type, const BaseChatMessageDTO& record) {
+    room.isDirty = true;
+    switch (type) {
+        case Type::UpdateChat: {
+            room.texts.push_back({type, record.sentTimestamp, json::Write(json::ToValue(record))});
+            if (room.texts.size() > MaxStoredTexts) room.texts.erase(room.texts.begin());
+            return;
+        }
+        case Type::RequestHelp:
+        case Type::RequestSagaMapHelp: {
+            const auto& request = static_cast<const RequestHelpMessageDTO&>(record);
+            UpdateHelpMessageDTO state;
+            state.senderId = state.userId = request.senderId;
+            state.senderName = state.userName = request.senderName;
+            state.sentTimestamp = request.sentTimestamp;
+            state.totalCount = request.totalCount;
+            state.remainingCount = request.remainingCount;
+            state.isBattlePassPremiumPurchased = request.isBattlePassPremiumPurchased;
+            (type == Type::RequestHelp ? room.lives : room.sagaItems)[request.senderId] = state;
+            return;
+        }
+        case Type::SendHelp:
+        case Type::SendSagaMapHelp: {
+            const auto& gift = static_cast<const SendHelpMessageDTO&>(record);
+            room.gifts.push_back(gift.waitingHelp.helpId);
+            if (room.gifts.size() > MaxRememberedGifts) room.gifts.erase(room.gifts.begin());
+            auto& requests = type == Type::SendHelp ? room.lives : room.sagaItems;
+            const auto request = requests.find(gift.userId);
+            if (request == requests.end() || Contains(request->second.helpedMembers, gift.senderId)) return;
+            request->second.helpedMembers.push_back(gift.senderId);
+            if (--request->second.remainingCount <= 0) requests.erase(request);
+            return;
+        }
+        case Type::SendBattlePassHelp: {
+            const auto& offer = static_cast<const SendBattlePassHelpMessageDTO&>(record);
+            UpdateBattlePassHelpMessageDTO state;
+            state.senderId = state.userId = offer.senderId;
+            state.senderName = state.userName = offer.senderName;
+            state.sentTimestamp = offer.sentTimestamp;
+            state.battlePassEndTimestamp = offer.battlePassEndTimestamp;
+            room.offers[offer.senderId] = state;
+            return;
+        }
+        case Type::ClaimBattlePassHelp: {
+            const auto& claim = static_cast<const ClaimBattlePassHelpMessageDTO&>(record);
+            if (const auto offer = room.offers.find(claim.userId); offer != room.offers.end())
+                offer->second.claimedMembers.push_back(claim.senderId);
+            return;
+        }
+        default: return;
+    }
+}
+
+void ChatRooms::Forget(Room& room, const std::string& userId) {
+    room.isDirty = true;
+    room.lives.erase(userId);
+    room.sagaItems.erase(userId);
+    room.offers.erase(userId);
+}
+
+void ChatRooms::Relay(const std::string& teamId, ChatMessageTypes type, const BaseChatMessageDTO& record,
+                      const ChatPeer* except) {
+    const std::string cipher = SealOrEmpty(type, record);
+    if (cipher.empty()) return;
+    for (const auto& [peer, member] : _peers) {
+        if (peer != except && member.teamId == teamId) peer->Deliver(cipher);
+    }
+}
+
+void ChatRooms::SendWelcome(ChatPeer& peer, const Member& member) {
+    const Room& room = _rooms[member.teamId];
+    std::vector<Stored> history = room.texts;
+    const auto keep = [&history](ChatMessageTypes type, const BaseChatMessageDTO& state) {
+        history.push_back({type, state.sentTimestamp, json::Write(json::ToValue(state))});
+    };
+    for (const auto& [user, state] : room.lives) keep(Type::UpdateHelp, state);
+    for (const auto& [user, state] : room.sagaItems) keep(Type::UpdateSagaMapHelp, state);
+    for (const auto& [user, state] : room.offers) {
+        if (state.battlePassEndTimestamp > _options.clock()) keep(Type::UpdateBattlePassHelp, state);
+    }
+    std::ranges::stable_sort(history, {}, &Stored::sentTimestamp);
+
+    WelcomeChatMessageDTO welcome;
+    welcome.sentTimestamp = _options.clock();
+    std::vector<std::string> online;
+    for (const auto& [other, otherMember] : _peers) {
+        if (otherMember.teamId == member.teamId && !Contains(online, otherMember.userId))
+            online.push_back(otherMember.userId);
+    }
+    welcome.onlineUserCount = static_cast<int>(online.size());
+    for (const Stored& stored : history) welcome.chatHistory.push_back({stored.type, stored.data});
+    const std::string cipher = SealOrEmpty(Type::WelcomeChat, welcome);
+    if (!cipher.empty()) peer.Deliver(cipher);
+}
+
+std::string ChatRooms::SealOrEmpty(ChatMessageTypes type, const BaseChatMessageDTO& record) const {
+    return chat::Seal(chat::Wrap(type, record), _options.key, _options.iv).value_or(std::string());
+}
+
+bool ChatRooms::IsOnline(const std::string& teamId, const std::string& userId) const {
+    return std::ranges::any_of(
+        _peers, [&](const auto& entry) { return entry.second.teamId == teamId && entry.second.userId == userId; });
+}
+
+int ChatRooms::OnlineCount(const std::string& teamId) const {
+    const std::scoped_lock lock(_mutex);
+    std::vector<std::string> online;
+    for (const auto& [peer, member] : _peers) {
+        if (member.teamId == teamId && !Contains(online, member.userId)) online.push_back(member.userId);
+    }
+    return static_cast<int>(online.size());
+}
+
+void ChatRooms::Announce(const std::string& teamId, ChatMessageTypes type, BaseChatMessageDTO& record) {
+    record.sentTimestamp = _options.clock();
+    const std::scoped_lock lock(_mutex);
+    // A room nobody joined since the server started has nobody to hear it, and is saved by the next change.
+    if (const auto room = _rooms.find(teamId); room != _rooms.end()) Store(room->second, type, record);
+    Relay(teamId, type, record, nullptr);
+}
+
+void ChatRooms::Preload(const std::string& teamId) {
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_rooms.contains(teamId)) return;
+    }
+    const std::optional<json::Value> saved = _teams.LoadRoom(teamId);
+    const std::scoped_lock lock(_mutex);
+    if (_rooms.contains(teamId)) return;
+    Room& room = _rooms[teamId];
+    if (saved) json::ReadInto(*saved, room);
+}
+
+void ChatRooms::SaveChanged() {
+    std::vector<std::pair<std::string, json::Value>> changed;
+    {
+        const std::scoped_lock lock(_mutex);
+        for (auto& [teamId, room] : _rooms) {
+            if (!room.isDirty) continue;
+            room.isDirty = false;
+            changed.emplace_back(teamId, json::ToValue(room));
+        }
+    }
+    for (const auto& [teamId, room] : changed) _teams.SaveRoom(teamId, room);
+}
+
+void ChatRooms::Tick() {
+    const int now = _options.clock();
+    std::vector<std::string> due;
+    {
+        const std::scoped_lock lock(_mutex);
+        for (auto& [teamId, room] : _rooms) {
+            const bool someoneOnline =
+                std::ranges::any_of(_peers, [&](const auto& entry) { return entry.second.teamId == teamId; });
+            if (!someoneOnline || room.nextMateMove == 0 || now < room.nextMateMove) continue;
+            room.nextMateMove = now + std::uniform_int_distribution(MinMateSeconds, MaxMateSeconds)(_random);
+            due.push_back(teamId);
+        }
+    }
+    // The team state is asked outside the lock: it waits for the backend, which may be announcing.
+    for (const std::string& teamId : due) {
+        std::vector<ChatMate> members = _teams.Members(teamId);
+        std::erase_if(members, [](const ChatMate& mate) { return !mate.isSimulated; });
+        if (members.empty()) continue;
+        std::unique_lock lock(_mutex);
+        const ChatMate mate = members[std::uniform_int_distribution<std::size_t>(0, members.size() - 1)(_random)];
+        if (GiveAsMate(teamId, mate, now, lock)) continue;
+        MoveMate(teamId, _rooms[teamId], mate, now);
+    }
+    SaveChanged();
+}
+
+// A mate gives to whoever of the players online asked and has not had one from them yet.
+bool ChatRooms::GiveAsMate(const std::string& teamId, const ChatMate& mate, int now,
+                           std::unique_lock<std::mutex>& lock) {
+    std::vector<std::pair<std::string, std::string>> askers;  // id and name
+    for (const auto& [requester, request] : _rooms[teamId].lives) {
+        if (requester != mate.userId && !Contains(request.helpedMembers, mate.userId) && IsOnline(teamId, requester))
+            askers.emplace_back(requester, request.userName);
+    }
+    for (const auto& [requester, name] : askers) {
+        lock.unlock();
+        const auto gift = _teams.GiveFromMate(mate.userId, requester, LifeEarnTypes::GuildHelpRequest, false);
+        lock.lock();
+        if (!gift) continue;
+        SendHelpMessageDTO given;
+        given.senderId = mate.userId;
+        given.senderName = mate.nickname;
+        given.sentTimestamp = now;
+        given.userId = requester;
+        given.nickname = name;
+        given.waitingHelp = *gift;
+        Store(_rooms[teamId], Type::SendHelp, given);
+        Relay(teamId, Type::SendHelp, given, nullptr);
+        return true;
+    }
+    return false;
+}
+
+// Says something, asks for lives, or offers a battle-pass gift.
+void ChatRooms::MoveMate(const std::string& teamId, Room& room, const ChatMate& mate, int now) {
+    switch (std::uniform_int_distribution(0, 5)(_random)) {
+        case 0:
+            if (!room.lives.contains(mate.userId)) {
+                RequestHelpMessageDTO request;
+                request.senderId = mate.userId;
+                request.senderName = mate.nickname;
+                request.sentTimestamp = now;
+                request.totalCount = request.remainingCount = LivesAsked;
+                Store(room, Type::RequestHelp, request);
+                Relay(teamId, Type::RequestHelp, request, nullptr);
+                return;
+            }
+            [[fallthrough]];
+        case 1:
+            if (!room.offers.contains(mate.userId)) {
+                SendBattlePassHelpMessageDTO offer;
+                offer.senderId = mate.userId;
+                offer.senderName = mate.nickname;
+                offer.sentTimestamp = now;
+                offer.battlePassEndTimestamp = now + BattlePassOfferSeconds;
+                Store(room, Type::SendBattlePassHelp, offer);
+                Relay(teamId, Type::SendBattlePassHelp, offer, nullptr);
+                return;
+            }
+            [[fallthrough]];
+        default: {
+            UpdateChatMessageDTO said;
+            said.senderId = mate.userId;
+            said.senderName = mate.nickname;
+            said.sentTimestamp = now;
+            const std::size_t line = std::uniform_int_distribution<std::size_t>(0, MateLines.size() - 1)(_random);
+            said.message = Url::FormEscape(MateLines[line]);
+            Store(room, Type::UpdateChat, said);
+            Relay(teamId, Type::UpdateChat, said, nullptr);
+        }
+    }
+}
+
+}  // namespace tandix::backend

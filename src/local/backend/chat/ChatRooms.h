@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "local/backend/chat/ChatTeams.h"
+#include "platform/json/Value.h"
+#include "platform/net/Url.h"
+#include "player/network/wire/ChatRecords.h"
+
+namespace tandix::backend {
+
+/// One connection to the chat, as the rooms see it.
+class ChatPeer {
+public:
+    virtual ~ChatPeer() = default;
+    /// Sends an "update_chat" event with that cipher text. Must not block: it is called with the rooms locked.
+    virtual void Deliver(const std::string& cipherText) = 0;
+};
+
+/// The team rooms: who is online in each, what each keeps of its past, and what is relayed to whom. Every message
+/// is checked against the team state and stamped before it is stored or relayed; its sender sees it only through
+/// the acknowledgement. Safe to call from any thread.
+class ChatRooms {
+public:
+    struct Options {
+        std::string key;  // of the envelope's cipher
+        std::string iv;
+        std::function<int()> clock;  // UTC unix seconds
+        std::uint64_t seed = 0;      // of the simulated members' chatter
+    };
+
+    /// What an "update_chat" is answered with: the code, and on success the stored message.
+    struct Ack {
+        ReturnCodes code = ReturnCodes::OK;
+        std::string stored;  // cipher text; empty on failure
+
+        json::Value ToArguments() const;
+    };
+
+    static constexpr std::size_t MaxStoredTexts = 1000;  // per room; older texts are forgotten
+    static constexpr std::size_t MaxTextBytes = 4096;    // of a text as it travels, escaped
+    static constexpr int BattlePassOfferSeconds = 7 * 24 * 3600;
+
+    ChatRooms(ChatTeams& teams, Options options);
+
+    /// Reads the five enciphered values of the handshake and, when they name a member of that team, places the
+    /// peer in its room and sends it the welcome. OK, or why not.
+    ReturnCodes Join(ChatPeer& peer, const Url::Parameters& query);
+    /// Announces a member who went offline with their last connection. Nothing for a peer that never joined.
+    void Leave(ChatPeer& peer);
+    Ack Receive(ChatPeer& peer, const json::Value& arguments);
+    /// The handshake already placed the peer in its room.
+    Ack ReceiveJoin(ChatPeer& peer, const json::Value& arguments);
+
+    /// What the backend did that a room should hear of (an application: type 11), stamped and relayed to all.
+    void Announce(const std::string& teamId, ChatMessageTypes type, BaseChatMessageDTO& record);
+    /// Lets the simulated members of rooms with someone online talk, ask, give and offer when their time has come.
+    void Tick();
+
+    int OnlineCount(const std::string& teamId) const;
+
+private:
+    struct Member {
+        std::string teamId;
+        std::string userId;
+        std::string nickname;
+        int currentLevel = 0;
+        int highScore = 0;
+        bool hasLeft = false;  // left the team, or was removed, on this connection
+    };
+
+    struct Stored {
+        ChatMessageTypes type{};
+        int sentTimestamp = 0;
+        std::string data;  // the typed record's JSON text
+
+        void Fields(json::Fields& f) { f("type", type)("sentTimestamp", sentTimestamp)("data", data); }
+    };
+
+    // Saved whole after every change; the rest of the backend's state stays where it is.
+    struct Room {
+        std::vector<Stored> texts;                          // type 4, oldest first
+        std::map<std::string, UpdateHelpMessageDTO> lives;  // type 16, by requester
+        std::map<std::string, UpdateHelpMessageDTO> sagaItems;
+        std::map<std::string, UpdateBattlePassHelpMessageDTO> offers;  // type 19, by offerer
+        std::vector<std::string> gifts;                                // help ids already forwarded
+        int nextMateMove = 0;
+        bool isDirty = false;
+
+        void Fields(json::Fields& f) {
+            f("texts", texts)("lives", lives)("sagaItems", sagaItems)("offers", offers)("gifts", gifts);
+        }
+    };
+
+    static constexpr std::size_t MaxRememberedGifts = 2000;
+
+    // Both talk to the team state, so they run with the rooms unlocked.
+    void Preload(const std::string& teamId);
+    void SaveChanged();
+
+    ReturnCodes Check(const Member& member, ChatMessageTypes type, BaseChatMessageDTO& record);
+    void Store(Room& room, ChatMessageTypes type, const BaseChatMessageDTO& record);
+    void Forget(Room& room, const std::string& userId);
+    void Relay(const std::string& teamId, ChatMessageTypes type, const BaseChatMessageDTO& record,
+               const ChatPeer* except);
+    void SendWelcome(ChatPeer& peer, const Member& member);
+    std::string SealOrEmpty(ChatMessageTypes type, const BaseChatMessageDTO& record) const;
+    bool IsOnline(const std::string& teamId, const std::string& userId) const;
+    bool GiveAsMate(const std::string& teamId, const ChatMate& mate, int now, std::unique_lock<std::mutex>& lock);
+    void MoveMate(const std::string& teamId, Room& room, const ChatMate& mate, int now);
+
+    ChatTeams& _teams;
+    Options _options;
+    mutable std::mutex _mutex;
+    std::map<ChatPeer*, Member> _peers;
+    std::map<std::string, Room> _rooms;
+    std::mt19937_64 _random;
+};
+
+}  // namespace tandix::backend

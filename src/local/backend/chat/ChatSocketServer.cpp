@@ -1,0 +1,376 @@
+#include "local/backend/chat/ChatSocketServer.h"
+
+#include <atomic>
+#include <deque>
+#include <set>
+#include <thread>
+
+#include <unistd.h>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "local/backend/chat/ChatRooms.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/net/SocketIoPackets.h"
+#include "platform/runtime/Text.h"
+#include "player/network/wire/ChatRecords.h"
+
+namespace tandix::backend {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using ErrorCode = boost::system::error_code;
+using Milliseconds = std::chrono::milliseconds;
+
+// What the framing answers to a request it cannot take, as its servers word it.
+ServerResponse Refusal(int code, std::string_view message) {
+    ServerResponse response =
+        ServerResponse::Json(json::Write(json::Value::Object({{"code", code}, {"message", message}})));
+    response.status = 400;
+    return response;
+}
+
+http::request<http::empty_body> BeastRequest(const ServerRequest& request) {
+    http::request<http::empty_body> rebuilt;
+    rebuilt.method(http::verb::get);
+    rebuilt.target(request.target.query.empty() ? request.target.path
+                                                : request.target.path + "?" + request.target.query);
+    rebuilt.version(11);
+    for (const auto& [name, value] : request.headers) rebuilt.insert(name, value);
+    return rebuilt;
+}
+
+class Session;
+
+struct Shared {
+    ChatRooms& rooms;
+    ChatSocketServer::Timing timing;
+    std::set<Session*> sessions;  // network thread only
+    std::atomic<int> count = 0;
+};
+
+// One peer: the outer framing's handshake and pings, then the chat namespace. Lives as long as an operation on
+// it is pending; network thread only, but for Deliver.
+class Session final : public ChatPeer, public std::enable_shared_from_this<Session> {
+public:
+    Session(tcp::socket socket, Shared& shared, Url::Parameters query)
+        : _ws(std::move(socket)),
+          _shared(shared),
+          _query(std::move(query)),
+          _pinger(_ws.get_executor()),
+          _connectDeadline(_ws.get_executor()),
+          _sid(crypto::ToBase64Url(crypto::RandomBytes(15))) {
+        _shared.sessions.insert(this);
+        ++_shared.count;
+    }
+
+    ~Session() override {
+        _shared.sessions.erase(this);
+        --_shared.count;
+    }
+
+    void Start(const http::request<http::empty_body>& request) {
+        websocket::stream_base::timeout timeouts{};
+        timeouts.handshake_timeout = Milliseconds(_shared.timing.pingTimeout);
+        timeouts.idle_timeout = websocket::stream_base::none();
+        timeouts.keep_alive_pings = false;
+        _ws.set_option(timeouts);
+        // Past the payload a frame is refused with the code that says so; far past it, the connection is cut.
+        _ws.read_message_max(4 * ChatSocketServer::MaxPayloadBytes);
+        _ws.async_accept(request, [self = shared_from_this()](ErrorCode error) {
+            if (error) return self->End();
+            self->_isOpen = true;
+            EngineIoHandshake handshake{self->_sid, self->_shared.timing.pingInterval, self->_shared.timing.pingTimeout,
+                                        static_cast<int>(ChatSocketServer::MaxPayloadBytes)};
+            self->Write(EngineIoPacket{EngineIoPacket::Type::Open, handshake.Encode()}.Encode());
+            self->SchedulePing();
+            self->_connectDeadline.expires_after(Milliseconds(self->_shared.timing.connectTimeout));
+            self->_connectDeadline.async_wait([weak = self->weak_from_this()](ErrorCode error) {
+                if (const auto session = weak.lock(); session && !error && !session->_inChat) session->Close();
+            });
+            self->Read();
+        });
+    }
+
+    void Deliver(const std::string& cipherText) override {
+        const json::Value arguments = json::Value::Array({json::Value(cipherText)});
+        std::string frame =
+            Message(SocketIoPacket::MakeEvent(std::string(chat::NameSpace), chat::UpdateChatEvent, arguments));
+        asio::post(_ws.get_executor(), [weak = weak_from_this(), frame = std::move(frame)]() mutable {
+            if (const auto self = weak.lock(); self && self->_inChat) self->Write(std::move(frame));
+        });
+    }
+
+    void Abort() { End(); }
+
+    void Close(websocket::close_code code = websocket::close_code::normal) {
+        if (_ended || _closing) return;
+        _closing = true;
+        _closeCode = code;
+        if (_outgoing.empty()) CloseHandshake();
+    }
+
+private:
+    static std::string Message(const SocketIoPacket& packet) {
+        return EngineIoPacket{EngineIoPacket::Type::Message, packet.Encode()}.Encode();
+    }
+
+    void SchedulePing() {
+        _pinger.expires_after(Milliseconds(_shared.timing.pingInterval));
+        _pinger.async_wait([weak = weak_from_this()](ErrorCode error) {
+            const auto self = weak.lock();
+            if (!self || error) return;
+            self->_awaitingPong = true;
+            self->Write(EngineIoPacket{EngineIoPacket::Type::Ping, {}}.Encode());
+            self->_pinger.expires_after(Milliseconds(self->_shared.timing.pingTimeout));
+            self->_pinger.async_wait([weak](ErrorCode error) {
+                const auto self = weak.lock();
+                // Cancelled when the pong came; otherwise the peer is gone without a word.
+                if (self && !error && self->_awaitingPong) self->End();
+            });
+        });
+    }
+
+    void Read() {
+        _ws.async_read(_buffer, [self = shared_from_this()](ErrorCode error, std::size_t) {
+            if (error) return self->End();
+            if (self->_buffer.size() > ChatSocketServer::MaxPayloadBytes)
+                return self->Close(websocket::close_code::too_big);
+            if (!self->_ws.got_text()) return self->Close();
+            const std::string frame = beast::buffers_to_string(self->_buffer.data());
+            self->_buffer.consume(self->_buffer.size());
+            self->Handle(frame);
+            if (!self->_ended && !self->_closing) self->Read();
+        });
+    }
+
+    void Handle(const std::string& frame) {
+        const std::optional<EngineIoPacket> packet = EngineIoPacket::Decode(frame);
+        if (!packet) return Close();
+        switch (packet->type) {
+            case EngineIoPacket::Type::Pong:
+                if (!_awaitingPong) return;
+                _awaitingPong = false;
+                _pinger.cancel();
+                return SchedulePing();
+            case EngineIoPacket::Type::Message: return OnPacket(packet->data);
+            case EngineIoPacket::Type::Close: return Close();
+            case EngineIoPacket::Type::Noop: return;
+            default: return Close();
+        }
+    }
+
+    void OnPacket(const std::string& text) {
+        const std::optional<SocketIoPacket> packet = SocketIoPacket::Decode(text);
+        // The peer no longer speaks the protocol, or sends attachments, which nothing here takes.
+        using Type = SocketIoPacket::Type;
+        if (!packet || packet->type == Type::BinaryEvent || packet->type == Type::BinaryAck) return Close();
+        const bool isChat = packet->nameSpace == chat::NameSpace;
+        const bool isJoined = isChat ? _inChat : _inRoot;
+        switch (packet->type) {
+            case Type::Connect: return Connect(*packet, isChat, isJoined);
+            case Type::Disconnect:
+                if (!isJoined) return Close();
+                if (isChat) Leave();
+                _inRoot = isChat ? _inRoot : false;
+                return;
+            case Type::Event:
+                if (!isJoined) return Close();
+                if (isChat) OnChatEvent(*packet);
+                return;
+            case Type::Ack:
+                if (!isJoined) return Close();
+                return;
+            default: return Close();
+        }
+    }
+
+    void Connect(const SocketIoPacket& packet, bool isChat, bool isJoined) {
+        if (isJoined) return Close();
+        SocketIoPacket answer{SocketIoPacket::Type::Connect, packet.nameSpace};
+        answer.data = json::Value::Object({{"sid", _sid}});
+        if (packet.nameSpace == "/") {
+            _inRoot = true;
+            return Write(Message(answer));
+        }
+        if (!isChat) {
+            answer.type = SocketIoPacket::Type::ConnectError;
+            answer.data = json::Value::Object({{"message", "Invalid namespace"}});
+            return Write(Message(answer));
+        }
+        // The rooms post the welcome, so it goes out behind the answer written here.
+        _inChat = true;
+        if (const ReturnCodes code = _shared.rooms.Join(*this, _query); code != ReturnCodes::OK) {
+            _inChat = false;
+            answer.type = SocketIoPacket::Type::ConnectError;
+            answer.data = json::Value::Object(
+                {{"message", ToString(code)}, {"data", json::Value::Object({{"code", static_cast<int>(code)}})}});
+        }
+        _connectDeadline.cancel();
+        Write(Message(answer));
+    }
+
+    void OnChatEvent(const SocketIoPacket& packet) {
+        const std::string name = packet.EventName();
+        ChatRooms::Ack ack;
+        if (name == chat::UpdateChatEvent) {
+            ack = _shared.rooms.Receive(*this, packet.EventArguments());
+        } else if (name == chat::JoinChatEvent) {
+            ack = _shared.rooms.ReceiveJoin(*this, packet.EventArguments());
+        } else {
+            return;  // nobody listens for it
+        }
+        if (packet.id)
+            Write(Message(SocketIoPacket::MakeAck(std::string(chat::NameSpace), *packet.id, ack.ToArguments())));
+    }
+
+    void Leave() {
+        if (!_inChat) return;
+        _inChat = false;
+        _shared.rooms.Leave(*this);
+    }
+
+    void Write(std::string frame) {
+        if (_ended || !_isOpen) return;
+        _outgoing.push_back(std::move(frame));
+        if (_outgoing.size() == 1 && !_writing) WriteNext();
+    }
+
+    void WriteNext() {
+        _writing = true;
+        _ws.text(true);
+        _ws.async_write(asio::buffer(_outgoing.front()), [self = shared_from_this()](ErrorCode error, std::size_t) {
+            self->_writing = false;
+            if (error) return self->End();
+            self->_outgoing.pop_front();
+            if (!self->_outgoing.empty()) return self->WriteNext();
+            if (self->_closing) self->CloseHandshake();
+        });
+    }
+
+    void CloseHandshake() {
+        Leave();
+        if (!_isOpen) return End();
+        _ws.async_close(_closeCode, [self = shared_from_this()](ErrorCode) { self->End(); });
+    }
+
+    void End() {
+        if (_ended) return;
+        _ended = true;
+        Leave();
+        ErrorCode ignored;
+        _pinger.cancel();
+        _connectDeadline.cancel();
+        beast::get_lowest_layer(_ws).close(ignored);
+    }
+
+    websocket::stream<tcp::socket> _ws;
+    Shared& _shared;
+    Url::Parameters _query;
+    asio::steady_timer _pinger;
+    asio::steady_timer _connectDeadline;
+    std::string _sid;
+    beast::flat_buffer _buffer;
+    std::deque<std::string> _outgoing;
+    bool _writing = false;
+    bool _isOpen = false;
+    bool _inRoot = false;
+    bool _inChat = false;
+    bool _awaitingPong = false;
+    bool _closing = false;
+    bool _ended = false;
+    websocket::close_code _closeCode = websocket::close_code::normal;
+};
+
+}  // namespace
+
+struct ChatSocketServer::Network {
+    Network(ChatRooms& rooms, Timing timing) : shared{rooms, timing}, ticker(context) {
+        Tick();
+        thread = std::thread([this] { context.run(); });
+    }
+
+    ~Network() {
+        asio::post(context, [this] {
+            for (Session* session : std::vector<Session*>(shared.sessions.begin(), shared.sessions.end()))
+                session->Abort();
+            ticker.cancel();
+            work.reset();
+        });
+        thread.join();
+    }
+
+    void Tick() {
+        ticker.expires_after(Milliseconds(shared.timing.tickInterval));
+        ticker.async_wait([this](ErrorCode error) {
+            if (error) return;
+            shared.rooms.Tick();
+            Tick();
+        });
+    }
+
+    void Take(int socket, const http::request<http::empty_body>& request, Url::Parameters query) {
+        if (shared.sessions.size() >= MaxConnections) {
+            ::close(socket);
+            return;
+        }
+        tcp::socket peer(context);
+        ErrorCode error;
+        peer.assign(tcp::v4(), socket, error);
+        if (error) {
+            ::close(socket);
+            return;
+        }
+        std::make_shared<Session>(std::move(peer), shared, std::move(query))->Start(request);
+    }
+
+    Shared shared;
+    asio::io_context context{1};
+    asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
+    asio::steady_timer ticker;
+    std::thread thread;
+};
+
+ChatSocketServer::ChatSocketServer(ChatRooms& rooms) : ChatSocketServer(rooms, Timing{}) {}
+
+ChatSocketServer::ChatSocketServer(ChatRooms& rooms, Timing timing)
+    : _network(std::make_unique<Network>(rooms, timing)) {}
+
+ChatSocketServer::~ChatSocketServer() = default;
+
+ServerResponse ChatSocketServer::Answer(const ServerRequest& request) {
+    const Url& target = request.target;
+    if (target.Parameter("EIO").value_or("") != "4") return Refusal(5, "Unsupported protocol version");
+    if (target.Parameter("transport").value_or("") != "websocket") return Refusal(0, "Transport unknown");
+    if (!text::Contains(text::ToLower(request.Header("upgrade")), "websocket")) return Refusal(3, "Bad request");
+
+    // The framing's own parameters are not the caller's.
+    Url::Parameters query;
+    for (const auto& [name, value] : target.parameters) {
+        if (name != "EIO" && name != "transport" && name != "t" && name != "sid") query.emplace_back(name, value);
+    }
+    ServerResponse response;
+    response.takeOver = [network = _network.get(), upgrade = BeastRequest(request),
+                         query = std::move(query)](int socket) mutable {
+        asio::post(network->context, [network, socket, upgrade = std::move(upgrade), query = std::move(query)] {
+            network->Take(socket, upgrade, query);
+        });
+    };
+    return response;
+}
+
+int ChatSocketServer::ConnectionCount() const {
+    return _network->shared.count;
+}
+
+}  // namespace tandix::backend

@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "guild/chat/ChatClientTest.h"
+#include "guild/chat/NodePeer.h"
+
+namespace tandix {
+namespace {
+
+using testing::ElementsAre;
+
+class ChatPeersTest : public ChatClientTest {
+protected:
+    void SetUp() override {
+        if (!NodePeer::IsWanted()) GTEST_SKIP() << "run by CTest's Peers tests, once npm has installed the peers";
+    }
+};
+
+TEST_F(ChatPeersTest, OurClientTalksToTheRegistrysServerAndCreditsAGiftOnceWhateverItSends) {
+    NodePeer peer({"tests/peers/real-server.mjs", std::string(Key), std::string(Iv)});
+    const std::string line = peer.ReadLine();
+    ASSERT_TRUE(line.starts_with("PORT ")) << line;
+    ServeAt(std::stoi(line.substr(5)));
+
+    ChatController& ann = Member("ann");
+    ann.ConnectToChatServer("team", "ann", "Ann", 7, 70);
+    ASSERT_TRUE(Until([&] { return heard["ann"].histories.size() == 1; }));
+    EXPECT_THAT(heard["ann"].gifts, ElementsAre("gift-1"));
+    ASSERT_EQ(ann.GetChatHistory().size(), 1u) << "the gift is raised, not kept";
+
+    const auto history = [&] { return heard["ann"].histories.size(); };
+    for (const char* text : {"ack as text", "ack refused", "ack bare", "plain"}) Say(ann, "ann", text);
+    ASSERT_TRUE(Until([&] { return heard["ann"].Texts().size() == 2; }));
+    Until([] { return false; }, 0.3f);
+    EXPECT_THAT(heard["ann"].Texts(), ElementsAre("ack as text", "plain"));
+
+    // Each of these ends the connection; the client comes back, and the welcome's gift is not credited again.
+    std::size_t expected = history();
+    for (const char* trouble : {"drop me", "send garbage", "send huge"}) {
+        Say(ann, "ann", trouble);
+        ASSERT_TRUE(Until([&] { return history() == expected + 1; }, 30)) << trouble;
+        expected = history();
+        EXPECT_TRUE(ann.IsConnectedToChatServer()) << trouble;
+    }
+    EXPECT_EQ(heard["ann"].reconnects, 3);
+    EXPECT_THAT(heard["ann"].gifts, ElementsAre("gift-1"));
+
+    ann.JoinToChatServer("team", "ann", "Ann");
+    ASSERT_TRUE(Until([&] { return heard["ann"].joins == 1; }));
+    EXPECT_THAT(heard["ann"].gifts, ElementsAre("gift-1"));
+}
+
+TEST_F(ChatPeersTest, TheRegistrysClientTalksToOurServerAndBadPeersAreAnsweredAsTheProtocolSays) {
+    backend::MemoryChatTeams teams;
+    for (const char* user : {"ann", "bob"}) teams.Add("team", user);
+    ChatServerFixture server(teams);
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.Port());
+
+    NodePeer peer({"tests/peers/real-client.mjs", url, std::string(Key), std::string(Iv)});
+    std::string printed;
+    EXPECT_EQ(peer.Finish(printed), 0) << printed;
+    EXPECT_THAT(printed, testing::HasSubstr("all passed"));
+}
+
+}  // namespace
+}  // namespace tandix

@@ -1,0 +1,382 @@
+#include "local/backend/chat/ChatRooms.h"
+
+#include <gmock/gmock.h>
+
+#include "local/backend/chat/MemoryChatTeams.h"
+#include "platform/crypto/Crypto.h"
+
+namespace tandix::backend {
+namespace {
+
+using Type = ChatMessageTypes;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view Key = "0123456789abcdefFEDCBA98";
+constexpr std::string_view Iv = "iv-bytes";
+constexpr int Start = 1767614400;
+
+std::string Encipher(std::string_view text) {
+    return crypto::ToBase64(*crypto::Encrypt(crypto::Algorithm::TripleDesCbc, text, Key, Iv));
+}
+
+struct Received {
+    Type type{};
+    json::Value record;
+};
+
+Received Open(const std::string& cipher) {
+    const auto envelope = chat::Unseal(cipher, Key, Iv);
+    EXPECT_TRUE(envelope) << cipher;
+    if (!envelope) return {};
+    return {envelope->messageType, json::Parse(envelope->messageData).value_or(json::Value())};
+}
+
+class FakePeer : public ChatPeer {
+public:
+    void Deliver(const std::string& cipherText) override { delivered.push_back(cipherText); }
+
+    std::vector<Received> Take() {
+        std::vector<Received> messages;
+        for (const std::string& cipher : delivered) messages.push_back(Open(cipher));
+        delivered.clear();
+        return messages;
+    }
+    std::vector<Type> TakeTypes() {
+        std::vector<Type> types;
+        for (const Received& message : Take()) types.push_back(message.type);
+        return types;
+    }
+
+    std::vector<std::string> delivered;
+};
+
+class ChatRoomsTest : public testing::Test {
+protected:
+    ChatRoomsTest() {
+        teams.Add("team", "leader", ChatRole::Leader);
+        teams.Add("team", "co", ChatRole::CoLeader);
+        teams.Add("team", "ann");
+        teams.Add("team", "bob");
+        teams.Add("other", "eve");
+    }
+
+    static Url::Parameters Query(const std::string& team, const std::string& user, int level = 12) {
+        return {{"roomId", Encipher(team)},
+                {"userId", Encipher(user)},
+                {"nickname", Encipher("Nick " + user)},
+                {"currentLevel", Encipher(std::to_string(level))},
+                {"highScore", Encipher("345")}};
+    }
+
+    FakePeer& Join(const std::string& user, const std::string& team = "team") {
+        FakePeer& peer = peers[user];
+        EXPECT_EQ(rooms.Join(peer, Query(team, user)), ReturnCodes::OK);
+        return peer;
+    }
+
+    template <class Record>
+    ChatRooms::Ack Send(const std::string& user, Type type, Record record) {
+        if (record.senderId.empty()) record.senderId = user;
+        const auto cipher = chat::Seal(chat::Wrap(type, record), Key, Iv);
+        return rooms.Receive(peers[user], json::Value::Array({*cipher}));
+    }
+
+    ChatRooms::Ack Say(const std::string& user, const std::string& text) {
+        UpdateChatMessageDTO message;
+        message.message = Url::FormEscape(text);
+        return Send(user, Type::UpdateChat, message);
+    }
+
+    void TakeAll() {
+        for (auto& [name, peer] : peers) peer.Take();
+    }
+
+    MemoryChatTeams teams;
+    int now = Start;
+    ChatRooms rooms{teams, {std::string(Key), std::string(Iv), [this] { return now; }, 7}};
+    std::map<std::string, FakePeer> peers;
+};
+
+TEST_F(ChatRoomsTest, AHandshakeMustNameAMemberInValuesEncipheredWithTheKey) {
+    FakePeer peer;
+    auto query = Query("team", "ann");
+    EXPECT_EQ(rooms.Join(peer, {}), ReturnCodes::MissingChatConnectionQuery);
+    struct Case {
+        std::size_t field;
+        std::string value;
+        ReturnCodes expected;
+    };
+    const std::vector<Case> cases = {
+        {0, "", ReturnCodes::MissingChatRoomId},
+        {0, "bm90IGVuY2lwaGVyZWQ=", ReturnCodes::InvalidChatRoomId},
+        {1, "", ReturnCodes::MissingChatUserId},
+        {1, "%%%", ReturnCodes::InvalidChatUserId},
+        {1, crypto::ToBase64(*crypto::Encrypt(crypto::Algorithm::TripleDesCbc, "ann", "another key of 24 bytes!", Iv)),
+         ReturnCodes::InvalidChatUserId},
+        {2, "", ReturnCodes::MissingChatNickname},
+        {1, Encipher("mallory"), ReturnCodes::NotJoinedChatRoom},
+        {0, Encipher("other"), ReturnCodes::NotJoinedChatRoom},
+    };
+    for (const Case& fault : cases) {
+        auto broken = query;
+        broken[fault.field].second = fault.value;
+        EXPECT_EQ(rooms.Join(peer, broken), fault.expected) << fault.field << " " << fault.value;
+    }
+    EXPECT_THAT(peer.delivered, IsEmpty());
+    EXPECT_EQ(rooms.OnlineCount("team"), 0);
+}
+
+TEST_F(ChatRoomsTest, EveryConnectionIsWelcomedAndTheOthersHearOfANewMemberOnline) {
+    FakePeer& ann = Join("ann");
+    const auto welcome = ann.Take();
+    ASSERT_EQ(welcome.size(), 1u);
+    EXPECT_EQ(welcome[0].type, Type::WelcomeChat);
+    EXPECT_EQ(welcome[0].record["onlineUserCount"].AsInt(), 1);
+    EXPECT_TRUE(welcome[0].record["chatHistory"].IsArray());
+    EXPECT_TRUE(welcome[0].record["helpHistory"].IsArray());
+
+    FakePeer& bob = Join("bob");
+    EXPECT_EQ(bob.Take().at(0).record["onlineUserCount"].AsInt(), 2);
+    const auto joined = ann.Take();
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_EQ(joined[0].type, Type::JoinChat);
+    EXPECT_EQ(joined[0].record["userId"].AsText(), "bob");
+    EXPECT_EQ(joined[0].record["currentLevel"].AsInt(), 12);
+
+    // A second device of the same member is not a new member online.
+    FakePeer second;
+    ASSERT_EQ(rooms.Join(second, Query("team", "bob")), ReturnCodes::OK);
+    EXPECT_EQ(Open(second.delivered.at(0)).record["onlineUserCount"].AsInt(), 2);
+    EXPECT_THAT(ann.Take(), IsEmpty());
+    rooms.Leave(second);
+    EXPECT_THAT(ann.Take(), IsEmpty());
+    rooms.Leave(bob);
+    EXPECT_THAT(ann.TakeTypes(), ElementsAre(Type::LeaveChat));
+}
+
+TEST_F(ChatRoomsTest, AMessageIsStampedAcknowledgedToItsSenderAndRelayedToTheOthersOnly) {
+    Join("ann");
+    Join("bob");
+    TakeAll();
+    now += 30;
+    UpdateChatMessageDTO message;
+    message.message = "hello+team";
+    message.senderName = "Someone Else";
+    message.sentTimestamp = 5;
+    const ChatRooms::Ack ack = Send("ann", Type::UpdateChat, message);
+
+    ASSERT_EQ(ack.code, ReturnCodes::OK);
+    const Received stored = Open(ack.stored);
+    EXPECT_EQ(stored.type, Type::UpdateChat);
+    EXPECT_EQ(stored.record["sentTimestamp"].AsInt(), Start + 30);
+    EXPECT_EQ(stored.record["senderName"].AsText(), "Nick ann");
+    EXPECT_EQ(stored.record["message"].AsText(), "hello+team");
+    EXPECT_EQ(json::Write(ack.ToArguments().At(0)), "0");
+
+    EXPECT_THAT(peers["ann"].delivered, IsEmpty());
+    ASSERT_EQ(peers["bob"].delivered.size(), 1u);
+    EXPECT_EQ(peers["bob"].delivered[0], ack.stored);
+}
+
+TEST_F(ChatRoomsTest, AWelcomeHoldsTextsAndOpenRequestsAndOffersButNoGifts) {
+    Join("ann");
+    Join("bob");
+    Say("ann", "first");
+    RequestHelpMessageDTO request;
+    request.totalCount = request.remainingCount = 5;
+    ASSERT_EQ(Send("bob", Type::RequestHelp, request).code, ReturnCodes::OK);
+    ASSERT_EQ(Send("ann", Type::RequestSagaMapHelp, request).code, ReturnCodes::OK);
+    SendHelpMessageDTO gift;
+    gift.userId = "bob";
+    gift.waitingHelp = teams.Give("ann", "bob");
+    ASSERT_EQ(Send("ann", Type::SendHelp, gift).code, ReturnCodes::OK);
+    SendBattlePassHelpMessageDTO offer;
+    offer.senderId = "leader";
+    offer.battlePassEndTimestamp = now + 3600;
+    rooms.Announce("team", Type::SendBattlePassHelp, offer);
+    JoinGuildMessageDTO joined;
+    ASSERT_EQ(Send("ann", Type::JoinGuild, joined).code, ReturnCodes::OK);
+
+    FakePeer& co = Join("co");
+    const Received welcome = co.Take().at(0);
+    std::vector<int> types;
+    for (const json::Value& entry : welcome.record["chatHistory"].Items())
+        types.push_back(entry["messageType"].AsInt());
+    EXPECT_THAT(types, testing::UnorderedElementsAre(4, 16, 25, 19));
+    for (const json::Value& entry : welcome.record["chatHistory"].Items()) {
+        if (entry["messageType"].AsInt() != 16) continue;
+        const json::Value state = json::Parse(entry["messageData"].AsText()).value();
+        EXPECT_EQ(state["userId"].AsText(), "bob");
+        EXPECT_EQ(state["remainingCount"].AsInt(), 4);
+        EXPECT_EQ(json::Write(state["helpedMembers"]), R"(["ann"])");
+    }
+}
+
+TEST_F(ChatRoomsTest, ARestartedServerStillHasTheRoomsPast) {
+    Join("ann");
+    Say("ann", "before the restart");
+    RequestHelpMessageDTO request;
+    Send("ann", Type::RequestHelp, request);
+
+    ChatRooms restarted{teams, {std::string(Key), std::string(Iv), [this] { return now; }, 7}};
+    FakePeer bob;
+    ASSERT_EQ(restarted.Join(bob, Query("team", "bob")), ReturnCodes::OK);
+    const Received welcome = bob.Take().at(0);
+    ASSERT_EQ(welcome.record["chatHistory"].Size(), 2u);
+    const json::Value text = json::Parse(welcome.record["chatHistory"].At(0)["messageData"].AsText()).value();
+    EXPECT_EQ(Url::FormUnescape(text["message"].AsText()), "before the restart");
+    EXPECT_EQ(welcome.record["chatHistory"].At(1)["messageType"].AsInt(), 16);
+}
+
+TEST_F(ChatRoomsTest, WhatTheServerCannotCheckIsRefusedAndNotRelayed) {
+    Join("ann");
+    Join("bob");
+    TakeAll();
+    SendHelpMessageDTO gift;
+    gift.userId = "bob";
+    gift.waitingHelp = teams.Give("ann", "bob");
+    SendHelpMessageDTO forged = gift;
+    forged.waitingHelp.helpId = "made-up";
+    SendHelpMessageDTO toSelf = gift;
+    toSelf.userId = "ann";
+    UpdateChatMessageDTO asBob;
+    asBob.senderId = "bob";
+    asBob.message = "hi";
+    UpdateChatMessageDTO empty;
+    UpdateHelpMessageDTO state;
+    ClaimBattlePassHelpMessageDTO claimNothing;
+    claimNothing.userId = "leader";
+
+    EXPECT_EQ(Send("ann", Type::UpdateChat, asBob).code, ReturnCodes::InvalidChatUserId);
+    EXPECT_EQ(Send("ann", Type::UpdateChat, empty).code, ReturnCodes::InvalidChatMessageData);
+    EXPECT_EQ(Send("ann", Type::SendHelp, forged).code, ReturnCodes::InvalidChatMessageData);
+    EXPECT_EQ(Send("ann", Type::SendHelp, toSelf).code, ReturnCodes::InvalidChatUserId);
+    EXPECT_EQ(Send("ann", Type::SendHelp, gift).code, ReturnCodes::OK);
+    EXPECT_EQ(Send("ann", Type::SendHelp, gift).code, ReturnCodes::InvalidChatMessageData) << "forwarded twice";
+    EXPECT_EQ(Send("ann", Type::ClaimBattlePassHelp, claimNothing).code, ReturnCodes::InvalidChatMessageData);
+    for (const Type serverOnly : {Type::WelcomeChat, Type::JoinChat, Type::LeaveChat, Type::ApplyGuild,
+                                  Type::RejectApplyGuild, Type::UpdateHelp, Type::SendBattlePassHelp,
+                                  Type::UpdateBattlePassHelp, Type::UpdateSagaMapHelp, static_cast<Type>(21)}) {
+        EXPECT_EQ(Send("ann", serverOnly, state).code, ReturnCodes::InvalidChatMessageType)
+            << static_cast<int>(serverOnly);
+    }
+
+    const auto raw = [&](json::Value arguments) { return rooms.Receive(peers["ann"], arguments).code; };
+    EXPECT_EQ(raw(json::Value::Array()), ReturnCodes::MissingChatMessageData);
+    EXPECT_EQ(raw(json::Value::Array({42})), ReturnCodes::MissingChatMessageData);
+    EXPECT_EQ(raw(json::Value::Array({"not base64 !"})), ReturnCodes::InvalidChatMessageData);
+    EXPECT_EQ(raw(json::Value::Array({Encipher("not json")})), ReturnCodes::InvalidChatMessageData);
+    EXPECT_EQ(raw(json::Value::Array({Encipher(R"({"messageType":4,"messageData":"[1]"})")})),
+              ReturnCodes::InvalidChatMessageData);
+    const std::string longText(ChatRooms::MaxTextBytes + 1, 'a');
+    EXPECT_EQ(Say("ann", longText).code, ReturnCodes::InvalidChatMessageData);
+
+    EXPECT_EQ(raw(json::Value::Array({Encipher("{}")})), ReturnCodes::MissingChatMessageType);
+    FakePeer stranger;
+    UpdateChatMessageDTO fromStranger;
+    fromStranger.senderId = "ann";
+    fromStranger.message = "hi";
+    const auto sealed = chat::Seal(chat::Wrap(Type::UpdateChat, fromStranger), Key, Iv);
+    EXPECT_EQ(rooms.Receive(stranger, json::Value::Array({*sealed})).code, ReturnCodes::NotJoinedChatRoom);
+    EXPECT_EQ(Say("ann", "fine").code, ReturnCodes::OK);
+    // Only the one good gift and the one good text reached bob.
+    EXPECT_THAT(peers["bob"].TakeTypes(), ElementsAre(Type::SendHelp, Type::UpdateChat));
+}
+
+TEST_F(ChatRoomsTest, OnlyLeadersRuleTheTeam) {
+    for (const char* user : {"leader", "co", "ann", "bob"}) Join(user);
+    TakeAll();
+    KickGuildMemberMessageDTO kick;
+    kick.kickUserId = "bob";
+    PromoteGuildMemberMessageDTO promote;
+    promote.promoteUserId = "ann";
+    DemoteGuildMemberMessageDTO demote;
+    demote.demoteUserId = "co";
+    UpdateGuildMessageDTO update;
+    AcceptApplyGuildMessageDTO accept;
+    accept.userId = "newcomer";
+
+    struct Case {
+        std::string sender;
+        std::function<ChatRooms::Ack()> send;
+        ReturnCodes expected;
+    };
+    const std::vector<Case> cases = {
+        {"ann", [&] { return Send("ann", Type::KickFromGuild, kick); }, ReturnCodes::InvalidChatUserId},
+        {"ann", [&] { return Send("ann", Type::PromoteInGuild, promote); }, ReturnCodes::InvalidChatUserId},
+        {"ann", [&] { return Send("ann", Type::DemoteInGuild, demote); }, ReturnCodes::InvalidChatUserId},
+        {"ann", [&] { return Send("ann", Type::UpdateGuild, update); }, ReturnCodes::InvalidChatUserId},
+        {"ann", [&] { return Send("ann", Type::AcceptApplyGuild, accept); }, ReturnCodes::InvalidChatUserId},
+        {"co", [&] { return Send("co", Type::PromoteInGuild, promote); }, ReturnCodes::InvalidChatUserId},
+        {"co", [&] { return Send("co", Type::DemoteInGuild, demote); }, ReturnCodes::InvalidChatUserId},
+        {"co", [&] { return Send("co", Type::UpdateGuild, update); }, ReturnCodes::OK},
+        {"co", [&] { return Send("co", Type::AcceptApplyGuild, accept); }, ReturnCodes::OK},
+        {"leader", [&] { return Send("leader", Type::PromoteInGuild, promote); }, ReturnCodes::OK},
+        {"leader", [&] { return Send("leader", Type::DemoteInGuild, demote); }, ReturnCodes::OK},
+    };
+    for (const Case& attempt : cases) {
+        EXPECT_EQ(attempt.send().code, attempt.expected) << attempt.sender;
+        const std::size_t heard = peers["bob"].Take().size();
+        EXPECT_EQ(heard, attempt.expected == ReturnCodes::OK ? 1u : 0u) << attempt.sender;
+    }
+}
+
+TEST_F(ChatRoomsTest, LeavingAndKickingAreAnsweredAfterTheTeamLetThePlayerGo) {
+    for (const char* user : {"leader", "ann", "bob"}) Join(user);
+    TakeAll();
+    RequestHelpMessageDTO request;
+    Send("bob", Type::RequestHelp, request);
+
+    // The backend removes the member first; the chat message follows.
+    teams.Remove("team", "ann");
+    EXPECT_EQ(Send("ann", Type::LeaveGuild, LeaveGuildMessageDTO{}).code, ReturnCodes::OK);
+    EXPECT_EQ(Say("ann", "still here?").code, ReturnCodes::NotJoinedChatRoom);
+
+    teams.Remove("team", "bob");
+    KickGuildMemberMessageDTO kick;
+    kick.kickUserId = "bob";
+    EXPECT_EQ(Send("leader", Type::KickFromGuild, kick).code, ReturnCodes::OK);
+    EXPECT_THAT(peers["bob"].TakeTypes(), testing::Contains(Type::KickFromGuild));
+    EXPECT_EQ(Say("bob", "let me back").code, ReturnCodes::NotJoinedChatRoom);
+
+    // Their open request went with them.
+    teams.Add("team", "co", ChatRole::CoLeader);
+    FakePeer& co = Join("co");
+    EXPECT_THAT(co.Take().at(0).record["chatHistory"].Items(), IsEmpty());
+}
+
+TEST_F(ChatRoomsTest, SimulatedMatesTalkAskOfferAndGiveToWhoAsked) {
+    teams.Add("team", "sim-1", ChatRole::Member, true);
+    teams.Add("team", "sim-2", ChatRole::Member, true);
+    FakePeer& ann = Join("ann");
+    ann.Take();
+    RequestHelpMessageDTO request;
+    request.totalCount = 5;
+    Send("ann", Type::RequestHelp, request);
+
+    std::map<Type, int> seen;
+    for (int minute = 0; minute < 120; ++minute) {
+        now += 60;
+        rooms.Tick();
+        for (const Received& message : ann.Take()) {
+            ++seen[message.type];
+            EXPECT_TRUE(message.record["senderId"].AsText().starts_with("sim-"));
+            if (message.type == Type::SendHelp) EXPECT_EQ(message.record["userId"].AsText(), "ann");
+        }
+    }
+    EXPECT_GT(seen[Type::UpdateChat], 0);
+    EXPECT_GT(seen[Type::RequestHelp], 0);
+    EXPECT_GT(seen[Type::SendBattlePassHelp], 0);
+    // Each mate gives once to a request.
+    EXPECT_EQ(seen[Type::SendHelp], 2);
+    EXPECT_EQ(teams.Gifts().size(), 2u);
+
+    rooms.Leave(ann);
+    now += 3600;
+    rooms.Tick();
+    EXPECT_THAT(ann.delivered, IsEmpty()) << "nobody is online to hear them";
+}
+
+}  // namespace
+}  // namespace tandix::backend

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+
+#include "local/backend/chat/ChatTeams.h"
+
+namespace tandix::backend {
+
+/// Teams kept in memory, for tests of the chat alone.
+class MemoryChatTeams final : public ChatTeams {
+public:
+    struct Gift {
+        std::string receiverId;
+        WaitingHelpDTO help;
+    };
+
+    void Add(const std::string& teamId, const std::string& userId, ChatRole role = ChatRole::Member,
+             bool isSimulated = false) {
+        const std::scoped_lock lock(_mutex);
+        _members[teamId][userId] = {userId, "name of " + userId, role, isSimulated};
+    }
+    void Remove(const std::string& teamId, const std::string& userId) {
+        const std::scoped_lock lock(_mutex);
+        _members[teamId].erase(userId);
+    }
+    /// What the backend's answer to a help request would have stored.
+    WaitingHelpDTO Give(const std::string& senderId, const std::string& receiverId) {
+        const std::scoped_lock lock(_mutex);
+        WaitingHelpDTO help{LifeEarnTypes::GuildHelpRequest,
+                            "help-" + std::to_string(++_lastHelp),
+                            senderId,
+                            "name of " + senderId,
+                            1,
+                            1};
+        _gifts.push_back({receiverId, help});
+        return help;
+    }
+    std::vector<Gift> Gifts() const {
+        const std::scoped_lock lock(_mutex);
+        return _gifts;
+    }
+
+    ChatRole RoleOf(std::string_view teamId, std::string_view userId) override {
+        const std::scoped_lock lock(_mutex);
+        const auto team = _members.find(std::string(teamId));
+        if (team == _members.end()) return ChatRole::None;
+        const auto member = team->second.find(std::string(userId));
+        return member == team->second.end() ? ChatRole::None : member->second.role;
+    }
+    std::vector<ChatMate> Members(std::string_view teamId) override {
+        const std::scoped_lock lock(_mutex);
+        std::vector<ChatMate> members;
+        for (const auto& [id, mate] : _members[std::string(teamId)]) members.push_back(mate);
+        return members;
+    }
+    bool HoldsGift(std::string_view receiverId, const WaitingHelpDTO& gift, std::string_view senderId) override {
+        const std::scoped_lock lock(_mutex);
+        for (const Gift& held : _gifts) {
+            if (held.receiverId == receiverId && held.help.helpId == gift.helpId && held.help.senderId == senderId)
+                return true;
+        }
+        return false;
+    }
+    std::optional<WaitingHelpDTO> GiveFromMate(std::string_view mateId, std::string_view receiverId, LifeEarnTypes,
+                                               bool) override {
+        return Give(std::string(mateId), std::string(receiverId));
+    }
+
+    std::optional<json::Value> LoadRoom(std::string_view teamId) override {
+        const std::scoped_lock lock(_mutex);
+        const auto found = _rooms.find(std::string(teamId));
+        return found == _rooms.end() ? std::nullopt : std::optional(found->second);
+    }
+    void SaveRoom(std::string_view teamId, const json::Value& room) override {
+        const std::scoped_lock lock(_mutex);
+        _rooms[std::string(teamId)] = room;
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::map<std::string, json::Value> _rooms;
+    std::map<std::string, std::map<std::string, ChatMate>> _members;
+    std::vector<Gift> _gifts;
+    int _lastHelp = 0;
+};
+
+}  // namespace tandix::backend
