@@ -1,5 +1,6 @@
 #include "guild/GuildController.h"
 
+#include "core/Shorthands.h"
 #include "core/time/TimeController.h"
 #include "guild/SyncGate.h"
 #include "guild/star_chest/GuildStarChestController.h"
@@ -147,7 +148,36 @@ TEST_F(GuildControllerTest, EveryBadAnswerOnATeamEndpointEndsInOneCompletionAndG
          [](auto& codes) {
              Guilds().GetSuggestedGuilds({Unowned, [&codes](ReturnCodes code, const auto&) { codes.push_back(code); }});
          }},
+        {"/guild/searchAppropriateGuilds",
+         [](auto& codes) {
+             Guilds().SearchGuilds("Happy",
+                                   {Unowned, [&codes](ReturnCodes code, const auto&) { codes.push_back(code); }});
+         }},
+        {"/guild/getGuild", [&](auto& codes) { Guilds().GetGuild(team, Into<GuildInfoDTO>(codes)); }},
         {"/guild/joinGuild", [&](auto& codes) { Guilds().JoinGuild(team, Into<GuildInfoDTO>(codes)); }},
+        {"/guild/updateGuild",
+         [&](auto& codes) {
+             Guilds().UpdateGuild(team, "New Name", "", -1, -1,
+                                  {Unowned, [&codes](ReturnCodes c) { codes.push_back(c); }});
+         }},
+        {"/guild/promoteGuildMember",
+         [&](auto& codes) {
+             Guilds().PromoteGuildMember("x", team, {Unowned, [&codes](ReturnCodes c) { codes.push_back(c); }});
+         }},
+        {"/guild/demoteGuildMember",
+         [&](auto& codes) {
+             Guilds().DemoteGuildMember("x", team, {Unowned, [&codes](ReturnCodes c) { codes.push_back(c); }});
+         }},
+        {"/guild/acceptApplyGuild",
+         [&](auto& codes) { Guilds().AcceptApplyGuild("x", team, Into<AcceptApplyGuildResponseDTO>(codes)); }},
+        {"/guild/rejectApplyGuild",
+         [&](auto& codes) { Guilds().RejectApplyGuild("x", team, Into<RejectApplyGuildResponseDTO>(codes)); }},
+        {"/guild/claimGuildBattlePassHelp",
+         [&](auto& codes) {
+             Guilds().OnGuildBattlePassHelpClaim.Add(
+                 {Unowned, [&codes](ReturnCodes c, const std::string&) { codes.push_back(c); }});
+             Guilds().ClaimGuildBattlePassHelp("someone");
+         }},
         {"/guild/createGuild",
          [&](auto& codes) { Guilds().CreateGuild("Faulty Team", "", 0, 1, 1, Into<GuildInfoDTO>(codes)); }},
         {"/guild/leaveGuild",
@@ -202,14 +232,31 @@ TEST_F(GuildControllerTest, EveryBadAnswerOnATeamEndpointEndsInOneCompletionAndG
             Do(fmt::format("fault {} off", operation.path));
             EXPECT_THAT(codes, testing::ElementsAre(code)) << operation.path << " " << fault;
             Guilds().OnGuildHelpSend.Clear();
+            Guilds().OnGuildBattlePassHelpClaim.Clear();
         }
     }
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(Player().GetGuildData().guildId, team);
     EXPECT_EQ(Player().GetGuildSendHelpCount(), 4);  // an answer that never came resets nothing
+    EXPECT_EQ(Player().GetGuildClaimBattlePassHelpCount(), 0);
     ASSERT_TRUE(Controllers().GuildTournamentController->IsUserJoinedGuildTournament());
     EXPECT_EQ(Player().GetGuildTournamentStarAmountDelta(), 4 * 7);  // the stars wait for a report that arrives
     EXPECT_TRUE(Player().GetAppliedGuilds().empty());
+}
+
+TEST_F(GuildControllerTest, TakesTheSendCountFromEveryAnswerThatCame) {
+    Start();
+    ASSERT_EQ(Join(OpenTeam()), ReturnCodes::OK);
+    Player().SetGuildSendHelpCount(4);
+    Guilds().SendGuildHelp("nobody who asked", 4);
+    Do("wait 0.5");
+    EXPECT_EQ(Player().GetGuildSendHelpCount(), 0);  // the backend's count of a fresh window
+
+    Player().SetGuildSendHelpCount(4);
+    Do("fault /guild/sendGuildHelp code 8");
+    Guilds().SendGuildHelp("nobody who asked", 4);
+    Do("wait 0.5\nfault /guild/sendGuildHelp off");
+    EXPECT_EQ(Player().GetGuildSendHelpCount(), 0);
 }
 
 TEST_F(GuildControllerTest, AsksForLivesOnceACooldownAndLetsMatesSendThem) {
@@ -265,6 +312,15 @@ TEST_F(GuildControllerTest, FillsAStarChestWithTheStarsOfLevelsAndHandsTheShareO
     EXPECT_GT(handedOver[0].InfiniteLifeRewardMinutes, 0);
     EXPECT_FALSE(Player().GetLastClaimedGuildStarChestId().empty());
     Do("until popup ChestRewardPopup");
+
+    // Opening the chest grants it, after telling the counters to hold still.
+    const int gold = Gold();
+    std::vector<int> goldWhenOpened;
+    chest.OnGuildStarChestRewardChestOpen.Add({Unowned, [&](const ItemRewards&) { goldWhenOpened.push_back(Gold()); }});
+    Do("wait 1\ntap Open\nwait 1\ntap Claim\nwait 2");
+    EXPECT_THAT(goldWhenOpened, testing::ElementsAre(gold));
+    EXPECT_EQ(Gold(), gold + handedOver[0].GoldRewardAmount);
+    EXPECT_GT(Player().GetInfiniteLifeTimestamp(), ServerNow());
 
     std::vector<ReturnCodes> codes;
     chest.ClaimGuildStarChestReward(

@@ -194,6 +194,39 @@ bool PopupController::IsPending(const Record& popupArgs) const {
            std::ranges::any_of(_popupStack, shows);
 }
 
+void PopupController::SetFeatureTemplate(const std::string& popupClass, PopupTemplate popupTemplate) {
+    _featureTemplates[popupClass] = std::move(popupTemplate);
+}
+
+void PopupController::SetFeatureView(const std::string& viewClass, ViewTemplate viewTemplate) {
+    _featureViews[viewClass] = std::move(viewTemplate);
+}
+
+// The view is made with the setting of its first showing, and keeps it.
+void PopupController::ShowFeatureView(const std::string& viewClass, int setting) {
+    Handle<Widget>& view = _featureViewObjects[viewClass];
+    if (!view) {
+        const auto found = _featureViews.find(viewClass);
+        if (found == _featureViews.end()) return;
+        view = found->second(*_newUICanvas, setting);
+    }
+    view->SetVisible(true);
+    _newUICanvas->Attach(*view);
+}
+
+void PopupController::HideFeatureView(const std::string& viewClass) {
+    if (const auto found = _featureViewObjects.find(viewClass); found != _featureViewObjects.end() && found->second)
+        found->second->SetVisible(false);
+}
+
+void PopupController::ReplaceActivePopupAndComeBack(Record popupArgs) {
+    if (!IsPopupActive()) return AddPopupToQueue(std::move(popupArgs));
+    Record replaced = _activePopup->PropertyArgs;
+    AddPopupToQueue(std::move(popupArgs));
+    AddPopupToQueue(std::move(replaced));
+    CloseActivePopupImmediate();
+}
+
 void PopupController::SetBackdrop(bool shown) {
     _darkImage->SetVisible(shown);
 }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,8 +59,25 @@ public:
     void ShowEyeBreakPopup(struct EyeBreakPopupArgs args);
     void ShowTimeoutReportPopup(struct TimeoutReportPopupArgs args);
 
-    // Events
+    // Events. Each record keeps its identity from the caller to the queue, so that a record already waiting is
+    // found again by the entry points that ask for a popup only once.
     void ShowEventLevelEndPopup(bool win);
+    void ShowBattlePassPopup(std::shared_ptr<struct BattlePassPopupArgs> args);
+    void ShowBattlePassBuyPopup(std::shared_ptr<struct BattlePassBuyPopupArgs> args);
+    void ShowEndlessTreasurePopup(std::shared_ptr<struct EndlessTreasurePopupArgs> args);
+    void ShowTreasureQuestPopup(std::shared_ptr<struct TreasureQuestPopupArgs> args);
+    void ShowTreasureQuestJoiningPopup(std::shared_ptr<struct TreasureQuestJoiningPopupArgs> args);
+    /// Unless this very record waits already.
+    void ShowTreasureQuestProgressPopup(std::shared_ptr<struct TreasureQuestProgressPopupArgs> args);
+    /// Outside the queue when `useQueueSystem` is false.
+    void ShowTreasureQuestRewardPopup(bool useQueueSystem, std::shared_ptr<struct TreasureQuestRewardPopupArgs> args);
+    /// Unless this very record waits already.
+    void ShowPinataPartyJoinPopup(std::shared_ptr<struct PinataJoinPopupArgs> args);
+    /// Unless this very record waits already.
+    void ShowPinataPartyFinishPopup(std::shared_ptr<struct PinataPartyViewData> args);
+    void ShowPinataPartyProgressPopup(std::shared_ptr<struct PinataPartyViewData> args);
+    /// Outside the queue when `useQueueSystem` is false.
+    void ShowPinataPartyRewardPopup(bool useQueueSystem, std::shared_ptr<struct PinataRewardViewData> args);
     void ShowSeasonalEventLevelEndPopup(struct SeasonalEventPopupArgs args);
 
     // Rewards and the store
@@ -93,9 +111,18 @@ public:
     void ShowAdBlockTutorial();
     void ShowUseAdBlockPopup();
     void ShowBattlePassBuyPopup();
+    void ShowInviteFriendsPopup(struct InviteFriendsPopupArgs args);
+    /// These two take the place of the active popup, which comes back after them as a new popup.
+    void ShowPopupProPassInfoPopup(PopupArgs args = {});
+    void ShowProPassAssetsPopup(PopupArgs args = {});
 
     // Views outside the queue
 
+    /// Keeps the reward of its first showing.
+    void ShowTreasureQuestInfoView(int reward);
+    void HideTreasureQuestInfoView();
+    void ShowPinataPartyInfoView();
+    void HidePinataPartyInfoView();
     void ShowTutorialMaskView(const struct TutorialData& tutorialData);
     void HideTutorialMaskView();
     /// The notice that an ad was blocked. It hides itself again.
@@ -103,6 +130,20 @@ public:
     /// False puts a 3D view behind the popups, for those that show models through `GetNewCamera`.
     void ChangeRenderMode(bool overlay);
     class Camera& GetNewCamera() const;
+
+    // The features still to come. A feature sets the template of each of its popups and views here when it is
+    // built (keyed by the class name, "TreasureQuestProgressPopup"); until then its entry points answer as the
+    // feature does when it is not running: no popup, and the record's close runs at once so that whoever waits on it
+    // goes on.
+
+    void SetFeatureTemplate(const std::string& popupClass, PopupTemplate popupTemplate);
+    /// Makes a view that is not a popup inside the container; the number is the view's one setting, if any.
+    using ViewTemplate = std::function<Widget&(Widget& container, int setting)>;
+    void SetFeatureView(const std::string& viewClass, ViewTemplate viewTemplate);
+
+    /// Replaces the active popup at once, without its hide or its callbacks, and shows its record again after this
+    /// one. With no popup active it simply queues.
+    void ReplaceActivePopupAndComeBack(Record popupArgs);
 
     // The queue and the stack. A record with `Stack` set bypasses the queue while a popup is open.
 
@@ -145,6 +186,13 @@ private:
     template <class PopupClass, class ArgsRecord, class... ConstructorArgs>
     void Request(const std::string& logLine, ArgsRecord args, ConstructorArgs... constructorArgs);
     static void LogRequest(const std::string& breadcrumb, const std::string& supportLine);
+    enum class QueueMode { Back, Front, FrontUnique, WithoutQueue, ReplaceAndComeBack };
+    /// The entry point of a popup whose feature sets its template; see `SetFeatureTemplate`.
+    template <class ArgsRecord>
+    void RequestFeature(const std::string& popupClass, const std::string& breadcrumb, const std::string& supportLine,
+                        std::shared_ptr<ArgsRecord> args, QueueMode mode = QueueMode::Back);
+    void ShowFeatureView(const std::string& viewClass, int setting);
+    void HideFeatureView(const std::string& viewClass);
 
     void OnCreate() override;
     Popup& CreatePopup(const Record& popupArgs);
@@ -169,6 +217,9 @@ private:
     Handle<class TutorialMaskView> _tutorialMaskViewObject;
     Handle<class CanvasRendererController> _canvasRendererController;
     std::vector<Record>* _collectedRequests = nullptr;  // while `CollectRequests` runs
+    std::map<std::string, PopupTemplate, std::less<>> _featureTemplates;
+    std::map<std::string, ViewTemplate, std::less<>> _featureViews;
+    std::map<std::string, Handle<Widget>, std::less<>> _featureViewObjects;  // made on first use
 };
 
 /// The registry's popup controller.

@@ -12,11 +12,15 @@
 #include "player/sync/SyncController.h"
 #include "ui/community/CheckUsOutOnFacebookController.h"
 #include "ui/menu/pages/LevelCounterUI.h"
+#include "ui/popup/Popup.h"
 
 namespace tandix {
 namespace {
 
 using MenuScene = MenuTest;
+
+/// Stands in for the rankings' popup.
+class Rankings : public Popup {};
 
 TEST_F(MenuScene, PlayResumesOnlyAFreshSnapshotOfTheCurrentLevel) {
     struct Case {
@@ -105,10 +109,18 @@ TEST_F(MenuScene, TheLeaderboardAsksForANameOnceAndOpensOnceAtATime) {
     GoHome();
     Find<MenuSceneController>().OnLeaderboardClicked();
     Find<MenuSceneController>().OnLeaderboardClicked();
-    Do("until popup NicknamePopup\nwait 0.5\nback\nuntil popup MessagePopup\nwait 0.5\nback\nwait 0.5");
-    EXPECT_FALSE(Popups().IsPopupActive());
+    Do("until popup NicknamePopup\nwait 0.5\nback\nwait 0.5");
+    EXPECT_FALSE(Popups().IsPopupActive()) << "the rankings are not running";
+
+    int shown = 0;
+    Popups().SetFeatureTemplate("LeaderboardPopup", [&shown](Widget& container) -> Popup& {
+        ++shown;
+        return *container.Add(View<Rankings>().Fill());
+    });
     Find<MenuSceneController>().OnLeaderboardClicked();
-    EXPECT_EQ(State("/popup"), json::Value("MessagePopup"));
+    Find<MenuSceneController>().OnLeaderboardClicked();
+    Do("wait 0.5");
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(MenuScene, ARudeNicknameIsResetAndANewOneAskedFor) {

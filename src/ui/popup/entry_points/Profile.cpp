@@ -3,9 +3,10 @@
 #include "core/ControllerManager.h"
 #include "player/record/UserController.h"
 #include "ranking/profile/NameInvalidPopupArgs.h"
+#include "ranking/referral/InviteFriendsPopupArgs.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/nickname/NicknamePopup.h"
-#include "ui/popup/PopupController.h"
+#include "ui/popup/entry_points/Request.h"
 
 namespace tandix {
 
@@ -29,8 +30,21 @@ void PopupController::ShowNameInvalidPopup(NameInvalidPopupArgs args) {
 }
 
 void PopupController::ShowLeaderboardPopup(PopupArgs args) {
-    LogRequest(__func__, __func__);
-    ShowMessagePopup({args, "Rankings are coming soon!"});
+    RequestFeature("LeaderboardPopup", __func__, __func__, std::make_shared<PopupArgs>(std::move(args)));
+}
+
+void PopupController::ShowInviteFriendsPopup(InviteFriendsPopupArgs args) {
+    RequestFeature("InviteFriendsPopup", __func__, __func__, std::make_shared<InviteFriendsPopupArgs>(std::move(args)));
+}
+
+void PopupController::ShowPopupProPassInfoPopup(PopupArgs args) {
+    RequestFeature("ProPassInfoPopup", "ShowProPassInfoPopup", "ShowProPassInfoPopup",
+                   std::make_shared<PopupArgs>(std::move(args)), QueueMode::ReplaceAndComeBack);
+}
+
+void PopupController::ShowProPassAssetsPopup(PopupArgs args) {
+    RequestFeature("ProPassAssetsPopup", __func__, __func__, std::make_shared<PopupArgs>(std::move(args)),
+                   QueueMode::ReplaceAndComeBack);
 }
 
 }  // namespace tandix

@@ -18,6 +18,31 @@ PopupController::Record MakePopupRecord(ArgsRecord args, PopupTemplate popupTemp
     return std::make_shared<ArgsRecord>(std::move(args));
 }
 
+/// Keeps the record itself, so that the queue can find it again.
+template <class ArgsRecord>
+std::shared_ptr<ArgsRecord> MakePopupRecord(std::shared_ptr<ArgsRecord> args, PopupTemplate popupTemplate) {
+    args->PopupPrefab = std::move(popupTemplate);
+    args->RecordType = &typeid(ArgsRecord);
+    return args;
+}
+
+template <class ArgsRecord>
+void PopupController::RequestFeature(const std::string& popupClass, const std::string& breadcrumb,
+                                     const std::string& supportLine, std::shared_ptr<ArgsRecord> args, QueueMode mode) {
+    LogRequest(breadcrumb, supportLine);
+    const auto found = _featureTemplates.find(popupClass);
+    if (found == _featureTemplates.end()) return args->OnPopupClose();
+
+    Record record = MakePopupRecord(std::move(args), found->second);
+    switch (mode) {
+        case QueueMode::Back: return AddPopupToQueue(std::move(record));
+        case QueueMode::Front: return AddPopupToFrontOfQueue(std::move(record));
+        case QueueMode::FrontUnique: return AddPopupToFrontOfQueueUnique(std::move(record));
+        case QueueMode::WithoutQueue: return ShowPopUpWithoutQueueSystem(record);
+        case QueueMode::ReplaceAndComeBack: return ReplaceActivePopupAndComeBack(std::move(record));
+    }
+}
+
 template <class PopupClass, class ArgsRecord, class... ConstructorArgs>
 void PopupController::Request(const std::string& logLine, ArgsRecord args, ConstructorArgs... constructorArgs) {
     LogRequest(logLine, logLine);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/popup/PopupArgs.h"
+
+namespace tandix {
+
+struct EndlessTreasureReward;
+
+struct EndlessTreasurePopupArgs : PopupArgs {
+    int EndlessTreasureClaimRewardIndex = 0;  // the step on offer
+    Action OnClaimEndlessTreasureStart;
+    Callback<const EndlessTreasureReward&> OnClaimEndlessTreasureSuccess;
+    Action OnPurchaseEndlessTreasureStart;
+    Callback<const EndlessTreasureReward&> OnPurchaseEndlessTreasureSuccess;
+};
+
+}  // namespace tandix

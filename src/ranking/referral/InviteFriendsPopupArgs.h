@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/popup/PopupArgs.h"
+
+namespace tandix {
+
+struct InviteFriendsPopupArgs : PopupArgs {
+    Action OnInviteFriends;
+};
+
+}  // namespace tandix
