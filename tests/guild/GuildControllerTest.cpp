@@ -244,6 +244,98 @@ TEST_F(GuildControllerTest, EveryBadAnswerOnATeamEndpointEndsInOneCompletionAndG
     EXPECT_TRUE(Player().GetAppliedGuilds().empty());
 }
 
+TEST_F(GuildControllerTest, AppliesAndHearsFromSimulatedLeadersWhoAcceptOrRefuse) {
+    Start();
+    std::string welcoming, strict;
+    Guilds().SearchGuilds("apply", {Unowned, [](ReturnCodes, const auto&) {}});  // names are searched, not texts
+    Guilds().GetSuggestedGuilds({Unowned, [&](ReturnCodes, const std::vector<GuildInfoDTO>& guilds) {
+                                     for (const GuildInfoDTO& info : guilds) {
+                                         const std::string& text = info.guild.guildDescription;
+                                         if (info.guild.status != 0) continue;
+                                         if (text.find("apply") != std::string::npos) welcoming = info.guildId;
+                                         if (text.find("only") != std::string::npos) strict = info.guildId;
+                                     }
+                                 }});
+    Do("wait 0.5");
+    ASSERT_FALSE(welcoming.empty());
+    ASSERT_FALSE(strict.empty());
+
+    std::vector<ReturnCodes> codes;
+    Guilds().ApplyGuild(strict, Into<ApplyGuildResponseDTO>(codes));
+    Do("wait 0.5");
+    Guilds().ApplyGuild(strict, Into<ApplyGuildResponseDTO>(codes));
+    Do("wait 0.5");
+    EXPECT_THAT(codes, testing::ElementsAre(ReturnCodes::OK, ReturnCodes::AlreadyAppliedToGuild));
+    EXPECT_THAT(Player().GetAppliedGuilds(), testing::ElementsAre(strict));
+
+    Do("skip 600");
+    codes.clear();
+    Guilds().CheckAppliedGuilds(Player().GetAppliedGuilds(), Into<CheckAppliedGuildsResponseDTO>(codes));
+    Do("wait 0.5");
+    EXPECT_THAT(codes, testing::ElementsAre(ReturnCodes::OK));
+    EXPECT_TRUE(Player().GetAppliedGuilds().empty());  // refused
+    EXPECT_FALSE(Guilds().IsUserJoinedGuild());
+
+    Guilds().ApplyGuild(welcoming, Into<ApplyGuildResponseDTO>(codes));
+    Do("wait 0.5\nskip 600");
+    const int gold = Gold();
+    codes.clear();
+    Guilds().CheckAppliedGuilds(Player().GetAppliedGuilds(), Into<CheckAppliedGuildsResponseDTO>(codes));
+    Do("wait 0.5");
+    EXPECT_THAT(codes, testing::ElementsAre(ReturnCodes::AlreadyJoinedGuild));
+    EXPECT_EQ(Player().GetGuildData().guildId, welcoming);
+    EXPECT_EQ(Gold(), gold + GuildController::FirstJoinReward);
+    EXPECT_TRUE(Player().GetAppliedGuilds().empty());
+}
+
+TEST_F(GuildControllerTest, LeadsATeamThatSimulatedPlayersJoin) {
+    Start();
+    ASSERT_EQ(Create("Open House"), ReturnCodes::OK);
+    std::optional<GuildInfoDTO> info;
+    std::vector<ReturnCodes> codes;
+    for (int day = 0; day < 6; day += 3) {
+        Do("skip 259200\nwait 1");
+        Guilds().GetGuild(Player().GetGuildData().guildId, Into<GuildInfoDTO>(codes, &info));
+        Do("wait 0.5");
+    }
+    ASSERT_TRUE(info);
+    ASSERT_GE(info->guild.members.size(), 3u) << "nobody came in six days";
+    EXPECT_EQ(info->guild.members[0].memberId, Player().GetUserId());
+    const std::string team = info->guildId, mate = info->guild.members[1].memberId,
+                      other = info->guild.members[2].memberId;
+
+    const auto code = [&](auto operation) {
+        std::vector<ReturnCodes> answers;
+        operation(Callback<ReturnCodes>{Unowned, [&](ReturnCodes c) { answers.push_back(c); }});
+        Do("wait 0.5");
+        return answers.size() == 1 ? answers[0] : ReturnCodes::InternalServerError;
+    };
+    EXPECT_EQ(code([&](auto done) { Guilds().PromoteGuildMember(mate, team, done); }), ReturnCodes::OK);
+    EXPECT_EQ(code([&](auto done) { Guilds().DemoteGuildMember(other, team, done); }), ReturnCodes::InvalidGuildMember);
+    EXPECT_EQ(code([&](auto done) { Guilds().DemoteGuildMember(mate, team, done); }), ReturnCodes::OK);
+    EXPECT_EQ(code([&](auto done) { Guilds().KickGuildMember(other, team, done); }), ReturnCodes::OK);
+    int updates = 0;
+    Guilds().OnGuildUpdate.Add({Unowned, [&] { ++updates; }});
+    EXPECT_EQ(code([&](auto done) { Guilds().UpdateGuild(team, "Open House", "Fresh words", 0, 0, done); }),
+              ReturnCodes::OK);
+    EXPECT_EQ(updates, 1);
+
+    Guilds().GetGuild(team, Into<GuildInfoDTO>(codes, &info));
+    Do("wait 0.5");
+    EXPECT_EQ(info->guild.coLeaderMemberId, "");
+    EXPECT_EQ(info->guild.guildDescription, "Fresh words");
+    EXPECT_EQ(info->guild.status, 0);
+    EXPECT_TRUE(std::ranges::none_of(info->guild.members, [&](const auto& m) { return m.memberId == other; }));
+
+    // A plain member of someone else's team may do none of it.
+    Guilds().LeaveGuild(team, {});
+    Do("wait 0.5");
+    const std::string elsewhere = OpenTeam();
+    ASSERT_EQ(Join(elsewhere), ReturnCodes::OK);
+    EXPECT_EQ(code([&](auto done) { Guilds().KickGuildMember(mate, elsewhere, done); }),
+              ReturnCodes::InvalidAuthorization);
+}
+
 TEST_F(GuildControllerTest, TakesTheSendCountFromEveryAnswerThatCame) {
     Start();
     ASSERT_EQ(Join(OpenTeam()), ReturnCodes::OK);

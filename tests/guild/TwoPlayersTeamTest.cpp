@@ -109,6 +109,21 @@ TEST_F(TwoPlayersTeamTest, MatesSeeEachOthersHelpAndStars) {
         const auto ours = std::ranges::find(ranking, team, &GuildTournamentTeamDTO::teamId);
         ASSERT_NE(ours, ranking.end());
         EXPECT_EQ(ours->starAmount, 65);
+
+        std::vector<ReturnCodes> codes;
+        Guilds().KickGuildMember(bob, team, {Unowned, [&](ReturnCodes code) { codes.push_back(code); }});
+        game.Do("wait 1");
+        EXPECT_THAT(codes, testing::ElementsAre(ReturnCodes::OK));
+    });
+
+    // The kicked player learns of it from the first sync, and cannot come back.
+    Session(second, [&](Driver& game) {
+        EXPECT_EQ(Me().GetGuildData().guildId, "");
+        EXPECT_FALSE(Me().GetIsWaitingHelp());
+        std::vector<ReturnCodes> codes;
+        Guilds().JoinGuild(team, {Unowned, [&](ReturnCodes code, const GuildInfoDTO*) { codes.push_back(code); }});
+        game.Do("wait 1");
+        EXPECT_THAT(codes, testing::ElementsAre(ReturnCodes::AlreadyKickedFromGuild));
     });
 }
 

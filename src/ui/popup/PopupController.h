@@ -42,6 +42,23 @@ public:
     void ShowRateUsPopup(struct RateUsPopupArgs args);
     void ShowCheckUsOutOnFacebookPopup();
 
+    // Teams and rankings
+    void ShowGuildRenamePopup(struct GuildInfoBasicPopupArgs args);
+    void ShowGuildUpdatePopup(struct GuildUpdatePopupArgs args);
+    void ShowGuildBasicInfoPopup(struct GuildInfoBasicPopupArgs args);
+    void ShowGuildAdvancedInfoPopup(struct GuildInfoAdvancedPopupArgs args);
+    void ShowGuildLeaveTeamWarningPopup(struct GuildLeaveTeamAlertPopupArgs args);
+    void ShowGuildChangeTeamWarningPopup(struct GuildChangeTeamAlertPopupArgs args);
+    void ShowGuildQuestionPopup(struct GuildQuestionPopupArgs args);
+    void ShowGuildBadgeSelectPopup(struct GuildBadgeSelectPopupArgs args);
+    void ShowGuildJoinStarChestPopup(struct GuildJoinStarChestPopupArgs args);
+    void ShowGuildStarChestPopup(struct GuildStarChestPopupArgs args);
+    void ShowGuildStarChestRewardPopup(struct GuildStarChestRewardPopupArgs args);
+    void ShowGuildJoinStarTournamentPopup(struct GuildJoinStarTournamentPopupArgs args);
+    void ShowGuildTournamentPopup(struct GuildTournamentPopupArgs args);
+    void ShowTournamentPopup(struct TournamentPopupArgs args);
+    void ShowStickerPopup(PopupArgs args = {});
+
     // In and around a level
     void ShowPreLevelPowerUpPopup(struct PreLevelPowerUpPopupArgs args);
     void ShowBuyPowerUpPopup(struct BuyPowerUpPopupArgs args);

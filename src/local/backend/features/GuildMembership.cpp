@@ -1,6 +1,7 @@
 // Finding, founding, joining and running teams. Every operation on a team checks the caller's role in it.
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/format.h>
 
@@ -21,6 +22,8 @@ constexpr int LevelStep = 50;
 constexpr int BadgeCount = 80;
 constexpr std::size_t SuggestionCount = 20;
 constexpr std::size_t SearchResultCount = 30;
+constexpr std::size_t MaxCheckedApplications = 50;
+constexpr std::size_t MaxCountryCodeLength = 8;
 constexpr int DecisionDelayMin = 60;  // seconds before a simulated leader answers
 constexpr int DecisionDelaySpread = 240;
 
@@ -48,6 +51,13 @@ bool IsValidDescription(std::string_view description) {
 
 bool IsValidLevel(int level) {
     return level >= 0 && level % LevelStep == 0 && level <= 100 * LevelStep;
+}
+
+// As the device keeps it, or "unknown" for what no country has.
+std::string CountryCodeOf(std::string_view code) {
+    const bool isCode = !code.empty() && code.size() <= MaxCountryCodeLength &&
+                        std::ranges::all_of(code, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    return isCode ? text::ToLower(code) : "unknown";
 }
 
 int LevelOf(const RequestContext& context, std::string_view userId) {
@@ -121,7 +131,7 @@ ReturnCodes CreateGuild(RequestContext& context, const CreateGuildRequestDTO& re
     const Team team{.id = "team-" + crypto::Sha256Hex(fmt::format("{}/{}", context.userId, Now(context))).substr(0, 16),
                     .name = request.guildName,
                     .description = request.guildDescription,
-                    .countryCode = text::ToLower(request.countryCode),
+                    .countryCode = CountryCodeOf(request.countryCode),
                     .leaderId = context.userId,
                     .badgeId = request.badgeId,
                     .status = request.status,
@@ -288,6 +298,8 @@ ReturnCodes CheckAppliedGuilds(RequestContext& context, const CheckAppliedGuilds
         answer.guildId = *team;
         return ReturnCodes::AlreadyJoinedGuild;
     }
+    // A device applies to a handful of teams; a longer list would only keep the server's one thread busy.
+    if (request.appliedGuilds.size() > MaxCheckedApplications) return ReturnCodes::InvalidFields;
     for (const std::string& id : request.appliedGuilds) {
         if (context.database.QueryRow("SELECT 1 FROM guild_applications WHERE team_id = ? AND user_id = ?",
                                       {id, context.userId})) {

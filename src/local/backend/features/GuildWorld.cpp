@@ -214,7 +214,7 @@ void SimulateTeamHour(RequestContext& context, const Team& team, int hour) {
         return RollBelow(context, what, team.id, hour, 100) < percent;
     };
     const int members = MemberCount(context, team.id);
-    if (team.status == 1 && members < SimulatedJoinCap && chance("join", 6)) {
+    if (team.status == 1 && members < SimulatedJoinCap && chance("join", 15)) {
         if (const auto bot = FreeBot(context, team.id, hour)) {
             InsertMember(context, *bot, team.id, at);
             Record(context, team.id, "join", *bot);
