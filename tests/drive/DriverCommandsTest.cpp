@@ -63,6 +63,15 @@ TEST_F(DriverCommands, TypeSendsOneKeyAFrameBlanksIncluded) {
     EXPECT_FALSE(Try("key shift"));
 }
 
+TEST_F(DriverCommands, SoundsAreToldOnceEach) {
+    Do("sounds\ntap #settings\nwait 0.5");
+    const json::Value sounds = Do("sounds")["sounds"];
+    ASSERT_EQ(sounds.Size(), 2u);
+    EXPECT_EQ(sounds.At(0)["clip"], "button");
+    EXPECT_EQ(sounds.At(1)["clip"], "popup");
+    EXPECT_EQ(Do("sounds")["sounds"], json::Value::Array());
+}
+
 TEST_F(DriverCommands, StoreSetsAKeyAsTheGameWouldReadIt) {
     Do("store sample 7");
     EXPECT_EQ(Prefs::GetInt("sample"), 7);

@@ -10,6 +10,11 @@ namespace tandix {
 
 GameTest::GameTest() {
     options.engine = {.dataFolder = folder.Path(), .virtualNow = TestEpoch, .timeZone = "UTC"};
+    // A rotating event would put its popups and its items in the way of what other tests look at; the tests of the
+    // events configure a cycle of their own.
+    Configure("event_cycle_v2_config", json::Parse(R"({"startTimestamp": 0, "startingLevel": 1000000000,
+        "eventCycle": [{"eventType": "collect"}]})")
+                                           .value());
 }
 
 void GameTest::TearDown() {

@@ -1,9 +1,9 @@
 #include "ads/offers/ProductFamily.h"
 
 #include "core/ControllerManager.h"
-#include "economy/purchase/ProductCatalogue.h"
 #include "economy/purchase/PurchaseController.h"
 #include "platform/runtime/Log.h"
+#include "player/network/wire/ProductCatalogue.h"
 
 namespace tandix {
 

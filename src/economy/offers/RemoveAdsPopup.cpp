@@ -3,9 +3,9 @@
 #include "ads/interstitial/InterstitialController.h"
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
-#include "economy/purchase/ProductCatalogue.h"
 #include "economy/rewards/RewardController.h"
 #include "economy/rewards/RewardRow.h"
+#include "player/network/wire/ProductCatalogue.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {

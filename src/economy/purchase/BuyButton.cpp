@@ -2,8 +2,8 @@
 
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
-#include "economy/purchase/ProductCatalogue.h"
 #include "economy/purchase/PurchaseController.h"
+#include "player/network/wire/ProductCatalogue.h"
 
 namespace tandix {
 

@@ -9,9 +9,9 @@
 #include "core/support/SupportLogController.h"
 #include "core/util/BoolText.h"
 #include "core/util/CommonUtil.h"
-#include "economy/purchase/ProductCatalogue.h"
 #include "platform/runtime/Global.h"
 #include "player/network/NetworkController.h"
+#include "player/network/wire/ProductCatalogue.h"
 #include "player/record/UserController.h"
 
 namespace tandix {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/log/ZundLogController.h"
-#include "economy/purchase/StoreProduct.h"
 #include "platform/runtime/Component.h"
 #include "platform/sdk/InAppPurchases.h"
+#include "player/network/wire/StoreProduct.h"
 
 namespace tandix {
 

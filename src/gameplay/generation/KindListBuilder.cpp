@@ -69,7 +69,7 @@ KindListBuilder::Kinds KindListBuilder::PrepareVariables(const LevelData& level,
 
 KindListBuilder::KindListBuilder(const LevelData& level, LevelType type)
     : _level(level), _type(type), _wanted(level.ItemCount > 0 ? level.CellCount() / level.ItemCount : 0) {
-    const SagaMapEventController& saga = *Controllers().SagaMapEventController;
+    SagaMapEventController& saga = *Controllers().SagaMapEventController;
     if (saga.IsEventActive() && !saga.HasCompletedAllMilestones() && !level.IsTutorialLevel &&
         !Controllers().SessionDataController->IsEventLevel) {
         _sagaKind = saga.GetItemToCollect();
@@ -88,7 +88,7 @@ void KindListBuilder::ReduceForHelperTier() {
 
 void KindListBuilder::AddSagaItems() {
     if (!_sagaKind) return;
-    const SagaMapEventController& saga = *Controllers().SagaMapEventController;
+    SagaMapEventController& saga = *Controllers().SagaMapEventController;
     const int count = DrawInclusive(saga.GetMinItemSpawnAmount(), saga.GetMaxItemSpawnAmount());
     _kinds.insert(_kinds.end(), std::max(0, std::min(count, _level.CellCount())), *_sagaKind);
 }

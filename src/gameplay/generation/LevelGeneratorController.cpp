@@ -37,7 +37,7 @@ constexpr Vec3 SpecialItemCellScale{1.75f};
 
 /// The kind that the item-collect event asks for, while it does.
 std::optional<PairMatchItemTypes> GetKindToCollect() {
-    const ItemCollectEventController& event = *Controllers().ItemCollectEventController;
+    ItemCollectEventController& event = *Controllers().ItemCollectEventController;
     if (!event.IsEventActive() || event.HasCompletedAllMilestones()) return std::nullopt;
     return event.GetCurrentRequiredItem();
 }

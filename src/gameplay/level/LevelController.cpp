@@ -40,7 +40,7 @@ bool IsUsingChurnLists() {
 
 /// The design of the saga map's next stage, when that is what is being played.
 const LevelConfig* GetSagaStageConfig() {
-    const SagaMapEventController& saga = *Controllers().SagaMapEventController;
+    SagaMapEventController& saga = *Controllers().SagaMapEventController;
     if (!Controllers().SessionDataController->IsEventLevel || !saga.IsEventActive()) return nullptr;
     const SagaMapEventMilestone* stage = saga.GetMilestoneForProgressLevel(saga.GetMilestoneLevel() + 1);
     return stage ? &stage->levelConfig : nullptr;

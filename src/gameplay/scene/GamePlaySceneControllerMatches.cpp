@@ -157,7 +157,7 @@ void GamePlaySceneController::ScaleUpRemainingPairMatchItems(bool withAnimation)
 // Events
 
 void GamePlaySceneController::CollectEventItem(PairMatchItemTypes type, const PairMatchItemList& itemsInPlay) {
-    const CyclicEventControllerBase* event = GetActiveEvent();
+    CyclicEventControllerBase* event = GetActiveEvent();
     if (!event || event->HasCompletedAllMilestones() || event->GetEventType() == "streak") return;
     const PairMatchItemTypes wanted = event->GetItemToCollect();
     if (type == wanted) {

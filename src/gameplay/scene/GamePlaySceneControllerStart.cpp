@@ -154,7 +154,7 @@ void GamePlaySceneController::AbandonPreparation(bool wasLifeTaken) {
 }
 
 void GamePlaySceneController::RestoreScores(const Progress& progress) {
-    const CyclicEventControllerBase* event = GetActiveEvent();
+    CyclicEventControllerBase* event = GetActiveEvent();
     _attempt.itemCollectScore = event ? progress.ItemCollectScore : 0;
     Controllers().EventSystemController->SendEvent(EventItemCollectedInLevelEvent(
         _attempt.itemCollectScore, event ? event->GetItemToCollect() : PairMatchItemTypes{}));
@@ -202,7 +202,7 @@ int GamePlaySceneController::CalculateStartTime() const {
     const int tier = IsDailyChallenge() ? Controllers().DailyChallengeController->GetDifficulty(_attempt.challengeDate)
                                         : user.GetAdditionalDifficulty(user.GetUserDifficultyTier());
     if (Controllers().SessionDataController->IsEventLevel) {
-        const SagaMapEventController& saga = *Controllers().SagaMapEventController;
+        SagaMapEventController& saga = *Controllers().SagaMapEventController;
         return GetDifficultyAdjustedTime(saga.GetLevelDuration(), SaturatingAdd(tier, saga.GetDifficultyAdjustment()));
     }
     return ApplyModelTime(GetDifficultyAdjustedTime(CurrentLevel().LevelTime, tier));

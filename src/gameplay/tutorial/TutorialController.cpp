@@ -4,6 +4,7 @@
 #include "gameplay/level/Level.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
+#include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {
@@ -31,9 +32,14 @@ void TutorialController::OnCreate() {
                            .Pin(Anchor::Center)
                            .Bind(_caption);
     const Ui hand = Picture(Icon::HandPressed).Size(220).Pin(Anchor::Center).Bind(_hand);
-    Canvas::Create(GetNode(), CanvasLayer::Hud + 1, "Tutorial")
-        ->SafeArea()
-        .Add(Stack({caption, hand}).Fill().NoInput().Hidden().Bind(_tutorial));
+    _canvas = Canvas::Create(GetNode(), CanvasLayer::Hud + 1, "Tutorial");
+    _canvas->SafeArea().Add(Stack({caption, hand}).Fill().NoInput().Hidden().Bind(_tutorial));
+}
+
+// Above the HUD, the lesson would still show through a popup's dimmer, and its bubble behind the popup's title.
+void TutorialController::OnUpdate() {
+    const bool isCovered = Popups().IsPopupActive();
+    if (_canvas->IsVisible() == isCovered) _canvas->SetVisible(!isCovered);
 }
 
 void TutorialController::ShowTutorial(const Level& level) {

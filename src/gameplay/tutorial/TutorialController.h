@@ -5,6 +5,7 @@
 namespace tandix {
 
 class Camera;
+class Canvas;
 class Level;
 class Widget;
 
@@ -20,11 +21,13 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
     void StartHandSequence(const Node& from, const Node& to);
     void PlaceHand(Vec3 position);
 
     const Camera& _camera;
     const Node& _targetTransform;
+    Handle<Canvas> _canvas;
     Handle<Widget> _tutorial;
     Handle<Widget> _caption;
     Handle<Widget> _hand;

@@ -39,8 +39,9 @@ void BuyPowerUpPopup::ArrangePopup() {
             .Named("buy")
             .OnTap(this, &BuyPowerUpPopup::OnBuyPowerUpButtonClicked),
     };
-    Add(PopupColumn({View<GoldCounter>(),
-                     Dialog(config.PowerUpName, content).OnClose(this, &BuyPowerUpPopup::OnCloseButtonClicked)}));
+    Add(PopupColumnBelowHud(
+        {View<GoldCounter>(),
+         Dialog(config.PowerUpName, content).OnClose(this, &BuyPowerUpPopup::OnCloseButtonClicked)}));
     Controllers().PowerUpController->PowerUpBought.Add(this, &BuyPowerUpPopup::OnPowerUpBought);
 }
 

@@ -52,11 +52,11 @@ Stakes Stakes::OfThisLevel(bool isChallenge, int earnedMatchScore, int eventItem
         stakes.seasonalIcon = seasonal.GetEventIcon();
         stakes.seasonalBackground = seasonal.GetEventBackgroundSprite();
     }
-    if (const auto& streak = *controllers.StreakEventController; streak.IsEventActive()) {
+    if (auto& streak = *controllers.StreakEventController; streak.IsEventActive()) {
         stakes.streak = streak.GetStreakNumber();
     }
     if (controllers.ItemCollectEventController->IsEventActive()) stakes.collectedItems = eventItemsCollected;
-    if (const auto& saga = *controllers.SagaMapEventController; saga.IsEventActive()) {
+    if (auto& saga = *controllers.SagaMapEventController; saga.IsEventActive()) {
         stakes.sagaItems = eventItemsCollected;
         stakes.sagaItemIcon = controllers.PairController->GetPairMatchItemIconByType(saga.GetItemToCollect());
     }

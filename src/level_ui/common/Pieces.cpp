@@ -1,5 +1,6 @@
 #include "level_ui/common/Pieces.h"
 
+#include "gameplay/stage/StageLayout.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {
@@ -15,6 +16,10 @@ ButtonUi SideIconButton(const char* icon, const Swatch& swatch) {
 
 Ui PopupColumn(const UiList& parts) {
     return Column(parts).Gap(16).Padding({0, 16, 0, 150});
+}
+
+Ui PopupColumnBelowHud(const UiList& parts) {
+    return Column(parts).Gap(16).Padding({0, StageLayout::TopInset, 0, 150});
 }
 
 Tween PopIn(Widget& widget, float seconds) {

@@ -27,8 +27,8 @@ void EyeBreakPopup::ArrangePopup() {
         ProgressBar(0, Theme::Blue).Bind(_loadingBar),
         Label("The level goes on after a short ad.", Theme::Caption),
     };
-    Add(PopupColumn({BreakStatus(Args<EyeBreakPopupArgs>().EyeBreakController->GetScene()),
-                     Dialog("Eye Break", content).Ribbon(Theme::Green)}));
+    Add(PopupColumnBelowHud({BreakStatus(Args<EyeBreakPopupArgs>().EyeBreakController->GetScene()),
+                             Dialog("Eye Break", content).Ribbon(Theme::Green)}));
     EyeBreakSoundController::PlayOpeningAudio();
 }
 

@@ -111,7 +111,7 @@ void TimeoutReportPopup::ArrangePopup() {
             .Named("remove-ads")
             .OnTap(this, &TimeoutReportPopup::OnRemoveAdsButtonClicked),
     };
-    Add(PopupColumn(
+    Add(PopupColumnBelowHud(
         {BreakStatus(*report.GamePlaySceneController), Dialog("Time-Out Report", content).Ribbon(Theme::Green)}));
 
     ApplyBoughtLook();

@@ -110,7 +110,7 @@ void PauseGamePopup::ArrangePopup() {
                               .Named("eye-break")
                               .OnTap(this, &PauseGamePopup::OnEyeBreakButtonClicked));
     }
-    Add(PopupColumn(
+    Add(PopupColumnBelowHud(
         {View<GoldCounter>(), Dialog("Paused", content).OnClose(this, &PauseGamePopup::OnContinueButtonClicked)}));
 }
 

@@ -43,7 +43,8 @@ void TimeUpPopup::ArrangePopup() {
     const auto& args = Args<NoMovesPopupArgs>();
     // The free gold has its room from the start, so that the dialog does not jump when it shows.
     const bool isShortOfGold = Controllers().UserController->GetGold() < GoldPrice;
-    Add(PopupColumn({View<GoldCounter>(true), BuildDialog(), BuildFreeGoldPanel().Alpha(0).Hidden(!isShortOfGold)}));
+    Add(PopupColumnBelowHud(
+        {View<GoldCounter>(true), BuildDialog(), BuildFreeGoldPanel().Alpha(0).Hidden(!isShortOfGold)}));
 
     _useSkipItsButton->Setup(UseSkipItLocations::LevelEnd, {this, &TimeUpPopup::OnSkipItsToggleClicked});
     _retryRVButton->Setup({.Placement = args.IsChallenge ? "DailyChallengeContinue" : "EndGame",

@@ -3,8 +3,28 @@
 #include <tuple>
 
 #include "analytics/publisher/Product.h"
+#include "economy/rewards/ItemRewards.h"
 
 namespace tandix {
+
+ItemRewards EventMilestone::GetItemRewards() const {
+    ItemRewards rewards;
+    if (coinReward > 0) rewards.GoldRewardAmount = coinReward;
+    const std::pair<PowerUpTypes, int> boosters[] = {
+        {PowerUpTypes::FreezeTime, freezeReward},
+        {PowerUpTypes::Hint, hintReward},
+        {PowerUpTypes::Magnet, magnetReward},
+        {PowerUpTypes::ExtraTime, timeReward},
+    };
+    for (const auto& [type, amount] : boosters) {
+        if (amount > 0) rewards.PowerUpRewardList.push_back({type, amount});
+    }
+    if (adBlockReward > 0) rewards.AdBlockDuration = adBlockReward;
+    if (skipItReward > 0) rewards.SkipItsAmount = skipItReward;
+    if (infiniteLifeReward > 0) rewards.InfiniteLifeRewardMinutes = infiniteLifeReward;
+    if (!rewardId.empty()) rewards.StickerID = rewardId;
+    return rewards;
+}
 
 Product EventMilestone::GetRewardProducts() const {
     Product product;
@@ -22,6 +42,14 @@ Product EventMilestone::GetRewardProducts() const {
         if (amount > 0) product.AddItem(name, kind, amount);
     }
     return product;
+}
+
+bool EventMilestone::HasRewards() const {
+    for (const int amount : {coinReward, infiniteLifeReward, hintReward, freezeReward, magnetReward, timeReward,
+                             skipItReward, adBlockReward}) {
+        if (amount > 0) return true;
+    }
+    return !rewardId.empty();
 }
 
 }  // namespace tandix

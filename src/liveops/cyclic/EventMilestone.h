@@ -6,6 +6,7 @@
 
 namespace tandix {
 
+struct ItemRewards;
 struct Product;
 
 /// A step of a rotating event, with its rewards.
@@ -21,8 +22,11 @@ struct EventMilestone {
     int adBlockReward = 0;  // minutes
     std::string rewardId;   // a sticker, or empty
 
+    /// Boosters in the order freeze, hint, magnet, extra time; amounts of 0 or less are left out.
+    ItemRewards GetItemRewards() const;
     /// The rewards as analytics reports them.
     Product GetRewardProducts() const;
+    bool HasRewards() const;
 
     void Fields(json::Fields& f) {
         f("number", number)("coinReward", coinReward)("infiniteLifeReward", infiniteLifeReward);

@@ -1,8 +1,8 @@
 #include "local/sdk/ConsentScreen.h"
 
+#include "local/sdk/StandInPictures.h"
 #include "local/sdk/SystemDialog.h"
 #include "platform/storage/Prefs.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {
@@ -19,7 +19,7 @@ Ui Choice(SystemDialog& dialog, const char* caption, const std::string& name) {
 void ShowConsentScreen(Action onClosed) {
     SystemDialog& dialog = SystemDialog::Show("Your Privacy");
     dialog.OnDismissed = onClosed;
-    dialog.Add(Picture(Icon::Shield).Size(240));
+    dialog.Add(Picture(StandInPicture::Shield).Size(240));
     dialog.Add(Label("Choose what advertisers may do."));
     dialog.Add(
         Well({Choice(dialog, "Personalize ads", "personalise"), Choice(dialog, "Measure ads", "measure")}).Gap(12));

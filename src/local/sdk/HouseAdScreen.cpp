@@ -4,12 +4,12 @@
 #include <numbers>
 
 #include "local/sdk/HouseAds.h"
+#include "local/sdk/StandInPictures.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {
@@ -45,7 +45,7 @@ void HouseAdScreen::BuildLayout() {
     Column({
                topBar.FillWidth().Height(140),
                Spacer(),
-               Picture(Icon::Logo).Size(460, 230),
+               Picture(StandInPicture::Logo).Size(460, 230),
                Label(_ad.headline, Theme::Huge.Sized(108)).SingleLine().Pulse(),
                stage,
                Label(_ad.line, _ad.hue.Text(56)).MaxWidth(860),

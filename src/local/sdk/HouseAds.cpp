@@ -1,7 +1,7 @@
 #include "local/sdk/HouseAds.h"
 
+#include "local/sdk/StandInPictures.h"
 #include "platform/ui/Theme.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {
@@ -10,20 +10,20 @@ constexpr std::array Ads = {
     HouseAd{"house-ufo",
             "Call the UFO!",
             "Keep your win streak and it beams pairs away.",
-            Icon::Ufo,
+            StandInPicture::Ufo,
             {"🍩", "🧸", "🍉"},
             Theme::Blue},
     HouseAd{"house-piggy",
             "Feed the Piggy!",
             "Every level you win fills it with gold.",
-            Icon::PiggyBank,
-            {Icon::Coin, Icon::Star, Icon::Diamond},
+            StandInPicture::PiggyBank,
+            {StandInPicture::Coin, StandInPicture::Star, StandInPicture::Diamond},
             Theme::Pink},
     HouseAd{"house-chest",
             "Treasure Awaits!",
             "Collect stars and open chests full of boosters.",
-            Icon::ChestOpen,
-            {Icon::Hint, Icon::Freeze, Icon::Magnet},
+            StandInPicture::ChestOpen,
+            {StandInPicture::Hint, StandInPicture::Freeze, StandInPicture::Magnet},
             Theme::Purple},
 };
 

@@ -5,12 +5,12 @@
 
 #include <fmt/core.h>
 
+#include "local/sdk/StandInPictures.h"
 #include "local/sdk/SystemDialog.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 
@@ -26,9 +26,10 @@ Ui Summary(const PurchasableProduct::Metadata& product) {
     const Ui names =
         Column({Label(product.localizedTitle, Theme::Strong).FontSize(48).Lines(2), Label("Tandix", Theme::Caption)});
     const Ui total = Row({Label("Total"), Spacer(), Label(product.localizedPriceString, Theme::Strong)});
-    return Well(
-        {Row({Picture(Icon::AppIcon).Size(160), names.AlignItems(Align::Start).Gap(0).Grow()}).Gap(28).FillWidth(),
-         Divider(), total.FillWidth()});
+    return Well({Row({Picture(StandInPicture::AppIcon).Size(160), names.AlignItems(Align::Start).Gap(0).Grow()})
+                     .Gap(28)
+                     .FillWidth(),
+                 Divider(), total.FillWidth()});
 }
 
 }  // namespace

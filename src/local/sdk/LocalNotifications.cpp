@@ -1,11 +1,11 @@
 #include "local/sdk/LocalNotifications.h"
 
+#include "local/sdk/StandInPictures.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/runtime/WallClock.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {
@@ -58,7 +58,7 @@ void LocalNotifications::ShowBanner(const Notification& notification) {
                          .Gap(4)
                          .Grow();
     const Ui content =
-        Panel(Theme::BubblePanel, {Picture(Icon::AppIcon).Size(130), texts}).Horizontal().Gap(28).Width(1000);
+        Panel(Theme::BubblePanel, {Picture(StandInPicture::AppIcon).Size(130), texts}).Horizontal().Gap(28).Width(1000);
 
     Canvas* canvas = Canvas::Create(Scenes::PersistentRoot(), CanvasLayer::System, "Notification");
     Widget* card = canvas->SafeArea().Add(

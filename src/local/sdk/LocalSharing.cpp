@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "local/sdk/StandInPictures.h"
 #include "local/sdk/SystemDialog.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Text.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {
@@ -22,11 +22,13 @@ void ShowDraft(const char* title, const char* icon, const UiList& fields, const 
     SystemDialog& dialog = SystemDialog::Show(title);
     dialog.Add(Picture(icon).Size(220));
     dialog.Add(Well(fields).Gap(16));
-    dialog.Add(
-        Button("Copy", Theme::Secondary).WithIcon(Icon::Copy).Named("copy").OnTap(&dialog, [&dialog, textToCopy] {
-            Device::SetClipboard(textToCopy);
-            dialog.Close();
-        }));
+    dialog.Add(Button("Copy", Theme::Secondary)
+                   .WithIcon(StandInPicture::Copy)
+                   .Named("copy")
+                   .OnTap(&dialog, [&dialog, textToCopy] {
+                       Device::SetClipboard(textToCopy);
+                       dialog.Close();
+                   }));
 }
 
 }  // namespace
@@ -42,12 +44,12 @@ void LocalSharing::SendEmailWithAttachment(const Email& email) {
         Field("Attached", std::filesystem::path(email.attachmentPath).filename()),
         Field("Message", text::Join(lines, "\n")),
     };
-    ShowDraft("New Mail", Icon::Mail, fields, email.body);
+    ShowDraft("New Mail", StandInPicture::Mail, fields, email.body);
 }
 
 void LocalSharing::ShareText(const std::string& subject, const std::string& message) {
     _shares.push_back({subject, message});
-    ShowDraft("Share", Icon::Friends, {Field("Subject", subject), Field("Message", message)}, message);
+    ShowDraft("Share", StandInPicture::Friends, {Field("Subject", subject), Field("Message", message)}, message);
 }
 
 void LocalSharing::ShareFile(const std::string& path, const std::string& message) {

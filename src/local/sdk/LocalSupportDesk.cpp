@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "local/sdk/StandInPictures.h"
 #include "local/sdk/SystemDialog.h"
 #include "platform/runtime/Text.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {
@@ -18,12 +18,13 @@ struct Question {
 };
 
 constexpr Question Questions[] = {
-    {Icon::Star, "How do I play?",
+    {StandInPicture::Star, "How do I play?",
      "Drag two objects of a kind onto the plate. Clear the tray before the clock runs out."},
-    {Icon::Heart, "How do I get lives?", "They refill by themselves over time, and you can buy them with gold."},
-    {Icon::Hint, "What do boosters do?", "They find a pair, freeze the clock, pull pairs out or add time."},
-    {Icon::Cloud, "Is my progress safe?", "Sign in from the settings to carry it to another device."},
-    {Icon::Coin, "A purchase is missing", "Tap Restore Purchases in the settings while you are online."},
+    {StandInPicture::Heart, "How do I get lives?",
+     "They refill by themselves over time, and you can buy them with gold."},
+    {StandInPicture::Hint, "What do boosters do?", "They find a pair, freeze the clock, pull pairs out or add time."},
+    {StandInPicture::Cloud, "Is my progress safe?", "Sign in from the settings to carry it to another device."},
+    {StandInPicture::Coin, "A purchase is missing", "Tap Restore Purchases in the settings while you are online."},
 };
 
 Ui QuestionCard(const Question& entry) {
@@ -44,18 +45,19 @@ public:
 
 private:
     void BuildLayout() override {
-        const Ui input =
-            Row({
-                    TextField("Your message")
-                        .Named("message")
-                        .MaxLength(120)
-                        .Grow()
-                        .Bind(_field)
-                        .OnSubmit(this, &Conversation::Send),
-                    IconButton(Icon::ArrowRight, Theme::Primary).Named("send").OnTap(this, &Conversation::Send),
-                })
-                .Gap(20)
-                .FillWidth();
+        const Ui input = Row({
+                                 TextField("Your message")
+                                     .Named("message")
+                                     .MaxLength(120)
+                                     .Grow()
+                                     .Bind(_field)
+                                     .OnSubmit(this, &Conversation::Send),
+                                 IconButton(StandInPicture::ArrowRight, Theme::Primary)
+                                     .Named("send")
+                                     .OnTap(this, &Conversation::Send),
+                             })
+                             .Gap(20)
+                             .FillWidth();
         Add(Column({Well({Scroll().Height(620).Gap(20).Bind(_messages)}), input}).Gap(24).FillWidth());
         Answer(_greeting);
     }

@@ -1,8 +1,8 @@
 #include "local/sdk/LocalTrackingConsent.h"
 
+#include "local/sdk/StandInPictures.h"
 #include "local/sdk/SystemDialog.h"
 #include "platform/storage/Prefs.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {
@@ -20,7 +20,7 @@ void Ask(const std::string& title, const std::string& question, std::function<vo
         });
     };
     dialog.OnDismissed = {&dialog, [onAnswered] { onAnswered(false); }};
-    dialog.Add(Picture(Icon::Shield).Size(260));
+    dialog.Add(Picture(StandInPicture::Shield).Size(260));
     dialog.Add(Label(question).Plain());
     dialog.Add(Button("Allow").Named("allow").Width(560).OnTap(answer(true)));
     dialog.Add(Button("Don't Allow", Theme::Secondary).Named("deny").Width(560).OnTap(answer(false)));

@@ -17,6 +17,8 @@
 #include "economy/piggy_bank/PiggyBankController.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "guild/GuildController.h"
+#include "liveops/item_collect/ItemCollectEventUI.h"
+#include "liveops/streak/StreakEventPopups.h"
 #include "platform/ui/Ui.h"
 #include "player/network/wire/GuildEventRecords.h"
 #include "player/record/UserController.h"
@@ -86,6 +88,8 @@ void MenuSceneController::BuildSideBars() {
     left.Add(View<IncrementalOfferBarUI>().Hidden().Bind(_incrementalOfferBarUI));
 
     Widget& right = *_mainPage->RightContainer;
+    right.Add(View<ItemCollectEventUI>().Named("collect-event").Bind(_collectEventButton));
+    right.Add(View<StreakEventUI>().Named("streak-event").Bind(_streakEventButton));
     right.Add(EventSlot().Bind(_guildStarChestBar));
     right.Add(EventSlot().Bind(_guildTournamentBar));
     right.Add(View<PiggyBankBarUI>().Hidden().Bind(_piggyBankBarUI));
@@ -120,6 +124,8 @@ void MenuSceneController::ArrangeRightSideBars() {
     ShowSlot(*_guildStarChestBar, event == GuildEventTypes::GuildStarChest);
     ShowSlot(*_guildTournamentBar, event == GuildEventTypes::GuildTournament);
     _piggyBankBarUI->SetPiggyBankStatus(Controllers().PiggyBankController->IsPiggyBankAvailable());
+    _collectEventButton->Init();
+    _streakEventButton->Init();
 }
 
 void MenuSceneController::ArrangeButtons() {

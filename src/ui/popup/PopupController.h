@@ -96,6 +96,12 @@ public:
     /// Outside the queue when `useQueueSystem` is false.
     void ShowPinataPartyRewardPopup(bool useQueueSystem, std::shared_ptr<struct PinataRewardViewData> args);
     void ShowSeasonalEventLevelEndPopup(struct SeasonalEventPopupArgs args);
+    void ShowItemCollectEventProgressPopup(bool fromStarterPopup);
+    void ShowItemCollectEventStartPopup();
+    void ShowItemCollectEventEndPopup();
+    void ShowStreakEventProgressPopup(bool fromStarterPopup);
+    void ShowStreakEventStartPopup();
+    void ShowStreakEventEndPopup();
 
     // Rewards and the store
     void ShowLifePopup(struct LifePopupArgs args);

@@ -1,12 +1,12 @@
 #include <set>
 
 #include "economy/EconomyTest.h"
-#include "economy/purchase/ProductCatalogue.h"
 #include "local/backend/StoreReceipt.h"
 #include "platform/runtime/Global.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "player/network/wire/PaymentRecords.h"
+#include "player/network/wire/ProductCatalogue.h"
 
 namespace tandix {
 

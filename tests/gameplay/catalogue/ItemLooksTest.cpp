@@ -1,5 +1,6 @@
 #include "gameplay/catalogue/ItemLooks.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -85,6 +86,45 @@ TEST(ItemLooks, NoTwoKindsLookAlike) {
     for (const auto& [first, second] : Thumbprint::FindAlike(prints)) {
         ADD_FAILURE() << entries[first].PairMatchItemPrefabName << " looks like "
                       << entries[second].PairMatchItemPrefabName;
+    }
+}
+
+/// How an item can lie in the tray: turned by quarter turns, or face down (mirrored).
+Bitmap Tumbled(const Bitmap& picture, int quarterTurns, bool faceDown) {
+    const bool isSideways = quarterTurns % 2 == 1;
+    const int width = isSideways ? picture.Height() : picture.Width();
+    const int height = isSideways ? picture.Width() : picture.Height();
+    Bitmap turned(width, height);
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const int fromX = faceDown ? picture.Width() - 1 - x : x;
+            int toX = x, toY = y;
+            if (quarterTurns == 1) toX = picture.Height() - 1 - y, toY = x;
+            if (quarterTurns == 2) toX = picture.Width() - 1 - x, toY = picture.Height() - 1 - y;
+            turned.At(toX, toY) = picture.At(fromX, y);
+        }
+    }
+    return turned;
+}
+
+TEST(ItemLooks, LettersThatReadAlikeWhenTheyTumbleAreMarked) {
+    // An item seen tumbling is taken in at a glance, and no more closely than the strict comparison of `tandix-art
+    // alike`.
+    constexpr float Strict = 0.25f;
+    LookPainter painter(DrawingBook::Shipped());
+    const auto paint = [&](const char* text) {
+        return painter.Paint(Look::Parse(fmt::format("\"{}\" red", text)), Thumbprint::PictureSize * 4);
+    };
+    const struct {
+        const char* one;
+        const char* other;
+        int quarterTurns;
+        bool faceDown;
+    } Twins[] = {{"6", "9", 2, false}, {"M", "W", 2, false}, {"N", "Z", 1, false}, {"b", "d", 0, true},
+                 {"p", "q", 0, true},  {"b", "q", 2, false}, {"d", "p", 2, false}};
+    for (const auto& [one, other, quarterTurns, faceDown] : Twins) {
+        const Thumbprint tumbled(Tumbled(paint(one), quarterTurns, faceDown));
+        EXPECT_FALSE(tumbled.IsLike(Thumbprint(paint(other)), Strict)) << one << " tumbled reads as " << other;
     }
 }
 

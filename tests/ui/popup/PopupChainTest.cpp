@@ -53,6 +53,19 @@ TEST_F(PopupChainRows, EachRowIsAskedOnlyOnceTheOneBeforeHasClosed) {
     EXPECT_EQ(asked, "AbC");
 }
 
+TEST_F(PopupChainRows, TheBackdropStaysBetweenOneRowAndTheNext) {
+    Start({Row("A"), Row("B")});
+    Do("wait 0.5");
+    Popup* const first = Popups().GetCurrentActivePopup();
+    first->ClosePopup();
+    for (int frame = 0; frame < 60 && !(Popups().IsPopupActive() && Popups().GetCurrentActivePopup() != first);
+         ++frame) {
+        Do("wait 0.016");
+        EXPECT_TRUE(Popups().IsBackdropShown()) << "frame " << frame;
+    }
+    EXPECT_TRUE(Popups().IsPopupActive());
+}
+
 TEST_F(PopupChainRows, OfAGroupOnlyTheFirstRowThatIsDueOpens) {
     PopupChain chain = {Row("a", false), Row("B"), Row("C"), Row("D"), Row("E")};
     for (int row : {0, 1, 2}) chain[row].Group = "offer";

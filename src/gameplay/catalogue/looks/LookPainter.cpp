@@ -15,6 +15,36 @@ namespace {
 constexpr float FilledShare = 15.0f / 16;  // of the square's side
 constexpr uint8_t FaintestInk = 24;
 
+/// Characters that read as another one when an item lies turned or face down. Like the balls of a pool table, they
+/// are underlined; the bar runs to a knob at the right, so that it also shows which side is the front.
+constexpr std::string_view TumblingTwins[] = {"b", "d", "p", "q", "6", "9", "M", "W", "N", "Z"};
+
+/// The letter on that bar, which touches it so that the two blow up as one piece. Only the alpha is drawn.
+Bitmap Underlined(const Bitmap& letter, float pixelsPerEm) {
+    const float radius = std::max(1.5f, pixelsPerEm * 0.075f);
+    const float knob = radius * 1.5f;
+    const int overlap = static_cast<int>(std::ceil(pixelsPerEm * 0.03f));
+    const float letterWidth = static_cast<float>(letter.Width());
+    const float left = letterWidth * 0.3f + radius;
+    const float right = letterWidth + knob * 0.5f;
+    Bitmap marked(static_cast<int>(std::ceil(right + knob)) + 1,
+                  letter.Height() - overlap + static_cast<int>(std::ceil(2 * knob)) + 1);
+    marked.Blend(letter, 0, 0);
+
+    const float middleY = static_cast<float>(letter.Height() - overlap) + knob;
+    for (int y = 0; y < marked.Height(); ++y) {
+        for (int x = 0; x < marked.Width(); ++x) {
+            const Vec2 centre{x + 0.5f, y + 0.5f};
+            const float toBar = glm::distance(centre, Vec2(std::clamp(centre.x, left, right), middleY)) - radius;
+            const float toKnob = glm::distance(centre, Vec2(right, middleY)) - knob;
+            const float cover = std::clamp(0.5f - std::min(toBar, toKnob), 0.0f, 1.0f);
+            Color32& pixel = marked.At(x, y);
+            pixel.a = std::max(pixel.a, static_cast<uint8_t>(std::lround(cover * 255)));
+        }
+    }
+    return marked;
+}
+
 /// Where a picture goes, in units of the main picture's longer side, from that picture's top left.
 struct Placement {
     Vec2 corner{0};
@@ -177,6 +207,7 @@ Bitmap LookPainter::PaintText(const LookPart& part, int size) {
     const bool several = _fonts.Shape(part.name, FontFace::Heavy).size() > 1;
     const Coat coat = part.coat.value_or(Coat{});
     Bitmap letters = Lettering(part.name, several ? em / 2 : em, coat.color, several ? 0 : em * 0.025f);
+    if (std::ranges::count(TumblingTwins, part.name) > 0) letters = Recoloured(Underlined(letters, em), coat.color);
     if (coat.pattern != Coat::Pattern::Plain) coat.ApplyTo(letters);
     if (!several) return letters;
 
@@ -199,10 +230,13 @@ Bitmap LookPainter::Lettering(std::string_view text, float pixelsPerEm, const Ve
         pen.x += glyph.advance * pixelsPerEm;
     }
 
-    line = CroppedToInk(line);
+    return Recoloured(CroppedToInk(line), color);
+}
+
+Bitmap LookPainter::Recoloured(Bitmap picture, const Vec3& color) {
     const Color32 ink = ToPixel(color, 1);
-    for (Color32& pixel : line.Pixels()) pixel = {ink.r, ink.g, ink.b, pixel.a};
-    return line;
+    for (Color32& pixel : picture.Pixels()) pixel = {ink.r, ink.g, ink.b, pixel.a};
+    return picture;
 }
 
 std::string LookPainter::FindMissingPicture(const Look& look) {

@@ -28,6 +28,8 @@ public:
 
     /// One line of text, cropped to its ink. `fatten` is in pixels.
     Bitmap Lettering(std::string_view text, float pixelsPerEm, const Vec3& color, float fatten = 0);
+    /// Every pixel in that colour, keeping its alpha.
+    static Bitmap Recoloured(Bitmap picture, const Vec3& color);
 
 private:
     // These crop to the ink. `size` is about how many pixels the longer side will be shown at.

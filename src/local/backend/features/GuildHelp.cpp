@@ -84,22 +84,24 @@ void CountWeeklyHelp(RequestContext& context, const std::string& userId) {
         {week, week, userId});
 }
 
-// The answer's window fields, whatever its code.
-template <class Answer>
-void Describe(const Window& window, int now, int Answer::* next, int Answer::* remaining, int Answer::* count,
-              Answer& answer) {
-    answer.*next = window.end;
-    answer.*remaining = std::max(0, window.end - now);
-    answer.*count = window.count;
-}
+// The window fields of an answer, which every code carries.
+struct WindowFields {
+    int& next;
+    int& remaining;
+    int& count;
+
+    void Fill(const Window& window, int now) const {
+        next = window.end;
+        remaining = std::max(0, window.end - now);
+        count = window.count;
+    }
+};
 
 // What a send answers, whether lives or saga-map items go.
 struct Sent {
-    int* next;
-    int* remaining;
-    int* count;
-    std::string* requestUserId;
-    WaitingHelpDTO* waitingHelp;
+    WindowFields window;
+    std::string& requestUserId;
+    WaitingHelpDTO& waitingHelp;
 };
 
 ReturnCodes Send(RequestContext& context, HelpKind kind, const std::string& requestUserId, const Sent& answer) {
@@ -109,12 +111,7 @@ ReturnCodes Send(RequestContext& context, HelpKind kind, const std::string& requ
     auto limits = context.Load<HelpLimits>();
     Window& window = kind == HelpKind::Lives ? limits.sends : limits.sagaSends;
     window.Renew(Now(context));
-    const auto describe = [&] {
-        *answer.next = window.end;
-        *answer.remaining = std::max(0, window.end - Now(context));
-        *answer.count = window.count;
-    };
-    describe();
+    answer.window.Fill(window, Now(context));
     if (window.IsFull()) return ReturnCodes::AlreadySendHelpLimitMaxed;
     if (requestUserId == context.userId || TeamOf(context, requestUserId) != team) {
         return ReturnCodes::InvalidGuildMember;
@@ -130,42 +127,44 @@ ReturnCodes Send(RequestContext& context, HelpKind kind, const std::string& requ
         return ReturnCodes::AlreadyClaimed;
     }
     // The count the request still waits for is the server's, whatever the sender thinks it is.
-    *answer.waitingHelp = Give(context, kind, requestId, requestUserId, context.userId, *team, open->at(1).AsInt() - 1);
-    *answer.requestUserId = requestUserId;
+    answer.waitingHelp = Give(context, kind, requestId, requestUserId, context.userId, *team, open->at(1).AsInt() - 1);
+    answer.requestUserId = requestUserId;
     ++window.count;
     context.Save(limits);
     if (kind == HelpKind::Lives) CountWeeklyHelp(context, context.userId);
-    describe();
+    answer.window.Fill(window, Now(context));
     return ReturnCodes::OK;
 }
 
 ReturnCodes SendHelp(RequestContext& context, const SendGuildHelpRequestDTO& request,
                      SendGuildHelpResponseDTO& answer) {
     return Send(context, HelpKind::Lives, request.requestUserId,
-                {&answer.guildSendHelpNextResetTimestamp, &answer.guildSendHelpRemainingResetTimestamp,
-                 &answer.guildSendHelpCount, &answer.requestUserId, &answer.waitingHelp});
+                {{answer.guildSendHelpNextResetTimestamp, answer.guildSendHelpRemainingResetTimestamp,
+                  answer.guildSendHelpCount},
+                 answer.requestUserId,
+                 answer.waitingHelp});
 }
 
 ReturnCodes SendSagaHelp(RequestContext& context, const SendGuildHelpRequestDTO& request,
                          SendGuildSagaHelpResponseDTO& answer) {
     return Send(context, HelpKind::SagaItems, request.requestUserId,
-                {&answer.guildSendSagaHelpNextResetTimestamp, &answer.guildSendSagaHelpRemainingResetTimestamp,
-                 &answer.guildSendSagaHelpCount, &answer.requestUserId, &answer.waitingHelp});
+                {{answer.guildSendSagaHelpNextResetTimestamp, answer.guildSendSagaHelpRemainingResetTimestamp,
+                  answer.guildSendSagaHelpCount},
+                 answer.requestUserId,
+                 answer.waitingHelp});
 }
 
 ReturnCodes ClaimBattlePassHelp(RequestContext& context, const ClaimGuildBattlePassHelpRequestDTO& request,
                                 ClaimGuildBattlePassHelpResponseDTO& answer) {
-    using A = ClaimGuildBattlePassHelpResponseDTO;
     Advance(context);
     const auto team = TeamOf(context, context.userId);
     if (!team) return ReturnCodes::NotJoinedGuild;
     auto limits = context.Load<HelpLimits>();
     limits.claims.Renew(Now(context));
-    const auto describe = [&] {
-        Describe(limits.claims, Now(context), &A::guildClaimBattlePassHelpNextResetTimestamp,
-                 &A::guildClaimBattlePassHelpRemainingResetTimestamp, &A::guildClaimBattlePassHelpCount, answer);
-    };
-    describe();
+    const WindowFields fields{answer.guildClaimBattlePassHelpNextResetTimestamp,
+                              answer.guildClaimBattlePassHelpRemainingResetTimestamp,
+                              answer.guildClaimBattlePassHelpCount};
+    fields.Fill(limits.claims, Now(context));
     if (limits.claims.IsFull()) return ReturnCodes::AlreadyClaimBattlePassHelpLimitMaxed;
     if (request.sendUserId == context.userId || TeamOf(context, request.sendUserId) != team) {
         return ReturnCodes::InvalidGuildMember;
@@ -173,7 +172,7 @@ ReturnCodes ClaimBattlePassHelp(RequestContext& context, const ClaimGuildBattleP
     ++limits.claims.count;
     context.Save(limits);
     answer.sendUserId = request.sendUserId;
-    describe();
+    fields.Fill(limits.claims, Now(context));
     return ReturnCodes::OK;
 }
 

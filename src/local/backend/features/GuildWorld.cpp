@@ -96,6 +96,12 @@ constexpr int SimulatedJoinCap = 20;   // simulated players stop joining a real 
 constexpr int SimulatedHelpCount = 5;  // lives a simulated mate asks for
 constexpr int SimulatedRequestLifetime = DaySeconds;
 constexpr int MaxHelpHoursServed = 48;  // simulated mates answer a request within this
+// Chances per hour, in percent, in a team that a real player is in.
+constexpr int JoinChance = 15;  // that a simulated player joins an open team
+constexpr int ApplyChance = 8;  // that one applies to a closed team led by a real player
+constexpr int AskChance = 12;   // that a simulated mate asks for lives
+constexpr int GiveChance = 10;  // that a simulated mate sends one to a real player who asked
+constexpr int MaxPendingApplicants = 5;
 
 std::uint64_t Mix(std::uint64_t value) {
     value += 0x9E3779B97F4A7C15ULL;
@@ -148,13 +154,10 @@ void SeedTeam(RequestContext& context, int index) {
     const bool isClosed = kind == 1 || kind == 2;
     const bool isFull = kind == 3;
     const int minLevel = kind == 4 ? 50 * (1 + roll("gate", 6)) : 0;
-    std::string_view description;
-    if (kind == 1)
-        description = WelcomingTexts[roll("text", std::size(WelcomingTexts))];
-    else if (kind == 2)
-        description = StrictTexts[roll("text", std::size(StrictTexts))];
-    else
-        description = OpenTexts[roll("text", std::size(OpenTexts))];
+    const auto pick = [&](const auto& texts) { return texts[roll("text", std::size(texts))]; };
+    const std::string_view description = kind == 1   ? pick(WelcomingTexts)
+                                         : kind == 2 ? pick(StrictTexts)
+                                                     : pick(OpenTexts);
 
     std::string name = fmt::format("{} {}", Adjectives[index % std::size(Adjectives)],
                                    Nouns[(index * 7 + roll("noun", 3)) % std::size(Nouns)]);
@@ -173,7 +176,7 @@ void SeedTeam(RequestContext& context, int index) {
             context.database.Execute("UPDATE guild_bots SET level = level + ? WHERE user_id = ?",
                                      {minLevel, ids.back()});
         }
-        InsertMember(context, ids.back(), id, createdAt + member * roll("pace", 5) * DaySeconds / 4);
+        InsertMember(context, ids.back(), id, createdAt + (Now(context) - createdAt) / members * member);
     }
     context.database.Execute(
         "INSERT INTO guild_teams VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -214,7 +217,7 @@ void SimulateTeamHour(RequestContext& context, const Team& team, int hour) {
         return RollBelow(context, what, team.id, hour, 100) < percent;
     };
     const int members = MemberCount(context, team.id);
-    if (team.status == 1 && members < SimulatedJoinCap && chance("join", 15)) {
+    if (team.status == 1 && members < SimulatedJoinCap && chance("join", JoinChance)) {
         if (const auto bot = FreeBot(context, team.id, hour)) {
             InsertMember(context, *bot, team.id, at);
             Record(context, team.id, "join", *bot);
@@ -223,14 +226,15 @@ void SimulateTeamHour(RequestContext& context, const Team& team, int hour) {
     const bool realLeads = !IsSimulated(team.leaderId) || (!team.coLeaderId.empty() && !IsSimulated(team.coLeaderId));
     const auto pending =
         context.database.QueryRow("SELECT COUNT(*) FROM guild_applications WHERE team_id = ?", {team.id});
-    if (team.status == 0 && realLeads && members < MaxMembers && pending->front().AsInt() < 5 && chance("apply", 8)) {
+    if (team.status == 0 && realLeads && members < MaxMembers && pending->front().AsInt() < MaxPendingApplicants &&
+        chance("apply", ApplyChance)) {
         if (const auto bot = FreeBot(context, team.id, hour)) {
             context.database.Execute("INSERT INTO guild_applications VALUES (?, ?, ?, ?)",
                                      {team.id, *bot, at, std::numeric_limits<int>::max()});
             Record(context, team.id, "apply", *bot);
         }
     }
-    if (chance("ask", 12)) {
+    if (chance("ask", AskChance)) {
         std::vector<std::string> simulated = MemberIds(context, team.id);
         std::erase_if(simulated, [](const std::string& id) { return !IsSimulated(id); });
         if (!simulated.empty()) {
@@ -242,7 +246,7 @@ void SimulateTeamHour(RequestContext& context, const Team& team, int hour) {
     }
 }
 
-// Simulated mates send lives to the real players who asked, each at most once per request.
+// Simulated mates send lives and saga-map items to the real players who asked, each at most once per request.
 void ServeHelpRequests(RequestContext& context, int untilHour) {
     const auto rows = context.database.Query(
         "SELECT id, user_id, team_id, served_until, remaining, asked_at, kind FROM guild_help_requests "
@@ -257,7 +261,7 @@ void ServeHelpRequests(RequestContext& context, int untilHour) {
         for (int hour = row[3].AsInt() / HourSeconds + 1; hour <= lastHour && remaining > 0; ++hour) {
             for (const std::string& mate : mates) {
                 if (remaining == 0) break;
-                if (RollBelow(context, "give", mate, hour, 100) >= 10) continue;
+                if (RollBelow(context, "give", mate, hour, 100) >= GiveChance) continue;
                 if (context.database.QueryRow("SELECT 1 FROM guild_help_gifts WHERE request_id = ? AND sender_id = ?",
                                               {id, mate})) {
                     continue;

@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "economy/purchase/ProductCatalogue.h"
 #include "local/backend/Features.h"
 #include "local/backend/StoreReceipt.h"
 #include "local/backend/frame/Router.h"
 #include "platform/runtime/Saturating.h"
 #include "platform/storage/Database.h"
 #include "player/network/wire/PaymentRecords.h"
+#include "player/network/wire/ProductCatalogue.h"
 #include "player/network/wire/RewardRecords.h"
 
 namespace tandix::backend {

@@ -1,4 +1,4 @@
-#include "economy/purchase/ProductCatalogue.h"
+#include "player/network/wire/ProductCatalogue.h"
 
 #include <algorithm>
 #include <initializer_list>

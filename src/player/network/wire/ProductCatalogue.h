@@ -3,11 +3,12 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/purchase/StoreProduct.h"
+#include "player/network/wire/StoreProduct.h"
 
 namespace tandix {
 
-/// Everything that can be bought for money, in the order it is registered with the purchase service.
+/// Everything that can be bought for money, in the order it is registered with the purchase service. The backend
+/// checks payments against it.
 const std::vector<StoreProduct>& ProductCatalogue();
 
 // Both give null for what is not on sale.

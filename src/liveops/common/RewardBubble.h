@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/tween/Tween.h"
+#include "platform/ui/Widget.h"
+
+namespace tandix {
+
+struct ItemRewards;
+
+/// The speech bubble that lists what a chest holds, beside the chest. It goes at the next touch anywhere.
+/// Place one over the whole screen (`.Cover()`); it takes no touches itself.
+class RewardBubble : public Widget {
+public:
+    /// `at` is a canvas point: the chest's centre.
+    void Show(const ItemRewards& rewards, Vec2 at, bool showOnTop, bool showOnLeft);
+    void Hide();
+    bool IsShowing() const { return _isShowing; }
+
+    // The bubble's place beside what it describes, in units.
+    static constexpr float TopOffset = 110, BottomOffset = -120, LeftOffset = -92, RightOffset = 96;
+    static constexpr float MinimumWidth = 380;
+
+private:
+    void BuildLayout() override;
+    void OnUpdate() override;
+
+    Handle<Widget> _bubble, _rows;
+    Tween _show;
+    bool _isShowing = false;
+    int64_t _shownInFrame = 0;
+};
+
+}  // namespace tandix

@@ -1,0 +1,284 @@
+#include "liveops/cyclic/CyclicEventControllerBase.h"
+
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
+#include "core/config/ConfigController.h"
+#include "core/time/TimeController.h"
+#include "economy/rewards/ItemRewards.h"
+#include "liveops/cyclic/CyclicEventProgress.h"
+#include "liveops/cyclic/EventCycleController.h"
+#include "platform/runtime/Log.h"
+
+namespace tandix {
+namespace {
+
+EventCycleController& Cycle() {
+    return *Controllers().EventCycleController;
+}
+
+TimeController& Clock() {
+    return *Controllers().TimeController;
+}
+
+}  // namespace
+
+// Start and end
+
+void CyclicEventControllerBase::OnStart() {
+    _eventUIConfigs = LoadCyclicEventUIConfigs(GetEventType());
+    ConfigController& config = *Controllers().ConfigController;
+    config.OnRemoteConfigFetched.Add(this, &CyclicEventControllerBase::OnRemoteConfigFetched);
+    if (config.IsRemoteConfigFetched) OnRemoteConfigFetched();
+    EventSystemController& bus = *Controllers().EventSystemController;
+    _debugTimeToken = bus.SubscribeToEvent<DebugTimeUpdatedEvent>({this, [this] { LoadCurrentEventConfig(true); }});
+    _eventEndedToken = bus.SubscribeToEvent<CyclicEventEndedEvent>({this, [this] { CheckAvailability(); }});
+    SubscribeToEvents();
+}
+
+void CyclicEventControllerBase::OnDestroy() {
+    if (ControllerManager::Instance()) {
+        Controllers().EventSystemController->UnsubscribeFromEvent(_debugTimeToken);
+        Controllers().EventSystemController->UnsubscribeFromEvent(_eventEndedToken);
+    }
+    UnsubscribeFromEvents();
+}
+
+void CyclicEventControllerBase::OnRemoteConfigFetched() {
+    WhenSynced(_isConfigPending, &CyclicEventControllerBase::CheckAvailabilityAndLoadConfig);
+}
+
+void CyclicEventControllerBase::CheckAvailabilityAndLoadConfig() {
+    LoadCurrentEventConfig(true);
+}
+
+void CyclicEventControllerBase::WhenSynced(bool& pending, void (CyclicEventControllerBase::*step)()) {
+    if (Clock().IsSynced) return (this->*step)();
+    if (std::exchange(pending, true)) return;
+    const auto subscription = std::make_shared<Subscription>();
+    *subscription = Clock().OnTimeSynced.Add(this, [this, &pending, step, subscription] {
+        Clock().OnTimeSynced.Remove(*subscription);
+        pending = false;
+        (this->*step)();
+    });
+}
+
+// Activity and availability
+
+bool CyclicEventControllerBase::IsEventActive() const {
+    const EventCycleController& cycle = Cycle();
+    return cycle.IsEventTypeActive(GetEventType()) && !cycle.DifferentEventHasUnclaimedRewards(GetEventType());
+}
+
+bool CyclicEventControllerBase::HasNewEvent() const {
+    return Cycle().HasNewEvent();
+}
+
+void CyclicEventControllerBase::LoadCurrentEventConfig(bool checkAvailability) {
+    if (checkAvailability) CheckAvailability();
+    _currentEventUIConfig = GetEventUIConfigForId(GetCurrentEventConfigId());
+}
+
+void CyclicEventControllerBase::CheckAvailability() {
+    if (IsEventActive()) {
+        const CyclicEventProgressDTOBase* progress = GetEventSpecificProgress();
+        if (!progress || (progress->eventID.empty() && progress->eventConfigID.empty())) {
+            WhenSynced(_isSetUpPending, &CyclicEventControllerBase::SetupNewEventInternal);
+        } else if (progress->endTimestamp < ServerNow() && progress->unclaimedRewards.empty()) {
+            WhenSynced(_isRenewalPending, &CyclicEventControllerBase::SetupFromOldEvent);
+        }
+        if (Clock().IsSynced) {
+            SetEventTimestampsAndCoroutine();
+        } else {
+            _timeUntilEventEnd = Cycle().GetEventEndTimestamp() - ServerNow();
+            WhenSynced(_isCountdownPending, &CyclicEventControllerBase::SetEventTimestampsAndCoroutine);
+        }
+    }
+    OnAvailabilityUpdated.Raise();
+}
+
+void CyclicEventControllerBase::SetupNewEventInternal() {
+    EventCycleController& cycle = Cycle();
+    cycle.SetEventConfigIndices();
+    cycle.NewEventStarted();
+    SetupNewEvent(cycle.GetEventEndTimestamp());
+    _currentEventUIConfig = GetEventUIConfigForId(GetCurrentEventConfigId());
+    OnEventStart.Raise();
+}
+
+void CyclicEventControllerBase::SetupFromOldEvent() {
+    EventCycleController& cycle = Cycle();
+    cycle.SetEventConfigIndices();
+    _currentEventUIConfig = GetEventUIConfigForId(GetCurrentEventConfigId());
+    if (!_currentEventUIConfig) return;
+    SetupNextEvent(_currentEventUIConfig->EventConfigID, cycle.GetEventEndTimestamp());
+    cycle.NewEventStarted();
+    OnEventStart.Raise();
+}
+
+void CyclicEventControllerBase::SetEventTimestampsAndCoroutine() {
+    _countdown.Stop();
+    _timeUntilEventEnd = Cycle().GetEventEndTimestamp() - ServerNow();
+    if (_timeUntilEventEnd > 0) _countdown = Run(Countdown());
+    Cycle().SetActiveEventEndTimestamp();
+}
+
+Task CyclicEventControllerBase::Countdown() {
+    while (true) {
+        const int shown = _timeUntilEventEnd;
+        OnUpdateTimers.Raise(shown);
+        co_await RealSeconds(1);
+        if (shown <= 0) break;
+        --_timeUntilEventEnd;
+    }
+    _countdown = {};
+    EventEnded();
+}
+
+void CyclicEventControllerBase::EventEnded() {
+    if (HasUnclaimedRewards()) return;
+    Cycle().EventEnded();
+    OnEventEnd.Raise();
+}
+
+// The record
+
+CyclicEventProgressDTOBase* CyclicEventControllerBase::GetProgress() {
+    CyclicEventProgressDTOBase* progress = GetEventSpecificProgress();
+    if (!progress) {
+        Log::Info("Event progress was null, checking availability.");
+        CheckAvailability();
+        progress = GetEventSpecificProgress();
+        if (!progress) return nullptr;
+    }
+    if (progress->endTimestamp <= 0) {
+        progress->endTimestamp = Cycle().GetEventEndTimestamp();
+        SetProgress(*progress, false);
+        progress = GetEventSpecificProgress();
+    }
+    if (progress->unclaimedRewards.empty() && progress->endTimestamp < ServerNow()) {
+        CheckAvailability();
+        return GetEventSpecificProgress();
+    }
+    return progress;
+}
+
+bool CyclicEventControllerBase::IsWaitingForClaim() {
+    if (!HasNewEvent()) return false;
+    const CyclicEventProgressDTOBase* progress = GetProgress();
+    return progress && !progress->unclaimedRewards.empty();
+}
+
+void CyclicEventControllerBase::EventProgressMade(int timeLeft, int itemsCollected) {
+    if (IsEventActive()) ProgressMade(timeLeft, itemsCollected);
+}
+
+void CyclicEventControllerBase::AppQuit(int timeLeft) {
+    if (IsEventActive() && GetProgress()) AppQuitFromEvent(timeLeft);
+}
+
+void CyclicEventControllerBase::UsedPowerUp(PowerUpTypes type) {
+    if (!IsEventActive() || IsWaitingForClaim()) return;
+    CyclicEventProgressDTOBase* progress = GetProgress();
+    if (!progress) return;
+    switch (type) {
+        case PowerUpTypes::Hint: ++progress->hintsUsedForCurrentMilestone; break;
+        case PowerUpTypes::FreezeTime: ++progress->freezesUsedForCurrentMilestone; break;
+        case PowerUpTypes::Magnet: ++progress->magnetsUsedForCurrentMilestone; break;
+        case PowerUpTypes::ExtraTime: ++progress->timersUsedForCurrentMilestone; break;
+        default: break;
+    }
+    SetProgress(*progress, false);
+}
+
+void CyclicEventControllerBase::ContinueUsed() {
+    if (!IsEventActive() || IsWaitingForClaim()) return;
+    CyclicEventProgressDTOBase* progress = GetProgress();
+    if (!progress) return;
+    ++progress->continuesUsedForCurrentMilestone;
+    SetProgress(*progress, false);
+}
+
+void CyclicEventControllerBase::ClaimAllMilestoneRewards() {
+    const CyclicEventProgressDTOBase* progress = GetProgress();
+    if (!progress || progress->unclaimedRewards.empty()) return;
+    const std::vector<EventMilestone> milestones = progress->unclaimedRewards;
+    ItemRewards sum;
+    for (const EventMilestone& milestone : milestones) sum.AddRewards(milestone.GetItemRewards());
+    ClaimAllMilestoneRewards(milestones, sum);
+}
+
+bool CyclicEventControllerBase::HasUnclaimedRewards() {
+    const CyclicEventProgressDTOBase* progress = GetEventSpecificProgress();
+    return progress && !progress->unclaimedRewards.empty();
+}
+
+const std::vector<EventMilestone>* CyclicEventControllerBase::GetUnclaimedRewards() {
+    const CyclicEventProgressDTOBase* progress = GetProgress();
+    return progress ? &progress->unclaimedRewards : nullptr;
+}
+
+int CyclicEventControllerBase::GetMilestoneLevel() {
+    const CyclicEventProgressDTOBase* progress = GetProgress();
+    return progress ? progress->milestoneUnlocked : 0;
+}
+
+bool CyclicEventControllerBase::GetUserSawEventStarterPopup() {
+    const CyclicEventProgressDTOBase* progress = GetProgress();
+    return progress && progress->eventStarterPopupSeen;
+}
+
+bool CyclicEventControllerBase::ShouldShowEventStarterPopup() {
+    if (!IsEventActive()) return false;
+    const CyclicEventProgressDTOBase* progress = GetProgress();
+    return !progress || !progress->eventStarterPopupSeen;
+}
+
+void CyclicEventControllerBase::SetUserSawEventStarterPopup() {
+    CyclicEventProgressDTOBase* progress = GetProgress();
+    if (!progress) return;
+    progress->eventStarterPopupSeen = true;
+    SetProgress(*progress, false);
+}
+
+void CyclicEventControllerBase::NewEventSeen() {
+    SetEventTimestampsAndCoroutine();
+    SetUserSawEventStarterPopup();
+    OnEventStart.Raise();
+}
+
+// Looks
+
+const CyclicEventUIConfigBase* CyclicEventControllerBase::GetEventUIConfigForId(const std::string& eventId) const {
+    const std::vector<CyclicEventUIConfigBase>& configs = _eventUIConfigs.configs;
+    for (const CyclicEventUIConfigBase& config : configs) {
+        if (config.EventConfigID == eventId) return &config;
+    }
+    return configs.empty() ? nullptr : &configs.front();
+}
+
+const SEUIStyleConfig* CyclicEventControllerBase::GetUIConfig(const std::string& id, bool /*useLastConfig*/) const {
+    if (!_currentEventUIConfig) return nullptr;
+    for (const SEPrefabUIConfig& screen : _currentEventUIConfig->PrefabUIConfigs) {
+        if (screen.PrefabID == id) return &screen.UIConfig;
+    }
+    return nullptr;
+}
+
+SETextStyle CyclicEventControllerBase::GetTextStyle(EventTextStyle id) const {
+    if (_currentEventUIConfig) {
+        for (const SETextStyle& style : _currentEventUIConfig->PrefabTextStyles) {
+            if (style.StyleID == id) return style;
+        }
+    }
+    return _eventUIConfigs.defaultStyle;
+}
+
+std::string CyclicEventControllerBase::GetSEVFXPrefab(SEVfxType id) const {
+    if (!_currentEventUIConfig) return {};
+    for (const SEVfxStyle& vfx : _currentEventUIConfig->SEVfxStyles) {
+        if (vfx.VfxID == id) return vfx.VfxPrefab;
+    }
+    return {};
+}
+
+}  // namespace tandix

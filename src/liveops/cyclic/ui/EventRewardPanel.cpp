@@ -1,0 +1,108 @@
+#include "liveops/cyclic/ui/EventRewardPanel.h"
+
+#include <fmt/core.h>
+
+#include "core/time/TimeController.h"
+#include "economy/rewards/ItemRewards.h"
+#include "platform/ui/Ui.h"
+#include "ui/theme/Icon.h"
+#include "ui/widgets/ButtonSound.h"
+
+namespace tandix {
+
+RewardEntries EventRewardEntries(const ItemRewards& rewards, bool adFreeAsTime) {
+    RewardEntries entries;
+    if (rewards.GoldRewardAmount > 0)
+        entries.push_back({GoldPicture(rewards.GoldRewardAmount), std::to_string(rewards.GoldRewardAmount)});
+    if (rewards.InfiniteLifeRewardMinutes > 0) {
+        entries.push_back(
+            {LifePicture(true), TimeController::GetPrettyTimeText(rewards.InfiniteLifeRewardMinutes * 60)});
+    }
+    for (const PowerUpDTO& booster : rewards.PowerUpRewardList) {
+        if (booster.powerUpAmount > 0)
+            entries.push_back({BoosterPicture(booster.powerUpType), fmt::format("+{}", booster.powerUpAmount)});
+    }
+    if (rewards.SkipItsAmount > 0) entries.push_back({Icon::SkipIt, fmt::format("+{}", rewards.SkipItsAmount)});
+    if (rewards.AdBlockDuration > 0) {
+        const std::string text = adFreeAsTime
+                                     ? TimeController::GetPrettyTimeText(rewards.AdBlockDuration * 60, false, true)
+                                     : fmt::format("+{}", rewards.AdBlockDuration);
+        entries.push_back({Icon::NoAds, text});
+    }
+    return entries;
+}
+
+float CalculateRewardsParentScaleFromTotalRewardCount(int count) {
+    if (count >= 5) return 0.54f;
+    if (count == 4) return 0.675f;
+    if (count >= 2) return 0.8f;
+    return 0.9f;
+}
+
+void EventRewardPanel::BuildLayout() {
+    const UiList card = {
+        Label("Milestone", Theme::Heading).Bind(_title),
+        Well({Stack().Bind(_rewardsParent)}).MinSize(620, 300),
+        Button("Claim")
+            .Shine()
+            .Named("claim-milestone")
+            .Hidden()
+            .OnTap(this, &EventRewardPanel::ClaimButtonClicked)
+            .Bind(_claimButton),
+    };
+    const UiList layers = {
+        Dimmer(Theme::Dim.WithAlpha(0.45f)).Cover().OnTap(this, &EventRewardPanel::HideFreeRewardUI),
+        Particles().Cover().NoInput().Bind(_particles),
+        Card(card).Gap(24).Padding(40).Pin(Anchor::Center).Bind(_card),
+    };
+    Add(Stack(layers).Fill());
+    SetVisible(false);
+}
+
+void EventRewardPanel::ResetFreeRewardUI() {
+    _rewardsParent->Clear();
+    _claimButton->SetVisible(false);
+    _claimButton->SetInteractable(true);
+    _rewardsParent->SetScale(1);
+    _milestone.reset();
+    _onClaim = {};
+    _isClaimWired = false;
+}
+
+void EventRewardPanel::ShowFreeRewardUI(const EventMilestone& eventMilestone, bool claimable,
+                                        Callback<const EventMilestone&> onClaim) {
+    ResetFreeRewardUI();
+    _milestone = eventMilestone;
+    _onClaim = std::move(onClaim);
+    const RewardEntries entries = EventRewardEntries(eventMilestone.GetItemRewards());
+    _title->SetText(fmt::format("Milestone {}", eventMilestone.number));
+    _rewardsParent->Add(RewardRow(entries, 200, 5));
+
+    SetVisible(true);
+    SetAlpha(0);
+    TweenAlpha(1, 0.2f).Ease(Ease::InQuad).OnComplete(this, [this, claimable, count = int(entries.size())] {
+        _particles->Burst(Vec2(0), 30, 420);
+        _rewardsParent->SetScale(0.01f);
+        _rewardsParent->TweenScale(CalculateRewardsParentScaleFromTotalRewardCount(count), 0.2f).Ease(Ease::OutBack);
+        if (!claimable) return;
+        _claimButton->SetVisible(true);
+        _claimButton->SetScale(0.01f);
+        _claimButton->TweenScale(1, 0.2f).Ease(Ease::OutBack).OnComplete(this, [this] { _isClaimWired = true; });
+    });
+}
+
+void EventRewardPanel::ClaimButtonClicked() {
+    if (!_milestone || !_isClaimWired) return;
+    _isClaimWired = false;
+    PlayButtonClick();
+    _claimButton->SetVisible(false);
+    const EventMilestone milestone = *_milestone;
+    const auto onClaim = _onClaim;
+    onClaim(milestone);
+}
+
+void EventRewardPanel::HideFreeRewardUI() {
+    TweenAlpha(0, 0.2f).Ease(Ease::OutQuad).OnComplete(this, [this] { SetVisible(false); });
+}
+
+}  // namespace tandix

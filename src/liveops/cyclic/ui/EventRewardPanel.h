@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "economy/rewards/RewardRow.h"
+#include "liveops/cyclic/EventMilestone.h"
+#include "platform/runtime/Callback.h"
+#include "platform/ui/Widget.h"
+
+namespace tandix {
+
+/// The goods of a bundle as the event screens show them: gold "250", boosters, skip-its and ad-free minutes "+3",
+/// infinite lives as a time. With `adFreeAsTime` the ad-free minutes read as a time too, with hours.
+RewardEntries EventRewardEntries(const ItemRewards& rewards, bool adFreeAsTime = false);
+
+/// The slots of a reward panel shrink as more kinds share them: 0.9 for one, 0.8 for two or three, 0.675 for four,
+/// 0.54 for five or more.
+float CalculateRewardsParentScaleFromTotalRewardCount(int count);
+
+/// The panel that rises over an event's screen to show one milestone's goods, with a claim button when they are due.
+/// Cover the screen with it (`.Cover()`); it is hidden until shown, and a tap beside the card hides it again.
+class EventRewardPanel : public Widget {
+public:
+    void ShowFreeRewardUI(const EventMilestone& eventMilestone, bool claimable,
+                          Callback<const EventMilestone&> onClaim);
+    void ResetFreeRewardUI();
+    void HideFreeRewardUI();
+    bool IsShowing() const { return IsVisible(); }
+
+private:
+    void BuildLayout() override;
+    void ClaimButtonClicked();
+
+    Handle<Widget> _rewardsParent, _card;
+    Handle<class ButtonWidget> _claimButton;
+    Handle<class ParticlesWidget> _particles;
+    Handle<class LabelWidget> _title;
+    std::optional<EventMilestone> _milestone;
+    Callback<const EventMilestone&> _onClaim;
+    bool _isClaimWired = false;  // once the button has grown in
+};
+
+}  // namespace tandix

@@ -1,0 +1,208 @@
+#include "liveops/item_collect/ItemCollectEventController.h"
+
+#include <algorithm>
+
+#include "analytics/AnalyticsController.h"
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
+#include "core/config/ConfigController.h"
+#include "core/time/TimeController.h"
+#include "economy/rewards/ItemRewards.h"
+#include "economy/rewards/RewardController.h"
+#include "liveops/cyclic/EventCycleController.h"
+#include "player/record/UserController.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+constexpr const char* RewardName = "Item Collect";
+
+UserController& Users() {
+    return *Controllers().UserController;
+}
+
+}  // namespace
+
+const std::vector<ItemCollectEventModelConfig>& ItemCollectEventController::ConfigsInForce() const {
+    const ItemCollectEventsModelDTO& config = *Controllers().ConfigController->ItemCollectEventsConfig;
+    return Controllers().EventCycleController->UsingFutureEventsCycle() ? config.futureConfigs : config.configs;
+}
+
+void ItemCollectEventController::SetEventConfigIndex(int index) {
+    const auto& configs = ConfigsInForce();
+    if (!configs.empty()) Users().SetItemCollectEventConfigIndex(index % static_cast<int>(configs.size()));
+}
+
+const ItemCollectEventModelConfig* ItemCollectEventController::GetCurrentEventConfig() const {
+    const auto& configs = ConfigsInForce();
+    if (configs.empty()) return nullptr;
+    const int index = std::max(0, Controllers().UserController->GetItemCollectEventConfigIndex());
+    return &configs[index % configs.size()];
+}
+
+std::string ItemCollectEventController::GetCurrentEventConfigId() const {
+    const ItemCollectEventModelConfig* config = GetCurrentEventConfig();
+    return config ? config->eventConfigID : std::string();
+}
+
+const std::vector<ItemCollectEventMilestone>& ItemCollectEventController::GetMilestones() const {
+    static const std::vector<ItemCollectEventMilestone> none;
+    const ItemCollectEventModelConfig* config = GetCurrentEventConfig();
+    return config ? config->milestones : none;
+}
+
+ItemCollectEventProgressDTO* ItemCollectEventController::GetEventSpecificProgress() {
+    return Users().GetUserItemCollectEventProgress();
+}
+
+void ItemCollectEventController::SetProgress(const CyclicEventProgressDTOBase& progress, bool /*isNew*/) {
+    Users().SetUserItemCollectEventProgress(static_cast<const ItemCollectEventProgressDTO&>(progress));
+}
+
+void ItemCollectEventController::SetupNewEvent(int endTimestamp) {
+    SetupNextEvent({}, endTimestamp);
+    ItemCollectEventProgressDTO progress = *GetEventSpecificProgress();
+    progress.eventID = "collect_event_0";
+    SetProgress(progress, true);
+}
+
+void ItemCollectEventController::SetupNextEvent(const std::string& eventConfigId, int endTimestamp) {
+    ItemCollectEventProgressDTO progress;
+    progress.eventConfigID = eventConfigId;
+    progress.endTimestamp = endTimestamp;
+    progress.attemptsAtCurrentMilestone = 1;
+    SetProgress(progress, true);
+}
+
+int ItemCollectEventController::GetNextLevelRequirement() {
+    const auto& milestones = GetMilestones();
+    const int reached = GetMilestoneLevel();
+    if (reached < 0 || reached >= static_cast<int>(milestones.size())) return 0;
+    return milestones[reached].collectionRequiredToReach;
+}
+
+int ItemCollectEventController::GetProgressTowardsNextMilestone() {
+    const ItemCollectEventProgressDTO* progress = GetEventSpecificProgress();
+    return progress ? progress->itemCollectProgress : 0;
+}
+
+int ItemCollectEventController::GetItemCollectNumber() {
+    return GetProgressTowardsNextMilestone();
+}
+
+PairMatchItemTypes ItemCollectEventController::GetRequiredItemForMilestone(int milestoneNumber) const {
+    const auto& milestones = GetMilestones();
+    if (milestones.empty()) return {};
+    const int last = static_cast<int>(milestones.size()) - 1;
+    return milestones[std::clamp(milestoneNumber, 0, last)].itemRequired;
+}
+
+PairMatchItemTypes ItemCollectEventController::GetCurrentRequiredItem() {
+    return GetRequiredItemForMilestone(Users().GetUserItemCollectMilestoneProgress());
+}
+
+const ItemCollectEventMilestone* ItemCollectEventController::GetEventSpecificMilestoneForProgressLevel(
+    int level) const {
+    const auto& milestones = GetMilestones();
+    const auto found = std::ranges::find(milestones, level, &ItemCollectEventMilestone::number);
+    return found == milestones.end() ? nullptr : &*found;
+}
+
+const EventMilestone* ItemCollectEventController::GetMilestoneForProgressLevel(int level) const {
+    return GetEventSpecificMilestoneForProgressLevel(level);
+}
+
+int ItemCollectEventController::GetRequirementForNextLevel() {
+    const ItemCollectEventMilestone* next = GetEventSpecificMilestoneForProgressLevel(GetMilestoneLevel() + 1);
+    return next ? next->collectionRequiredToReach : 0;
+}
+
+bool ItemCollectEventController::HasCompletedAllMilestones() {
+    return Users().GetUserItemCollectMilestoneProgress() >= static_cast<int>(GetMilestones().size());
+}
+
+int ItemCollectEventController::GetItemsCollectedToday() {
+    ItemCollectEventProgressDTO* progress = GetEventSpecificProgress();
+    if (!progress) return 0;
+    const TimeController& clock = *Controllers().TimeController;
+    const DateTime today = clock.GetServerLocalDateTime().Date();
+    const DateTime counted = TimeController::TimeStampToUniversalDateTime(progress->lastItemCollectedCheck).Date();
+    if (today > counted) {
+        progress->lastItemCollectedCheck = TimeController::DateTimeToTimeStamp(today);
+        progress->itemsCollectedToday = 0;
+    }
+    return progress->itemsCollectedToday;
+}
+
+void ItemCollectEventController::ProgressMade(int /*timeLeft*/, int itemsCollected) {
+    if (!IsEventActive() || IsWaitingForClaim()) return;
+    ItemCollectEventProgressDTO* stored = GetEventSpecificProgress();
+    if (!stored) return;
+    GetItemsCollectedToday();  // a new day counts from 0
+    ItemCollectEventProgressDTO progress = *stored;
+    progress.itemsCollectedToday += itemsCollected;
+    progress.runningTotalItemsCollected += itemsCollected;
+    progress.itemCollectProgress += itemsCollected;
+    SetProgress(progress, false);
+
+    const ItemCollectEventMilestone* next = GetEventSpecificMilestoneForProgressLevel(progress.milestoneUnlocked + 1);
+    if (next && progress.itemCollectProgress >= next->collectionRequiredToReach) {
+        Users().AddUnclaimedItemCollectEventRewards(*next);
+        SetNewRewardAvailable();
+        progress = *GetEventSpecificProgress();
+        progress.itemCollectProgress -= next->collectionRequiredToReach;
+        if (progress.eventMilestoneUnlocked > 0)
+            progress.milestoneUnlocked = std::exchange(progress.eventMilestoneUnlocked, 0);
+        ++progress.milestoneUnlocked;
+        SetProgress(progress, false);
+    }
+    Controllers().EventSystemController->SendEvent(ItemCollectEventUpdatedEvent());
+}
+
+void ItemCollectEventController::ClaimMilestoneRewards(const EventMilestone& milestone) {
+    const ItemCollectEventProgressDTO* progress = GetEventSpecificProgress();
+    if (!progress) return;
+    // Only what was reached and is still owed is paid.
+    const auto& owed = progress->unclaimedRewards;
+    const auto found = std::ranges::find(owed, milestone.number, &EventMilestone::number);
+    if (found == owed.end()) return;
+    const EventMilestone paid = *found;
+    Users().ClaimItemCollectEventRewards(paid);
+    Controllers().RewardController->ClaimCyclicEventRewards(paid.GetItemRewards(), RewardName);
+    if (const ItemCollectEventMilestone* configured = GetEventSpecificMilestoneForProgressLevel(paid.number))
+        Controllers().AnalyticsController->ItemCollectEventRewardItemCollected(*configured);
+}
+
+void ItemCollectEventController::ClaimAllMilestoneRewards(const std::vector<EventMilestone>& milestones,
+                                                          const ItemRewards& rewards) {
+    Users().ClaimAllItemCollectEventRewards();
+    Controllers().RewardController->ClaimCyclicEventRewards(rewards, RewardName);
+    Controllers().AnalyticsController->ItemCollectEventRewardItemsCollected(milestones);
+}
+
+void ItemCollectEventController::LevelQuit(int /*timeLeft*/) {
+    Controllers().EventSystemController->SendEvent(EventItemCollectedInLevelEvent(0, {}));
+}
+
+Vector2DTO ItemCollectEventController::GetNimbosLastKnownLocation() const {
+    return Controllers().UserController->GetNimbosLastRoadLocation();
+}
+
+void ItemCollectEventController::SetNimbosLocation(int milestone, int progressTowardsNextMilestone) {
+    Users().SetNimbosItemCollectEventLocation(milestone, progressTowardsNextMilestone);
+}
+
+void ItemCollectEventController::ShowEventProgressPopup(bool fromStarterPopup) {
+    Popups().ShowItemCollectEventProgressPopup(fromStarterPopup);
+}
+
+void ItemCollectEventController::ShowEventStarterPopup() {
+    Popups().ShowItemCollectEventStartPopup();
+}
+
+void ItemCollectEventController::ShowEventEndPopup() {
+    Popups().ShowItemCollectEventEndPopup();
+}
+
+}  // namespace tandix

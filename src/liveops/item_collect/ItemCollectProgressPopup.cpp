@@ -1,0 +1,144 @@
+#include "liveops/item_collect/ItemCollectProgressPopup.h"
+
+#include <fmt/core.h>
+#include <algorithm>
+
+#include "core/ControllerManager.h"
+#include "core/events/EventSystemController.h"
+#include "gameplay/catalogue/PairController.h"
+#include "liveops/common/RewardBubble.h"
+#include "liveops/item_collect/ItemCollectEventController.h"
+#include "liveops/item_collect/RoadMilestoneController.h"
+#include "liveops/item_collect/RoadScenery.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/widgets/ScrollWidget.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+namespace {
+
+bool IsOwed(const std::vector<EventMilestone>* unclaimed, int number) {
+    return unclaimed &&
+           std::ranges::any_of(*unclaimed, [number](const EventMilestone& m) { return m.number == number; });
+}
+
+}  // namespace
+
+CyclicEventControllerBase& ItemCollectProgressPopup::GetEventSpecificController() const {
+    return *Controllers().ItemCollectEventController;
+}
+
+ItemCollectEventController& ItemCollectProgressPopup::Event() const {
+    return *Controllers().ItemCollectEventController;
+}
+
+const char* ItemCollectProgressPopup::DefaultInfo() const {
+    return "Match pairs of the item on the road in your levels. Win the level to drive them home: every milestone "
+           "you reach gives a reward to claim here.";
+}
+
+void ItemCollectProgressPopup::Init(Widget& scene) {
+    ItemCollectEventController& event = Event();
+    const std::vector<ItemCollectEventMilestone>& milestones = event.GetMilestones();
+    const int reached = event.GetMilestoneLevel();
+    const int count = static_cast<int>(milestones.size());
+    const int collected = event.GetItemCollectNumber();
+    const std::vector<EventMilestone>* unclaimed = event.GetUnclaimedRewards();
+
+    Handle<RoadStartPiece> start;
+    UiList sections = {View<RoadStartPiece>(StyledPicture(event, "progress", "start", "🏁")).Bind(start)};
+    _sections.clear();
+    for (int k = 0; k < count; ++k) {
+        Handle<RoadMilestoneController> section;
+        sections.push_back(View<RoadMilestoneController>(
+                               milestones[k], k == count - 1, &Bubble(),
+                               Callback<RoadMilestoneController&>(this, &ItemCollectProgressPopup::OnChestClaimClicked))
+                               .Named(fmt::format("section-{}", k + 1))
+                               .Bind(section));
+        _sections.push_back(section);
+    }
+
+    UiList nodes;
+    _nodes.clear();
+    for (int k = 0; k < count; ++k) {
+        const bool isFinal = k == count - 1;
+        const bool done = k < reached;
+        Handle<Widget> node;
+        nodes.push_back(Picture(done ? (IsOwed(unclaimed, k + 1) ? Icon::Gift : Icon::CheckGreen) : Icon::StarEmpty)
+                            .Size(isFinal ? 78 : 60)
+                            .Bind(node));
+        _nodes.push_back(node);
+    }
+
+    // The goal: the item to match and how many are still needed.
+    const bool isDone = reached >= count;
+    const int required = isDone ? 0 : milestones[reached].collectionRequiredToReach;
+    const Image item = Controllers().PairController->GetPairMatchItemIconByType(event.GetCurrentRequiredItem());
+    const std::string goal =
+        isDone ? GetFinalDescription() : fmt::format("{} more needed!", std::max(0, required - collected));
+    const UiList hint = {Picture(item).Size(120), Label(goal, Theme::Strong).Bind(_description).Grow()};
+
+    const UiList layers = {
+        View<RoadScenery>(StyledColor(event, "progress", "sky", Color::Hex(0x7FD4FF)),
+                          StyledColor(event, "progress", "hills", Color::Hex(0x6CCB4A)))
+            .Cover(),
+        ScrollRow(sections).Gap(0).FillWidth().Height(1000).At(Anchor::Center, 0, 0).Named("road").Bind(_road),
+        Card({Row(hint).Gap(20), Row(nodes).Gap(14)}).Gap(18).Width(940).At(Anchor::Bottom, 0, 60),
+    };
+    scene.Add(Stack(layers).Fill());
+    _startPiece = &start->Stop();
+
+    for (int k = 0; k < count; ++k) {
+        const bool owed = IsOwed(unclaimed, k + 1);
+        if (k < reached) {
+            _sections[k]->ArrangeUI(1, !owed, owed, milestones[k].collectionRequiredToReach);
+        } else if (k == reached) {
+            const float f = required > 0 ? float(collected) / float(required) : 1.0f;
+            _sections[k]->ArrangeUI(f, false, false, collected);
+        } else {
+            _sections[k]->ArrangeUI(0, false, false, 0);
+        }
+    }
+
+    const Vector2DTO last = event.GetNimbosLastKnownLocation();
+    Run(AlignNimboWithRoadProgress(std::clamp(last.x, 0, count), std::min(reached, count), reached, collected));
+}
+
+Task ItemCollectProgressPopup::AlignNimboWithRoadProgress(int startSection, int endSection, int completeSection,
+                                                          int progress) {
+    co_await NextFrame();
+    const auto stopOf = [this](int section) -> Widget& {
+        return section <= 0 || _sections.empty() ? *_startPiece
+                                                 : _sections[std::min<size_t>(section, _sections.size()) - 1]->Stop();
+    };
+    Widget& from = stopOf(startSection);
+    Widget& to = stopOf(endSection);
+    Handle<Widget> mascot =
+        to.Add(Picture(StyledPicture(Event(), "progress", "mascot", "🚙")).Size(170).Pin(Anchor::Center));
+    mascot->GetNode().SetLocalScale(Vec3(-1, 1, 1));  // the pictures face left, and the road runs right
+    _mascot = mascot;
+    _road->ScrollTo(from, 0);
+    co_await NextFrame();
+    const bool moves = &from != &to;
+    mascot->SetOffset(Vec2(mascot->OffsetTo(from)));
+    _road->ScrollTo(to, moves ? 2.0f : 0.0f);
+    if (moves) co_await mascot->TweenLocalMove(Vec3(0), 2.0f).Ease(Ease::InOutQuad);
+    mascot->SetOffset(Vec2(0));
+    Event().SetNimbosLocation(completeSection, progress);
+}
+
+void ItemCollectProgressPopup::OnChestClaimClicked(RoadMilestoneController& section) {
+    _claimInProgress = section;
+    ShowRewardPanel(section.Milestone(), true);
+}
+
+void ItemCollectProgressPopup::OnRewardsClaimed(const EventMilestone& milestone) {
+    Controllers().EventSystemController->SendEvent(ItemCollectEventUpdatedEvent());
+    const size_t node = static_cast<size_t>(std::max(1, milestone.number)) - 1;
+    if (node < _nodes.size()) {
+        if (auto* picture = dynamic_cast<PictureWidget*>(_nodes[node].Get())) picture->SetImage(Icon::CheckGreen);
+    }
+    if (_claimInProgress) _claimInProgress->RewardClaimed();
+}
+
+}  // namespace tandix

@@ -1,0 +1,130 @@
+#include "CyclicEventTest.h"
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
+#include "core/config/ConfigController.h"
+#include "core/time/TimeController.h"
+#include "liveops/cyclic/CyclicEventProgress.h"
+#include "liveops/cyclic/EventCycleController.h"
+#include "liveops/cyclic/EventCycleModelV2DTO.h"
+#include "liveops/item_collect/ItemCollectEventController.h"
+#include "player/record/UserController.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+/// The collect slot has just begun, with the first configuration: milestones of 3, 9, 18... campfires.
+class CollectEvent : public CyclicEventTest {
+protected:
+    ItemCollectEventController& Event() { return *Controllers().ItemCollectEventController; }
+    const ItemCollectEventProgressDTO& Progress() { return *Event().GetEventSpecificProgress(); }
+};
+
+TEST_F(CollectEvent, StartsWithItsSlotAndCountsDownToItsEnd) {
+    GoHome();
+    ASSERT_TRUE(Event().IsEventActive());
+    const ItemCollectEventProgressDTO& progress = Progress();
+    EXPECT_EQ(progress.eventID, "collect_event_0");
+    EXPECT_EQ(progress.endTimestamp, start + Slot);
+    EXPECT_EQ(progress.attemptsAtCurrentMilestone, 1);
+    EXPECT_EQ(Event().GetCurrentEventConfigId(), "NimboInCamp");
+    EXPECT_EQ(Event().GetCurrentRequiredItem(), PairMatchItemTypes{900});
+    const int left = Event().GetTimeUntilEventEnd();
+    EXPECT_NEAR(left, start + Slot - ServerNow(), 1);
+    Do("wait 3");
+    EXPECT_NEAR(Event().GetTimeUntilEventEnd(), left - 3, 1);
+}
+
+TEST_F(CollectEvent, AWonLevelReachesAtMostOneMilestoneAndCarriesTheRest) {
+    GoHome();
+    Event().EventProgressMade(30, 15);
+    EXPECT_EQ(Progress().milestoneUnlocked, 1);
+    EXPECT_EQ(Progress().itemCollectProgress, 12);
+    EXPECT_EQ(Progress().runningTotalItemsCollected, 15);
+    EXPECT_EQ(Progress().unclaimedRewards.size(), 1u);
+    EXPECT_TRUE(Event().GetNewRewardAvailable());
+    EXPECT_FALSE(Event().GetNewRewardAvailable());
+
+    Event().EventProgressMade(30, 0);
+    EXPECT_EQ(Progress().milestoneUnlocked, 2);
+    EXPECT_EQ(Progress().itemCollectProgress, 3);
+    EXPECT_EQ(Progress().unclaimedRewards.size(), 2u);
+    EXPECT_EQ(Progress().itemsCollectedToday, 15);
+}
+
+TEST_F(CollectEvent, ClaimsPayOnlyWhatIsOwedAndOnlyOnce) {
+    GoHome();
+    Event().EventProgressMade(30, 3);
+    Event().EventProgressMade(30, 9);
+    const int hints = Boosters(PowerUpTypes::Hint);
+    const EventMilestone second = *Event().GetMilestoneForProgressLevel(2);
+    Event().ClaimMilestoneRewards(second);
+    EXPECT_EQ(Boosters(PowerUpTypes::Hint), hints + 3);
+    ASSERT_EQ(Progress().unclaimedRewards.size(), 1u);
+    EXPECT_EQ(Progress().unclaimedRewards[0].number, 1);
+
+    // Again, and a milestone that was never reached: nothing more.
+    Event().ClaimMilestoneRewards(second);
+    Event().ClaimMilestoneRewards(*Event().GetMilestoneForProgressLevel(3));
+    EXPECT_EQ(Boosters(PowerUpTypes::Hint), hints + 3);
+}
+
+TEST_F(CollectEvent, TheDailyCountStartsAgainOnANewLocalDay) {
+    GoHome();
+    Event().EventProgressMade(30, 2);
+    EXPECT_EQ(Event().GetItemsCollectedToday(), 2);
+    // The test's clock stands at noon; the day after begins twelve hours on.
+    SetClockIntoCycle(100 + 12 * 3600 + 60);
+    EXPECT_EQ(Event().GetItemsCollectedToday(), 0);
+    Event().EventProgressMade(30, 1);
+    EXPECT_EQ(Event().GetItemsCollectedToday(), 1);
+}
+
+TEST_F(CollectEvent, AFutureCycleWithoutFutureConfigurationsHasNoRoadAndBreaksNothing) {
+    GoHome();
+    EventCycleModelV2DTO& cycle = *Controllers().ConfigController->EventCycleV2Config;
+    cycle.futureEventCycleStartTimestamp = ServerNow() - 10;
+    cycle.futureEventCycle = {{"collect", 0}};
+    ASSERT_TRUE(Controllers().EventCycleController->UsingFutureEventsCycle());
+    EXPECT_EQ(Event().GetCurrentEventConfig(), nullptr);
+    EXPECT_EQ(Event().GetCurrentRequiredItem(), PairMatchItemTypes{});
+    EXPECT_EQ(Event().GetNextLevelRequirement(), 0);
+    Event().SetEventConfigIndex(3);
+    Event().EventProgressMade(30, 5);
+    EXPECT_EQ(Progress().unclaimedRewards.size(), 0u);
+    Do("play");
+    WinLevel();
+}
+
+std::vector<std::string> ClaimButtons(const json::Value& buttons) {
+    std::vector<std::string> claims;
+    for (const json::Value& button : buttons.Items()) {
+        const std::string name = button["name"].AsText();
+        if (name.starts_with("claim-")) claims.push_back(name);
+    }
+    return claims;
+}
+
+TEST_F(CollectEvent, TheRoadOffersOnlyOwedMilestonesAndNeverANegativeCount) {
+    GoHome();
+    Event().EventProgressMade(30, 15);  // milestone 1 reached, and 12 carried towards milestone 2, which needs 9
+    Popups().ShowItemCollectEventProgressPopup(false);
+    Do("until popup ItemCollectProgressPopup\nwait 2.5");
+    EXPECT_EQ(ClaimButtons(State("/buttons")), std::vector<std::string>{"claim-1"});
+    EXPECT_TRUE(Shows("0 more needed!"));
+    EXPECT_FALSE(Shows("-3 more needed!"));
+
+    const int hints = Boosters(PowerUpTypes::Hint);
+    Do("tap #claim-1\nuntil button #claim-milestone\nwait 0.5\ntap #claim-milestone\nwait 1");
+    EXPECT_EQ(Boosters(PowerUpTypes::Hint), hints + 1);
+    EXPECT_TRUE(Progress().unclaimedRewards.empty());
+    EXPECT_TRUE(ClaimButtons(State("/buttons")).empty());
+
+    // The next opening offers nothing either, and the next won level reaches milestone 2.
+    Do("tap #close\nuntil no popup");
+    Event().EventProgressMade(30, 0);
+    EXPECT_EQ(Progress().milestoneUnlocked, 2);
+}
+
+}  // namespace
+}  // namespace tandix

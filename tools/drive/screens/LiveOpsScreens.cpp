@@ -1,0 +1,96 @@
+// The rotating events' screens, each with an occurrence of its own that ends in two days.
+
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
+#include "drive/Screens.h"
+#include "liveops/cyclic/CyclicEventProgress.h"
+#include "liveops/item_collect/ItemCollectEventController.h"
+#include "liveops/streak/StreakEventController.h"
+#include "player/record/UserController.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+constexpr int TwoDays = 2 * 86400;
+
+ItemCollectEventController& Collect() {
+    return *Controllers().ItemCollectEventController;
+}
+
+StreakEventController& Streak() {
+    return *Controllers().StreakEventController;
+}
+
+/// The camp road, three milestones in: the third still to claim and four campfires towards the fourth.
+void SetUpRoad(bool ended) {
+    Player().SetItemCollectEventConfigIndex(0);
+    Collect().SetupNewEvent(ServerNow() + (ended ? -60 : TwoDays));
+    ItemCollectEventProgressDTO progress = *Collect().GetEventSpecificProgress();
+    progress.eventStarterPopupSeen = true;
+    progress.milestoneUnlocked = 3;
+    progress.itemCollectProgress = 4;
+    progress.runningTotalItemsCollected = 34;
+    progress.nimbosLastSeenLocation = {2, 5};
+    for (const int number : ended ? std::vector{9, 10} : std::vector{3}) {
+        EventMilestone milestone = *Collect().GetMilestoneForProgressLevel(number);
+        if (ended && number == 10) milestone.coinReward = 250, milestone.adBlockReward = 30;
+        progress.unclaimedRewards.push_back(milestone);
+    }
+    Player().SetUserItemCollectEventProgress(progress);
+}
+
+/// The space tower, two platforms up with the second still to claim, two wins towards the third.
+void SetUpTower(bool ended) {
+    Player().SetStreakEventConfigIndex(0);
+    Streak().SetupNewEvent(ServerNow() + (ended ? -60 : TwoDays));
+    StreakEventProgressDTO progress = *Streak().GetEventSpecificProgress();
+    progress.eventStarterPopupSeen = true;
+    progress.milestoneUnlocked = 2;
+    progress.winStreak = 2;
+    progress.nimbosLastSeenLocation = {1, 3};
+    for (const int number : ended ? std::vector{1, 2} : std::vector{2}) {
+        progress.unclaimedRewards.push_back(*Streak().GetMilestoneForProgressLevel(number));
+    }
+    Player().SetUserStreakEventProgress(progress);
+}
+
+const Screens LiveOpsScreens{
+    {"ItemCollectEventStarterPopup", Stage::Menu,
+     [](Driver&) {
+         Player().SetItemCollectEventConfigIndex(1);
+         Collect().SetupNewEvent(ServerNow() + TwoDays);
+         Popups().ShowItemCollectEventStartPopup();
+     }},
+    {"ItemCollectProgressPopup", Stage::Menu,
+     [](Driver& driver) {
+         SetUpRoad(false);
+         Popups().ShowItemCollectEventProgressPopup(false);
+         driver.Do("wait 2.5");
+     }},
+    {"ItemCollectEventEndPopup", Stage::Menu,
+     [](Driver&) {
+         SetUpRoad(true);
+         Popups().ShowItemCollectEventEndPopup();
+     }},
+    {"StreakEventStarterPopup", Stage::Menu,
+     [](Driver&) {
+         Player().SetStreakEventConfigIndex(1);
+         Streak().SetupNewEvent(ServerNow() + TwoDays);
+         Popups().ShowStreakEventStartPopup();
+     }},
+    {"StreakEventProgressPopup", Stage::Menu,
+     [](Driver& driver) {
+         SetUpTower(false);
+         Popups().ShowStreakEventProgressPopup(false);
+         driver.Do("wait 2.5");
+     }},
+    {"StreakEventEndPopup", Stage::Menu,
+     [](Driver&) {
+         SetUpTower(true);
+         Popups().ShowStreakEventEndPopup();
+     }},
+};
+
+}  // namespace
+}  // namespace tandix
