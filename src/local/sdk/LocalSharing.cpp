@@ -53,7 +53,9 @@ void LocalSharing::ShareText(const std::string& subject, const std::string& mess
 }
 
 void LocalSharing::ShareFile(const std::string& path, const std::string& message) {
-    ShowDraft("Share", Icon::Friends, {Field("File", path), Field("Message", message)}, path);
+    _shares.push_back({"", path});
+    ShowDraft("Share", StandInPicture::Friends,
+              {Field("Attached", std::filesystem::path(path).filename()), Field("Message", message)}, path);
 }
 
 }  // namespace tandix
