@@ -221,8 +221,13 @@ void GuildMenuPage::ShowSubPage(GuildPages page) {
         case GuildPages::GuildChat:
             return GetGuildInfo({this, [this](const GuildInfoDTO& info) { _chatPage->ShowPage(info); }});
         case GuildPages::GuildCreate: return _createPage->ShowPage();
-        case GuildPages::GuildInfo:
-            return GetGuildInfo({this, [this](const GuildInfoDTO& info) { _infoPage->ShowPage(info); }});
+        case GuildPages::GuildInfo: {
+            // A cached record shows at once and is then read again, so the members are as they are now.
+            const bool isCached = GuildInfo.has_value();
+            GetGuildInfo({this, [this](const GuildInfoDTO& info) { _infoPage->ShowPage(info); }});
+            if (isCached) GetGuildInfoSilence();
+            return;
+        }
         case GuildPages::GuildSearch: return _searchPage->ShowPage();
     }
 }
