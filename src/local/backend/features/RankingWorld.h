@@ -32,6 +32,8 @@ void EchoRankingState(RequestContext& context, UserDataServerResponseDTO& copy);
 void AddTournamentStars(RequestContext& context, int stars);
 
 void AddRoutes(Router& router);
+// The short links of invites (RankingLinks.cpp).
+void AddLinkRoutes(Router& router);
 
 }  // namespace ranking
 }  // namespace tandix::backend

@@ -630,6 +630,7 @@ void EchoRankingState(RequestContext& context, UserDataServerResponseDTO& copy) 
 
 void AddRoutes(Router& router) {
     router.AddTables(Tables);
+    AddLinkRoutes(router);
     router.Add(endpoints::GetAllLeaderboards, GetAllLeaderboards);
     router.Add(endpoints::GetTournamentData, GetTournamentData);
     router.Add(endpoints::ClaimTournamentReward, ClaimTournamentReward);
