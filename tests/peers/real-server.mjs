@@ -1,6 +1,6 @@
 // A chat server built on the registry's own socket server, for the game's client to be tested against:
-//     node tests/peers/real-server.mjs KEY IV
-// Prints "PORT n" once it listens. Every connection is welcomed with a history that holds a text and a gift, so a
+//     node tests/peers/real-server.mjs KEY IV [CERTIFICATE PRIVATE_KEY]
+// Prints "PORT n" once it listens; with a certificate, over TLS. Every connection is welcomed with a history that holds a text and a gift, so a
 // client that reconnects sees the same gift again. A text names what the server does next:
 //     "drop me"       acknowledges, then cuts the connection
 //     "send garbage"  acknowledges, then sends a packet out of the format
@@ -8,12 +8,16 @@
 //     "ack as text"   acknowledges with the code's name instead of its number
 //     "ack refused"   acknowledges with a refusal
 //     "ack bare"      acknowledges with the code alone
+import { readFileSync } from "node:fs";
 import { createServer } from "node:http";
+import { createServer as createSecureServer } from "node:https";
 import { Server } from "socket.io";
 import { open, seal, wrap } from "./envelope.mjs";
 
-const [key, iv] = process.argv.slice(2);
-const http = createServer();
+const [key, iv, certificate, privateKey] = process.argv.slice(2);
+const http = certificate
+    ? createSecureServer({ cert: readFileSync(certificate), key: readFileSync(privateKey) })
+    : createServer();
 const io = new Server(http, { transports: ["websocket"], maxHttpBufferSize: 1e6 });
 
 const welcome = () => seal(key, iv, wrap(1, {

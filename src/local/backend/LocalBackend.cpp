@@ -24,10 +24,12 @@ LocalBackend::LocalBackend(Options options) : _server(std::make_unique<HttpServe
                             .seed = static_cast<std::uint64_t>(settings["localChatSeed"].AsInt64(1))};
     _dispatcher =
         std::make_unique<Dispatcher>(std::move(router), options.databasePath, std::move(options.settings), BaseUrl());
-    _chatTeams = std::make_unique<BackendChatTeams>([this](const std::function<void(RequestContext&)>& run) {
-        const std::scoped_lock lock(_dispatcherMutex);
-        _dispatcher->Edit({}, run);
-    });
+    _chatTeams = std::make_unique<BackendChatTeams>(
+        [this](const std::function<void(RequestContext&)>& run) {
+            const std::scoped_lock lock(_dispatcherMutex);
+            _dispatcher->Edit({}, run);
+        },
+        [this, clock = options.clock] { return clock() + _clockOffset; });
     _chatRooms = std::make_unique<ChatRooms>(*_chatTeams, std::move(chat));
     _chatServer = std::make_unique<ChatSocketServer>(*_chatRooms);
     _server->Start(

@@ -96,6 +96,14 @@ public:
     /// Outside the queue when `useQueueSystem` is false.
     void ShowPinataPartyRewardPopup(bool useQueueSystem, std::shared_ptr<struct PinataRewardViewData> args);
     void ShowSeasonalEventLevelEndPopup(struct SeasonalEventPopupArgs args);
+    void ShowSeasonalEventMainPopup(struct SeasonalEventMainPopupArgs args);
+    void ShowSeasonalEventIAPOfferPopup(PopupArgs args = {});
+    void ShowSeasonalEventRewardPopup(PopupArgs args = {});
+    void ShowSeasonalEventStarterPopup(PopupArgs args = {});
+    void ShowColorSeasonalEventStarterPopup(PopupArgs args = {});
+    void ShowSeasonalEventMultiplierTimeoutWarningPopup(struct BoosterMultiplierTimeoutPopupArgs args);
+    void ShowDailyRewardPopup(struct DailyRewardPopupArgs args);
+    void ShowWheelOfFortunePopup(struct WheelOfFortunePopupArgs args);
     void ShowItemCollectEventProgressPopup(bool fromStarterPopup);
     void ShowItemCollectEventStartPopup();
     void ShowItemCollectEventEndPopup();

@@ -49,6 +49,41 @@ TEST_F(ChatPeersTest, OurClientTalksToTheRegistrysServerAndCreditsAGiftOnceWhate
     EXPECT_THAT(heard["ann"].gifts, ElementsAre("gift-1"));
 }
 
+TEST_F(ChatPeersTest, OverTlsTheClientTalksOnlyToAServerWhoseCertificateItTrusts) {
+    const std::string certificate = folder.Path() / "server.pem", privateKey = folder.Path() / "server.key";
+    const std::string make =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -addext "
+        "subjectAltName=IP:127.0.0.1 -keyout " +
+        privateKey + " -out " + certificate + " 2>/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    NodePeer peer({"tests/peers/real-server.mjs", std::string(Key), std::string(Iv), certificate, privateKey});
+    const std::string line = peer.ReadLine();
+    ASSERT_TRUE(line.starts_with("PORT ")) << line;
+    const std::string host = "https://127.0.0.1:" + line.substr(5);
+    Settings::Set("chatHost", host);
+
+    // A certificate nobody vouches for is no server at all.
+    ChatController& doubtful = Member("doubtful");
+    doubtful.ConnectToChatServer("team", "ann", "Ann", 1, 1);
+    ASSERT_TRUE(Until([&] { return heard["doubtful"].errors >= 2; }, 20));
+    EXPECT_EQ(heard["doubtful"].connects, 0);
+    EXPECT_TRUE(heard["doubtful"].histories.empty());
+
+    // Once the system trusts it, the same server is reached, and the chat goes on as over a plain connection.
+    RestartEngine();
+    heard.clear();
+    Settings::Set("chatCipherKey", std::string(Key));
+    Settings::Set("chatCipherIv", std::string(Iv));
+    Settings::Set("chatHost", host);
+    ASSERT_EQ(setenv("SSL_CERT_FILE", certificate.c_str(), 1), 0);
+    ChatController& trusting = Member("trusting");
+    trusting.ConnectToChatServer("team", "ann", "Ann", 1, 1);
+    const bool connected = Until([&] { return heard["trusting"].histories.size() == 1; });
+    unsetenv("SSL_CERT_FILE");
+    ASSERT_TRUE(connected);
+    EXPECT_THAT(heard["trusting"].gifts, ElementsAre("gift-1"));
+}
+
 TEST_F(ChatPeersTest, TheRegistrysClientTalksToOurServerAndBadPeersAreAnsweredAsTheProtocolSays) {
     backend::MemoryChatTeams teams;
     for (const char* user : {"ann", "bob"}) teams.Add("team", user);

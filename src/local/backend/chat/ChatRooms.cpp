@@ -13,7 +13,6 @@ using Type = ChatMessageTypes;
 
 constexpr int MinMateSeconds = 25;
 constexpr int MaxMateSeconds = 90;
-constexpr int LivesAsked = 5;
 constexpr int MaxLivesAsked = 8;
 
 constexpr std::array MateLines = {
@@ -352,10 +351,14 @@ void ChatRooms::Preload(const std::string& teamId) {
         if (_rooms.contains(teamId)) return;
     }
     const std::optional<json::Value> saved = _teams.LoadRoom(teamId);
+    Room loaded;
+    if (saved) json::ReadInto(*saved, loaded);
+    if (loaded.lastNewsId < 0) {
+        loaded.lastNewsId = _teams.LatestNewsId(teamId);
+        loaded.isDirty = true;
+    }
     const std::scoped_lock lock(_mutex);
-    if (_rooms.contains(teamId)) return;
-    Room& room = _rooms[teamId];
-    if (saved) json::ReadInto(*saved, room);
+    if (!_rooms.contains(teamId)) _rooms[teamId] = std::move(loaded);
 }
 
 void ChatRooms::SaveChanged() {
@@ -373,79 +376,75 @@ void ChatRooms::SaveChanged() {
 
 void ChatRooms::Tick() {
     const int now = _options.clock();
+    std::vector<std::pair<std::string, std::int64_t>> open;  // rooms with someone online, and their last news
     std::vector<std::string> due;
     {
         const std::scoped_lock lock(_mutex);
         for (auto& [teamId, room] : _rooms) {
             const bool someoneOnline =
                 std::ranges::any_of(_peers, [&](const auto& entry) { return entry.second.teamId == teamId; });
-            if (!someoneOnline || room.nextMateMove == 0 || now < room.nextMateMove) continue;
+            if (!someoneOnline) continue;
+            open.emplace_back(teamId, room.lastNewsId);
+            if (room.nextMateMove == 0 || now < room.nextMateMove) continue;
             room.nextMateMove = now + std::uniform_int_distribution(MinMateSeconds, MaxMateSeconds)(_random);
             due.push_back(teamId);
         }
     }
     // The team state is asked outside the lock: it waits for the backend, which may be announcing.
+    for (const auto& [teamId, lastNewsId] : open) {
+        const std::vector<ChatNews> news = _teams.NewsSince(teamId, lastNewsId);
+        if (news.empty()) continue;
+        const std::scoped_lock lock(_mutex);
+        Room& room = _rooms[teamId];
+        for (const ChatNews& item : news) {
+            if (item.id <= room.lastNewsId) continue;
+            room.lastNewsId = item.id;
+            room.isDirty = true;
+            if (item.record) Apply(teamId, room, item);
+        }
+    }
     for (const std::string& teamId : due) {
         std::vector<ChatMate> members = _teams.Members(teamId);
         std::erase_if(members, [](const ChatMate& mate) { return !mate.isSimulated; });
         if (members.empty()) continue;
-        std::unique_lock lock(_mutex);
+        const std::scoped_lock lock(_mutex);
         const ChatMate mate = members[std::uniform_int_distribution<std::size_t>(0, members.size() - 1)(_random)];
-        if (GiveAsMate(teamId, mate, now, lock)) continue;
         MoveMate(teamId, _rooms[teamId], mate, now);
     }
     SaveChanged();
 }
 
-// A mate gives to whoever of the players online asked and has not had one from them yet.
-bool ChatRooms::GiveAsMate(const std::string& teamId, const ChatMate& mate, int now,
-                           std::unique_lock<std::mutex>& lock) {
-    std::vector<std::pair<std::string, std::string>> askers;  // id and name
-    for (const auto& [requester, request] : _rooms[teamId].lives) {
-        if (requester != mate.userId && !Contains(request.helpedMembers, mate.userId) && IsOnline(teamId, requester))
-            askers.emplace_back(requester, request.userName);
+void ChatRooms::Apply(const std::string& teamId, Room& room, const ChatNews& news) {
+    BaseChatMessageDTO& record = *news.record;
+    if (record.sentTimestamp == 0) record.sentTimestamp = _options.clock();
+    if (news.type == Type::LeaveGuild || news.type == Type::KickFromGuild) {
+        const std::string gone = news.type == Type::LeaveGuild
+                                     ? record.senderId
+                                     : static_cast<const KickGuildMemberMessageDTO&>(record).kickUserId;
+        for (auto& [peer, member] : _peers) {
+            if (member.teamId == teamId && member.userId == gone) member.hasLeft = true;
+        }
+        Forget(room, gone);
     }
-    for (const auto& [requester, name] : askers) {
-        lock.unlock();
-        const auto gift = _teams.GiveFromMate(mate.userId, requester, LifeEarnTypes::GuildHelpRequest, false);
-        lock.lock();
-        if (!gift) continue;
-        SendHelpMessageDTO given;
-        given.senderId = mate.userId;
-        given.senderName = mate.nickname;
-        given.sentTimestamp = now;
-        given.userId = requester;
-        given.nickname = name;
-        given.waitingHelp = *gift;
-        Store(_rooms[teamId], Type::SendHelp, given);
-        Relay(teamId, Type::SendHelp, given, nullptr);
-        return true;
+    if (news.type == Type::SendHelp || news.type == Type::SendSagaMapHelp) {
+        const auto& gift = static_cast<const SendHelpMessageDTO&>(record);
+        if (Contains(room.gifts, gift.waitingHelp.helpId)) return;
     }
-    return false;
+    Store(room, news.type, record);
+    Relay(teamId, news.type, record, nullptr);
 }
 
-// Says something, asks for lives, or offers a battle-pass gift.
+// Says something, or offers a battle-pass gift while the mate's pass runs. Asking and giving are the team's own
+// doing, and come as news.
 void ChatRooms::MoveMate(const std::string& teamId, Room& room, const ChatMate& mate, int now) {
-    switch (std::uniform_int_distribution(0, 5)(_random)) {
+    switch (std::uniform_int_distribution(0, 4)(_random)) {
         case 0:
-            if (!room.lives.contains(mate.userId)) {
-                RequestHelpMessageDTO request;
-                request.senderId = mate.userId;
-                request.senderName = mate.nickname;
-                request.sentTimestamp = now;
-                request.totalCount = request.remainingCount = LivesAsked;
-                Store(room, Type::RequestHelp, request);
-                Relay(teamId, Type::RequestHelp, request, nullptr);
-                return;
-            }
-            [[fallthrough]];
-        case 1:
-            if (!room.offers.contains(mate.userId)) {
+            if (mate.battlePassEndTimestamp > now && !room.offers.contains(mate.userId)) {
                 SendBattlePassHelpMessageDTO offer;
                 offer.senderId = mate.userId;
                 offer.senderName = mate.nickname;
                 offer.sentTimestamp = now;
-                offer.battlePassEndTimestamp = now + BattlePassOfferSeconds;
+                offer.battlePassEndTimestamp = mate.battlePassEndTimestamp;
                 Store(room, Type::SendBattlePassHelp, offer);
                 Relay(teamId, Type::SendBattlePassHelp, offer, nullptr);
                 return;

@@ -45,7 +45,6 @@ public:
 
     static constexpr std::size_t MaxStoredTexts = 1000;  // per room; older texts are forgotten
     static constexpr std::size_t MaxTextBytes = 4096;    // of a text as it travels, escaped
-    static constexpr int BattlePassOfferSeconds = 7 * 24 * 3600;
 
     ChatRooms(ChatTeams& teams, Options options);
 
@@ -60,7 +59,8 @@ public:
 
     /// What the backend did that a room should hear of (an application: type 11), stamped and relayed to all.
     void Announce(const std::string& teamId, ChatMessageTypes type, BaseChatMessageDTO& record);
-    /// Lets the simulated members of rooms with someone online talk, ask, give and offer when their time has come.
+    /// Tells the rooms with someone online what their teams did, and lets their simulated members talk and offer
+    /// battle-pass gifts when their time has come.
     void Tick();
 
     int OnlineCount(const std::string& teamId) const;
@@ -90,11 +90,13 @@ private:
         std::map<std::string, UpdateHelpMessageDTO> sagaItems;
         std::map<std::string, UpdateBattlePassHelpMessageDTO> offers;  // type 19, by offerer
         std::vector<std::string> gifts;                                // help ids already forwarded
+        std::int64_t lastNewsId = -1;                                  // -1 until the room was first opened
         int nextMateMove = 0;
         bool isDirty = false;
 
         void Fields(json::Fields& f) {
             f("texts", texts)("lives", lives)("sagaItems", sagaItems)("offers", offers)("gifts", gifts);
+            f("lastNewsId", lastNewsId);
         }
     };
 
@@ -112,7 +114,7 @@ private:
     void SendWelcome(ChatPeer& peer, const Member& member);
     std::string SealOrEmpty(ChatMessageTypes type, const BaseChatMessageDTO& record) const;
     bool IsOnline(const std::string& teamId, const std::string& userId) const;
-    bool GiveAsMate(const std::string& teamId, const ChatMate& mate, int now, std::unique_lock<std::mutex>& lock);
+    void Apply(const std::string& teamId, Room& room, const ChatNews& news);
     void MoveMate(const std::string& teamId, Room& room, const ChatMate& mate, int now);
 
     ChatTeams& _teams;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/json/Value.h"
-#include "player/network/wire/HelpRecords.h"
+#include "player/network/wire/ChatRecords.h"
 
 namespace tandix::backend {
 
@@ -17,6 +19,14 @@ struct ChatMate {
     std::string nickname;
     ChatRole role = ChatRole::Member;
     bool isSimulated = false;
+    int battlePassEndTimestamp = 0;  // server UTC seconds; past when the mate has no battle pass running
+};
+
+/// Something the team did outside the chat that the room should hear of, as the message the chat shows it with.
+struct ChatNews {
+    std::int64_t id = 0;  // grows
+    ChatMessageTypes type{};
+    std::shared_ptr<BaseChatMessageDTO> record;
 };
 
 /// What the chat server needs to know of the teams, and the one thing it does to them. The chat never takes a
@@ -32,10 +42,12 @@ public:
     /// Whether the backend recorded that gift for the receiver, from that sender: what a game forwards in the chat
     /// must be what its help request was answered with.
     virtual bool HoldsGift(std::string_view receiverId, const WaitingHelpDTO& gift, std::string_view senderId) = 0;
-    /// A simulated member gives the receiver one life, or one saga-map item, kept as any gift is until the
-    /// receiver's game fetches it. Nothing when it cannot.
-    virtual std::optional<WaitingHelpDTO> GiveFromMate(std::string_view mateId, std::string_view receiverId,
-                                                       LifeEarnTypes kind, bool isSagaMapItem) = 0;
+    /// What happened in the team after `afterId`, oldest first, that no game announces itself: the simulated
+    /// players' joining, leaving, asking and giving, and everybody's applications. Brings the simulated players up
+    /// to the present first.
+    virtual std::vector<ChatNews> NewsSince(std::string_view teamId, std::int64_t afterId) = 0;
+    /// The id of the latest news, so that a room opened for the first time starts from now.
+    virtual std::int64_t LatestNewsId(std::string_view teamId) = 0;
 
     /// What a room keeps of its past, so that it outlives the server. Nothing for a room never saved.
     virtual std::optional<json::Value> LoadRoom(std::string_view teamId) = 0;

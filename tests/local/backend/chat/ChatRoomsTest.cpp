@@ -346,14 +346,26 @@ TEST_F(ChatRoomsTest, LeavingAndKickingAreAnsweredAfterTheTeamLetThePlayerGo) {
     EXPECT_THAT(co.Take().at(0).record["chatHistory"].Items(), IsEmpty());
 }
 
-TEST_F(ChatRoomsTest, SimulatedMatesTalkAskOfferAndGiveToWhoAsked) {
-    teams.Add("team", "sim-1", ChatRole::Member, true);
+TEST_F(ChatRoomsTest, TheTeamsDoingsAreToldOnceAndSimulatedMatesTalkAndOfferWhileSomeoneListens) {
+    teams.Add("team", "sim-1", ChatRole::Member, true, Start + 3 * 24 * 3600);
     teams.Add("team", "sim-2", ChatRole::Member, true);
+    ApplyGuildMessageDTO old;
+    old.senderId = old.userId = "outsider";
+    teams.AddNews("team", Type::ApplyGuild, old);  // before the room first opened: not told
     FakePeer& ann = Join("ann");
     ann.Take();
     RequestHelpMessageDTO request;
     request.totalCount = 5;
     Send("ann", Type::RequestHelp, request);
+
+    ApplyGuildMessageDTO application;
+    application.senderId = application.userId = "newcomer";
+    teams.AddNews("team", Type::ApplyGuild, application);
+    SendHelpMessageDTO gift;
+    gift.senderId = "sim-2";
+    gift.userId = "ann";
+    gift.waitingHelp = teams.Give("sim-2", "ann");
+    teams.AddNews("team", Type::SendHelp, gift);
 
     std::map<Type, int> seen;
     for (int minute = 0; minute < 120; ++minute) {
@@ -361,18 +373,31 @@ TEST_F(ChatRoomsTest, SimulatedMatesTalkAskOfferAndGiveToWhoAsked) {
         rooms.Tick();
         for (const Received& message : ann.Take()) {
             ++seen[message.type];
-            EXPECT_TRUE(message.record["senderId"].AsText().starts_with("sim-"));
-            if (message.type == Type::SendHelp) EXPECT_EQ(message.record["userId"].AsText(), "ann");
+            if (message.type == Type::ApplyGuild) EXPECT_EQ(message.record["userId"].AsText(), "newcomer");
+            if (message.type == Type::SendBattlePassHelp) {
+                EXPECT_EQ(message.record["senderId"].AsText(), "sim-1") << "only a mate whose pass runs offers";
+                EXPECT_EQ(message.record["battlePassEndTimestamp"].AsInt(), Start + 3 * 24 * 3600);
+            }
+            if (message.type == Type::UpdateChat) EXPECT_TRUE(message.record["senderId"].AsText().starts_with("sim-"));
         }
     }
-    EXPECT_GT(seen[Type::UpdateChat], 0);
-    EXPECT_GT(seen[Type::RequestHelp], 0);
-    EXPECT_GT(seen[Type::SendBattlePassHelp], 0);
-    // Each mate gives once to a request.
-    EXPECT_EQ(seen[Type::SendHelp], 2);
-    EXPECT_EQ(teams.Gifts().size(), 2u);
+    EXPECT_EQ(seen[Type::ApplyGuild], 1);
+    EXPECT_EQ(seen[Type::SendHelp], 1);
+    EXPECT_EQ(seen[Type::SendBattlePassHelp], 1);
+    EXPECT_GT(seen[Type::UpdateChat], 10);
+
+    // The gift counted on the open request, and the news is not told again to the next one in.
+    FakePeer& bob = Join("bob");
+    for (const json::Value& entry : bob.Take().at(0).record["chatHistory"].Items()) {
+        if (entry["messageType"].AsInt() == 16)
+            EXPECT_EQ(json::Parse(entry["messageData"].AsText()).value()["remainingCount"].AsInt(), 4);
+    }
+    rooms.Tick();
+    EXPECT_THAT(bob.TakeTypes(), testing::Not(testing::Contains(Type::ApplyGuild)));
 
     rooms.Leave(ann);
+    rooms.Leave(bob);
+    ann.Take();
     now += 3600;
     rooms.Tick();
     EXPECT_THAT(ann.delivered, IsEmpty()) << "nobody is online to hear them";

@@ -16,9 +16,15 @@ public:
     };
 
     void Add(const std::string& teamId, const std::string& userId, ChatRole role = ChatRole::Member,
-             bool isSimulated = false) {
+             bool isSimulated = false, int battlePassEndTimestamp = 0) {
         const std::scoped_lock lock(_mutex);
-        _members[teamId][userId] = {userId, "name of " + userId, role, isSimulated};
+        _members[teamId][userId] = {userId, "name of " + userId, role, isSimulated, battlePassEndTimestamp};
+    }
+    /// Something the team did, for the chat to tell.
+    template <class Record>
+    void AddNews(const std::string& teamId, ChatMessageTypes type, Record record) {
+        const std::scoped_lock lock(_mutex);
+        _news[teamId].push_back({++_lastNews, type, std::make_shared<Record>(std::move(record))});
     }
     void Remove(const std::string& teamId, const std::string& userId) {
         const std::scoped_lock lock(_mutex);
@@ -62,9 +68,18 @@ public:
         }
         return false;
     }
-    std::optional<WaitingHelpDTO> GiveFromMate(std::string_view mateId, std::string_view receiverId, LifeEarnTypes,
-                                               bool) override {
-        return Give(std::string(mateId), std::string(receiverId));
+    std::vector<ChatNews> NewsSince(std::string_view teamId, std::int64_t afterId) override {
+        const std::scoped_lock lock(_mutex);
+        std::vector<ChatNews> news;
+        for (const ChatNews& item : _news[std::string(teamId)]) {
+            if (item.id > afterId)
+                news.push_back({item.id, item.type, chat::ReadRecord(chat::Wrap(item.type, *item.record))});
+        }
+        return news;
+    }
+    std::int64_t LatestNewsId(std::string_view) override {
+        const std::scoped_lock lock(_mutex);
+        return _lastNews;
     }
 
     std::optional<json::Value> LoadRoom(std::string_view teamId) override {
@@ -82,6 +97,8 @@ private:
     std::map<std::string, json::Value> _rooms;
     std::map<std::string, std::map<std::string, ChatMate>> _members;
     std::vector<Gift> _gifts;
+    std::map<std::string, std::vector<ChatNews>> _news;
+    std::int64_t _lastNews = 0;
     int _lastHelp = 0;
 };
 

@@ -1,0 +1,1 @@
+#include "legacy/BlockPrefabController.h"

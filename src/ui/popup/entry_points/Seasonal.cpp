@@ -1,0 +1,50 @@
+// The popups of the seasonal event, the daily reward and the wheel, whose templates each sets when it is built.
+
+#include "liveops/daily_reward/DailyRewardPopupArgs.h"
+#include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
+#include "liveops/wheel/WheelOfFortunePopupArgs.h"
+#include "ui/popup/entry_points/Request.h"
+
+namespace tandix {
+namespace {
+
+template <class ArgsRecord>
+std::shared_ptr<ArgsRecord> Share(ArgsRecord args) {
+    return std::make_shared<ArgsRecord>(std::move(args));
+}
+
+}  // namespace
+
+void PopupController::ShowSeasonalEventMainPopup(SeasonalEventMainPopupArgs args) {
+    RequestFeature("SeasonalEventMainPopup", __func__, __func__, Share(std::move(args)));
+}
+
+void PopupController::ShowSeasonalEventIAPOfferPopup(PopupArgs args) {
+    RequestFeature("SeasonalEventIAPOfferPopup", __func__, __func__, Share(std::move(args)));
+}
+
+void PopupController::ShowSeasonalEventRewardPopup(PopupArgs args) {
+    RequestFeature("SeasonalEventRewardPopup", __func__, __func__, Share(std::move(args)));
+}
+
+void PopupController::ShowSeasonalEventStarterPopup(PopupArgs args) {
+    RequestFeature("SeasonalEventStarterPopup", __func__, __func__, Share(std::move(args)));
+}
+
+void PopupController::ShowColorSeasonalEventStarterPopup(PopupArgs args) {
+    RequestFeature("ColorSeasonalEventStarterPopup", __func__, __func__, Share(std::move(args)));
+}
+
+void PopupController::ShowSeasonalEventMultiplierTimeoutWarningPopup(BoosterMultiplierTimeoutPopupArgs args) {
+    RequestFeature("SeasonalEventMultiplierTimeoutWarningPopup", __func__, __func__, Share(std::move(args)));
+}
+
+void PopupController::ShowDailyRewardPopup(DailyRewardPopupArgs args) {
+    RequestFeature("DailyRewardPopup", __func__, __func__, Share(std::move(args)));
+}
+
+void PopupController::ShowWheelOfFortunePopup(WheelOfFortunePopupArgs args) {
+    RequestFeature("WheelOfFortunePopup", __func__, __func__, Share(std::move(args)));
+}
+
+}  // namespace tandix
