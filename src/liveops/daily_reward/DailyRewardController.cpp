@@ -1,10 +1,25 @@
 #include "liveops/daily_reward/DailyRewardController.h"
 
+#include <fmt/format.h>
+
+#include "core/ControllerManager.h"
+#include "core/support/SupportLogController.h"
+#include "core/time/TimeController.h"
+#include "economy/rewards/RewardController.h"
+#include "liveops/daily_reward/DailyRewardPopup.h"
+#include "liveops/daily_reward/DailyRewardPopupArgs.h"
+#include "player/network/NetworkController.h"
+#include "player/network/wire/RewardRecords.h"
+#include "player/record/UserController.h"
+#include "player/record/UserEnums.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/entry_points/Request.h"
+
 namespace tandix {
 
 DailyReward DailyRewardController::GetAppropriateDailyReward(int dayIndex) const {
     using enum PowerUpTypes;
-    const DailyReward days[] = {
+    static const DailyReward days[] = {
         {20, {}},
         {0, {{Hint, 1}}},
         {0, {{FreezeTime, 1}}},
@@ -15,6 +30,81 @@ DailyReward DailyRewardController::GetAppropriateDailyReward(int dayIndex) const
     };
     if (dayIndex < 1 || dayIndex > std::ssize(days)) return {};
     return days[dayIndex - 1];
+}
+
+void DailyRewardController::OnStart() {
+    Popups().SetFeatureTemplate("DailyRewardPopup", MakePopupTemplate<DailyRewardPopup>());
+}
+
+bool DailyRewardController::ShouldShowDailyRewardPopupAutomatic() const {
+    return Controllers().TimeController->CheckCurrentDayFutureFromGivenUTCTimestamp(
+        Controllers().UserController->GetDailyRewardLastClaimTimestamp());
+}
+
+int DailyRewardController::GetNextClaimDayIndex() const {
+    const int last = Controllers().UserController->GetDailyRewardLastClaimDayIndex();
+    return last < 0 ? 1 : last % 7 + 1;
+}
+
+void DailyRewardController::ShowDailyRewardPopupAutomatic() {
+    ShowDailyRewardPopup(GetNextClaimDayIndex());
+}
+
+void DailyRewardController::ShowDailyRewardPopup(int claimDayIndex) {
+    DailyRewardPopupArgs args;
+    args.DailyRewardClaimDayIndex = claimDayIndex;
+    args.OnClaimDailyRewardStart = {this, [this] { OnDailyRewardClaimStart.Raise(); }};
+    args.OnClaimDailyRewardSuccess = {this, [this](const DailyReward& reward) {
+                                          _hasClaimedInPopup = true;
+                                          OnDailyRewardClaimSuccess.Raise(reward);
+                                      }};
+    args.OnPopupOpen = {this, [this] {
+                            _hasClaimedInPopup = false;
+                            OnDailyRewardPopupOpen.Raise();
+                        }};
+    args.OnPopupClose = {this, [this] { OnDailyRewardPopupClose.Raise(); }};
+    Popups().ShowDailyRewardPopup(std::move(args));
+}
+
+void DailyRewardController::ClaimDailyReward(int dailyRewardClaimDayIndex, ClaimCallback onClaimDailyReward) {
+    _onClaimDailyReward = std::move(onClaimDailyReward);
+    Controllers().NetworkController->ClaimDailyRewardRequest(
+        dailyRewardClaimDayIndex, {this, &DailyRewardController::OnClaimDailyRewardRequestFinished});
+}
+
+void DailyRewardController::OnClaimDailyRewardRequestFinished(const ClaimDailyRewardResponseDTO& response) {
+    const ReturnCodes code = response.serverReturnCode;
+    const ControllerManager& controllers = Controllers();
+    _logController.Log(ZundLogLevels::Warning,
+                       fmt::format("OnClaimDailyRewardRequestFinished Code -> {}", static_cast<int>(code)));
+    controllers.SupportLogController->Log(
+        fmt::format("OnClaimDailyRewardRequestFinished. Return Code: {}", ToString(code)), "DailyRewardController");
+
+    const ClaimCallback callback = _onClaimDailyReward;
+    if (code != ReturnCodes::OK && code != ReturnCodes::AlreadyClaimed) {
+        if (callback) callback(code, response);
+        return;
+    }
+    // Both answers move the record on, so the popup is not offered again today; only the first one pays.
+    UserController& user = *controllers.UserController;
+    user.SetDailyRewardLastClaimDayIndex(response.dailyRewardLastClaimDayIndex);
+    user.SetDailyRewardLastClaimTimestamp(controllers.TimeController->GetServerUTCTimestamp());
+    if (code == ReturnCodes::AlreadyClaimed) {
+        if (callback) callback(code, response);
+        return;
+    }
+    const DailyReward reward =
+        controllers.RewardController->CalculateDailyReward(response.dailyRewardLastClaimDayIndex);
+    controllers.RewardController->ClaimDailyReward(reward);
+    if (callback) callback(code, response);
+    controllers.SupportLogController->Log(fmt::format("Daily Reward Claimed. Gold: {}", reward.GoldRewardAmount),
+                                          "DailyRewardController");
+    for (const PowerUpDTO& powerUp : reward.PowerUpRewardList) {
+        controllers.SupportLogController->Log(
+            fmt::format("Daily Reward Claimed. Power Up Type: {} - Power Up Amount: {}", ToString(powerUp.powerUpType),
+                        powerUp.powerUpAmount),
+            "DailyRewardController");
+    }
 }
 
 }  // namespace tandix

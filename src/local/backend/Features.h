@@ -6,6 +6,7 @@ class Router;
 
 // Each is defined by one file in features/.
 void AddAccountRoutes(Router& router);
+void AddDailyClaimRoutes(Router& router);
 void AddEditorLevelRoutes(Router& router);
 void AddGeolocationRoutes(Router& router);
 void AddGuildRoutes(Router& router);
@@ -24,6 +25,7 @@ void AddWaitingHelpRoutes(Router& router);
 
 inline void AddAllRoutes(Router& router) {
     AddAccountRoutes(router);
+    AddDailyClaimRoutes(router);
     AddEditorLevelRoutes(router);
     AddGeolocationRoutes(router);
     AddGuildRoutes(router);

@@ -154,6 +154,10 @@ void MenuSceneController::RegisterEvents() {
     controllers.DailyRewardController->OnDailyRewardClaimSuccess.Add(this, [this](const DailyReward& reward) {
         _goldBarUI->CollectCoin(reward.GoldRewardAmount, true, Vec2(0), {});
     });
+    // A popup that closes without paying (a failed claim, the close button) must not leave the bar frozen.
+    controllers.DailyRewardController->OnDailyRewardPopupClose.Add(this, [this] {
+        if (!Controllers().DailyRewardController->HasClaimedInPopup()) _goldBarUI->CollectCoin(0, false, Vec2(0), {});
+    });
     WheelOfFortuneController& wheel = *controllers.WheelOfFortuneController;
     wheel.OnWheelOfFortuneRewardClaimStart.Add(this, [this](const WheelOfFortuneReward& reward) {
         if (reward.GoldRewardAmount > 0) _goldBarUI->SetGoldBarFreezeStatus(true);
