@@ -169,6 +169,12 @@ void MenuSceneController::RegisterEvents() {
         if (reward.GoldRewardAmount > 0) _goldBarUI->CollectCoin(reward.GoldRewardAmount, true, Vec2(0), {});
         if (reward.InfiniteLifeRewardMinutes > 0) _lifeBarUI->CollectInfiniteLife(reward.InfiniteLifeRewardMinutes);
     });
+    // Likewise when the wheel closes between a claim's start and its collection (a failed claim, the back key).
+    wheel.OnWheelOfFortunePopupClose.Add(this, [this] {
+        if (Controllers().WheelOfFortuneController->IsRewardOnItsWay()) return;
+        _goldBarUI->CollectCoin(0, false, Vec2(0), {});
+        _lifeBarUI->CollectInfiniteLife(0);
+    });
 
     controllers.BattlePassController->OnBattlePassEventFinish.Add(this, &MenuSceneController::OnBattlePassEventFinish);
     controllers.BattlePassController->OnBattlePassEventReceived.Add(this, [this] {

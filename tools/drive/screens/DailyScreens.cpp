@@ -1,9 +1,10 @@
-// The daily features' screens: the login reward three days into its cycle.
+// The daily features' screens: the login reward three days into its cycle, and the lucky wheel.
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "drive/Screens.h"
 #include "liveops/daily_reward/DailyRewardController.h"
+#include "liveops/wheel/WheelOfFortuneController.h"
 #include "player/record/UserController.h"
 
 namespace tandix {
@@ -15,6 +16,11 @@ const Screens DailyScreens{
          Player().SetDailyRewardLastClaimDayIndex(3);
          Controllers().DailyRewardController->ShowDailyRewardPopup(4);
          driver.Do("wait 1.5");
+     }},
+    {"WheelOfFortunePopup", Stage::Menu,
+     [](Driver& driver) {
+         Controllers().WheelOfFortuneController->ShowWheelOfFortunePopup();
+         driver.Do("wait 1");
      }},
 };
 

@@ -1,0 +1,136 @@
+#include "liveops/wheel/WheelOfFortuneController.h"
+
+#include <fmt/format.h>
+
+#include "core/ControllerManager.h"
+#include "core/config/ConfigController.h"
+#include "core/support/SupportLogController.h"
+#include "core/time/TimeController.h"
+#include "economy/rewards/RewardController.h"
+#include "liveops/wheel/WheelOfFortunePopup.h"
+#include "liveops/wheel/WheelOfFortunePopupArgs.h"
+#include "platform/runtime/Random.h"
+#include "player/network/NetworkController.h"
+#include "player/network/wire/RewardRecords.h"
+#include "player/record/UserController.h"
+#include "player/record/UserEnums.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/entry_points/Request.h"
+
+namespace tandix {
+namespace {
+
+struct Slice {
+    WheelOfFortuneReward reward;
+    int weight;
+};
+
+const Slice& SliceAt(int slice) {
+    using enum PowerUpTypes;
+    static const Slice slices[WheelOfFortuneController::SliceCount] = {
+        {{0, 0, PowerUpDTO{Hint, 2}}, 15},       {{0, 30, std::nullopt}, 15},
+        {{0, 0, PowerUpDTO{ExtraTime, 1}}, 15},  {{1000, 0, std::nullopt}, 1},
+        {{0, 0, PowerUpDTO{Magnet, 1}}, 15},     {{50, 0, std::nullopt}, 20},
+        {{0, 0, PowerUpDTO{FreezeTime, 2}}, 15}, {{100, 0, std::nullopt}, 4},
+    };
+    return slices[slice - 1];
+}
+
+bool IsSlice(int slice) {
+    return slice >= 1 && slice <= WheelOfFortuneController::SliceCount;
+}
+
+}  // namespace
+
+void WheelOfFortuneController::OnStart() {
+    Popups().SetFeatureTemplate("WheelOfFortunePopup", MakePopupTemplate<WheelOfFortunePopup>());
+    _weightedList.clear();
+    for (int slice = 1; slice <= SliceCount; ++slice) {
+        for (int i = 0; i < SliceAt(slice).weight; ++i) _weightedList.push_back(slice);
+    }
+}
+
+bool WheelOfFortuneController::ShouldShowWheelOfFortunePopupAutomatic() const {
+    const ControllerManager& controllers = Controllers();
+    if (!controllers.NetworkController->IsNetworkConnected()) return false;
+    const UserController& user = *controllers.UserController;
+    if (user.GetSessionCount() <= 1) return false;
+    if (user.GetUserLevel() < controllers.ConfigController->LuckySpinMinLevel) return false;
+    return controllers.TimeController->CheckCurrentDayFutureFromGivenUTCTimestamp(
+        user.GetWheelOfFortuneLastClaimTimestamp());
+}
+
+void WheelOfFortuneController::ShowWheelOfFortunePopup() {
+    WheelOfFortunePopupArgs args;
+    args.OnClaimWheelOfFortuneRewardStart = {this, [this](const WheelOfFortuneReward& reward) {
+                                                 _isRewardOnItsWay = false;
+                                                 OnWheelOfFortuneRewardClaimStart.Raise(reward);
+                                             }};
+    args.OnClaimWheelOfFortuneRewardSuccess = {this, [this](const WheelOfFortuneReward& reward) {
+                                                   _isRewardOnItsWay = true;
+                                                   OnWheelOfFortuneRewardClaimSuccess.Raise(reward);
+                                               }};
+    args.OnPopupOpen = {this, [this] {
+                            _isRewardOnItsWay = true;
+                            OnWheelOfFortunePopupOpen.Raise();
+                        }};
+    args.OnPopupClose = {this, [this] { OnWheelOfFortunePopupClose.Raise(); }};
+    Popups().ShowWheelOfFortunePopup(std::move(args));
+}
+
+int WheelOfFortuneController::GetRandomWheelOfFortuneRewardIndex() const {
+    if (_weightedList.empty()) return 1;
+    return _weightedList[Random::Range(0, static_cast<int>(_weightedList.size()))];
+}
+
+WheelOfFortuneReward WheelOfFortuneController::GetAppropriateWheelOfFortuneReward(int slice) const {
+    return IsSlice(slice) ? SliceAt(slice).reward : WheelOfFortuneReward{};
+}
+
+int WheelOfFortuneController::GetWeight(int slice) const {
+    return IsSlice(slice) ? SliceAt(slice).weight : 0;
+}
+
+void WheelOfFortuneController::ClaimWheelOfFortune(const WheelOfFortuneReward& reward,
+                                                   ClaimCallback onClaimWheelOfFortune) {
+    _claimingReward = reward;
+    _onClaimWheelOfFortune = std::move(onClaimWheelOfFortune);
+    Controllers().NetworkController->ClaimWheelOfFortuneRequest(
+        {this, &WheelOfFortuneController::OnClaimWheelOfFortuneRequestFinished});
+}
+
+void WheelOfFortuneController::ClaimWheelOfFortuneReward(const WheelOfFortuneReward& reward) {
+    Controllers().RewardController->ClaimWheelOfFortuneReward(reward);
+}
+
+void WheelOfFortuneController::OnClaimWheelOfFortuneRequestFinished(const ClaimWheelOfFortuneResponseDTO& response) {
+    const ReturnCodes code = response.serverReturnCode;
+    const ControllerManager& controllers = Controllers();
+    SupportLogController& support = *controllers.SupportLogController;
+    _logController.Log(ZundLogLevels::Warning,
+                       fmt::format("OnClaimWheelOfFortuneRequestFinished Code -> {}", static_cast<int>(code)));
+    support.Log(fmt::format("OnClaimWheelOfFortuneRequestFinished. Return Code: {}", ToString(code)),
+                "WheelOfFortuneController");
+    const ClaimCallback callback = _onClaimWheelOfFortune;
+    if (code == ReturnCodes::OK || code == ReturnCodes::AlreadyClaimed) {
+        controllers.UserController->SetWheelOfFortuneLastClaimTimestamp(
+            controllers.TimeController->GetServerUTCTimestamp());
+    }
+    if (code != ReturnCodes::OK) {
+        if (callback) callback(code, response);
+        return;
+    }
+    const WheelOfFortuneReward reward = _claimingReward;
+    ClaimWheelOfFortuneReward(reward);
+    if (callback) callback(code, response);
+    support.Log(fmt::format("Wheel Of Fortune Claimed. Gold: {}", reward.GoldRewardAmount), "WheelOfFortuneController");
+    support.Log(fmt::format("Wheel Of Fortune Claimed. Infinite Life Minutes: {}", reward.InfiniteLifeRewardMinutes),
+                "WheelOfFortuneController");
+    if (reward.PowerUpReward && reward.PowerUpReward->powerUpAmount > 0) {
+        support.Log(fmt::format("Wheel Of Fortune Claimed. Power Up Type: {} - Power Up Amount: {}",
+                                ToString(reward.PowerUpReward->powerUpType), reward.PowerUpReward->powerUpAmount),
+                    "WheelOfFortuneController");
+    }
+}
+
+}  // namespace tandix

@@ -1,0 +1,158 @@
+#include "liveops/wheel/WheelOfFortuneController.h"
+
+#include <cmath>
+
+#include "core/time/TimeController.h"
+#include "liveops/wheel/WheelOfFortunePopup.h"
+#include "liveops/wheel/WheelOfFortuneSpinController.h"
+#include "player/network/wire/RewardRecords.h"
+#include "support/SignedInTest.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+constexpr int Day = 86400;
+constexpr int64_t Midnight = (TestEpoch / Day + 1) * Day;
+
+WheelOfFortuneController& Wheel() {
+    return *Controllers().WheelOfFortuneController;
+}
+
+TEST(WheelOfFortuneSpin, TheStopTargetIsWholeTurnsAwayAtTheSlicesAngle) {
+    // Slice 3, two turns, from -1000 degrees: -1000 + 280 - 720 - 90.
+    EXPECT_FLOAT_EQ(WheelOfFortuneSpinController::StopTargetFor(-1000, 2, 3, 45, 0), -1530);
+    EXPECT_FLOAT_EQ(WheelOfFortuneSpinController::StopTargetFor(-1000, 2, 3, 45, 16.5f), -1513.5f);
+    EXPECT_FLOAT_EQ(WheelOfFortuneSpinController::StopTargetFor(-1000, 2, 3, 45, -16.5f), -1546.5f);
+    for (int slice = 1; slice <= 8; ++slice) {
+        const float target = WheelOfFortuneSpinController::StopTargetFor(-123.4f, 3, slice, 45, 0);
+        EXPECT_NEAR(std::fmod(-target, 360.0f), 45.0f * static_cast<float>(slice - 1), 1e-3f) << slice;
+        EXPECT_LT(target, -123.4f - 2 * 360);
+    }
+}
+
+class WheelOfFortune : public SignedInTest {
+protected:
+    WheelOfFortunePopup* Popup() { return dynamic_cast<WheelOfFortunePopup*>(Popups().GetCurrentActivePopup()); }
+
+    void Open() {
+        Do("home");
+        Wheel().ShowWheelOfFortunePopup();
+        Game().WaitUntil("the wheel", [this] { return Popup() != nullptr; });
+        Do("wait 1");
+    }
+
+    /// Spins by touch and stops it; answers the slice under the pointer when the wheel has come to rest.
+    int SpinAndStop(const char* button) {
+        Do(std::string("tap #") + button + "\nwait 1.5\ntap #stop");
+        WheelOfFortuneSpinController& spin = Popup()->SpinController();
+        Game().WaitUntil("the wheel at rest", [&] { return !spin.IsSpinning() && !spin.IsStopping(); }, 30);
+        Do("wait 1");
+        const float turned = std::fmod(-spin.Rotation(), 360.0f);
+        const int slice = static_cast<int>(std::lround(turned / 45)) % 8 + 1;
+        // Clear of the slice's edges.
+        EXPECT_LE(std::abs(turned - 45.0f * static_cast<float>(slice - 1)), 16.5f + 1e-3f);
+        return slice;
+    }
+
+    static int Owned(const WheelOfFortuneReward& reward) {
+        if (reward.GoldRewardAmount > 0) return Player().GetGold();
+        if (reward.PowerUpReward) {
+            for (const PowerUpDTO& powerUp : Player().GetPowerUpList()) {
+                if (powerUp.powerUpType == reward.PowerUpReward->powerUpType) return powerUp.powerUpAmount;
+            }
+            return 0;
+        }
+        return std::max(0,
+                        Player().GetInfiniteLifeTimestamp() - Controllers().TimeController->GetServerUTCTimestamp()) /
+               60;
+    }
+
+    static int Amount(const WheelOfFortuneReward& reward) {
+        if (reward.GoldRewardAmount > 0) return reward.GoldRewardAmount;
+        if (reward.PowerUpReward) return reward.PowerUpReward->powerUpAmount;
+        return reward.InfiniteLifeRewardMinutes;
+    }
+};
+
+TEST_F(WheelOfFortune, ATappedSpinLandsOnTheSliceItPaysOncePerUtcDay) {
+    WaitForMenu();
+    Open();
+    std::map<int, int> before;
+    for (int slice = 1; slice <= 8; ++slice) before[slice] = Owned(Wheel().GetAppropriateWheelOfFortuneReward(slice));
+    const int slice = SpinAndStop("spin");
+    const WheelOfFortuneReward reward = Wheel().GetAppropriateWheelOfFortuneReward(slice);
+    EXPECT_NEAR(Owned(reward), before[slice] + Amount(reward), reward.InfiniteLifeRewardMinutes > 0 ? 1 : 0);
+    EXPECT_TRUE(Shows("You won!"));
+    Do("tap #collect\nwait 1");
+    EXPECT_FALSE(Wheel().ShouldShowWheelOfFortunePopupAutomatic());
+    EXPECT_EQ(Requests("/appV2/claimWheelOfFortune").size(), 1u);
+
+    // The same day the backend answers "already claimed", and the popup closes without paying.
+    Do("tap #close\nwait 1");
+    Open();
+    const int gold = Player().GetGold();
+    Do("tap #spin\nwait 2");
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(Player().GetGold(), gold);
+}
+
+TEST_F(WheelOfFortune, TheWeightsAreTheTablesAndCountOneHundred) {
+    WaitForMenu();
+    std::map<int, int> drawn;
+    for (int i = 0; i < 20000; ++i) ++drawn[Wheel().GetRandomWheelOfFortuneRewardIndex()];
+    int total = 0;
+    for (int slice = 1; slice <= 8; ++slice) {
+        total += Wheel().GetWeight(slice);
+        EXPECT_NEAR(drawn[slice] / 200.0, Wheel().GetWeight(slice), 1.5) << slice;
+    }
+    EXPECT_EQ(total, 100);
+    EXPECT_EQ(Wheel().GetWeight(4), 1);
+    EXPECT_EQ(Wheel().GetWeight(6), 20);
+    EXPECT_EQ(Wheel().GetAppropriateWheelOfFortuneReward(9).GoldRewardAmount, 0);
+}
+
+// A failed claim closes the popup; the gold and life counters must not stay frozen.
+TEST_F(WheelOfFortune, AFailedClaimLeavesTheCountersLive) {
+    WaitForMenu();
+    Do("fault /appV2/claimWheelOfFortune code 2");
+    Open();
+    Do("tap #spin");
+    Game().WaitUntil("the wheel closed", [this] { return Popup() == nullptr; });
+    Do("give gold 4321\nwait 1");
+    std::string shown;
+    for (const json::Value& button : State("/buttons").Items()) {
+        if (button["name"].AsText() == "gold") shown = button["text"].AsText();
+    }
+    EXPECT_EQ(shown, "4321");
+    EXPECT_TRUE(Controllers().TimeController->CheckCurrentDayFutureFromGivenUTCTimestamp(
+        Player().GetWheelOfFortuneLastClaimTimestamp()));
+}
+
+class WheelOfFortuneZones : public WheelOfFortune, public testing::WithParamInterface<const char*> {};
+
+TEST_P(WheelOfFortuneZones, TheFreeSpinTurnsAtMidnightUtc) {
+    options.engine.timeZone = GetParam();
+    options.engine.virtualNow = Midnight - 3600;
+    WaitForMenu();
+    Do("give level 7\nrestart\nuntil scene MenuScene\nwait 2");
+    Open();
+    SpinAndStop("spin");
+    Do("tap #collect\nwait 1\ntap #close\nwait 1");
+    EXPECT_FALSE(Wheel().ShouldShowWheelOfFortunePopupAutomatic());
+    const int toMidnight = static_cast<int>(Midnight - Controllers().TimeController->GetServerUTCTimestamp());
+    Do("skip " + std::to_string(toMidnight - 5));
+    EXPECT_FALSE(Wheel().ShouldShowWheelOfFortunePopupAutomatic());
+    Do("skip 10");
+    EXPECT_TRUE(Wheel().ShouldShowWheelOfFortunePopupAutomatic());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, WheelOfFortuneZones, testing::Values("UTC", "Europe/Berlin", "Pacific/Kiritimati"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace tandix
