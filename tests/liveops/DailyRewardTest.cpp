@@ -31,6 +31,8 @@ struct Goods {
 
 class DailyReward_ : public SignedInTest {
 protected:
+    DailyReward_() { Configure("daily_reward_ab", 1); }
+
     static Goods Owned() {
         Goods goods{Player().GetGold(), {}};
         for (const PowerUpDTO& powerUp : Player().GetPowerUpList())
