@@ -18,6 +18,7 @@
 #include "events/battle_pass/BattlePassController.h"
 #include "guild/GuildController.h"
 #include "liveops/item_collect/ItemCollectEventUI.h"
+#include "liveops/saga_map/SagaMapEventPopups.h"
 #include "liveops/streak/StreakEventPopups.h"
 #include "platform/ui/Ui.h"
 #include "player/network/wire/GuildEventRecords.h"
@@ -90,6 +91,7 @@ void MenuSceneController::BuildSideBars() {
     Widget& right = *_mainPage->RightContainer;
     right.Add(View<ItemCollectEventUI>().Named("collect-event").Bind(_collectEventButton));
     right.Add(View<StreakEventUI>().Named("streak-event").Bind(_streakEventButton));
+    right.Add(View<SagaMapEventUI>().Named("saga-event").Bind(_sagaEventButton));
     right.Add(EventSlot().Bind(_guildStarChestBar));
     right.Add(EventSlot().Bind(_guildTournamentBar));
     right.Add(View<PiggyBankBarUI>().Hidden().Bind(_piggyBankBarUI));
@@ -126,6 +128,7 @@ void MenuSceneController::ArrangeRightSideBars() {
     _piggyBankBarUI->SetPiggyBankStatus(Controllers().PiggyBankController->IsPiggyBankAvailable());
     _collectEventButton->Init();
     _streakEventButton->Init();
+    _sagaEventButton->Init();
 }
 
 void MenuSceneController::ArrangeButtons() {
