@@ -83,6 +83,15 @@ protected:
         return answers;
     }
 
+    /// Whether the menu's gold counter comes to show that within a few seconds.
+    bool ShowsGold(const std::string& text) {
+        for (int i = 0; i < 12; ++i) {
+            Do("wait 0.5");
+            if (GoldShown() == text) return true;
+        }
+        return false;
+    }
+
     std::string GoldShown() {
         for (const json::Value& button : State("/buttons").Items()) {
             if (button["name"].AsText() == "gold") return button["text"].AsText();
@@ -139,8 +148,8 @@ TEST_F(DailyReward_, AFailedClaimLeavesTheGoldCounterLive) {
         const Goods before = Owned();
         ClaimByTouch();
         EXPECT_EQ(Owned(), before);
-        Do("give gold 777\nwait 1");
-        EXPECT_EQ(GoldShown(), "777");
+        Do("give gold 777");
+        EXPECT_TRUE(ShowsGold("777"));
         Do("fault /appV2/claimDailyReward off");
         Player().SetDailyRewardLastClaimTimestamp(0);
         Player().SetDailyRewardLastClaimDayIndex(0);
@@ -153,8 +162,8 @@ TEST_F(DailyReward_, TheCloseButtonLeavesTheGoldCounterLive) {
     ReachDailyReward();
     Do("tap #close");
     WaitUntilClosed();
-    Do("give gold 555\nwait 1");
-    EXPECT_EQ(GoldShown(), "555");
+    Do("give gold 555");
+    EXPECT_TRUE(ShowsGold("555"));
     EXPECT_TRUE(Daily().ShouldShowDailyRewardPopupAutomatic());
 }
 

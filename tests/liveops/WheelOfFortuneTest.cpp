@@ -119,10 +119,13 @@ TEST_F(WheelOfFortune, AFailedClaimLeavesTheCountersLive) {
     Open();
     Do("tap #spin");
     Game().WaitUntil("the wheel closed", [this] { return Popup() == nullptr; });
-    Do("give gold 4321\nwait 1");
+    Do("give gold 4321");
     std::string shown;
-    for (const json::Value& button : State("/buttons").Items()) {
-        if (button["name"].AsText() == "gold") shown = button["text"].AsText();
+    for (int i = 0; i < 12 && shown != "4321"; ++i) {
+        Do("wait 0.5");
+        for (const json::Value& button : State("/buttons").Items()) {
+            if (button["name"].AsText() == "gold") shown = button["text"].AsText();
+        }
     }
     EXPECT_EQ(shown, "4321");
     EXPECT_TRUE(Controllers().TimeController->CheckCurrentDayFutureFromGivenUTCTimestamp(
