@@ -3,6 +3,7 @@
 #include "liveops/daily_reward/DailyRewardPopupArgs.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
 #include "liveops/wheel/WheelOfFortunePopupArgs.h"
+#include "ui/popup/StickerInfoHost.h"
 #include "ui/popup/entry_points/Request.h"
 
 namespace tandix {
@@ -37,6 +38,11 @@ void PopupController::ShowColorSeasonalEventStarterPopup(PopupArgs args) {
 
 void PopupController::ShowSeasonalEventMultiplierTimeoutWarningPopup(BoosterMultiplierTimeoutPopupArgs args) {
     RequestFeature("SeasonalEventMultiplierTimeoutWarningPopup", __func__, __func__, Share(std::move(args)));
+}
+
+// Not queued: only the event's main popup answers, and only while it is the active one.
+void PopupController::ShowSeasonalEventStickerInfoPopup() {
+    if (auto* host = dynamic_cast<StickerInfoHost*>(GetCurrentActivePopup())) host->ShowStickerPopup();
 }
 
 void PopupController::ShowDailyRewardPopup(DailyRewardPopupArgs args) {
