@@ -17,6 +17,7 @@
 #include "economy/piggy_bank/PiggyBankController.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "guild/GuildController.h"
+#include "guild/bars/GuildEventBars.h"
 #include "liveops/item_collect/ItemCollectEventUI.h"
 #include "liveops/streak/StreakEventPopups.h"
 #include "platform/ui/Ui.h"
@@ -90,8 +91,8 @@ void MenuSceneController::BuildSideBars() {
     Widget& right = *_mainPage->RightContainer;
     right.Add(View<ItemCollectEventUI>().Named("collect-event").Bind(_collectEventButton));
     right.Add(View<StreakEventUI>().Named("streak-event").Bind(_streakEventButton));
-    right.Add(EventSlot().Bind(_guildStarChestBar));
-    right.Add(EventSlot().Bind(_guildTournamentBar));
+    right.Add(Stack({View<GuildStarChestBarUI>().Named("team-chest")}).Hidden().Bind(_guildStarChestBar));
+    right.Add(Stack({View<GuildTournamentBarUI>().Named("team-tournament")}).Hidden().Bind(_guildTournamentBar));
     right.Add(View<PiggyBankBarUI>().Hidden().Bind(_piggyBankBarUI));
     right.Add(View<AdBlockButton>().Hidden().Bind(_adBlockHolder));
     right.Add(View<NoAdsButton>().Hidden().Bind(_removeAdsButton));

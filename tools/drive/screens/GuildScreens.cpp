@@ -1,0 +1,174 @@
+// The team screens: the page in each of its states and every team popup, with the simulated teams of the backend.
+
+#include <fmt/format.h>
+
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
+#include "drive/Screens.h"
+#include "guild/GuildController.h"
+#include "guild/GuildPopupArgs.h"
+#include "player/record/UserController.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+constexpr int EventLength = 3 * 24 * 3600;  // the backend's events take turns this long, the star chest first
+
+/// Each line a command.
+void Run(Driver& driver, const std::string& lines) {
+    size_t start = 0;
+    while (start <= lines.size()) {
+        const size_t end = std::min(lines.find('\n', start), lines.size());
+        if (end > start) driver.Do(lines.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+GuildController& Guilds() {
+    return *Controllers().GuildController;
+}
+
+/// The first suggested team that fits, for a player of level 30.
+GuildInfoDTO FindTeam(Driver& driver, bool open) {
+    GuildInfoDTO found;
+    Guilds().GetSuggestedGuilds({Unowned, [&](ReturnCodes, const std::vector<GuildInfoDTO>& guilds) {
+                                     for (const GuildInfoDTO& info : guilds) {
+                                         const GuildDTO& g = info.guild;
+                                         const bool fits =
+                                             open ? g.status == 1 && g.minLevelRequirement == 0 && g.members.size() < 50
+                                                  : g.status == 0;
+                                         if (found.guildId.empty() && fits) found = info;
+                                     }
+                                 }});
+    Run(driver, "wait 0.5");
+    return found;
+}
+
+/// A player of level 30 in an open simulated team; its full record.
+GuildInfoDTO JoinTeam(Driver& driver) {
+    Run(driver, "give level 30\ngive gold 2400\nwait 0.5");
+    if (Guilds().IsUserJoinedGuild()) Guilds().LeaveGuild(Player().GetGuildData().guildId, {}), Run(driver, "wait 0.5");
+    GuildInfoDTO team = FindTeam(driver, true);
+    Guilds().JoinGuild(team.guildId, {Unowned, [&](ReturnCodes, const GuildInfoDTO* joined) {
+                                          if (joined) team = *joined;
+                                      }});
+    Run(driver, "wait 0.5");
+    return team;
+}
+
+/// On into the event that is wanted: even periods hold the star chest, odd ones the team tournament.
+void SkipToEvent(Driver& driver, bool chest, int secondsIn = 3600) {
+    const int period = ServerNow() / EventLength;
+    const bool isChest = period % 2 == 0;
+    const int target = (isChest == chest ? period + 2 : period + 1) * EventLength + secondsIn;
+    Run(driver, fmt::format("skip {}\nwait 1", target - ServerNow()));
+}
+
+void OpenTeamPage(Driver& driver, int tab) {
+    Run(driver, fmt::format("tap #tab-team\nwait 2\ntap #teamtab{}\nwait 1", tab));
+}
+
+GuildInfoDTO SampleTeam() {
+    GuildInfoDTO info;
+    info.guildId = "sample-team";
+    info.guild = {.guildName = "Starry Foxes",
+                  .guildDescription = "We help every day",
+                  .leaderMemberId = Player().GetUserId(),
+                  .minLevelRequirement = 50,
+                  .badgeId = 12,
+                  .status = 1,
+                  .totalGuildScore = 48210,
+                  .totalWeeklyHelp = 96};
+    const char* names[] = {"Mira", "Leo", "Ana", "Kenji", "Zoe"};
+    for (int i = 0; i < 5; ++i) {
+        info.guild.members.push_back(
+            {.memberId = fmt::format("sample-{}", i), .nickname = names[i], .currentLevel = 300 - 40 * i});
+    }
+    return info;
+}
+
+const Screens GuildScreens{
+    {"GuildMenuPage.Suggestions", Stage::Menu,
+     [](Driver& driver) {
+         Run(driver, "give level 30\nwait 0.5");
+         OpenTeamPage(driver, 1);
+     }},
+    {"GuildMenuPage.Create", Stage::Menu,
+     [](Driver& driver) {
+         Run(driver, "give level 30\nwait 0.5");
+         OpenTeamPage(driver, 2);
+     }},
+    {"GuildMenuPage.Search", Stage::Menu,
+     [](Driver& driver) {
+         Run(driver, "give level 30\nwait 0.5");
+         OpenTeamPage(driver, 3);
+         Run(driver, "tap #teamsearch\ntype Foxes\ntap #search\nwait 1");
+     }},
+    {"GuildMenuPage.Chat", Stage::Menu,
+     [](Driver& driver) {
+         JoinTeam(driver);
+         OpenTeamPage(driver, 1);
+     }},
+    {"GuildInfoPage", Stage::Menu,
+     [](Driver& driver) {
+         JoinTeam(driver);
+         OpenTeamPage(driver, 2);
+     }},
+    {"GuildAdvancedInfoPopup", Stage::Menu,
+     [](Driver& driver) {
+         Run(driver, "give level 30\nwait 0.5");
+         Popups().ShowGuildAdvancedInfoPopup({.GuildId = FindTeam(driver, true).guildId});
+         Run(driver, "wait 1");
+     }},
+    {"GuildBasicInfoPopup", Stage::Menu,
+     [](Driver&) { Popups().ShowGuildBasicInfoPopup({.GuildInfo = SampleTeam()}); }},
+    {"GuildUpdatePopup", Stage::Menu, [](Driver&) { Popups().ShowGuildUpdatePopup({.GuildInfo = SampleTeam()}); }},
+    {"GuildRenamePopup", Stage::Menu, [](Driver&) { Popups().ShowGuildRenamePopup({.GuildInfo = SampleTeam()}); }},
+    {"GuildQuestionPopup", Stage::Menu,
+     [](Driver&) {
+         Popups().ShowGuildQuestionPopup(
+             {.Title = "Kick Member?",
+              .Description = "Do you want to kick\n<color=red>Leo</color> out of\nyour team?"});
+     }},
+    {"GuildChangeTeamWarningPopup", Stage::Menu,
+     [](Driver& driver) {
+         GuildInfoDTO other = SampleTeam();
+         other.guild.guildName = "Moonlit Owls", other.guild.badgeId = 57;
+         Run(driver, "wait 0.1");
+         Popups().ShowGuildChangeTeamWarningPopup({.CurrentGuildInfo = SampleTeam(), .NewGuildInfo = other});
+     }},
+    {"GuildLeaveTeamWarningPopup", Stage::Menu,
+     [](Driver&) { Popups().ShowGuildLeaveTeamWarningPopup({.GuildInfo = SampleTeam()}); }},
+    {"GuildBadgeSelectPopup", Stage::Menu, [](Driver&) { Popups().ShowGuildBadgeSelectPopup({.CurrentBadgeId = 1}); }},
+    {"GuildJoinStarChestPopup", Stage::Menu, [](Driver&) { Popups().ShowGuildJoinStarChestPopup({}); }},
+    {"GuildJoinStarTournamentPopup", Stage::Menu, [](Driver&) { Popups().ShowGuildJoinStarTournamentPopup({}); }},
+    {"GuildStarChestPopup", Stage::Menu,
+     [](Driver& driver) {
+         JoinTeam(driver);
+         SkipToEvent(driver, true);
+         Popups().ShowGuildStarChestPopup({});
+         Run(driver, "wait 1.5");
+     }},
+    {"GuildTournamentPopup", Stage::Menu,
+     [](Driver& driver) {
+         JoinTeam(driver);
+         SkipToEvent(driver, false);
+         Guilds().GetActiveGuildEvent({});
+         Run(driver, "wait 1");
+         Popups().ShowGuildTournamentPopup({});
+         Run(driver, "wait 1.5");
+     }},
+    {"GuildTournamentPopup.Finished", Stage::Menu,
+     [](Driver& driver) {
+         JoinTeam(driver);
+         SkipToEvent(driver, false);
+         Guilds().GetActiveGuildEvent({});
+         Run(driver, fmt::format("wait 1\nskip {}\nwait 1", EventLength));
+         Popups().ShowGuildTournamentPopup({});
+         Run(driver, "wait 1.5");
+     }},
+};
+
+}  // namespace
+}  // namespace tandix
