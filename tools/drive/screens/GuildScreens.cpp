@@ -57,12 +57,18 @@ GuildInfoDTO JoinTeam(Driver& driver) {
     return team;
 }
 
-/// On into the event that is wanted: even periods hold the star chest, odd ones the team tournament.
-void SkipToEvent(Driver& driver, bool chest, int secondsIn = 3600) {
+/// On into the event that is wanted: even periods hold the star chest, odd ones the team tournament. Answers the
+/// seconds skipped, which the screen gives back once it shows, so that the screens after it keep their day.
+int SkipToEvent(Driver& driver, bool chest, int secondsIn = 3600) {
     const int period = ServerNow() / EventLength;
     const bool isChest = period % 2 == 0;
-    const int target = (isChest == chest ? period + 2 : period + 1) * EventLength + secondsIn;
-    Run(driver, fmt::format("skip {}\nwait 1", target - ServerNow()));
+    const int skipped = (isChest == chest ? period + 2 : period + 1) * EventLength + secondsIn - ServerNow();
+    Run(driver, fmt::format("skip {}\nwait 1", skipped));
+    return skipped;
+}
+
+void GiveBack(Driver& driver, int skipped) {
+    Run(driver, fmt::format("skip {}", -skipped));
 }
 
 void OpenTeamPage(Driver& driver, int tab) {
@@ -146,27 +152,30 @@ const Screens GuildScreens{
     {"GuildStarChestPopup", Stage::Menu,
      [](Driver& driver) {
          JoinTeam(driver);
-         SkipToEvent(driver, true);
+         const int skipped = SkipToEvent(driver, true);
          Popups().ShowGuildStarChestPopup({});
          Run(driver, "wait 1.5");
+         GiveBack(driver, skipped);
      }},
     {"GuildTournamentPopup", Stage::Menu,
      [](Driver& driver) {
          JoinTeam(driver);
-         SkipToEvent(driver, false);
+         const int skipped = SkipToEvent(driver, false);
          Guilds().GetActiveGuildEvent({});
          Run(driver, "wait 1");
          Popups().ShowGuildTournamentPopup({});
          Run(driver, "wait 1.5");
+         GiveBack(driver, skipped);
      }},
     {"GuildTournamentPopup.Finished", Stage::Menu,
      [](Driver& driver) {
          JoinTeam(driver);
-         SkipToEvent(driver, false);
+         const int skipped = SkipToEvent(driver, false);
          Guilds().GetActiveGuildEvent({});
          Run(driver, fmt::format("wait 1\nskip {}\nwait 1", EventLength));
          Popups().ShowGuildTournamentPopup({});
          Run(driver, "wait 1.5");
+         GiveBack(driver, skipped + EventLength);
      }},
 };
 
