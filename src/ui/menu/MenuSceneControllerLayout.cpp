@@ -16,6 +16,7 @@
 #include "economy/piggy_bank/PiggyBankBarUI.h"
 #include "economy/piggy_bank/PiggyBankController.h"
 #include "events/battle_pass/BattlePassController.h"
+#include "events/treasure_quest/TreasureQuestMainMenuButton.h"
 #include "guild/GuildController.h"
 #include "guild/bars/GuildEventBars.h"
 #include "liveops/item_collect/ItemCollectEventUI.h"
@@ -89,6 +90,7 @@ void MenuSceneController::BuildSideBars() {
     left.Add(View<IncrementalOfferBarUI>().Hidden().Bind(_incrementalOfferBarUI));
 
     Widget& right = *_mainPage->RightContainer;
+    right.Add(View<TreasureQuestMainMenuButton>().Hidden().Bind(_treasureQuestButton));
     right.Add(View<ItemCollectEventUI>().Named("collect-event").Bind(_collectEventButton));
     right.Add(View<StreakEventUI>().Named("streak-event").Bind(_streakEventButton));
     right.Add(Stack({View<GuildStarChestBarUI>().Named("team-chest")}).Hidden().Bind(_guildStarChestBar));
@@ -130,6 +132,7 @@ void MenuSceneController::ArrangeRightSideBars() {
 }
 
 void MenuSceneController::ArrangeButtons() {
+    _treasureQuestButton->ShowUI();
     AdBlockController& adBlock = *Controllers().AdBlockController;
     if (adBlock.IsUserInAdBlockExperiment()) return _adBlockHolder->SetVisible(adBlock.IsFeatureEnabled());
 
