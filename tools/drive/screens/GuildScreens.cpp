@@ -4,9 +4,14 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/events/BusEvents.h"
+#include "core/events/EventSystemController.h"
 #include "drive/Screens.h"
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
+#include "guild/pages/GuildMenuPage.h"
+#include "platform/runtime/Node.h"
+#include "platform/runtime/Scenes.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 
@@ -45,8 +50,11 @@ GuildInfoDTO FindTeam(Driver& driver, bool open) {
     return found;
 }
 
+void ClearPopups(Driver& driver);
+
 /// A player of level 30 in an open simulated team; its full record.
 GuildInfoDTO JoinTeam(Driver& driver) {
+    ClearPopups(driver);
     Run(driver, "give level 30\ngive gold 2400\nwait 0.5");
     if (Guilds().IsUserJoinedGuild()) Guilds().LeaveGuild(Player().GetGuildData().guildId, {}), Run(driver, "wait 0.5");
     GuildInfoDTO team = FindTeam(driver, true);
@@ -64,6 +72,7 @@ int SkipToEvent(Driver& driver, bool chest, int secondsIn = 3600) {
     const bool isChest = period % 2 == 0;
     const int skipped = (isChest == chest ? period + 2 : period + 1) * EventLength + secondsIn - ServerNow();
     Run(driver, fmt::format("skip {}\nwait 1", skipped));
+    ClearPopups(driver);
     return skipped;
 }
 
@@ -71,8 +80,31 @@ void GiveBack(Driver& driver, int skipped) {
     Run(driver, fmt::format("skip {}", -skipped));
 }
 
-void OpenTeamPage(Driver& driver, int tab) {
-    Run(driver, fmt::format("tap #tab-team\nwait 2\ntap #teamtab{}\nwait 1", tab));
+/// The popups that the menu's arrival brought are put away first.
+void ClearPopups(Driver& driver) {
+    Run(driver, "wait 1");
+    for (int i = 0; i < 8 && Popups().GetCurrentActivePopup(); ++i) {
+        Popups().CloseActivePopupImmediate();
+        Run(driver, "wait 0.5");
+    }
+}
+
+/// The team page on that tab, for a member or not, with nothing over it.
+void OpenTeamPage(Driver& driver, int tab, bool asMember) {
+    Controllers().EventSystemController->SendEvent(ShowMenuPageEvent(MenuPages::GuildMenu));
+    Run(driver, "wait 2");
+    if (GuildMenuPage* page = Scenes::Root().FindInChildren<GuildMenuPage>())
+        page->OpenGuildTab(asMember, static_cast<GuildTabs>(tab));
+    Run(driver, "wait 1");
+    ClearPopups(driver);
+}
+
+/// A player of level 30 in no team: the backend may still list them in the team of an earlier sample.
+void LeaveAnyTeam(Driver& driver) {
+    Run(driver, "give level 30\nwait 1");
+    if (!Guilds().IsUserJoinedGuild()) return;
+    Guilds().LeaveGuild(Player().GetGuildData().guildId, {});
+    Run(driver, "wait 0.5");
 }
 
 GuildInfoDTO SampleTeam() {
@@ -97,29 +129,28 @@ GuildInfoDTO SampleTeam() {
 const Screens GuildScreens{
     {"GuildMenuPage.Suggestions", Stage::Menu,
      [](Driver& driver) {
-         Run(driver, "give level 30\nwait 0.5");
-         OpenTeamPage(driver, 1);
+         LeaveAnyTeam(driver);
+         OpenTeamPage(driver, 1, false);
      }},
     {"GuildMenuPage.Create", Stage::Menu,
      [](Driver& driver) {
-         Run(driver, "give level 30\nwait 0.5");
-         OpenTeamPage(driver, 2);
+         LeaveAnyTeam(driver);
+         OpenTeamPage(driver, 2, false);
      }},
     {"GuildMenuPage.Search", Stage::Menu,
      [](Driver& driver) {
-         Run(driver, "give level 30\nwait 0.5");
-         OpenTeamPage(driver, 3);
-         Run(driver, "tap #teamsearch\ntype Foxes\ntap #search\nwait 1");
+         LeaveAnyTeam(driver);
+         OpenTeamPage(driver, 3, false);
      }},
     {"GuildMenuPage.Chat", Stage::Menu,
      [](Driver& driver) {
          JoinTeam(driver);
-         OpenTeamPage(driver, 1);
+         OpenTeamPage(driver, 1, true);
      }},
     {"GuildInfoPage", Stage::Menu,
      [](Driver& driver) {
          JoinTeam(driver);
-         OpenTeamPage(driver, 2);
+         OpenTeamPage(driver, 2, true);
      }},
     {"GuildAdvancedInfoPopup", Stage::Menu,
      [](Driver& driver) {
