@@ -14,6 +14,7 @@ void AddPageRoutes(Router& router);
 void AddPlayerRoutes(Router& router);
 void AddProfileRoutes(Router& router);
 void AddPublisherRoutes(Router& router);
+void AddSeasonalRoutes(Router& router);
 void AddStoreRoutes(Router& router);
 void AddSupportRoutes(Router& router);
 void AddSurveyRoutes(Router& router);
@@ -30,6 +31,7 @@ inline void AddAllRoutes(Router& router) {
     AddPlayerRoutes(router);
     AddProfileRoutes(router);
     AddPublisherRoutes(router);
+    AddSeasonalRoutes(router);
     AddStoreRoutes(router);
     AddSupportRoutes(router);
     AddSurveyRoutes(router);

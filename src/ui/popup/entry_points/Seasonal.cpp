@@ -2,6 +2,7 @@
 
 #include "liveops/daily_reward/DailyRewardPopupArgs.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
+#include "liveops/seasonal/SeasonalEventRewardPopupArgs.h"
 #include "liveops/wheel/WheelOfFortunePopupArgs.h"
 #include "ui/popup/entry_points/Request.h"
 
@@ -23,7 +24,7 @@ void PopupController::ShowSeasonalEventIAPOfferPopup(PopupArgs args) {
     RequestFeature("SeasonalEventIAPOfferPopup", __func__, __func__, Share(std::move(args)));
 }
 
-void PopupController::ShowSeasonalEventRewardPopup(PopupArgs args) {
+void PopupController::ShowSeasonalEventRewardPopup(SeasonalEventRewardPopupArgs args) {
     RequestFeature("SeasonalEventRewardPopup", __func__, __func__, Share(std::move(args)));
 }
 
