@@ -3,7 +3,8 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(THIRD_PARTY REQUIRED
-    sdl2 SDL2_image SDL2_mixer glesv2 egl freetype2 harfbuzz libutf8proc bullet fmt libcrypto libssl libcurl sqlite3)
+    sdl2 SDL2_image SDL2_mixer glesv2 egl freetype2 harfbuzz libutf8proc bullet box2d imgui fmt libcrypto libssl libcurl
+    sqlite3)
 find_library(BOOST_URL_LIBRARY boost_url REQUIRED)
 
 add_library(third_party_headers INTERFACE)

@@ -8,6 +8,7 @@
 #include "core/startup/StarterOptimization.h"
 #include "core/startup/StarterSceneController.h"
 #include "core/util/GameConstants.h"
+#include "debug/DebugTools.h"
 #include "gameplay/scene/GameplayScene.h"
 #include "platform/runtime/Scenes.h"
 #include "ui/menu/MenuSceneController.h"
@@ -36,6 +37,7 @@ void StartGame() {
     Scenes::Register(GameConstants::ScavengerScene, BuildGameplayScene);
 
     PrivacyPolicyUpdateController::InitializeReturningUserState();
+    StartDebugTools();
     Scenes::Load(0);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "events/pinata/PinataPartyConfigs.h"
 #include "liveops/common/LiveOpsStates.h"
 #include "ui/popup/PopupArgs.h"
 
@@ -14,15 +17,21 @@ struct PinataJoinPopupArgs : PopupArgs {
     PinataPartySystem* PinataPartyProgress = nullptr;
 };
 
-/// The progress and finish screens, drawn from the party's state when the record was made.
+/// The progress and finish screens, around the party and its snapshot at the moment the record was made.
 struct PinataPartyViewData : PopupArgs {
     LiveOpsStates EventState{};
     PinataPartySystem* PinataParty = nullptr;
+    PinataPartyLiveOpsData EventLiveOpsData;
 };
 
-/// The reward of one broken pinata.
+/// What one break pays.
 struct PinataRewardViewData : PopupArgs {
-    int PinataIndex = 0;
+    int RewardCount = 0;  // pinatas this break pays
+    LiveOpsStates State{};
+    std::vector<PinataReward> GameRewards;  // merged by type
+    PinataPartySystem* PinataParty = nullptr;
+    /// Run by the claim, so that the progress view goes on.
+    Action OnCompleted;
 };
 
 }  // namespace tandix

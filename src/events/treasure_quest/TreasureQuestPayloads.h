@@ -6,8 +6,8 @@ namespace tandix {
 
 class ITreasureQuestPopup;
 
-/// Which scene the progress popup plays.
-enum class TreaseQuestJoinedPopupState { Joining, Static, LevelComplete, LevelFail, Reward };
+/// Which scene the progress popup plays. Stored as its number.
+enum class TreaseQuestJoinedPopupState { Joining = 0, Static = 1, LevelComplete = 2, LevelFail = 3, Reward = 4 };
 
 struct TreasureQuestPopupStruct {
     ITreasureQuestPopup* TreasureQuestPopup = nullptr;  // the popup whose join button was pressed

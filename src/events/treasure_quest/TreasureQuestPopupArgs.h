@@ -2,13 +2,11 @@
 
 #include <string>
 
+#include "events/treasure_quest/TreasureQuestPayloads.h"
 #include "liveops/common/LiveOpsStates.h"
 #include "ui/popup/PopupArgs.h"
 
 namespace tandix {
-
-/// The scene that the progress popup plays. Stored as its number.
-enum class TreaseQuestJoinedPopupState { Joining = 0, Static = 1, LevelComplete = 2, LevelFail = 3, Reward = 4 };
 
 /// The race's starter popup. Times are server UTC unix seconds.
 struct TreasureQuestPopupArgs : PopupArgs {

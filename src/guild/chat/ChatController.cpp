@@ -24,9 +24,7 @@ constexpr float ConnectionTimeoutSeconds = 20;
 }  // namespace
 
 ChatController::ChatController()
-    : _cipherKey(Settings::GetString("chatCipherKey")),
-      _cipherIV(Settings::GetString("chatCipherIv")),
-      _serverUrl(Settings::GetString("chatHost") + std::string(chat::Path)) {}
+    : _cipherKey(Settings::GetString("chatCipherKey")), _cipherIV(Settings::GetString("chatCipherIv")) {}
 
 ChatController::~ChatController() = default;
 
@@ -43,7 +41,9 @@ void ChatController::ConnectToChatServer(const std::string& guildId, const std::
     if (IsConnectedToChatServer()) return;
     _logController.Log("Connecting To Chat Server!");
 
-    SocketIoOptions options{.url = _serverUrl, .nameSpace = std::string(chat::NameSpace)};
+    // Read now: the local backend names its port only once it has started.
+    SocketIoOptions options{.url = Settings::GetString("chatHost") + std::string(chat::Path),
+                            .nameSpace = std::string(chat::NameSpace)};
     options.query = {{"roomId", EncryptText(guildId)},
                      {"userId", EncryptText(userId)},
                      {"nickname", EncryptText(nickname)},

@@ -92,7 +92,6 @@ private:
 
     std::string _cipherKey;
     std::string _cipherIV;
-    std::string _serverUrl;
     std::unique_ptr<SocketIoClient> _manager;
     std::vector<ChatMessageDTO> _chatHistory;
     std::set<std::string> _creditedHelpIds;  // for the whole run, across connections

@@ -6,6 +6,7 @@ class Router;
 
 // Each is defined by one file in features/.
 void AddAccountRoutes(Router& router);
+void AddEditorLevelRoutes(Router& router);
 void AddGeolocationRoutes(Router& router);
 void AddGuildRoutes(Router& router);
 void AddOfferRoutes(Router& router);
@@ -23,6 +24,7 @@ void AddWaitingHelpRoutes(Router& router);
 
 inline void AddAllRoutes(Router& router) {
     AddAccountRoutes(router);
+    AddEditorLevelRoutes(router);
     AddGeolocationRoutes(router);
     AddGuildRoutes(router);
     AddOfferRoutes(router);

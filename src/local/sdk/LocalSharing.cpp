@@ -52,4 +52,10 @@ void LocalSharing::ShareText(const std::string& subject, const std::string& mess
     ShowDraft("Share", StandInPicture::Friends, {Field("Subject", subject), Field("Message", message)}, message);
 }
 
+void LocalSharing::ShareFile(const std::string& path, const std::string& message) {
+    _shares.push_back({"", path});
+    ShowDraft("Share", StandInPicture::Friends,
+              {Field("Attached", std::filesystem::path(path).filename()), Field("Message", message)}, path);
+}
+
 }  // namespace tandix

@@ -12,6 +12,7 @@ class LocalSharing : public Sharing {
 public:
     void SendEmailWithAttachment(const Email& email) override;
     void ShareText(const std::string& subject, const std::string& message) override;
+    void ShareFile(const std::string& path, const std::string& message) override;
 
     struct SharedText {
         std::string subject;

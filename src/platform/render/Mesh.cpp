@@ -1,5 +1,9 @@
 #include "platform/render/Mesh.h"
 
+#include <fmt/format.h>
+
+#include "platform/render/ResourceLedger.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -93,7 +97,16 @@ VertexLayout MeshVertex::Layout() {
              {4, NormalizedByte, offsetof(MeshVertex, color)}}};
 }
 
-Mesh::Mesh(MeshData data) : _data(std::move(data)), _bounds(_data.Bounds()), _geometry(MeshVertex::Layout()) {}
+Mesh::Mesh(MeshData data) : _data(std::move(data)), _bounds(_data.Bounds()), _geometry(MeshVertex::Layout()) {
+    ResourceLedger::Note({.kind = ResourceKind::Mesh,
+                          .object = this,
+                          .bytes = _data.vertices.size() * sizeof(MeshVertex) + _data.indices.size() * sizeof(uint32_t),
+                          .name = fmt::format("Mesh, {} triangles", _data.TriangleCount())});
+}
+
+Mesh::~Mesh() {
+    ResourceLedger::Forget(this);
+}
 
 GeometryBuffer& Mesh::Geometry(Gpu& gpu) const {
     if (!_geometry.Bind(gpu)) _geometry.Upload(gpu, std::as_bytes(std::span(_data.vertices)), _data.indices);

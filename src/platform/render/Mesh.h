@@ -48,6 +48,9 @@ struct MeshData {
 class Mesh {
 public:
     explicit Mesh(MeshData data);
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+    ~Mesh();
 
     const MeshData& Data() const { return _data; }
     const MeshBounds& Bounds() const { return _bounds; }

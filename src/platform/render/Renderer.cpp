@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/immediate/ImmediateGui.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlSurface.h"
 #include "platform/render/ScenePainter.h"
@@ -77,6 +78,7 @@ void Renderer::Draw(Gpu& gpu, unsigned framebuffer, RenderQuality quality) {
     gpu.SetDepth(DepthMode::Off);
     gpu.SetCull(CullMode::None);
     DrawCanvases(gpu);
+    if (ImmediateGui* gui = FindGlobal<ImmediateGui>()) gui->Render(gpu);
     _drawCalls = gpu.DrawCalls() - _painter->TakeShadowDrawCalls();
 }
 

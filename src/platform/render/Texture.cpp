@@ -1,5 +1,7 @@
 #include "platform/render/Texture.h"
 
+#include "platform/render/ResourceLedger.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -40,7 +42,25 @@ Texture::Texture(Bitmap bitmap, TextureOptions options) : _options(options) {
     Replace(std::move(bitmap));
 }
 
-Texture::Texture(int width, int height) : _options{.premultiply = true}, _width(width), _height(height) {}
+Texture::Texture(int width, int height) : _options{.premultiply = true}, _width(width), _height(height) {
+    NoteInLedger();
+}
+
+Texture::~Texture() {
+    ResourceLedger::Forget(this);
+}
+
+void Texture::NoteInLedger() const {
+    const int levels = LevelCount();
+    const double levelShare = levels > 1 ? 4.0 / 3 : 1;  // a full chain of mipmaps adds a third
+    ResourceLedger::Note({.kind = ResourceKind::Texture,
+                          .object = this,
+                          .bytes = static_cast<size_t>(double(_width) * _height * 4 * levelShare),
+                          .width = _width,
+                          .height = _height,
+                          .mipLevels = levels,
+                          .name = "Texture2D"});
+}
 
 void Texture::Update(Bitmap patch, int x, int y) {
     if (_bitmap.IsEmpty()) return _patches.push_back({std::move(patch), x, y});
@@ -55,6 +75,7 @@ void Texture::Replace(Bitmap bitmap) {
     _height = _bitmap.Height();
     _patches.clear();
     _isStale = true;
+    NoteInLedger();
 }
 
 void Texture::Bind(Gpu& gpu, int unit) const {

@@ -24,6 +24,9 @@ public:
     explicit Texture(Bitmap bitmap, TextureOptions options = {});
     /// A texture without pixels in main memory, for a RenderTarget or `Update` to fill. Premultiplied.
     Texture(int width, int height);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -48,6 +51,7 @@ private:
     void Allocate(const Gpu& gpu) const;
     void UploadWhole() const;
     int LevelCount() const;
+    void NoteInLedger() const;
 
     mutable Bitmap _bitmap;
     TextureOptions _options;

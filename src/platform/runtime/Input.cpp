@@ -19,6 +19,7 @@ struct InputState {
     std::optional<Touch> touch;
     std::deque<Touch> pendingTouches;
     bool isFingerDown = false;  // after the last pending touch
+    bool taken = false;         // in this frame
     KeysAndWheel current, pending;
 };
 
@@ -29,7 +30,15 @@ InputState& State() {
 }  // namespace
 
 std::optional<Touch> Input::GetTouch() {
-    return State().touch;
+    return State().taken ? std::nullopt : State().touch;
+}
+
+void Input::TakeTouch() {
+    State().taken = true;
+}
+
+void Input::ReturnTouch() {
+    State().taken = false;
 }
 
 bool Input::WasPressed(Key key) {
@@ -83,6 +92,7 @@ void Input::PushWheel(float notches, Vec2 position) {
 void Input::BeginFrame() {
     InputState& state = State();
     state.current = std::exchange(state.pending, {});
+    state.taken = false;
 
     if (state.touch && state.touch->IsOver()) state.touch.reset();
     if (state.pendingTouches.empty()) {

@@ -26,6 +26,9 @@ namespace Input {
 
 /// The one finger. Every touch shows `Began` in one frame and its end in a later one, however short it was.
 std::optional<Touch> GetTouch();
+/// Nobody who asks later sees the touch, until `ReturnTouch`: for windows that lie over the game.
+void TakeTouch();
+void ReturnTouch();
 bool WasPressed(Key key);
 /// The same, and nobody who asks later in this frame sees the key: for screens that lie over the whole game.
 bool TakeKey(Key key);

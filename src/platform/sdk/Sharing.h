@@ -20,6 +20,8 @@ public:
     virtual void SendEmailWithAttachment(const Email& email) = 0;
     /// Opens the share sheet.
     virtual void ShareText(const std::string& subject, const std::string& text) = 0;
+    /// Opens the share sheet with the file attached.
+    virtual void ShareFile(const std::string& path, const std::string& text) = 0;
 };
 
 }  // namespace tandix

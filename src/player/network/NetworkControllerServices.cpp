@@ -48,7 +48,11 @@ void NetworkController::GetEditorLevelRequest(const std::string& username,
     const auto onAnswer = [this, onComplete](const HttpResponse& response) {
         std::optional<GetEditorLevelResponseDTO> answer;
         if (CheckResponseValid(response)) answer = json::Read<GetEditorLevelResponseDTO>(response.body);
-        if (answer) answer->success = true;
+        // A valid answer counts as a success unless it says otherwise.
+        if (answer) {
+            const json::Value said = json::Parse(response.body).value_or(json::Value())["success"];
+            answer->success = !(said.IsBool() && !said.AsBool());
+        }
         onComplete(answer.value_or(GetEditorLevelResponseDTO{}));
     };
     Send(endpoints::GetEditorLevel, {{Settings::GetString("adminKey")}, username}, {this, onAnswer});

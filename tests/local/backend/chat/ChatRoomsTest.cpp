@@ -388,7 +388,8 @@ TEST_F(ChatRoomsTest, TheTeamsDoingsAreToldOnceAndSimulatedMatesTalkAndOfferWhil
 
     // The gift counted on the open request, and the news is not told again to the next one in.
     FakePeer& bob = Join("bob");
-    for (const json::Value& entry : bob.Take().at(0).record["chatHistory"].Items()) {
+    const Received welcome = bob.Take().at(0);
+    for (const json::Value& entry : welcome.record["chatHistory"].Items()) {
         if (entry["messageType"].AsInt() == 16)
             EXPECT_EQ(json::Parse(entry["messageData"].AsText()).value()["remainingCount"].AsInt(), 4);
     }

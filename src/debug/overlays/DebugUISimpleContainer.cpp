@@ -1,0 +1,38 @@
+#include "debug/overlays/DebugUISimpleContainer.h"
+
+#include <algorithm>
+
+#include "platform/immediate/ImmediateGui.h"
+
+namespace tandix {
+
+Rect DebugUISimpleContainer::Clamp(Rect rect, float width, float height) {
+    rect.x = std::max(std::min(rect.x, width - Border.x), Border.z - rect.width);
+    rect.y = std::max(std::min(rect.y, height - Border.y), Border.w);
+    return rect;
+}
+
+void DebugUISimpleContainer::OnEnable() {
+    const Vec2 canvas = ImmediateGui::CanvasSize();
+    if (!std::exchange(_hasRect, true)) DefineWinRect(canvas.x, canvas.y);
+    OnEnabled();
+    Global<ImmediateGui>().OnDraw.Add(this, &DebugUISimpleContainer::OnGUI);
+}
+
+void DebugUISimpleContainer::OnDisable() {
+    Global<ImmediateGui>().OnDraw.RemoveAll(this);
+}
+
+void DebugUISimpleContainer::OnGUI() {
+    const Vec2 canvas = ImmediateGui::CanvasSize();
+    ScaleContent(canvas.x, canvas.y);
+}
+
+void DebugUISimpleContainer::ScaleContent(float width, float height) {
+    winRect = Clamp(winRect, width, height);
+    Gui::Begin(GetNode().name, winRect, {.titleBar = false, .scrollbar = false});
+    DrawContent();
+    Gui::End();
+}
+
+}  // namespace tandix

@@ -1,0 +1,141 @@
+#include "debug/overlays/ResourceViewerController.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "platform/immediate/ImmediateGui.h"
+#include "platform/runtime/Global.h"
+
+namespace tandix {
+namespace {
+
+constexpr float SmallestListed = 4;  // KiB
+
+struct Viewers {
+    Handle<ResourceViewerController> first;
+};
+
+std::string NumberText(float value) {
+    return fmt::format("{}", value);
+}
+
+}  // namespace
+
+ResourceViewerController* ResourceViewerController::Inst() {
+    return Global<Viewers>().first.Get();
+}
+
+void ResourceViewerController::OnCreate() {
+    if (!Inst()) Global<Viewers>().first = this;
+    const Vec2 canvas = ImmediateGui::CanvasSize();
+    _window = {10, canvas.y * 0.35f, canvas.x - 20, canvas.y * 0.5f};
+}
+
+void ResourceViewerController::OnEnable() {
+    LoadTextureList();
+    Global<ImmediateGui>().OnDraw.Add(this, &ResourceViewerController::OnGUI);
+}
+
+void ResourceViewerController::OnDisable() {
+    Global<ImmediateGui>().OnDraw.RemoveAll(this);
+    Clear();
+}
+
+void ResourceViewerController::OnDestroy() {
+    if (Inst() == this) Global<Viewers>().first = nullptr;
+}
+
+void ResourceViewerController::Clear() {
+    _list.clear();
+    _rows.clear();
+    _total.clear();
+    totalMem = 0;
+}
+
+float ResourceViewerController::EstimateObjectSize(const ResourceEntry* entry) {
+    return entry ? static_cast<float>(entry->bytes) / 1024 : 0;
+}
+
+std::string ResourceViewerController::Describe(const ResourceEntry& entry) {
+    std::string text = entry.name;
+    if (entry.kind != ResourceKind::Texture) return text;
+    text += fmt::format(", {}x{} RGBA32", entry.width, entry.height);
+    if (entry.mipLevels > 1) text += fmt::format(" mip{}", entry.mipLevels);
+    if (!std::has_single_bit(static_cast<unsigned>(entry.width)) ||
+        !std::has_single_bit(static_cast<unsigned>(entry.height)))
+        text += " npot";
+    return text;
+}
+
+std::string ResourceViewerController::SizeText(float sizeKiB) {
+    return sizeKiB / 1024 >= 1 ? NumberText(sizeKiB / 1024) + " mb" : NumberText(sizeKiB) + " kb";
+}
+
+std::string ResourceViewerController::TotalText(float total) {
+    const float megabytes = std::nearbyint(total / 1024);
+    if (megabytes > 1) return fmt::format("Total: {} mb", megabytes);
+    return fmt::format("Total: {} kb", std::nearbyint(total));
+}
+
+std::vector<ResourceViewerController::Row> ResourceViewerController::ListRows(std::vector<ObjectInfo>& list,
+                                                                              float& total) {
+    total = 0;
+    std::vector<Row> rows;
+    if (list.empty()) return rows;
+    std::ranges::stable_sort(list, {}, &ObjectInfo::sizeEstimate);
+    std::ranges::reverse(list);
+    for (const ObjectInfo& info : list) {
+        total += info.sizeEstimate;
+        if (info.sizeEstimate < SmallestListed) continue;
+        rows.push_back({info.description, SizeText(info.sizeEstimate)});
+    }
+    return rows;
+}
+
+void ResourceViewerController::Load(Tab tab) {
+    _tab = tab;
+    _list.clear();
+    std::vector<ResourceEntry> entries;
+    if (tab == Tab::Textures) entries = ResourceLedger::All(ResourceKind::Texture);
+    if (tab == Tab::Meshes) entries = ResourceLedger::All(ResourceKind::Mesh);
+    if (tab == Tab::Audio) entries = ResourceLedger::All(ResourceKind::Sound);
+    for (const ResourceEntry& entry : entries) {
+        _list.push_back(
+            {entry.object, Describe(entry), EstimateObjectSize(&entry), entry.kind == ResourceKind::Texture});
+    }
+    _rows = ListRows(_list, totalMem);
+    _total = _list.empty() ? "Total: 0 kb" : TotalText(totalMem);
+}
+
+void ResourceViewerController::OnGUI() {
+    if (Gui::Begin("ResourceViewer", _window, {.scrollbar = false})) {
+        if (Gui::Button(_isMinimised ? "+" : "-")) _isMinimised ? OnPressMax() : OnPressMin();
+        Gui::SameLine();
+        Gui::Text(_total);
+        if (!_isMinimised) {
+            static const std::pair<const char*, Tab> Tabs[] = {{"Texture", Tab::Textures},
+                                                               {"Audio", Tab::Audio},
+                                                               {"Anim", Tab::AnimationClips},
+                                                               {"Mesh", Tab::Meshes},
+                                                               {"Pfx", Tab::Particles}};
+            for (const auto& [name, tab] : Tabs) {
+                if (Gui::Button(name)) Load(tab);
+                Gui::SameLine();
+            }
+            Gui::Text("");
+            if (Gui::BeginChild("rows")) {
+                for (const Row& row : _rows) {
+                    Gui::Text(row.size);
+                    Gui::SameLine(90);
+                    Gui::Text(row.description);
+                }
+            }
+            Gui::EndChild();
+        }
+    }
+    Gui::End();
+}
+
+}  // namespace tandix

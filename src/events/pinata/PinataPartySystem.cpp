@@ -1,0 +1,430 @@
+#include "events/pinata/PinataPartySystem.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "analytics/AnalyticsController.h"
+#include "core/ControllerManager.h"
+#include "core/config/ConfigController.h"
+#include "core/events/EventManager.h"
+#include "core/session/SessionDataController.h"
+#include "core/time/TimeController.h"
+#include "events/pinata/PinataData.h"
+#include "events/pinata/PinataKeys.h"
+#include "events/pinata/PinataPartyState.h"
+#include "events/pinata/PinataPopupArgs.h"
+#include "platform/runtime/Log.h"
+#include "platform/storage/Prefs.h"
+#include "player/record/UserController.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+
+namespace {
+
+namespace stored = pinata_keys;
+
+bool IsKnownState(int key) {
+    return key >= static_cast<int>(LiveOpsStates::Available) && key <= static_cast<int>(LiveOpsStates::UnAvailable);
+}
+
+int Attempts() {
+    return Prefs::GetInt(stored::CurrentLevelAttempts, 0);
+}
+
+}  // namespace
+
+PinataPartySystem::PinataPartySystem() = default;
+PinataPartySystem::~PinataPartySystem() = default;
+
+// Set-up
+
+void PinataPartySystem::ConfigureFromRemote() {
+    const PinataData& remote = *Controllers().ConfigController->PinataPartyData;
+    _configs.isEnabled = remote.isEnabled;
+    _configs.UnlockingLevel = remote.UnlockingLevel;
+    _configs.CandiesPerLevel = remote.CandiesPerLevel;
+    _configs.EventDuration = remote.EventDuration;
+    _configs.EpochTime = remote.StartTimeEpoch;
+    _configs.LevelData.clear();
+    for (const PinataBreakData& pinata : remote.PinataBreakData) {
+        PinataPartyLevelData level{.RequiredCandies = pinata.RequiredCandies};
+        for (const PinataConfigRewardData& reward : pinata.Rewards) {
+            if (const auto type = ParsePinataRewardType(reward.RewardTypeName))
+                level.Rewards.push_back({reward.Amount, *type});
+            else
+                Log::Warning("The pinata party skips a reward of unknown type \"{}\"", reward.RewardTypeName);
+        }
+        _configs.LevelData.push_back(std::move(level));
+    }
+    _configs.TotalCandies = _configs.LevelData.empty() ? 0 : _configs.LevelData.back().RequiredCandies;
+}
+
+void PinataPartySystem::Initialize() {
+    ConfigureFromRemote();
+    CreateStates();
+    // A number that is no state (a damaged store) reads as the state before the first window.
+    const int key = Prefs::GetInt(stored::CurrentState, static_cast<int>(LiveOpsStates::UnAvailable));
+    _CurrentState = _States.at(IsKnownState(key) ? static_cast<LiveOpsStates>(key) : LiveOpsStates::UnAvailable).get();
+    if (!std::exchange(_previousCandiesFilled, true))
+        _previousCandies = {IsAnyClaimableReward(), GetCollectedCandies(), GetCollectedCandies()};
+    RegisterEvents();
+    if (IsUnlocked()) {
+        _CurrentState->EnterState(true);
+        EventManager::DoFireUpdatePinataPartyButtonEvent();
+    }
+    _isInitialized = true;
+}
+
+void PinataPartySystem::RemoteFetch() {
+    ConfigureFromRemote();
+    if (_CurrentState && IsUnlocked()) _CurrentState->EnterState(false);
+}
+
+void PinataPartySystem::CreateStates() {
+    if (std::exchange(_statesMade, true)) return;
+    _States[LiveOpsStates::UnAvailable] = std::make_unique<PinataPartyUnavailableState>(*this);
+    _States[LiveOpsStates::Available] = std::make_unique<PinataPartyAvailableState>(*this);
+    _States[LiveOpsStates::InProgress] = std::make_unique<PinataPartyProgressState>(*this);
+    _States[LiveOpsStates::Reward] = std::make_unique<PinataPartyRewardState>(*this);
+    _States[LiveOpsStates::CoolDown] = std::make_unique<PinataPartCoolDownState>(*this);
+    _States[LiveOpsStates::Finished] = std::make_unique<PinataPartyFinishedState>(*this);
+}
+
+void PinataPartySystem::RegisterEvents() {
+    if (std::exchange(_eventsRegistered, true)) return;
+    EventManager& hub = EventManager::Hub();
+    using Self = PinataPartySystem;
+    hub.OnLevelStart.Add(this, &Self::LevelStart);
+    hub.OnLevelComplete.Add(this, &Self::LevelComplete);
+    hub.CanShowPinata.Add(this, &Self::CanShowEvent);
+    hub.OnPinataJoin.Add(this, &Self::JoinEvent);
+    hub.OnGetPinataState.Add(this, &Self::GetCurrentState);
+    hub.OnShowPinataInfoViewEvent.Add(this, &Self::ShowPinataPartyInfoView);
+}
+
+void PinataPartySystem::TransitionToState(LiveOpsStates key) {
+    Prefs::SetInt(stored::CurrentState, static_cast<int>(key));
+    Prefs::Flush();
+    StateManager::TransitionToState(key);
+}
+
+BasePinataPartyState* PinataPartySystem::Current() const {
+    return static_cast<BasePinataPartyState*>(_CurrentState);
+}
+
+LiveOpsStates PinataPartySystem::GetCurrentState() const {
+    return _CurrentState ? _CurrentState->StateKey() : LiveOpsStates::UnAvailable;
+}
+
+int PinataPartySystem::GetEndTimeStamp() const {
+    return _CurrentState ? _CurrentState->EndTimeStamp : 0;
+}
+
+// Availability
+
+bool PinataPartySystem::IsUnlocked() const {
+    const ControllerManager* registry = ControllerManager::Instance();
+    return registry && registry->UserController && _configs.isEnabled && !_configs.LevelData.empty() &&
+           _configs.UnlockingLevel < registry->UserController->GetUserLevel();
+}
+
+bool PinataPartySystem::CanShowEvent() const {
+    const LiveOpsStates state = GetCurrentState();
+    return IsUnlocked() &&
+           (state == LiveOpsStates::Available || state == LiveOpsStates::InProgress || state == LiveOpsStates::Reward);
+}
+
+bool PinataPartySystem::IsWithinDuration() const {
+    const ControllerManager* registry = ControllerManager::Instance();
+    if (!registry || !registry->TimeController) return false;
+    const int64_t start = CalculateWindowStart();
+    const int64_t now = registry->TimeController->GetServerUTCTimestamp();
+    return start <= now && now <= start + _configs.EventDuration;
+}
+
+bool PinataPartySystem::IsPinataEventAvailable() const {
+    return IsUnlocked() && IsWithinDuration() && Prefs::GetInt(stored::FirstTimeOpen, 0) == 0;
+}
+
+int64_t PinataPartySystem::CalculateWindowStart() const {
+    const DateTime start = Controllers().TimeController->CalculateStartTime(_configs.EpochTime, _configs.EventDuration);
+    return WallClock::FromLocal(start);
+}
+
+void PinataPartySystem::SetEventStartTime(int64_t time) {
+    WriteTime(stored::StartTime, time);
+}
+
+void PinataPartySystem::SetEventEndTime(int64_t time) {
+    WriteTime(stored::EndTime, time);
+}
+
+int64_t PinataPartySystem::GetEventStartTime() const {
+    return ReadTime(stored::StartTime);
+}
+
+int64_t PinataPartySystem::GetEventEndTime() const {
+    return ReadTime(stored::EndTime);
+}
+
+int64_t PinataPartySystem::ReadTime(std::string_view key) {
+    const std::string text = Prefs::GetString(key);
+    int64_t time = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), time);
+    return error == std::errc{} && end == text.data() + text.size() && !text.empty() ? time : stored::LongAgo;
+}
+
+void PinataPartySystem::WriteTime(std::string_view key, int64_t time) {
+    Prefs::SetString(key, std::to_string(time));
+    Prefs::Flush();
+}
+
+// Lifecycle
+
+void PinataPartySystem::ResetEventVariables() {
+    ResetEvent();
+    EventManager::DoFireUpdatePinataPartyButtonEvent();
+}
+
+void PinataPartySystem::EventFinished() {
+    EventManager::DoFireUpdatePinataPartyButtonEvent();
+}
+
+void PinataPartySystem::ResetEvent() {
+    Prefs::SetInt(stored::Candies, 0);
+    Prefs::SetInt(stored::ProgressViewReset, 0);
+    Prefs::SetInt(stored::RewardsIndex, 0);
+    Prefs::Flush();
+}
+
+void PinataPartySystem::CalculateNextState(int updateCount) {
+    Prefs::SetInt(stored::RewardsIndex, GetCurrentRewardIndex() + updateCount);
+    Prefs::Flush();
+    const LiveOpsStates state = GetCurrentState();
+    if (state == LiveOpsStates::Reward || (state == LiveOpsStates::InProgress && HasClaimedAllRewards()))
+        TransitionToState(LiveOpsStates::CoolDown);
+}
+
+void PinataPartySystem::ShowJoinPopUp() {
+    auto args = std::make_shared<PinataJoinPopupArgs>();
+    args->State = GetCurrentState();
+    args->Time = GetEndTimeStamp();
+    args->PinataPartyProgress = this;
+    args->IsNewCanvas = true;
+    Popups().ShowPinataPartyJoinPopup(std::move(args));
+}
+
+bool PinataPartySystem::IsJoinPopUpShown() const {
+    return Prefs::GetInt(stored::JoinPopupShown, 0) != 0;
+}
+
+void PinataPartySystem::ResetJoinPopValues() {
+    Prefs::SetInt(stored::JoinPopupShown, 0);
+}
+
+void PinataPartySystem::JoinViewShown() {
+    Prefs::SetInt(stored::JoinPopupShown, 1);
+    Prefs::SetInt(stored::FirstTimeOpen, 1);
+    Prefs::Flush();
+    if (GetCurrentState() != LiveOpsStates::Available) return;
+    if (AnalyticsController* analytics = Controllers().AnalyticsController) analytics->PinataPartyJoinPopupShown();
+}
+
+void PinataPartySystem::JoinEvent() {
+    if (GetCurrentState() != LiveOpsStates::Available) return;
+    TransitionToState(LiveOpsStates::InProgress);
+    Popups().ShowPinataPartyProgressPopup(GetPinataPartyViewData());
+    EventManager::DoFireUpdatePinataPartyButtonEvent();
+    if (AnalyticsController* analytics = Controllers().AnalyticsController) analytics->PinataPartyJoined();
+}
+
+void PinataPartySystem::RewardReadyToBeClaim(bool isGameStart) {
+    if (isGameStart) Popups().ShowPinataPartyFinishPopup(GetPinataPartyViewData());
+}
+
+void PinataPartySystem::ShowPinataPartyInfoView() {
+    Popups().ShowPinataPartyInfoView();
+}
+
+const PinataPartyLiveOpsData& PinataPartySystem::GetPinataPartyData() {
+    _liveOpsData.UpdateData(GetCurrentState(), GetEndTimeStamp(), GetCollectedCandies());
+    return _liveOpsData;
+}
+
+std::shared_ptr<PinataPartyViewData> PinataPartySystem::GetPinataPartyViewData() {
+    auto data = std::make_shared<PinataPartyViewData>();
+    data->EventState = GetCurrentState();
+    data->PinataParty = this;
+    data->EventLiveOpsData = GetPinataPartyData();
+    data->IsNewCanvas = true;
+    return data;
+}
+
+bool PinataPartySystem::CanShowTutorial() const {
+    return Prefs::GetInt(stored::TutorialShown, 0) == 0;
+}
+
+void PinataPartySystem::SetTutorialShown() {
+    Prefs::SetInt(stored::TutorialShown, 1);
+}
+
+// Candies
+
+bool PinataPartySystem::CanPlayLevel() const {
+    const ControllerManager* registry = ControllerManager::Instance();
+    if (!_isInitialized || !registry || !registry->SessionDataController) return false;
+    const SessionDataController& session = *registry->SessionDataController;
+    return _configs.isEnabled && GetCurrentState() == LiveOpsStates::InProgress &&
+           RawRewardIndex() < GetPinataCount() && !session.IsEventLevel && session.SelectedDailyChallenge == DateTime{};
+}
+
+void PinataPartySystem::LevelStart() {
+    if (!CanPlayLevel()) return;
+    if (AnalyticsController* analytics = Controllers().AnalyticsController)
+        analytics->PinataPartyLevelStart(GetCollectedCandies(), GetCurrentRewardIndex(), Attempts());
+}
+
+void PinataPartySystem::LevelComplete() {
+    if (!CanPlayLevel()) return;
+    const int candies = GetCollectedCandies() + _configs.CandiesPerLevel;
+    Prefs::SetInt(stored::Candies, candies);
+    Prefs::SetInt(stored::TutorialShown, 1);
+    Prefs::Flush();
+    if (AnalyticsController* analytics = Controllers().AnalyticsController)
+        analytics->PinataPartyCandyCollection(candies, GetCurrentRewardIndex(), Attempts());
+}
+
+int PinataPartySystem::AddCandies(int candies) {
+    const int total = GetCollectedCandies() + candies;
+    Prefs::SetInt(stored::Candies, total);
+    Prefs::Flush();
+    return total;
+}
+
+int PinataPartySystem::GetCollectedCandies() const {
+    return Prefs::GetInt(stored::Candies, 0);
+}
+
+int PinataPartySystem::RawRewardIndex() const {
+    return Prefs::GetInt(stored::RewardsIndex, 0);
+}
+
+int PinataPartySystem::GetCurrentRewardIndex() const {
+    return std::clamp(RawRewardIndex(), 0, GetPinataCount());
+}
+
+int PinataPartySystem::GetRequiredCandiesOfCurrentReward() const {
+    if (_configs.LevelData.empty()) return 0;
+    const int index = GetCurrentRewardIndex();
+    return _configs.LevelData[index < GetPinataCount() ? index : 0].RequiredCandies;
+}
+
+bool PinataPartySystem::HasClaimedAllRewards() const {
+    return GetCurrentRewardIndex() >= GetPinataCount();
+}
+
+int PinataPartySystem::GetMaximumCandyCount() const {
+    int largest = 0;
+    for (const PinataPartyLevelData& level : _configs.LevelData) largest = std::max(largest, level.RequiredCandies);
+    return largest;
+}
+
+bool PinataPartySystem::IsAnyClaimableReward() const {
+    const int index = std::max(RawRewardIndex(), 0);
+    return index < GetPinataCount() && GetCollectedCandies() >= _configs.LevelData[index].RequiredCandies;
+}
+
+bool PinataPartySystem::IsFinalPinataRewardIndex() const {
+    return RawRewardIndex() >= GetPinataCount() - 1;
+}
+
+std::vector<PinataReward> PinataPartySystem::GetAllClaimableRewards(int& updateCount) const {
+    std::vector<PinataReward> rewards;
+    updateCount = 0;
+    const int candies = GetCollectedCandies();
+    const int last = std::min(_configs.MaximumPinatas, GetPinataCount());
+    for (int i = std::max(RawRewardIndex(), 0); i < last; ++i) {
+        if (_configs.LevelData[i].RequiredCandies > candies) continue;
+        const std::vector<PinataReward> clone = _configs.LevelData[i].CloneRewards();
+        rewards.insert(rewards.end(), clone.begin(), clone.end());
+        ++updateCount;
+    }
+    return rewards;
+}
+
+std::vector<PinataReward> PinataPartySystem::GetGameRewards(int& updateCount) const {
+    if (GetCurrentState() == LiveOpsStates::Reward) return MergeByType(GetAllClaimableRewards(updateCount));
+    updateCount = 1;
+    const int index = GetCurrentRewardIndex();
+    if (index >= GetPinataCount()) return {};
+    return MergeByType(_configs.LevelData[index].CloneRewards());
+}
+
+PinataPartyProgressData PinataPartySystem::GetPinataPartyProgressData() const {
+    const int largest = GetMaximumCandyCount();
+    const int candies = GetCollectedCandies();
+    const float progress = largest > 0 ? static_cast<float>(candies) * (1.0f / static_cast<float>(largest)) : 0.0f;
+    return {.Progress = std::clamp(progress, 0.0f, 1.0f),
+            .RewardIndex = GetCurrentRewardIndex(),
+            .CollectedCandies = candies};
+}
+
+std::vector<PinataPartyProgressBarData> PinataPartySystem::CalculateProgressStates(
+    const PinataPartyProgressData& data) const {
+    std::vector<PinataPartyProgressBarData> segments;
+    int previous = 0;
+    for (int i = 0; i < GetPinataCount(); ++i) {
+        const int current = _configs.LevelData[i].RequiredCandies;
+        const float t = previous == current ? 0.0f
+                                            : std::clamp(static_cast<float>(data.CollectedCandies - previous) /
+                                                             static_cast<float>(current - previous),
+                                                         0.0f, 1.0f);
+        const float filled = static_cast<float>(current - previous) * t;
+        if (filled <= 0) break;
+        segments.push_back({static_cast<int>(filled), current - previous, i, t});
+        previous = current;
+    }
+    return segments;
+}
+
+PinataProgressViewState PinataPartySystem::EvaluatePinataUIState() const {
+    const LiveOpsStates state = GetCurrentState();
+    if (state == LiveOpsStates::Available || state == LiveOpsStates::Finished || HasClaimedAllRewards())
+        return PinataProgressViewState::FinishedWithAllRewardsClaimed;
+    return GetCollectedCandies() < GetRequiredCandiesOfCurrentReward() ? PinataProgressViewState::RewardNotClaimable
+                                                                       : PinataProgressViewState::RewardClaimable;
+}
+
+bool PinataPartySystem::IsProgressViewReset() const {
+    return Prefs::GetInt(stored::ProgressViewReset, 0) == 1;
+}
+
+void PinataPartySystem::ProgressViewHasReset() {
+    Prefs::SetInt(stored::ProgressViewReset, 1);
+}
+
+void PinataPartySystem::SetPreviousCandies(CandiesEnum which) {
+    if (which == CandiesEnum::ProgressView) {
+        _previousCandies.PreviousCandiesProgressView = GetCollectedCandies();
+    } else {
+        _previousCandies.PreviousCandiesButtonRewardClaimable = IsAnyClaimableReward();
+        _previousCandies.PreviousCandiesButton = GetCollectedCandies();
+    }
+}
+
+// The rope
+
+Node* PinataPartySystem::GetPinataRope(Node& parent) {
+    if (!_rope && _ropeFactory) _rope = &_ropeFactory(parent);
+    if (_rope) _rope->SetParent(parent);
+    return _rope;
+}
+
+void PinataPartySystem::PreservePinataRope() {
+    if (!_rope) return;
+    _rope->SetParent(GetNode());
+    _rope->SetActive(false);
+}
+
+}  // namespace tandix

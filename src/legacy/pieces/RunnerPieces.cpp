@@ -1,0 +1,92 @@
+#include "legacy/pieces/RunnerPieces.h"
+
+#include "legacy/common/KitPool.h"
+
+namespace tandix {
+namespace {
+
+// The level object the piece sits in, which the pieces only note.
+Node* LevelOf(Node& piece) {
+    for (Node* node = piece.Parent(); node; node = node->Parent()) {
+        if (node->name == "Level") return node;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Bar::OnCreate() {
+    _levelController = LevelOf(GetNode());
+    _isDestroyed = false;
+}
+
+void Bar::InitializeBar(Vec3 spawnScale, Color /*backgroundColor*/) {
+    _levelController = LevelOf(GetNode());
+    _isDestroyed = false;
+    GetNode().SetLocalScale(spawnScale);
+}
+
+void Bar::DestroyBar() {
+    if (std::exchange(_isDestroyed, true)) return;
+    KitPool::Get().Despawn(GetNode());
+}
+
+void Brick::OnCreate() {
+    _levelController = LevelOf(GetNode());
+    _isDestroyed = false;
+}
+
+void Brick::InitializeBrick(int health, bool isStarBrick, Color backgroundColor) {
+    _levelController = LevelOf(GetNode());
+    _isDestroyed = false;
+    _healthTextColor = backgroundColor;
+    SetCurrentBrickHealth(health);
+    IsStarBrick = isStarBrick;
+}
+
+void Brick::SetCurrentBrickHealth(int health) {
+    _currentBrickHealth = health;
+    _healthText = std::to_string(health);
+}
+
+void Brick::HitBrick(bool destroyImmediately) {
+    SetCurrentBrickHealth(destroyImmediately ? 0 : _currentBrickHealth - 1);
+    if (_currentBrickHealth <= 0) DestroyBrick();
+}
+
+void Brick::DestroyBrick() {
+    if (std::exchange(_isDestroyed, true)) return;
+    SetCurrentBrickHealth(0);
+    KitPool::Get().Despawn(GetNode());
+}
+
+void FinishLine::OnCreate() {
+    _levelController = LevelOf(GetNode());
+    _isDestroyed = false;
+}
+
+void FinishLine::InitializeFinishLine(Color /*backgroundColor*/) {
+    _levelController = LevelOf(GetNode());
+    _isDestroyed = false;
+    SetDiamondsStatus(true);
+}
+
+void FinishLine::SetDiamondsStatus(bool shown) {
+    for (Node* diamond : Diamonds) diamond->SetActive(shown);
+}
+
+void FinishLine::HideDiamonds() {
+    for (Node* diamond : Diamonds) {
+        if (!diamond->IsActive()) continue;
+        diamond->KillTweens();
+        diamond->TweenScale(0.01f, 0.4f).OnComplete(this, [diamond] { diamond->SetActive(false); });
+    }
+}
+
+void FinishLine::DestroyFinishLine() {
+    if (std::exchange(_isDestroyed, true)) return;
+    for (Node* diamond : Diamonds) diamond->SetActive(false);
+    KitPool::Get().Despawn(GetNode());
+}
+
+}  // namespace tandix

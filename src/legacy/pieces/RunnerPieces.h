@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Component.h"
+
+namespace tandix {
+
+class MeshRenderer;
+
+/// An obstacle of a runner level, scaled when it is spawned; destroyed once.
+class Bar : public Component {
+public:
+    void InitializeBar(Vec3 spawnScale, Color backgroundColor);
+    void DestroyBar();
+    bool IsDestroyed() const { return _isDestroyed; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    Node* _levelController = nullptr;
+    bool _isDestroyed = false;
+};
+
+/// A block of a runner level with hit points, shown in its text.
+class Brick : public Component {
+public:
+    bool IsStarBrick = false;
+    MeshRenderer* BrickMeshRenderer = nullptr;
+
+    void InitializeBrick(int health, bool isStarBrick, Color backgroundColor);
+    void HitBrick(bool destroyImmediately);
+    void DestroyBrick();
+    int CurrentBrickHealth() const { return _currentBrickHealth; }
+    void SetCurrentBrickHealth(int health);
+    void SetMaterialColorAsCurrentHealth() {}
+    const std::string& HealthText() const { return _healthText; }
+    Color HealthTextColor() const { return _healthTextColor; }
+    bool IsDestroyed() const { return _isDestroyed; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    Node* _levelController = nullptr;
+    int _currentBrickHealth = 0;
+    std::string _healthText;
+    Color _healthTextColor = Color::White();
+    bool _isDestroyed = false;
+};
+
+/// The finish line with its diamonds and celebration.
+class FinishLine : public Component {
+public:
+    std::vector<Node*> Diamonds;
+    bool LeftParticlesPlaying = false, RightParticlesPlaying = false;
+
+    void InitializeFinishLine(Color backgroundColor);
+    void SetDiamondsStatus(bool shown);
+    void HideDiamonds();
+    void PlayFinishParticles() { LeftParticlesPlaying = RightParticlesPlaying = true; }
+    void StopFinishParticles() { LeftParticlesPlaying = RightParticlesPlaying = false; }
+    void DestroyFinishLine();
+    bool IsDestroyed() const { return _isDestroyed; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    Node* _levelController = nullptr;
+    bool _isDestroyed = false;
+};
+
+/// One cell of a runner level's ground grid.
+struct GameTile {
+    int X = 0;
+    int Z = 0;
+    GameTile(int x, int z) : X(x), Z(z) {}
+};
+
+}  // namespace tandix

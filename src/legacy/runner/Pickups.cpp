@@ -1,0 +1,146 @@
+#include "legacy/runner/Pickups.h"
+
+#include <cmath>
+
+#include "core/util/CommonUtil.h"
+#include "legacy/common/KitLooks.h"
+#include "platform/physics2d/Body2D.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/runtime/SmoothDamp.h"
+#include "platform/runtime/Time.h"
+#include "platform/tween/Ease.h"
+#include "platform/ui/Canvas.h"
+
+namespace tandix {
+
+void Diamond::OnCreate() {
+    const Vec3 local = GetNode().LocalPosition();
+    _isGoingToEnd = true;
+    _moveStart = {MoveStartPosX, local.y, local.z};
+    _moveEnd = {MoveEndPosX, local.y, local.z};
+    _moveTargetPos = _moveEnd;
+}
+
+void Diamond::OnUpdate() {
+    if (MeshRender) {
+        Node& gem = MeshRender->GetNode();
+        gem.SetLocalRotation(gem.LocalRotation() * Euler({0, 0, RotateSpeed * Time::Delta()}));
+    }
+}
+
+void Diamond::Explode(int collectedDiamondAmount) {
+    if (ShowDiamondAmountText && AmountText) {
+        _amount = std::to_string(collectedDiamondAmount);
+        AmountText->SetLocalEuler(InitialDiamondAmountTextRotation);
+        AmountText->SetActive(true);
+        AmountText->KillTweens();
+        AmountText->TweenLocalMoveY(AmountText->LocalPosition().y + 2.5f, 0.5f).Ease(Ease::InSine);
+        MeshRenderer* back = AmountText->FindInChildren<MeshRenderer>();
+        Animate(1.0f, 0.0f, 0.5f,
+                [back](float alpha) {
+                    if (back) KitLooks::SetAlpha(*back, alpha);
+                })
+            .Ease(Ease::InSine)
+            .OnComplete(this, [this] { AmountText->SetActive(false); });
+    }
+    if (ShowExplodeParticle) _isConfettiPlaying = true;
+    if (MeshRender) MeshRender->GetNode().SetActive(false);
+    if (Body2D* body = GetNode().Find<Body2D>()) body->SetCollidersEnabled(false);
+}
+
+void Bonus::OnUpdate() {
+    GetNode().SetLocalRotation(GetNode().LocalRotation() * Euler({0, RotateSpeed * Time::Delta(), 0}));
+}
+
+void Bonus::Collect() {
+    if (std::exchange(_isCollected, true)) return;
+    Destroy();
+}
+
+void HitHelperRotater::OnStart() {
+    _lerpHitYPos = _targetYPos;
+    RotateForHelp();
+}
+
+void HitHelperRotater::OnUpdate() {
+    _lerpHitYPos += (_targetYPos - _lerpHitYPos) * std::clamp(Time::Delta() * 0.5f, 0.0f, 1.0f);
+    RotateForHelp();
+}
+
+void HitHelperRotater::RotateImmediate() {
+    _lerpHitYPos = 1;
+    RotateForHelp();
+}
+
+void HitHelperRotater::RotateForHelp() {
+    const Vec3 euler = glm::degrees(glm::eulerAngles(GetNode().LocalRotation()));
+    GetNode().SetLocalEuler({-15 * _lerpHitYPos, euler.y, euler.z});
+}
+
+void LeaderIndicatorBarUI::OnCreate() {
+    Widget::OnCreate();
+    _referenceVelocity = Vec3(1);
+    _currentSmoothTime = SmoothTimeNormal;
+}
+
+void LeaderIndicatorBarUI::StartLeaderIndicator(Node& leader, int crowdAmount, Color indicatorColor) {
+    SetLeaderIndicatorStatus(true);
+    ChangeIndicatorColor(indicatorColor);
+    SetCrowdAmount(crowdAmount);
+    SetReferenceTransform(&leader);
+}
+
+void LeaderIndicatorBarUI::StopLeaderIndicator() {
+    SetLeaderIndicatorStatus(false);
+    ResetColor();
+    SetCrowdAmount(0);
+    SetReferenceTransform(nullptr);
+}
+
+void LeaderIndicatorBarUI::ChangeIndicatorColor(Color indicatorColor) {
+    _initialColor = indicatorColor;
+    ResetColor();
+}
+
+void LeaderIndicatorBarUI::SetReferenceTransform(Node* referenceTransform) {
+    _referenceTransform = referenceTransform;
+    if (referenceTransform) MoveIndicatorSharp();
+}
+
+void LeaderIndicatorBarUI::ChangeReferenceTransform(Node* referenceTransform) {
+    _referenceTransform = referenceTransform;
+    _currentSmoothTime = SmoothTimeHit;
+}
+
+Vec2 LeaderIndicatorBarUI::Target() const {
+    const Node* followed = _referenceTransform.Get();
+    if (!followed) return Vec2(0);
+    const Vec2 canvas =
+        CommonUtil::WorldPositionToCanvasPosition(Canvas::ScreenSize(), followed->Position(), ReferenceCamera.Get());
+    return canvas + Vec2(IndicatorOffset.x, IndicatorOffset.y);
+}
+
+void LeaderIndicatorBarUI::MoveIndicatorSharp() {
+    IndicatorOffset.y = 60;
+    SetOffset(Target());
+}
+
+void LeaderIndicatorBarUI::MoveIndicatorSmooth() {
+    if (!_referenceTransform) return;
+    const Vec2 target = Target();
+    const float step = Time::FixedDelta / 4;
+    _currentSmoothTime = glm::clamp(_currentSmoothTime - Vec3(step), SmoothTimeNormal, SmoothTimeHit);
+    const Vec2 at = GetOffset();
+    float vx = _referenceVelocity.x, vy = _referenceVelocity.y;
+    const float x = SmoothDamp(at.x, target.x, vx, _currentSmoothTime.x, Time::Delta());
+    const float y = SmoothDamp(at.y, target.y, vy, _currentSmoothTime.y, Time::Delta());
+    _referenceVelocity.x = vx;
+    _referenceVelocity.y = vy;
+    SetOffset({x, y});
+}
+
+void LeaderIndicatorBarUI::OnLateUpdate() {
+    MoveIndicatorSmooth();
+}
+
+}  // namespace tandix

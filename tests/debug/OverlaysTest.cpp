@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "debug/overlays/DebugUISimpleContainer.h"
+#include "debug/overlays/FPSDisplay.h"
+#include "debug/overlays/ResourceViewerController.h"
+#include "platform/immediate/ImmediateGui.h"
+#include "platform/runtime/Screen.h"
+#include "support/EngineTest.h"
+
+namespace tandix {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+TEST(OverlaysTest, TheFrameRateRoundsHalvesToEvenAndKeepsBelowTheTarget) {
+    struct Case {
+        float frames, seconds;
+        int target, shown;
+    };
+    for (const Case& c : {Case{60.5f, 1, 0, 60}, Case{61.5f, 1, 0, 60}, Case{62.5f, 1, 0, 62}, Case{121, 2, 30, 30},
+                          Case{0.5f, 1, 60, 0}, Case{31, 1, 60, 30}}) {
+        EXPECT_EQ(FPSDisplay::Average(c.frames, c.seconds, c.target), c.shown) << c.frames << " in " << c.seconds;
+    }
+}
+
+TEST(OverlaysTest, ADraggedWindowKeepsAPartOnScreen) {
+    const Rect fps{0, 580, 117, 30};  // on the 450 x 800 canvas of a 1080 x 1920 screen
+    EXPECT_EQ(DebugUISimpleContainer::Clamp({-500, 580, 117, 30}, 450, 800).x, 3);  // right edge at 120
+    EXPECT_EQ(DebugUISimpleContainer::Clamp({0, 900, 117, 30}, 450, 800).y, 750);
+    EXPECT_EQ(DebugUISimpleContainer::Clamp({900, -20, 117, 30}, 450, 800), (Rect{400, 0, 117, 30}));
+    EXPECT_EQ(DebugUISimpleContainer::Clamp(fps, 450, 800), (Rect{3, 580, 117, 30}));  // the left margin holds too
+}
+
+class CanvasTest : public EngineTest {};
+
+TEST_F(CanvasTest, TheVirtualCanvasIs450UnitsWide) {
+    Screen::Resize(1080, 1920);
+    EXPECT_EQ(ImmediateGui::CanvasSize(), Vec2(450, 800));
+}
+
+TEST(OverlaysTest, TheResourceListIsLargestFirstAndHidesOnlyTheSmallest) {
+    std::vector<ResourceViewerController::ObjectInfo> list = {{.description = "a", .sizeEstimate = 3},
+                                                              {.description = "b", .sizeEstimate = 1000},
+                                                              {.description = "c", .sizeEstimate = 500},
+                                                              {.description = "d", .sizeEstimate = 3}};
+    float total = 0;
+    const auto rows = ResourceViewerController::ListRows(list, total);
+    EXPECT_EQ(total, 1506);
+    EXPECT_THAT(rows, ElementsAre(Field(&ResourceViewerController::Row::description, "b"),
+                                  Field(&ResourceViewerController::Row::description, "c")));
+    EXPECT_EQ(rows[0].size, "1000 kb");
+    EXPECT_EQ(ResourceViewerController::SizeText(2048), "2 mb");
+    EXPECT_EQ(ResourceViewerController::TotalText(1536), "Total: 2 mb");
+    EXPECT_EQ(ResourceViewerController::TotalText(1500), "Total: 1500 kb");
+}
+
+TEST(OverlaysTest, ATextureIsDescribedBySizeAndShape) {
+    ResourceEntry odd{.kind = ResourceKind::Texture, .width = 1000, .height = 600, .mipLevels = 1, .name = "Texture2D"};
+    EXPECT_EQ(ResourceViewerController::Describe(odd), "Texture2D, 1000x600 RGBA32 npot");
+    ResourceEntry square{.kind = ResourceKind::Texture, .width = 256, .height = 256, .mipLevels = 9, .name = "T"};
+    EXPECT_EQ(ResourceViewerController::Describe(square), "T, 256x256 RGBA32 mip9");
+    EXPECT_EQ(ResourceViewerController::EstimateObjectSize(nullptr), 0);
+}
+
+}  // namespace
+}  // namespace tandix

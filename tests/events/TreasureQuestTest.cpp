@@ -1,0 +1,202 @@
+#include "core/config/ConfigController.h"
+#include "core/events/EventManager.h"
+#include "core/session/SessionDataController.h"
+#include "core/time/TimeController.h"
+#include "events/treasure_quest/TreasureQuestData.h"
+#include "events/treasure_quest/TreasureQuestStateMachine.h"
+#include "platform/storage/Prefs.h"
+#include "player/record/UserController.h"
+#include "support/GameTest.h"
+
+namespace tandix {
+
+/// The race as the menu and the level scene drive it, on the shipped configuration; the clock starts at 12:00 UTC.
+class TreasureQuest : public GameTest {
+protected:
+    static TreasureQuestStateMachine& Race() { return *Controllers().TreasureQuest; }
+    static UserController& Player() { return *Controllers().UserController; }
+    static int Now() { return Controllers().TimeController->GetServerUTCTimestamp(); }
+
+    /// As a visit to the menu at that level would.
+    void Arrive(int level) {
+        Do("ads noload\n until scene MenuScene");
+        Player().SetUserLevel(level);
+        Race().Initialize();
+    }
+    static void Join() { EventManager::DoFireTreasureQuestJoinEvent({}); }
+    static void Win() { EventManager::DoFireLevelCompleteEvent(); }
+    static void Lose() { EventManager::DoFireLevelFailEvent({}, "Fail"); }
+    /// Lets the clock tick past `seconds` from now.
+    void Pass(int seconds) { Do(fmt::format("skip {}\n wait 1.5", seconds)); }
+};
+
+TEST_F(TreasureQuest, RunsFromItsUnlockLevelAndIsOfferedOneLevelLater) {
+    Arrive(28);
+    EXPECT_FALSE(Race().IsInitialized());
+    EXPECT_EQ(EventManager::DoFireGetTreasureQuestStateEvent(), LiveOpsStates::Available);
+
+    Player().SetUserLevel(29);
+    Race().Initialize();
+    EXPECT_TRUE(Race().IsInitialized());
+    EXPECT_TRUE(Race().IsCurrentStateAvailable());
+    EXPECT_FALSE(Race().IsTreasureQuestAvailable());
+    EXPECT_FALSE(Race().IsFirstTimeOpen());
+    EXPECT_FALSE(EventManager::DoFireCanShowTreasureQuestEvent());
+
+    Player().SetUserLevel(30);
+    EXPECT_TRUE(Race().IsTreasureQuestAvailable());
+    EXPECT_TRUE(Race().IsFirstTimeOpen());
+    Race().SetFirstTimeOpened();
+    EXPECT_FALSE(Race().IsFirstTimeOpen());
+}
+
+TEST_F(TreasureQuest, TheWindowRunsToTheNextNoonAndExactlyNoonCountsAsPast) {
+    // The test clock starts at 12:00:00 UTC, so the window ends at tomorrow's noon.
+    Arrive(30);
+    EXPECT_EQ(Race().RemainingTime(), TestEpoch + 86400);
+
+    // Joined at 11:00 the next day, the run ends at 11:00 the day after, and the following window at 12:00 then.
+    Pass(23 * 3600);
+    Join();
+    ASSERT_TRUE(Race().IsCurrentStateInprogress());
+    const int joined = Now();
+    EXPECT_EQ(Race().RemainingTime(), joined + 86400);
+    EXPECT_EQ(Race().ParticipantsCount(), 100);
+    Pass(86400);
+    EXPECT_TRUE(Race().IsCurrentStateAvailable());
+    EXPECT_EQ(Race().RemainingTime(), TestEpoch + 2 * 86400);
+}
+
+TEST_F(TreasureQuest, SevenWinsClimbAShrinkingFieldToAShareOfThePot) {
+    Arrive(30);
+    Join();
+    constexpr int Lowest[] = {80, 60, 40, 30, 20, 15, 8};
+    constexpr int Highest[] = {99, 79, 59, 39, 29, 19, 11};
+    int field = Race().ParticipantsCount();
+    for (int step = 0; step < 7; ++step) {
+        EXPECT_EQ(Race().GetDifficulty(), step < 6 ? 1 : 2) << step;
+        Win();
+        EXPECT_EQ(Race().Streak(), step + 1);
+        EXPECT_THAT(Race().ParticipantsCount(), testing::AllOf(testing::Ge(Lowest[step]), testing::Le(Highest[step])));
+        EXPECT_LE(Race().ParticipantsCount(), field);
+        field = Race().ParticipantsCount();
+    }
+    ASSERT_TRUE(Race().IsCurrentStateReward());
+    EXPECT_EQ(Race().RemainingTime(), 0);
+    EXPECT_FALSE(Race().CanShowTreasureQuest());
+    EXPECT_TRUE(Race().CanPlayWinningAnimation());
+    const int share = TreasureQuestStateMachine::CalculateShare(2000, field);
+    EXPECT_THAT(share, testing::AllOf(testing::Ge(182), testing::Le(250)));
+
+    // Claiming rests the race until the next noon, and gives it back a full field.
+    const int gold = Player().GetGold();
+    EventManager::DoFireAddGoldEvent({share, "TreasureQuestGold"});
+    Race().RewardIsClaimed(share);
+    EXPECT_EQ(Player().GetGold(), gold + share);
+    EXPECT_EQ(EventManager::DoFireGetTreasureQuestStateEvent(), LiveOpsStates::Finished);
+    EXPECT_FALSE(EventManager::DoFireCanShowTreasureQuestEvent());
+    EXPECT_EQ(Race().Streak(), 0);
+    EXPECT_EQ(Race().ParticipantsCount(), 100);
+    Pass(86400);
+    EXPECT_TRUE(Race().IsCurrentStateAvailable());
+}
+
+TEST_F(TreasureQuest, TheShareIsThePotOverTheFieldRoundedUpAndAtLeastFourteen) {
+    const struct {
+        int pot, field, share;
+    } cases[] = {{2000, 8, 250}, {2000, 9, 223}, {2000, 10, 200}, {2000, 11, 182}, {0, 11, 14}, {2000, 0, 2000}};
+    for (const auto& c : cases) EXPECT_EQ(TreasureQuestStateMachine::CalculateShare(c.pot, c.field), c.share);
+}
+
+TEST_F(TreasureQuest, ALossEndsTheRunAndCoolsDownBeforeTheNextOffer) {
+    Arrive(30);
+    Join();
+    for (int i = 0; i < 4; ++i) Win();
+    const int field = Race().ParticipantsCount();
+    Lose();
+    EXPECT_EQ(EventManager::DoFireGetTreasureQuestStateEvent(), LiveOpsStates::CoolDown);
+    EXPECT_EQ(Race().Streak(), 0);
+    EXPECT_EQ(Race().ParticipantsCount(), 100);
+    EXPECT_EQ(Race().RemainingTime(), Now() + 1800);
+    EXPECT_LT(field, 40);
+
+    // Nothing counts while it cools down.
+    Win();
+    EXPECT_EQ(Race().Streak(), 0);
+    Pass(1800);
+    EXPECT_TRUE(Race().IsCurrentStateAvailable());
+}
+
+TEST_F(TreasureQuest, EventAndChallengeLevelsCountForNothing) {
+    Arrive(30);
+    Join();
+    SessionDataController& session = *Controllers().SessionDataController;
+    session.IsEventLevel = true;
+    Win();
+    Lose();
+    session.IsEventLevel = false;
+    session.SelectedDailyChallenge = {2026, 1, 4};
+    Win();
+    Lose();
+    EXPECT_EQ(Race().Streak(), 0);
+    EXPECT_TRUE(Race().IsCurrentStateInprogress());
+    EXPECT_EQ(Race().GetDifficulty(), 0);
+}
+
+TEST_F(TreasureQuest, ARestartResumesTheSameCoolDownOneSecondShorter) {
+    Arrive(30);
+    Join();
+    Win();
+    Lose();
+    const int end = Race().RemainingTime();
+    Do("restart\n until scene MenuScene");
+    EXPECT_EQ(EventManager::DoFireGetTreasureQuestStateEvent(), LiveOpsStates::CoolDown);
+    EXPECT_EQ(Race().RemainingTime(), end - 1);
+
+    Do("restart");
+    Do(fmt::format("skip {}\n until scene MenuScene\n wait 1", 1800));
+    EXPECT_TRUE(Race().IsCurrentStateAvailable());
+}
+
+TEST_F(TreasureQuest, AStoredRewardOpensItsPopupOnceAtLaunch) {
+    Arrive(30);
+    Join();
+    Race().ActivateLastStage();
+    Win();
+    ASSERT_TRUE(Race().IsCurrentStateReward());
+    Do("restart\n until scene MenuScene");
+    EXPECT_TRUE(Race().IsCurrentStateReward());
+    EXPECT_EQ(Prefs::GetInt("CurrentTreasureQuestStateKey"), 4);
+}
+
+// A remote list of steps that is empty, or shorter than a run under way, must not be read past its end.
+TEST_F(TreasureQuest, AnEmptyStepListSwitchesTheRaceOffAndAShortenedOneEndsTheRun) {
+    json::Value config = json::Parse(R"({"TreasureQuestEnable": true, "EventDuration": 86400,
+        "CoolDownDuration": 1800, "RewardAmount": 2000, "MinLevelToStartEvent": 29, "TreasureQuestLevels": []})")
+                             .value();
+    Configure("Treasure_Quest_Configs", config);
+    Arrive(30);
+    EXPECT_FALSE(Race().IsInitialized());
+    EXPECT_EQ(Race().GetDifficulty(), 0);
+
+    // The full list, a run three steps up, and then a list of two steps.
+    TreasureQuestData& steps = *Controllers().ConfigController->TreasureQuestData;
+    steps.TreasureQuestLevels = {{1, 80, 100, 1}, {2, 60, 80, 1}, {3, 40, 60, 1}, {4, 30, 40, 1}};
+    Race().Initialize();
+    ASSERT_TRUE(Race().IsInitialized());
+    Join();
+    for (int i = 0; i < 3; ++i) Win();
+    steps.TreasureQuestLevels.resize(2);
+    Race().Initialize();
+    EXPECT_EQ(Race().GetDifficulty(), 1);
+    Win();
+    EXPECT_TRUE(Race().IsCurrentStateReward());
+    EXPECT_THAT(Race().ParticipantsCount(), testing::AllOf(testing::Ge(60), testing::Lt(80)));
+
+    steps.TreasureQuestLevels.clear();
+    Race().Initialize();
+    EXPECT_FALSE(Race().CanPlayWinningAnimation());
+    EXPECT_EQ(Race().GetDifficulty(), 0);
+}
+
+}  // namespace tandix

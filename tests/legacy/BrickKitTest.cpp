@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+
+#include "gameplay/effects/GameplayPoolController.h"
+#include "legacy/BlockPrefabController.h"
+#include "legacy/bricks/BallController.h"
+#include "legacy/bricks/BrickController.h"
+#include "legacy/bricks/BrickEffects.h"
+#include "legacy/bricks/BrickTemplates.h"
+#include "legacy/bricks/SpecialBlocks.h"
+#include "legacy/common/KitPool.h"
+#include "platform/physics2d/Body2D.h"
+#include "support/EngineTest.h"
+
+namespace tandix {
+namespace {
+
+constexpr float Cell = 0.9f;
+
+// A board 6 units wide: walls at the sides and the top, the bottom edge, and the pools of the level scene.
+class BrickKitTest : public EngineTest {
+protected:
+    BrickKitTest() {
+        Scenes::Root().Spawn<GameplayPoolController>("Pools");
+        Wall("Left", {-3.2f, 0}, {0.4f, 12});
+        Wall("Right", {3.2f, 0}, {0.4f, 12});
+        Wall("Top", {0, 5.2f}, {7, 0.4f});
+        Wall("Bottom", {0, -5}, {7, 0.4f}).tag = "Bottom";
+        StepFrames(1);
+    }
+
+    Node& Wall(const std::string& name, Vec2 at, Vec2 size) {
+        Node& node = Scenes::Root().AddChild(name);
+        node.SetPosition({at, 0});
+        node.Add<Body2D>(BodyKind2D::Static).AddShape({.size = size, .friction = 0, .restitution = 1});
+        return node;
+    }
+
+    BrickController& MakeBrick(BlockType type, int column, int row, int health = 1) {
+        Node& node = KitPool::Get().Spawn(*BrickTemplates::Block(type), {column * Cell, row * Cell, 0});
+        auto* brick = node.Find<BrickController>();
+        brick->Init(health);
+        brick->OnExplode.Add(&owner, [this](BrickController&) { ++explosions; });
+        brick->OnHit.Add(&owner, [this](int damage) { damageDealt += damage; });
+        return *brick;
+    }
+
+    BallController& Ball(Vec2 at) {
+        return *KitPool::Get().Spawn(BrickTemplates::Ball(), {at, 0}).Find<BallController>();
+    }
+
+    static int& Lasers() { return GameplayPoolController::ActiveLaserCount(); }
+
+    Object owner;
+    int explosions = 0;
+    int damageDealt = 0;
+};
+
+TEST_F(BrickKitTest, TheBallTakesAPointAPassAndTheBrickExplodesOnceAtZero) {
+    BrickController& brick = MakeBrick(BlockType::Brick, 0, 3, 3);
+    BallController& ball = Ball({0.05f, -4.4f});
+    int returns = 0;
+    ball.OnBallReturned.Add(&owner, [&](BallController&) { ++returns; });
+    for (int launch = 1; launch <= 4 && explosions == 0; ++launch) {
+        ball.GetNode().Find<Body2D>()->SetPosition({0.05f, -4.4f});
+        ball.StartMovement({0.02f, 1});
+        for (int frame = 0; frame < 600 && ball.IsMoving; ++frame) StepFrames(1);
+        EXPECT_EQ(returns, launch);
+    }
+    EXPECT_EQ(explosions, 1);
+    EXPECT_EQ(damageDealt, 3);
+    EXPECT_TRUE(brick.IsDestroyed);
+    EXPECT_EQ(brick.Health, 0);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(brick.GetNode().IsActive());  // gone after its fade
+}
+
+TEST_F(BrickKitTest, ABombClearsTheBoxAroundItAndALineDestroyerItsRowLocksOrNot) {
+    BrickController& bomb = MakeBrick(BlockType::Bomb, 0, 0, 5);
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            if (x || y) MakeBrick(BlockType::Brick, x, y, 9);
+    BrickController& far = MakeBrick(BlockType::Brick, 2, 2, 9);
+    StepFrames(2);
+    bomb.ExplodeImmediately();
+    StepSeconds(0.3f);
+    EXPECT_EQ(explosions, 9);
+    EXPECT_FALSE(far.IsDestroyed);
+
+    explosions = 0;
+    BrickController& line = MakeBrick(BlockType::HorizontalLineDestroyer, -2, 4, 2);
+    BrickController& locked = MakeBrick(BlockType::LockableOpen, 1, 4, 4);
+    MakeBrick(BlockType::Brick, 3, 4, 4);
+    BrickController& above = MakeBrick(BlockType::Brick, 1, 5, 4);
+    EXPECT_TRUE(locked.IsLocked());
+    StepFrames(2);
+    line.ExplodeImmediately();
+    StepSeconds(0.3f);
+    EXPECT_EQ(explosions, 3);
+    EXPECT_TRUE(locked.IsDestroyed);
+    EXPECT_FALSE(above.IsDestroyed);
+}
+
+TEST_F(BrickKitTest, ABallThroughAFullLaserCountsTwoLasersThatDamageUnlockedBricksOnly) {
+    KitPool::Get().Spawn(*BrickTemplates::Block(BlockType::FullLaser), {0, 0, 0});
+    BrickController& right = MakeBrick(BlockType::Brick, 2, 0, 3);
+    BrickController& up = MakeBrick(BlockType::Brick, 0, 4, 3);
+    BrickController& locked = MakeBrick(BlockType::LockableOpen, -2, 0, 3);
+    BallController& ball = Ball({0.0f, -3});
+    ball.StartMovement({0, 1});
+    for (int frame = 0; frame < 60 && Lasers() == 0; ++frame) StepFrames(1);
+    EXPECT_EQ(Lasers(), 2);
+    KitPool::Get().Despawn(ball.GetNode());  // one pass only
+    StepSeconds(0.3f);
+    EXPECT_EQ(Lasers(), 0);
+    EXPECT_EQ(right.Health, 2);
+    EXPECT_EQ(up.Health, 2);
+    EXPECT_EQ(locked.Health, 3);
+}
+
+TEST_F(BrickKitTest, TheLaserLimitIsAskedOncePerPass) {
+    struct Case {
+        int before, after;
+    };
+    for (const Case& c : {Case{99, 101}, Case{100, 100}}) {
+        Node& block = KitPool::Get().Spawn(*BrickTemplates::Block(BlockType::FullLaser), {0, 0, 0});
+        StepFrames(1);
+        Lasers() = c.before;
+        BallController& ball = Ball({0, -1.5f});
+        ball.StartMovement({0, 1});
+        StepSeconds(0.15f);
+        EXPECT_EQ(Lasers(), c.after) << c.before;
+        StepSeconds(0.4f);
+        EXPECT_EQ(Lasers(), c.before) << c.before;
+        KitPool::Get().Despawn(ball.GetNode());
+        KitPool::Get().Despawn(block);
+        Lasers() = 0;
+        StepFrames(1);
+    }
+}
+
+TEST_F(BrickKitTest, ABrickFoundThroughTwoCollidersExplodesOnce) {
+    BrickController& bomb = MakeBrick(BlockType::Bomb, 0, 0, 2);
+    Node& second = bomb.GetNode().AddChild("SecondCollider");
+    second.SetLayer(BrickLayer);
+    second.SetLocalPosition({0.2f, 0, 0});
+    second.Add<Body2D>(BodyKind2D::Kinematic).AddShape({.size = Vec2(0.4f)});
+    second.Add<BrickCollisionWrapper>();
+    int effects = 0;
+    bomb.OnEffectSpawn.Add(&owner, [&](float) { ++effects; });
+    StepFrames(2);
+    KitPool::Get().Spawn(BrickTemplates::LineDestroyer(), {0, 0, 0});
+    StepSeconds(0.3f);
+    EXPECT_EQ(explosions, 1);
+    EXPECT_EQ(effects, 1);
+}
+
+TEST_F(BrickKitTest, TheUltimateBombsWaveReachesFartherAsItGrows) {
+    BrickController& bomb = MakeBrick(BlockType::UltimateBomb2By2, 0, 0, 1);
+    BrickController& near = MakeBrick(BlockType::Brick, 1, 0, 5);
+    BrickController& outer = MakeBrick(BlockType::Brick, 2, 0, 5);
+    BrickController& beyond = MakeBrick(BlockType::Brick, 0, 5, 5);
+    StepFrames(2);
+    bomb.ExplodeImmediately();
+    StepSeconds(0.15f);
+    EXPECT_TRUE(near.IsDestroyed);
+    EXPECT_FALSE(outer.IsDestroyed);
+    StepSeconds(0.6f);
+    EXPECT_TRUE(outer.IsDestroyed);
+    EXPECT_FALSE(beyond.IsDestroyed);
+}
+
+TEST_F(BrickKitTest, HealthColoursAndHalvingFollowTheLimits) {
+    BrickController& brick = MakeBrick(BlockType::Brick, 0, 0, 9);
+    brick.SetColorLimits(4);
+    EXPECT_EQ(brick.ActiveColor(), BrickController::RedColor);
+    brick.Init(8);
+    brick.UpdateColor(false);
+    EXPECT_EQ(brick.ActiveColor(), BrickController::PurpleColor);
+    brick.Init(5);
+    brick.HalveHealth();
+    EXPECT_EQ(brick.Health, 2);
+    EXPECT_EQ(brick.ActiveColor(), BrickController::GreenColor);
+    brick.Init(1);
+    brick.HalveHealth();
+    EXPECT_TRUE(brick.IsDestroyed);
+}
+
+TEST_F(BrickKitTest, AFlatBounceIsSteepenedToTheFullSpeed) {
+    BallController& ball = Ball({0, 0});
+    ball.StartMovement({1, 0.04f});
+    StepSeconds(0.6f);  // into the right wall
+    const Vec2 v = ball.Velocity();
+    EXPECT_NEAR(glm::length(v), 13, 0.01f);
+    EXPECT_NEAR(std::abs(v.y), 1.4f, 0.01f);
+}
+
+TEST_F(BrickKitTest, TheCatalogueDrawsOnlyItsKinds) {
+    auto& catalogue = Scenes::Root().Spawn<BlockPrefabController>("Catalogue");
+    StepFrames(1);
+    for (int i = 0; i < 200; ++i) {
+        const BlockType brick = BlockPrefabController::DrawBrick();
+        EXPECT_NE(brick, BlockType::Randomizer);
+        EXPECT_NE(brick, BlockType::HorizontalLaser);
+        EXPECT_NE(catalogue.GetRandomLaser(), nullptr);
+        const BlockType booster = BlockPrefabController::DrawBooster();
+        EXPECT_TRUE(booster == BlockType::Randomizer || booster <= BlockType::FullLaser);
+    }
+    EXPECT_EQ(catalogue.GetBlockPrefab(BlockType::Empty), nullptr);
+}
+
+}  // namespace
+}  // namespace tandix

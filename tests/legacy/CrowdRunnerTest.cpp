@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+
+#include "legacy/collidables/Guns.h"
+#include "legacy/common/KitLooks.h"
+#include "legacy/common/KitPool.h"
+#include "legacy/crowd/CrowdAIController.h"
+#include "legacy/crowd/CrowdController.h"
+#include "legacy/crowd/CrowdTemplates.h"
+#include "legacy/crowd/VagabondGroup.h"
+#include "legacy/pieces/RunnerPieces.h"
+#include "legacy/runner/Pickups.h"
+#include "legacy/runner/TrafficController.h"
+#include "platform/physics2d/Body2D.h"
+#include "support/EngineTest.h"
+
+namespace tandix {
+namespace {
+
+// A runner level piece: checkpoints every 20 units along z, a group of vagabonds, a diamond and a bonus on the
+// way, a lane of traffic across it and the finish line at the end.
+class CrowdRunnerTest : public EngineTest {
+protected:
+    CrowdRunnerTest() {
+        for (int i = 0; i < 4; ++i) {
+            Node& checkpoint = Scenes::Root().AddChild("Checkpoint" + std::to_string(i));
+            checkpoint.SetPosition({0, 0, 20.0f * i});
+            checkpoints.push_back(&checkpoint);
+        }
+        crowd = &Scenes::Root().Spawn<CrowdController>("Crowd");
+        crowd->CrowdAIPrefab = &CrowdTemplates::Member();
+        crowd->OnCrowdJoin.Add(&owner, [this] { ++joins; });
+        crowd->OnCrowdDie.Add(&owner, [this] { ++deaths; });
+        crowd->OnAllCrowdDie.Add(&owner, [this] { ++allDead; });
+        crowd->OnCrowdLeaderChange.Add(&owner, [this] { ++leaderChanges; });
+        crowd->OnCrowdFinishLevel.Add(&owner, [this] { ++finishes; });
+        crowd->OnCrowdHitSupport.Add(&owner, [this](SupportTypes type, Node&) { ++supports[type]; });
+    }
+
+    VagabondGroup& Group(Vec3 at, int count) {
+        Node& node = KitPool::Get().Spawn(CrowdTemplates::VagabondGroup(), at);
+        auto& group = *node.Find<VagabondGroup>();
+        group.InitializeVagabondGroup(at, count);
+        return group;
+    }
+
+    Node& Place(const KitTemplate& what, Vec3 at) { return KitPool::Get().Spawn(what, at); }
+
+    /// Every member the crowd lists, alive or dead, must agree with the counts.
+    void ExpectConsistent() {
+        EXPECT_EQ(crowd->CurrentCrowdAmount, static_cast<int>(crowd->Members().size()));
+        for (CrowdAIController* member : crowd->Members()) {
+            EXPECT_FALSE(member->IsDead());
+            EXPECT_NE(member->Role(), CrowdTypes::Vagabond);
+        }
+        for (CrowdAIController* dead : crowd->DeadMembers()) {
+            EXPECT_TRUE(dead->IsDead());
+            EXPECT_EQ(dead->GetNode().Layer(), CrowdAIController::DieLayer);
+        }
+        EXPECT_EQ(joins - static_cast<int>(crowd->DeadMembers().size()), crowd->CurrentCrowdAmount);
+        EXPECT_EQ(deaths + allDead, static_cast<int>(crowd->DeadMembers().size()));
+    }
+
+    Object owner;
+    std::vector<Node*> checkpoints;
+    CrowdController* crowd = nullptr;
+    int joins = 0, deaths = 0, allDead = 0, leaderChanges = 0, finishes = 0;
+    std::map<SupportTypes, int> supports;
+};
+
+TEST_F(CrowdRunnerTest, TheFormationPutsTheLeaderInTheMiddleOfTheFirstRow) {
+    crowd->InitializeCrowd(10, nullptr, checkpoints);
+    EXPECT_EQ(crowd->CurrentCrowdAmount, 10);
+    EXPECT_EQ(joins, 10);
+    EXPECT_EQ(crowd->CrowdLeader->Role(), CrowdTypes::Leader);
+    std::vector<float> firstRow, secondRow;
+    for (CrowdAIController* member : crowd->Members()) {
+        if (member == crowd->CrowdLeader) continue;
+        const Vec3 at = member->GetNode().Position();
+        (at.z > -2 ? firstRow : secondRow).push_back(at.x);
+    }
+    std::ranges::sort(firstRow);
+    std::ranges::sort(secondRow);
+    EXPECT_THAT(firstRow, testing::ElementsAre(-6, -4, -2, 2, 4, 6));
+    EXPECT_THAT(secondRow, testing::ElementsAre(-2, 0, 2));
+
+    crowd->InitializeCrowd(0, nullptr, checkpoints);
+    EXPECT_EQ(crowd->CurrentCrowdAmount, 1);  // the leader is made whatever the amount
+}
+
+TEST_F(CrowdRunnerTest, ACrowdRunsThePieceToItsEndPickingUpVagabondsAndSupportsAndLosingMembersToCars) {
+    Group({0, 0, 10}, 3);
+    Node& diamond = Place(CrowdTemplates::Diamond(), {0, 0, 26});
+    Place(CrowdTemplates::Bonus(), {0, 0, 31});
+    Place(CrowdTemplates::FinishLine(), {0, 0, 61});
+
+    Node& from = Scenes::Root().AddChild("LaneFrom");
+    from.SetPosition({-30, 0, 45});
+    Node& to = Scenes::Root().AddChild("LaneTo");
+    to.SetPosition({30, 0, 45});
+    auto& traffic = Scenes::Root().Spawn<TrafficController>("Traffic");
+    traffic.CarPrefabs = {&CrowdTemplates::Car()};
+    traffic.TrafficLineConfigs = {{.LineFrom = &from,
+                                   .LineTo = &to,
+                                   .LineMinSpeed = 12,
+                                   .LineMaxSpeed = 14,
+                                   .LineMinSpawnOffset = 1.2f,
+                                   .LineMaxSpawnOffset = 2}};
+
+    // Guns and saws run beside the course; they fire at a wall of blockers.
+    Node& blocker = Scenes::Root().AddChild("Blocker");
+    blocker.SetLayer(16);
+    blocker.SetPosition({12, 3, 0});
+    blocker.Add<Body2D>(BodyKind2D::Static).AddShape({.size = {1, 10}});
+    static const KitTemplate shot{
+        "Shot", [](Node& parent) -> Node& {
+            Node& node = parent.AddChild("Shot");
+            node.Add<Body2D>(BodyKind2D::Kinematic).AddShape({.size = {0.4f, 0.1f}, .isTrigger = true});
+            KitLooks::Block(node, {0.4f, 0.1f, 0.1f}, Color::Hex(0xFF4040));
+            node.Add<GunProjectileController>().MoveSpeed = 12;
+            return node;
+        }};
+    Node& gunNode = Scenes::Root().AddChild("Gun");
+    gunNode.SetPosition({6, 3, 0});
+    auto& gun = gunNode.Add<GunObstacleController>(false);
+    gun.GunProjectilePrefab = &shot;
+    gun.straight.MoveTotalTime = 0;
+
+    crowd->InitializeCrowd(5, nullptr, checkpoints);
+    crowd->ReleaseCrowd();
+    ExpectConsistent();
+    for (int frame = 0; frame < 60 * 40 && finishes == 0; ++frame) StepFrames(1);
+
+    EXPECT_GE(finishes, 1) << "the crowd never reached the end: " << crowd->Members().size() << " alive, "
+                           << crowd->DeadMembers().size() << " dead, leader at "
+                           << (crowd->CrowdLeader ? crowd->CrowdLeader->GetNode().Position().z : -1);
+    EXPECT_EQ(joins, 5 + 3);
+    EXPECT_EQ(supports[SupportTypes::Diamond], 1);
+    EXPECT_EQ(supports[SupportTypes::Bonus], 1);
+    EXPECT_GT(static_cast<int>(crowd->DeadMembers().size()), 0) << "no car ever hit anybody";
+    EXPECT_GE(static_cast<int>(traffic.Cars().size()), 2);
+    ExpectConsistent();
+    for (CrowdAIController* member : crowd->Members()) EXPECT_TRUE(member->IsFinishedLevel());
+    EXPECT_EQ(crowd->CurrentCheckpointIndex(), 4);
+    EXPECT_GE(gun.Projectiles().size(), 2u);
+    (void)diamond;
+}
+
+TEST_F(CrowdRunnerTest, ALeaderHitByACarHandsTheLeadToTheFrontMostMember) {
+    crowd->InitializeCrowd(4, nullptr, checkpoints);
+    crowd->ReleaseCrowd();
+    StepSeconds(0.5f);
+    CrowdAIController* old = crowd->CrowdLeader;
+    Node& car = KitPool::Get().Spawn(CrowdTemplates::Car(), old->GetNode().Position() + Vec3(-4, 0, 1));
+    car.Find<CarController>()->InitializeCar(car.Position(), car.Position() + Vec3(40, 0, 0), 20);
+    for (int frame = 0; frame < 60 && !old->IsDead(); ++frame) StepFrames(1);
+    ASSERT_TRUE(old->IsDead());
+    EXPECT_NE(crowd->CrowdLeader, old);
+    EXPECT_EQ(crowd->CrowdLeader->Role(), CrowdTypes::Leader);
+    EXPECT_EQ(crowd->CrowdLeader, crowd->GetFrontMostCrowdAI());
+    EXPECT_GE(leaderChanges, 1);
+    EXPECT_GE(deaths, 1);
+    StepSeconds(0.2f);
+    EXPECT_EQ(old->CurrentMaterial().tint, old->LeaderDieMaterial.tint);
+    ExpectConsistent();
+}
+
+TEST_F(CrowdRunnerTest, TheLastDeathReportsAnEmptyCrowdAndNoLeaderChange) {
+    crowd->InitializeCrowd(1, nullptr, checkpoints);
+    crowd->CrowdLeader->DieAI();
+    crowd->CrowdLeader->DieAI();  // a death happens once
+    EXPECT_EQ(allDead, 1);
+    EXPECT_EQ(deaths, 0);
+    EXPECT_EQ(leaderChanges, 0);
+    EXPECT_EQ(crowd->CurrentCrowdAmount, 0);
+    ExpectConsistent();
+}
+
+TEST_F(CrowdRunnerTest, AGroupJoinsWithAFadeAndFinishingTwiceRaisesTheEventTwice) {
+    crowd->InitializeCrowd(1, nullptr, checkpoints);
+    VagabondGroup& group = Group({0, 0, 3}, 5);
+    crowd->ReleaseCrowd();
+    for (int frame = 0; frame < 120 && joins < 6; ++frame) StepFrames(1);
+    EXPECT_EQ(joins, 6);
+    EXPECT_TRUE(group.IsDestroyed());
+    EXPECT_TRUE(crowd->Members().back()->IsFading());
+    StepSeconds(0.2f);
+    EXPECT_EQ(crowd->Members().back()->CurrentMaterial().tint, crowd->Members().back()->FollowerMaterial.tint);
+    crowd->FinishLevel();
+    crowd->FinishLevel();
+    EXPECT_EQ(finishes, 2);
+    ExpectConsistent();
+}
+
+TEST_F(CrowdRunnerTest, BoosterModeRestartsItsEightSecondsAndCountsEachStart) {
+    crowd->InitializeCrowd(2, nullptr, checkpoints);
+    crowd->StartBoosterMode();
+    StepSeconds(5);
+    crowd->StartBoosterMode();
+    StepSeconds(5);
+    EXPECT_TRUE(crowd->IsInBoosterMode);
+    EXPECT_EQ(crowd->TotalBoosterModeCount, 2);
+    crowd->CalculateVerticalSpeedMultiplier();
+    EXPECT_EQ(crowd->VerticalSpeedMultiplier, 1.25f);
+    StepSeconds(3.5f);
+    EXPECT_FALSE(crowd->IsInBoosterMode);
+}
+
+TEST_F(CrowdRunnerTest, ABrickOfTheLevelBreaksOnItsLastHitAndGoesBackOnce) {
+    static const KitTemplate piece{"Piece", [](Node& parent) -> Node& {
+                                       Node& node = parent.AddChild("Piece");
+                                       node.Add<Brick>();
+                                       return node;
+                                   }};
+    Node& node = KitPool::Get().Spawn(piece, Vec3(0));
+    Brick& brick = *node.Find<Brick>();
+    brick.InitializeBrick(2, false, Color::White());
+    brick.HitBrick(false);
+    EXPECT_EQ(brick.HealthText(), "1");
+    brick.HitBrick(false);
+    EXPECT_TRUE(brick.IsDestroyed());
+    EXPECT_EQ(KitPool::Get().IdleCount("Piece"), 1);
+    brick.DestroyBrick();
+    EXPECT_EQ(KitPool::Get().IdleCount("Piece"), 1);
+}
+
+}  // namespace
+}  // namespace tandix
