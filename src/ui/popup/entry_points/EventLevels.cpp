@@ -1,9 +1,11 @@
-// While no event is running there is no result to show, so each of these goes straight on to what would follow it.
+// The results of event levels: the rotating event's goes straight on to the menu; the seasonal event books its points.
 
 #include "core/ControllerManager.h"
 #include "core/scenes/SceneLoadingController.h"
+#include "liveops/seasonal/SeasonalEventLevelEndPopup.h"
 #include "liveops/seasonal/SeasonalEventPopupArgs.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/entry_points/Request.h"
 
 namespace tandix {
 
@@ -13,8 +15,7 @@ void PopupController::ShowEventLevelEndPopup(bool /*win*/) {
 }
 
 void PopupController::ShowSeasonalEventLevelEndPopup(SeasonalEventPopupArgs args) {
-    LogRequest(__func__, __func__);
-    args.OnPopupClose();
+    Request<SeasonalEventLevelEndPopup>(__func__, std::move(args));
 }
 
 }  // namespace tandix

@@ -2,7 +2,9 @@
 
 #include "liveops/daily_reward/DailyRewardPopupArgs.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
+#include "liveops/seasonal/SeasonalEventRewardPopup.h"
 #include "liveops/seasonal/SeasonalEventRewardPopupArgs.h"
+#include "liveops/seasonal/SeasonalEventStarterPopup.h"
 #include "liveops/wheel/WheelOfFortunePopupArgs.h"
 #include "ui/popup/entry_points/Request.h"
 
@@ -25,15 +27,15 @@ void PopupController::ShowSeasonalEventIAPOfferPopup(PopupArgs args) {
 }
 
 void PopupController::ShowSeasonalEventRewardPopup(SeasonalEventRewardPopupArgs args) {
-    RequestFeature("SeasonalEventRewardPopup", __func__, __func__, Share(std::move(args)));
+    Request<SeasonalEventRewardPopup>(__func__, std::move(args));
 }
 
 void PopupController::ShowSeasonalEventStarterPopup(PopupArgs args) {
-    RequestFeature("SeasonalEventStarterPopup", __func__, __func__, Share(std::move(args)));
+    Request<SeasonalEventStarterPopup>(__func__, std::move(args), false);
 }
 
 void PopupController::ShowColorSeasonalEventStarterPopup(PopupArgs args) {
-    RequestFeature("ColorSeasonalEventStarterPopup", __func__, __func__, Share(std::move(args)));
+    Request<SeasonalEventStarterPopup>(__func__, std::move(args), true);
 }
 
 void PopupController::ShowSeasonalEventMultiplierTimeoutWarningPopup(BoosterMultiplierTimeoutPopupArgs args) {
