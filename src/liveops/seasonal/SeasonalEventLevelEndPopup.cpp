@@ -93,7 +93,7 @@ void SeasonalEventLevelEndPopup::ShowOffer() {
                                            TimeController::GetPrettyTimeText(event.GetBoosterDuration())),
                                Theme::Body)
                              .Lines(2),
-                         View<RVButton>("Activate").Named("seasonal-activate").Bind(_video)});
+                         View<RVButton>("Activate").Named("activate").Bind(_video)});
         _video->Setup(
             {.Placement = "endLevelBoosterRV", .Text = "Activate", .OnRVWatched = {this, [this] {
                                                                                        Seasonal().ActivateRVBooster();
@@ -102,7 +102,7 @@ void SeasonalEventLevelEndPopup::ShowOffer() {
     }
     _offer->Add(Card(Theme::Cream, {Label(title, Theme::Heading.Sized(48)).Named("seasonal-offer-title"), action,
                                     Button("No, thanks", Theme::Secondary)
-                                        .Named("seasonal-refuse")
+                                        .Named("decline")
                                         .OnTap(this, &SeasonalEventLevelEndPopup::OnOfferRefused)})
                     .Gap(14));
 }

@@ -33,20 +33,16 @@ void SeasonalEventRewardCard::BuildLayout() {
                {
                    Stack({Rays(620).NoInput(), Stack({}).Bind(_rewards)}).Height(420),
                    Label("", Theme::Body.Sized(44)).Lines(2).Bind(_description),
-                   Button("Claim")
-                       .Shine()
-                       .Named("seasonal-claim")
-                       .Bind(_big)
-                       .OnTap(Action{this, [this] { Claim(false); }}),
-                   View<RVButton>("Double").Named("seasonal-double").Bind(_video),
+                   Button("Claim").Shine().Named("claim").Bind(_big).OnTap(Action{this, [this] { Claim(false); }}),
+                   View<RVButton>("Double").Named("double").Bind(_video),
                    Spinner().Size(90).Hidden().Bind(_spinner),
                    Button("No, thanks", Theme::Secondary)
-                       .Named("seasonal-plain")
+                       .Named("claim")
                        .Hidden()
                        .Bind(_small)
                        .OnTap(this, &SeasonalEventRewardCard::OnSmallClicked),
                    Button("Continue")
-                       .Named("seasonal-continue")
+                       .Named("continue")
                        .Hidden()
                        .Bind(_continue)
                        .OnTap(Action{this, [this] { _args.OnClaimReward(-1, false); }}),
@@ -74,6 +70,7 @@ void SeasonalEventRewardCard::Arrange(const SeasonalEventRewardPopupArgs& args) 
     _continue->SetVisible(false);
     _spinner->SetVisible(false);
     _small->SetText("No, thanks");
+    _small->SetWidgetName("claim");
     const bool doubling = OffersDoubling(args);
     _video->SetVisible(doubling);
     _small->SetVisible(doubling);
@@ -135,6 +132,7 @@ void SeasonalEventRewardCard::OnLeaderboardResult(bool success) {
     }
     _big->SetText("Retry");
     _small->SetText("Try Later");
+    _small->SetWidgetName("later");
     _small->SetVisible(true);
 }
 

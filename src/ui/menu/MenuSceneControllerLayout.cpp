@@ -18,6 +18,7 @@
 #include "events/battle_pass/BattlePassController.h"
 #include "guild/GuildController.h"
 #include "liveops/item_collect/ItemCollectEventUI.h"
+#include "liveops/seasonal/SeasonalEventBarUI.h"
 #include "liveops/streak/StreakEventPopups.h"
 #include "platform/ui/Ui.h"
 #include "player/network/wire/GuildEventRecords.h"
@@ -88,6 +89,7 @@ void MenuSceneController::BuildSideBars() {
     left.Add(View<IncrementalOfferBarUI>().Hidden().Bind(_incrementalOfferBarUI));
 
     Widget& right = *_mainPage->RightContainer;
+    right.Add(View<SeasonalEventBarUI>().Named("seasonal-event"));
     right.Add(View<ItemCollectEventUI>().Named("collect-event").Bind(_collectEventButton));
     right.Add(View<StreakEventUI>().Named("streak-event").Bind(_streakEventButton));
     right.Add(EventSlot().Bind(_guildStarChestBar));

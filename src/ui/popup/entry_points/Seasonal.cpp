@@ -1,6 +1,8 @@
 // The popups of the seasonal event, the daily reward and the wheel, whose templates each sets when it is built.
 
 #include "liveops/daily_reward/DailyRewardPopupArgs.h"
+#include "liveops/seasonal/SeasonalEventIAPOfferPopup.h"
+#include "liveops/seasonal/SeasonalEventMainPopup.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
 #include "liveops/seasonal/SeasonalEventRewardPopup.h"
 #include "liveops/seasonal/SeasonalEventRewardPopupArgs.h"
@@ -19,11 +21,11 @@ std::shared_ptr<ArgsRecord> Share(ArgsRecord args) {
 }  // namespace
 
 void PopupController::ShowSeasonalEventMainPopup(SeasonalEventMainPopupArgs args) {
-    RequestFeature("SeasonalEventMainPopup", __func__, __func__, Share(std::move(args)));
+    Request<SeasonalEventMainPopup>(__func__, std::move(args));
 }
 
 void PopupController::ShowSeasonalEventIAPOfferPopup(PopupArgs args) {
-    RequestFeature("SeasonalEventIAPOfferPopup", __func__, __func__, Share(std::move(args)));
+    Request<SeasonalEventIAPOfferPopup>(__func__, std::move(args));
 }
 
 void PopupController::ShowSeasonalEventRewardPopup(SeasonalEventRewardPopupArgs args) {
@@ -39,7 +41,7 @@ void PopupController::ShowColorSeasonalEventStarterPopup(PopupArgs args) {
 }
 
 void PopupController::ShowSeasonalEventMultiplierTimeoutWarningPopup(BoosterMultiplierTimeoutPopupArgs args) {
-    RequestFeature("SeasonalEventMultiplierTimeoutWarningPopup", __func__, __func__, Share(std::move(args)));
+    Request<SeasonalEventMultiplierTimeoutWarningPopup>(__func__, std::move(args));
 }
 
 void PopupController::ShowDailyRewardPopup(DailyRewardPopupArgs args) {
