@@ -9,6 +9,7 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "guild/popups/GuildPopupTemplates.h"
 #include "player/network/NetworkController.h"
 #include "player/record/UserController.h"
 #include "player/sync/SyncController.h"
@@ -29,6 +30,7 @@ const Record* IfOk(const Record& answer) {
 }  // namespace
 
 void GuildController::OnStart() {
+    RegisterGuildPopups();
     Controllers().SyncController->OnCheatDetected.Add(this, &GuildController::OnCheatDetected);
 }
 

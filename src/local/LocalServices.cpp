@@ -9,6 +9,7 @@
 #include "local/sdk/LocalAuthentication.h"
 #include "local/sdk/LocalBillboardSdk.h"
 #include "local/sdk/LocalConnectivity.h"
+#include "local/sdk/LocalDynamicLinks.h"
 #include "local/sdk/LocalGameServices.h"
 #include "local/sdk/LocalInAppPurchases.h"
 #include "local/sdk/LocalNotifications.h"
@@ -57,6 +58,7 @@ void InstallLocalServices() {
     Provide<RemoteConfig>(std::make_unique<LocalRemoteConfig>());
     Provide<RemoteSettings>(std::make_unique<LocalRemoteSettings>());
     Provide<Sharing>(std::make_unique<LocalSharing>());
+    Provide<DynamicLinks>(std::make_unique<LocalDynamicLinks>());
     Provide<SupportDesk>(std::make_unique<LocalSupportDesk>());
     Provide<TrackingConsent>(std::make_unique<LocalTrackingConsent>());
 

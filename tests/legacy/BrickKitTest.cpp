@@ -7,6 +7,7 @@
 #include "legacy/bricks/BrickEffects.h"
 #include "legacy/bricks/BrickTemplates.h"
 #include "legacy/bricks/SpecialBlocks.h"
+#include "legacy/bricks/TargetLineDisplayer.h"
 #include "legacy/common/KitPool.h"
 #include "platform/physics2d/Body2D.h"
 #include "support/EngineTest.h"
@@ -206,6 +207,24 @@ TEST_F(BrickKitTest, TheCatalogueDrawsOnlyItsKinds) {
         EXPECT_TRUE(booster == BlockType::Randomizer || booster <= BlockType::FullLaser);
     }
     EXPECT_EQ(catalogue.GetBlockPrefab(BlockType::Empty), nullptr);
+}
+
+TEST_F(BrickKitTest, TheAimingGuideDotsTheLineAndTheBounce) {
+    static const KitTemplate dot{"Dot", [](Node& parent) -> Node& { return parent.AddChild("Dot"); }};
+    auto& guide = Scenes::Root().Spawn<TargetLineDisplayer>("Guide");
+    guide.MiniTargetBallPrefab = &dot;
+    guide.ShowTarget({0, -4, 0}, {0, -1, 0});  // 3 units up, below the top wall
+    ASSERT_EQ(guide.Dots().size(), 11u);
+    EXPECT_EQ(guide.Dots()[0]->Position(), Vec3(0, -3.5f, 0));
+    EXPECT_EQ(guide.Dots()[5]->Position(), Vec3(0, -1, 0));
+    EXPECT_EQ(guide.Dots()[6]->Position(), Vec3(0, -0.5f, 0));  // off a side wall: across, still upwards
+    guide.ShowTarget({0, 0, 0}, {0, 5, 0});
+    EXPECT_EQ(guide.Dots()[10]->Position().y, 5 - 0.5f);  // off the top wall: back down
+    guide.HideTarget();
+    EXPECT_TRUE(guide.Dots().empty());
+    EXPECT_EQ(KitPool::Get().IdleCount("Dot"), 15);
+    guide.ShowTarget({0, 0, 0}, Vec3(0));
+    EXPECT_FALSE(guide.IsShowing);
 }
 
 }  // namespace

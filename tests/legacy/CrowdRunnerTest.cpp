@@ -223,5 +223,33 @@ TEST_F(CrowdRunnerTest, ABrickOfTheLevelBreaksOnItsLastHitAndGoesBackOnce) {
     EXPECT_EQ(KitPool::Get().IdleCount("Piece"), 1);
 }
 
+TEST_F(CrowdRunnerTest, PickupsAndTheAimingAidBehaveAsTheirOwnersExpect) {
+    Node& node = Place(CrowdTemplates::Diamond(), {0, 0, 5});
+    Diamond& diamond = *node.Find<Diamond>();
+    diamond.Explode(12);
+    EXPECT_EQ(diamond.AmountShown(), "12");
+    EXPECT_TRUE(diamond.IsConfettiPlaying());
+    EXPECT_FALSE(node.Find<Body2D>()->AreCollidersEnabled());
+    EXPECT_TRUE(node.IsActive());  // it stays, invisible
+    StepSeconds(0.6f);
+    EXPECT_FALSE(diamond.AmountText->IsActive());
+
+    Bonus& bonus = *Place(CrowdTemplates::Bonus(), {0, 0, 8}).Find<Bonus>();
+    bonus.Collect();
+    bonus.Collect();
+    EXPECT_TRUE(bonus.IsCollected());
+
+    auto& aid = Scenes::Root().Spawn<HitHelperRotater>("Aid");
+    StepFrames(1);
+    aid.SetTargetRotateY(-5);
+    EXPECT_EQ(aid.Target(), -2);
+    int frames = 0;
+    while (aid.Shown() > 0 && frames < 1000) {
+        StepFrames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 83, 2);
+}
+
 }  // namespace
 }  // namespace tandix

@@ -13,6 +13,9 @@ const fail = (what) => {
     process.exit(1);
 };
 const check = (holds, what) => holds || fail(what);
+async function until(condition, what, ms = 5000) {
+    for (const end = Date.now() + ms; !condition(); await sleep(10)) if (Date.now() > end) fail(`no ${what} within ${ms} ms`);
+}
 const within = (promise, ms, what) => Promise.race([promise, sleep(ms).then(() => fail(`no ${what} within ${ms} ms`))]);
 
 function member(userId, room = "team", nameSpace = "/tandixchat") {
@@ -42,8 +45,8 @@ function raw(path = "/socket.io/?EIO=4&transport=websocket") {
 
 async function cutOff(send, what) {
     const socket = raw();
-    await within(socket.opened, 2000, `opening for ${what}`);
-    await sleep(30);
+    await within(socket.opened, 5000, `opening for ${what}`);
+    await until(() => socket.frames.length > 0, `the handshake before ${what}`);
     check(socket.frames[0]?.startsWith('0{"sid"'), `the handshake before ${what}: ${socket.frames[0]}`);
     send(socket);
     return within(socket.closed, 3000, `disconnection after ${what}`);
@@ -51,8 +54,8 @@ async function cutOff(send, what) {
 
 const ann = member("ann");
 const bob = member("bob");
-await within(Promise.all([connected(ann), connected(bob)]), 3000, "connection of two members");
-await sleep(100);
+await within(Promise.all([connected(ann), connected(bob)]), 5000, "connection of two members");
+await until(() => ann.heard.length > 0 && bob.heard.length > 0, "welcome of each");
 check(ann.heard[0]?.type === 1 && bob.heard[0]?.type === 1, "a welcome on each connection");
 check(bob.heard[0].record.onlineUserCount === 2 || ann.heard.some((m) => m.type === 2), "the online count or a type 2");
 ann.heard.length = 0;
@@ -62,6 +65,7 @@ const [code, stored] = await within(ask(ann, "update_chat", text("ann", "hi+bob"
 check(code === 0, `success is the number 0, not ${code}`);
 const kept = open(key, iv, stored);
 check(kept.type === 4 && kept.record.sentTimestamp > 0 && kept.record.senderName === "Nick ann", `a stamped record: ${JSON.stringify(kept)}`);
+await until(() => bob.heard.length > 0, "relay to bob");
 await sleep(150);
 check(bob.heard.length === 1 && bob.heard[0].record.message === "hi+bob", "bob hears ann");
 check(ann.heard.length === 0, "ann is not echoed");
@@ -101,7 +105,7 @@ await cutOff(() => {}, "silence: no pong");
 const nameless = raw();
 await within(nameless.opened, 2000, "opening without a query");
 nameless.send("40/tandixchat,");
-await sleep(150);
+await until(() => nameless.frames.length > 1, "answer to a join without a query");
 check(nameless.frames.some((f) => f.startsWith('44/tandixchat,{"message":"MissingChatConnectionQuery"')), `a missing query is named: ${nameless.frames}`);
 nameless.close();
 
@@ -109,12 +113,10 @@ nameless.close();
 check(ann.connected && bob.connected, "the members are still connected");
 const [again] = await within(ask(bob, "update_chat", text("bob", "still+here")), 2000, "acknowledgement after the attacks");
 check(again === 0, "the server still answers");
-await sleep(150);
-check(ann.heard.some((m) => m.type === 4 && m.record.message === "still+here"), "ann hears bob after the attacks");
+await until(() => ann.heard.some((m) => m.type === 4 && m.record.message === "still+here"), "ann hearing bob after the attacks");
 
 bob.disconnect();
-await sleep(150);
-check(ann.heard.some((m) => m.type === 3 && m.record.senderId === "bob"), "ann hears bob go");
+await until(() => ann.heard.some((m) => m.type === 3 && m.record.senderId === "bob"), "ann hearing bob go");
 ann.disconnect();
 console.log("all passed");
 process.exit(0);

@@ -16,6 +16,8 @@
 #include "debug/options/OptionRows.h"
 #include "debug/options/SROptions.h"
 #include "economy/offers/SpecialOfferController.h"
+#include "events/pinata/PinataPartySystem.h"
+#include "events/treasure_quest/TreasureQuestStateMachine.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Log.h"
@@ -156,6 +158,14 @@ std::vector<DebugOption> SROptions::AdAndMiscOptions() {
         act("Ad", "Reset Ad Block Tutorial", 120, "ResetSeenAdBlockTutorial", &SROptions::ResetSeenAdBlockTutorial),
         Switch("Ad", "Always Spawn Gadsme Item", 125, "AlwaysSpawnGadsmeItem", _alwaysSpawnGadsmeItem),
         candies,
+        ActionRow("Pinata Party", "Add Candies PinataParty", 0, "PinataParty",
+                  [this] {
+                      if (PinataPartySystem* pinata = Controllers().PinataParty) pinata->AddCandies(_pinataCandies);
+                  }),
+        ActionRow("TreasureQuest", "TreasureQuest Last Stage", 155, "TreasureQuestLastStage",
+                  [] {
+                      if (TreasureQuestStateMachine* quest = Controllers().TreasureQuest) quest->ActivateLastStage();
+                  }),
         act("Notification", "Test Local Notification", 10, "TestLocalNotification", &SROptions::TestLocalNotification),
         act("Level", "Open Test Level", 500, "OpenTestLevel", &SROptions::OpenTestLevel),
         act("Misc", "Check ATT status on old versions", 30, "CheckATTStatusOnOldVersions",

@@ -9,6 +9,8 @@
 #include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/daily_challenge/ChallengeRecords.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
+#include "liveops/item_collect/ItemCollectEventController.h"
+#include "liveops/item_collect/ItemCollectEventsModelDTO.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/streak/StreakEventController.h"
@@ -76,6 +78,7 @@ void SROptions::ResetItemCollectData() {
 void SROptions::ResetUserSagaMapProgress() {
     Player().SetSagaMapProgress(std::nullopt);
     Player().SetNumberOfCycleEventsPlayedSoFar(0);
+    Controllers().SagaMapEventController->SetEventConfigIndex(-1);
 }
 
 void SROptions::ResetSagaMapHelpTimer() {
@@ -143,6 +146,25 @@ std::vector<DebugOption> SROptions::ProgressOptions() {
                 if (!progress) return;
                 ItemCollectEventProgressDTO changed = *progress;
                 changed.milestoneUnlocked = static_cast<int>(v);
+                Player().SetUserItemCollectEventProgress(changed);
+                Send<ItemCollectEventUpdatedEvent>();
+            }),
+        Value(
+            Kind::Int, P, "Items Collected", 55, "ItemCollectProgress",
+            [] { return Controllers().ItemCollectEventController->GetItemCollectNumber(); },
+            [](double v) {
+                ItemCollectEventProgressDTO* progress = Player().GetUserItemCollectEventProgress();
+                if (!progress) return;
+                ItemCollectEventProgressDTO changed = *progress;
+                if (v < 0) {
+                    changed.itemCollectProgress = 0;
+                    return Player().SetUserItemCollectEventProgress(changed);
+                }
+                const ItemCollectEventMilestone* next =
+                    Controllers().ItemCollectEventController->GetEventSpecificMilestoneForProgressLevel(
+                        Player().GetUserItemCollectMilestoneProgress() + 1);
+                if (!next) return;
+                changed.itemCollectProgress = std::min(static_cast<int>(v), next->collectionRequiredToReach - 1);
                 Player().SetUserItemCollectEventProgress(changed);
                 Send<ItemCollectEventUpdatedEvent>();
             }),

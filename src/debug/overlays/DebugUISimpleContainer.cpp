@@ -30,7 +30,7 @@ void DebugUISimpleContainer::OnGUI() {
 
 void DebugUISimpleContainer::ScaleContent(float width, float height) {
     winRect = Clamp(winRect, width, height);
-    Gui::Begin(GetNode().name, winRect, {.titleBar = false, .scrollbar = false});
+    Gui::Begin(GetNode().name, winRect, {.titleBar = false, .scrollbar = false, .onTop = StaysOnTop()});
     DrawContent();
     Gui::End();
 }

@@ -25,6 +25,7 @@ protected:
     virtual void DefineWinRect(float /*width*/, float /*height*/) {}
     virtual void OnEnabled() {}
     virtual void DrawContent() {}
+    virtual bool StaysOnTop() const { return false; }
     void ScaleContent(float width, float height);
 
     Rect winRect;

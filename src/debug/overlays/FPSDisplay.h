@@ -17,6 +17,8 @@ protected:
     void DefineWinRect(float width, float height) override;
     void OnEnabled() override { ResetTimer(); }
     void DrawContent() override;
+    // Its reset button stays reachable where the memory window overlaps it.
+    bool StaysOnTop() const override { return true; }
 
 private:
     double start = 0;

@@ -30,7 +30,8 @@ ResourceViewerController* ResourceViewerController::Inst() {
 void ResourceViewerController::OnCreate() {
     if (!Inst()) Global<Viewers>().first = this;
     const Vec2 canvas = ImmediateGui::CanvasSize();
-    _window = {10, canvas.y * 0.35f, canvas.x - 20, canvas.y * 0.5f};
+    // Above the frame-rate and memory windows, which sit low on the left.
+    _window = {10, 75, canvas.x - 20, std::min(canvas.y * 0.5f, canvas.y - 300)};
 }
 
 void ResourceViewerController::OnEnable() {
@@ -128,7 +129,7 @@ void ResourceViewerController::OnGUI() {
             if (Gui::BeginChild("rows")) {
                 for (const Row& row : _rows) {
                     Gui::Text(row.size);
-                    Gui::SameLine(90);
+                    Gui::SameLine(115);
                     Gui::Text(row.description);
                 }
             }

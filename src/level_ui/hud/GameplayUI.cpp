@@ -17,6 +17,7 @@
 #include "level_ui/hud/GameplayStarBarUI.h"
 #include "level_ui/hud/WinCheer.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
+#include "liveops/item_collect/EventGamePlayItemCollectUI.h"
 #include "liveops/saga_map/MatchRecipeVFX.h"
 #include "liveops/saga_map/ScavengerHuntLevelRecipeItem.h"
 #include "liveops/seasonal/SeasonalEventController.h"
@@ -54,6 +55,7 @@ void GameplayUI::BuildLayout() {
             .At(Anchor::Bottom)
             .Bind(_bottomPanel),
         Column(top).Gap(8).FillWidth().Padding({SideMargin, 6, SideMargin, 0}).At(Anchor::Top).Bind(_topPanel),
+        View<EventGamePlayItemCollectUI>().At(Anchor::TopRight, -SideMargin, -290).NoInput(),
     };
     Stack(panels).Fill().Bind(_safeArea);
 }

@@ -14,6 +14,7 @@ void AddModelRoutes(Router& router);
 void AddPageRoutes(Router& router);
 void AddPlayerRoutes(Router& router);
 void AddProfileRoutes(Router& router);
+void AddRankingRoutes(Router& router);
 void AddPublisherRoutes(Router& router);
 void AddSeasonalRoutes(Router& router);
 void AddStoreRoutes(Router& router);
@@ -32,6 +33,7 @@ inline void AddAllRoutes(Router& router) {
     AddPageRoutes(router);
     AddPlayerRoutes(router);
     AddProfileRoutes(router);
+    AddRankingRoutes(router);
     AddPublisherRoutes(router);
     AddSeasonalRoutes(router);
     AddStoreRoutes(router);

@@ -2,6 +2,7 @@
 
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <array>
@@ -237,6 +238,7 @@ bool Begin(const std::string& title, Rect& rect, const WindowOptions& options, b
     ImGui::SetNextWindowPos({rect.x, rect.y}, ImGuiCond_Always);
     if (!options.autoResize) ImGui::SetNextWindowSize({rect.width, rect.height}, ImGuiCond_Always);
     const bool shows = ImGui::Begin(title.c_str(), open, flags);
+    if (options.onTop) ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     const ImVec2 pos = ImGui::GetWindowPos();
     const ImVec2 size = ImGui::GetWindowSize();
     rect = {pos.x, pos.y, size.x, size.y};

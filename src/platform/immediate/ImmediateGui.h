@@ -60,6 +60,8 @@ struct WindowOptions {
     bool scrollbar = true;
     bool autoResize = false;
     bool background = true;
+    /// Drawn over the other windows every frame, without taking the keyboard from them.
+    bool onTop = false;
 };
 
 /// A window at `rect`, which it updates when the window is dragged; true while its content shows. `End` follows

@@ -1,6 +1,7 @@
 #include "ranking/profile/CountryFlagController.h"
 
 #include <algorithm>
+#include <string>
 
 namespace tandix {
 namespace {
@@ -27,6 +28,24 @@ constexpr std::string_view CountryCodes[] = {
 
 bool CountryFlagController::HasCountry(std::string_view countryCode) const {
     return std::ranges::find(CountryCodes, countryCode) != std::end(CountryCodes);
+}
+
+// A flag is the pair of regional indicator letters of its code, which the colour emoji font draws as the flag.
+Image CountryFlagController::GetCountryFlag(std::string_view countryCode) const {
+    if (!HasCountry(countryCode)) return UnknownFlag();
+    std::string flag;
+    for (const char letter : countryCode) {
+        const char32_t indicator = U'\U0001F1E6' + static_cast<char32_t>(letter - 'a');
+        flag += static_cast<char>(0xF0);
+        flag += static_cast<char>(0x80 | ((indicator >> 12) & 0x3F));
+        flag += static_cast<char>(0x80 | ((indicator >> 6) & 0x3F));
+        flag += static_cast<char>(0x80 | (indicator & 0x3F));
+    }
+    return Image(flag);
+}
+
+Image CountryFlagController::UnknownFlag() {
+    return Image("🏳️");
 }
 
 }  // namespace tandix

@@ -1,15 +1,52 @@
 #pragma once
 
+#include <vector>
+
+#include "core/log/ZundLogController.h"
 #include "platform/runtime/Component.h"
+#include "player/network/wire/ReturnCodes.h"
+#include "player/record/UserRecords.h"
 
 namespace tandix {
 
-/// Gifts for inviting friends.
+struct AddReferralFriendResponseDTO;
+struct ClaimReferralGiftsResponseDTO;
+
+/// Invitations between players. An invited player's stored referrer id becomes a referral on the backend once the
+/// player has a token, a synced record and an advertising id; each referral leaves the inviter a gift of gold.
 class ReferralController : public Component {
 public:
-    // Invitations are switched off, so the popup that asks for them is never due.
-    bool ShouldShowInviteFriendsPopupAutomatic() const { return false; }
-    void ShowInAppOfferPopupAutomatic() {}
+    static constexpr int GiftGold = 100;
+
+    /// (code, the gifts still waiting; null unless the code is OK).
+    using ClaimCallback = Callback<ReturnCodes, const std::vector<ReferralGiftDTO>*>;
+
+    Event<> OnReferralFriendAdded;
+
+    void AddReferralFriend(const std::string& referrerUserId, const std::string& userAdId,
+                           Callback<ReturnCodes> callback = {});
+    /// Adds the gold once per successful claim, however many gifts the friend brought.
+    void ClaimReferralGifts(const std::string& claimUserId, ClaimCallback callback);
+
+    /// Needs the invite popup's switch, which the shipped configuration leaves off, and a session after the first.
+    bool ShouldShowInviteFriendsPopupAutomatic() const;
+    /// Opens the invite-friends popup.
+    void ShowInAppOfferPopupAutomatic();
+
+private:
+    void OnStart() override;
+    void OnReferrerUserIdChanged(const std::string& id);
+    void OnTokenReceived();
+    void OnTokenPresent();
+    void OnSyncSuccess();
+    void ProcessAddReferralFriend(bool delivered, const std::string& advertisingId);
+    void OnAddReferralFriendComplete(const AddReferralFriendResponseDTO& answer);
+    void OnClaimReferralGiftsComplete(const ClaimReferralGiftsResponseDTO& answer);
+    void SupportLog(const std::string& line);
+
+    Callback<ReturnCodes> _onAddReferralFriend;
+    ClaimCallback _onClaimReferralGifts;
+    ZundLogController _logController{ZundLogLevels::Log, "ReferralController"};
 };
 
 }  // namespace tandix

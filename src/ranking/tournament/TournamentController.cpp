@@ -1,12 +1,175 @@
 #include "ranking/tournament/TournamentController.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
+#include "core/support/SupportLogController.h"
+#include "core/time/TimeController.h"
+#include "economy/rewards/RewardController.h"
+#include "platform/storage/Prefs.h"
+#include "player/network/NetworkController.h"
+#include "player/record/PlayerStatsDTO.h"
 #include "player/record/UserController.h"
+#include "ranking/tournament/TournamentPopupArgs.h"
+#include "ui/popup/PopupController.h"
 
 namespace tandix {
+namespace {
+
+constexpr const char* LastShowTournamentPopupTimeKey = "LastShowTournamentPopupTime";
+constexpr std::string_view ProPrefix = "p-";
+
+}  // namespace
 
 bool TournamentController::IsUserAvailableToJoinTournament() const {
-    return Controllers().UserController->GetUserLevel() > LastLockedLevel;
+    return Player().GetUserLevel() > LastLockedLevel;
+}
+
+bool TournamentController::IsUserJoinedTournament() const {
+    const TournamentDataDTO& data = Player().GetTournamentData();
+    const bool isJoined = !data.tournamentBaseId.empty() && !data.tournamentGroupId.empty();
+    if (!isJoined) _logController.Log(ZundLogLevels::Warning, "Not Joined Tournament Yet!");
+    return isJoined;
+}
+
+bool TournamentController::IsUserJoinedTournament(const TournamentDataDTO& newTournament) const {
+    return IsUserJoinedTournament() && Player().GetTournamentData().tournamentBaseId == newTournament.tournamentBaseId;
+}
+
+bool TournamentController::IsUserInProTournament() const {
+    if (DEBUG_SHOW_PRO_TOURNEY) return true;
+    return IsUserJoinedTournament() && Player().GetTournamentData().tournamentBaseId.starts_with(ProPrefix);
+}
+
+int TournamentController::GetRemainingTimestampToTournamentFinish() const {
+    return std::max(0, Player().GetTournamentData().endTimestamp - ServerNow());
+}
+
+bool TournamentController::IsTournamentFinished() const {
+    return IsUserJoinedTournament() && GetRemainingTimestampToTournamentFinish() == 0;
+}
+
+void TournamentController::JoinTournament(const TournamentDataDTO& tournamentData) {
+    Player().SetTournamentData(tournamentData);
+    OnTournamentJoin();
+}
+
+void TournamentController::LeaveTournament() {
+    Player().SetDefaultTournamentData();
+    OnTournamentLeave();
+}
+
+void TournamentController::GetTournamentData(TournamentDataCallback onGetTournamentData) {
+    _onGetTournamentData = std::move(onGetTournamentData);
+    Controllers().NetworkController->GetTournamentDataRequest(
+        0, {this, &TournamentController::OnGetTournamentDataComplete});
+}
+
+void TournamentController::OnGetTournamentDataComplete(const GetTournamentResponseDTO& answer) {
+    _logController.Log(ZundLogLevels::Warning,
+                       fmt::format("OnGetTournamentDataRequestFinished Code -> {} - IsJoined -> {} - IsFinished -> {}",
+                                   static_cast<int>(answer.serverReturnCode), answer.isJoinedToTournament,
+                                   answer.isTournamentFinished));
+    if (!answer.IsOk()) return _onGetTournamentData(false, false, {}, {});
+
+    const std::string userId = Player().GetUserId();
+    const auto own = std::ranges::find(answer.tournament, userId, &TournamentPlayerDTO::userId);
+    _userTournamentData = own == answer.tournament.end() ? std::nullopt : std::optional(*own);
+
+    const bool isStored = IsUserJoinedTournament(answer.tournamentData);
+    if (answer.isJoinedToTournament || !answer.isTournamentFinished) {
+        if (!isStored) {
+            JoinTournament(answer.tournamentData);
+            OnJoinedNewTournament();
+        }
+        return _onGetTournamentData(true, true, answer.tournament, answer.tournamentRewards);
+    }
+    // Over, and only the claim is left: a tournament the device did not know of is stored without counting it.
+    if (!isStored) {
+        JoinTournament(answer.tournamentData);
+        Player().SetStarAmountDelta(0);
+    }
+    _onGetTournamentData(true, false, answer.tournament, answer.tournamentRewards);
+}
+
+void TournamentController::OnJoinedNewTournament() {
+    UserController& user = Player();
+    AnalyticsData data{{"rank", RankWithoutStanding}, {"stars", 0}, {"tier", user.GetTournamentLeagueRank()}};
+    if (const std::string& baseId = user.GetTournamentData().tournamentBaseId; !baseId.empty()) {
+        data.Set("tournamentID", baseId);
+    }
+    Controllers().AnalyticsController->UIInteraction(AnalyticsController::UIAction::start, "tournament", "tournament",
+                                                     data);
+    user.GetPlayerStats().tournamentsEntered += 1;
+    user.SetTournamentStarAmount(0);
+    user.SetStarAmountDelta(0);
+}
+
+void TournamentController::ClaimTournamentReward(ClaimCallback onClaimTournamentReward) {
+    if (!IsUserJoinedTournament()) return onClaimTournamentReward(false, 0);
+    _onClaimTournamentReward = std::move(onClaimTournamentReward);
+    Controllers().NetworkController->ClaimTournamentRewardRequest(
+        {this, &TournamentController::OnClaimTournamentRewardComplete});
+}
+
+void TournamentController::OnClaimTournamentRewardComplete(const ClaimTournamentRewardResponseDTO& answer) {
+    _logController.Log(ZundLogLevels::Warning, fmt::format("OnClaimTournamentRewardRequestFinished Code -> {}",
+                                                           static_cast<int>(answer.serverReturnCode)));
+    Controllers().SupportLogController->Log(
+        "Tournament Reward Claim Response. Return Code: " + ToString(answer.serverReturnCode), "TournamentController");
+    if (!answer.IsOk()) return _onClaimTournamentReward(false, 0);
+    Player().SetStarAmountDelta(0);
+    LeaveTournament();
+    _onClaimTournamentReward(true, answer.tokensAvailable);
+}
+
+TournamentReward TournamentController::ToReward(const TournamentRewardDTO& reward) {
+    return {.ProPassAmount = reward.proPassAmount,
+            .GoldRewardAmount = reward.goldRewardAmount,
+            .PowerUpReward = reward.powerUpReward};
+}
+
+TournamentReward TournamentController::GetAppropriateTournamentRewardFromGivenTournamentRewards(
+    int tournamentRank, const std::map<int, TournamentReward>& tournamentRewardsDict) {
+    const auto found = tournamentRewardsDict.find(tournamentRank);
+    return found == tournamentRewardsDict.end() ? TournamentReward{} : found->second;
+}
+
+int TournamentController::GetUserRank() const {
+    return _userTournamentData ? _userTournamentData->rank : RankWithoutStanding;
+}
+
+int TournamentController::GetUserStars() const {
+    return _userTournamentData ? _userTournamentData->starAmount : 0;
+}
+
+void TournamentController::ShowTournamentPopup() {
+    TournamentPopupArgs args;
+    args.OnClaimReward = {this, &TournamentController::OnTournamentRewardClaimCallback};
+    args.OnPopupCloseWithClaimInfo = {this, [this] { OnTournamentPopupClose(); }};
+    args.OnPopupOpen = {this, [this] { OnTournamentPopupOpen(); }};
+    args.IsNewCanvas = false;
+    Controllers().PopupController->ShowTournamentPopup(std::move(args));
+}
+
+void TournamentController::OnTournamentRewardClaimCallback(const TournamentReward& tournamentReward) {
+    OnTournamentRewardClaim(tournamentReward);
+    Controllers().RewardController->ClaimTournamentReward(tournamentReward);
+}
+
+bool TournamentController::ShouldShowTournamentPopupAutomatic() const {
+    if (!IsAutomaticPopupOn || Player().GetSessionCount() == 1) return false;
+    return Controllers().TimeController->CheckCurrentDayFutureFromGivenUTCTimestamp(
+        Prefs::GetInt(LastShowTournamentPopupTimeKey));
+}
+
+void TournamentController::ShowTournamentPopupAutomatic() {
+    Prefs::SetInt(LastShowTournamentPopupTimeKey, ServerNow());
+    ShowTournamentPopup();
 }
 
 }  // namespace tandix

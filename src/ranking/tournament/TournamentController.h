@@ -1,26 +1,83 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "core/log/ZundLogController.h"
+#include "economy/rewards/RewardRecords.h"
 #include "platform/runtime/Component.h"
+#include "player/network/wire/RankingRecords.h"
 
 namespace tandix {
 
-/// The contest for stars between players.
+/// The star tournament and the pro tournament, whose base ids begin with "p-": a solo contest for stars that the
+/// backend runs in groups, with a prize by final rank that is claimed after the end.
 class TournamentController : public Component {
 public:
+    /// (isSuccess, isTournamentActive, standings in rank order, prizes by rank from 1). False for active means over:
+    /// only the claim is left.
+    using TournamentDataCallback =
+        Callback<bool, bool, const std::vector<TournamentPlayerDTO>&, const std::vector<TournamentRewardDTO>&>;
+    /// (isSuccess, the player's pro-pass tokens after the claim).
+    using ClaimCallback = Callback<bool, int>;
+
+    static constexpr int LastLockedLevel = 10;
+    static constexpr int RankWithoutStanding = 50;
+
     Event<> OnTournamentJoin;
+    Event<> OnTournamentLeave;
+    Event<const TournamentReward&> OnTournamentRewardClaim;
+    Event<> OnTournamentPopupOpen;
+    Event<> OnTournamentPopupClose;
+
+    /// For testing the pro look; set by hand only.
+    bool DEBUG_SHOW_PRO_TOURNEY = false;
 
     bool IsUserAvailableToJoinTournament() const;
+    bool IsUserJoinedTournament() const;
+    /// Joined, and in the tournament of that base id.
+    bool IsUserJoinedTournament(const TournamentDataDTO& newTournament) const;
+    bool IsUserInProTournament() const;
+    /// Seconds, never below 0.
+    int GetRemainingTimestampToTournamentFinish() const;
+    /// Joined and over; a player in no tournament is never finished.
+    bool IsTournamentFinished() const;
 
-    // No tournament is running, so the player has no row in any standings: last place and no stars.
-    int GetUserRank() const { return LastRank; }
-    int GetUserStars() const { return 0; }
-    /// The once-a-day popup of the menu's arrival.
-    bool ShouldShowTournamentPopupAutomatic() const { return false; }
-    void ShowTournamentPopupAutomatic() {}
+    void JoinTournament(const TournamentDataDTO& tournamentData);
+    void LeaveTournament();
+
+    void GetTournamentData(TournamentDataCallback onGetTournamentData);
+    /// Fails at once, without a request, when the player is in no tournament.
+    void ClaimTournamentReward(ClaimCallback onClaimTournamentReward);
+
+    static TournamentReward ToReward(const TournamentRewardDTO& reward);
+    /// The prize of that rank, or the empty prize.
+    static TournamentReward GetAppropriateTournamentRewardFromGivenTournamentRewards(
+        int tournamentRank, const std::map<int, TournamentReward>& tournamentRewardsDict);
+
+    const std::optional<TournamentPlayerDTO>& GetUserTournamentData() const { return _userTournamentData; }
+    int GetUserRank() const;
+    int GetUserStars() const;
+
+    void ShowTournamentPopup();
+    /// Raises OnTournamentRewardClaim, then grants the prize.
+    void OnTournamentRewardClaimCallback(const TournamentReward& tournamentReward);
+
+    /// The menu's arrival asks for the popup once a day after the first session while this is on.
+    bool IsAutomaticPopupOn = false;
+    bool ShouldShowTournamentPopupAutomatic() const;
+    void ShowTournamentPopupAutomatic();
 
 private:
-    static constexpr int LastRank = 50;
-    static constexpr int LastLockedLevel = 10;
+    void OnGetTournamentDataComplete(const GetTournamentResponseDTO& answer);
+    void OnClaimTournamentRewardComplete(const ClaimTournamentRewardResponseDTO& answer);
+    void OnJoinedNewTournament();
+
+    TournamentDataCallback _onGetTournamentData;
+    ClaimCallback _onClaimTournamentReward;
+    std::optional<TournamentPlayerDTO> _userTournamentData;
+    ZundLogController _logController{ZundLogLevels::Error, "TournamentController"};
 };
 
 }  // namespace tandix

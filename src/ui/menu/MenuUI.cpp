@@ -9,6 +9,7 @@
 #include "core/scenes/SceneLoadingController.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/store/StoreMenuPage.h"
+#include "guild/pages/GuildMenuPage.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Screen.h"
 #include "platform/runtime/SmoothDamp.h"
@@ -59,7 +60,7 @@ float DampUpTo(float current, float target, float& velocity, float smoothTime, f
 
 void MenuUI::BuildLayout() {
     const UiList pages = {View<StoreMenuPage>(*this), View<DailyChallengePage>(*this), View<MainMenuPage>(*this),
-                          View<TeamTeaserPage>(*this), View<RankingTeaserPage>(*this)};
+                          View<GuildMenuPage>(*this), View<RankingTeaserPage>(*this)};
     for (const Ui& page : pages) page.Cover().Masked().Bind(_menuPageList);
     Add(Stack(pages).Cover().Bind(_strip));
 

@@ -155,6 +155,7 @@ TEST_F(LocalBackendTest, LosesNothingWhenTwoHundredPlayersSyncAtOnce) {
         expected.collectStarQuest.emplace();
         expected.guildData.emplace();  // in no team
         expected.guildTournamentData.emplace();
+        expected.tournamentData.emplace();  // in no tournament
         EXPECT_EQ(json::Write(*copy), json::Write(expected)) << "player " << i;
     }
 }

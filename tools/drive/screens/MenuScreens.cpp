@@ -63,7 +63,7 @@ const Screens MenuScreens{
      [](Driver& driver) {
          for (const char* command : {"tap #tab-daily", "wait 1", "tap #trophies"}) driver.Do(command);
      }},
-    {"TeamTeaserPage", Stage::Menu, [](Driver& driver) { driver.Do("tap #tab-team"); }},
+    {"GuildMenuPage", Stage::Menu, [](Driver& driver) { driver.Do("tap #tab-team"); }},
     {"RankingTeaserPage", Stage::Menu, [](Driver& driver) { driver.Do("tap #tab-leaderboard"); }},
     {"NicknamePopup", Stage::Menu, [](Driver&) { Popups().ShowNicknamePopup(); }},
     {"CheckUsOutOnFacebookPopup", Stage::Menu, [](Driver&) { Popups().ShowCheckUsOutOnFacebookPopup(); }},

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "local/backend/features/GuildWorld.h"
+#include "local/backend/features/RankingWorld.h"
 #include "local/backend/frame/Router.h"
 #include "platform/runtime/Saturating.h"
 #include "platform/storage/Database.h"
@@ -360,21 +361,11 @@ ReturnCodes GetActiveGuildEvent(RequestContext& context, const GetActiveGuildEve
     return ReturnCodes::OK;
 }
 
-// The star tournament of the rankings keeps its stars here until it takes them in.
-struct StarTournamentStars {
-    static constexpr std::string_view DocumentName = "starTournamentStars";
-
-    int pending = 0;
-
-    void Fields(json::Fields& f) { f("pending", pending); }
-};
-
 ReturnCodes UpdateEventsProgress(RequestContext& context, const UpdateEventsProgressRequestDTO& request,
                                  UpdateEventsProgressResponseDTO& answer) {
     Advance(context);
-    auto tournamentStars = context.Load<StarTournamentStars>();
-    tournamentStars.pending = SaturatingAdd(tournamentStars.pending, Reported(request.starAmountDelta));
-    context.Save(tournamentStars);
+    // Taken in or, outside a running tournament, dropped: either way the device need not send them again.
+    ranking::AddTournamentStars(context, Reported(request.starAmountDelta));
     answer.updateTournamentProgressReturnCode = ReturnCodes::OK;
 
     const auto teamId = TeamOf(context, context.userId);

@@ -8,6 +8,7 @@
 #include "local/backend/features/GuildWorld.h"
 #include "local/backend/features/Members.h"
 #include "local/backend/features/PlayerNames.h"
+#include "local/backend/features/RankingWorld.h"
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/frame/Router.h"
 #include "player/record/RecordLists.h"
@@ -278,7 +279,7 @@ Request WithoutRefusedValues(Request request, const StoredPlayer& player) {
         if (!text.accepts(request.*text.sent)) request.*text.sent = copy.*text.kept;
     }
     if (!IsPlainText(request.deviceUniqueId)) request.deviceUniqueId = copy.deviceUniqueId;
-    if (!IsPlainText(request.profileSticker)) request.profileSticker = player.profileSticker;
+    if (!ranking::IsWearable(player, request.profileSticker)) request.profileSticker = player.profileSticker;
     for (const auto keep : kEnumerations) keep(request, copy);
     ForEachList([&](const auto& list) { KeepListItems(request.*list.delta); });
     if (request.eventItemInventory) KeepListItems(*request.eventItemInventory);
@@ -319,7 +320,10 @@ ReturnCodes UpdateUserData(RequestContext& context, const Request& sent, UpdateU
     copy.serverReturnCode = ReturnCodes::OK;
     // Membership, waiting help and the team tournament live in the team tables, whatever the device believes.
     guild::EchoGuildState(context, copy);
+    // The tournament, the pass's tokens, the league, the referral gifts and the stickers are the backend's alone.
+    ranking::EchoRankingState(context, copy);
     context.Save(player);
+    ranking::Enter(context, player);
     context.Save(LastSync{context.syncId, request, isBlankRecord});
 
     answer.goldDelta = request.goldDelta;

@@ -118,7 +118,9 @@ ServerResponse Dispatcher::RunSigned(const Router::Route& route, RequestContext&
     DatabaseTransaction transaction(*_database);
     json::Value answer;
     const ReturnCodes code = route.signedHandler(context, *body, answer);
-    ServerResponse response = SignedAnswer(code, context.userId, std::move(answer));
+    ServerResponse response = route.isBare && code == ReturnCodes::OK
+                                  ? BareAnswer(context.userId, answer)
+                                  : SignedAnswer(code, context.userId, std::move(answer));
     const bool spoil = fault.kind == Fault::Kind::BadHash;
     if (spoil) SpoilSignature(response);
     if (code >= ReturnCodes::OK && !(spoil && route.isAnswerVerified)) transaction.Commit();
@@ -131,6 +133,12 @@ ServerResponse Dispatcher::SignedAnswer(ReturnCodes code, const std::string& use
     if (!answer.Has("errorString")) answer.Set("errorString", "");
     ServerResponse response = ServerResponse::Json(json::Write(answer));
     response.headers.emplace_back(SignatureHeader, Signature(salt, userId, response.body));
+    return response;
+}
+
+ServerResponse Dispatcher::BareAnswer(const std::string& userId, const json::Value& answer) const {
+    ServerResponse response = ServerResponse::Json(json::Write(answer));
+    response.headers.emplace_back(SignatureHeader, Signature("", userId, response.body));
     return response;
 }
 

@@ -33,6 +33,7 @@ private:
     ServerResponse RunPlain(const Router::Route& route, RequestContext& context, const ServerRequest& request);
     ServerResponse RunSigned(const Router::Route& route, RequestContext& context, const ServerRequest& request,
                              Fault fault);
+    ServerResponse BareAnswer(const std::string& userId, const json::Value& answer) const;
     ServerResponse SignedAnswer(ReturnCodes code, const std::string& userId,
                                 json::Value answer = json::Value::Object()) const;
     std::string Signature(const std::string& salt, const std::string& userId, const std::string& body) const;

@@ -31,6 +31,7 @@ public:
         SignedHandler signedHandler{};
         PlainHandler plainHandler{};
         bool isAnswerVerified = false;
+        bool isBare = false;  // a successful answer is the record alone, signed with an empty salt
         std::size_t bodyLimit = DefaultBodyLimit;
     };
 
@@ -49,6 +50,22 @@ public:
         };
         return Insert(HttpMethod::Post, endpoint.path,
                       {.signedHandler = overValues, .isAnswerVerified = endpoint.options.verified});
+    }
+
+    // An endpoint whose successful answer is one record without the envelope. Failures keep the envelope.
+    template <class Request, class Response, class Record>
+    Route& AddBare(const Endpoint<Request, Response>& endpoint,
+                   std::type_identity_t<std::function<Handler<Request, Record>>> handler) {
+        const auto overValues = [handler](RequestContext& context, const json::Value& body, json::Value& answer) {
+            Request request{};
+            json::ReadInto(body, request);
+            Record record{};
+            const ReturnCodes code = handler(context, request, record);
+            answer = json::ToValue(record);
+            return code;
+        };
+        return Insert(HttpMethod::Post, endpoint.path,
+                      {.signedHandler = overValues, .isAnswerVerified = endpoint.options.verified, .isBare = true});
     }
 
     // A route of an outside service, which checks its callers in its own way. What it wrote is kept unless it throws

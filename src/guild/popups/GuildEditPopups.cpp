@@ -1,0 +1,233 @@
+#include "guild/popups/GuildEditPopups.h"
+
+#include <fmt/format.h>
+
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
+#include "guild/GuildController.h"
+#include "guild/GuildPopupArgs.h"
+#include "guild/GuildTexts.h"
+#include "guild/badges/GuildBadgeController.h"
+#include "guild/views/GuildInfoItem.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/Ui.h"
+#include "player/record/UserController.h"
+#include "ui/popup/PopupController.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+namespace {
+
+Ui Fact(const char* icon, const char* title, const std::string& value) {
+    return Card({Picture(icon).Size(70), Label(title, Theme::Caption).FontSize(32), Label(value, Theme::Strong)})
+        .Gap(2)
+        .Width(178);
+}
+
+Ui Stepper(const char* name, Handle<LabelWidget>& value, Action onLeft, Action onRight) {
+    return Row({IconButton(Icon::ArrowLeft, Theme::Secondary).Named(std::string(name) + "left").OnTap(onLeft),
+                Pill({Label(Theme::Heading).Bind(value)}).Width(240),
+                IconButton(Icon::ArrowRight, Theme::Secondary).Named(std::string(name) + "right").OnTap(onRight)})
+        .Gap(10);
+}
+
+}  // namespace
+
+// Basic info
+
+void GuildBasicInfoPopup::ArrangePopup() {
+    const auto& args = Args<GuildInfoBasicPopupArgs>();
+    const GuildDTO& guild = args.GuildInfo.guild;
+    const std::string me = Player().GetUserId();
+    const bool canEdit =
+        me == guild.leaderMemberId || (!guild.coLeaderMemberId.empty() && me == guild.coLeaderMemberId);
+    Handle<GuildInfoItem> header;
+    const UiList content = {
+        View<GuildInfoItem>().FillWidth().Bind(header),
+        Row({Fact(Icon::Star, "Score", std::to_string(guild.totalGuildScore)),
+             Fact(Icon::Heart, "Weekly help", std::to_string(guild.totalWeeklyHelp)),
+             Fact(Icon::Lock, "Level", std::to_string(guild.minLevelRequirement)),
+             Fact(Icon::Shield, "Type", guild.status == 1 ? "Open" : "Closed")})
+            .Gap(8),
+        Row({canEdit ? Button("Edit", Theme::Secondary)
+                           .WithIcon(Icon::Pencil)
+                           .Named("editteam")
+                           .Width(300)
+                           .OnTap(this, &GuildBasicInfoPopup::OnUpdateGuildButtonClicked)
+                     : Ui(),
+             Button("Leave", Theme::Danger)
+                 .WithIcon(Icon::Exit)
+                 .Named("leave")
+                 .Width(300)
+                 .OnTap(this, &GuildBasicInfoPopup::OnLeaveGuildButtonClicked)})
+            .Gap(24),
+    };
+    Add(Dialog("My Team", content).Gap(24).OnClose(this, &GuildBasicInfoPopup::OnCloseButtonClicked));
+    header->Init(args.GuildInfo.guildId, guild.guildName, guild.guildDescription, guild.countryCode, guild.badgeId,
+                 static_cast<int>(guild.members.size()));
+}
+
+void GuildBasicInfoPopup::OnUpdateGuildButtonClicked() {
+    PlayClickButtonAudio();
+    const auto& args = Args<GuildInfoBasicPopupArgs>();
+    GuildUpdatePopupArgs update;
+    update.GuildInfo = args.GuildInfo;
+    update.OnUpdateGuild = args.OnUpdateGuild;
+    ClosePopup(false, {this, [update] { Popups().ShowGuildUpdatePopup(update); }});
+}
+
+void GuildBasicInfoPopup::OnLeaveGuildButtonClicked() {
+    PlayClickButtonAudio();
+    const auto& args = Args<GuildInfoBasicPopupArgs>();
+    GuildLeaveTeamAlertPopupArgs leave;
+    leave.GuildInfo = args.GuildInfo;
+    leave.OnNotLeaveGuild = args.OnNotLeaveGuild;
+    leave.OnLeaveGuild = args.OnLeaveGuild;
+    ClosePopup(false, {this, [leave] { Popups().ShowGuildLeaveTeamWarningPopup(leave); }});
+}
+
+// Update
+
+void GuildUpdatePopup::ArrangePopup() {
+    const GuildInfoDTO& info = Args<GuildUpdatePopupArgs>().GuildInfo;
+    _guildUpdateStatus = info.guild.status == 1;
+    _guildUpdateMinLevelRequirement = info.guild.minLevelRequirement;
+    const UiList content = {
+        Row({Picture(Controllers().GuildBadgeController->GetAppropriateBadge(info.guild.badgeId)).Size(170),
+             Label(info.guild.guildName, Theme::Strong).Plain().Lines(2).AlignLeft().Grow()})
+            .Gap(20)
+            .FillWidth(),
+        TextField("Description")
+            .MaxLength(60)
+            .Named("teamdescription")
+            .OnChanged(this, &GuildUpdatePopup::OnUpdateGuildDescriptionInputFieldValueChanged)
+            .FillWidth()
+            .Bind(_updateGuildDescriptionInputField),
+        Row({Label("Team type", Theme::Strong).AlignLeft().Grow(),
+             Stepper("status", _updateGuildStatusText, {this, &GuildUpdatePopup::OnUpdateGuildStatusArrowButtonClicked},
+                     {this, &GuildUpdatePopup::OnUpdateGuildStatusArrowButtonClicked})})
+            .FillWidth(),
+        Row({Label("Required level", Theme::Strong).AlignLeft().Grow(),
+             Stepper("level", _updateGuildMinLevelRequirementText,
+                     {this, [this] { OnUpdateGuildMinLevelRequirementArrowButtonClicked(-1); }},
+                     {this, [this] { OnUpdateGuildMinLevelRequirementArrowButtonClicked(1); }})})
+            .FillWidth(),
+        Button("Save")
+            .Named("save")
+            .OnTap(this, &GuildUpdatePopup::OnUpdateGuildButtonClicked)
+            .Bind(_updateGuildButton),
+    };
+    Add(Dialog("Edit Team", content).Gap(24).OnClose(this, &GuildUpdatePopup::OnCloseButtonClicked));
+    _updateGuildDescriptionInputField->SetText(info.guild.guildDescription);
+    _updateGuildMinLevelRequirementText->SetText(_guildUpdateMinLevelRequirement);
+    _updateGuildStatusText->SetText(_guildUpdateStatus ? "Open" : "Closed");
+}
+
+void GuildUpdatePopup::OnUpdateGuildStatusArrowButtonClicked() {
+    PlayClickButtonAudio();
+    _guildUpdateStatus = !_guildUpdateStatus;
+    _updateGuildStatusText->SetText(_guildUpdateStatus ? "Open" : "Closed");
+}
+
+void GuildUpdatePopup::OnUpdateGuildMinLevelRequirementArrowButtonClicked(int changeValue) {
+    PlayClickButtonAudio();
+    if (GuildTexts::StepMinLevel(_guildUpdateMinLevelRequirement, changeValue))
+        _updateGuildMinLevelRequirementText->SetText(_guildUpdateMinLevelRequirement);
+}
+
+void GuildUpdatePopup::OnUpdateGuildDescriptionInputFieldValueChanged(const std::string& text) {
+    if (text.empty() || GuildTexts::IsAllowed(text)) return;
+    GuildTexts::Toast(GuildTexts::NotSupported);
+    _updateGuildDescriptionInputField->SetText(GuildTexts::Filtered(text));
+}
+
+void GuildUpdatePopup::SetBusy(bool busy) {
+    _updateGuildButton->SetLoading(busy);
+    SetInteractable(!busy);
+}
+
+void GuildUpdatePopup::OnUpdateGuildButtonClicked() {
+    PlayClickButtonAudio();
+    SetBusy(true);
+    const GuildInfoDTO& info = Args<GuildUpdatePopupArgs>().GuildInfo;
+    const std::string description = _updateGuildDescriptionInputField->Text();
+    const int minLevel = _guildUpdateMinLevelRequirement, status = _guildUpdateStatus ? 1 : 0;
+    Controllers().GuildController->UpdateGuild(info.guildId, info.guild.guildName, description, minLevel, status,
+                                               {this, [this, description, minLevel, status](ReturnCodes code) {
+                                                    if (IsClosed()) return;
+                                                    SetBusy(false);
+                                                    if (code != ReturnCodes::OK)
+                                                        return;  // the edits stay, to try again
+                                                    auto& args = Args<GuildUpdatePopupArgs>();
+                                                    args.GuildInfo.guild.guildDescription = description;
+                                                    args.GuildInfo.guild.minLevelRequirement = minLevel;
+                                                    args.GuildInfo.guild.status = status;
+                                                    args.OnUpdateGuild(args.GuildInfo);
+                                                    ClosePopup();
+                                                }});
+}
+
+// Rename
+
+void GuildRenamePopup::ArrangePopup() {
+    const GuildInfoDTO& info = Args<GuildInfoBasicPopupArgs>().GuildInfo;
+    const UiList content = {
+        Picture(Controllers().GuildBadgeController->GetAppropriateBadge(info.guild.badgeId)).Size(200).Bob(),
+        Label("Your team's name is not allowed.\nPlease choose a new one!"),
+        TextField("Team name")
+            .MaxLength(20)
+            .Named("teamname")
+            .OnChanged(this, &GuildRenamePopup::OnGuildNameInputFieldValueChanged)
+            .FillWidth()
+            .Bind(_teamNameInputField),
+        Label(GuildTexts::InvalidName, Theme::Body).Colored(Theme::Bad).Hidden().Bind(_invalidNameText),
+        Button("Done").Named("done").OnTap(this, &GuildRenamePopup::OnDoneClicked).Bind(_doneButton),
+    };
+    Add(Dialog("Rename Team", content).Gap(22).OnClose(this, &GuildRenamePopup::OnCloseButtonClicked));
+}
+
+void GuildRenamePopup::OnGuildNameInputFieldValueChanged(const std::string& text) {
+    if (!text.empty() && !GuildTexts::IsAllowed(text)) _teamNameInputField->SetText(GuildTexts::Filtered(text));
+}
+
+void GuildRenamePopup::OnDoneClicked() {
+    const std::string name = _teamNameInputField->Text();
+    if (const char* fault = GuildTexts::NameFault(name)) return GuildTexts::Toast(fault);
+    _invalidNameText->SetVisible(false);
+    _doneButton->SetLoading(true);
+    SetInteractable(false);
+    // Only the name changes: an empty description and -1 for the level and the status.
+    Controllers().GuildController->UpdateGuild(Args<GuildInfoBasicPopupArgs>().GuildInfo.guildId, name, "", -1, -1,
+                                               {this, [this](ReturnCodes code) {
+                                                    if (IsClosed()) return;
+                                                    _doneButton->SetLoading(false);
+                                                    SetInteractable(true);
+                                                    if (code != ReturnCodes::OK)
+                                                        return _invalidNameText->SetVisible(true);
+                                                    Prefs::SetInt("invalid_guildname_checked", 0);
+                                                    ClosePopup();
+                                                }});
+    PlayClickButtonAudio();
+}
+
+// Badges
+
+void GuildBadgeSelectPopup::ArrangePopup() {
+    GuildBadgeController& badges = *Controllers().GuildBadgeController;
+    UiList cells;
+    for (int badgeId = 1; badgeId <= badges.GetTotalBadgeCount(); ++badgeId) {
+        cells.push_back(Tappable(Picture(badges.GetAppropriateBadge(badgeId)).Size(150))
+                            .Named(fmt::format("badge{}", badgeId))
+                            .OnTap(this, [this, badgeId] { OnBadgeSelected(badgeId); }));
+    }
+    Add(Dialog("Choose a Badge", {Scroll({Grid(4, cells).Gap(18)}).Height(1150).FillWidth()})
+            .OnClose(this, &GuildBadgeSelectPopup::OnCloseButtonClicked));
+}
+
+void GuildBadgeSelectPopup::OnBadgeSelected(int badgeId) {
+    PlayClickButtonAudio();
+    Args<GuildBadgeSelectPopupArgs>().OnSelectBadge(badgeId);
+    ClosePopup();
+}
+
+}  // namespace tandix

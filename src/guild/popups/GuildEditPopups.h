@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/popup/Popup.h"
+
+namespace tandix {
+
+class ButtonWidget;
+class GuildInfoItem;
+class LabelWidget;
+class TextFieldWidget;
+
+/// The player's own team in brief, with the way to edit it (leader and co-leader) and to leave it.
+class GuildBasicInfoPopup : public Popup {
+    void ArrangePopup() override;
+    void OnHandleBackButton() override { OnCloseButtonClicked(); }
+    void OnUpdateGuildButtonClicked();
+    void OnLeaveGuildButtonClicked();
+};
+
+/// The settings of the player's own team: description, required level, open or closed.
+class GuildUpdatePopup : public Popup {
+    void ArrangePopup() override;
+    void OnHandleBackButton() override { OnCloseButtonClicked(); }
+    void OnUpdateGuildStatusArrowButtonClicked();
+    void OnUpdateGuildMinLevelRequirementArrowButtonClicked(int changeValue);
+    void OnUpdateGuildDescriptionInputFieldValueChanged(const std::string& text);
+    void OnUpdateGuildButtonClicked();
+    void SetBusy(bool busy);
+
+    bool _guildUpdateStatus = true;
+    int _guildUpdateMinLevelRequirement = 0;
+    Handle<TextFieldWidget> _updateGuildDescriptionInputField;
+    Handle<LabelWidget> _updateGuildStatusText, _updateGuildMinLevelRequirementText;
+    Handle<ButtonWidget> _updateGuildButton;
+};
+
+/// A new name for a team whose name the backend found unacceptable.
+class GuildRenamePopup : public Popup {
+    void ArrangePopup() override;
+    void OnHandleBackButton() override { OnCloseButtonClicked(); }
+    void OnGuildNameInputFieldValueChanged(const std::string& text);
+    void OnDoneClicked();
+
+    Handle<TextFieldWidget> _teamNameInputField;
+    Handle<LabelWidget> _invalidNameText;
+    Handle<ButtonWidget> _doneButton;
+};
+
+/// The 80 badges in a grid; a tap picks one.
+class GuildBadgeSelectPopup : public Popup {
+    void ArrangePopup() override;
+    void OnHandleBackButton() override { OnCloseButtonClicked(); }
+    void OnBadgeSelected(int badgeId);
+};
+
+}  // namespace tandix

@@ -1,0 +1,22 @@
+#include "guild/popups/GuildPopupTemplates.h"
+
+#include "guild/popups/GuildAdvancedInfoPopup.h"
+#include "guild/popups/GuildEditPopups.h"
+#include "guild/popups/GuildWarningPopups.h"
+#include "ui/popup/entry_points/Request.h"
+
+namespace tandix {
+
+void RegisterGuildPopups() {
+    PopupController& popups = Popups();
+    popups.SetFeatureTemplate("GuildAdvancedInfoPopup", MakePopupTemplate<GuildAdvancedInfoPopup>());
+    popups.SetFeatureTemplate("GuildChangeTeamWarningPopup", MakePopupTemplate<GuildChangeTeamWarningPopup>());
+    popups.SetFeatureTemplate("GuildLeaveTeamWarningPopup", MakePopupTemplate<GuildLeaveTeamWarningPopup>());
+    popups.SetFeatureTemplate("GuildQuestionPopup", MakePopupTemplate<GuildQuestionPopup>());
+    popups.SetFeatureTemplate("GuildBasicInfoPopup", MakePopupTemplate<GuildBasicInfoPopup>());
+    popups.SetFeatureTemplate("GuildUpdatePopup", MakePopupTemplate<GuildUpdatePopup>());
+    popups.SetFeatureTemplate("GuildRenamePopup", MakePopupTemplate<GuildRenamePopup>());
+    popups.SetFeatureTemplate("GuildBadgeSelectPopup", MakePopupTemplate<GuildBadgeSelectPopup>());
+}
+
+}  // namespace tandix

@@ -1,0 +1,77 @@
+#include "guild/views/RankedRow.h"
+
+#include "core/Shorthands.h"
+#include "platform/ui/Ui.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+namespace {
+
+constexpr const char* Medals[RankedRow::MedalCount] = {Icon::Medal, Icon::MedalSilver, Icon::MedalBronze};
+
+// Titles under the values: dark gold on the player's own row, grey on the others.
+constexpr Color SelfTitle = Color::Hex(0xA17703);
+constexpr Color ForeignTitle = Color::Hex(0x999999);
+constexpr Color GoldenName = Color::Hex(0xFFFF00);
+
+Ui RankMark(int rank, bool isMe) {
+    if (rank >= 1 && rank <= RankedRow::MedalCount) return Picture(Medals[rank - 1]).Size(104);
+    const TextStyle style = Theme::Heading.Sized(50);
+    return Label(std::to_string(rank), style).Colored(isMe ? Theme::White : Color::Hex(0xB4B4B4)).Width(104);
+}
+
+Ui RoleMark(RankedRowData::Role role, bool isMe) {
+    if (role == RankedRowData::Role::None) return Ui();
+    const bool leader = role == RankedRowData::Role::Leader;
+    return Row({Picture(leader ? Icon::Crown : Icon::Shield).Size(40),
+                Label(leader ? "Leader" : "Co-leader", Theme::Small.Sized(30))
+                    .Colored(isMe ? SelfTitle : ForeignTitle)})
+        .Gap(6);
+}
+
+}  // namespace
+
+const Color RankedRow::SelfBackground = Color::Hex(0xFFBA00);
+const Color RankedRow::ForeignBackground = Color::Hex(0x3A3A3A);
+
+bool IsPassRunning(int battlePassEndTimestamp) {
+    return ServerNow() < battlePassEndTimestamp;
+}
+
+void RankedRow::BuildLayout() {
+    const RankedRowData& d = _data;
+    LabelUi name = Label(d.name, Theme::Heading.Sized(46)).Plain().SingleLine().AlignLeft();
+    if (d.isGolden) name = name.Colored(GoldenName);
+    const UiList nameColumn = {
+        Row({name, d.isPro ? Picture(Icon::ProPass).Size(54) : Ui()}).Gap(8),
+        RoleMark(d.role, d.isMe),
+    };
+    UiList stats;
+    for (const RankedRowData::Stat& stat : d.stats) {
+        const UiList value = {stat.icon.IsEmpty() ? Ui() : Picture(stat.icon).Size(54),
+                              Label(stat.value, Theme::Heading.Sized(44)).SingleLine()};
+        stats.push_back(
+            Column({Row(value).Gap(6),
+                    stat.title.empty()
+                        ? Ui()
+                        : Label(stat.title, Theme::Small.Sized(28)).Colored(d.isMe ? SelfTitle : ForeignTitle)})
+                .Gap(0)
+                .Width(170));
+    }
+    const UiList prize = {Picture(Icon::Coin).Size(54), Label(std::to_string(d.prizeGold), Theme::Heading.Sized(44))};
+    const UiList line = {
+        RankMark(d.rank, d.isMe),
+        d.badge.IsEmpty() ? Ui() : Picture(d.badge).Size(104),
+        Column(nameColumn).Gap(0).AlignItems(Align::Start).Grow(),
+        Row(stats).Gap(8),
+        d.prizeGold > 0 ? Pill(prize).Gap(6) : Ui(),
+    };
+    const Color background = d.isMe ? SelfBackground : ForeignBackground;
+    Add(Panel(PanelStyle::Flat(background, 30), {Row(line).Gap(18)})
+            .Horizontal()
+            .FillWidth()
+            .Padding({20, 14})
+            .MinSize(0, 128));
+}
+
+}  // namespace tandix

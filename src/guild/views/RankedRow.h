@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Widget.h"
+
+namespace tandix {
+
+class LabelWidget;
+
+/// One line of a ranked list: team members, team standings, leaderboards. The first places show a medal, the
+/// player's own line is gold and the others dark; a member whose pass runs has a golden name.
+struct RankedRowData {
+    enum class Role { None, Leader, CoLeader };
+    struct Stat {
+        Image icon;
+        std::string value;
+        std::string title;  // a word under the value, or empty
+    };
+
+    int rank = 0;  // from 1
+    std::string name;
+    bool isMe = false;
+    bool isGolden = false;  // the member's battle pass runs
+    bool isPro = false;
+    Role role = Role::None;
+    Image badge;  // a team's badge, for rows of teams
+    std::vector<Stat> stats;
+    int prizeGold = 0;  // shown when above 0
+};
+
+class RankedRow : public Widget {
+public:
+    static constexpr int MedalCount = 3;
+    /// 255, 186, 0 and 58, 58, 58.
+    static const Color SelfBackground, ForeignBackground;
+
+    explicit RankedRow(RankedRowData data) : _data(std::move(data)) {}
+
+    const RankedRowData& Data() const { return _data; }
+
+private:
+    void BuildLayout() override;
+
+    RankedRowData _data;
+};
+
+/// The server's clock is before the end of the member's pass (strictly).
+bool IsPassRunning(int battlePassEndTimestamp);
+
+}  // namespace tandix

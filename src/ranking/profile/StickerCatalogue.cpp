@@ -1,0 +1,31 @@
+#include "ranking/profile/StickerCatalogue.h"
+
+#include <array>
+
+namespace tandix {
+
+std::span<const StickerEntry> ProfileStickersConfig() {
+    static const std::array<StickerEntry, 18> Catalogue = {{
+        {"sticker_star", "⭐", "Shining Star", "For players who aim high."},
+        {"sticker_heart", "❤️", "Big Heart", "Sends lives to every teammate."},
+        {"sticker_crown", "👑", "Crown", "Rules every leaderboard."},
+        {"sticker_rocket", "🚀", "Rocket", "Clears levels at full speed."},
+        {"sticker_panda", "🐼", "Panda", "Calm, patient and unbeatable."},
+        {"sticker_fox", "🦊", "Fox", "Always finds the last pair."},
+        {"sticker_rainbow", "🌈", "Rainbow", "Every colour, every match."},
+        {"sticker_clover", "🍀", "Lucky Clover", "Lucky with every draw."},
+        {"sticker_cat", "🐱", "Kitty", "Curious about every item."},
+        {"sticker_ghost", "👻", "Ghost", "Matches before anyone sees."},
+        {"sticker_donut", "🍩", "Donut", "Sweet combos, one after another."},
+        {"sticker_trophy", "🏆", "Trophy", "A champion of tournaments."},
+        {"holiday_tree", "🎄", "Holiday Tree", "Won in the Holiday event.", true},
+        {"holiday_snowman", "⛄", "Snowman", "Won in the Holiday event.", true},
+        {"holiday_gift", "🎁", "Holiday Gift", "Won in the Holiday event.", true},
+        {"color_palette", "🎨", "Palette", "Won in the Color event.", true},
+        {"color_balloon", "🎈", "Balloon", "Won in the Color event.", true},
+        {"color_butterfly", "🦋", "Butterfly", "Won in the Color event.", true},
+    }};
+    return Catalogue;
+}
+
+}  // namespace tandix

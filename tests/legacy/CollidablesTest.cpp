@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "legacy/collidables/Collidables.h"
+#include "legacy/collidables/Guns.h"
+#include "legacy/common/KitPool.h"
+#include "platform/physics2d/Body2D.h"
+#include "support/EngineTest.h"
+
+namespace tandix {
+namespace {
+
+class CollidablesTest : public EngineTest {
+protected:
+    Node& Point(const std::string& name, Vec3 at) {
+        Node& node = Scenes::Root().AddChild(name);
+        node.SetPosition(at);
+        return node;
+    }
+
+    Node& Blocker(Vec3 at) {
+        Node& node = Point("Blocker", at);
+        node.SetLayer(16);
+        node.Add<Body2D>(BodyKind2D::Static).AddShape({.size = {0.5f, 4}});
+        return node;
+    }
+};
+
+TEST_F(CollidablesTest, ACircleMoverAQuarterInStartsRightOfTheCentreAndGoesDown) {
+    Node& centre = Point("Centre", {1, 1, 0});
+    Node& node = Point("Saw", Vec3(0));
+    node.Add<Body2D>(BodyKind2D::Kinematic).AddShape({.kind = Shape2D::Kind::Circle, .size = Vec2(0.5f)});
+    auto& saw = node.Add<SawObstacleController>(true);
+    saw.circle = {.MoveCenterTransform = &centre, .MoveRadius = 2, .MoveTotalTime = 4, .MoveStartTime = 1};
+    saw.InitializeVariables();
+    EXPECT_NEAR(node.Position().x, 3, 1e-4f);
+    EXPECT_NEAR(node.Position().y, 1, 1e-4f);
+    StepFrames(6);
+    EXPECT_LT(node.Position().y, 1);
+}
+
+TEST_F(CollidablesTest, AStraightMoverStartingAtTheEndHeadsBackAndItsRailFitsTheSegment) {
+    const Rail rail = Rail::Between({0, 0}, {0, 4});
+    EXPECT_FLOAT_EQ(rail.length, 4);
+    EXPECT_FLOAT_EQ(rail.degrees, 90);
+    EXPECT_FLOAT_EQ(StraightPath::Triangle(1), 1);
+    EXPECT_FLOAT_EQ(StraightPath::Triangle(1.25f), 0.75f);
+    EXPECT_FLOAT_EQ(StraightPath::Triangle(2), 0);
+}
+
+TEST_F(CollidablesTest, ALaserStopsAtABlockerAndShowsAnEffectTwiceASecond) {
+    Node& start = Point("LaserStart", {0, 0, 0});
+    Node& node = Point("Laser", Vec3(0));
+    auto& laser = node.Add<LaserObstacleStraightMoveController>();
+    laser.LaserStartTransform = &start;
+    laser.straight.MoveTotalTime = 0;
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(laser.BeamLength(), laser.LaserMaxDistance);
+    EXPECT_EQ(laser.HitEffectsShown(), 0);
+
+    Blocker({4, 0, 0});
+    StepSeconds(1.02f);
+    EXPECT_NEAR(laser.BeamLength(), 3.75f, 1e-3f);
+    EXPECT_EQ(laser.HitEffectsShown(), 3);  // at 0, 0.5 and 1 s
+}
+
+class GunTest : public CollidablesTest {
+protected:
+    GunObstacleController& Gun(float interval) {
+        static const KitTemplate shot{"TestShot", [](Node& parent) -> Node& {
+                                          Node& node = parent.AddChild("Shot");
+                                          node.Add<GunProjectileController>().MoveSpeed = 10;
+                                          return node;
+                                      }};
+        auto& gun = Point("Gun", Vec3(0)).Add<GunObstacleController>(false);
+        gun.GunProjectilePrefab = &shot;
+        gun.GunProjectileFireIntervalTime = interval;
+        gun.straight.MoveTotalTime = 0;  // it stands, and still fires
+        gun.InitializeVariables();
+        return gun;
+    }
+};
+
+TEST_F(GunTest, AShotThatMeetsNothingFliesFiveSecondsAndGoesBackWithoutAnEffect) {
+    GunObstacleController& gun = Gun(10);
+    StepFrames(1);
+    ASSERT_EQ(gun.Projectiles().size(), 1u);
+    GunProjectileController* shot = gun.Projectiles().front().Get();
+    StepSeconds(4.9f);
+    EXPECT_TRUE(shot->IsFlying());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(shot->IsFlying());
+    EXPECT_EQ(shot->HitEffectsShown(), 0);
+}
+
+TEST_F(GunTest, AGunFiresOnItsFirstFrameThenEverySecondAndEachShotStopsAtTheBlocker) {
+    Blocker({3, 0, 0});
+    GunObstacleController& gun = Gun(1);
+    StepFrames(1);
+    EXPECT_EQ(gun.Projectiles().size(), 1u);
+    StepSeconds(2.5f);
+    EXPECT_EQ(gun.Projectiles().size(), 3u);  // the list keeps every shot, also those back in the pool
+    std::set<GunProjectileController*> shots;
+    for (const auto& projectile : gun.Projectiles()) shots.insert(projectile.Get());
+    int effects = 0;
+    for (GunProjectileController* projectile : shots) {
+        EXPECT_FALSE(projectile->IsFlying());
+        effects += projectile->HitEffectsShown();
+    }
+    EXPECT_EQ(effects, 3);
+}
+
+TEST_F(CollidablesTest, OnlyThePlayersTagsTakeADiamondSupport) {
+    Node& node = Point("Support", Vec3(0));
+    node.Add<Body2D>(BodyKind2D::Kinematic).AddShape({.size = Vec2(1), .isTrigger = true});
+    node.Add<DiamondSupportController>(DiamondSupportController::Path::Stable);
+    for (const char* tag : {"Vagabond", "Follower"}) {
+        Node& walker = Point(tag, {0, 3, 0});
+        walker.tag = tag;
+        Body2D& body = walker.Add<Body2D>(BodyKind2D::Dynamic);
+        body.AddShape({.kind = Shape2D::Kind::Circle, .size = Vec2(0.5f)});
+        body.SetGravityScale(0);
+        body.SetVelocity({0, -10});
+        StepSeconds(0.5f);
+        EXPECT_EQ(node.IsActive(), std::string(tag) == "Vagabond") << tag;
+        walker.Destroy();
+        StepFrames(1);
+    }
+}
+
+}  // namespace
+}  // namespace tandix
