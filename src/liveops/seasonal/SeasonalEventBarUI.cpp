@@ -18,6 +18,7 @@ void SeasonalEventBarUI::BuildLayout() {
     SideButton::BuildLayout();
     Add(ProgressBar(0, Theme::Green).Size(120, 22).At(Anchor::Top, 0, -6).NoInput().Bind(_fill));
     SetOnTap({this, &SeasonalEventBarUI::OnButtonClicked});
+    Init();
 }
 
 void SeasonalEventBarUI::OnCreate() {
