@@ -44,6 +44,7 @@ void GameplayUI::BuildLayout() {
         View<class ComboBarUI>(_scene).Hidden().Bind(ComboBarUI),
         Column(goals).Gap(0).At(Anchor::Top, 0, -4).Hidden().Bind(_scavengerPanel),
         BuildEventScore().At(Anchor::Right, -8),
+        View<EventGamePlayItemCollectUI>().At(Anchor::Right, -8).NoInput(),
         View<class GameplayStarBarUI>(_scene).At(Anchor::Left, 8).Bind(GameplayStarBarUI),
     };
     const UiList top = {BuildTopBar(), Stack(counters).FillWidth().Height(108)};
@@ -55,7 +56,6 @@ void GameplayUI::BuildLayout() {
             .At(Anchor::Bottom)
             .Bind(_bottomPanel),
         Column(top).Gap(8).FillWidth().Padding({SideMargin, 6, SideMargin, 0}).At(Anchor::Top).Bind(_topPanel),
-        View<EventGamePlayItemCollectUI>().At(Anchor::TopRight, -SideMargin, -290).NoInput(),
     };
     Stack(panels).Fill().Bind(_safeArea);
 }

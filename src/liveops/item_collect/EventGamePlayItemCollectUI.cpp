@@ -12,8 +12,9 @@ namespace tandix {
 void EventGamePlayItemCollectUI::BuildLayout() {
     Add(CounterCapsule(Picture().Bind(_icon), Label(Theme::Heading.Sized(50)).SingleLine().Bind(_count))
             .Size(220, 100)
-            .Named("event-items"));
-    SetVisible(false);
+            .Named("event-items")
+            .Hidden()
+            .Bind(_capsule));
 }
 
 void EventGamePlayItemCollectUI::OnStart() {
@@ -32,13 +33,13 @@ void EventGamePlayItemCollectUI::ShowAppropriateUI(int itemsCollected, PairMatch
     CyclicEventControllerBase* event = Controllers().EventCycleController->GetCurrentEventController();
     if (!event || !event->IsEventActive()) {
         Controllers().EventSystemController->UnsubscribeFromEvent(_token);
-        return SetVisible(false);
+        return _capsule->SetVisible(false);
     }
-    SetVisible(itemsCollected > 0);
+    _capsule->SetVisible(itemsCollected > 0);
     if (itemsCollected <= 0) return;
     _count->SetText(itemsCollected);
     _icon->SetImage(Controllers().PairController->GetPairMatchItemIconByType(itemType));
-    TweenScale(1.15f, 0.1f).OnComplete(this, [this] { TweenScale(1, 0.15f); });
+    _capsule->TweenScale(1.15f, 0.1f).OnComplete(this, [this] { _capsule->TweenScale(1, 0.15f); });
 }
 
 }  // namespace tandix

@@ -13,6 +13,7 @@ private:
     void OnDestroy() override;
     void ShowAppropriateUI(int itemsCollected, PairMatchItemTypes itemType);
 
+    Handle<Widget> _capsule;
     Handle<class PictureWidget> _icon;
     Handle<class LabelWidget> _count;
     Guid _token;

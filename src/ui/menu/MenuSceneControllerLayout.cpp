@@ -16,6 +16,7 @@
 #include "economy/piggy_bank/PiggyBankBarUI.h"
 #include "economy/piggy_bank/PiggyBankController.h"
 #include "events/battle_pass/BattlePassController.h"
+#include "events/pinata/PinataPartyScreens.h"
 #include "events/treasure_quest/TreasureQuestMainMenuButton.h"
 #include "guild/GuildController.h"
 #include "liveops/item_collect/ItemCollectEventUI.h"
@@ -92,6 +93,7 @@ void MenuSceneController::BuildSideBars() {
     Widget& right = *_mainPage->RightContainer;
     right.Add(View<SeasonalEventBarUI>().Named("seasonal-event"));
     right.Add(View<TreasureQuestMainMenuButton>().Hidden().Bind(_treasureQuestButton));
+    right.Add(View<PinataMainMenuButton>().Hidden().Bind(_pinataButton));
     right.Add(View<ItemCollectEventUI>().Named("collect-event").Bind(_collectEventButton));
     right.Add(View<StreakEventUI>().Named("streak-event").Bind(_streakEventButton));
     right.Add(EventSlot().Bind(_guildStarChestBar));
