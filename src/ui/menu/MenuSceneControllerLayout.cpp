@@ -20,6 +20,7 @@
 #include "events/treasure_quest/TreasureQuestMainMenuButton.h"
 #include "guild/GuildController.h"
 #include "liveops/item_collect/ItemCollectEventUI.h"
+#include "liveops/saga_map/SagaMapEventPopups.h"
 #include "liveops/seasonal/SeasonalEventBarUI.h"
 #include "liveops/streak/StreakEventPopups.h"
 #include "platform/ui/Ui.h"
@@ -96,6 +97,7 @@ void MenuSceneController::BuildSideBars() {
     right.Add(View<PinataMainMenuButton>().Hidden().Bind(_pinataButton));
     right.Add(View<ItemCollectEventUI>().Named("collect-event").Bind(_collectEventButton));
     right.Add(View<StreakEventUI>().Named("streak-event").Bind(_streakEventButton));
+    right.Add(View<SagaMapEventUI>().Named("saga-event").Bind(_sagaEventButton));
     right.Add(EventSlot().Bind(_guildStarChestBar));
     right.Add(EventSlot().Bind(_guildTournamentBar));
     right.Add(View<PiggyBankBarUI>().Hidden().Bind(_piggyBankBarUI));
@@ -132,6 +134,7 @@ void MenuSceneController::ArrangeRightSideBars() {
     _piggyBankBarUI->SetPiggyBankStatus(Controllers().PiggyBankController->IsPiggyBankAvailable());
     _collectEventButton->Init();
     _streakEventButton->Init();
+    _sagaEventButton->Init();
 }
 
 void MenuSceneController::ArrangeButtons() {

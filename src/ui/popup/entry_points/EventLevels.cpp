@@ -1,17 +1,17 @@
-// The results of event levels: the rotating event's goes straight on to the menu; the seasonal event books its points.
+// The results of event levels: a stage of the saga map, and the seasonal points of a won level.
 
 #include "core/ControllerManager.h"
-#include "core/scenes/SceneLoadingController.h"
+#include "liveops/saga_map/EventLevelEndPopup.h"
 #include "liveops/seasonal/SeasonalEventLevelEndPopup.h"
 #include "liveops/seasonal/SeasonalEventPopupArgs.h"
-#include "ui/popup/PopupController.h"
 #include "ui/popup/entry_points/Request.h"
 
 namespace tandix {
 
-void PopupController::ShowEventLevelEndPopup(bool /*win*/) {
-    LogRequest(__func__, __func__);
-    Controllers().SceneLoadingController->OpenScene(GameConstants::MenuScene, true);
+void PopupController::ShowEventLevelEndPopup(bool win) {
+    EventLevelEndPopupArgs args;
+    args.IsWin = win;
+    Request<EventLevelEndPopup>(__func__, std::move(args));
 }
 
 void PopupController::ShowSeasonalEventLevelEndPopup(SeasonalEventPopupArgs args) {
