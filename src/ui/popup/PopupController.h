@@ -98,7 +98,7 @@ public:
     void ShowSeasonalEventLevelEndPopup(struct SeasonalEventPopupArgs args);
     void ShowSeasonalEventMainPopup(struct SeasonalEventMainPopupArgs args);
     void ShowSeasonalEventIAPOfferPopup(PopupArgs args = {});
-    void ShowSeasonalEventRewardPopup(PopupArgs args = {});
+    void ShowSeasonalEventRewardPopup(struct SeasonalEventRewardPopupArgs args);
     void ShowSeasonalEventStarterPopup(PopupArgs args = {});
     void ShowColorSeasonalEventStarterPopup(PopupArgs args = {});
     void ShowSeasonalEventMultiplierTimeoutWarningPopup(struct BoosterMultiplierTimeoutPopupArgs args);
