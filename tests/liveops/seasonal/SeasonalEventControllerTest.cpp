@@ -253,3 +253,28 @@ TEST_F(SeasonalEventTest, ARunOfOneTierPassesItAndPilesTheRestUpWhileLevelsGoOn)
 
 }  // namespace
 }  // namespace tandix
+
+namespace tandix {
+namespace {
+
+// A won level books its points on the seasonal popup, passes tiers and presents their rewards one by one.
+TEST_F(SeasonalEventTest, AWonLevelBooksItsPointsAndPresentsEachReachedTier) {
+    run.Set("eventConfigID", "color_splash");
+    run.Set("requirementMult", 0.01);  // every tier needs 10 points
+    run.Set("endLevelRVOfferScoreThreshold", 100000);
+    run.Set("endLevelIAPOfferScoreThreshold", 100000);
+    Start();
+    Do("play\nmatch all\nuntil button #claim\nwait 0.5\ntap #claim\nuntil popup SeasonalEventLevelEndPopup\nwait 3");
+    const int points = Progress().leaderboardScore;
+    ASSERT_GT(points, 0);
+    EXPECT_EQ(Progress().currentRewardIndex, std::min(points / 10, Event().GetGrandPrizeTier()));
+    const int gold = Player().GetGold();
+    Do("until button #claim\ntap #claim\nwait 1");
+    EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, std::vector<int>{0});
+    EXPECT_EQ(Player().GetGold(), gold + 50);  // the first tier of the Color content
+    Do("home");
+    EXPECT_EQ(State("/scene").AsText(), "MenuScene");
+}
+
+}  // namespace
+}  // namespace tandix
