@@ -19,8 +19,10 @@
 #include "events/pinata/PinataPartyScreens.h"
 #include "events/treasure_quest/TreasureQuestMainMenuButton.h"
 #include "guild/GuildController.h"
+#include "guild/bars/GuildEventBars.h"
 #include "liveops/item_collect/ItemCollectEventUI.h"
 #include "liveops/saga_map/SagaMapEventPopups.h"
+#include "liveops/seasonal/SeasonalEventBarUI.h"
 #include "liveops/streak/StreakEventPopups.h"
 #include "platform/ui/Ui.h"
 #include "player/network/wire/GuildEventRecords.h"
@@ -91,13 +93,14 @@ void MenuSceneController::BuildSideBars() {
     left.Add(View<IncrementalOfferBarUI>().Hidden().Bind(_incrementalOfferBarUI));
 
     Widget& right = *_mainPage->RightContainer;
+    right.Add(View<SeasonalEventBarUI>().Named("seasonal-event"));
     right.Add(View<TreasureQuestMainMenuButton>().Hidden().Bind(_treasureQuestButton));
     right.Add(View<PinataMainMenuButton>().Hidden().Bind(_pinataButton));
     right.Add(View<ItemCollectEventUI>().Named("collect-event").Bind(_collectEventButton));
     right.Add(View<StreakEventUI>().Named("streak-event").Bind(_streakEventButton));
     right.Add(View<SagaMapEventUI>().Named("saga-event").Bind(_sagaEventButton));
-    right.Add(EventSlot().Bind(_guildStarChestBar));
-    right.Add(EventSlot().Bind(_guildTournamentBar));
+    right.Add(Stack({View<GuildStarChestBarUI>().Named("team-chest")}).Hidden().Bind(_guildStarChestBar));
+    right.Add(Stack({View<GuildTournamentBarUI>().Named("team-tournament")}).Hidden().Bind(_guildTournamentBar));
     right.Add(View<PiggyBankBarUI>().Hidden().Bind(_piggyBankBarUI));
     right.Add(View<AdBlockButton>().Hidden().Bind(_adBlockHolder));
     right.Add(View<NoAdsButton>().Hidden().Bind(_removeAdsButton));
