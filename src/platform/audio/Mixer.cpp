@@ -1,5 +1,9 @@
 #include "platform/audio/Mixer.h"
 
+#include <filesystem>
+
+#include "platform/render/ResourceLedger.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -62,6 +66,7 @@ Mixer::Mixer() : _voices(VoiceCount) {
 }
 
 Mixer::~Mixer() {
+    for (const auto& [path, clip] : _clips) ResourceLedger::Forget(&clip);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -72,6 +77,10 @@ Samples& Mixer::Load(const std::string& path) {
         const auto* first = reinterpret_cast<const std::int16_t*>(decoded->abuf);
         entry->second.assign(first, first + decoded->alen / sizeof(std::int16_t));
         Mix_FreeChunk(decoded);
+        ResourceLedger::Note({.kind = ResourceKind::Sound,
+                              .object = &entry->second,
+                              .bytes = entry->second.size() * sizeof(std::int16_t),
+                              .name = std::filesystem::path(path).filename().string()});
     }
     return entry->second;
 }
