@@ -35,7 +35,7 @@ int CyclicEventTest::Boosters(PowerUpTypes type) {
 }
 
 void CyclicEventTest::WinLevel() {
-    Do("match all\nuntil button #claim\nwait 0.5\ntap #claim\nuntil button #next");
+    Do("match all\nuntil button #claim\nwait 0.5\ntap #claim\nwait 3");
 }
 
 }  // namespace tandix

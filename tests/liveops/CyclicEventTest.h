@@ -21,7 +21,7 @@ protected:
     void GoHome();
     /// Sets the server clock to that many seconds into the cycle.
     void SetClockIntoCycle(int seconds);
-    /// Wins the level it is in, through the stars' claim, up to the level-end popup.
+    /// Wins the level it is in, through the stars' claim; `home` then goes on from whatever follows.
     void WinLevel();
     /// The player's boosters of that type.
     static int Boosters(PowerUpTypes type);

@@ -15,13 +15,25 @@ namespace {
 
 /// The popups, by class, on which the back key does nothing.
 constexpr std::string_view IgnoreTheBackKey[] = {
-    "AdBlockTutorialPopup",  "CheckUsOutOnFacebookPopup",
-    "ChestRewardPopup",      "EventPausePopup",
-    "EyeBreakPopup",         "IDFAPopup",
-    "PiggyBankCollectPopup", "PurchaseValidatingPopup",
-    "QuitGameConfirmPopup",  "SkipItsPopup",
-    "SkipItsTutorialPopup",  "TermsOfServiceUpdatePopup",
-    "TimeoutReportPopup",    "UseAdBlockPopup",
+    "AdBlockTutorialPopup",
+    "CheckUsOutOnFacebookPopup",
+    "ChestRewardPopup",
+    "EventPausePopup",
+    "EyeBreakPopup",
+    "IDFAPopup",
+    "PiggyBankCollectPopup",
+    "PurchaseValidatingPopup",
+    "QuitGameConfirmPopup",
+    "SkipItsPopup",
+    "SkipItsTutorialPopup",
+    "TermsOfServiceUpdatePopup",
+    "TimeoutReportPopup",
+    "UseAdBlockPopup",
+    // The race's screens are left by their buttons only.
+    "TreasureQuestPopup",
+    "TreasureQuestProgressPopup",
+    "TreasureQuestProgressPopupJoining",
+    "TreasureQuestRewardPopup",
 };
 
 /// Screens whose popup heeds the key but stays. It closes every other one.

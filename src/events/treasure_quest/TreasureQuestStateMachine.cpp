@@ -12,14 +12,17 @@
 #include "core/events/EventManager.h"
 #include "core/session/SessionDataController.h"
 #include "core/support/SupportLogController.h"
+#include "events/treasure_quest/TreasureQuestEntryScreens.h"
 #include "events/treasure_quest/TreasureQuestKeys.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
+#include "events/treasure_quest/TreasureQuestProgressPopup.h"
 #include "events/treasure_quest/TreasureQuestState.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/storage/Prefs.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/entry_points/Request.h"
 
 namespace tandix {
 
@@ -37,6 +40,18 @@ bool IsKnownState(int key) {
 
 TreasureQuestStateMachine::TreasureQuestStateMachine() = default;
 TreasureQuestStateMachine::~TreasureQuestStateMachine() = default;
+
+void TreasureQuestStateMachine::OnStart() {
+    PopupController& popups = Popups();
+    popups.SetFeatureTemplate("TreasureQuestPopup", MakePopupTemplate<TreasureQuestPopup>());
+    popups.SetFeatureTemplate("TreasureQuestProgressPopupJoining",
+                              MakePopupTemplate<TreasureQuestProgressPopupJoining>());
+    popups.SetFeatureTemplate("TreasureQuestProgressPopup", MakePopupTemplate<TreasureQuestProgressPopup>());
+    popups.SetFeatureTemplate("TreasureQuestRewardPopup", MakePopupTemplate<TreasureQuestRewardPopup>());
+    popups.SetFeatureView("TreasureQuestInfoView", [](Widget& container, int reward) -> Widget& {
+        return *container.Add(View<TreasureQuestInfoView>(reward).Fill());
+    });
+}
 
 void TreasureQuestStateMachine::Initialize() {
     InitializeVariables();

@@ -70,6 +70,8 @@ public:
     static int CalculateShare(int rewardAmount, int participants);
 
 private:
+    /// Gives the popup manager the race's screens.
+    void OnStart() override;
     void InitializeVariables();
     void ProcessUnlockStatus(bool isGameStart);
     void RegisterEvents();

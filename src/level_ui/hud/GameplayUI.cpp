@@ -17,6 +17,7 @@
 #include "level_ui/hud/GameplayStarBarUI.h"
 #include "level_ui/hud/WinCheer.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
+#include "liveops/item_collect/EventGamePlayItemCollectUI.h"
 #include "liveops/saga_map/MatchRecipeVFX.h"
 #include "liveops/saga_map/ScavengerHuntLevelRecipeItem.h"
 #include "liveops/seasonal/SeasonalEventController.h"
@@ -43,6 +44,7 @@ void GameplayUI::BuildLayout() {
         View<class ComboBarUI>(_scene).Hidden().Bind(ComboBarUI),
         Column(goals).Gap(0).At(Anchor::Top, 0, -4).Hidden().Bind(_scavengerPanel),
         BuildEventScore().At(Anchor::Right, -8),
+        View<EventGamePlayItemCollectUI>().At(Anchor::Right, -8).NoInput(),
         View<class GameplayStarBarUI>(_scene).At(Anchor::Left, 8).Bind(GameplayStarBarUI),
     };
     const UiList top = {BuildTopBar(), Stack(counters).FillWidth().Height(108)};

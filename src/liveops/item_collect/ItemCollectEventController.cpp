@@ -9,6 +9,7 @@
 #include "core/time/TimeController.h"
 #include "economy/rewards/ItemRewards.h"
 #include "economy/rewards/RewardController.h"
+#include "gameplay/catalogue/PairController.h"
 #include "liveops/cyclic/EventCycleController.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
@@ -34,11 +35,17 @@ void ItemCollectEventController::SetEventConfigIndex(int index) {
     if (!configs.empty()) Users().SetItemCollectEventConfigIndex(index % static_cast<int>(configs.size()));
 }
 
+// A road that asks for a kind the catalogue does not have could never be driven: it counts as no road.
 const ItemCollectEventModelConfig* ItemCollectEventController::GetCurrentEventConfig() const {
     const auto& configs = ConfigsInForce();
     if (configs.empty()) return nullptr;
     const int index = std::max(0, Controllers().UserController->GetItemCollectEventConfigIndex());
-    return &configs[index % configs.size()];
+    const ItemCollectEventModelConfig& config = configs[index % configs.size()];
+    const PairController& catalogue = *Controllers().PairController;
+    const bool isDrivable = std::ranges::all_of(config.milestones, [&catalogue](const ItemCollectEventMilestone& m) {
+        return catalogue.GetConfigForType(m.itemRequired) != nullptr;
+    });
+    return isDrivable ? &config : nullptr;
 }
 
 std::string ItemCollectEventController::GetCurrentEventConfigId() const {

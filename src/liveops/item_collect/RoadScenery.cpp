@@ -1,5 +1,6 @@
 #include "liveops/item_collect/RoadScenery.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/runtime/Time.h"
@@ -42,7 +43,16 @@ void RoadScenery::Draw(Painter& painter) {
     // The ground in front of the road, with flowers or sweets dotted over it.
     painter.FillBox({{-half.x, -half.y}, {half.x, -260}}, Gradient{Shade(_hills, 0.9f), Shade(_hills, 0.7f)});
     constexpr uint32_t Blooms[] = {0xFFFFFF, 0xFFE14D, 0xFF7A6E, 0xB67BFF, 0x56CBFF};
-    for (uint32_t i = 0; i < 26; ++i) {
+    // Bushes along the front, however tall the screen.
+    for (int i = 0; i < 6; ++i) {
+        const float x = -half.x + 80 + i * (2 * half.x - 160) / 5;
+        const float y = -half.y + 120 + 30 * std::sin(i * 2.3f);
+        painter.FillDisc({x, y}, 90, Shade(_hills, 0.62f));
+        painter.FillDisc({x - 60, y - 20}, 64, Shade(_hills, 0.72f));
+        painter.FillDisc({x + 58, y - 16}, 70, Shade(_hills, 0.68f));
+    }
+    const int blooms = static_cast<int>(26 * std::max(1.0f, (half.y - 360) / 600));
+    for (uint32_t i = 0; i < static_cast<uint32_t>(blooms); ++i) {
         const Vec2 place{(Noise(i * 5 + 3) - 0.5f) * 2 * half.x, -300 - Noise(i * 5 + 4) * (half.y - 360)};
         const float size = 14 + 12 * Noise(i * 5 + 6);
         for (int petal = 0; petal < 5; ++petal) {

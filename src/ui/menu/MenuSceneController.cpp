@@ -24,6 +24,7 @@
 #include "economy/store/StorePopupArgs.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "events/pinata/PinataPartySystem.h"
+#include "events/treasure_quest/TreasureQuestMainMenuButton.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
 #include "guild/GuildController.h"
 #include "guild/star_chest/GuildStarChestController.h"
@@ -98,6 +99,7 @@ void MenuSceneController::OnStart() {
 
 void MenuSceneController::PrepareServices() {
     const ControllerManager& controllers = Controllers();
+    _treasureQuestButton->Initialize();
     controllers.TreasureQuest->Initialize();
     controllers.PinataParty->Initialize();
     controllers.SupportLogController->Log("Current Game Screen -> Main Menu", "MenuSceneController");

@@ -65,6 +65,7 @@ private:
     Handle<class SpecialOfferBarUI> _specialOfferBarUI;
     Handle<class IncrementalOfferBarUI> _incrementalOfferBarUI;
     Handle<class PiggyBankBarUI> _piggyBankBarUI;
+    Handle<class TreasureQuestMainMenuButton> _treasureQuestButton;
     Handle<class EventUIBase> _collectEventButton, _streakEventButton;
     Handle<Widget> _settingsButton, _removeAdsButton, _adBlockHolder;
     // Places for the buttons of the live events; an empty one takes no room.

@@ -16,6 +16,7 @@
 #include "economy/piggy_bank/PiggyBankBarUI.h"
 #include "economy/piggy_bank/PiggyBankController.h"
 #include "events/battle_pass/BattlePassController.h"
+#include "events/treasure_quest/TreasureQuestMainMenuButton.h"
 #include "guild/GuildController.h"
 #include "liveops/item_collect/ItemCollectEventUI.h"
 #include "liveops/streak/StreakEventPopups.h"
@@ -88,6 +89,7 @@ void MenuSceneController::BuildSideBars() {
     left.Add(View<IncrementalOfferBarUI>().Hidden().Bind(_incrementalOfferBarUI));
 
     Widget& right = *_mainPage->RightContainer;
+    right.Add(View<TreasureQuestMainMenuButton>().Hidden().Bind(_treasureQuestButton));
     right.Add(View<ItemCollectEventUI>().Named("collect-event").Bind(_collectEventButton));
     right.Add(View<StreakEventUI>().Named("streak-event").Bind(_streakEventButton));
     right.Add(EventSlot().Bind(_guildStarChestBar));
@@ -129,6 +131,7 @@ void MenuSceneController::ArrangeRightSideBars() {
 }
 
 void MenuSceneController::ArrangeButtons() {
+    _treasureQuestButton->ShowUI();
     AdBlockController& adBlock = *Controllers().AdBlockController;
     if (adBlock.IsUserInAdBlockExperiment()) return _adBlockHolder->SetVisible(adBlock.IsFeatureEnabled());
 

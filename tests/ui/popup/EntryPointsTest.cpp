@@ -1,5 +1,6 @@
 #include <map>
 
+#include "events/endless_treasure/EndlessTreasurePopupArgs.h"
 #include "events/pinata/PinataPopupArgs.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
 #include "platform/ui/Ui.h"
@@ -48,14 +49,14 @@ private:
 TEST_F(EntryPoints, OfAFeatureThatIsNotRunningShowNothingAndGoOn) {
     Do("home");
     int closes = 0;
-    auto progress = std::make_shared<TreasureQuestProgressPopupArgs>();
-    progress->OnPopupClose = {Unowned, [&closes] { ++closes; }};
-    Popups().ShowTreasureQuestProgressPopup(progress);
+    auto treasure = std::make_shared<EndlessTreasurePopupArgs>();
+    treasure->OnPopupClose = {Unowned, [&closes] { ++closes; }};
+    Popups().ShowEndlessTreasurePopup(treasure);
     auto join = std::make_shared<PinataJoinPopupArgs>();
-    join->OnPopupClose = progress->OnPopupClose;
+    join->OnPopupClose = treasure->OnPopupClose;
     Popups().ShowPinataPartyJoinPopup(join);
-    Popups().ShowPopupProPassInfoPopup({.OnPopupClose = progress->OnPopupClose});
-    Popups().ShowTreasureQuestInfoView(50);
+    Popups().ShowPopupProPassInfoPopup({.OnPopupClose = treasure->OnPopupClose});
+    Popups().ShowPinataPartyInfoView();
     EXPECT_EQ(closes, 3);
     EXPECT_FALSE(Popups().IsPopupActive());
 }

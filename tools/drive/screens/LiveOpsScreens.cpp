@@ -26,6 +26,7 @@ StreakEventController& Streak() {
 void SetUpRoad(bool ended) {
     Player().SetItemCollectEventConfigIndex(0);
     Collect().SetupNewEvent(ServerNow() + (ended ? -60 : TwoDays));
+    Collect().LoadCurrentEventConfig(false);
     ItemCollectEventProgressDTO progress = *Collect().GetEventSpecificProgress();
     progress.eventStarterPopupSeen = true;
     progress.milestoneUnlocked = 3;
@@ -44,6 +45,7 @@ void SetUpRoad(bool ended) {
 void SetUpTower(bool ended) {
     Player().SetStreakEventConfigIndex(0);
     Streak().SetupNewEvent(ServerNow() + (ended ? -60 : TwoDays));
+    Streak().LoadCurrentEventConfig(false);
     StreakEventProgressDTO progress = *Streak().GetEventSpecificProgress();
     progress.eventStarterPopupSeen = true;
     progress.milestoneUnlocked = 2;
@@ -60,6 +62,7 @@ const Screens LiveOpsScreens{
      [](Driver&) {
          Player().SetItemCollectEventConfigIndex(1);
          Collect().SetupNewEvent(ServerNow() + TwoDays);
+         Collect().LoadCurrentEventConfig(false);
          Popups().ShowItemCollectEventStartPopup();
      }},
     {"ItemCollectProgressPopup", Stage::Menu,
@@ -77,6 +80,7 @@ const Screens LiveOpsScreens{
      [](Driver&) {
          Player().SetStreakEventConfigIndex(1);
          Streak().SetupNewEvent(ServerNow() + TwoDays);
+         Streak().LoadCurrentEventConfig(false);
          Popups().ShowStreakEventStartPopup();
      }},
     {"StreakEventProgressPopup", Stage::Menu,

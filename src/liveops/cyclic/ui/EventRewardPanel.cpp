@@ -41,7 +41,7 @@ float CalculateRewardsParentScaleFromTotalRewardCount(int count) {
 
 void EventRewardPanel::BuildLayout() {
     const UiList card = {
-        Label("Milestone", Theme::Heading).Bind(_title),
+        Label("Milestone", Theme::Strong).FontSize(64).Bind(_title),
         Well({Stack().Bind(_rewardsParent)}).MinSize(620, 300),
         Button("Claim")
             .Shine()
@@ -53,7 +53,7 @@ void EventRewardPanel::BuildLayout() {
     const UiList layers = {
         Dimmer(Theme::Dim.WithAlpha(0.45f)).Cover().OnTap(this, &EventRewardPanel::HideFreeRewardUI),
         Particles().Cover().NoInput().Bind(_particles),
-        Card(card).Gap(24).Padding(40).Pin(Anchor::Center).Bind(_card),
+        Card(card).Gap(24).Padding(40).Width(820).Pin(Anchor::Center).Bind(_card),
     };
     Add(Stack(layers).Fill());
     SetVisible(false);

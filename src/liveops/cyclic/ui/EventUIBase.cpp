@@ -12,7 +12,7 @@ namespace tandix {
 
 void EventUIBase::BuildLayout() {
     SideButton::BuildLayout();
-    Add(ProgressBar(0, Theme::Yellow).Size(150, 30).At(Anchor::Bottom, 0, 54).NoInput().Bind(_fillBar));
+    Add(ProgressBar(0, Theme::Yellow).Size(136, 24).At(Anchor::Bottom, 0, 70).NoInput().Bind(_fillBar));
     Add(Badge().Offset(-26, -18).Hidden().Bind(_badge));
 }
 
@@ -31,6 +31,11 @@ void EventUIBase::Init() {
     ArrangeAppropriateUIInternal();
 }
 
+void EventUIBase::ShowPicture() {
+    const std::string picture = StyledPicture(*_event, "button", "icon", "");
+    if (!picture.empty()) SetPicture(picture);
+}
+
 void EventUIBase::ArrangeAppropriateUIInternal() {
     if (!_event) return;
     const std::vector<EventMilestone>* unclaimed = _event->GetUnclaimedRewards();
@@ -39,6 +44,7 @@ void EventUIBase::ArrangeAppropriateUIInternal() {
 
     if (!_isShown) SubscribeToEventsInternal();
     _isShown = true;
+    ShowPicture();
     SetVisible(true);
     ListenToEnd();
     _badge->SetVisible(owed > 0);

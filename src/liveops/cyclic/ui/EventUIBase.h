@@ -30,6 +30,8 @@ protected:
 
 private:
     void OnButtonClicked();
+    /// The running configuration's own picture, when its look has one.
+    void ShowPicture();
     void TimerUpdated(int timeLeft);
     void EventNowActive();
     void EventEnded();

@@ -1,0 +1,102 @@
+#include "events/treasure_quest/TreasureQuestMainMenuButton.h"
+
+#include "core/ControllerManager.h"
+#include "core/config/ConfigController.h"
+#include "core/events/EventManager.h"
+#include "core/time/TimeController.h"
+#include "events/treasure_quest/TreasureQuestData.h"
+#include "events/treasure_quest/TreasureQuestPopupArgs.h"
+#include "events/treasure_quest/TreasureQuestStateMachine.h"
+#include "platform/ui/Ui.h"
+#include "ui/popup/PopupController.h"
+#include "ui/theme/Icon.h"
+#include "ui/widgets/ButtonSound.h"
+
+namespace tandix {
+
+TreasureQuestMainMenuButton::TreasureQuestMainMenuButton() : SideButton(Icon::Chest, "Join", Theme::Blue) {}
+
+void TreasureQuestMainMenuButton::BuildLayout() {
+    SideButton::BuildLayout();
+    GetNode().name = "treasure-quest";
+    Add(Badge("!").Bind(_notificationBadge));
+    SetOnTap({this, &TreasureQuestMainMenuButton::OnTreasureQuestButtonClicked});
+}
+
+void TreasureQuestMainMenuButton::OnEnable() {
+    EventManager::Hub().OnSetTreasureQuestMainMenuButtonSateEvent.Add(this, &TreasureQuestMainMenuButton::SetState);
+    EventManager::Hub().OnTreasureQuestButtonUpdate.Add(this, &TreasureQuestMainMenuButton::ShowUI);
+}
+
+void TreasureQuestMainMenuButton::OnDisable() {
+    EventManager::Hub().OnSetTreasureQuestMainMenuButtonSateEvent.Remove(this, &TreasureQuestMainMenuButton::SetState);
+    EventManager::Hub().OnTreasureQuestButtonUpdate.Remove(this, &TreasureQuestMainMenuButton::ShowUI);
+    if (_timerRegisterd && ControllerManager::Instance()) Controllers().ClockController->UnSubscribeIt(this);
+    _timerRegisterd = false;
+}
+
+void TreasureQuestMainMenuButton::Initialize() {
+    if (!ControllerManager::Instance()) return;
+    _initialize = true;
+}
+
+void TreasureQuestMainMenuButton::ShowUI() {
+    if (!_initialize) return;
+    SetState(EventManager::DoFireCanShowTreasureQuestEvent());
+    UpdateButtons();
+    const LiveOpsStates state = EventManager::DoFireGetTreasureQuestStateEvent();
+    if (state != LiveOpsStates::Reward && EventManager::DoFireCanShowTreasureQuestEvent() && !_timerRegisterd) {
+        _timerRegisterd = true;
+        Controllers().ClockController->SubscribeIt(this);
+    }
+}
+
+void TreasureQuestMainMenuButton::SetState(const bool& state) {
+    SetVisible(state);
+}
+
+void TreasureQuestMainMenuButton::UpdateButtons() {
+    const LiveOpsStates state = EventManager::DoFireGetTreasureQuestStateEvent();
+    const bool isOffer = state == LiveOpsStates::Available || state == LiveOpsStates::Reward;
+    _notificationBadge->SetVisible(isOffer);
+    if (isOffer) return SetCaption(state == LiveOpsStates::Available ? "Join" : "Reward");
+    Tick();
+}
+
+void TreasureQuestMainMenuButton::Tick() {
+    const LiveOpsStates state = EventManager::DoFireGetTreasureQuestStateEvent();
+    if (state == LiveOpsStates::Available || state == LiveOpsStates::Reward) return;
+    SetCaption(Controllers().TimeController->GetRemaningTimerText(Controllers().TreasureQuest->RemainingTime()));
+}
+
+void TreasureQuestMainMenuButton::OnTreasureQuestButtonClicked() {
+    const LiveOpsStates state = EventManager::DoFireGetTreasureQuestStateEvent();
+    const TreasureQuestStateMachineData data = EventManager::DoFireGetTreasureQuestSateMachineDataEvent();
+    if (state == LiveOpsStates::Reward) {
+        EventManager::DoFireShowTreasureQuestRewardPopupEvent(true);
+    } else if (state == LiveOpsStates::InProgress) {
+        auto args = std::make_shared<TreasureQuestProgressPopupArgs>();
+        args->PopupState = TreaseQuestJoinedPopupState::Static;
+        args->Streak = data.Streak;
+        args->Participants = data.ParticipantsCount;
+        args->Reward = data.Reward;
+        args->Time = data.RemainingTime;
+        args->TotalLevels =
+            static_cast<int>(Controllers().ConfigController->TreasureQuestData->TreasureQuestLevels.size());
+        args->TraceLog = "MainMenuButton";
+        args->IsNewCanvas = true;
+        Popups().ShowTreasureQuestProgressPopup(std::move(args));
+    } else {
+        auto args = std::make_shared<TreasureQuestPopupArgs>();
+        args->TreasureQuestState = state;
+        args->Time = data.RemainingTime;
+        args->Streak = data.Streak;
+        args->Participants = data.ParticipantsCount;
+        args->Reward = data.Reward;
+        args->IsNewCanvas = true;
+        Popups().ShowTreasureQuestPopup(std::move(args));
+    }
+    PlayButtonClick();
+}
+
+}  // namespace tandix

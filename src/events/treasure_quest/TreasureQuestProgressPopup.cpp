@@ -1,0 +1,457 @@
+#include "events/treasure_quest/TreasureQuestProgressPopup.h"
+
+#include <algorithm>
+
+#include "core/ControllerManager.h"
+#include "core/events/EventManager.h"
+#include "core/time/TimeController.h"
+#include "events/treasure_quest/TreasureQuestPopupArgs.h"
+#include "events/treasure_quest/TreasureQuestStateMachine.h"
+#include "events/treasure_quest/TreasureQuestUserAvatar.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/WallClock.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/Ui.h"
+#include "ui/popup/PopupController.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+namespace {
+
+/// The tuning of the jumps and falls, in seconds and units.
+struct ProgressViewConfigs {
+    float InitialScaleDown = 0.85f;
+    float InitialScaleDownDuration = 0.12f;
+    float InitialRotaion = 14;  // degrees of lean
+    float InitialRotaionDuration = 0.2f;
+    float DefaultRotaionDuration = 0.15f;
+    float ScaleUp = 1.18f;
+    float ScaleUpDuration = 0.22f;
+    float DefaultScaleDuration = 0.15f;
+    float JumpPower = 110;
+    float JumpDuration = 0.45f;
+    float ShakeStrength = 8;
+    float ShakeDurationDuration = 0.25f;
+    float FallGuysRotationMin = -40, FallGuysRotationMax = 40;
+};
+constexpr ProgressViewConfigs Config;
+
+constexpr float StageWidth = 1000, StageHeight = 1120;
+constexpr float AvatarSize = 66, UserSize = 104;
+constexpr Vec2 Stones[TreasureQuestProgressPopup::StoneCount] = {{-260, -430}, {110, -350}, {330, -215}, {50, -95},
+                                                                 {-270, 20},   {-110, 150}, {220, 260},  {0, 395}};
+// Two splash points in the sea beside each stone, from its middle.
+constexpr Vec2 FallOffsets[] = {{-165, -60}, {165, -70}};
+
+PanelStyle Stone(bool isTop) {
+    PanelStyle style = isTop ? Theme::Yellow.Plate(60, 18) : Theme::Grey.Plate(60, 18);
+    style.shadow = 14;
+    return style;
+}
+
+Ui Sea() {
+    PanelStyle sea = PanelStyle::Flat(Gradient(0x5FD4F5, 0x1552B8), 70);
+    sea.border = 10;
+    sea.borderColor = {Color::Hex(0xFFEFCF), Color::Hex(0xDDB47C)};
+    sea.outlineColor = Theme::Ink;
+    sea.outline = 4;
+    sea.sunken = 0.5f;
+    UiList waves;
+    for (int i = 0; i < 9; ++i) {
+        const float x = -420 + 105.0f * i + (i % 2) * 40;
+        const float y = -500 + 125.0f * (i % 5) + (i * 53) % 90;
+        waves.push_back(
+            Label("〰", Theme::Small).FontSize(54).Colored(Color::White().WithAlpha(0.45f)).Pin(Anchor::Center, x, y));
+    }
+    constexpr struct {
+        const char* picture;
+        float x, y, size;
+    } life[] = {{"🐠", -380, -250, 80}, {"🐚", 380, -480, 70}, {"🪸", -400, 300, 110}, {"🐟", 360, 80, 70},
+                {"🪨", 400, 420, 90},   {"🐙", -60, -500, 80}, {"🏝️", -350, 470, 130}};
+    for (const auto& thing : life)
+        waves.push_back(Picture(thing.picture).Size(thing.size).Alpha(0.85f).Pin(Anchor::Center, thing.x, thing.y));
+    return Stack({Panel(sea).Size(StageWidth, StageHeight), Stack(waves).Size(StageWidth, StageHeight).NoInput()});
+}
+
+}  // namespace
+
+int TreasureQuestProgressPopup::Steps() const {
+    return std::clamp(_totalLevels, 1, StoneCount - 1);
+}
+
+void TreasureQuestProgressPopup::BuildLayout() {
+    const Ui top =
+        Card({Banner("Treasure Quest", Theme::Blue),
+              Row({Card(Theme::Purple, {Picture("🪜").Size(64), Label(Theme::Amount).Bind(_streak)}).Horizontal(),
+                   Card(Theme::Blue, {Picture("👥").Size(64), Label(Theme::Amount).Bind(_participantsText)})
+                       .Horizontal(),
+                   Card(Theme::Orange, {Picture(Icon::Coin).Size(64), Label(Theme::Amount).Bind(_grandPrice)})
+                       .Horizontal()})
+                  .Gap(16),
+              Pill({Picture(Icon::Clock).Size(56), Label(Theme::Small).FontSize(40).SingleLine().Bind(_timer)})})
+            .Width(980)
+            .Bind(_topPanel);
+    const Ui buttons = Row({IconButton(Icon::Info)
+                                .Size(120)
+                                .Named("info")
+                                .OnTap(this, &TreasureQuestProgressPopup::OnInfoButtonClicked)
+                                .Bind(_infoButton),
+                            Button("Tap to continue")
+                                .Named("continue")
+                                .OnTap(this, &TreasureQuestProgressPopup::OnCloseButtonClicked)
+                                .Bind(_tapToContinue)})
+                           .Gap(30)
+                           .Bind(_buttons);
+    Add(Ground());
+    Add(Column({top, Stack({Stack().Size(StageWidth, StageHeight).Bind(_stage)}).Grow(), buttons})
+            .Gap(10)
+            .Padding({20, 30, 20, 40})
+            .Fill());
+    Add(Stack().Fill().NoInput().Bind(_confettiHolder));
+    Add(CloseButton()
+            .At(Anchor::TopRight, -16, -16)
+            .OnTap(this, &TreasureQuestProgressPopup::OnCloseButtonClicked)
+            .Bind(_closeButton));
+}
+
+void TreasureQuestProgressPopup::BuildStage(int steps) {
+    _stage->Add(Sea());
+    _stoneLayer = _stage->Add(Stack().Size(StageWidth, StageHeight).NoInput());
+    for (int i = 0; i <= steps; ++i) {
+        const bool isTop = i == steps;
+        const Vec2 at = StonePosition(i);
+        UiList parts = {Panel(Stone(isTop)).Size(isTop ? 300 : 230, isTop ? 96 : 78)};
+        if (isTop) {
+            parts.push_back(Picture(Icon::Chest).Size(150).Pin(Anchor::Center, 70, 90).Bind(_rewardObject));
+            parts.push_back(Label("🚩", Theme::Small).FontSize(90).Pin(Anchor::Center, -90, 85));
+        } else {
+            parts.push_back(
+                Label(i == 0 ? "GO" : std::to_string(i), Theme::Small).FontSize(38).Pin(Anchor::Center, 0, -4));
+        }
+        _stones.push_back(_stoneLayer->Add(Stack(parts).Pin(Anchor::Center, at.x, at.y)));
+    }
+    _crowdLayer = _stage->Add(Stack().Size(StageWidth, StageHeight).NoInput());
+    for (int i = 0; i < CrowdSize; ++i)
+        _avatars.push_back(static_cast<TreasureQuestUserAvatar*>(
+            _crowdLayer->Add(View<TreasureQuestUserAvatar>(false, AvatarSize).Pin(Anchor::Center).Hidden())));
+    _userAvatar = static_cast<TreasureQuestUserAvatar*>(
+        _crowdLayer->Add(View<TreasureQuestUserAvatar>(true, UserSize).Pin(Anchor::Center)));
+    const Ui card = Card(Theme::Red, {Picture("💦").Size(130), Label("You fell in!", Theme::Title),
+                                      Label(Theme::Light).Bind(_failText)})
+                        .Width(760)
+                        .Pin(Anchor::Center, 0, -290);
+    _stage->Add(Stack({Panel(PanelStyle::Flat(Color::Hex(0x101040, 0.45f), 70)).Size(StageWidth, StageHeight), card})
+                    .Size(StageWidth, StageHeight)
+                    .NoInput()
+                    .Hidden()
+                    .Bind(_failedView));
+}
+
+Vec2 TreasureQuestProgressPopup::StonePosition(int index) const {
+    // With fewer steps than stones, the top stays the top.
+    const int steps = Steps();
+    const int slot = index >= steps ? StoneCount - 1 : std::clamp(index, 0, StoneCount - 1);
+    return Stones[slot];
+}
+
+Vec2 TreasureQuestProgressPopup::CrowdPlace(int step, int avatar) const {
+    // Three loose rows behind the player, the back row highest.
+    const int row = avatar / 8, column = avatar % 8;
+    const float x = (static_cast<float>(column) - 3.5f) * 27 + (row % 2) * 13;
+    const float y = 78 + static_cast<float>(2 - row) * 20;
+    return StonePosition(step) + Vec2(x, y);
+}
+
+Vec2 TreasureQuestProgressPopup::FallPoint(int step) {
+    // Never the same point twice in a row at one stone.
+    const int slot = std::clamp(step, 0, StoneCount - 1);
+    int index = Random::Range(0, 2);
+    if (index == _lastFallPoint[slot]) index = _lastFallPoint[slot] == 0 ? 1 : index - 1;
+    _lastFallPoint[slot] = index;
+    return StonePosition(step) + FallOffsets[index];
+}
+
+bool TreasureQuestProgressPopup::LeansRight(int step) const {
+    return StonePosition(step).x >= StonePosition(step - 1).x;
+}
+
+void TreasureQuestProgressPopup::ArrangePopup() {
+    const auto& args = Args<TreasureQuestProgressPopupArgs>();
+    _state = args.PopupState;
+    _streakCount = args.Streak;
+    _totalLevels = args.TotalLevels;
+    _participants = args.Participants;
+    BuildStage(Steps());
+
+    const bool isAfterWin =
+        _state == TreaseQuestJoinedPopupState::LevelComplete || _state == TreaseQuestJoinedPopupState::Reward;
+    _streak->SetText(fmt::format("{} / {}", isAfterWin ? _streakCount - 1 : _streakCount, _totalLevels));
+    _participantsText->SetText(isAfterWin ? std::string("0") : std::to_string(_participants));
+    _grandPrice->SetText(args.Reward);
+    if (const ControllerManager* registry = ControllerManager::Instance();
+        registry && registry->TreasureQuest && _state != TreaseQuestJoinedPopupState::Joining &&
+        _state != TreaseQuestJoinedPopupState::Static)
+        Prefs::SetInt("IsFtueCompleted", 1);
+    UpdatePopup(_state);
+    StartTimer(args.Time);
+}
+
+void TreasureQuestProgressPopup::OnEnable() {
+    LiveOpsPopup::OnEnable();
+    EventManager::Hub().OnTreasureQuestProgressViewClose.Add(this, &TreasureQuestProgressPopup::OnTreasureQuestClose);
+}
+
+void TreasureQuestProgressPopup::OnDisable() {
+    EventManager::Hub().OnTreasureQuestProgressViewClose.Remove(this,
+                                                                &TreasureQuestProgressPopup::OnTreasureQuestClose);
+    LiveOpsPopup::OnDisable();
+    _moveStepsCor.Stop();
+    _rewardLater.Stop();
+    if (ControllerManager* registry = ControllerManager::Instance(); registry && registry->PopupController)
+        registry->PopupController->HideTreasureQuestInfoView();
+}
+
+void TreasureQuestProgressPopup::UpdateTimerBarUI(int endTime) {
+    if (ControllerManager::Instance()) _timer->SetText(Controllers().TimeController->GetRemaningTimerText(endTime));
+}
+
+void TreasureQuestProgressPopup::OnCloseButtonClicked() {
+    PlayClickButtonAudio();
+    ClosePopup();
+    EventManager::DoFireUpdateTreasureQuestButtonEvent();
+}
+
+void TreasureQuestProgressPopup::OnInfoButtonClicked() {
+    PlayClickButtonAudio();
+    EventManager::DoFireShowTreasureQuestInfoViewEvent();
+}
+
+void TreasureQuestProgressPopup::OnTreasureQuestClose() {
+    ClosePopup();
+}
+
+void TreasureQuestProgressPopup::UpdatePopup(TreaseQuestJoinedPopupState state) {
+    using enum TreaseQuestJoinedPopupState;
+    switch (state) {
+        case Joining:
+            SetParticipantsPosition(false, false);
+            SetPopupView(true, false);
+            break;
+        case LevelComplete:
+        case Reward:
+            SetParticipantsPosition(true, false);
+            _moveStepsCor.Stop();
+            _moveStepsCor = Run(MoveToNextStep(true, state));
+            SetPopupView(true, true);
+            AnimateInText(0.5f);
+            if (state == Reward) _rewardLater = Run(OpenRewardLater());
+            break;
+        case LevelFail:
+            SetParticipantsPosition(true, true);
+            _moveStepsCor.Stop();
+            _moveStepsCor = Run(MoveToNextStep(false, state));
+            SetPopupView(false, true);
+            break;
+        default:
+            SetParticipantsPosition(false, false);
+            SetPopupView(true, true);
+            break;
+    }
+}
+
+Task TreasureQuestProgressPopup::OpenRewardLater() {
+    co_await RealSeconds(0.2f);
+    _confettiHolder->Add(Confetti().Pin(Anchor::Top));
+    co_await RealSeconds(3.8f);
+    _topPanel->GetNode().TweenLocalMoveY(2000, 0.4f).Ease(Ease::InBack).Unscaled();
+    if (ControllerManager* registry = ControllerManager::Instance(); registry && registry->TreasureQuest)
+        registry->TreasureQuest->OpenRewardView(false);
+}
+
+void TreasureQuestProgressPopup::SetSteps(int from) {
+    for (int i = 0; i < static_cast<int>(_stones.size()); ++i) _stones[i]->SetVisible(i >= from);
+}
+
+void TreasureQuestProgressPopup::SetParticipantsPosition(bool animate, bool levelFailed) {
+    const int d = animate && !levelFailed ? 1 : 0;
+    const int idx = std::clamp(_streakCount - d, 0, Steps());
+    SetSteps(idx);
+    _userAvatar->SetOffset(StonePosition(idx) + Vec2(0, 62));
+    const int hidden = std::min(idx * DecreaseInAvatarPerStep, CrowdSize);
+    for (int i = 0; i < CrowdSize; ++i) {
+        _avatars[i]->Reset();
+        _avatars[i]->SetOffset(CrowdPlace(idx, i));
+        _avatars[i]->SetVisible(i >= hidden);
+    }
+    _fallGuysStartingIndex = hidden;
+    AvatarWaveAnimation();
+}
+
+void TreasureQuestProgressPopup::AvatarWaveAnimation() {
+    int k = 0;
+    for (int i = CrowdSize - 1; i >= _fallGuysStartingIndex; --i, ++k) {
+        TreasureQuestUserAvatar& avatar = *_avatars[i];
+        avatar.UpdateStickerAndFrame();
+        Node& profile = avatar.Profile().GetNode();
+        profile.TweenScale(1.2f, 0.13f)
+            .Ease(Ease::OutSine)
+            .Delay(0.15f + k * 0.025f)
+            .Unscaled()
+            .OnComplete(&avatar,
+                        [&avatar] { avatar.Profile().GetNode().TweenScale(1, 0.13f).Ease(Ease::InSine).Unscaled(); });
+    }
+    _userAvatar->UpdateStickerAndFrame();
+}
+
+void TreasureQuestProgressPopup::SetPopupView(bool isInProgress, bool animatePopup) {
+    if (animatePopup) {
+        _topPanel->SetOffset({0, 2000});
+        _topPanel->GetNode().TweenLocalMoveY(0, 0.5f).Ease(Ease::OutBack).Delay(0.1f).Unscaled();
+    }
+    if (isInProgress) return;
+    _failText->SetText(
+        fmt::format("You reached step {} of {}.\nJoin again when the cool-down ends!", _streakCount, _totalLevels));
+    Run([](Handle<Widget> view) -> Task {
+        co_await RealSeconds(2.7f);
+        if (!view) co_return;
+        view->SetVisible(true);
+        view->SetAlpha(0);
+        view->TweenAlpha(1, 0.2f).Unscaled();
+    }(_failedView));
+}
+
+void TreasureQuestProgressPopup::SetButtons(bool shown, bool animate) {
+    // Hidden rather than shrunk while the scene plays, so that nothing finds them.
+    for (ButtonWidget* button : {_closeButton.Get(), _infoButton.Get(), _tapToContinue.Get()}) {
+        button->SetVisible(shown);
+        if (!shown || !animate) continue;
+        button->SetScale(0);
+        button->GetNode().TweenScale(1, 0.25f).Ease(Ease::OutBack).Unscaled();
+    }
+}
+
+Task TreasureQuestProgressPopup::MoveToNextStep(bool movingUp, TreaseQuestJoinedPopupState popupState) {
+    const bool f = popupState == TreaseQuestJoinedPopupState::LevelFail;
+    const int steps = Steps();
+    SetButtons(false, false);
+    _avatarsToDance.clear();
+    const int fallers = std::min(Random::Range(1, 4), CrowdSize - _fallGuysStartingIndex);
+    co_await RealSeconds(f ? 0 : 0.5f);
+
+    int streak = std::min(_streakCount, steps);
+    int stepIndex = std::clamp(streak - 1, 0, steps);
+    if (movingUp) {
+        JumpAnimation(*_userAvatar, StonePosition(streak) + Vec2(0, 62), LeansRight(streak));
+    } else {
+        streak = std::min(streak + 1, steps);
+        stepIndex = std::clamp(streak - 1, 0, steps);
+    }
+    Random::Seed(static_cast<int>(WallClock::NowMilliseconds() % 1000));
+    co_await RealSeconds(f ? 0.1f : 0.4f);
+
+    for (int i = _fallGuysStartingIndex + fallers; i < CrowdSize; ++i) {
+        JumpAnimation(*_avatars[i], CrowdPlace(streak, i), LeansRight(streak));
+        _avatarsToDance.push_back(_avatars[i]);
+        co_await RealSeconds(f ? 0.03f : 0.06f);
+    }
+    co_await RealSeconds(f ? 0.1f : 0.3f);
+
+    if (!movingUp) FallGuyAnimation(*_userAvatar, stepIndex);
+    for (int i = _fallGuysStartingIndex; i < _fallGuysStartingIndex + fallers; ++i) {
+        FallGuyAnimation(*_avatars[i], stepIndex);
+        co_await RealSeconds(0.05f);
+    }
+    _stones[std::min<size_t>(stepIndex, _stones.size() - 1)]->GetNode().PunchPosition({0, -14, 0}, 0.6f, 4).Unscaled();
+    PlayDanceAnimation(streak, movingUp);
+    co_await RealSeconds(1.2f);
+    if (popupState == TreaseQuestJoinedPopupState::Reward) co_return;
+    co_await RealSeconds(0.8f);
+    SetButtons(true, true);
+}
+
+Tween TreasureQuestProgressPopup::JumpAnimation(TreasureQuestUserAvatar& avatar, Vec2 to, bool leanRight) {
+    Node& profile = avatar.Profile().GetNode();
+    profile.TweenScale(Config.InitialScaleDown, Config.InitialScaleDownDuration).Ease(Ease::OutBack).Unscaled();
+    const float lean = leanRight ? -Config.InitialRotaion : Config.InitialRotaion;
+    profile.TweenLocalRotate({0, 0, lean}, Config.InitialRotaionDuration)
+        .Delay(Config.InitialScaleDownDuration)
+        .Unscaled()
+        .OnComplete(&avatar, [&avatar] {
+            avatar.Profile().GetNode().TweenLocalRotate({0, 0, 0}, Config.DefaultRotaionDuration).Unscaled();
+        });
+    profile.TweenScale(Config.ScaleUp, Config.ScaleUpDuration)
+        .Delay(Config.InitialScaleDownDuration)
+        .Ease(Ease::OutBack)
+        .Unscaled()
+        .OnComplete(&avatar, [&avatar] {
+            avatar.Profile().GetNode().TweenScale(1, Config.DefaultScaleDuration).Ease(Ease::OutBack).Unscaled();
+            avatar.Profile()
+                .GetNode()
+                .ShakeRotation({0, 0, Config.ShakeStrength}, Config.ShakeDurationDuration, 6)
+                .Unscaled();
+        });
+    return avatar.GetNode()
+        .TweenLocalJump({to, 0}, Config.JumpPower, 1, Config.JumpDuration)
+        .Delay(Config.InitialScaleDownDuration)
+        .Ease(Ease::OutQuad)
+        .Unscaled();
+}
+
+void TreasureQuestProgressPopup::FallGuyAnimation(TreasureQuestUserAvatar& avatar, int stepIndex) {
+    const Vec2 point = FallPoint(stepIndex);
+    Node& profile = avatar.Profile().GetNode();
+    profile.TweenLocalRotate({0, 0, Random::Range(Config.FallGuysRotationMin, Config.FallGuysRotationMax)}, 0.2f)
+        .Unscaled();
+    profile.TweenScale(Config.ScaleUp, 0.25f).Delay(0.05f).Ease(Ease::OutBack).Unscaled();
+    avatar.GetNode()
+        .TweenLocalJump({point, 0}, Config.JumpPower, 1, Config.JumpDuration)
+        .Ease(Ease::InSine)
+        .Unscaled()
+        .OnComplete(&avatar, [&avatar] {
+            Widget& face = avatar.Profile();
+            face.Add(Label("💦", Theme::Small).FontSize(70).Pin(Anchor::Bottom, 0, -20));
+            face.GetNode().TweenLocalMoveY(-90, 1.0f).Ease(Ease::InSine).Unscaled();
+            face.GetNode().ShakeRotation({0, 0, 10}, 0.5f, 8).Loops(2).Unscaled();
+            face.TweenAlpha(0, 1.0f).Delay(0.3f).Unscaled().OnComplete(&avatar,
+                                                                       [&avatar] { avatar.SetVisible(false); });
+        });
+}
+
+void TreasureQuestProgressPopup::PlayDanceAnimation(int streak, bool withUser) {
+    if (streak < _totalLevels) return;
+    if (withUser) _avatarsToDance.push_back(_userAvatar);
+    Random::Shared().Shuffle(_avatarsToDance);
+    for (size_t k = 0; k < _avatarsToDance.size(); ++k) {
+        Node& profile = _avatarsToDance[k]->Profile().GetNode();
+        const float delay = static_cast<float>(k) * 0.02f;
+        profile.TweenLocalMoveY(Random::Range(40.0f, 60.0f), 0.25f).Delay(delay).Yoyo(-1).Unscaled();
+        profile.TweenLocalRotate({0, 0, static_cast<float>(Random::Range(-20, 20))}, 0.25f)
+            .Delay(delay)
+            .Yoyo(-1)
+            .Unscaled();
+    }
+}
+
+void TreasureQuestProgressPopup::AnimateInText(float delay) {
+    Run([](TreasureQuestProgressPopup* self, float delay) -> Task {
+        co_await RealSeconds(delay + 0.2f);
+        self->_streak->SetText(fmt::format("{} / {}", self->_streakCount, self->_totalLevels));
+        self->PlayStampEffect(*self->_streak, 0, 0.3f);
+        co_await RealSeconds(0.8f);
+        self->Animate(0, self->_participants, 0.7f, [self](int n) { self->_participantsText->SetText(n); }).Unscaled();
+        self->PlayStampEffect(*self->_participantsText, 0, 0.5f);
+    }(this, delay));
+}
+
+void TreasureQuestProgressPopup::PlayStampEffect(Widget& text, float delay, float punch) {
+    Node& node = text.GetNode();
+    node.TweenScale(1.4f, punch).Delay(delay).Ease(Ease::OutCubic).Unscaled().OnComplete(&text, [&text] {
+        text.GetNode().TweenScale(0.7f, 0.2f).Ease(Ease::InCubic).Unscaled().OnComplete(&text, [&text] {
+            text.GetNode().TweenScale(1.2f, 0.15f).Unscaled().OnComplete(&text, [&text] {
+                text.GetNode().TweenScale(1, 0.1f).Unscaled();
+            });
+        });
+    });
+}
+
+}  // namespace tandix

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <vector>
+
+#include "events/treasure_quest/TreasureQuestPayloads.h"
+#include "liveops/common/LiveOpsPopup.h"
+#include "platform/runtime/Task.h"
+#include "platform/tween/Tween.h"
+
+namespace tandix {
+
+class ButtonWidget;
+class LabelWidget;
+class TreasureQuestUserAvatar;
+
+/// The race's main screen: stepping stones over the sea up to the treasure, the player with the field of rivals,
+/// the step counter, the rivals left, the pot and the time. It plays the scene its record names: just joined, a
+/// look from the menu, a win (all jump one stone up while some rivals drop into the sea), a loss (the player
+/// falls in, the others go on) or the top (confetti and dancing, then the share).
+///
+/// The crowd follows the step reached, not the field's number; only the texts show the real numbers.
+class TreasureQuestProgressPopup : public LiveOpsPopup {
+public:
+    /// Scene positions of the stones, from the start; the race can show as many steps as there are stones but one.
+    static constexpr int StoneCount = 8;
+    static constexpr int CrowdSize = 24;
+    static constexpr int DecreaseInAvatarPerStep = 3;
+
+    void UpdatePopup(TreaseQuestJoinedPopupState state);
+
+private:
+    void BuildLayout() override;
+    void ArrangePopup() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void UpdateTimerBarUI(int endTime) override;
+    void OnCloseButtonClicked() override;
+    void OnInfoButtonClicked();
+    void OnTreasureQuestClose();
+
+    void BuildStage(int steps);
+    Vec2 StonePosition(int index) const;
+    Vec2 CrowdPlace(int step, int avatar) const;
+    Vec2 FallPoint(int step);
+    bool LeansRight(int step) const;
+    void SetSteps(int from);
+    void SetParticipantsPosition(bool animate, bool levelFailed);
+    void AvatarWaveAnimation();
+    void SetPopupView(bool isInProgress, bool animatePopup);
+    void SetButtons(bool shown, bool animate);
+    Task MoveToNextStep(bool movingUp, TreaseQuestJoinedPopupState popupState);
+    Tween JumpAnimation(TreasureQuestUserAvatar& avatar, Vec2 to, bool leanRight);
+    void FallGuyAnimation(TreasureQuestUserAvatar& avatar, int stepIndex);
+    void PlayDanceAnimation(int streak, bool withUser);
+    void AnimateInText(float delay);
+    void PlayStampEffect(Widget& text, float delay, float punch);
+    Task OpenRewardLater();
+    int Steps() const;
+
+    TreaseQuestJoinedPopupState _state{};
+    int _streakCount = 0;
+    int _totalLevels = 0;
+    int _participants = 0;
+    int _fallGuysStartingIndex = 0;
+    int _lastFallPoint[StoneCount] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    Handle<Widget> _stage, _stoneLayer, _crowdLayer, _topPanel, _failedView, _rewardObject, _confettiHolder, _buttons;
+    Handle<LabelWidget> _streak, _timer, _participantsText, _grandPrice, _failText;
+    Handle<ButtonWidget> _closeButton, _infoButton, _tapToContinue;
+    std::vector<Handle<Widget>> _stones;
+    std::vector<Handle<TreasureQuestUserAvatar>> _avatars;
+    Handle<TreasureQuestUserAvatar> _userAvatar;
+    std::vector<Handle<TreasureQuestUserAvatar>> _avatarsToDance;
+    TaskHandle _moveStepsCor, _rewardLater;
+};
+
+}  // namespace tandix

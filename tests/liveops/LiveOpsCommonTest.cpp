@@ -1,0 +1,112 @@
+#include "CyclicEventTest.h"
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
+#include "economy/rewards/ItemRewards.h"
+#include "economy/rewards/RewardController.h"
+#include "liveops/common/GameReward.h"
+#include "liveops/common/LiveOpsPopup.h"
+#include "liveops/common/RewardView.h"
+#include "liveops/style/UIStyleController.h"
+#include "platform/runtime/Scenes.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Ui.h"
+#include "player/record/UserController.h"
+#include "ui/popup/PopupController.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+namespace {
+
+using LiveOpsCommon = CyclicEventTest;
+
+TEST_F(LiveOpsCommon, AGameRewardOfAnyKindIsReceivedAsShown) {
+    GoHome();
+    struct Case {
+        GameReward reward;
+        int amount;  // after the conversion
+    };
+    Case cases[] = {{{0, RewardType::Gold}, 1}, {{-5, RewardType::Gold}, 1}, {{3, RewardType::Magnet}, 3}};
+    for (Case& c : cases) {
+        c.reward.ConvertToItemRewards();
+        EXPECT_EQ(c.reward.Amount, c.amount);
+    }
+    const ItemRewards magnets = GameReward{3, RewardType::Magnet}.ConvertToItemRewards();
+    EXPECT_EQ(magnets.PowerUpRewardList, (std::vector<PowerUpDTO>{{PowerUpTypes::Magnet, 3}}));
+    EXPECT_EQ(magnets.GoldRewardAmount, 0);
+    GameReward unknown{5, RewardType(10)};
+    EXPECT_FALSE(unknown.ConvertToItemRewards().HasRewards());
+
+    // Skip-its and ad-free time were dropped by the chest's grant: they arrive.
+    RewardController& rewards = *Controllers().RewardController;
+    const int skipIts = Player().GetSkipIts();
+    const int adFree = Player().GetAdBlockTimeRemaining();
+    GameReward{2, RewardType::SkipItsAmount}.GiveReward("pinata party", rewards);
+    GameReward{30, RewardType::AdBlockDuration}.GiveReward("pinata party", rewards);
+    EXPECT_EQ(Player().GetSkipIts(), skipIts + 2);
+    EXPECT_EQ(Player().GetAdBlockTimeRemaining(), adFree + 30 * 60);
+
+    const std::vector<int> values{4, 7, 9};
+    EXPECT_EQ(FirstOrDefaultWithForLoop(values, [](int v) { return v > 5; }), 7);
+    EXPECT_EQ(FirstOrDefaultWithForLoop(values, [](int v) { return v > 50; }), 0);
+}
+
+TEST_F(LiveOpsCommon, ARewardViewPicksItsPictureAndText) {
+    GoHome();
+    Widget& ground = *Canvas::Create(Scenes::Root(), CanvasLayer::Popups);
+    RewardView& view = *ground.Add(View<RewardView>());
+    EXPECT_EQ(view.GetSprite(RewardType::Gold, 250), std::string(Icon::Gold3));
+    EXPECT_EQ(view.GetSprite(RewardType::Gold, 99), std::string(Icon::Coin));
+    EXPECT_EQ(view.GetSprite(RewardType::InfiniteLifeRewardMinutes, 500), std::string(Icon::HeartInfinite));
+    view.Initialize(30, RewardType::InfiniteLifeRewardMinutes);
+    EXPECT_TRUE(Shows("30m"));
+    view.Initialize(250, RewardType::Gold);
+    EXPECT_TRUE(Shows("+250"));
+    view.Remove();
+}
+
+class CountdownPopup : public LiveOpsPopup {
+public:
+    int ticks = 0;
+
+protected:
+    void UpdateTimerBarUI(int endTime) override {
+        LiveOpsPopup::UpdateTimerBarUI(endTime);
+        ++ticks;
+    }
+};
+
+TEST_F(LiveOpsCommon, ACountdownPopupTicksOnceASecondWhileItIsOpen) {
+    GoHome();
+    Widget& ground = *Canvas::Create(Scenes::Root(), CanvasLayer::Popups);
+    Handle<CountdownPopup> popup = ground.Add(View<CountdownPopup>());
+    popup->StartTimer(ServerNow() + 100);
+    popup->StartTimer(ServerNow() + 200);
+    EXPECT_EQ(popup->ticks, 2);
+    Do("wait 3.05");
+    EXPECT_EQ(popup->ticks, 5);  // one a second, not two
+    popup->SetVisible(false);
+    EXPECT_FALSE(popup->TimerRegisterd);
+    Do("wait 3");
+    EXPECT_EQ(popup->ticks, 5);
+    popup->Remove();
+}
+
+TEST_F(LiveOpsCommon, EachRefreshReplacesTheEffectItPlacedBefore) {
+    GoHome();
+    Widget& ground = *Canvas::Create(Scenes::Root(), CanvasLayer::Popups);
+    Widget& spawner = *ground.Add(Stack().Fill());
+    UIStyleController& style = spawner.GetNode().Add<UIStyleController>();
+    style._configID = "progress";
+    style._providerType = EventProviderType::ItemCollect;
+    style.SEVfxObject = SEVfxType::FullScreen;
+    style.VFXSpawner = spawner;
+    Do("wait 0.1");
+    ASSERT_EQ(spawner.GetNode().Children().size(), 1u);
+    for (int i = 0; i < 3; ++i) style.RefreshUIStyle();
+    Do("wait 0.1");
+    EXPECT_EQ(spawner.GetNode().Children().size(), 1u);
+    spawner.Remove();
+}
+
+}  // namespace
+}  // namespace tandix
