@@ -135,7 +135,8 @@ TEST_F(RankingBackendTest, PlayersAreRankedFromOneByLevelWithTheCallerOwnRowAtIt
     ASSERT_GT(teams.Size(), 10u);
     EXPECT_EQ(teams.At(0)["teamRank"].AsInt(), 1);
     EXPECT_GE(teams.At(0)["totalTeamScore"].AsInt(), teams.At(1)["totalTeamScore"].AsInt());
-    for (const Value& row : ListOf(answer["teamLeaderboards"], "teamLeaderboard", "local").Items()) {
+    const Value localTeams = ListOf(answer["teamLeaderboards"], "teamLeaderboard", "local");
+    for (const Value& row : localTeams.Items()) {
         EXPECT_EQ(row["countryCode"].AsText(), "de");
     }
 }
