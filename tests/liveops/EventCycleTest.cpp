@@ -96,13 +96,18 @@ TEST_F(EventCycle, TheFutureCycleTakesOverOnceItsStartHasPassed) {
     EXPECT_EQ(Cycle().GetEventEndTimestamp() - start, 5 * Slot + 1000);
 }
 
-TEST_F(EventCycle, TheSagaSlotRunsWithoutAnEventWhileTheMapIsNotBuilt) {
+TEST_F(EventCycle, TheSagaSlotRunsTheMapAndAWonLevelFeedsIt) {
     GoHome();
     EXPECT_EQ(CurrentType(), "saga");
-    EXPECT_EQ(Cycle().GetCurrentEventController(), nullptr);
-    EXPECT_FALSE(Controllers().SagaMapEventController->IsEventActive());
+    SagaMapEventController& saga = *Controllers().SagaMapEventController;
+    EXPECT_EQ(Cycle().GetCurrentEventController(), &saga);
+    EXPECT_TRUE(saga.IsEventActive());
     Do("play");
     WinLevel();
+    // Every level mixes in at least one pair of the map's item, and matching all of them banks each pair.
+    const SagaMapEventProgressDTO& progress = *saga.GetEventSpecificProgress();
+    EXPECT_GE(progress.itemsCollectedTowardsLevelAttempt, 1);
+    EXPECT_EQ(progress.itemsCollectedInTotal, progress.itemsCollectedTowardsLevelAttempt);
 }
 
 /// A cycle that a configuration got wrong runs no slot, or only its good slots, and never stops the game.

@@ -29,7 +29,9 @@ constexpr std::string_view IgnoreTheBackKey[] = {
     "TermsOfServiceUpdatePopup",
     "TimeoutReportPopup",
     "UseAdBlockPopup",
-    // The race's screens are left by their buttons only.
+    // The race's screens and the pinata's notices are left by their buttons only.
+    "PinataFinishPopupView",
+    "PinataPartyRewardView",
     "TreasureQuestPopup",
     "TreasureQuestProgressPopup",
     "TreasureQuestProgressPopupJoining",

@@ -11,12 +11,14 @@
 #include "core/time/TimeController.h"
 #include "events/pinata/PinataData.h"
 #include "events/pinata/PinataKeys.h"
+#include "events/pinata/PinataPartyScreens.h"
 #include "events/pinata/PinataPartyState.h"
 #include "events/pinata/PinataPopupArgs.h"
 #include "platform/runtime/Log.h"
 #include "platform/storage/Prefs.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/entry_points/Request.h"
 
 namespace tandix {
 
@@ -38,6 +40,17 @@ PinataPartySystem::PinataPartySystem() = default;
 PinataPartySystem::~PinataPartySystem() = default;
 
 // Set-up
+
+void PinataPartySystem::OnStart() {
+    PopupController& popups = Popups();
+    popups.SetFeatureTemplate("PinataJoinPopupView", MakePopupTemplate<PinataJoinPopupView>());
+    popups.SetFeatureTemplate("PinataFinishPopupView", MakePopupTemplate<PinataFinishPopupView>());
+    popups.SetFeatureTemplate("PinataPartyProgressView", MakePopupTemplate<PinataPartyProgressView>());
+    popups.SetFeatureTemplate("PinataPartyRewardView", MakePopupTemplate<PinataPartyRewardView>());
+    popups.SetFeatureView("PinataInfoView", [](Widget& container, int) -> Widget& {
+        return *container.Add(View<PinataInfoView>().Fill());
+    });
+}
 
 void PinataPartySystem::ConfigureFromRemote() {
     const PinataData& remote = *Controllers().ConfigController->PinataPartyData;

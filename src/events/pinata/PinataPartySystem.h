@@ -118,6 +118,8 @@ public:
     void PreservePinataRope();
 
 private:
+    /// Gives the popup manager the party's screens.
+    void OnStart() override;
     void ConfigureFromRemote();
     void CreateStates();
     void RegisterEvents();

@@ -8,6 +8,7 @@
 #include "core/events/EventSystemController.h"
 #include "liveops/cyclic/CyclicEventControllerBase.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
+#include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/streak/StreakEventController.h"
 #include "platform/runtime/Log.h"
 #include "player/record/UserController.h"
@@ -31,8 +32,9 @@ const EventCycleModelV2DTO& Config() {
 const std::map<std::string, CyclicEventControllerBase*>& EventCycleController::Map() const {
     if (_eventControllers.empty()) {
         const ControllerManager& controllers = Controllers();
-        const_cast<EventCycleController*>(this)->SetEventControllers(
-            {controllers.ItemCollectEventController, controllers.StreakEventController});
+        const_cast<EventCycleController*>(this)->SetEventControllers({controllers.ItemCollectEventController,
+                                                                      controllers.SagaMapEventController,
+                                                                      controllers.StreakEventController});
     }
     return _eventControllerMap;
 }

@@ -19,8 +19,8 @@ class CyclicEventControllerBase;
 /// duration runs no slot. A slot of a known type that no event answers runs, with no event in it.
 class EventCycleController : public Component {
 public:
-    /// In the order of preference of `GetCurrentEventController`. By default the registry's collect and streak
-    /// events; the saga map joins once it is built.
+    /// In the order of preference of `GetCurrentEventController`. By default the registry's collect, saga and
+    /// streak events.
     void SetEventControllers(std::vector<CyclicEventControllerBase*> controllers);
 
     /// Unix seconds at which the schedule in force begins.

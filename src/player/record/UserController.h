@@ -368,6 +368,8 @@ public:
     void SetStreakEventConfigIndex(int index);
     int GetItemCollectEventConfigIndex();
     void SetItemCollectEventConfigIndex(int index);
+    int GetSagaMapEventConfigIndex();
+    void SetSagaMapEventConfigIndex(int index);
 
     StreakEventProgressDTO* GetUserStreakEventProgress();
     void SetUserStreakEventProgress(std::optional<StreakEventProgressDTO> progress);

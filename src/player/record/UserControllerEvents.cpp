@@ -142,6 +142,15 @@ void UserController::SetItemCollectEventConfigIndex(int index) {
     RequestSave(SaveState::Save);
 }
 
+int UserController::GetSagaMapEventConfigIndex() {
+    return GetCycleEventProgress().sagaMapEventConfigIndex;
+}
+
+void UserController::SetSagaMapEventConfigIndex(int index) {
+    GetCycleEventProgress().sagaMapEventConfigIndex = index;
+    RequestSave(SaveState::Save);
+}
+
 StreakEventProgressDTO* UserController::GetUserStreakEventProgress() {
     StreakEventProgressDTO* progress = PointerTo(_currentUser->StreakEventProgress);
     if (progress && progress->streakMilestoneUnlocked > 0) {

@@ -23,6 +23,7 @@
 #include "economy/rewards/RewardRecords.h"
 #include "economy/store/StorePopupArgs.h"
 #include "events/battle_pass/BattlePassController.h"
+#include "events/pinata/PinataPartyScreens.h"
 #include "events/pinata/PinataPartySystem.h"
 #include "events/treasure_quest/TreasureQuestMainMenuButton.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
@@ -101,6 +102,7 @@ void MenuSceneController::PrepareServices() {
     const ControllerManager& controllers = Controllers();
     _treasureQuestButton->Initialize();
     controllers.TreasureQuest->Initialize();
+    _pinataButton->Initialize();
     controllers.PinataParty->Initialize();
     controllers.SupportLogController->Log("Current Game Screen -> Main Menu", "MenuSceneController");
     controllers.AnalyticsController->SendInternetConnectionEvent();

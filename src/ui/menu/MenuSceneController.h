@@ -66,7 +66,9 @@ private:
     Handle<class IncrementalOfferBarUI> _incrementalOfferBarUI;
     Handle<class PiggyBankBarUI> _piggyBankBarUI;
     Handle<class TreasureQuestMainMenuButton> _treasureQuestButton;
+    Handle<class PinataMainMenuButton> _pinataButton;
     Handle<class EventUIBase> _collectEventButton, _streakEventButton;
+    Handle<class EventUIBase> _sagaEventButton;
     Handle<Widget> _settingsButton, _removeAdsButton, _adBlockHolder;
     // Places for the buttons of the live events; an empty one takes no room.
     Handle<Widget> _tournamentBar, _battlePassBar, _guildStarChestBar, _guildTournamentBar;

@@ -16,9 +16,11 @@
 #include "economy/piggy_bank/PiggyBankBarUI.h"
 #include "economy/piggy_bank/PiggyBankController.h"
 #include "events/battle_pass/BattlePassController.h"
+#include "events/pinata/PinataPartyScreens.h"
 #include "events/treasure_quest/TreasureQuestMainMenuButton.h"
 #include "guild/GuildController.h"
 #include "liveops/item_collect/ItemCollectEventUI.h"
+#include "liveops/saga_map/SagaMapEventPopups.h"
 #include "liveops/streak/StreakEventPopups.h"
 #include "platform/ui/Ui.h"
 #include "player/network/wire/GuildEventRecords.h"
@@ -90,8 +92,10 @@ void MenuSceneController::BuildSideBars() {
 
     Widget& right = *_mainPage->RightContainer;
     right.Add(View<TreasureQuestMainMenuButton>().Hidden().Bind(_treasureQuestButton));
+    right.Add(View<PinataMainMenuButton>().Hidden().Bind(_pinataButton));
     right.Add(View<ItemCollectEventUI>().Named("collect-event").Bind(_collectEventButton));
     right.Add(View<StreakEventUI>().Named("streak-event").Bind(_streakEventButton));
+    right.Add(View<SagaMapEventUI>().Named("saga-event").Bind(_sagaEventButton));
     right.Add(EventSlot().Bind(_guildStarChestBar));
     right.Add(EventSlot().Bind(_guildTournamentBar));
     right.Add(View<PiggyBankBarUI>().Hidden().Bind(_piggyBankBarUI));
@@ -128,6 +132,7 @@ void MenuSceneController::ArrangeRightSideBars() {
     _piggyBankBarUI->SetPiggyBankStatus(Controllers().PiggyBankController->IsPiggyBankAvailable());
     _collectEventButton->Init();
     _streakEventButton->Init();
+    _sagaEventButton->Init();
 }
 
 void MenuSceneController::ArrangeButtons() {

@@ -110,6 +110,9 @@ public:
     void ShowStreakEventProgressPopup(bool fromStarterPopup);
     void ShowStreakEventStartPopup();
     void ShowStreakEventEndPopup();
+    void ShowSagaMapEventProgressPopup(bool fromStarterPopup);
+    void ShowSagaMapEventStartPopup();
+    void ShowSagaMapEventEndPopup();
 
     // Rewards and the store
     void ShowLifePopup(struct LifePopupArgs args);

@@ -52,12 +52,8 @@ TEST_F(EntryPoints, OfAFeatureThatIsNotRunningShowNothingAndGoOn) {
     auto treasure = std::make_shared<EndlessTreasurePopupArgs>();
     treasure->OnPopupClose = {Unowned, [&closes] { ++closes; }};
     Popups().ShowEndlessTreasurePopup(treasure);
-    auto join = std::make_shared<PinataJoinPopupArgs>();
-    join->OnPopupClose = treasure->OnPopupClose;
-    Popups().ShowPinataPartyJoinPopup(join);
     Popups().ShowPopupProPassInfoPopup({.OnPopupClose = treasure->OnPopupClose});
-    Popups().ShowPinataPartyInfoView();
-    EXPECT_EQ(closes, 3);
+    EXPECT_EQ(closes, 2);
     EXPECT_FALSE(Popups().IsPopupActive());
 }
 

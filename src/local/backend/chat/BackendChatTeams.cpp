@@ -3,6 +3,7 @@
 #include "local/backend/features/GuildWorld.h"
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/features/TeamDirectory.h"
+#include "local/backend/features/WaitingHelps.h"
 #include "local/backend/frame/RequestContext.h"
 #include "platform/storage/Database.h"
 
@@ -179,6 +180,17 @@ bool BackendChatTeams::HoldsGift(std::string_view receiverId, const WaitingHelpD
                     .has_value();
     });
     return holds;
+}
+
+void BackendChatTeams::SagaItemDelivered(std::string_view receiverId, const WaitingHelpDTO& gift) {
+    Run([&](RequestContext& context) {
+        const std::string receiver(receiverId);
+        auto helps = context.Find<WaitingHelps>(receiver);
+        if (!helps) return;
+        const auto removed =
+            std::erase_if(helps->sagaItems, [&](const WaitingHelpDTO& help) { return help.helpId == gift.helpId; });
+        if (removed > 0) context.SaveFor(receiver, *helps);
+    });
 }
 
 std::vector<ChatNews> BackendChatTeams::NewsSince(std::string_view teamId, std::int64_t afterId) {

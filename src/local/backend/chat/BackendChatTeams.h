@@ -21,6 +21,7 @@ public:
     ChatRole RoleOf(std::string_view teamId, std::string_view userId) override;
     std::vector<ChatMate> Members(std::string_view teamId) override;
     bool HoldsGift(std::string_view receiverId, const WaitingHelpDTO& gift, std::string_view senderId) override;
+    void SagaItemDelivered(std::string_view receiverId, const WaitingHelpDTO& gift) override;
     std::vector<ChatNews> NewsSince(std::string_view teamId, std::int64_t afterId) override;
     std::int64_t LatestNewsId(std::string_view teamId) override;
     std::optional<json::Value> LoadRoom(std::string_view teamId) override;

@@ -432,6 +432,14 @@ void ChatRooms::Apply(const std::string& teamId, Room& room, const ChatNews& new
     }
     Store(room, news.type, record);
     Relay(teamId, news.type, record, nullptr);
+    if (news.type == Type::SendSagaMapHelp) {
+        // The receiver's game, when it is here, credits the item as the message arrives.
+        const auto& gift = static_cast<const SendHelpMessageDTO&>(record);
+        const bool isHere = std::ranges::any_of(_peers, [&](const auto& peer) {
+            return peer.second.teamId == teamId && peer.second.userId == gift.userId && !peer.second.hasLeft;
+        });
+        if (isHere) _teams.SagaItemDelivered(gift.userId, gift.waitingHelp);
+    }
 }
 
 // Says something, or offers a battle-pass gift while the mate's pass runs. Asking and giving are the team's own

@@ -42,6 +42,8 @@ public:
     /// Whether the backend recorded that gift for the receiver, from that sender: what a game forwards in the chat
     /// must be what its help request was answered with.
     virtual bool HoldsGift(std::string_view receiverId, const WaitingHelpDTO& gift, std::string_view senderId) = 0;
+    /// A saga-map item reached its receiver's game through the chat, which credits it there: it is no longer waiting.
+    virtual void SagaItemDelivered(std::string_view /*receiverId*/, const WaitingHelpDTO& /*gift*/) {}
     /// What happened in the team after `afterId`, oldest first, that no game announces itself: the simulated
     /// players' joining, leaving, asking and giving, and everybody's applications. Brings the simulated players up
     /// to the present first.

@@ -36,8 +36,9 @@ ReturnCodes GetWaitingSagaHelps(RequestContext& context, const BaseRequestDTO&,
 ReturnCodes ClearWaitingSagaHelps(RequestContext& context, const ClearWaitingHelpsRequestDTO& request,
                                   BaseResponseDTO&) {
     auto helps = context.Load<WaitingHelps>();
+    // The game names no ids: an empty list takes every waiting item.
     std::erase_if(helps.sagaItems, [&](const WaitingHelpDTO& help) {
-        return std::ranges::count(request.clearHelpIds, help.helpId) > 0;
+        return request.clearHelpIds.empty() || std::ranges::count(request.clearHelpIds, help.helpId) > 0;
     });
     context.Save(helps);
     return ReturnCodes::OK;

@@ -1,6 +1,8 @@
 #include "liveops/cyclic/ui/CyclicEventPopupArgs.h"
 #include "liveops/item_collect/ItemCollectEventPopups.h"
 #include "liveops/item_collect/ItemCollectProgressPopup.h"
+#include "liveops/saga_map/SagaMapEventPopups.h"
+#include "liveops/saga_map/SagaMapEventProgressPopup.h"
 #include "liveops/streak/StreakEventPopups.h"
 #include "liveops/streak/StreakEventProgressPopup.h"
 #include "ui/popup/entry_points/Request.h"
@@ -29,6 +31,18 @@ void PopupController::ShowStreakEventStartPopup() {
 
 void PopupController::ShowStreakEventEndPopup() {
     Request<StreakEventEndPopup>(__func__, PopupArgs());
+}
+
+void PopupController::ShowSagaMapEventProgressPopup(bool fromStarterPopup) {
+    Request<SagaMapEventProgressPopup>(__func__, CyclicEventPopupArgs{{.IsNewCanvas = true}, fromStarterPopup});
+}
+
+void PopupController::ShowSagaMapEventStartPopup() {
+    Request<SagaMapEventStarterPopup>(__func__, PopupArgs());
+}
+
+void PopupController::ShowSagaMapEventEndPopup() {
+    Request<SagaMapEventEndPopup>(__func__, PopupArgs());
 }
 
 }  // namespace tandix

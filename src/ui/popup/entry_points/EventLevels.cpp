@@ -1,15 +1,16 @@
-// While no event is running there is no result to show, so each of these goes straight on to what would follow it.
+// The result of a stage of the saga map. The seasonal event's result goes straight on while no event is running.
 
 #include "core/ControllerManager.h"
-#include "core/scenes/SceneLoadingController.h"
+#include "liveops/saga_map/EventLevelEndPopup.h"
 #include "liveops/seasonal/SeasonalEventPopupArgs.h"
-#include "ui/popup/PopupController.h"
+#include "ui/popup/entry_points/Request.h"
 
 namespace tandix {
 
-void PopupController::ShowEventLevelEndPopup(bool /*win*/) {
-    LogRequest(__func__, __func__);
-    Controllers().SceneLoadingController->OpenScene(GameConstants::MenuScene, true);
+void PopupController::ShowEventLevelEndPopup(bool win) {
+    EventLevelEndPopupArgs args;
+    args.IsWin = win;
+    Request<EventLevelEndPopup>(__func__, std::move(args));
 }
 
 void PopupController::ShowSeasonalEventLevelEndPopup(SeasonalEventPopupArgs args) {

@@ -1,0 +1,67 @@
+#include "liveops/saga_map/EventLevelEndPopup.h"
+
+#include <fmt/core.h>
+
+#include "core/ControllerManager.h"
+#include "core/scenes/SceneLoadingController.h"
+#include "core/session/SessionDataController.h"
+#include "core/util/GameConstants.h"
+#include "economy/rewards/ItemRewards.h"
+#include "gameplay/catalogue/PairController.h"
+#include "liveops/cyclic/ui/EventRewardPanel.h"
+#include "liveops/saga_map/SagaMapEventController.h"
+#include "platform/ui/Ui.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+
+void EventLevelEndPopup::ArrangePopup() {
+    SagaMapEventController& event = *Controllers().SagaMapEventController;
+    const bool isWin = Args<EventLevelEndPopupArgs>().IsWin;
+    UiList content;
+    std::string title = "Stage Lost";
+    if (isWin) {
+        title = "Stage Won!";
+        // Only a win that the map counted pays, and only what it still owes: a stage won after the event's slot
+        // ended, or whose reward was already taken, shows no reward.
+        const int owed = event.GetStageRewardOwed();
+        const std::vector<EventMilestone>* unclaimed = event.GetUnclaimedRewards();
+        const EventMilestone* milestone = nullptr;
+        if (owed > 0 && unclaimed)
+            for (const EventMilestone& candidate : *unclaimed)
+                if (candidate.number == owed) milestone = &candidate;
+        content.push_back(Prize(StyledPicture(event, "progress", "mascot", "🐻"), 240));
+        if (milestone && milestone->HasRewards()) {
+            const EventMilestone paid = *milestone;
+            content.push_back(Label(fmt::format("You beat challenge {}! Your reward:", paid.number)).Lines(2));
+            content.push_back(Well({RewardRow(EventRewardEntries(paid.GetItemRewards(), false), 170, 4)})
+                                  .FillWidth()
+                                  .Named("stage-rewards"));
+            event.ClaimMilestoneRewards(paid);
+        } else {
+            content.push_back(Label("You beat the challenge!").Lines(2));
+        }
+    } else {
+        const Image item = Controllers().PairController->GetPairMatchItemIconByType(event.GetItemToCollect());
+        content.push_back(Prize(item, 220));
+        content.push_back(
+            Label("The clock ran out before every item was found. Collect more items and try the stage again!")
+                .Lines(3));
+    }
+    content.push_back(
+        Button("Continue").Shine().Named("continue").OnTap(this, &EventLevelEndPopup::OnBackButtonClicked));
+    Add(Dialog(title, content)
+            .Ribbon(isWin ? Theme::Green : Theme::Red)
+            .OnClose(this, &EventLevelEndPopup::OnBackButtonClicked));
+}
+
+void EventLevelEndPopup::OnBackButtonClicked() {
+    if (std::exchange(_isLeaving, true)) return;
+    PlayClickButtonAudio();
+    ClosePopup(true, {Unowned, [] {
+                          Controllers().SceneLoadingController->OpenScene(GameConstants::MenuScene, true);
+                          Controllers().SessionDataController->IsEventLevel = false;
+                      }});
+}
+
+}  // namespace tandix

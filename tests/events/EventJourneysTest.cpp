@@ -1,0 +1,97 @@
+// The race and the party as a player meets them: by touches on their buttons, with the wins fired as the level
+// scene fires them and the clock moved on by `skip`.
+
+#include "core/ControllerManager.h"
+#include "core/events/EventManager.h"
+#include "core/scenes/SceneLoadingController.h"
+#include "events/pinata/PinataPartySystem.h"
+#include "events/treasure_quest/TreasureQuestStateMachine.h"
+#include "player/record/UserController.h"
+#include "support/GameTest.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+
+class EventJourneys : public GameTest {
+protected:
+    /// A new visit to the menu at that level.
+    void VisitMenuAt(int level) {
+        Controllers().UserController->SetUserLevel(level);
+        Controllers().SceneLoadingController->OpenScene("MenuScene", false);
+        Do("wait 0.5\n until scene MenuScene");
+    }
+    static void Win(int times) {
+        for (int i = 0; i < times; ++i) EventManager::DoFireLevelCompleteEvent();
+    }
+    static int Gold() { return Controllers().UserController->GetGold(); }
+    /// Taps the pinata fast until it breaks.
+    void BreakThePinata() {
+        for (int i = 0; i < 30 && !Shows("Pinata Broken!"); ++i) Do(Try("tap #pinata") ? "wait 0.1" : "wait 0.2");
+        ASSERT_TRUE(Shows("Pinata Broken!"));
+    }
+};
+
+TEST_F(EventJourneys, ARaceIsJoinedClimbedToTheTopClaimedAndOfferedAgain) {
+    Configure("flash_sale_config", nullptr);
+    Configure("Pinata_Party_Configs", nullptr);
+    Do("ads noload\n until scene MenuScene");
+    VisitMenuAt(30);
+    Do("until popup TreasureQuestPopup\n tap #join\n until popup TreasureQuestProgressPopupJoining\n wait 4\n tap "
+       "#continue");
+    Do("until popup TreasureQuestProgressPopup\n wait 2.5\n tap #continue\n wait 1");
+    TreasureQuestStateMachine& race = *Controllers().TreasureQuest;
+    ASSERT_TRUE(race.IsCurrentStateInprogress());
+
+    // A loss falls back, and the cool-down leads to the next race.
+    Win(3);
+    EventManager::DoFireLevelFailEvent({}, "Fail");
+    Do("until popup TreasureQuestProgressPopup\n wait 5\n tap #continue\n wait 1");
+    EXPECT_EQ(EventManager::DoFireGetTreasureQuestStateEvent(), LiveOpsStates::CoolDown);
+    Do("skip 1801\n wait 1.5");
+    VisitMenuAt(30);
+    Do("tap #treasure-quest\n until popup TreasureQuestPopup\n tap #join\n until popup "
+       "TreasureQuestProgressPopupJoining");
+    Do("wait 4\n tap #continue\n until popup TreasureQuestProgressPopup\n wait 2.5\n tap #continue\n wait 1");
+
+    Win(7);
+    ASSERT_TRUE(race.IsCurrentStateReward());
+    const int gold = Gold();
+    Do("tap #treasure-quest\n until popup TreasureQuestRewardPopup\n wait 3.5\n tap #claim\n wait 1");
+    EXPECT_GT(Gold(), gold);
+    EXPECT_EQ(EventManager::DoFireGetTreasureQuestStateEvent(), LiveOpsStates::Finished);
+
+    // The next noon opens the next race, offered at once in the menu.
+    Do("skip 86400\n wait 1.5\n until popup TreasureQuestPopup");
+}
+
+TEST_F(EventJourneys, APartyIsJoinedAndItsPinatasBrokenByTapsAndALatePinataIsPaidAfterTheWindow) {
+    options.engine.virtualNow = 1767680156 + 3600;  // an hour into a window
+    Do("ads noload\n until scene MenuScene");
+    VisitMenuAt(11);
+    Do("until popup PinataJoinPopupView\n tap #join\n until popup PinataPartyProgressView\n wait 1.5\n tap #later\n "
+       "wait 1");
+    PinataPartySystem& party = *Controllers().PinataParty;
+    ASSERT_EQ(party.GetCurrentState(), LiveOpsStates::InProgress);
+
+    Win(5);
+    const int gold = Gold();
+    Do("tap #pinata-party\n until popup PinataPartyProgressView\n wait 1.5\n tap #break\n wait 0.6");
+    BreakThePinata();
+    Do("until text Pinata Broken!\n wait 1.5\n tap #claim\n wait 1.5");
+    EXPECT_EQ(Gold(), gold + 100);
+    EXPECT_EQ(party.GetCurrentRewardIndex(), 1);
+    Do("tap #later\n wait 1");
+
+    // Twenty candies when the window closes: the second pinata waits for the next visit.
+    Win(15);
+    Do(fmt::format("skip {}\n wait 1.5", 3 * 86400));
+    ASSERT_EQ(party.GetCurrentState(), LiveOpsStates::Reward);
+    VisitMenuAt(11);
+    Do("until popup PinataFinishPopupView\n tap #continue\n until popup PinataPartyProgressView\n wait 1.5");
+    BreakThePinata();
+    Do("until text Pinata Broken!\n wait 1.5\n tap #claim\n wait 2");
+    EXPECT_EQ(Gold(), gold + 250);
+    EXPECT_EQ(party.GetCurrentState(), LiveOpsStates::Finished);
+}
+
+}  // namespace tandix

@@ -1,0 +1,248 @@
+#include "liveops/CyclicEventTest.h"
+
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
+#include "core/session/SessionDataController.h"
+#include "guild/GuildController.h"
+#include "guild/chat/ChatController.h"
+#include "liveops/cyclic/CyclicEventProgress.h"
+#include "liveops/cyclic/EventCycleController.h"
+#include "liveops/saga_map/SagaMapEventController.h"
+#include "player/network/wire/GuildRecords.h"
+#include "player/network/wire/HelpRecords.h"
+#include "player/network/wire/ReturnCodes.h"
+#include "player/record/UserController.h"
+
+namespace tandix {
+namespace {
+
+constexpr const char* SagaFirst = R"([{"eventType": "saga"}, {"eventType": "collect"}, {"eventType": "streak"}])";
+
+UserController& Player() {
+    return *Controllers().UserController;
+}
+
+/// The saga slot has just begun, on the first map of the shipped configuration: apples, stages of 1, 20, 20, 20,
+/// 30, 30 and 60 items, a hint for stage 1 and three for each other, and a grand prize of 21 hints and 4 skip-its.
+class SagaMap : public CyclicEventTest {
+protected:
+    SagaMap() : CyclicEventTest(SagaFirst) {}
+
+    static SagaMapEventController& Event() { return *Controllers().SagaMapEventController; }
+    static const SagaMapEventProgressDTO& Progress() { return *Event().GetEventSpecificProgress(); }
+
+    static void SetBalance(int items) {
+        SagaMapEventProgressDTO progress = Progress();
+        progress.itemsCollectedTowardsLevelAttempt = items;
+        Player().SetSagaMapProgress(progress);
+    }
+
+    /// The level scene's calls for a stage level that starts and is won.
+    static void PlayStage(bool win) {
+        Controllers().SessionDataController->IsEventLevel = true;
+        Event().LevelStarted();
+        if (win) Event().EventLevelCompleted(40);
+        Controllers().SessionDataController->IsEventLevel = false;
+    }
+};
+
+TEST_F(SagaMap, StartsInItsSlotOnTheFirstMap) {
+    GoHome();
+    ASSERT_TRUE(Event().IsEventActive());
+    EXPECT_EQ(Controllers().EventCycleController->GetCurrentEventController(), &Event());
+    EXPECT_EQ(Progress().eventID, "saga_event_0");
+    EXPECT_EQ(Progress().eventConfigID, "");
+    EXPECT_EQ(Progress().endTimestamp, start + Slot);
+    EXPECT_EQ(Event().GetCurrentEventConfigId(), "NimboTraining");
+    EXPECT_EQ(Event().GetItemToCollect(), PairMatchItemTypes{3});
+    EXPECT_EQ(Event().GetNextLevelRequirement(), 1);
+    EXPECT_EQ(Event().GetLevelDuration(), 270);
+    EXPECT_EQ(Event().GetDifficultyAdjustment(), -1);
+    EXPECT_EQ(Event().GetLevelRows(), 18);
+    EXPECT_EQ(Event().GetIapItemAwardAmount(), 60);
+}
+
+TEST_F(SagaMap, TheConfigurationIndexWrapsBothWays) {
+    GoHome();
+    const struct {
+        int stored;
+        PairMatchItemTypes item;
+    } cases[] = {{-3, PairMatchItemTypes{3}}, {7, PairMatchItemTypes{56}}, {0, PairMatchItemTypes{3}}};
+    for (const auto& test : cases) {
+        Player().SetSagaMapEventConfigIndex(test.stored);
+        EXPECT_EQ(Event().GetItemToCollect(), test.item) << test.stored;
+    }
+    Event().SetEventConfigIndex(-5);  // six maps: the second from the end
+    EXPECT_EQ(Player().GetSagaMapEventConfigIndex(), 1);
+}
+
+TEST_F(SagaMap, WonLevelsBankItemsAndAStagePaysItsPriceWhenItStarts) {
+    GoHome();
+    Event().EventProgressMade(30, 4);
+    EXPECT_EQ(Progress().itemsCollectedTowardsLevelAttempt, 4);
+    EXPECT_EQ(Progress().itemsCollectedInTotal, 4);
+
+    PlayStage(false);  // stage 1 costs 1
+    EXPECT_EQ(Progress().itemsCollectedTowardsLevelAttempt, 3);
+    EXPECT_EQ(Progress().attemptsAtCurrentMilestone, 1);
+    EXPECT_EQ(Progress().milestoneUnlocked, 0);
+
+    // A normal level's start pays nothing; a stage started with a short balance pays nothing and counts the attempt.
+    Event().LevelStarted();
+    EXPECT_EQ(Progress().itemsCollectedTowardsLevelAttempt, 3);
+    PlayStage(true);
+    SetBalance(5);  // stage 2 costs 20
+    PlayStage(false);
+    EXPECT_EQ(Progress().itemsCollectedTowardsLevelAttempt, 5);
+    EXPECT_EQ(Progress().attemptsAtCurrentMilestone, 1);
+}
+
+TEST_F(SagaMap, AStageWinOwesItsRewardAtOnceAndPaysItOnce) {
+    GoHome();
+    SetBalance(1);
+    PlayStage(true);
+    EXPECT_EQ(Progress().milestoneUnlocked, 1);
+    EXPECT_EQ(Progress().attemptsAtCurrentMilestone, 0);
+    // Kept in the record before any popup: closing the app now loses nothing.
+    ASSERT_EQ(Progress().unclaimedRewards.size(), 1u);
+    EXPECT_EQ(Progress().unclaimedRewards[0].number, 1);
+    EXPECT_EQ(Event().GetStageRewardOwed(), 1);
+    EXPECT_TRUE(Event().GetUserWonLastLevel());
+    EXPECT_FALSE(Event().GetUserWonLastLevel());
+
+    const int hints = Boosters(PowerUpTypes::Hint);
+    Event().ClaimMilestoneRewards(*Event().GetMilestoneForProgressLevel(1));
+    EXPECT_EQ(Boosters(PowerUpTypes::Hint), hints + 1);
+    EXPECT_TRUE(Progress().unclaimedRewards.empty());
+    EXPECT_EQ(Event().GetStageRewardOwed(), 0);
+    // Again, and a stage that was never won: nothing more.
+    Event().ClaimMilestoneRewards(*Event().GetMilestoneForProgressLevel(1));
+    Event().ClaimMilestoneRewards(*Event().GetMilestoneForProgressLevel(2));
+    EXPECT_EQ(Boosters(PowerUpTypes::Hint), hints + 1);
+}
+
+TEST_F(SagaMap, TheLastStageAlsoOwesTheGrandPrizeAndTheGettersStayOnIt) {
+    GoHome();
+    for (int stage = 1; stage <= 7; ++stage) {
+        SetBalance(100);
+        PlayStage(true);
+    }
+    EXPECT_TRUE(Event().HasCompletedAllMilestones());
+    EXPECT_EQ(Event().GetNextLevelRequirement(), 0);
+    EXPECT_EQ(Event().GetLevelDuration(), 1370);
+    EXPECT_EQ(Event().GetItemToCollect(), PairMatchItemTypes{3});
+    ASSERT_EQ(Progress().unclaimedRewards.size(), 8u);
+    const EventMilestone& prize = Progress().unclaimedRewards.back();
+    EXPECT_EQ(prize.number, 8);
+    EXPECT_EQ(prize.hintReward, 21);
+    EXPECT_EQ(prize.skipItReward, 4);
+
+    const int hints = Boosters(PowerUpTypes::Hint);
+    Event().ClaimAllMilestoneRewards();
+    EXPECT_EQ(Boosters(PowerUpTypes::Hint), hints + 1 + 6 * 3 + 21);
+    EXPECT_TRUE(Progress().unclaimedRewards.empty());
+}
+
+TEST_F(SagaMap, AWinAfterTheSlotEndedIsNotCountedAndThePopupOwesNothing) {
+    GoHome();
+    SetBalance(3);
+    PlayStage(true);
+    // The first stage's reward is still unclaimed when the slot ends during the next stage level.
+    SetClockIntoCycle(Slot + 60);
+    SetBalance(30);
+    PlayStage(true);
+    EXPECT_EQ(Progress().milestoneUnlocked, 1);
+    EXPECT_EQ(Event().GetStageRewardOwed(), 1);  // the earlier win's, which is still owed
+    const int hints = Boosters(PowerUpTypes::Hint);
+    Event().ClaimMilestoneRewards(*Event().GetMilestoneForProgressLevel(1));
+    EXPECT_EQ(Boosters(PowerUpTypes::Hint), hints + 1);
+    EXPECT_EQ(Event().GetStageRewardOwed(), 0);
+}
+
+TEST_F(SagaMap, BoughtItemsAreBankedWithTheProduct) {
+    GoHome();
+    Event().PurchasedItem(Event().GetIapItemAwardAmount());
+    EXPECT_EQ(Progress().itemsCollectedTowardsLevelAttempt, 60);
+    EXPECT_EQ(Progress().itemsCollectedInTotal, 60);
+    EXPECT_EQ(Progress().itemsPurchased, 60);
+}
+
+TEST_F(SagaMap, AnItemFromATeammateIsKeptAndSyncedAtOnceAndCountsOnce) {
+    GoHome();
+    Player().SetSyncFlagEnumList({});
+    const WaitingHelpDTO help{.helpId = "help-1-mate", .senderId = "mate", .helpCount = 1, .remainingHelpCount = 3};
+    ChatController& chat = *Controllers().ChatController;
+    chat.OnSendSagaHelpMessageReceive.Raise("someone else", help);
+    EXPECT_EQ(Progress().itemsCollectedTowardsLevelAttempt, 0);
+    chat.OnSendSagaHelpMessageReceive.Raise(Player().GetUserId(), help);
+    chat.OnSendSagaHelpMessageReceive.Raise(Player().GetUserId(), help);
+    EXPECT_EQ(Progress().itemsCollectedTowardsLevelAttempt, 1);
+    EXPECT_EQ(Progress().itemsGiftedFromTeammates, 1);
+    EXPECT_THAT(Player().GetSyncFlagEnumList(), testing::Contains(SyncFlagEnum::CyclicEvent));
+}
+
+TEST_F(SagaMap, AFailedSendKeepsTheCountAndALimitAnswerStoresIt) {
+    GoHome();
+    std::vector<ReturnCodes> codes;
+    Event().OnSagaHelpSend.Add(
+        {Unowned, [&codes](ReturnCodes code, const std::string&, const WaitingHelpDTO*) { codes.push_back(code); }});
+    const struct {
+        const char* fault;
+        int count;  // stored after the answer
+    } cases[] = {{"drop", 4}, {"badhash", 4}, {"500", 4}, {"code 8", 0}};
+    for (const auto& test : cases) {
+        Player().SetSagaSendHelpCount(4);
+        Do(fmt::format("fault /guild/sendGuildSagaHelp {}", test.fault));
+        Event().SendGuildHelp("nobody who asked", 2);
+        Do("wait 1\nfault /guild/sendGuildSagaHelp off");
+        EXPECT_EQ(Player().GetSagaSendHelpCount(), test.count) << test.fault;
+    }
+    EXPECT_EQ(codes.size(), 4u);
+    EXPECT_EQ(codes.back(), ReturnCodes::AlreadySendHelpLimitMaxed);
+}
+
+TEST_F(SagaMap, AHelpRequestWaitsFourHoursAndTeammatesFillItAcrossARestart) {
+    Do("until scene MenuScene");
+    Game().WaitUntil("the token", [] { return !Player().Token.empty(); });
+    GoHome();
+    GuildController& guilds = *Controllers().GuildController;
+    std::string team;
+    guilds.GetSuggestedGuilds({Unowned, [&](ReturnCodes, const std::vector<GuildInfoDTO>& found) {
+                                   for (const GuildInfoDTO& info : found)
+                                       if (team.empty() && info.guild.status == 1 &&
+                                           info.guild.minLevelRequirement == 0 && info.guild.members.size() < 45)
+                                           team = info.guildId;
+                               }});
+    Do("wait 0.5");
+    ASSERT_FALSE(team.empty());
+    guilds.JoinGuild(team, {Unowned, [](ReturnCodes, const GuildInfoDTO*) {}});
+    Do("wait 0.5");
+    ASSERT_TRUE(guilds.IsUserJoinedGuild());
+
+    std::vector<ReturnCodes> codes;
+    const auto ask = [&] { Event().RequestGuildHelp({Unowned, [&codes](ReturnCodes c) { codes.push_back(c); }}); };
+    ask();
+    Do("wait 0.5");
+    EXPECT_THAT(codes, testing::ElementsAre(ReturnCodes::OK));
+    EXPECT_TRUE(Player().GetIsWaitingSagaHelp());
+    EXPECT_EQ(Event().GetRemainingTimestampToNextRequestSagaHelp(), 240 * 60);
+    ask();  // neither sent nor answered while the wait runs
+    Do("wait 0.5");
+    EXPECT_EQ(codes.size(), 1u);
+
+    // Simulated mates give over the next hours; the game collects what waits when the menu comes back.
+    Do("skip 43200\nrestart\nuntil scene MenuScene\nwait 2");
+    GoHome();
+    Do("wait 2");
+    EXPECT_GT(Progress().itemsGiftedFromTeammates, 0);
+    EXPECT_EQ(Progress().itemsCollectedTowardsLevelAttempt, Progress().itemsGiftedFromTeammates);
+    // What was taken is not given again.
+    const int received = Progress().itemsGiftedFromTeammates;
+    Do("restart\nuntil scene MenuScene\nwait 2");
+    GoHome();
+    Do("wait 2");
+    EXPECT_EQ(Progress().itemsGiftedFromTeammates, received);
+}
+
+}  // namespace
+}  // namespace tandix

@@ -1,0 +1,91 @@
+// The saga map's screens, with an occurrence of its own that ends in two days.
+
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
+#include "drive/Driver.h"
+#include "drive/Screens.h"
+#include "liveops/cyclic/CyclicEventProgress.h"
+#include "liveops/saga_map/SagaMapEventController.h"
+#include "player/record/UserController.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+constexpr int TwoDays = 2 * 86400;
+
+SagaMapEventController& Saga() {
+    return *Controllers().SagaMapEventController;
+}
+
+UserController& User() {
+    return *Controllers().UserController;
+}
+
+/// The first map, `won` stages won, with `balance` apples towards the next; both tours seen.
+void SetUpMap(int won, int balance, bool ended = false) {
+    User().SetSagaMapEventConfigIndex(0);
+    Saga().SetupNewEvent(ServerNow() + (ended ? -60 : TwoDays));
+    SagaMapEventProgressDTO progress = *Saga().GetEventSpecificProgress();
+    progress.eventStarterPopupSeen = true;
+    progress.sawFtue = true;
+    progress.sawFtuePart2 = true;
+    progress.milestoneUnlocked = won;
+    progress.itemsCollectedTowardsLevelAttempt = balance;
+    progress.itemsCollectedInTotal = balance + 40;
+    if (ended) {
+        progress.unclaimedRewards.push_back(*Saga().GetMilestoneForProgressLevel(won));
+        progress.unclaimedRewards.push_back(*Saga().GetFinalRewardMilestone());
+    }
+    User().SetSagaMapProgress(progress);
+}
+
+const Screens SagaMapScreens{
+    {"SagaMapEventStarterPopup", Stage::Menu,
+     [](Driver&) {
+         User().SetSagaMapEventConfigIndex(0);
+         Saga().SetupNewEvent(ServerNow() + TwoDays);
+         Popups().ShowSagaMapEventStartPopup();
+     }},
+    {"SagaMapEventProgressPopup", Stage::Menu,
+     [](Driver& driver) {
+         SetUpMap(2, 12);
+         Popups().ShowSagaMapEventProgressPopup(false);
+         driver.Do("wait 1.5");
+     }},
+    {"SagaMapEventProgressPopup/tour", Stage::Menu,
+     [](Driver& driver) {
+         SetUpMap(0, 0);
+         Popups().ShowSagaMapEventProgressPopup(true);
+         driver.Do("wait 1.5");
+     }},
+    {"SagaMapEventProgressPopup/stage", Stage::Menu,
+     [](Driver& driver) {
+         SetUpMap(1, 7);
+         Popups().ShowSagaMapEventProgressPopup(false);
+         driver.Do("wait 1");
+         driver.Do("tap #stage-2");
+         driver.Do("wait 0.5");
+     }},
+    {"SagaMapEventProgressPopup/offer", Stage::Menu,
+     [](Driver& driver) {
+         SetUpMap(3, 4);
+         Popups().ShowSagaMapEventProgressPopup(false);
+         driver.Do("wait 1");
+         driver.Do("tap #get-items");
+         driver.Do("wait 0.5");
+     }},
+    {"SagaMapEventEndPopup", Stage::Menu,
+     [](Driver&) {
+         SetUpMap(7, 0, true);
+         Popups().ShowSagaMapEventEndPopup();
+     }},
+    {"EventLevelEndPopup", Stage::Menu,
+     [](Driver&) {
+         SetUpMap(2, 0);
+         Popups().ShowEventLevelEndPopup(false);
+     }},
+};
+
+}  // namespace
+}  // namespace tandix
