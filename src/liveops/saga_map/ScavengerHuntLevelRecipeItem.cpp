@@ -22,12 +22,19 @@ void ScavengerHuntLevelRecipeItem::Setup(PairMatchItemTypes type, int amount) {
 }
 
 void ScavengerHuntLevelRecipeItem::ItemEffectLanded(Action onDone) {
-    NewSequence().Append(TweenScale({1.15f, 0.8f, 1}, 0.15f)).Append(TweenScale(1, 0.3f)).OnComplete(std::move(onDone));
-    if (AllItemsMatched()) {
-        TweenAlpha(0, 0.45f);
-    } else {
+    // A squeeze as the item lands, and a springy return; the sparkle starts as the spring does.
+    NewSequence()
+        .Append(TweenScale(Vec3(1.1f, 0.9f, 1), 0.15f).Ease(Ease::InOutSine))
+        .AppendCallback([onDone] { onDone(); })
+        .Append(TweenScale(1, 0.3f).Ease(Ease::OutElastic));
+    if (!AllItemsMatched()) {
         _amountText->SetText(_amount);
+        return;
     }
+    // The last pair of its kind: the row holds a moment, fades and leaves the bar.
+    NewSequence().Append(TweenAlpha(1, 0.45f)).Append(TweenAlpha(0, 0.2f)).AppendCallback([this] {
+        SetVisible(false);
+    });
 }
 
 }  // namespace tandix
