@@ -3,9 +3,12 @@
 #include "core/Shorthands.h"
 #include "guild/GuildController.h"
 #include "guild/pages/GuildMenuPage.h"
+#include "guild/star_chest/GuildStarChestController.h"
+#include "guild/tournament/GuildTournamentController.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scenes.h"
 #include "support/SignedInTest.h"
+#include "ui/popup/PopupController.h"
 
 namespace tandix {
 namespace {
@@ -17,6 +20,10 @@ GuildController& Guilds() {
 GuildMenuPage& TeamPage() {
     return *Scenes::Root().FindInChildren<GuildMenuPage>();
 }
+
+constexpr int EventLength = 3 * 24 * 3600;
+// The first hour of a star chest after the test epoch; a team tournament runs at the epoch itself.
+constexpr int64_t ChestTime = (TestEpoch / EventLength + 1) * EventLength + 3600;
 
 class GuildPagesTest : public SignedInTest {
 protected:
@@ -230,6 +237,65 @@ TEST_F(GuildPagesTest, TheHeaderShowsADescriptionAddedByAnUpdate) {
     EXPECT_EQ(State("/popup"), json::Value());
     EXPECT_TRUE(Shows("We play daily"));
     EXPECT_EQ(TeamPage().GuildInfo->guild.guildDescription, "We play daily");
+}
+
+TEST_F(GuildPagesTest, AFullChestIsClaimedFromItsPopupAndHandedOverAlsoWhenThePopupClosedFirst) {
+    options.engine.virtualNow = ChestTime;
+    Start();
+    CreateByTouch("Chest Fillers");
+    Do("wait 1");
+    Guilds().UpdateEventsProgress(40);  // as the level scene does after a level; one member needs 40
+    Do("wait 0.5\ntap #tab-home\nwait 1\ntap #team-chest\nwait 1.5");
+    ASSERT_EQ(State("/popup"), json::Value("GuildStarChestPopup"));
+    EXPECT_TRUE(Shows("40/40"));
+    EXPECT_TRUE(Shows("Your share is ready!"));
+
+    std::vector<ItemRewards> handedOver;
+    GuildStarChestController& chest = *Controllers().GuildStarChestController;
+    chest.OnGuildStarChestRewardClaim.Add({Unowned, [&](const ItemRewards& reward) {
+                                               handedOver.push_back(reward);
+                                               Popups().CloseActivePopupImmediate();  // gone before its answer
+                                           }});
+    Requests("/");
+    Do("tap #claimchest\nwait 1");
+    ASSERT_EQ(handedOver.size(), 1u);
+    EXPECT_GT(handedOver[0].GoldRewardAmount, 0);
+    EXPECT_EQ(Count("/guild/claimGuildStarChestReward"), 1u);
+    Do("until popup ChestRewardPopup");
+    const int gold = Gold();
+    Do("wait 1\ntap Open\nwait 1\ntap Claim\nwait 3");
+    EXPECT_EQ(Gold(), gold + handedOver[0].GoldRewardAmount);
+
+    Do("tap #team-chest\nwait 1.5");
+    EXPECT_TRUE(Shows("You made it! Congratulations!"));
+    EXPECT_FALSE(Try("tap #claimchest"));
+}
+
+TEST_F(GuildPagesTest, AFinishedTournamentIsClaimedOnceAlsoWhenThePopupClosedFirst) {
+    Start();
+    CreateByTouch("Tourney Team");
+    Do("wait 1");
+    GuildTournamentController& tournament = *Controllers().GuildTournamentController;
+    ASSERT_TRUE(tournament.IsUserJoinedGuildTournament());
+    Guilds().UpdateEventsProgress(30);
+    Do(fmt::format("wait 0.5\nskip {}\nwait 2", tournament.GetRemainingTimestampToGuildTournamentFinish() + 3600));
+    Do("tap #tab-home\nwait 1\ntap #team-tournament\nwait 1.5");
+    ASSERT_EQ(State("/popup"), json::Value("GuildTournamentPopup"));
+    EXPECT_TRUE(Shows("Your team's rank"));
+
+    std::vector<GuildTournamentReward> granted;
+    tournament.OnGuildTournamentRewardClaim.Add({Unowned, [&](const GuildTournamentReward& reward) {
+                                                     granted.push_back(reward);
+                                                     Popups().CloseActivePopupImmediate();  // the back key, say
+                                                 }});
+    const int gold = Gold();
+    Requests("/");
+    Do("tap #claimtournament\nwait 2");
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ(Gold(), gold + granted[0].GoldRewardAmount);
+    EXPECT_EQ(Count("/guild/claimGuildTournamentReward"), 1u);
+    EXPECT_FALSE(tournament.IsUserJoinedGuildTournament());
+    EXPECT_EQ(State("/popup"), json::Value());
 }
 
 }  // namespace

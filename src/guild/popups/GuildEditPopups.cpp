@@ -19,7 +19,8 @@ namespace tandix {
 namespace {
 
 Ui Fact(const char* icon, const char* title, const std::string& value) {
-    return Card({Picture(icon).Size(70), Label(title, Theme::Caption).FontSize(32), Label(value, Theme::Strong)})
+    return Card({Picture(icon).Size(70), Label(title, Theme::Caption).FontSize(32),
+                 Label(value, Theme::Strong).SingleLine()})
         .Gap(2)
         .Width(178);
 }

@@ -2,6 +2,9 @@
 
 #include "guild/popups/GuildAdvancedInfoPopup.h"
 #include "guild/popups/GuildEditPopups.h"
+#include "guild/popups/GuildJoinPrompts.h"
+#include "guild/popups/GuildStarChestPopup.h"
+#include "guild/popups/GuildTournamentPopup.h"
 #include "guild/popups/GuildWarningPopups.h"
 #include "ui/popup/entry_points/Request.h"
 
@@ -17,6 +20,10 @@ void RegisterGuildPopups() {
     popups.SetFeatureTemplate("GuildUpdatePopup", MakePopupTemplate<GuildUpdatePopup>());
     popups.SetFeatureTemplate("GuildRenamePopup", MakePopupTemplate<GuildRenamePopup>());
     popups.SetFeatureTemplate("GuildBadgeSelectPopup", MakePopupTemplate<GuildBadgeSelectPopup>());
+    popups.SetFeatureTemplate("GuildStarChestPopup", MakePopupTemplate<GuildStarChestPopup>());
+    popups.SetFeatureTemplate("GuildTournamentPopup", MakePopupTemplate<GuildTournamentPopup>());
+    popups.SetFeatureTemplate("GuildJoinStarChestPopup", MakePopupTemplate<GuildJoinStarChestPopup>());
+    popups.SetFeatureTemplate("GuildJoinStarTournamentPopup", MakePopupTemplate<GuildJoinStarTournamentPopup>());
 }
 
 }  // namespace tandix

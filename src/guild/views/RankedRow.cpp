@@ -15,9 +15,9 @@ constexpr Color ForeignTitle = Color::Hex(0x999999);
 constexpr Color GoldenName = Color::Hex(0xFFFF00);
 
 Ui RankMark(int rank, bool isMe) {
-    if (rank >= 1 && rank <= RankedRow::MedalCount) return Picture(Medals[rank - 1]).Size(104);
+    if (rank >= 1 && rank <= RankedRow::MedalCount) return Picture(Medals[rank - 1]).Size(88);
     const TextStyle style = Theme::Heading.Sized(50);
-    return Label(std::to_string(rank), style).Colored(isMe ? Theme::White : Color::Hex(0xB4B4B4)).Width(104);
+    return Label(std::to_string(rank), style).Colored(isMe ? Theme::White : Color::Hex(0xB4B4B4)).Width(88);
 }
 
 Ui RoleMark(RankedRowData::Role role, bool isMe) {
@@ -42,10 +42,6 @@ void RankedRow::BuildLayout() {
     const RankedRowData& d = _data;
     LabelUi name = Label(d.name, Theme::Heading.Sized(46)).Plain().SingleLine().AlignLeft();
     if (d.isGolden) name = name.Colored(GoldenName);
-    const UiList nameColumn = {
-        Row({name, d.isPro ? Picture(Icon::ProPass).Size(54) : Ui()}).Gap(8),
-        RoleMark(d.role, d.isMe),
-    };
     UiList stats;
     for (const RankedRowData::Stat& stat : d.stats) {
         const UiList value = {stat.icon.IsEmpty() ? Ui() : Picture(stat.icon).Size(54),
@@ -56,18 +52,26 @@ void RankedRow::BuildLayout() {
                         ? Ui()
                         : Label(stat.title, Theme::Small.Sized(28)).Colored(d.isMe ? SelfTitle : ForeignTitle)})
                 .Gap(0)
-                .Width(170));
+                .Width(stat.title.empty() ? 130 : 150));
     }
-    const UiList prize = {Picture(Icon::Coin).Size(54), Label(std::to_string(d.prizeGold), Theme::Heading.Sized(44))};
+    // A team's row is crowded by its badge and prize: its stats go under the name.
+    const bool isTeam = !d.badge.IsEmpty();
+    const UiList nameColumn = {
+        Row({name, d.isPro ? Picture(Icon::ProPass).Size(54) : Ui()}).Gap(8),
+        RoleMark(d.role, d.isMe),
+        isTeam ? Row(stats).Gap(8) : Ui(),
+    };
+    const UiList prize = {Picture(Icon::Coin).Size(48),
+                          Label(std::to_string(d.prizeGold), Theme::Heading.Sized(38)).SingleLine()};
     const UiList line = {
         RankMark(d.rank, d.isMe),
-        d.badge.IsEmpty() ? Ui() : Picture(d.badge).Size(104),
+        d.badge.IsEmpty() ? Ui() : Picture(d.badge).Size(84),
         Column(nameColumn).Gap(0).AlignItems(Align::Start).Grow(),
-        Row(stats).Gap(8),
+        isTeam ? Ui() : Row(stats).Gap(8),
         d.prizeGold > 0 ? Pill(prize).Gap(6) : Ui(),
     };
     const Color background = d.isMe ? SelfBackground : ForeignBackground;
-    Add(Panel(PanelStyle::Flat(background, 30), {Row(line).Gap(18)})
+    Add(Panel(PanelStyle::Flat(background, 30), {Row(line).Gap(12)})
             .Horizontal()
             .FillWidth()
             .Padding({20, 14})

@@ -19,6 +19,7 @@
 #include "events/pinata/PinataPartyScreens.h"
 #include "events/treasure_quest/TreasureQuestMainMenuButton.h"
 #include "guild/GuildController.h"
+#include "guild/bars/GuildEventBars.h"
 #include "liveops/item_collect/ItemCollectEventUI.h"
 #include "liveops/saga_map/SagaMapEventPopups.h"
 #include "liveops/streak/StreakEventPopups.h"
@@ -96,8 +97,8 @@ void MenuSceneController::BuildSideBars() {
     right.Add(View<ItemCollectEventUI>().Named("collect-event").Bind(_collectEventButton));
     right.Add(View<StreakEventUI>().Named("streak-event").Bind(_streakEventButton));
     right.Add(View<SagaMapEventUI>().Named("saga-event").Bind(_sagaEventButton));
-    right.Add(EventSlot().Bind(_guildStarChestBar));
-    right.Add(EventSlot().Bind(_guildTournamentBar));
+    right.Add(Stack({View<GuildStarChestBarUI>().Named("team-chest")}).Hidden().Bind(_guildStarChestBar));
+    right.Add(Stack({View<GuildTournamentBarUI>().Named("team-tournament")}).Hidden().Bind(_guildTournamentBar));
     right.Add(View<PiggyBankBarUI>().Hidden().Bind(_piggyBankBarUI));
     right.Add(View<AdBlockButton>().Hidden().Bind(_adBlockHolder));
     right.Add(View<NoAdsButton>().Hidden().Bind(_removeAdsButton));

@@ -300,12 +300,17 @@ struct ChatSocketServer::Network {
         thread = std::thread([this] { context.run(); });
     }
 
+    // A socket handed over while the server stops, or a session still in its handshake, keeps work pending for
+    // ever; so after the sessions are aborted and their cancellations delivered, the loop is stopped outright and
+    // whatever is left is dropped with the context.
     ~Network() {
         asio::post(context, [this] {
+            stopping = true;
             for (Session* session : std::vector<Session*>(shared.sessions.begin(), shared.sessions.end()))
                 session->Abort();
             ticker.cancel();
             work.reset();
+            asio::post(context, [this] { context.stop(); });
         });
         thread.join();
     }
@@ -320,7 +325,7 @@ struct ChatSocketServer::Network {
     }
 
     void Take(int socket, const http::request<http::empty_body>& request, Url::Parameters query) {
-        if (shared.sessions.size() >= MaxConnections) {
+        if (stopping || shared.sessions.size() >= MaxConnections) {
             ::close(socket);
             return;
         }
@@ -338,6 +343,7 @@ struct ChatSocketServer::Network {
     asio::io_context context{1};
     asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
     asio::steady_timer ticker;
+    bool stopping = false;  // touched on the network thread only
     std::thread thread;
 };
 

@@ -1,0 +1,238 @@
+#include "guild/popups/GuildTournamentPopup.h"
+
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
+#include "guild/GuildController.h"
+#include "guild/GuildTexts.h"
+#include "guild/SyncGate.h"
+#include "guild/badges/GuildBadgeController.h"
+#include "guild/tournament/GuildTournamentController.h"
+#include "guild/views/RankedRow.h"
+#include "platform/ui/Ui.h"
+#include "player/network/NetworkController.h"
+#include "player/record/UserController.h"
+#include "ui/generic/MessagePopup.h"
+#include "ui/popup/PopupController.h"
+#include "ui/theme/Icon.h"
+#include "ui/widgets/CountdownLabel.h"
+
+namespace tandix {
+namespace {
+
+GuildTournamentController& Tournaments() {
+    return *Controllers().GuildTournamentController;
+}
+
+constexpr int MissingRank = 50;
+
+}  // namespace
+
+int GuildTournamentPopup::GetGuildTournamentTeamRank(const std::vector<GuildTournamentTeamDTO>& ranking) {
+    const std::string& mine = Player().GetGuildData().guildId;
+    for (const GuildTournamentTeamDTO& team : ranking) {
+        if (!mine.empty() && team.teamId == mine) return team.teamRank;
+    }
+    return MissingRank;
+}
+
+void GuildTournamentPopup::ArrangePopup() {
+    const UiList tabs = {
+        Button("Teams", Theme::Orange)
+            .Compact()
+            .Width(340)
+            .Named("tournamentteams")
+            .OnTap(this,
+                   [this] {
+                       PlayClickButtonAudio();
+                       OpenGuildTournamentTab(GuildTournamentTabs::Tab1);
+                   })
+            .Bind(_teamTabButton),
+        Button("Members", Theme::Purple)
+            .Compact()
+            .Width(340)
+            .Named("tournamentmembers")
+            .OnTap(this,
+                   [this] {
+                       PlayClickButtonAudio();
+                       OpenGuildTournamentTab(GuildTournamentTabs::Tab2);
+                   })
+            .Bind(_memberTabButton),
+    };
+    const UiList finished = {
+        Row({Label("Your team's rank", Theme::Strong), Pill({Label(Theme::Heading).Bind(_rankText)})}).Gap(14),
+        Row({Label("Your reward", Theme::Strong), Picture(Icon::Coin).Size(70),
+             Label(Theme::Amount).Bind(_goldRewardText)})
+            .Gap(10)
+            .Bind(_goldRewardGroup),
+        Label("No reward this time.\nPlay more next time!", Theme::Body).Bind(_noRewardGroup),
+        Button("Claim")
+            .Shine()
+            .Named("claimtournament")
+            .OnTap(this, &GuildTournamentPopup::OnClaimGuildTournamentRewardButtonClicked)
+            .Bind(_claimButton),
+    };
+    const UiList content = {
+        Column({Label("Collect stars with your team and win gold!", Theme::Body),
+                Row({Picture(Icon::Clock).Size(56), View<CountdownLabel>(Theme::Strong).Bind(_countdown)}).Gap(8)})
+            .Gap(8)
+            .Bind(_runningGroup),
+        Column(finished).Gap(10).Hidden().Bind(_finishedGroup),
+        Row(tabs).Gap(16).Bind(_tabs),
+        Panel(Theme::DarkPanel, {Scroll().Gap(10).Fill().Bind(_teamScroll)})
+            .Height(620)
+            .FillWidth()
+            .Padding(12)
+            .Bind(_teamList),
+        Panel(Theme::DarkPanel, {Scroll().Gap(10).Fill().Bind(_memberScroll)})
+            .Height(620)
+            .FillWidth()
+            .Padding(12)
+            .Hidden()
+            .Bind(_memberList),
+    };
+    const UiList states = {
+        Column(content).Gap(14).Hidden().Bind(_content),
+        Spinner().Size(150).Hidden().Bind(_preloader),
+        Column({Picture(Icon::NoConnection).Size(200), Label(Theme::Strong).Bind(_warningText)})
+            .Gap(16)
+            .Hidden()
+            .Bind(_warning),
+    };
+    Add(Dialog("Team Tournament", {Picture(Icon::Trophy).Size(170).Bob(), Stack(states).MinSize(784, 500)})
+            .Ribbon(Theme::Blue)
+            .OnClose(this, &GuildTournamentPopup::OnCloseButtonClicked));
+}
+
+void GuildTournamentPopup::OnStart() {
+    SetLoading(true);
+    WhenFullySynced(
+        {this,
+         [this] {
+             if (IsPopupClosed()) return;
+             Controllers().GuildController->GetActiveGuildEvent({this, &GuildTournamentPopup::OnActiveEvent});
+         }},
+        {this, [this] {
+             if (IsPopupClosed()) return;
+             SetLoading(false);
+             ShowWarning();
+         }});
+}
+
+// Only the back key acts while it loads.
+void GuildTournamentPopup::SetLoading(bool loading) {
+    _preloader->SetVisible(loading);
+    _content->SetInteractable(!loading);
+    _claimButton->SetLoading(loading && _claimButton->IsVisible() && _content->IsVisible());
+}
+
+void GuildTournamentPopup::ShowWarning() {
+    _warningText->SetText(GuildTexts::WarningText());
+    _warning->SetVisible(true);
+}
+
+void GuildTournamentPopup::OnActiveEvent(ReturnCodes code, const GetActiveGuildEventResponseDTO* answer) {
+    if (IsPopupClosed()) return;
+    const bool isAnswered = answer && (code == ReturnCodes::OK || code == ReturnCodes::AlreadyCompletedGuildTournament);
+    if (!isAnswered) {
+        SetLoading(false);
+        return ShowWarning();
+    }
+    if (answer->activeGuildEventType != GuildEventTypes::GuildTournament) return ClosePopup();
+    const GetGuildTournamentResponseDTO& tournament = answer->guildTournamentResponse;
+    SetLoading(false);
+    _warning->SetVisible(false);
+    _content->SetVisible(true);
+
+    std::map<int, GuildTournamentReward> prizes;
+    for (size_t i = 0; i < tournament.guildTournamentRewards.size(); ++i) {
+        prizes[static_cast<int>(i) + 1] = {.GoldRewardAmount = tournament.guildTournamentRewards[i].goldRewardAmount};
+    }
+    _guildTournamentTeamRank = GetGuildTournamentTeamRank(tournament.guildTournamentRanking);
+
+    const bool isRunning = !tournament.isTournamentFinished;
+    _runningGroup->SetVisible(isRunning);
+    _finishedGroup->SetVisible(!isRunning);
+    if (isRunning) {
+        _countdown->Start([] { return Tournaments().GetRemainingTimestampToGuildTournamentFinish(); });
+    } else {
+        const GuildTournamentReward teamPrize =
+            GuildTournamentController::GetAppropriateGuildTournamentRewardFromGivenGuildTournamentRewards(
+                _guildTournamentTeamRank, prizes);
+        _earnedGuildTournamentMemberReward = GuildTournamentController::MemberShareOf(teamPrize);
+        const int gold = _earnedGuildTournamentMemberReward.GoldRewardAmount;
+        _rankText->SetText(_guildTournamentTeamRank);
+        _goldRewardText->SetText(gold);
+        _goldRewardGroup->SetVisible(gold > 0);
+        _noRewardGroup->SetVisible(gold <= 0);
+        _claimButton->SetText(gold > 0 ? "Claim" : "Continue");
+    }
+
+    const std::string& mine = Player().GetGuildData().guildId;
+    _teamScroll->Clear();
+    for (const GuildTournamentTeamDTO& team : tournament.guildTournamentRanking) {
+        const int prize = GuildTournamentController::GetAppropriateGuildTournamentRewardFromGivenGuildTournamentRewards(
+                              team.teamRank, prizes)
+                              .GoldRewardAmount;
+        _teamScroll->Add(
+            View<RankedRow>(RankedRowData{
+                                .rank = team.teamRank,
+                                .name = team.teamName,
+                                .isMe = !mine.empty() && team.teamId == mine,
+                                .badge = Controllers().GuildBadgeController->GetAppropriateBadge(team.badgeId),
+                                .stats = {{Icon::Star, std::to_string(team.starAmount), ""}},
+                                .prizeGold = prize,
+                            })
+                .FillWidth());
+    }
+    const GuildTournamentDTO& guild = tournament.guildTournament;
+    _memberScroll->Clear();
+    int rank = 0;
+    for (const GuildTournamentMemberDTO& member : guild.members) {
+        const bool isLeader = !guild.leaderMemberId.empty() && guild.leaderMemberId == member.memberId;
+        const bool isCoLeader = !guild.coLeaderMemberId.empty() && guild.coLeaderMemberId == member.memberId;
+        _memberScroll->Add(
+            View<RankedRow>(RankedRowData{
+                                .rank = ++rank,
+                                .name = member.nickname,
+                                .isMe = member.memberId == Player().GetUserId(),
+                                .isGolden = IsPassRunning(member.battlePassEndTimestamp),
+                                .role = isLeader     ? RankedRowData::Role::Leader
+                                        : isCoLeader ? RankedRowData::Role::CoLeader
+                                                     : RankedRowData::Role::None,
+                                .stats = {{Icon::Star, std::to_string(member.collectedTournamentStarCount), ""}},
+                            })
+                .FillWidth());
+    }
+    OpenGuildTournamentTab(GuildTournamentTabs::Tab1);
+}
+
+void GuildTournamentPopup::OpenGuildTournamentTab(GuildTournamentTabs tab) {
+    CurrentGuildTournamentTab = tab;
+    const bool teams = tab == GuildTournamentTabs::Tab1;
+    _teamTabButton->SetSwatch(teams ? Theme::Orange : Theme::Purple);
+    _memberTabButton->SetSwatch(teams ? Theme::Purple : Theme::Orange);
+    _teamList->SetVisible(teams);
+    _memberList->SetVisible(!teams);
+    (teams ? _teamScroll : _memberScroll)->ScrollTo(0.0);
+}
+
+void GuildTournamentPopup::OnClaimGuildTournamentRewardButtonClicked() {
+    SetLoading(true);
+    if (!Controllers().NetworkController->IsNetworkConnected()) {
+        ClosePopup(false, [] {
+            MessagePopupArgs message;
+            message.Message = "No Connection!";
+            Popups().ShowMessagePopup(std::move(message));
+        });
+        return;
+    }
+    // The share is granted by the controller on success, also once this popup is gone: here only the view.
+    Tournaments().ClaimGuildTournamentReward(_earnedGuildTournamentMemberReward, {this, [this](ReturnCodes code) {
+                                                                                      if (IsPopupClosed()) return;
+                                                                                      SetLoading(false);
+                                                                                      if (code == ReturnCodes::OK)
+                                                                                          ClosePopup();
+                                                                                  }});
+}
+
+}  // namespace tandix

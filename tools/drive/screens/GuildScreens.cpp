@@ -1,0 +1,214 @@
+// The team screens: the page in each of its states and every team popup, with the simulated teams of the backend.
+
+#include <fmt/format.h>
+
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
+#include "core/events/BusEvents.h"
+#include "core/events/EventSystemController.h"
+#include "drive/Screens.h"
+#include "guild/GuildController.h"
+#include "guild/GuildPopupArgs.h"
+#include "guild/pages/GuildMenuPage.h"
+#include "platform/runtime/Node.h"
+#include "platform/runtime/Scenes.h"
+#include "player/record/UserController.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+constexpr int EventLength = 3 * 24 * 3600;  // the backend's events take turns this long, the star chest first
+
+/// Each line a command.
+void Run(Driver& driver, const std::string& lines) {
+    size_t start = 0;
+    while (start <= lines.size()) {
+        const size_t end = std::min(lines.find('\n', start), lines.size());
+        if (end > start) driver.Do(lines.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+GuildController& Guilds() {
+    return *Controllers().GuildController;
+}
+
+/// The first suggested team that fits, for a player of level 30.
+GuildInfoDTO FindTeam(Driver& driver, bool open) {
+    GuildInfoDTO found;
+    Guilds().GetSuggestedGuilds({Unowned, [&](ReturnCodes, const std::vector<GuildInfoDTO>& guilds) {
+                                     for (const GuildInfoDTO& info : guilds) {
+                                         const GuildDTO& g = info.guild;
+                                         const bool fits =
+                                             open ? g.status == 1 && g.minLevelRequirement == 0 && g.members.size() < 50
+                                                  : g.status == 0;
+                                         if (found.guildId.empty() && fits) found = info;
+                                     }
+                                 }});
+    Run(driver, "wait 0.5");
+    return found;
+}
+
+void ClearPopups(Driver& driver);
+
+/// A player of level 30 in an open simulated team; its full record.
+GuildInfoDTO JoinTeam(Driver& driver) {
+    ClearPopups(driver);
+    Run(driver, "give level 30\ngive gold 2400\nwait 0.5");
+    if (Guilds().IsUserJoinedGuild()) Guilds().LeaveGuild(Player().GetGuildData().guildId, {}), Run(driver, "wait 0.5");
+    GuildInfoDTO team = FindTeam(driver, true);
+    Guilds().JoinGuild(team.guildId, {Unowned, [&](ReturnCodes, const GuildInfoDTO* joined) {
+                                          if (joined) team = *joined;
+                                      }});
+    Run(driver, "wait 0.5");
+    return team;
+}
+
+/// On into the event that is wanted: even periods hold the star chest, odd ones the team tournament. Answers the
+/// seconds skipped, which the screen gives back once it shows, so that the screens after it keep their day.
+int SkipToEvent(Driver& driver, bool chest, int secondsIn = 3600) {
+    const int period = ServerNow() / EventLength;
+    const bool isChest = period % 2 == 0;
+    const int skipped = (isChest == chest ? period + 2 : period + 1) * EventLength + secondsIn - ServerNow();
+    Run(driver, fmt::format("skip {}\nwait 1", skipped));
+    ClearPopups(driver);
+    return skipped;
+}
+
+void GiveBack(Driver& driver, int skipped) {
+    Run(driver, fmt::format("skip {}", -skipped));
+}
+
+/// The popups that the menu's arrival brought are put away first.
+void ClearPopups(Driver& driver) {
+    Run(driver, "wait 1");
+    for (int i = 0; i < 8 && Popups().GetCurrentActivePopup(); ++i) {
+        Popups().CloseActivePopupImmediate();
+        Run(driver, "wait 0.5");
+    }
+}
+
+/// The team page on that tab, for a member or not, with nothing over it.
+void OpenTeamPage(Driver& driver, int tab, bool asMember) {
+    Controllers().EventSystemController->SendEvent(ShowMenuPageEvent(MenuPages::GuildMenu));
+    Run(driver, "wait 2");
+    if (GuildMenuPage* page = Scenes::Root().FindInChildren<GuildMenuPage>())
+        page->OpenGuildTab(asMember, static_cast<GuildTabs>(tab));
+    Run(driver, "wait 1");
+    ClearPopups(driver);
+}
+
+/// A player of level 30 in no team: the backend may still list them in the team of an earlier sample.
+void LeaveAnyTeam(Driver& driver) {
+    Run(driver, "give level 30\nwait 1");
+    if (!Guilds().IsUserJoinedGuild()) return;
+    Guilds().LeaveGuild(Player().GetGuildData().guildId, {});
+    Run(driver, "wait 0.5");
+}
+
+GuildInfoDTO SampleTeam() {
+    GuildInfoDTO info;
+    info.guildId = "sample-team";
+    info.guild = {.guildName = "Starry Foxes",
+                  .guildDescription = "We help every day",
+                  .leaderMemberId = Player().GetUserId(),
+                  .minLevelRequirement = 50,
+                  .badgeId = 12,
+                  .status = 1,
+                  .totalGuildScore = 48210,
+                  .totalWeeklyHelp = 96};
+    const char* names[] = {"Mira", "Leo", "Ana", "Kenji", "Zoe"};
+    for (int i = 0; i < 5; ++i) {
+        info.guild.members.push_back(
+            {.memberId = fmt::format("sample-{}", i), .nickname = names[i], .currentLevel = 300 - 40 * i});
+    }
+    return info;
+}
+
+const Screens GuildScreens{
+    {"GuildMenuPage.Suggestions", Stage::Menu,
+     [](Driver& driver) {
+         LeaveAnyTeam(driver);
+         OpenTeamPage(driver, 1, false);
+     }},
+    {"GuildMenuPage.Create", Stage::Menu,
+     [](Driver& driver) {
+         LeaveAnyTeam(driver);
+         OpenTeamPage(driver, 2, false);
+     }},
+    {"GuildMenuPage.Search", Stage::Menu,
+     [](Driver& driver) {
+         LeaveAnyTeam(driver);
+         OpenTeamPage(driver, 3, false);
+     }},
+    {"GuildMenuPage.Chat", Stage::Menu,
+     [](Driver& driver) {
+         JoinTeam(driver);
+         OpenTeamPage(driver, 1, true);
+     }},
+    {"GuildInfoPage", Stage::Menu,
+     [](Driver& driver) {
+         JoinTeam(driver);
+         OpenTeamPage(driver, 2, true);
+     }},
+    {"GuildAdvancedInfoPopup", Stage::Menu,
+     [](Driver& driver) {
+         Run(driver, "give level 30\nwait 0.5");
+         Popups().ShowGuildAdvancedInfoPopup({.GuildId = FindTeam(driver, true).guildId});
+         Run(driver, "wait 1");
+     }},
+    {"GuildBasicInfoPopup", Stage::Menu,
+     [](Driver&) { Popups().ShowGuildBasicInfoPopup({.GuildInfo = SampleTeam()}); }},
+    {"GuildUpdatePopup", Stage::Menu, [](Driver&) { Popups().ShowGuildUpdatePopup({.GuildInfo = SampleTeam()}); }},
+    {"GuildRenamePopup", Stage::Menu, [](Driver&) { Popups().ShowGuildRenamePopup({.GuildInfo = SampleTeam()}); }},
+    {"GuildQuestionPopup", Stage::Menu,
+     [](Driver&) {
+         Popups().ShowGuildQuestionPopup(
+             {.Title = "Kick Member?",
+              .Description = "Do you want to kick\n<color=red>Leo</color> out of\nyour team?"});
+     }},
+    {"GuildChangeTeamWarningPopup", Stage::Menu,
+     [](Driver& driver) {
+         GuildInfoDTO other = SampleTeam();
+         other.guild.guildName = "Moonlit Owls", other.guild.badgeId = 57;
+         Run(driver, "wait 0.1");
+         Popups().ShowGuildChangeTeamWarningPopup({.CurrentGuildInfo = SampleTeam(), .NewGuildInfo = other});
+     }},
+    {"GuildLeaveTeamWarningPopup", Stage::Menu,
+     [](Driver&) { Popups().ShowGuildLeaveTeamWarningPopup({.GuildInfo = SampleTeam()}); }},
+    {"GuildBadgeSelectPopup", Stage::Menu, [](Driver&) { Popups().ShowGuildBadgeSelectPopup({.CurrentBadgeId = 1}); }},
+    {"GuildJoinStarChestPopup", Stage::Menu, [](Driver&) { Popups().ShowGuildJoinStarChestPopup({}); }},
+    {"GuildJoinStarTournamentPopup", Stage::Menu, [](Driver&) { Popups().ShowGuildJoinStarTournamentPopup({}); }},
+    {"GuildStarChestPopup", Stage::Menu,
+     [](Driver& driver) {
+         JoinTeam(driver);
+         const int skipped = SkipToEvent(driver, true);
+         Popups().ShowGuildStarChestPopup({});
+         Run(driver, "wait 1.5");
+         GiveBack(driver, skipped);
+     }},
+    {"GuildTournamentPopup", Stage::Menu,
+     [](Driver& driver) {
+         JoinTeam(driver);
+         const int skipped = SkipToEvent(driver, false);
+         Guilds().GetActiveGuildEvent({});
+         Run(driver, "wait 1");
+         Popups().ShowGuildTournamentPopup({});
+         Run(driver, "wait 1.5");
+         GiveBack(driver, skipped);
+     }},
+    {"GuildTournamentPopup.Finished", Stage::Menu,
+     [](Driver& driver) {
+         JoinTeam(driver);
+         const int skipped = SkipToEvent(driver, false);
+         Guilds().GetActiveGuildEvent({});
+         Run(driver, fmt::format("wait 1\nskip {}\nwait 1", EventLength));
+         Popups().ShowGuildTournamentPopup({});
+         Run(driver, "wait 1.5");
+         GiveBack(driver, skipped + EventLength);
+     }},
+};
+
+}  // namespace
+}  // namespace tandix
