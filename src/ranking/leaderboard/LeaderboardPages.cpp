@@ -45,7 +45,8 @@ Ui PlayerRow(int rank, bool isMe, const std::string& nickname, const std::string
     data.isPro = isPro;
     data.badge = picture;
     data.stats = {{Icon::Star, std::to_string(level), "Level"}};
-    if (!teamName.empty()) data.stats.insert(data.stats.begin(), {Icon::TabTeam, teamName, "Team"});
+    // The row has no room for a team's name beside the level.
+    static_cast<void>(teamName);
     return View<RankedRow>(std::move(data)).FillWidth();
 }
 
