@@ -15,6 +15,8 @@ GameTest::GameTest() {
     Configure("event_cycle_v2_config", json::Parse(R"({"startTimestamp": 0, "startingLevel": 1000000000,
         "eventCycle": [{"eventType": "collect"}]})")
                                            .value());
+    // Likewise the seasonal event, which scores matches and adds popups to the level's end.
+    Configure("seasonal_event_config", json::Parse("null").value());
 }
 
 void GameTest::TearDown() {

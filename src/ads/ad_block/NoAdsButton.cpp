@@ -3,6 +3,7 @@
 #include "core/ControllerManager.h"
 #include "economy/purchase/ProductTypes.h"
 #include "economy/purchase/PurchaseController.h"
+#include "events/battle_pass/BattlePassPopupArgs.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/ButtonSound.h"
@@ -15,7 +16,7 @@ void NoAdsButton::OnCreate() {
     SetWidgetName("no-ads");
     SetOnTap([] {
         PlayButtonClick();
-        Popups().ShowBattlePassBuyPopup();
+        Popups().ShowBattlePassBuyPopup(std::make_shared<BattlePassBuyPopupArgs>());
     });
     Controllers().PurchaseController->OnPurchaseItemSucceed.Add(this, [this](ProductTypes product, auto&&...) {
         if (product == ProductTypes::BattlePass) SetVisible(false);

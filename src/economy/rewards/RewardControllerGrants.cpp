@@ -6,6 +6,7 @@
 #include "economy/rewards/RewardController.h"
 #include "economy/subscription/SubscriptionController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
+#include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalEventReward.h"
 #include "platform/runtime/Saturating.h"
 #include "player/record/UserController.h"
@@ -59,6 +60,9 @@ void GrantPurchasedAmounts(const PurchaseReward& reward) {
     }
     if (reward.SagaMapItemRewardAmount > 0)
         Controllers().SagaMapEventController->PurchasedItem(reward.SagaMapItemRewardAmount);
+    // Whichever screen sold it, and also when it is verified after that screen closed.
+    if (reward.ProductType >= ProductTypes::SeasonalEvent1 && reward.ProductType <= ProductTypes::SeasonalEvent7)
+        Controllers().SeasonalEventController->OnBundleGranted(reward.ProductType);
 }
 
 void GrantSeasonalReward(const std::string& eventID, const SeasonalEventRewardBase& reward, bool isDoubled) {

@@ -3,19 +3,143 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/time/TimeController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalEventProgressDTO.h"
+#include "liveops/seasonal/SeasonalRewardTiles.h"
+#include "platform/runtime/Time.h"
 #include "platform/ui/Ui.h"
+#include "player/network/NetworkController.h"
 #include "player/record/UserController.h"
 
 namespace tandix {
+namespace {
+
+SeasonalEventController& Seasonal() {
+    return *Controllers().SeasonalEventController;
+}
+
+const SeasonalEventProgressDTO* Progress() {
+    return Controllers().UserController->GetSeasonalEventProgress();
+}
+
+}  // namespace
+
+void SeasonalEventProgressPanel::BuildLayout() {
+    Add(Card({
+                 Picture(Seasonal().GetEventIcon()).Size(110),
+                 Column({
+                            Label(Seasonal().GetEventTitle(), Theme::Heading.Sized(44)).Plain(),
+                            ProgressBar(0, Theme::Green).Height(64).FillWidth().Bind(_slider),
+                            Label("", Theme::Body.Sized(34)).Named("seasonal-time").Bind(_time),
+                        })
+                     .Gap(6)
+                     .Grow(),
+                 Stack({}).Size(120).Bind(_reward),
+                 Pill({Label("", Theme::Heading.Sized(40)).Plain().Bind(_multiplier)}).Hidden().Bind(_multiplierParent),
+             })
+            .Horizontal()
+            .Gap(16)
+            .Width(860)
+            .Named("seasonal-progress"));
+    Init();
+}
+
+void SeasonalEventProgressPanel::OnEnable() {
+    Seasonal().OnUpdateTimers.Add(this, &SeasonalEventProgressPanel::OnUpdateTimers);
+    Seasonal().OnMatchMultiplierPurchased.Add(this, &SeasonalEventProgressPanel::ShowMultiplier);
+}
+
+void SeasonalEventProgressPanel::OnDisable() {
+    _fill.Stop();
+    Seasonal().OnUpdateTimers.RemoveAll(this);
+    Seasonal().OnMatchMultiplierPurchased.RemoveAll(this);
+}
 
 void SeasonalEventProgressPanel::Init() {
-    const SeasonalEventController& event = *Controllers().SeasonalEventController;
-    const SeasonalEventProgressDTO* progress = Controllers().UserController->GetSeasonalEventProgress();
-    const std::string points = fmt::format("{} {}", progress ? progress->currentMatches : 0, event.GetMatchesName());
-    Clear();
-    Add(Pill({Picture(event.GetEventIcon()).Size(90), Label(points, Theme::Heading).Plain()}));
+    if (!_slider) return;
+    const SeasonalEventProgressDTO* progress = Progress();
+    ShowTier(progress ? progress->currentMatches : 0, progress ? progress->currentRewardIndex : 0);
+    _time->SetVisible(_showTimer);
+    OnUpdateTimers(Seasonal().GetRemainingTimestampToEventFinish());
+    ShowMultiplier();
+}
+
+void SeasonalEventProgressPanel::ShowTier(int points, int index) {
+    const int required = Seasonal().GetMatchScoreReq(index);
+    _reward->Clear();
+    if (required == 0) {
+        _slider->SetValue(1);
+        _slider->SetText("Complete");
+        return;
+    }
+    _slider->SetValue(static_cast<float>(points) / static_cast<float>(required));
+    _slider->SetText(fmt::format("{}/{}", points, required));
+    if (const SeasonalEventReward* reward = Seasonal().GetReward(index)) {
+        const RewardEntries entries = SeasonalRewardEntries(*reward);
+        if (!entries.empty()) _reward->Add(RewardTile(entries.front(), 90));
+    }
+}
+
+void SeasonalEventProgressPanel::ShowMultiplier() {
+    const float previous = _matchMult;
+    _matchMult = Seasonal().GetTotalMatchMultiplier();
+    if (Seasonal().HasCompletedEventRewards() || _matchMult <= 1) {
+        _multiplierParent->SetVisible(false);
+        // A bought step or multiplier has just run out while the menu shows: offer to keep the step.
+        if (previous > Seasonal().GetRVBoosterMult() && Controllers().NetworkController->IsNetworkConnected())
+            Seasonal().ShowBonusBoosterMultiplierTimeoutWarningPopup();
+        return;
+    }
+    _multiplier->SetText(fmt::format("x{}", _matchMult));
+    _multiplierParent->SetVisible(true);
+}
+
+void SeasonalEventProgressPanel::OnUpdateTimers(int seconds) {
+    if (!_time) return;
+    const bool running = Seasonal().IsEventActive();
+    _time->SetText(running ? TimeController::GetPrettyTimeTextAlternate(seconds, true, true) + " left" : "Finished");
+    if (Seasonal().GetTotalMatchMultiplier() != _matchMult) ShowMultiplier();
+}
+
+void SeasonalEventProgressPanel::SetPreviousMatchesSliderState(int prevScore, int prevIndex) {
+    if (_slider) ShowTier(prevScore, prevIndex);
+}
+
+void SeasonalEventProgressPanel::StartFillUI(int prevScore, int prevIndex, int delta, Action onFillUIComplete) {
+    _fill.Stop();
+    if (!_slider || Seasonal().GetMatchScoreReq(prevIndex) == 0) {
+        Init();
+        return onFillUIComplete();
+    }
+    ShowTier(prevScore, prevIndex);
+    _fill = Run(Fill(prevScore, prevIndex, delta, std::move(onFillUIComplete)));
+}
+
+// At least 20 points a second, and never more than 1.5 s for the level's points.
+Task SeasonalEventProgressPanel::Fill(int prevScore, int prevIndex, int delta, Action onComplete) {
+    const SeasonalEventProgressDTO* progress = Progress();
+    const int targetIndex = progress ? progress->currentRewardIndex : prevIndex;
+    const int targetPoints = progress ? progress->currentMatches : prevScore;
+    const float rate = std::max(static_cast<float>(delta) / 1.5f, 20.0f);
+    float shown = static_cast<float>(prevScore);
+    int index = prevIndex;
+    int required = Seasonal().GetMatchScoreReq(index);
+    while (required > 0 && (index < targetIndex || shown < static_cast<float>(targetPoints))) {
+        co_await FixedStep();
+        shown += Time::FixedDelta * rate;
+        if (shown >= static_cast<float>(required) && index < targetIndex) {
+            shown -= static_cast<float>(required);
+            ++index;
+            required = Seasonal().GetMatchScoreReq(index);
+        } else if (index == targetIndex && shown > static_cast<float>(targetPoints)) {
+            shown = static_cast<float>(targetPoints);
+        }
+        if (required > 0) ShowTier(static_cast<int>(shown), index);
+    }
+    ShowTier(targetPoints, targetIndex);
+    _fill = {};
+    onComplete();
 }
 
 }  // namespace tandix

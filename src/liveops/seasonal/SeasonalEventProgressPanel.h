@@ -1,14 +1,41 @@
 #pragma once
 
+#include "platform/runtime/Task.h"
 #include "platform/ui/Widget.h"
 
 namespace tandix {
 
-/// Stands under a level-end popup while the seasonal event runs.
+class LabelWidget;
+class ProgressBarWidget;
+
+/// The points toward the next reward tier, with the event's picture, the tier's reward, the multiplier in force
+/// and the time left. It stands on the menu button, the starter and event popups and under the level-end popups.
 class SeasonalEventProgressPanel : public Widget {
 public:
-    /// Shows the event's picture and the player's points.
+    explicit SeasonalEventProgressPanel(bool showTimer = true) : _showTimer(showTimer) {}
+
+    /// Shows the progress as it stands.
     void Init();
+    /// Shows the state before a level: `prevScore` points toward tier `prevIndex`.
+    void SetPreviousMatchesSliderState(int prevScore, int prevIndex);
+    /// Fills from the state before a level to the progress as it stands, passing tiers on the way, then calls back.
+    void StartFillUI(int prevScore, int prevIndex, int delta, Action onFillUIComplete);
+
+private:
+    void BuildLayout() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowTier(int points, int index);
+    void ShowMultiplier();
+    void OnUpdateTimers(int seconds);
+    Task Fill(int prevScore, int prevIndex, int delta, Action onComplete);
+
+    bool _showTimer;
+    float _matchMult = 1;
+    TaskHandle _fill;
+    Handle<ProgressBarWidget> _slider;
+    Handle<LabelWidget> _time, _multiplier;
+    Handle<Widget> _reward, _multiplierParent;
 };
 
 }  // namespace tandix

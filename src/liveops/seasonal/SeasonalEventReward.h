@@ -21,6 +21,15 @@ struct SeasonalEventRewardBase {
 struct SeasonalEventReward : SeasonalEventRewardBase {
     int matchesRequired = 0;
     std::vector<SeasonalEventRewardBase> additionalRewards;
+
+    /// This record or one of its additional rewards puts an item into the event item inventory.
+    bool HasAnyMatchItemReward() const {
+        if (HasMatchItemReward) return true;
+        for (const SeasonalEventRewardBase& reward : additionalRewards) {
+            if (reward.HasMatchItemReward) return true;
+        }
+        return false;
+    }
 };
 
 }  // namespace tandix

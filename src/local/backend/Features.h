@@ -16,6 +16,7 @@ void AddPlayerRoutes(Router& router);
 void AddProfileRoutes(Router& router);
 void AddRankingRoutes(Router& router);
 void AddPublisherRoutes(Router& router);
+void AddSeasonalRoutes(Router& router);
 void AddStoreRoutes(Router& router);
 void AddSupportRoutes(Router& router);
 void AddSurveyRoutes(Router& router);
@@ -34,6 +35,7 @@ inline void AddAllRoutes(Router& router) {
     AddProfileRoutes(router);
     AddRankingRoutes(router);
     AddPublisherRoutes(router);
+    AddSeasonalRoutes(router);
     AddStoreRoutes(router);
     AddSupportRoutes(router);
     AddSurveyRoutes(router);

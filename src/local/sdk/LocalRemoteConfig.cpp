@@ -39,8 +39,13 @@ std::optional<int64_t> ParseRelativeTime(std::string_view value) {
     return std::nullopt;
 }
 
+/// A relative time as above, or one with "#" before it, which is served as the text of its digits: the id of a
+/// run that changes with its window.
 json::Value WithTimesResolved(const json::Value& value) {
     if (const auto time = value.IsText() ? ParseRelativeTime(value.AsText()) : std::nullopt) return *time;
+    if (value.IsText() && value.AsText().starts_with("#")) {
+        if (const auto time = ParseRelativeTime(value.AsText().substr(1))) return std::to_string(*time);
+    }
     if (value.Size() == 0) return value;
     json::Value resolved;
     for (const json::Value& item : value.Items()) resolved.Add(WithTimesResolved(item));

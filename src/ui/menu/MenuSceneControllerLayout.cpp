@@ -22,6 +22,7 @@
 #include "guild/bars/GuildEventBars.h"
 #include "liveops/item_collect/ItemCollectEventUI.h"
 #include "liveops/saga_map/SagaMapEventPopups.h"
+#include "liveops/seasonal/SeasonalEventBarUI.h"
 #include "liveops/streak/StreakEventPopups.h"
 #include "platform/ui/Ui.h"
 #include "player/network/wire/GuildEventRecords.h"
@@ -92,6 +93,7 @@ void MenuSceneController::BuildSideBars() {
     left.Add(View<IncrementalOfferBarUI>().Hidden().Bind(_incrementalOfferBarUI));
 
     Widget& right = *_mainPage->RightContainer;
+    right.Add(View<SeasonalEventBarUI>().Named("seasonal-event"));
     right.Add(View<TreasureQuestMainMenuButton>().Hidden().Bind(_treasureQuestButton));
     right.Add(View<PinataMainMenuButton>().Hidden().Bind(_pinataButton));
     right.Add(View<ItemCollectEventUI>().Named("collect-event").Bind(_collectEventButton));

@@ -98,7 +98,7 @@ public:
     void ShowSeasonalEventLevelEndPopup(struct SeasonalEventPopupArgs args);
     void ShowSeasonalEventMainPopup(struct SeasonalEventMainPopupArgs args);
     void ShowSeasonalEventIAPOfferPopup(PopupArgs args = {});
-    void ShowSeasonalEventRewardPopup(PopupArgs args = {});
+    void ShowSeasonalEventRewardPopup(struct SeasonalEventRewardPopupArgs args);
     void ShowSeasonalEventStarterPopup(PopupArgs args = {});
     void ShowColorSeasonalEventStarterPopup(PopupArgs args = {});
     void ShowSeasonalEventMultiplierTimeoutWarningPopup(struct BoosterMultiplierTimeoutPopupArgs args);
@@ -144,7 +144,6 @@ public:
     void ShowSkipItsTutorialPopup();
     void ShowAdBlockTutorial();
     void ShowUseAdBlockPopup();
-    void ShowBattlePassBuyPopup();
     void ShowInviteFriendsPopup(struct InviteFriendsPopupArgs args);
     /// These two take the place of the active popup, which comes back after them as a new popup.
     void ShowPopupProPassInfoPopup(PopupArgs args = {});
@@ -161,6 +160,8 @@ public:
     void HideTutorialMaskView();
     /// The notice that an ad was blocked. It hides itself again.
     void ShowAdBlockIcon();
+    /// Has the seasonal event's main popup show its sticker, when it is the active popup; otherwise nothing.
+    void ShowSeasonalEventStickerInfoPopup();
     /// False puts a 3D view behind the popups, for those that show models through `GetNewCamera`.
     void ChangeRenderMode(bool overlay);
     class Camera& GetNewCamera() const;

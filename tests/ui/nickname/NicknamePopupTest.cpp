@@ -8,6 +8,7 @@ namespace {
 
 using NicknamePopupTest = MenuTest;
 
+// A paste brings several characters in one change, the invalid ones anywhere in it.
 TEST_F(NicknamePopupTest, InputLosesItsInvalidCharactersAndKeepsTheRest) {
     GoHome();
     const std::pair<const char*, const char*> inputs[] = {
@@ -19,7 +20,7 @@ TEST_F(NicknamePopupTest, InputLosesItsInvalidCharactersAndKeepsTheRest) {
     for (const auto& [typed, kept] : inputs) {
         Popups().ShowNicknamePopup({});
         Do("until popup NicknamePopup\nwait 0.5\ntap #nickname");
-        Do(std::string("type ") + typed);
+        Do(std::string("clipboard ") + typed + "\nkey paste");
         EXPECT_EQ(Popups().GetCurrentActivePopup()->GetNode().FindInChildren<TextFieldWidget>()->Text(), kept) << typed;
         Popups().CloseActivePopupImmediate();
         Do("wait 0.5");

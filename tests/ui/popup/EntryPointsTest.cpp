@@ -6,6 +6,7 @@
 #include "platform/ui/Ui.h"
 #include "support/GameTest.h"
 #include "ui/generic/MessagePopup.h"
+#include "ui/popup/StickerInfoHost.h"
 #include "ui/popup/entry_points/Request.h"
 
 namespace tandix {
@@ -13,6 +14,12 @@ namespace {
 
 /// Stands in for a feature's popup.
 class Probe : public Popup {};
+
+class StickerProbe : public Popup, public StickerInfoHost {
+public:
+    void ShowStickerPopup() override { ++asked; }
+    static inline int asked = 0;
+};
 
 class EntryPoints : public GameTest {
 protected:
@@ -89,6 +96,22 @@ TEST_F(EntryPoints, ThatReplaceTheActivePopupBringItBackAfterThemselves) {
 
     EXPECT_EQ(CloseAll(), "BC?A");
     EXPECT_EQ(closes, 1) << "the replaced popup closes once, when it has come back";
+}
+
+TEST_F(EntryPoints, TheStickerInfoAsksOnlyTheActivePopupThatOffersIt) {
+    Do("home");
+    StickerProbe::asked = 0;
+    Popups().ShowSeasonalEventStickerInfoPopup();
+    EXPECT_FALSE(Popups().IsPopupActive());
+    ShowFirst('A');
+    Popups().AddPopupToQueue(Named('S', MakePopupRecord(PopupArgs{}, MakePopupTemplate<StickerProbe>())));
+    Popups().ShowSeasonalEventStickerInfoPopup();
+    EXPECT_EQ(StickerProbe::asked, 0) << "waiting in the queue";
+    Popups().GetCurrentActivePopup()->ClosePopup();
+    Do("wait 0.5");
+    Popups().ShowSeasonalEventStickerInfoPopup();
+    EXPECT_EQ(StickerProbe::asked, 1);
+    EXPECT_EQ(CloseAll(), "S");
 }
 
 TEST_F(EntryPoints, AnInfoViewIsMadeOnceWithItsFirstReward) {

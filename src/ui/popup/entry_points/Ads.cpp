@@ -35,12 +35,6 @@ void PopupController::ShowUseAdBlockPopup() {
     Request<UseAdBlockPopup>(__func__, PopupArgs{});
 }
 
-// While no season is running there is no pass to sell.
-void PopupController::ShowBattlePassBuyPopup() {
-    LogRequest(__func__, __func__);
-    ShowMessagePopup({.Message = "Please try again later!"});
-}
-
 void PopupController::ShowAdBlockIcon() {
     if (!_adBlockIcon) {
         _adBlockIcon = Canvas::Create(GetNode(), CanvasLayer::Toast, "AdBlockIcon")->Add(View<NotificationAnimation>());

@@ -1,7 +1,8 @@
-// The result of a stage of the saga map. The seasonal event's result goes straight on while no event is running.
+// The results of event levels: a stage of the saga map, and the seasonal points of a won level.
 
 #include "core/ControllerManager.h"
 #include "liveops/saga_map/EventLevelEndPopup.h"
+#include "liveops/seasonal/SeasonalEventLevelEndPopup.h"
 #include "liveops/seasonal/SeasonalEventPopupArgs.h"
 #include "ui/popup/entry_points/Request.h"
 
@@ -14,8 +15,7 @@ void PopupController::ShowEventLevelEndPopup(bool win) {
 }
 
 void PopupController::ShowSeasonalEventLevelEndPopup(SeasonalEventPopupArgs args) {
-    LogRequest(__func__, __func__);
-    args.OnPopupClose();
+    Request<SeasonalEventLevelEndPopup>(__func__, std::move(args));
 }
 
 }  // namespace tandix

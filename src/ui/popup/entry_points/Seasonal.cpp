@@ -1,8 +1,14 @@
 // The popups of the seasonal event, the daily reward and the wheel, whose templates each sets when it is built.
 
 #include "liveops/daily_reward/DailyRewardPopupArgs.h"
+#include "liveops/seasonal/SeasonalEventIAPOfferPopup.h"
+#include "liveops/seasonal/SeasonalEventMainPopup.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
+#include "liveops/seasonal/SeasonalEventRewardPopup.h"
+#include "liveops/seasonal/SeasonalEventRewardPopupArgs.h"
+#include "liveops/seasonal/SeasonalEventStarterPopup.h"
 #include "liveops/wheel/WheelOfFortunePopupArgs.h"
+#include "ui/popup/StickerInfoHost.h"
 #include "ui/popup/entry_points/Request.h"
 
 namespace tandix {
@@ -16,27 +22,32 @@ std::shared_ptr<ArgsRecord> Share(ArgsRecord args) {
 }  // namespace
 
 void PopupController::ShowSeasonalEventMainPopup(SeasonalEventMainPopupArgs args) {
-    RequestFeature("SeasonalEventMainPopup", __func__, __func__, Share(std::move(args)));
+    Request<SeasonalEventMainPopup>(__func__, std::move(args));
 }
 
 void PopupController::ShowSeasonalEventIAPOfferPopup(PopupArgs args) {
-    RequestFeature("SeasonalEventIAPOfferPopup", __func__, __func__, Share(std::move(args)));
+    Request<SeasonalEventIAPOfferPopup>(__func__, std::move(args));
 }
 
-void PopupController::ShowSeasonalEventRewardPopup(PopupArgs args) {
-    RequestFeature("SeasonalEventRewardPopup", __func__, __func__, Share(std::move(args)));
+void PopupController::ShowSeasonalEventRewardPopup(SeasonalEventRewardPopupArgs args) {
+    Request<SeasonalEventRewardPopup>(__func__, std::move(args));
 }
 
 void PopupController::ShowSeasonalEventStarterPopup(PopupArgs args) {
-    RequestFeature("SeasonalEventStarterPopup", __func__, __func__, Share(std::move(args)));
+    Request<SeasonalEventStarterPopup>(__func__, std::move(args), false);
 }
 
 void PopupController::ShowColorSeasonalEventStarterPopup(PopupArgs args) {
-    RequestFeature("ColorSeasonalEventStarterPopup", __func__, __func__, Share(std::move(args)));
+    Request<SeasonalEventStarterPopup>(__func__, std::move(args), true);
 }
 
 void PopupController::ShowSeasonalEventMultiplierTimeoutWarningPopup(BoosterMultiplierTimeoutPopupArgs args) {
-    RequestFeature("SeasonalEventMultiplierTimeoutWarningPopup", __func__, __func__, Share(std::move(args)));
+    Request<SeasonalEventMultiplierTimeoutWarningPopup>(__func__, std::move(args));
+}
+
+// Not queued: only the event's main popup answers, and only while it is the active one.
+void PopupController::ShowSeasonalEventStickerInfoPopup() {
+    if (auto* host = dynamic_cast<StickerInfoHost*>(GetCurrentActivePopup())) host->ShowStickerPopup();
 }
 
 void PopupController::ShowDailyRewardPopup(DailyRewardPopupArgs args) {

@@ -1,0 +1,245 @@
+#include "liveops/seasonal/SELeaderboardController.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
+#include "core/config/ConfigController.h"
+#include "core/support/SupportLogController.h"
+#include "core/time/TimeController.h"
+#include "economy/rewards/RewardController.h"
+#include "liveops/seasonal/SeasonalEventController.h"
+#include "liveops/seasonal/SeasonalEventProgressDTO.h"
+#include "liveops/seasonal/SeasonalEventRewardPopupArgs.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Math.h"
+#include "player/network/NetworkController.h"
+#include "player/network/wire/RankingRecords.h"
+#include "player/record/UserController.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+SeasonalEventController& Seasonal() {
+    return *Controllers().SeasonalEventController;
+}
+
+const SeasonalEventProgressDTO* Progress() {
+    return Controllers().UserController->GetSeasonalEventProgress();
+}
+
+}  // namespace
+
+// The tiers
+
+void SELeaderboardController::BuildLeaderboardTierMap() {
+    tierMap.emplace();
+    for (const SELeaderboardTier& tier : Seasonal().GetLeaderboardTiers()) tierMap->emplace(tier.tier, tier);
+}
+
+const SELeaderboardTier* SELeaderboardController::GetLeaderboardTier(int tier) {
+    if (!tierMap) BuildLeaderboardTierMap();
+    const auto found = tierMap->find(tier);
+    return found == tierMap->end() ? nullptr : &found->second;
+}
+
+int SELeaderboardController::GetLeaderboardTiersCount() {
+    if (!tierMap) BuildLeaderboardTierMap();
+    return static_cast<int>(tierMap->size());
+}
+
+int SELeaderboardController::GetHoursIntoEvent() const {
+    const SeasonalEventController& event = Seasonal();
+    const int until = std::min(ServerNow(), event.GetEventEndTimestamp());
+    return static_cast<int>((std::int64_t{until} - event.GetEventStartTimestamp()) / 3600);
+}
+
+int SELeaderboardController::GetLeaderboardScore() const {
+    const SeasonalEventProgressDTO* progress = Progress();
+    return progress ? progress->leaderboardScore : 0;
+}
+
+// Before the first hour column the second column's target is used; past the last one the last target.
+SELeaderboardController::Column SELeaderboardController::FindColumn(
+    int hours, const std::vector<LeaderboardTargetRequirements>& requirements) {
+    const int count = static_cast<int>(requirements.size());
+    int reached = 0;
+    for (int j = count - 1; j >= 0; --j) {
+        if (hours < requirements[j].hoursIntoEvent) continue;
+        if (j + 1 < count) {
+            const int span = requirements[j + 1].hoursIntoEvent - requirements[j].hoursIntoEvent;
+            const float factor =
+                span == 0 ? 0.0f
+                          : static_cast<float>(hours - requirements[j].hoursIntoEvent) / static_cast<float>(span);
+            return {j, std::clamp(factor, 0.0f, 1.0f)};
+        }
+        reached = std::max(reached, j);
+    }
+    return {reached, 1};
+}
+
+float SELeaderboardController::Target(const SELeaderboardTier& tier, const Column& column) {
+    const std::vector<LeaderboardTargetRequirements>& scores = tier.targetRequirements;
+    const int count = static_cast<int>(scores.size());
+    if (count == 0) return 0;
+    const int j = std::min(column.index, count - 1);
+    if (j >= count - 1) return scores[j].leaderboardScore;
+    return scores[j].leaderboardScore +
+           std::max(column.factor, 0.0f) * (scores[j + 1].leaderboardScore - scores[j].leaderboardScore);
+}
+
+int SELeaderboardController::GetPercentToDisplay() {
+    const int count = GetLeaderboardTiersCount();
+    const SELeaderboardTier* first = GetLeaderboardTier(1);
+    if (!first) return 100;
+    const Column column = FindColumn(GetHoursIntoEvent(), first->targetRequirements);
+    const float score = static_cast<float>(GetLeaderboardScore());
+    float previousTarget = 0;
+    int previousPercent = 100;
+    for (int t = 1; t <= count; ++t) {
+        const SELeaderboardTier* tier = GetLeaderboardTier(t);
+        if (!tier) continue;
+        const float target = Target(*tier, column);
+        if (score >= target) {
+            if (t == 1) return 1;
+            const float gap = previousTarget - target;
+            const float g = gap == 0 ? 0.0f : std::clamp((score - target) / gap, 0.0f, 1.0f);
+            const float percent =
+                static_cast<float>(tier->topPercent) + g * static_cast<float>(previousPercent - tier->topPercent);
+            const int shown = RoundToInt(percent);
+            return shown == previousPercent ? previousPercent + 1 : shown;
+        }
+        previousTarget = target;
+        previousPercent = tier->topPercent;
+    }
+    return 100;
+}
+
+int SELeaderboardController::GetTierAchieved() {
+    const int percent = GetPercentToDisplay();
+    for (int t = 1; t <= GetLeaderboardTiersCount(); ++t) {
+        if (const SELeaderboardTier* tier = GetLeaderboardTier(t); tier && tier->topPercent >= percent) return t;
+    }
+    return -1;
+}
+
+float SELeaderboardController::GetProgressInTier(int tier) {
+    const int percent = GetPercentToDisplay();
+    bool reachedBefore = false;
+    for (int t = 1; t <= GetLeaderboardTiersCount(); ++t) {
+        const SELeaderboardTier* current = GetLeaderboardTier(t);
+        if (!current) continue;
+        if (t == tier) {
+            if (current->topPercent < percent) return 0;
+            return reachedBefore ? 1.0f : inProgressTierValue;
+        }
+        if (current->topPercent >= percent) reachedBefore = true;
+    }
+    return 0;
+}
+
+// The final tier
+
+const SELeaderboardTier* SELeaderboardController::GetAndroidLeaderboardTier() const {
+    const std::shared_ptr<SeasonalEventLeaderboardConfig>& config =
+        Controllers().ConfigController->SeasonalEventLeaderboardConfig;
+    if (!config) return GetLeaderboardTierByExactRequirements();
+    const SELeaderboardTier* tier = config->enableProgressiveTierAlgorithm ? GetLeaderboardTierWithProgressionLerp()
+                                                                           : GetLeaderboardTierByExactRequirements();
+    if (!tier) Log::Warning("Failed to get leaderboard tier");
+    return tier;
+}
+
+// Judged at the hour of the last availability check while the run was on; 0 hours gives nothing.
+const SELeaderboardTier* SELeaderboardController::GetLeaderboardTierByExactRequirements() const {
+    const SeasonalEventProgressDTO* progress = Progress();
+    if (!progress || progress->eventConfigID.empty() || progress->eventDurationHours <= 0) return nullptr;
+    const SeasonalEventConfig* config = Seasonal().FindConfig(progress->eventConfigID);
+    if (!config || config->LeaderboardTiers.empty()) return nullptr;
+    const float score = static_cast<float>(progress->leaderboardScore);
+    const SELeaderboardTier* chosen = nullptr;
+    for (const SELeaderboardTier& tier : config->LeaderboardTiers) {
+        for (auto it = tier.targetRequirements.rbegin(); it != tier.targetRequirements.rend(); ++it) {
+            if (it->hoursIntoEvent > progress->eventDurationHours) continue;
+            if (score >= it->leaderboardScore && (!chosen || tier.tier < chosen->tier)) chosen = &tier;
+            break;
+        }
+    }
+    return chosen;
+}
+
+const SELeaderboardTier* SELeaderboardController::GetLeaderboardTierWithProgressionLerp() const {
+    const SeasonalEventProgressDTO* progress = Progress();
+    if (!progress || progress->eventConfigID.empty() || progress->eventDurationHours <= 0) return nullptr;
+    const SeasonalEventConfig* config = Seasonal().FindConfig(progress->eventConfigID);
+    if (!config || config->LeaderboardTiers.empty()) return nullptr;
+    const Column column = FindColumn(progress->eventDurationHours, config->LeaderboardTiers.front().targetRequirements);
+    const float score = static_cast<float>(progress->leaderboardScore);
+    for (const SELeaderboardTier& tier : config->LeaderboardTiers) {
+        if (Target(tier, column) <= score) return &tier;
+    }
+    return nullptr;
+}
+
+// The final reward
+
+void SELeaderboardController::CheckForLeaderboardRewards() {
+    if (!Seasonal().HasEventLeaderboardRewards() || !Controllers().TimeController->IsSynced || _isShowingRewards)
+        return;
+    _isShowingRewards = true;
+    const SELeaderboardTier* tier = GetAndroidLeaderboardTier();
+    if (tier && tier->reward) {
+        SeasonalEventRewardPopupArgs args;
+        args.RewardIndex = -1;
+        args.Reward = *tier->reward;
+        args.Type = SERewardType::Leaderboard;
+        args.Tier = *tier;
+        args.OnClaimLeaderboardReward = {this, &SELeaderboardController::OnClaimedLeaderboardRewards};
+        Popups().ShowSeasonalEventRewardPopup(std::move(args));
+        return;
+    }
+    Seasonal().OnLeaderboardRewardsClaimed(true, 0);
+    _isShowingRewards = false;
+}
+
+void SELeaderboardController::OnClaimedLeaderboardRewards(bool success, int tier) {
+    _isShowingRewards = false;
+    Seasonal().OnLeaderboardRewardsClaimed(success, tier);
+}
+
+void SELeaderboardController::ClaimLeaderboardReward(const std::string& eventId, const SeasonalEventReward& reward,
+                                                     Callback<bool> callback) {
+    std::vector<std::string> stickers;
+    if (!reward.StickerID.empty()) stickers.push_back(reward.StickerID);
+    for (const SeasonalEventRewardBase& extra : reward.additionalRewards) {
+        if (!extra.StickerID.empty()) stickers.push_back(extra.StickerID);
+    }
+    if (stickers.empty()) {
+        Controllers().RewardController->ClaimSeasonalEventReward("leaderboard" + eventId, reward, false);
+        return callback(true);
+    }
+    if (_pendingRewardClaim) return callback(false);  // one claim at a time
+    _pendingRewardClaim = reward;
+    _pendingEventId = eventId;
+    _pendingRewardClaimCallback = std::move(callback);
+    Controllers().NetworkController->ClaimStickerRewardRequest(
+        eventId, stickers, {this, &SELeaderboardController::OnClaimStickerRewardResponse});
+}
+
+void SELeaderboardController::OnClaimStickerRewardResponse(const ClaimStickerRewardResponseDTO& response) {
+    Controllers().SupportLogController->Log(
+        fmt::format("OnClaimStickerReward Code -> {}", static_cast<int>(response.serverReturnCode)),
+        "SELeaderboardController");
+    const Callback<bool> callback = std::exchange(_pendingRewardClaimCallback, {});
+    const std::optional<SeasonalEventReward> reward = std::exchange(_pendingRewardClaim, std::nullopt);
+    if (!reward) return;
+    if (!response.IsOk()) return callback(false);
+    Controllers().RewardController->ClaimSeasonalEventReward("leaderboard" + _pendingEventId, *reward, false);
+    Controllers().UserController->SetUnMintedStickers(response.unmintedStickers);
+    callback(true);
+}
+
+}  // namespace tandix

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gameplay/catalogue/CatalogueEnums.h"
+#include "liveops/seasonal/SeasonalEventReward.h"
+#include "liveops/style/UIStyle.h"
+#include "platform/json/Json.h"
+
+namespace tandix {
+
+/// Chooses only which starter popup the menu shows.
+enum class SeasonalEventType { Holiday, Color };
+
+/// The score a leaderboard tier needs at one hour of a run.
+struct LeaderboardTargetRequirements {
+    float leaderboardScore = 0;  // always a whole number
+    int hoursIntoEvent = 0;
+};
+
+/// One leaderboard tier: a top share of players and the score it takes at each hour column.
+struct SELeaderboardTier {
+    int tier = 0;  // 1 is the best
+    int topPercent = 0;
+    SeasonalEventReward displayReward;                              // what the tier list shows
+    std::optional<SeasonalEventReward> reward;                      // what the player receives; none gives nothing
+    std::vector<LeaderboardTargetRequirements> targetRequirements;  // one per hour column, hours ascending
+};
+
+/// The stickers a leaderboard table may name.
+struct ProfileSticker {
+    std::string stickerId;  // "cc.wexastudios.tnx.stickers.name"
+    std::string picture;    // an emoji or a picture's asset name
+
+    void Fields(json::Fields& f) { f("stickerId", stickerId)("picture", picture); }
+};
+
+struct ProfileStickersConfig {
+    std::vector<ProfileSticker> stickers;
+
+    /// Null when the configuration does not list it.
+    const ProfileSticker* Find(std::string_view stickerId) const;
+    /// assets/events/seasonal/stickers.json.
+    static const ProfileStickersConfig& Shipped();
+
+    void Fields(json::Fields& f) { f("stickers", stickers); }
+};
+
+/// The dress and rewards of one seasonal run design, chosen by `EventConfigID`. Authored as JSON under
+/// assets/events/seasonal/, with its two tier lists as tab-separated tables beside it.
+struct SeasonalEventConfig {
+    static constexpr const char* STICKER_COLLECTION_ID = "cc.wexastudios.tnx.stickers";
+
+    SeasonalEventType EventType = SeasonalEventType::Holiday;
+    std::string EventConfigID;
+    std::string EventTitle;
+    std::string MatchesName;  // the word for the event's points
+    std::string IconImage;    // pictures: emoji or asset names
+    std::string LockedItemImage;
+    std::string EventTimeUpBG;
+    std::vector<SEPrefabUIConfig> PrefabUIConfigs;
+    std::vector<SETextStyle> PrefabTextStyles;
+    std::vector<SEVfxStyle> SEVfxStyles;
+    std::vector<PairMatchTags> EventTags;  // empty: every match counts
+    std::vector<SeasonalEventReward> SeasonalEventRewards;
+    std::vector<SELeaderboardTier> LeaderboardTiers;  // best first
+    // The asset paths of the two tables, read by `Load`.
+    std::string RewardTable;
+    std::string LeaderboardTable;
+
+    /// Rebuilds the reward tiers from the table at that asset path.
+    void GetDataTable(const std::string& textFile);
+    /// The same from the table's text: a header line, then tier, points, kind, item, amount.
+    void ReadDataTable(std::string_view text);
+    /// Rebuilds the leaderboard tiers from the table at that asset path. False when it stopped at a sticker that
+    /// the configuration does not list; the tiers before it stay.
+    bool GetLeaderboardTable(const std::string& textFile, const ProfileStickersConfig& stickersConfig);
+    bool ReadLeaderboardTable(std::string_view text, const ProfileStickersConfig& stickersConfig);
+    /// Hint, FreezeTime, Magnet and ExtraTime, `quantity` each.
+    static SeasonalEventReward GetAll4PowerUpReward(int quantity);
+
+    /// Every content record of assets/events/seasonal/, with its tables read.
+    static std::vector<SeasonalEventConfig> LoadAll();
+
+    void Fields(json::Fields& f) {
+        f("EventType", EventType)("EventConfigID", EventConfigID)("EventTitle", EventTitle);
+        f("MatchesName", MatchesName)("IconImage", IconImage)("LockedItemImage", LockedItemImage);
+        f("EventTimeUpBG", EventTimeUpBG)("PrefabUIConfigs", PrefabUIConfigs)("PrefabTextStyles", PrefabTextStyles);
+        f("SEVfxStyles", SEVfxStyles)("EventTags", EventTags)("RewardTable", RewardTable);
+        f("LeaderboardTable", LeaderboardTable);
+    }
+};
+
+}  // namespace tandix

@@ -1,0 +1,104 @@
+#include "liveops/seasonal/SeasonalEventIAPOfferPopup.h"
+
+#include <fmt/core.h>
+
+#include "core/ControllerManager.h"
+#include "core/time/TimeController.h"
+#include "economy/purchase/BuyButton.h"
+#include "economy/purchase/PurchaseController.h"
+#include "economy/rewards/RewardRow.h"
+#include "liveops/seasonal/SeasonalEventController.h"
+#include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
+#include "platform/ui/Ui.h"
+#include "player/network/NetworkController.h"
+#include "player/record/UserController.h"
+#include "ui/generic/MessagePopup.h"
+#include "ui/popup/PopupController.h"
+#include "ui/theme/Icon.h"
+#include "ui/widgets/InformationTextController.h"
+
+namespace tandix {
+namespace {
+
+constexpr const char* BoosterProduct = "seasonalEventBooster";
+
+SeasonalEventController& Seasonal() {
+    return *Controllers().SeasonalEventController;
+}
+
+}  // namespace
+
+void SeasonalEventIAPOfferPopup::ArrangePopup() {
+    SeasonalEventController& event = Seasonal();
+    const SeasonalEventIAPBundleDTO& bundle = event.GetSeasonalEventBundleInfo(-1);
+    const RewardEntries goods = {
+        {GoldPicture(bundle.Currency), fmt::format("{}", bundle.Currency)},
+        {Icon::Gift, fmt::format("x{}", bundle.Boosters)},
+        {event.GetEventIcon(), "+" + TimeController::GetPrettyTimeText(bundle.MultiplierTime * 60, false, true)},
+    };
+    const UiList content = {
+        Stack({Rays(600).NoInput(), Prize(event.GetEventIcon(), 240),
+               Badge(fmt::format("x{}", event.GetIAPMultiplier()), Theme::Red).Size(150).At(Anchor::Center, 170, -110)})
+            .Height(380),
+        Label(fmt::format("Get a x{} event booster!", event.GetIAPMultiplier()), Theme::Heading.Sized(48)),
+        Well({RewardRow(goods, 140, 3)}),
+        PriceButton(bundle.ProductType, &_buy).OnTap(this, &SeasonalEventIAPOfferPopup::OnBuy),
+    };
+    Add(Dialog(event.GetEventTitle(), content)
+            .Ribbon(Theme::Orange)
+            .OnClose(this, &SeasonalEventIAPOfferPopup::OnCloseButtonClicked)
+            .Named("seasonal-offer"));
+    event.OnMatchMultiplierPurchased.Add(this, [this] { ClosePopup(); });
+    event.OnEventEnd.Add(this, [this] { ClosePopup(); });
+    Controllers().PurchaseController->OnPurchaseItemFailed.Add(
+        this, [] { Controllers().InformationTextController->ShowInfoText("Please try again later!"); });
+}
+
+void SeasonalEventIAPOfferPopup::OnBuy() {
+    PlayClickButtonAudio();
+    if (Controllers().NetworkController->IsNetworkConnected()) return _buy->Buy("event_iap_popup");
+    ClosePopup(false, {Unowned, [] { Popups().ShowMessagePopup({.Message = "No Connection!"}); }});
+}
+
+void SeasonalEventMultiplierTimeoutWarningPopup::ArrangePopup() {
+    SeasonalEventController& event = Seasonal();
+    const int index = Args<BoosterMultiplierTimeoutPopupArgs>().BoosterBonusIndex;
+    const int duration = event.GetBoosterDuration();
+    const UiList content = {
+        Stack({Rays(520).NoInput(), Prize("⚡", 220)}).Height(320),
+        Label(fmt::format("Your x{} multiplier ran out!", event.GetBonusBoosterMultiplierAtIndex(index)),
+              Theme::Heading.Sized(48))
+            .Lines(2),
+        Label("Add booster time now to keep it.").Lines(2),
+        Button(fmt::format("{}   Add {}", event.GetBoosterCoinCost(),
+                           TimeController::GetPrettyTimeText(duration, false, duration > 3600)),
+               Theme::Pay)
+            .WithIcon(Icon::Coin)
+            .Named("add-time")
+            .OnTap(this, &SeasonalEventMultiplierTimeoutWarningPopup::OnAddTime),
+        Button("Let it expire", Theme::Secondary)
+            .Named("later")
+            .OnTap(this, &SeasonalEventMultiplierTimeoutWarningPopup::OnLetExpire),
+    };
+    Add(Dialog("Multiplier Lost!", content).Ribbon(Theme::Red).Named("seasonal-timeout"));
+}
+
+void SeasonalEventMultiplierTimeoutWarningPopup::OnLetExpire() {
+    PlayClickButtonAudio();
+    Seasonal().SetCurrentBonusBoosterIndex(-1);
+    ClosePopup();
+}
+
+void SeasonalEventMultiplierTimeoutWarningPopup::OnAddTime() {
+    PlayClickButtonAudio();
+    SeasonalEventController& event = Seasonal();
+    UserController& player = *Controllers().UserController;
+    const int cost = event.GetBoosterCoinCost();
+    if (player.GetGold() < cost) return ClosePopup(true, {Unowned, [] { Popups().TriggerOpenStore(); }});
+    player.ConsumeGold(cost, BoosterProduct, BoosterProduct, BoosterProduct, BoosterProduct);
+    event.ActivateRVBooster();
+    event.SetCurrentBonusBoosterIndex(Args<BoosterMultiplierTimeoutPopupArgs>().BoosterBonusIndex);
+    ClosePopup();
+}
+
+}  // namespace tandix

@@ -1,0 +1,150 @@
+#include "SeasonalEventTest.h"
+#include "player/network/wire/RankingRecords.h"
+
+namespace tandix {
+namespace {
+
+/// Tiers best first with (top %, targets at 0, 24 and 48 hours).
+class SELeaderboardTest : public SeasonalEventTest {
+protected:
+    void StartWithTiers() {
+        Start();
+        SeasonalEventConfig content = *Event().FindConfig("holiday_lights");
+        ASSERT_TRUE(
+            content.ReadLeaderboardTable("a\nb\nc\nRank\t0\t24\t48\n"
+                                         "Top 1%\t100\t300\t1000\n"
+                                         "Top 5%\t50\t200\t500\n"
+                                         "Top 10%\t20\t100\t200\n",
+                                         {}));
+        content.EventConfigID = "three_tiers";
+        Event().AddInSeasonalEventConfigs(content);
+        ChangeProgress([](SeasonalEventProgressDTO& p) { p.eventConfigID = "three_tiers"; });
+    }
+    void SetScore(int score) {
+        ChangeProgress([score](SeasonalEventProgressDTO& p) { p.leaderboardScore = score; });
+    }
+};
+
+TEST_F(SELeaderboardTest, TheFinalTierBlendsTheTwoHourColumnsAroundTheRunsLength) {
+    StartWithTiers();
+    struct Case {
+        int hours, score;
+        int tier;  // 0 for none
+    };
+    // Tier 1's targets: 100, 300, 1000 at 0, 24, 48 hours.
+    for (const Case& c : {Case{12, 200, 1},
+                          {12, 199, 2},
+                          {36, 650, 1},
+                          {36, 649, 2},
+                          {60, 1000, 1},
+                          {60, 999, 2},
+                          {6, 150, 1},
+                          {6, 149, 2}}) {
+        ChangeProgress([&](SeasonalEventProgressDTO& p) {
+            p.eventDurationHours = c.hours;
+            p.leaderboardScore = c.score;
+        });
+        const SELeaderboardTier* tier = Leaderboard().GetLeaderboardTierWithProgressionLerp();
+        EXPECT_EQ(tier ? tier->tier : 0, c.tier) << c.hours << " h, " << c.score;
+    }
+    // The exact method judges at the last column reached; 0 hours gives nothing.
+    ChangeProgress([](SeasonalEventProgressDTO& p) {
+        p.eventDurationHours = 30;
+        p.leaderboardScore = 300;
+    });
+    EXPECT_EQ(Leaderboard().GetLeaderboardTierByExactRequirements()->tier, 1);
+    ChangeProgress([](SeasonalEventProgressDTO& p) { p.eventDurationHours = 0; });
+    EXPECT_EQ(Leaderboard().GetLeaderboardTierByExactRequirements(), nullptr);
+}
+
+// The shared tier map is built from the running content at the first question, so this test asks through it last.
+TEST_F(SELeaderboardTest, TheShownShareSlidesTowardTheNextTierWithoutReachingIt) {
+    StartWithTiers();
+    const SELeaderboardTier* best = Leaderboard().GetLeaderboardTier(1);
+    ASSERT_NE(best, nullptr);
+    const int top = static_cast<int>(best->targetRequirements.back().leaderboardScore);
+    const int second =
+        static_cast<int>(Leaderboard().GetLeaderboardTier(2)->targetRequirements.back().leaderboardScore);
+    Do(fmt::format("skip {}", Event().GetEventEndTimestamp() + 10 - ServerNow()));  // all 168 hours
+    SetScore(top);
+    EXPECT_EQ(Leaderboard().GetPercentToDisplay(), 1);
+    EXPECT_EQ(Leaderboard().GetTierAchieved(), 1);
+    SetScore(top - 1);
+    EXPECT_EQ(Leaderboard().GetPercentToDisplay(), 2);  // 1.00... rounds to tier 1's own figure
+    SetScore(second);
+    EXPECT_EQ(Leaderboard().GetPercentToDisplay(), 5);
+    EXPECT_EQ(Leaderboard().GetTierAchieved(), 2);
+    EXPECT_EQ(Leaderboard().GetProgressInTier(1), 0);
+    EXPECT_EQ(Leaderboard().GetProgressInTier(2), 0.5f);
+    EXPECT_EQ(Leaderboard().GetProgressInTier(3), 1);
+    SetScore(0);
+    EXPECT_EQ(Leaderboard().GetPercentToDisplay(), 100);
+    EXPECT_EQ(Leaderboard().GetTierAchieved(), -1);
+}
+
+TEST_F(SELeaderboardTest, AStickerRewardIsPaidOnlyOnceTheBackendSaysSoAndARepeatIsNotRefused) {
+    Start();
+    WaitForMenu();
+    const SeasonalEventReward reward = *Event().GetLeaderboardTiers().front().reward;  // a crown, 3000 gold, boosters
+    const int gold = Player().GetGold();
+    std::vector<bool> outcomes;
+    const Callback<bool> note{Unowned, [&](bool ok) { outcomes.push_back(ok); }};
+
+    Do("fault //app/claimLeaderboard 500");
+    Leaderboard().ClaimLeaderboardReward("77", reward, note);
+    Do("wait 2");
+    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_EQ(Player().GetGold(), gold);
+
+    Do("fault //app/claimLeaderboard off");
+    Leaderboard().ClaimLeaderboardReward("77", reward, note);
+    Do("wait 2");
+    EXPECT_EQ(outcomes, (std::vector<bool>{false, true}));
+    EXPECT_EQ(Player().GetGold(), gold + 3000);
+    ASSERT_EQ(Player().GetUnMintedStickers().size(), 2u);
+    EXPECT_EQ(Player().GetUnMintedStickers()[0].amount, 1);
+
+    // A client that died before it recorded the claim asks again and is answered 0, with nothing added.
+    std::vector<ClaimStickerRewardResponseDTO> answers;
+    Network().ClaimStickerRewardRequest("77", {reward.StickerID}, Into(answers));
+    Do("wait 2");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].IsOk());
+    EXPECT_EQ(answers[0].unmintedStickers[0].amount, 1);
+}
+
+TEST_F(SELeaderboardTest, ARunWithoutAFinalRewardIsDealtWithAndTheNextRunStartsClean) {
+    Start();
+    WaitForMenu();
+    Player().IncrementSeasonalEventMatches(60);
+    Event().IncrementLeaderboardScore(5);  // below every tier
+    Do(fmt::format("skip {}\nwait 0.1", Event().GetEventEndTimestamp() - ServerNow() + 1));
+    EXPECT_FALSE(Event().IsEventActive());
+    EXPECT_TRUE(Progress().leaderboardRewardsClaimed);
+    EXPECT_FALSE(Event().HasEventLeaderboardRewards());
+
+    // The next run, a week on, with a new id: everything starts afresh.
+    run.Set("eventID", std::to_string(start + Week));
+    run.Set("startTimestamp", start + Week);
+    run.Set("endTimestamp", start + 2 * Week);
+    Configure("seasonal_event_config", run);
+    Do("restart\nuntil scene MenuScene\nwait 2");
+    ASSERT_TRUE(Event().IsEventActive());
+    EXPECT_EQ(Progress().eventID, std::to_string(start + Week));
+    EXPECT_EQ(Progress().currentMatches, 0);
+    EXPECT_EQ(Progress().currentRewardIndex, 0);
+    EXPECT_EQ(Progress().leaderboardScore, 0);
+    EXPECT_FALSE(Progress().leaderboardRewardsClaimed);
+}
+
+TEST_F(SeasonalEventTest, AnOpenFinalRewardKeepsTheNextRunClosed) {
+    Start();
+    Event().IncrementLeaderboardScore(100000);
+    ChangeProgress([this](SeasonalEventProgressDTO& p) { p.eventID = std::to_string(start - Week); });
+    Event().CheckAvailability();
+    EXPECT_TRUE(Event().HasEventLeaderboardRewards());
+    EXPECT_FALSE(Event().IsEventActive());
+}
+
+}  // namespace
+}  // namespace tandix

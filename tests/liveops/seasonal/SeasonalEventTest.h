@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Shorthands.h"
+#include "liveops/seasonal/SELeaderboardController.h"
+#include "liveops/seasonal/SeasonalEventController.h"
+#include "liveops/seasonal/SeasonalEventProgressDTO.h"
+#include "support/SignedInTest.h"
+
+namespace tandix {
+
+/// The game with a seasonal run of the shipped "holiday_lights" content that began 100 s before the test's clock
+/// and lasts a week. `run` is the remote record; change it before the game starts.
+class SeasonalEventTest : public SignedInTest {
+protected:
+    static constexpr int Week = 604800;
+
+    SeasonalEventTest();
+    /// Starts the game on `run`, at level 6 on the menu's main page.
+    void Start();
+    static SeasonalEventController& Event() { return *Controllers().SeasonalEventController; }
+    static SELeaderboardController& Leaderboard() { return *Controllers().SELeaderboardController; }
+    static const SeasonalEventProgressDTO& Progress() { return *Player().GetSeasonalEventProgress(); }
+    static void ChangeProgress(const std::function<void(SeasonalEventProgressDTO&)>& change);
+
+    int start;  // of the run, server seconds
+    json::Value run;
+};
+
+}  // namespace tandix
