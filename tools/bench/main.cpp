@@ -5,11 +5,13 @@
 #include <iostream>
 
 #include "bench/BenchGame.h"
+#include "bench/LeaderboardBench.h"
 
 namespace tandix {
 namespace {
 
 constexpr const char* FirstFrameOption = "--first-frame";
+constexpr const char* LeaderboardOption = "--leaderboard";  // that measurement alone
 constexpr int Starts = 5;
 constexpr int Saves = 50;
 
@@ -70,6 +72,12 @@ double MeasureFirstFrame() {
 }
 
 void Main(const std::vector<std::string>& words) {
+    if (words == std::vector<std::string>{LeaderboardOption}) {
+        json::Value report = json::Value::Object();
+        MeasureLeaderboard(report);
+        std::cout << json::Write(report) << '\n';
+        return;
+    }
     if (words == std::vector<std::string>{FirstFrameOption}) {
         BenchGame game;
         game.DrawFirstFrame();
@@ -80,6 +88,7 @@ void Main(const std::vector<std::string>& words) {
     MeasureLevels(report);
     report.Set("level_load_ms", MeasureLevelLoad()).Set("first_frame_ms", MeasureFirstFrame());
     report.Set("save_ms", MeasureSave());
+    MeasureLeaderboard(report);
     std::cout << json::Write(report) << '\n';
 }
 

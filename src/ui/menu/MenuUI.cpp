@@ -16,6 +16,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiSystem.h"
 #include "player/record/UserController.h"
+#include "ranking/leaderboard/LeaderboardMenuPageAB.h"
 #include "ui/menu/MenuLayout.h"
 #include "ui/menu/MenuScrollItemUI.h"
 #include "ui/menu/MenuTabBar.h"
@@ -60,7 +61,7 @@ float DampUpTo(float current, float target, float& velocity, float smoothTime, f
 
 void MenuUI::BuildLayout() {
     const UiList pages = {View<StoreMenuPage>(*this), View<DailyChallengePage>(*this), View<MainMenuPage>(*this),
-                          View<GuildMenuPage>(*this), View<RankingTeaserPage>(*this)};
+                          View<GuildMenuPage>(*this), View<LeaderboardMenuPageAB>(*this)};
     for (const Ui& page : pages) page.Cover().Masked().Bind(_menuPageList);
     Add(Stack(pages).Cover().Bind(_strip));
 

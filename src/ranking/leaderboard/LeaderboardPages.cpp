@@ -1,0 +1,279 @@
+#include "ranking/leaderboard/LeaderboardPages.h"
+
+#include <algorithm>
+
+#include "core/ControllerManager.h"
+#include "core/Shorthands.h"
+#include "guild/badges/GuildBadgeController.h"
+#include "guild/views/RankedRow.h"
+#include "platform/runtime/Global.h"
+#include "platform/runtime/Text.h"
+#include "platform/sdk/Sharing.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/widgets/ButtonWidget.h"
+#include "platform/ui/widgets/ScrollWidget.h"
+#include "player/record/UserController.h"
+#include "ranking/leaderboard/LeaderboardMenuPageAB.h"
+#include "ranking/profile/CountryFlagController.h"
+#include "ranking/profile/ProfileController.h"
+#include "ranking/referral/FriendInviteController.h"
+#include "ranking/referral/ReferralController.h"
+#include "ui/menu/MenuUI.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+namespace {
+
+// The own row shows what the player wears now; another player's row its sticker, or else its flag.
+Image PictureOf(bool isMe, const std::string& sticker, const std::string& countryCode) {
+    ProfileController& profile = *Controllers().ProfileController;
+    if (isMe) {
+        if (const StickerConfig* worn = profile.GetCurrentlyEquippedSticker()) return worn->stickerImage;
+        return Controllers().CountryFlagController->GetCountryFlag(Player().GetCountryCode());
+    }
+    if (auto picture = profile.GetSpriteForStickerId(sticker)) return *picture;
+    return Controllers().CountryFlagController->GetCountryFlag(text::ToLower(countryCode));
+}
+
+Ui PlayerRow(int rank, bool isMe, const std::string& nickname, const std::string& teamName, int level, bool isPro,
+             int passEnd, const Image& picture) {
+    RankedRowData data;
+    data.rank = rank;
+    data.name = isMe ? Player().GetNickname() : nickname;
+    data.isMe = isMe;
+    data.isGolden = IsPassRunning(passEnd);
+    data.isPro = isPro;
+    data.badge = picture;
+    data.stats = {{Icon::Star, std::to_string(level), "Level"}};
+    // The row has no room for a team's name beside the level.
+    static_cast<void>(teamName);
+    return View<RankedRow>(std::move(data)).FillWidth();
+}
+
+}  // namespace
+
+LeaderboardBasePage::LeaderboardBasePage(LeaderboardMenuPageAB& menuPage, LeaderboardPages page)
+    : CurrentLeaderboardPage(page), _menuPage(menuPage) {}
+
+Ui LeaderboardBasePage::ListView() {
+    return Scroll().Gap(12).Padding({8, 8, 8, 40}).Grow().FillWidth().Bind(_list);
+}
+
+void LeaderboardBasePage::OnCreate() {
+    if (!_menuPage || !_menuPage->MenuUI) return;
+    const Handle<ScrollWidget> list(*_list);
+    _menuPage->MenuUI->OnScrollPageStart.Add({this, [list] {
+                                                  if (list) list->SetLocked(true);
+                                              }});
+    _menuPage->MenuUI->OnScrollPageEnd.Add({this, [list] {
+                                                if (list) list->SetLocked(false);
+                                            }});
+}
+
+void LeaderboardBasePage::HidePage() {
+    SetVisible(false);
+    ClearRows();
+}
+
+void LeaderboardBasePage::ClearRows() {
+    for (Handle<Widget>& row : _rows) {
+        if (row) row->Remove();
+    }
+    _rows.clear();
+}
+
+// The top ten stand apart from the rest.
+void LeaderboardBasePage::AddSeparator() {
+    UiList marks;
+    for (int i = 0; i < 7; ++i) marks.push_back(Picture(Icon::Star).Size(28).Alpha(0.6f));
+    _rows.emplace_back(*_list->Add(Row(marks).Gap(26).Padding({0, 6})));
+}
+
+void LeaderboardBasePage::ShowList() {
+    SetVisible(true);
+    _list->SetVisible(true);
+    _list->ScrollTo(0.0);
+}
+
+// ---- Players
+
+void LeaderboardPlayerPage::BuildLayout() {
+    Add(Column({ListView()}).Fill());
+}
+
+void LeaderboardPlayerPage::ShowPage(const PlayerLeaderboards* players) {
+    UpdatePage(players);
+}
+
+void LeaderboardPlayerPage::UpdatePage(const PlayerLeaderboards* players) {
+    _players = players && !players->empty() ? *players : PlayerLeaderboards{{"global", {}}, {"local", {}}};
+    const std::string me = Player().GetUserId();
+    const auto rankIn = [&](const std::string& type) {
+        const auto list = _players.find(type);
+        if (list == _players.end()) return 0;
+        const auto found = std::ranges::find(list->second, me, &PlayerDTO::userId);
+        return found == list->second.end() ? 0 : found->rank;
+    };
+    _globalPlayerRank = rankIn("global");
+    _localPlayerRank = rankIn("local");
+    Build();
+}
+
+int LeaderboardPlayerPage::GetPlayerRank() const {
+    return Menu().CurrentRankingTitle == RankingTitles::global ? _globalPlayerRank : _localPlayerRank;
+}
+
+void LeaderboardPlayerPage::Build() {
+    ClearRows();
+    const std::string me = Player().GetUserId();
+    const auto list = _players.find(std::string(ToString(Menu().CurrentRankingTitle)));
+    if (list != _players.end()) {
+        for (std::size_t i = 0; i < list->second.size(); ++i) {
+            const PlayerDTO& p = list->second[i];
+            if (i == SeparatorBefore) AddSeparator();
+            const bool isMe = p.userId == me;
+            _rows.emplace_back(
+                *_list->Add(PlayerRow(p.rank, isMe, p.nickname, p.teamName, p.currentLevel, p.isPro,
+                                      p.battlePassEndTimestamp, PictureOf(isMe, p.sticker, p.countryCode))
+                                .Named(isMe ? "leaderboard-me" : "")));
+        }
+    }
+    ShowList();
+}
+
+// ---- Teams
+
+void LeaderboardTeamPage::BuildLayout() {
+    Add(Column({ListView()}).Fill());
+}
+
+void LeaderboardTeamPage::ShowPage(const TeamLeaderboards* teams) {
+    UpdatePage(teams);
+}
+
+void LeaderboardTeamPage::UpdatePage(const TeamLeaderboards* teams) {
+    _teams = teams && !teams->empty() ? *teams : TeamLeaderboards{{"global", {}}, {"local", {}}};
+    Build();
+}
+
+void LeaderboardTeamPage::Build() {
+    ClearRows();
+    const std::string& ownTeam = Player().GetGuildData().guildId;
+    const auto list = _teams.find(std::string(ToString(Menu().CurrentRankingTitle)));
+    if (list != _teams.end()) {
+        for (std::size_t i = 0; i < list->second.size(); ++i) {
+            const TeamLeaderboardDTO& team = list->second[i];
+            if (i == SeparatorBefore) AddSeparator();
+            RankedRowData data;
+            data.rank = team.teamRank;
+            data.name = team.teamName;
+            data.isMe = !ownTeam.empty() && ownTeam == team.teamId;
+            data.badge = Controllers().GuildBadgeController->GetAppropriateBadge(team.badgeId);
+            data.stats = {{Icon::Star, std::to_string(team.totalTeamScore), "Score"}};
+            _rows.emplace_back(*_list->Add(View<RankedRow>(std::move(data)).FillWidth()));
+        }
+    }
+    ShowList();
+}
+
+// ---- Friends
+
+void LeaderboardFriendPage::BuildLayout() {
+    Add(Column({
+                   Card({Picture(Icon::Coin).Size(90),
+                         Label("Invite friends and get <color=#E8590C>100</color> gold for each!", Theme::Strong)
+                             .AlignLeft()
+                             .Grow(),
+                         Button("Invite", Theme::Primary)
+                             .Compact()
+                             .Named("invite-friends")
+                             .OnTap(this, &LeaderboardFriendPage::OnInviteFriendButtonClicked)
+                             .Bind(_inviteButton)})
+                       .Horizontal()
+                       .FillWidth(),
+                   ListView(),
+               })
+            .Gap(16)
+            .Fill());
+}
+
+void LeaderboardFriendPage::ShowPage(const FriendLeaderboard* friends) {
+    SetVisible(true);
+    const FriendLeaderboard shown = friends ? *friends : FriendLeaderboard{};
+    _inviteButton->SetVisible(shown.size() < MaxInvitableFriends);
+    _inviteButton->SetLoading(false);
+    // Every list handed over is shown: a refreshed one may bring a new friend or a gift to collect.
+    _friends = shown;
+    Build();
+}
+
+void LeaderboardFriendPage::HidePage() {
+    SetVisible(false);
+    _inviteButton->SetLoading(false);
+}
+
+void LeaderboardFriendPage::Build() {
+    ClearRows();
+    _collectButtons.clear();
+    _isBuilt = true;
+    const std::string me = Player().GetUserId();
+    const std::vector<ReferralGiftDTO>& gifts = Player().GetReferralGifts();
+    Widget* snap = nullptr;
+    for (std::size_t i = 0; i < _friends.size(); ++i) {
+        const FriendLeaderboardDTO& f = _friends[i];
+        const bool isMe = f.userId == me;
+        const bool hasGift = std::ranges::any_of(gifts, [&](const ReferralGiftDTO& g) { return g.userId == f.userId; });
+        Widget* row =
+            _list->Add(Row({PlayerRow(static_cast<int>(i) + 1, isMe, f.nickname, f.teamName, f.currentLevel, f.isPro,
+                                      f.battlePassEndTimestamp, PictureOf(isMe, f.sticker, f.countryCode))
+                                .Grow(),
+                            hasGift ? Button("+100", Theme::Pay)
+                                          .WithIcon(Icon::Coin)
+                                          .Compact()
+                                          .Named("collect-" + f.userId)
+                                          .Bind(_collectButtons)
+                                    : Ui()})
+                           .Gap(10)
+                           .FillWidth());
+        _rows.emplace_back(*row);
+        if (hasGift) {
+            const Handle<ButtonWidget> button = _collectButtons.back();
+            button->SetOnTap({this, [this, id = f.userId, button] {
+                                  if (button) OnCollectButtonClicked(id, *button);
+                              }});
+            if (!snap) snap = row;
+        }
+    }
+    ShowList();
+    if (snap) _list->ScrollTo(*snap);
+}
+
+void LeaderboardFriendPage::OnCollectButtonClicked(const std::string& userId, ButtonWidget& button) {
+    if (Menu().MenuUI && Menu().MenuUI->IsDraging()) return;
+    const Handle<ButtonWidget> handle(button);
+    button.SetLoading(true);
+    Controllers().ReferralController->ClaimReferralGifts(
+        userId, {this, [this, handle](ReturnCodes code, const std::vector<ReferralGiftDTO>*) {
+                     if (IsPageClosed()) return;
+                     if (handle) handle->SetLoading(false);
+                     if (code == ReturnCodes::OK && handle) handle->SetVisible(false);
+                 }});
+}
+
+void LeaderboardFriendPage::OnInviteFriendButtonClicked() {
+    if (Menu().MenuUI && Menu().MenuUI->IsDraging()) return;
+    _inviteButton->SetLoading(true);
+    Controllers().FriendInviteController->GenerateUserInviteLink({this,
+                                                                  [this](const std::string& link) {
+                                                                      if (IsPageClosed()) return;
+                                                                      _inviteButton->SetLoading(false);
+                                                                      Service<Sharing>().ShareText(
+                                                                          "Tandix", "Play Tandix With Me! " + link);
+                                                                  }},
+                                                                 {this, [this](const std::string&) {
+                                                                      if (!IsPageClosed())
+                                                                          _inviteButton->SetLoading(false);
+                                                                  }});
+}
+
+}  // namespace tandix

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/ui/Widget.h"
+#include "ranking/leaderboard/RankingController.h"
+
+namespace tandix {
+
+class LeaderboardMenuPageAB;
+class ScrollWidget;
+class ButtonWidget;
+class Ui;
+
+enum class LeaderboardPages : std::uint8_t { LeaderboardPlayer = 0, LeaderboardTeam = 1, LeaderboardFriend = 2 };
+
+/// A list under one of the leaderboard tabs. Rows are made anew for every list shown; a list is as long as the
+/// backend's page of it, whatever the number of players.
+class LeaderboardBasePage : public Widget {
+public:
+    static constexpr int SeparatorBefore = 10;  // rows above the first separator
+
+    LeaderboardBasePage(LeaderboardMenuPageAB& menuPage, LeaderboardPages page);
+
+    const LeaderboardPages CurrentLeaderboardPage;
+
+    virtual void HidePage();
+    bool IsPageClosed() const { return !GetNode().IsActiveInHierarchy(); }
+
+protected:
+    LeaderboardMenuPageAB& Menu() const { return *_menuPage; }
+    void OnCreate() override;
+    Ui ListView();
+    void ClearRows();
+    void AddSeparator();
+    void ShowList();
+
+    Handle<ScrollWidget> _list;
+    std::vector<Handle<Widget>> _rows;
+
+private:
+    Handle<LeaderboardMenuPageAB> _menuPage;
+};
+
+/// Players by level under the world or country title, the player's own row marked.
+class LeaderboardPlayerPage : public LeaderboardBasePage {
+public:
+    explicit LeaderboardPlayerPage(LeaderboardMenuPageAB& menuPage)
+        : LeaderboardBasePage(menuPage, LeaderboardPages::LeaderboardPlayer) {}
+
+    void ShowPage(const PlayerLeaderboards* players);
+    void UpdatePage(const PlayerLeaderboards* players);
+    /// In the list of the current title; 0 when the player is not in it.
+    int GetPlayerRank() const;
+
+private:
+    void BuildLayout() override;
+    void Build();
+
+    PlayerLeaderboards _players;
+    int _globalPlayerRank = 0, _localPlayerRank = 0;
+};
+
+/// Teams by their members' levels.
+class LeaderboardTeamPage : public LeaderboardBasePage {
+public:
+    explicit LeaderboardTeamPage(LeaderboardMenuPageAB& menuPage)
+        : LeaderboardBasePage(menuPage, LeaderboardPages::LeaderboardTeam) {}
+
+    void ShowPage(const TeamLeaderboards* teams);
+    void UpdatePage(const TeamLeaderboards* teams);
+
+private:
+    void BuildLayout() override;
+    void Build();
+
+    TeamLeaderboards _teams;
+};
+
+/// The player's friends, with a gift of gold to collect for every friend who came through the player's invite.
+class LeaderboardFriendPage : public LeaderboardBasePage {
+public:
+    static constexpr int MaxInvitableFriends = 1000;
+
+    explicit LeaderboardFriendPage(LeaderboardMenuPageAB& menuPage)
+        : LeaderboardBasePage(menuPage, LeaderboardPages::LeaderboardFriend) {}
+
+    /// A newly fetched list rebuilds the rows, so that new friends and gifts show.
+    void ShowPage(const FriendLeaderboard* friends);
+    void HidePage() override;
+
+private:
+    void BuildLayout() override;
+    void Build();
+    void OnCollectButtonClicked(const std::string& userId, ButtonWidget& button);
+    void OnInviteFriendButtonClicked();
+
+    FriendLeaderboard _friends;
+    bool _isBuilt = false;
+    Handle<ButtonWidget> _inviteButton;
+    std::vector<Handle<ButtonWidget>> _collectButtons;
+};
+
+}  // namespace tandix
