@@ -93,7 +93,8 @@ protected:
     }
 
     std::string GoldShown() {
-        for (const json::Value& button : State("/buttons").Items()) {
+        const json::Value buttons = State("/buttons");
+        for (const json::Value& button : buttons.Items()) {
             if (button["name"].AsText() == "gold") return button["text"].AsText();
         }
         return {};

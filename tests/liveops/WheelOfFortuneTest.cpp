@@ -123,7 +123,8 @@ TEST_F(WheelOfFortune, AFailedClaimLeavesTheCountersLive) {
     std::string shown;
     for (int i = 0; i < 12 && shown != "4321"; ++i) {
         Do("wait 0.5");
-        for (const json::Value& button : State("/buttons").Items()) {
+        const json::Value buttons = State("/buttons");
+        for (const json::Value& button : buttons.Items()) {
             if (button["name"].AsText() == "gold") shown = button["text"].AsText();
         }
     }
