@@ -33,7 +33,7 @@ Ui LevelEndRewardPopup::ArrangeLevelReward() {
     const Ui pack = Well().Gap(8);
     if (progress.isLastPackEarned) {
         pack.With(Picture(Icon::ItemPack).Size(200).Bob())
-            .With(Label("More items coming soon!", Theme::Strong.Sized(46)));
+            .With(Label("Every item pack collected!", Theme::Strong.Sized(46)));
     } else {
         pack.With(Label("Next item pack", Theme::Strong.Sized(46)))
             .With(PackSilhouette(progress.pack, 210, Color::Black().WithAlpha(0.4f)))

@@ -22,7 +22,6 @@
 #include "ui/menu/MenuTabBar.h"
 #include "ui/menu/pages/DailyChallengePage.h"
 #include "ui/menu/pages/MainMenuPage.h"
-#include "ui/menu/pages/TeaserPages.h"
 #include "ui/popup/PopupController.h"
 #include "ui/widgets/ButtonSound.h"
 

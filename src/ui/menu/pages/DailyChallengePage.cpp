@@ -6,7 +6,6 @@
 #include "core/config/ConfigController.h"
 #include "core/time/TimeController.h"
 #include "liveops/daily_challenge/CalendarTabUI.h"
-#include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/daily_challenge/DailyChallengeDTO.h"
 #include "liveops/daily_challenge/TrophyTabUI.h"
 #include "player/record/UserController.h"
@@ -25,8 +24,6 @@ void DailyChallengePage::BuildLayout() {
     const UiList notices = {
         PageNotice(Icon::Lock, Label(Theme::Strong).FontSize(44).Lines(2).Bind(_unlockText)).Bind(_unlockBlocker),
         PageNotice(Icon::NoConnection, Label("No Connection!", Theme::Strong)).Bind(_connectionWarning),
-        PageNotice(Icon::Hourglass, Label("New challenges are\n<color=red>coming soon!</color>", Theme::Strong))
-            .Bind(_emptyNotice),
     };
     Add(Ground({0x2FC9B0, 0x1F5FC0}));
     Add(PageColumn({
@@ -63,14 +60,11 @@ void DailyChallengePage::ArrangeNotices() {
     const TimeController& time = *Controllers().TimeController;
     const int unlockLevel = Controllers().ConfigController->DailyChallengeConfig->unlockLevel;
     const bool isUnlocked = Controllers().UserController->GetUserLevel() > unlockLevel;
-    const bool hasLevel =
-        Controllers().DailyChallengeController->GetChallengeLevelData(time.GetServerLocalDateTime().Date());
 
     _unlockText->SetText(
         fmt::format("<color=red>Pass</color> Level {}\n<color=red>to unlock</color> Daily Challenges", unlockLevel));
     _unlockBlocker->SetVisible(!isUnlocked);
     _connectionWarning->SetVisible(isUnlocked && !time.IsSynced);
-    _emptyNotice->SetVisible(isUnlocked && time.IsSynced && !hasLevel);
 }
 
 }  // namespace tandix

@@ -25,7 +25,7 @@ private:
     Handle<class CalendarTabUI> _calendarTabUI;
     Handle<class TrophyTabUI> _trophyTabUI;
     Handle<ButtonWidget> _calendarButton, _trophyButton;
-    Handle<Widget> _unlockBlocker, _connectionWarning, _emptyNotice;
+    Handle<Widget> _unlockBlocker, _connectionWarning;
     Handle<class LabelWidget> _unlockText;
 };
 
