@@ -123,7 +123,8 @@ private:
     void SetEventTimestampsAndCoroutine();
     /// At once when the server clock is synced, else once, when it is.
     void WhenSynced(bool& pending, void (CyclicEventControllerBase::*step)());
-    Task Countdown();
+    /// Ends the occurrence once the server clock has passed `endTimestamp`.
+    Task Countdown(int endTimestamp);
 
     CyclicEventUIConfigSet _eventUIConfigs;
     const CyclicEventUIConfigBase* _currentEventUIConfig = nullptr;
