@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "drive/Screens.h"
 #include "liveops/cyclic/CyclicEventProgress.h"
+#include "liveops/saga_map/EventLevelEndPopup.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
@@ -84,6 +85,17 @@ const Screens SagaMapScreens{
      [](Driver&) {
          SetUpMap(2, 0);
          Popups().ShowEventLevelEndPopup(false);
+     }},
+    {"EventLevelEndPopup/won", Stage::Menu,
+     [](Driver&) {
+         SetUpMap(3, 0);
+         SagaMapEventProgressDTO progress = *Saga().GetEventSpecificProgress();
+         progress.unclaimedRewards.push_back(*Saga().GetMilestoneForProgressLevel(3));
+         User().SetSagaMapProgress(progress);
+         EventLevelEndPopupArgs args;
+         args.IsWin = true;
+         args.StageRewardOwed = 3;
+         Popups().ShowEventLevelEndPopup(std::move(args));
      }},
 };
 
