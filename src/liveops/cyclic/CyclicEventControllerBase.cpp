@@ -175,6 +175,13 @@ bool CyclicEventControllerBase::IsWaitingForClaim() {
     return progress && !progress->unclaimedRewards.empty();
 }
 
+const EventMilestone* CyclicEventControllerBase::FindUnclaimedMilestone(int number) {
+    const CyclicEventProgressDTOBase* progress = GetEventSpecificProgress();
+    if (!progress) return nullptr;
+    const auto found = std::ranges::find(progress->unclaimedRewards, number, &EventMilestone::number);
+    return found == progress->unclaimedRewards.end() ? nullptr : &*found;
+}
+
 void CyclicEventControllerBase::EventProgressMade(int timeLeft, int itemsCollected) {
     if (IsEventActive()) ProgressMade(timeLeft, itemsCollected);
 }
