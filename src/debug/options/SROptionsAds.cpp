@@ -15,16 +15,21 @@
 #include "debug/console/DebugConsole.h"
 #include "debug/options/OptionRows.h"
 #include "debug/options/SROptions.h"
+#include "economy/chest/ChestRewardPopup.h"
 #include "economy/offers/SpecialOfferController.h"
+#include "economy/rewards/RewardController.h"
 #include "events/pinata/PinataPartySystem.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
+#include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"
+#include "platform/sdk/AdMediation.h"
 #include "platform/sdk/Sharing.h"
 #include "platform/storage/Files.h"
 #include "player/record/UserController.h"
+#include "ui/popup/PopupController.h"
 
 namespace tandix {
 namespace {
@@ -45,7 +50,35 @@ const char* LogTypeName(LogType type) {
     }
 }
 
+/// A quest's chest, opened as the quest's own button opens it: contents and video bonus from the reward service, and
+/// the total granted under the quest's context when the chest is opened.
+void ShowQuestChest(ChestTypes type, ChestColor color, const char* context) {
+    RewardController& rewards = *Controllers().RewardController;
+    ChestRewardRVPopupArgs args;
+    args.ChestType = type;
+    args.ChestReward = rewards.CalculateQuestRewardChest();
+    args.RVRewards = rewards.CalculateQuestChestRVRewards();
+    args.RVLimit = Player().GetChestRVLimit();
+    args.ChestGemColor = color;
+    args.OnQuestChestOpen = {Unowned, [context](const ItemRewards& total, const ItemRewards&) {
+                                 Controllers().RewardController->ClaimQuestRewardChest(total, context);
+                             }};
+    Popups().ShowChestRewardPopup(std::move(args));
+}
+
 }  // namespace
+
+void SROptions::ShowLevelChestRewardPopup() {
+    ShowQuestChest(ChestTypes::ReachLevel, ChestColor::RED, "level_chest");
+}
+
+void SROptions::ShowStarChestRewardPopup() {
+    ShowQuestChest(ChestTypes::CollectStar, ChestColor::PURPLE, "star_chest");
+}
+
+void SROptions::ShowMaxMediationDebugger() {
+    Service<AdMediation>().ShowMediationDebugger();
+}
 
 void SROptions::ShowInterstitial() {
     AdvertisementController* ads = AdvertisementController::Instance();
@@ -138,6 +171,11 @@ std::vector<DebugOption> SROptions::AdAndMiscOptions() {
         DebugOption::Kind::Int, "Pinata Party", "", 0, "PinataCandies", [this] { return _pinataCandies; },
         [this](double v) { _pinataCandies = std::max(0, static_cast<int>(v)); });
     return {
+        act("Rewards", "Show Level Chest Reward Popup", 5, "ShowLevelChestRewardPopup",
+            &SROptions::ShowLevelChestRewardPopup),
+        act("Rewards", "Show Star Chest Reward Popup", 10, "ShowStarChestRewardPopup",
+            &SROptions::ShowStarChestRewardPopup),
+        act("Ad", "Show Max Mediation Debugger", 50, "ShowMaxMediationDebugger", &SROptions::ShowMaxMediationDebugger),
         act("Ad", "Show Interstitial", 55, "ShowInterstitial", &SROptions::ShowInterstitial),
         act("Ad", "Show Rewarded", 60, "ShowRewarded", &SROptions::ShowRewarded),
         Switch("Ad", "Always Show Interstitial", 65, "AlwaysShowInterstitial", _alwaysShowInters),
@@ -168,6 +206,10 @@ std::vector<DebugOption> SROptions::AdAndMiscOptions() {
                   }),
         act("Notification", "Test Local Notification", 10, "TestLocalNotification", &SROptions::TestLocalNotification),
         act("Level", "Open Test Level", 500, "OpenTestLevel", &SROptions::OpenTestLevel),
+        Value(
+            DebugOption::Kind::Float, "Level", "Scavenger Top Border Offset", 505, "ScavengerTopBorderOffset",
+            [] { return PairMatchController::ScavengerTopBorderOffset; },
+            [](double v) { PairMatchController::ScavengerTopBorderOffset = static_cast<float>(v); }),
         act("Misc", "Check ATT status on old versions", 30, "CheckATTStatusOnOldVersions",
             &SROptions::CheckATTStatusOnOldVersions),
         act("Misc", "Crash Game", 100, "CrashGame", &SROptions::CrashGame),
