@@ -306,7 +306,15 @@ void GuildChatPage::OnCreate() {
 
 void GuildChatPage::OnDestroy() {
     _keyboardWatcher.Stop();
-    if (Controllers().ChatController) DisconnectFromChatServer();
+    ChatController* chat = Controllers().ChatController;
+    if (!chat) return;
+    for (EventBase* event : std::initializer_list<EventBase*>{
+             &chat->OnConnectToChatServer, &chat->OnDisconnectFromChatServer, &chat->OnErrorOccurInChatServer,
+             &chat->OnJoinToChatServer, &chat->OnReconnectAttemptToChatServer, &chat->OnReconnectToChatServer,
+             &chat->OnReconnectFailToChatServer, &chat->OnChatHistoryReceive, &chat->OnChatMessageReceive}) {
+        event->RemoveAll(this);
+    }
+    DisconnectFromChatServer();
 }
 
 void GuildChatPage::OnLateUpdate() {
@@ -365,6 +373,7 @@ void GuildChatPage::DisconnectFromChatServer() {
 // Chat events
 
 void GuildChatPage::OnConnect() {
+    if (!HasMenu()) return;
     Menu().HidePreLoader();
     if (Menu().IsJoinToNewGuild) {
         Menu().IsJoinToNewGuild = false;
@@ -382,21 +391,25 @@ void GuildChatPage::ShowConnectedParts() {
 }
 
 void GuildChatPage::OnDisconnect() {
+    if (!HasMenu()) return;
     Menu().HidePreLoader();
     if (Action pending = std::exchange(_onChatDisconnected, {})) pending();
 }
 
 void GuildChatPage::OnError() {
+    if (!HasMenu()) return;
     _shouldConnectToChatServer = true;
     Menu().HidePreLoader();
     if (Action pending = std::exchange(_onChatDisconnected, {})) pending();
 }
 
 void GuildChatPage::OnReconnectAttempt() {
+    if (!HasMenu()) return;
     if (!IsPageClosed()) Menu().ShowPreLoader();
 }
 
 void GuildChatPage::OnReconnect() {
+    if (!HasMenu()) return;
     Menu().HidePreLoader();
     _onlineCountParent->SetVisible(true);
 }
@@ -406,6 +419,7 @@ void GuildChatPage::OnReconnectFail() {
 }
 
 void GuildChatPage::OnChatHistoryReceive(const std::vector<ChatMessageDTO>& history, int onlineUserCount) {
+    if (!HasMenu()) return;
     _guildChatOnlineUserCount = onlineUserCount;
     WriteOnlineCount();
     // Everything but the applications is in the history again.
@@ -423,6 +437,7 @@ void GuildChatPage::OnChatHistoryReceive(const std::vector<ChatMessageDTO>& hist
 }
 
 void GuildChatPage::OnChatMessageReceive(ChatMessageTypes type, const BaseChatMessageDTO& record) {
+    if (!HasMenu()) return;
     if (type == Type::WelcomeChat) return;  // its history came first
     AddGuildChatMessage(type, record);
     FollowChat(type);
@@ -879,7 +894,6 @@ void GuildChatPage::SendHelpToUser(const std::string& requestUserId, const std::
         Guilds().SendGuildHelp(requestUserId, remainingCount - 1);
         return Menu().ArrangeNotificationUI();
     }
-    SetCardButton(_guildHelpItemsDict, requestUserId, true);
     Toast(Lines("You must wait {1} minutes{0}to help!",
                 MinutesLeft(Guilds().GetRemainingTimestampToNextGuildResetSendHelp())));
 }
@@ -895,7 +909,6 @@ void GuildChatPage::SendSagaMapHelpToUser(const std::string& requestUserId, cons
         (ServerNow() >= user.GetSagaSendHelpNextResetTimestamp() || user.GetSagaSendHelpCount() < MaxHelpsPerWindow)) {
         return saga->SendGuildHelp(requestUserId, remainingCount - 1);
     }
-    SetCardButton(_guildSagaHelpItemsDict, requestUserId, true);
     Toast(Lines("You must wait {1} minutes{0}to help!",
                 MinutesLeft(user.GetSagaSendHelpNextResetTimestamp() - ServerNow())));
 }
@@ -922,6 +935,7 @@ void GuildChatPage::SetCardButton(HelpCards& cards, const std::string& requestUs
 
 void GuildChatPage::OnGuildHelpSend(ReturnCodes code, const std::string& requestUserId,
                                     const std::optional<WaitingHelpDTO>& waitingHelp) {
+    if (!HasMenu()) return;
     if (code == ReturnCodes::OK) {
         GoldBarUI* bar = FindGoldBar(GetNode());
         if (bar) bar->SetGoldBarFreezeStatus(true);
@@ -945,6 +959,7 @@ void GuildChatPage::OnGuildHelpSend(ReturnCodes code, const std::string& request
 
 void GuildChatPage::OnSagaHelpSend(ReturnCodes code, const std::string& requestUserId,
                                    const WaitingHelpDTO* waitingHelp) {
+    if (!HasMenu()) return;
     if (code == ReturnCodes::OK) {
         const auto card = _guildSagaHelpItemsDict.find(requestUserId);
         if (card == _guildSagaHelpItemsDict.end()) return;
@@ -963,6 +978,7 @@ void GuildChatPage::OnSagaHelpSend(ReturnCodes code, const std::string& requestU
 }
 
 void GuildChatPage::OnGuildBattlePassHelpClaim(ReturnCodes code, const std::string& sendUserId) {
+    if (!HasMenu()) return;
     const auto card = _guildBattlePassHelpItemsDict.find(sendUserId);
     if (code == ReturnCodes::OK) {
         GoldBarUI* bar = FindGoldBar(GetNode());
