@@ -68,8 +68,10 @@ TEST_F(EventJourneys, APartyIsJoinedAndItsPinatasBrokenByTapsAndALatePinataIsPai
     options.engine.virtualNow = 1767680156 + 3600;  // an hour into a window
     Do("ads noload\n until scene MenuScene");
     VisitMenuAt(11);
-    Do("until popup PinataJoinPopupView\n tap #join\n until popup PinataPartyProgressView\n wait 1.5\n tap #later\n "
-       "wait 1");
+    // The first visit shows where the rules are; reading them ends the tutorial.
+    Do("until popup PinataJoinPopupView\n tap #join\n until popup PinataPartyProgressView\n wait 1.5");
+    EXPECT_FALSE(Try("tap #later"));
+    Do("tap #info\n wait 2.5\n tap #close\n wait 1\n tap #later\n wait 1");
     PinataPartySystem& party = *Controllers().PinataParty;
     ASSERT_EQ(party.GetCurrentState(), LiveOpsStates::InProgress);
 
