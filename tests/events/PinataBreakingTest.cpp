@@ -12,6 +12,7 @@
 #include "events/pinata/PinataRopeController.h"
 #include "events/pinata/PinataSkinController.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/storage/Prefs.h"
 #include "platform/tween/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Ui.h"
@@ -212,6 +213,26 @@ TEST_F(PinataBreaking, TheShadowSlidesUnderTheSwingingPinata) {
     EXPECT_GT(view.Shadow().GetOffset().x, before + 80);
     for (int i = 0; i < 60 && view.Rope()->PinataOffset().x > -0.3f; ++i) Do("wait 0.02");
     EXPECT_LT(view.Shadow().GetOffset().x, before - 40);
+}
+
+}  // namespace tandix
+
+namespace tandix {
+
+// The back key never leaves the player stuck: it ends the tutorial, and leaves break mode with the pinata whole.
+TEST_F(PinataBreaking, TheBackKeyEndsTheTutorialAndLeavesBreakModeWithThePinataWhole) {
+    Join(7);
+    Prefs::SetInt("PinataTutorialShown", 0);
+    PinataPartyProgressView& view = Open();
+    ASSERT_TRUE(view.IsTutorialInProgress());
+    EXPECT_FALSE(Try("tap #break"));
+    Do("back\n wait 0.5");
+    EXPECT_FALSE(view.IsTutorialInProgress());
+    EXPECT_FALSE(Party().CanShowTutorial());
+    Do("tap #break\n wait 1.6\n back\n wait 1");
+    EXPECT_EQ(Popups().GetCurrentActivePopup(), nullptr);
+    EXPECT_EQ(Party().GetCurrentRewardIndex(), 0);
+    EXPECT_TRUE(Party().IsAnyRewardClaimable());
 }
 
 }  // namespace tandix

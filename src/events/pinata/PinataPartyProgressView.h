@@ -38,7 +38,6 @@ private:
     void RecordStage();
     void UpdateTimerBarUI(int endTime) override;
     void OnCloseButtonClicked() override;
-    /// Closes it, unless a break is under way.
     void OnHandleBackButton() override;
     void OnInfoButtonClicked();
     void ClaimRewardButtonClicked();
