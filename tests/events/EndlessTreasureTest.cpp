@@ -371,21 +371,33 @@ TEST_F(EndlessTreasure_, AKillDuringAClaimOrAPurchaseNeitherPaysTwiceNorLosesThe
     struct Moment {
         std::unique_ptr<TemporaryFolder> copy;
         int step;
+        int lastAtKill;  // as the record on disk had it
     };
     std::vector<Moment> moments;
+    const auto kill = [&](int step) {
+        Moment moment{std::make_unique<TemporaryFolder>(), step, Last()};
+        std::filesystem::copy(
+            folder.Path(), moment.copy->Path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        moments.push_back(std::move(moment));
+    };
     const auto killNowAndThen = [&](int step, int frames) {
         for (int i = 0; i < frames; ++i) {
             Game().StepFrames();
-            Moment moment{std::make_unique<TemporaryFolder>(), step};
-            std::filesystem::copy(
-                folder.Path(), moment.copy->Path(),
-                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-            moments.push_back(std::move(moment));
+            kill(step);
         }
     };
     const Goods atTwo = Owned();
     Treasure().ClaimEndlessTreasure(3, {});
+    kill(3);
     killNowAndThen(3, 12);
+    // The kill that falls after the backend counted the claim and before the game heard of it: the game's files from
+    // the moment it sent the claim, the backend's from after its answer.
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+        if (!file.path().filename().string().starts_with("backend.db")) continue;
+        std::filesystem::copy_file(file.path(), moments.front().copy->Path() / file.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     ASSERT_EQ(Last(), 3);
     Controllers().PurchaseController->BuyProduct(ProductTypes::EndlessTreasure1);
     Do("until button #store-pay\ntap #store-pay");
@@ -393,6 +405,7 @@ TEST_F(EndlessTreasure_, AKillDuringAClaimOrAPurchaseNeitherPaysTwiceNorLosesThe
     ASSERT_EQ(Last(), 4);
     Game().Quit();
 
+    int heardOnlyByTheBackend = 0;
     for (const Moment& moment : moments) {
         DriverOptions resumed = options;
         resumed.engine.dataFolder = moment.copy->Path();
@@ -411,8 +424,11 @@ TEST_F(EndlessTreasure_, AKillDuringAClaimOrAPurchaseNeitherPaysTwiceNorLosesThe
         EXPECT_LE(last, moment.step);
         EXPECT_EQ(Owned(), expected);
         EXPECT_FALSE(Treasure().IsEndlessTreasurePaidRewardOwed(4));
+        if (last > moment.lastAtKill) ++heardOnlyByTheBackend;
         driver.Quit();
     }
+    // Some kills fell between the backend's counting and the game's hearing of it.
+    EXPECT_GT(heardOnlyByTheBackend, 0);
 }
 
 TEST_F(EndlessTreasure_, TheBarListensOnlyWhileItShows) {

@@ -190,7 +190,8 @@ void MenuSceneController::RegisterEvents() {
     treasure.OnEndlessTreasureEventFinish.Add(this, &MenuSceneController::OnEndlessTreasureEventFinish);
     treasure.OnEndlessTreasureEventReceived.Add(this, [this] {
         _isEndlessTreasureEventRequestedAfterFinish = false;
-        _endlessTreasureBar->SetEndlessTreasureBarStatus(true);
+        if (_endlessTreasureBar->IsVisible()) return _endlessTreasureBar->ArrangeAppropriateUI();
+        _endlessTreasureBar->SetBarStatus(true);
     });
     controllers.GuildStarChestController->OnGuildStarChestFinish.Add(this, &MenuSceneController::OnGuildEventFinish);
     controllers.GuildTournamentController->OnGuildTournamentFinish.Add(this, &MenuSceneController::OnGuildEventFinish);

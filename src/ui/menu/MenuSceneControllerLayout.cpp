@@ -15,6 +15,7 @@
 #include "economy/offers/SpecialOfferController.h"
 #include "economy/piggy_bank/PiggyBankBarUI.h"
 #include "economy/piggy_bank/PiggyBankController.h"
+#include "events/battle_pass/BattlePassBarUI.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "events/endless_treasure/EndlessTreasureBarUI.h"
 #include "events/pinata/PinataPartyScreens.h"
@@ -88,10 +89,9 @@ void MenuSceneController::BuildTopBar() {
 void MenuSceneController::BuildSideBars() {
     Widget& left = *_mainPage->LeftContainer;
     left.Add(EventSlot().Bind(_tournamentBar));
-    left.Add(EventSlot().Bind(_battlePassBar));
+    left.Add(View<BattlePassBarUI>().Named("battle-pass").Hidden().Bind(_battlePassBar));
     // It decides for itself whether it shows.
     left.Add(View<EndlessTreasureBarUI>().Bind(_endlessTreasureBar));
-    _endlessTreasureBar->SetCounters(*_goldBarUI, *_lifeBarUI);
     left.Add(View<InAppOfferBarUI>().Hidden().Bind(_inAppOfferBarUI));
     left.Add(View<SpecialOfferBarUI>().Hidden().Bind(_specialOfferBarUI));
     left.Add(View<IncrementalOfferBarUI>().Hidden().Bind(_incrementalOfferBarUI));
@@ -125,7 +125,13 @@ void MenuSceneController::ArrangeLeftSideBars() {
     const bool showsInApp = hasInApp && (order == 1 || !hasPass);
     const bool showsSpecial = hasSpecial && (order == 0 || !hasInApp);
     const bool isIncrementalCrowdedOut = order == 0 ? hasSpecial : hasPass && (hasInApp || hasSpecial);
-    ShowSlot(*_battlePassBar, hasPass);
+    // The menu only wakes the bar; the bar decides for itself whether the season lets it stay.
+    auto& passBar = static_cast<BattlePassBarUI&>(*_battlePassBar);
+    if (hasPass) {
+        passBar.SetVisible(true);
+    } else {
+        passBar.SetBarStatus(false);
+    }
     _inAppOfferBarUI->SetInAppOfferBarStatus(showsInApp);
     _specialOfferBarUI->SetSpecialOfferBarStatus(showsSpecial);
     _incrementalOfferBarUI->SetIncrementalOfferBarStatus(hasIncremental && !isIncrementalCrowdedOut);
