@@ -141,7 +141,7 @@ void BaseEndlessTreasureRewardItem::ResetUI() {
     _descriptionText->SetAlpha(1);
     _stepText->SetAlpha(1);
     _claimButton->SetVisible(true);
-    _claimButton->SetInteractable(false);
+    UpdateClaimButton(false);
     _claimButton->SetScale(1);
     _tickParticle->SetVisible(false);
     _lockParticle->SetVisible(true);
@@ -178,8 +178,9 @@ void BaseEndlessTreasureRewardItem::UpdateClaimText(const std::string& claimText
     _claimText->SetText(claimText);
 }
 
+// The button keeps its colour while the column moves, and ignores taps until then.
 void BaseEndlessTreasureRewardItem::UpdateClaimButton(bool interactableStatus) {
-    _claimButton->SetInteractable(interactableStatus);
+    _isClaimInteractable = interactableStatus;
 }
 
 void BaseEndlessTreasureRewardItem::UpdateColor(Color backgroundColor, Color rewardBackgroundColor) {
@@ -198,7 +199,7 @@ bool BaseEndlessTreasureRewardItem::IsLocked() const {
 }
 
 void BaseEndlessTreasureRewardItem::OnClaimEndlessTreasureRewardItemClicked() {
-    if (_onClicked) _onClicked(*this);
+    if (_isClaimInteractable && _onClicked) _onClicked(*this);
 }
 
 // Sequences, each timed from its own start

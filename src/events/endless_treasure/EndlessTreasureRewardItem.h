@@ -55,6 +55,7 @@ public:
     void OnClaimEndlessTreasureRewardItemClicked();
 
     Color BackgroundColor() const { return _backgroundColor; }
+    bool IsClaimInteractable() const { return _isClaimInteractable; }
     bool IsLocked() const;
 
 protected:
@@ -87,6 +88,7 @@ private:
     Sequence _showSequence, _hideSequence, _lockSequence, _shiftSequence, _colorSequence, _successSequence;
     ClickCallback _onClicked;
     Color _backgroundColor{}, _rewardBackgroundColor{};
+    bool _isClaimInteractable = false;
 };
 
 class BasicEndlessTreasureRewardItem : public BaseEndlessTreasureRewardItem {};
