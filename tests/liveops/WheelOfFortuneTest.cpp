@@ -5,6 +5,8 @@
 #include "core/time/TimeController.h"
 #include "liveops/wheel/WheelOfFortunePopup.h"
 #include "liveops/wheel/WheelOfFortuneSpinController.h"
+#include "platform/storage/Prefs.h"
+#include "player/network/NetworkController.h"
 #include "player/network/wire/RewardRecords.h"
 #include "support/SignedInTest.h"
 #include "ui/popup/PopupController.h"
@@ -121,6 +123,29 @@ TEST_F(WheelOfFortune, AVideoSpinAfterTheFreeOneLandsOnTheSliceItPays) {
     Do("tap #collect\nwait 1");
     EXPECT_EQ(Popup(), nullptr) << "the video spin's collect closes the wheel";
     EXPECT_TRUE(Requests("/appV2/claimWheelOfFortune").empty());
+}
+
+// A spin whose answer a killed game never heard is recorded by the backend; the next spin that day pays it, on the
+// slice it was spun to, and only once.
+TEST_F(WheelOfFortune, ASpinCutShortByAKilledGameIsPaidOnItsOwnSliceByTheNextTry) {
+    WaitForMenu();
+    constexpr int CutShortSlice = 3;
+    Prefs::SetInt("WheelOfFortuneClaimInFlight", Controllers().TimeController->GetServerUTCTimestamp());
+    Prefs::SetInt("WheelOfFortuneClaimInFlightSlice", CutShortSlice);
+    Prefs::Flush();
+    Network().ClaimWheelOfFortuneRequest({Unowned, [](const ClaimWheelOfFortuneResponseDTO&) {}});
+    Do("wait 1\nrestart\nuntil scene MenuScene\nwait 2");
+    ASSERT_TRUE(Controllers().TimeController->CheckCurrentDayFutureFromGivenUTCTimestamp(
+        Player().GetWheelOfFortuneLastClaimTimestamp()));
+
+    const WheelOfFortuneReward reward = Wheel().GetAppropriateWheelOfFortuneReward(CutShortSlice);
+    const int before = Owned(reward);
+    Open();
+    EXPECT_EQ(SpinAndStop("spin"), CutShortSlice);
+    EXPECT_NEAR(Owned(reward), before + Amount(reward), reward.InfiniteLifeRewardMinutes > 0 ? 1 : 0);
+    Do("tap #collect\nwait 1");
+    EXPECT_FALSE(Wheel().ShouldShowWheelOfFortunePopupAutomatic());
+    EXPECT_FALSE(Prefs::HasKey("WheelOfFortuneClaimInFlight"));
 }
 
 TEST_F(WheelOfFortune, TheWeightsAreTheTablesAndCountOneHundred) {

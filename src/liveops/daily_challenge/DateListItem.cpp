@@ -30,7 +30,7 @@ void DateListItem::BuildLayout() {
                Picture(Icon::CheckGreen).Size(40).At(Anchor::BottomRight, 2, -2)})
             .Fill()
             .Bind(_playedGroup),
-        Picture(Icon::Crown).Size(50).Rotation(-18).At(Anchor::TopLeft, -14, 18).Bind(_crown),
+        Picture(Icon::Crown).Size(54).Rotation(-14).At(Anchor::TopLeft, -16, 22).Bind(_crown),
         Panel(HighlightRing, {}).Cover({-5, -5, -5, -5}).Pulse().Bind(_highlighter),
     };
     Add(Tappable(Stack(looks).Size(CellSize.x, CellSize.y))

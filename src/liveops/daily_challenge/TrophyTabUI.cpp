@@ -49,6 +49,7 @@ void TrophyTabUI::BuildLayout() {
         Total(Icon::TrophyBronze, _bronzeCountText, "bronze-trophies"),
     };
     Add(Column({
+                   Label("Your Trophies", Theme::Strong.Sized(60)).SingleLine(),
                    Row(totals).Gap(24),
                    Label("Win 5 challenges in a month for a bronze trophy, 10 for silver, and every day for gold!",
                          Theme::Body)
