@@ -75,7 +75,7 @@ Task CollectStarQuestUI::FlyStars(int amount) {
     const int items = std::min(amount, MaxFlyingStars);
     const float perItem = static_cast<float>(amount) / static_cast<float>(items);
     const int required = Controllers().UserController->GetCollectStarQuestQuest().requiredStarAmount;
-    int arrived = 0;
+    _starsArrived = 0;
     for (int i = 0; i < items; ++i) {
         Widget& star = *_starItemParent->Add(Picture(Icon::Star).Size(70).Pin(Anchor::Center));
         star.SetOffset({Random::Cosmetic().Range(-20.0f, 20.0f), Random::Cosmetic().Range(-20.0f, 20.0f)});
@@ -87,17 +87,17 @@ Task CollectStarQuestUI::FlyStars(int amount) {
             .TweenLocalMove(star.OffsetTo(*_progressImage), 1)
             .Ease(Ease::InBack)
             .Unscaled()
-            .OnComplete(this, [this, &star, perItem, required, &arrived] {
+            .OnComplete(this, [this, &star, perItem, required] {
                 star.Remove();
                 _progressImage->SetScale(1);
                 _progressImage->GetNode().ShakeScale(Vec3(0.05f), 0.2f, 10).Unscaled();
                 _shownStars += static_cast<int>(std::floor(perItem));
                 SetProgressSlider(_shownStars, required);
-                ++arrived;
+                ++_starsArrived;
             });
         co_await RealSeconds(0.05f);
     }
-    co_await Until([&arrived, items] { return arrived >= items; });
+    co_await Until([this, items] { return _starsArrived >= items; });
     _starItemParent->SetVisible(false);
     _starsToAnimate = 0;
     Arrange(false);

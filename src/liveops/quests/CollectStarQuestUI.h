@@ -23,6 +23,7 @@ private:
 
     int _starsToAnimate = 0;
     int _shownStars = 0;
+    int _starsArrived = 0;  // of the stars flying now
 };
 
 }  // namespace tandix

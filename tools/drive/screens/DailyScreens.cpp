@@ -1,8 +1,10 @@
-// The daily features' screens: the login reward three days into its cycle, the lucky wheel, and the daily
-// challenges with a month under way and trophies won.
+// The daily features' screens: the login reward three days into its cycle, the lucky wheel, the daily challenges
+// with a month under way and trophies won, and the quests' chests on the home page.
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/scenes/SceneLoadingController.h"
+#include "core/session/SessionDataController.h"
 #include "core/time/Calendar.h"
 #include "drive/Screens.h"
 #include "liveops/daily_challenge/ChallengeRecords.h"
@@ -47,6 +49,17 @@ void PlayChallengeMonths(Driver& driver) {
     driver.Do("wait 1");
 }
 
+/// The level chest ready, and the stars of a level flying into the star chest's counter.
+void ShowQuestChests(Driver& driver) {
+    Player().SetUserLevel(10);
+    Player().SetReachLevelQuest({.requiredLevel = 10});
+    Player().SetCollectStarQuest({.requiredStarAmount = 1000, .currentStarAmount = 437});
+    Controllers().SessionDataController->LastQuestStarCollectAmount = 37;
+    Controllers().SceneLoadingController->OpenScene("MenuScene", false);
+    driver.Do("until scene MenuScene");
+    driver.Do("wait 0.7");
+}
+
 const Screens DailyScreens{
     {"DailyRewardPopup", Stage::Menu,
      [](Driver& driver) {
@@ -66,6 +79,8 @@ const Screens DailyScreens{
          driver.Do("tap #trophies");
          driver.Do("wait 0.5");
      }},
+    {"ReachLevelQuestUI", Stage::Menu, ShowQuestChests},
+    {"CollectStarQuestUI", Stage::Menu, ShowQuestChests},
     {"WheelOfFortunePopup", Stage::Menu,
      [](Driver& driver) {
          Controllers().WheelOfFortuneController->ShowWheelOfFortunePopup();

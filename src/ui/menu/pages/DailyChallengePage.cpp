@@ -56,6 +56,7 @@ void DailyChallengePage::ShowPage() {
 }
 
 void DailyChallengePage::SelectTab(bool calendar) {
+    if (calendar) _calendarTabUI->OnShow();
     _calendarTabUI->SetVisible(calendar);
     _trophyTabUI->SetVisible(!calendar);
     _calendarButton->SetSwatch(calendar ? Theme::Orange : Theme::Purple);
