@@ -15,13 +15,12 @@
 #include "debug/console/DebugConsole.h"
 #include "debug/options/OptionRows.h"
 #include "debug/options/SROptions.h"
-#include "economy/chest/ChestRewardPopup.h"
 #include "economy/offers/SpecialOfferController.h"
-#include "economy/rewards/RewardController.h"
 #include "events/pinata/PinataPartySystem.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
+#include "liveops/quests/QuestController.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"
@@ -29,7 +28,6 @@
 #include "platform/sdk/Sharing.h"
 #include "platform/storage/Files.h"
 #include "player/record/UserController.h"
-#include "ui/popup/PopupController.h"
 
 namespace tandix {
 namespace {
@@ -50,30 +48,14 @@ const char* LogTypeName(LogType type) {
     }
 }
 
-/// A quest's chest, opened as the quest's own button opens it: contents and video bonus from the reward service, and
-/// the total granted under the quest's context when the chest is opened.
-void ShowQuestChest(ChestTypes type, ChestColor color, const char* context) {
-    RewardController& rewards = *Controllers().RewardController;
-    ChestRewardRVPopupArgs args;
-    args.ChestType = type;
-    args.ChestReward = rewards.CalculateQuestRewardChest();
-    args.RVRewards = rewards.CalculateQuestChestRVRewards();
-    args.RVLimit = Player().GetChestRVLimit();
-    args.ChestGemColor = color;
-    args.OnQuestChestOpen = {Unowned, [context](const ItemRewards& total, const ItemRewards&) {
-                                 Controllers().RewardController->ClaimQuestRewardChest(total, context);
-                             }};
-    Popups().ShowChestRewardPopup(std::move(args));
-}
-
 }  // namespace
 
 void SROptions::ShowLevelChestRewardPopup() {
-    ShowQuestChest(ChestTypes::ReachLevel, ChestColor::RED, "level_chest");
+    Controllers().QuestController->ShowReachLevelQuestPopup();
 }
 
 void SROptions::ShowStarChestRewardPopup() {
-    ShowQuestChest(ChestTypes::CollectStar, ChestColor::PURPLE, "star_chest");
+    Controllers().QuestController->ShowCollectStarQuestPopup();
 }
 
 void SROptions::ShowMaxMediationDebugger() {
