@@ -488,11 +488,9 @@ void SagaMapEventProgressPopup::OnPreGamePanelGetHelpButtonClicked() {
     ClosePopup(true, {[] {
                    EventSystemController& bus = *Controllers().EventSystemController;
                    bus.SendEvent(ShowMenuPageEvent(MenuPages::GuildMenu));
-                   // Asked only of a team the player is in now, not of one they once joined and left.
-                   if (Controllers().GuildController->IsUserJoinedGuild()) {
-                       bus.SendEvent(RequestSagaHelpEvent());
-                       Controllers().SagaMapEventController->RequestGuildHelp({});
-                   }
+                   // Asked only of a team the player is in now, not of one they once joined and left. The team's
+                   // chat page sends the request and posts its card when the answer comes.
+                   if (Controllers().GuildController->IsUserJoinedGuild()) bus.SendEvent(RequestSagaHelpEvent());
                }});
 }
 

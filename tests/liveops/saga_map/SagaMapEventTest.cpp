@@ -58,17 +58,18 @@ protected:
         return team;
     }
 
-    /// Taps the map's get-help button on the next stage's panel; answers whether a help request went out.
-    bool TapGetHelp() {
+    /// Taps the map's get-help button on the next stage's panel; answers how many help requests went out.
+    int TapGetHelp() {
         Event().SetUserSawEventStarterPopup();
         Event().SetUserSawProgressFtue(true);
         Event().SetUserSawProgressFtuePart2(true);
         Do("requests\ntap #saga-event\nuntil popup SagaMapEventProgressPopup\nwait 2.5\ntap #stage-1\n"
            "until button #get-help\ntap #get-help\nwait 1");
         const json::Value requests = Do("requests");
+        int sent = 0;
         for (const json::Value& request : requests["requests"].Items())
-            if (request["path"].AsText() == "/guild/requestGuildSagaHelp") return true;
-        return false;
+            sent += request["path"].AsText() == "/guild/requestGuildSagaHelp";
+        return sent;
     }
 
     /// The level scene's calls for a stage level that starts and is won.
@@ -272,13 +273,14 @@ TEST_F(SagaMap, GetHelpAsksOnlyATeamThePlayerIsInNow) {
     Do("wait 0.5");
     ASSERT_FALSE(guilds.IsUserJoinedGuild());
     ASSERT_TRUE(Player().GetIsJoinedAnyGuild());
-    EXPECT_FALSE(TapGetHelp());
+    EXPECT_EQ(TapGetHelp(), 0);
     EXPECT_FALSE(Player().GetIsWaitingSagaHelp());
     EXPECT_EQ(State("/popup"), json::Value());
 
     Do("home");
     JoinATeam();
-    EXPECT_TRUE(TapGetHelp());
+    // The team page asks, once, and its own completion is the one called back.
+    EXPECT_EQ(TapGetHelp(), 1);
     EXPECT_TRUE(Player().GetIsWaitingSagaHelp());
 }
 
