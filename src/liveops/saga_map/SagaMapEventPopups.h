@@ -31,6 +31,10 @@ public:
 
 protected:
     void SubscribeToEvents() override;
+    /// A dot while a stage can be played or a reward waits.
+    void ArrangeAppropriateUI() override;
+    /// A stage level left half played is taken up again rather than the map opened.
+    void ShowEventProgressPopup() override;
 };
 
 }  // namespace tandix

@@ -1,9 +1,15 @@
 // The saga map's shared screens.
 
 #include "core/ControllerManager.h"
+#include "core/Shorthands.h"
 #include "core/events/BusEvents.h"
+#include "economy/lives/LifeController.h"
+#include "economy/lives/LifePopupArgs.h"
+#include "gameplay/snapshot/Progress.h"
+#include "gameplay/snapshot/SaveProgressController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/saga_map/SagaMapEventPopups.h"
+#include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {
@@ -21,6 +27,26 @@ SagaMapEventUI::SagaMapEventUI() : CyclicEventUI("🗺️", Theme::Orange) {}
 void SagaMapEventUI::SubscribeToEvents() {
     Controllers().SagaMapEventController->GetWaitingHelps();
     CyclicEventUI::SubscribeToEvents();
+}
+
+void SagaMapEventUI::ArrangeAppropriateUI() {
+    SagaMapEventController& event = *Controllers().SagaMapEventController;
+    if (!event.GetEventSpecificProgress()) return;
+    const bool owed = event.HasUnclaimedRewards();
+    const bool playable = event.GetProgressTowardsNextMilestone() >= event.GetNextLevelRequirement();
+    ShowNotification(playable ? (!event.HasCompletedAllMilestones() || owed) : owed);
+}
+
+void SagaMapEventUI::ShowEventProgressPopup() {
+    SagaMapEventController& event = *Controllers().SagaMapEventController;
+    const SaveProgressController& saves = *Controllers().SaveProgressController;
+    const std::optional<Progress> snapshot =
+        saves.IsProgressDataExistInLocal() ? saves.LoadProgressDataFromLocal() : std::nullopt;
+    if (!snapshot || !snapshot->FromSagaMap) return event.ShowEventProgressPopup(false);
+    if (!Controllers().LifeController->IsLifeEmpty()) return event.LoadSagaMapLevel();
+    LifePopupArgs args;
+    args.ShowLifePopupLocation = ShowLifePopupLocations::StartGame;
+    Popups().ShowLifePopup(std::move(args));
 }
 
 }  // namespace tandix

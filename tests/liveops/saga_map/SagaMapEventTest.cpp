@@ -264,6 +264,24 @@ TEST_F(SagaMap, AHelpRequestWaitsFourHoursAndTeammatesFillItAcrossARestart) {
     EXPECT_EQ(Progress().itemsGiftedFromTeammates, received);
 }
 
+// A stage level left half played, as when the app is sent away and killed, is taken up again from the map's button,
+// and pays its price again from the balance that covers it.
+TEST_F(SagaMap, TheButtonResumesAStageLeftHalfPlayed) {
+    Do("until scene MenuScene");
+    GoHome();
+    Event().SetUserSawEventStarterPopup();
+    Event().SetUserSawProgressFtue(true);
+    Event().SetUserSawProgressFtuePart2(true);
+    SetBalance(2);
+    Do("tap #saga-event\nuntil popup SagaMapEventProgressPopup\nwait 2.5\ntap #stage-1\nuntil button #play\n"
+       "tap #play\nuntil scene ScavengerScene\nmatch 1\npause\nrestart\nuntil scene MenuScene");
+    EXPECT_EQ(Progress().itemsCollectedTowardsLevelAttempt, 1);
+    GoHome();
+    Do("tap #saga-event\nuntil scene ScavengerScene\nwait 1");
+    EXPECT_EQ(Progress().itemsCollectedTowardsLevelAttempt, 0);
+    EXPECT_EQ(Progress().attemptsAtCurrentMilestone, 2);
+}
+
 // Having once been in a team is not being in one: a player who left is taken to the team page to find one, and no
 // team is asked.
 TEST_F(SagaMap, GetHelpAsksOnlyATeamThePlayerIsInNow) {

@@ -123,8 +123,17 @@ void EventUIBase::OnButtonClicked() {
         return _event->ShowEventStarterPopup();
     }
     if (!progress->eventStarterPopupSeen) return _event->ShowEventStarterPopup();
-    if (_event->IsEventActive() || !_event->HasUnclaimedRewards()) return _event->ShowEventProgressPopup(false);
+    if (_event->IsEventActive() || !_event->HasUnclaimedRewards()) return ShowEventProgressPopup();
     _event->ShowEventEndPopup();
+}
+
+void EventUIBase::ShowEventProgressPopup() {
+    _event->ShowEventProgressPopup(false);
+}
+
+void EventUIBase::ShowNotification(bool shown) {
+    _badge->SetText("");
+    _badge->SetVisible(shown);
 }
 
 void EventUIBase::SubscribeToEventsInternal() {

@@ -23,6 +23,10 @@ protected:
     virtual void SubscribeToEvents() {}
     virtual void UnsubscribeFromEvents() {}
     virtual void ArrangeAppropriateUI() {}
+    /// What a tap opens while the event runs: its progress popup.
+    virtual void ShowEventProgressPopup();
+    /// The badge as a plain dot, for an event that signals something other than rewards owed.
+    void ShowNotification(bool shown);
     static EventSystemController& Bus();
 
     void BuildLayout() override;
