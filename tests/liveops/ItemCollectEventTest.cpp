@@ -7,6 +7,7 @@
 #include "liveops/cyclic/EventCycleController.h"
 #include "liveops/cyclic/EventCycleModelV2DTO.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
+#include "liveops/item_collect/ItemCollectProgressPopup.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 
@@ -124,6 +125,48 @@ TEST_F(CollectEvent, TheRoadOffersOnlyOwedMilestonesAndNeverANegativeCount) {
     Do("tap #close\nuntil no popup");
     Event().EventProgressMade(30, 0);
     EXPECT_EQ(Progress().milestoneUnlocked, 2);
+}
+
+// The mascot drives onto a section once a little of it is done, and waits at the far end of the one before until then.
+TEST(RoadStops, FollowTheShareOfTheSectionDone) {
+    const std::vector<int> road = {3, 9, 18};
+    struct Case {
+        int milestone, progress;
+        RoadStop start;
+        bool atEnd;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {0, 0, {-1, 0}, false},  // never seen: at the start
+             {0, 2, {0, 0}, false},   // two thirds of the way to milestone 1
+             {1, 1, {0, 1}, false},   // one of nine past milestone 1: just past its flag
+             {1, 5, {1, 0}, false},
+             {2, 0, {1, 1}, false},
+             {3, 4, {2, 0}, true},  // every milestone reached
+             {7, 0, {2, 0}, true},  // a stored index past a road that has since become shorter
+         }) {
+        bool atEnd = false;
+        EXPECT_EQ(RoadStartStop(c.milestone, c.progress, road, atEnd), c.start) << c.milestone << "/" << c.progress;
+        EXPECT_EQ(atEnd, c.atEnd) << c.milestone << "/" << c.progress;
+    }
+    EXPECT_EQ(RoadEndStop(0, 0.0f, 3), (RoadStop{-1, 0}));
+    EXPECT_EQ(RoadEndStop(0, 2 / 3.0f, 3), (RoadStop{0, 0}));
+    EXPECT_EQ(RoadEndStop(1, 1 / 9.0f, 3), (RoadStop{0, 1}));
+    EXPECT_EQ(RoadEndStop(1, 0.5f, 3), (RoadStop{1, 0}));
+    EXPECT_EQ(RoadEndStop(3, 1.0f, 3), (RoadStop{2, 0}));
+}
+
+// Past the last milestone the mascot drives to the end of the road and makes camp, and the road remembers it there.
+TEST_F(CollectEvent, TheMascotMakesCampPastTheLastMilestone) {
+    GoHome();
+    const int all = static_cast<int>(Event().GetMilestones().size());
+    for (int k = 0; k < all; ++k) Event().EventProgressMade(30, 500);
+    ASSERT_EQ(Progress().milestoneUnlocked, all);
+    for (int opening = 0; opening < 2; ++opening) {
+        Popups().ShowItemCollectEventProgressPopup(false);
+        Do("until popup ItemCollectProgressPopup\nwait 4");
+        EXPECT_EQ(Event().GetNimbosLastKnownLocation().x, all);
+        Do("tap #close\nuntil no popup");
+    }
 }
 
 }  // namespace

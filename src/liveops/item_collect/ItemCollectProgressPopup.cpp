@@ -22,7 +22,30 @@ bool IsOwed(const std::vector<EventMilestone>* unclaimed, int number) {
            std::ranges::any_of(*unclaimed, [number](const EventMilestone& m) { return m.number == number; });
 }
 
+constexpr float LittleProgress = 0.3f;  // up to this share of a section the mascot waits at the previous one's end
+
 }  // namespace
+
+RoadStop RoadStartStop(int milestone, int progress, const std::vector<int>& requirements, bool& atEnd) {
+    const int sections = static_cast<int>(requirements.size());
+    const bool valid = milestone >= 0 && milestone < sections && requirements[milestone] > 0;
+    const float c = valid ? float(progress) / float(requirements[milestone]) : 1.0f;
+    atEnd = false;
+    if (milestone <= 0 && c <= LittleProgress) return {-1, 0};
+    if (milestone < sections) {
+        const bool little = c <= LittleProgress;
+        return {little && milestone > 0 ? milestone - 1 : milestone, little ? 1 : 0};
+    }
+    atEnd = true;
+    return {sections - 1, 0};
+}
+
+RoadStop RoadEndStop(int reached, float fraction, int sections) {
+    const bool little = fraction <= LittleProgress;
+    if (little && reached <= 0) return {-1, 0};
+    if (reached < sections) return little ? RoadStop{reached - 1, 1} : RoadStop{reached, 0};
+    return {sections - 1, 0};
+}
 
 CyclicEventControllerBase& ItemCollectProgressPopup::GetEventSpecificController() const {
     return *Controllers().ItemCollectEventController;
@@ -100,19 +123,32 @@ void ItemCollectProgressPopup::Init(Widget& scene) {
         }
     }
 
+    std::vector<int> requirements;
+    for (const ItemCollectEventMilestone& milestone : milestones)
+        requirements.push_back(milestone.collectionRequiredToReach);
     const Vector2DTO last = event.GetNimbosLastKnownLocation();
-    Run(AlignNimboWithRoadProgress(std::clamp(last.x, 0, count), std::min(reached, count), reached, collected));
+    bool startsAtEnd = false;
+    const RoadStop from = RoadStartStop(last.x, last.y, requirements, startsAtEnd);
+    const float fraction = required > 0 ? float(collected) / float(required) : 1.0f;
+    const RoadStop to = RoadEndStop(reached, fraction, count);
+    const bool pastTheEnd = count > 0 && reached >= count;
+    _isFinal = pastTheEnd && startsAtEnd;
+    Run(AlignNimboWithRoadProgress(from, to, pastTheEnd && !startsAtEnd, reached, collected));
 }
 
-Task ItemCollectProgressPopup::AlignNimboWithRoadProgress(int startSection, int endSection, int completeSection,
-                                                          int progress) {
+Widget& ItemCollectProgressPopup::StopOf(RoadStop stop) const {
+    if (stop.section < 0 || _sections.empty()) return *_startPiece;
+    return _sections[std::min<size_t>(stop.section, _sections.size() - 1)]->Stop(stop.point);
+}
+
+Task ItemCollectProgressPopup::AlignNimboWithRoadProgress(RoadStop start, RoadStop end, bool finalRun,
+                                                          int completeSection, int progress) {
+    // The last stretch runs to the far end of the road, where the mascot leaves the car and makes camp.
+    if (finalRun) end = {static_cast<int>(_sections.size()) - 1, 1};
+    if (_isFinal) start.point = end.point = 1;
     co_await NextFrame();
-    const auto stopOf = [this](int section) -> Widget& {
-        return section <= 0 || _sections.empty() ? *_startPiece
-                                                 : _sections[std::min<size_t>(section, _sections.size()) - 1]->Stop();
-    };
-    Widget& from = stopOf(startSection);
-    Widget& to = stopOf(endSection);
+    Widget& from = StopOf(start);
+    Widget& to = StopOf(end);
     Handle<Widget> mascot =
         to.Add(Picture(StyledPicture(Event(), "progress", "mascot", "🚙")).Size(170).Pin(Anchor::Center));
     mascot->GetNode().SetLocalScale(Vec3(-1, 1, 1));  // the pictures face left, and the road runs right
@@ -124,6 +160,15 @@ Task ItemCollectProgressPopup::AlignNimboWithRoadProgress(int startSection, int 
     _road->ScrollTo(to, moves ? 2.0f : 0.0f);
     if (moves) co_await mascot->TweenLocalMove(Vec3(0), 2.0f).Ease(Ease::InOutQuad);
     mascot->SetOffset(Vec2(0));
+    RoadMilestoneController* last = _sections.empty() ? nullptr : _sections.back().Get();
+    if (finalRun && last) {
+        co_await mascot->TweenAlpha(0, 0.5f);
+        co_await last->Camp().TweenAlpha(1, 0.5f);
+        _isFinal = true;
+    } else if (_isFinal && last) {
+        mascot->SetAlpha(0);
+        last->Camp().SetAlpha(1);
+    }
     Event().SetNimbosLocation(completeSection, progress);
 }
 

@@ -9,6 +9,20 @@ namespace tandix {
 class ItemCollectEventController;
 class RoadMilestoneController;
 
+/// Where the mascot stands on the road: a piece (-1 the start, else the section of that index) and one of its two
+/// stops (0 on the section, 1 at its far end).
+struct RoadStop {
+    int section = -1;
+    int point = 0;
+    bool operator==(const RoadStop&) const = default;
+};
+
+/// Where the mascot was last seen, from the milestone index and the progress towards it that were stored then;
+/// `atEnd` tells that it already stood past the last milestone.
+RoadStop RoadStartStop(int milestone, int progress, const std::vector<int>& requirements, bool& atEnd);
+/// Where it stands now, with `reached` milestones behind it and `fraction` of the way to the next.
+RoadStop RoadEndStop(int reached, float fraction, int sections);
+
 /// The road of the collect event: the mascot drives along one section per milestone, from where the player last saw
 /// it to where the progress stands now. Reached milestones whose goods are still owed are claimed on their section.
 class ItemCollectProgressPopup : public CyclicEventProgressPopupBase {
@@ -22,11 +36,13 @@ protected:
 private:
     ItemCollectEventController& Event() const;
     void OnChestClaimClicked(RoadMilestoneController& section);
-    Task AlignNimboWithRoadProgress(int startSection, int endSection, int completeSection, int progress);
+    Task AlignNimboWithRoadProgress(RoadStop start, RoadStop end, bool finalRun, int completeSection, int progress);
+    Widget& StopOf(RoadStop stop) const;
 
     std::vector<Handle<RoadMilestoneController>> _sections;
     std::vector<Handle<Widget>> _nodes;
     Handle<Widget> _mascot, _startPiece;
+    bool _isFinal = false;  // every milestone reached, and the mascot has made camp
     Handle<class ScrollWidget> _road;
     Handle<RoadMilestoneController> _claimInProgress;
 };

@@ -81,8 +81,9 @@ void RoadMilestoneController::BuildLayout() {
                        _onClaim(*this);
                    })
             .Bind(_claimButton),
+        Stack().Size(10, 10).At(Anchor::Center, -Width / 2 + 150, RoadY + 40).NoInput().Bind(_stopOnSection),
         Stack().Size(10, 10).At(Anchor::Center, Width / 2 - 60, RoadY + 40).NoInput().Bind(_stop),
-        _isLast ? Picture("🏕️").Size(220).At(Anchor::BottomRight, -20, 120).Alpha(0.35f).Bind(_camp) : Ui(),
+        _isLast ? Picture("🏕️").Size(220).At(Anchor::BottomRight, -20, 120).Alpha(0).Bind(_camp) : Ui(),
     };
     Add(Stack(parts).Size(Width, 1000));
 }
@@ -113,7 +114,6 @@ void RoadMilestoneController::RewardClaimed() {
     _claimButton->SetVisible(false);
     _check->SetVisible(true);
     _reward->SetClaimed(true);
-    if (_camp) _camp->TweenAlpha(1, 0.5f);
 }
 
 }  // namespace tandix

@@ -38,8 +38,10 @@ public:
     void RewardClaimed();
     bool IsClaimed() const { return _claimed; }
     const ItemCollectEventMilestone& Milestone() const { return _milestone; }
-    /// Where the mascot stops on it.
-    Widget& Stop() const { return *_stop; }
+    /// Where the mascot stops: 0 on the way to the flag, 1 at the far end, past it.
+    Widget& Stop(int point) const { return point == 0 ? *_stopOnSection : *_stop; }
+    /// The camp at the end of the road, on the last section only.
+    Widget& Camp() const { return *_camp; }
 
 private:
     void BuildLayout() override;
@@ -53,7 +55,7 @@ private:
     Handle<class ButtonWidget> _claimButton;
     Handle<class ProgressBarWidget> _bar;
     Handle<class LabelWidget> _remaining;
-    Handle<Widget> _check, _need, _stop, _camp;
+    Handle<Widget> _check, _need, _stop, _stopOnSection, _camp;
     bool _claimed = false;
 };
 
