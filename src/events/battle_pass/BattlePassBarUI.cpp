@@ -95,12 +95,13 @@ void BattlePassBarUI::OnBattlePassPopupClose() {
     ReleaseCounters();
 }
 
+// Only a season shows; an answer that left none has nothing to open.
 void BattlePassBarUI::OnBattlePassPurchaseInformSuccess() {
-    Pass().ShowBattlePassPopup(true);
+    if (Pass().IsUserJoinedBattlePass()) Pass().ShowBattlePassPopup(true);
 }
 
 void BattlePassBarUI::OnBattlePassPurchaseInformFail(ReturnCodes) {
-    Pass().ShowBattlePassPopup(false);
+    if (Pass().IsUserJoinedBattlePass()) Pass().ShowBattlePassPopup(false);
 }
 
 }  // namespace tandix

@@ -32,6 +32,8 @@ class BattlePassPopup : public Popup {
 public:
     /// The popup is gone, or no longer shown.
     bool IsPopupClosed() const;
+    /// Its opening replay is over and it takes touches.
+    bool IsOpeningDone() const { return _isOpeningDone; }
 
     void OnShowBattlePassInfoButtonClicked();
     void OnHideBattlePassInfoButtonClicked();
