@@ -1,11 +1,18 @@
+#include <filesystem>
+
 #include "core/time/TimeController.h"
+#include "economy/gold/GoldBarUI.h"
+#include "economy/lives/LifeBarUI.h"
 #include "economy/lives/LifeController.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/RewardController.h"
+#include "events/battle_pass/BattlePassBarUI.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "events/battle_pass/BattlePassDataDTO.h"
 #include "events/battle_pass/BattlePassPopup.h"
 #include "gameplay/boosters/PowerUpController.h"
+#include "platform/runtime/Scenes.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "player/network/wire/BattlePassRecords.h"
 #include "player/sync/SyncController.h"
@@ -66,6 +73,30 @@ protected:
             },
             120);
         Do("wait 0.5");
+    }
+
+    static GoldBarUI& GoldBar() { return *Scenes::Root().FindInChildren<GoldBarUI>(); }
+    static LifeBarUI& LifeBar() { return *Scenes::Root().FindInChildren<LifeBarUI>(); }
+
+    void BuyPremium() {
+        Controllers().PurchaseController->BuyProduct(ProductTypes::BattlePass);
+        Do("until button #store-pay\ntap #store-pay\nwait 3");
+        ASSERT_TRUE(Pass().IsBattlePassPremiumPurchased());
+        Do("home");
+    }
+
+    /// A copy of a data folder, as a kill at this moment would leave it.
+    static void CopyData(const std::filesystem::path& from, const std::filesystem::path& to) {
+        std::filesystem::copy(
+            from, to, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+    /// The backend's database alone.
+    static void CopyBackend(const std::filesystem::path& from, const std::filesystem::path& to) {
+        for (const auto& entry : std::filesystem::directory_iterator(from)) {
+            if (entry.path().filename().string().starts_with("backend.db"))
+                std::filesystem::copy_file(entry.path(), to / entry.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
+        }
     }
 
     bool ShowsBar() {
@@ -282,6 +313,256 @@ TEST_F(BattlePassTest, TheBackendAnswersEveryCallWithTheWholeSeason) {
     EXPECT_EQ(next.battlePassJoinLevel, 210);
     EXPECT_EQ(next.endTimestamp, ended.endTimestamp + 28 * 86400);
     EXPECT_FALSE(next.isBattlePassPremiumPurchased) << "premium is bought for one season";
+}
+
+// A claim that the backend refused, or whose answer never came, pays nothing, ends once, and leaves the counters as
+// the balance stands. Codes that carry no season leave none stored, and the season is fetched again.
+TEST_F(BattlePassTest, AFailedClaimPaysNothingEndsOnceAndLeavesNoCounterFrozen) {
+    Enrol(21);
+    ReachLevel(24);  // tiers 1 to 3
+    int failures = 0, successes = 0;
+    Pass().OnBattlePassClaimFail.Add({Unowned, [&failures](ReturnCodes) { ++failures; }});
+    Pass().OnBattlePassClaimSuccess.Add({Unowned, [&successes](const ItemRewards&) { ++successes; }});
+    const std::string answers[] = {"drop",     "500",      "garbage",  "badhash",  "code -1",
+                                   "code 240", "code 244", "code 247", "code 248", "code 249"};
+    for (const std::string& answer : answers) {
+        SCOPED_TRACE(answer);
+        if (!Pass().IsBattlePassAvailable()) {
+            Pass().GetBattlePassEvent();
+            Do("wait 1");
+        }
+        ASSERT_TRUE(Pass().IsBattlePassAvailable());
+        const int gold = Player().GetGold();
+        const int freezes = Stock(PowerUpTypes::FreezeTime);
+        OpenPopup();
+        failures = 0;
+        Do("fault /battlePass/claimBattlePassFreeReward " + answer + "\ntap #pass-claim-free-3\nwait 7");
+        EXPECT_EQ(failures, 1);
+        EXPECT_EQ(successes, 0);
+        EXPECT_EQ(Stock(PowerUpTypes::FreezeTime), freezes);
+        EXPECT_EQ(Player().GetGold(), gold);
+        EXPECT_FALSE(GoldBar().IsFrozen());
+        EXPECT_FALSE(LifeBar().IsFrozen());
+        EXPECT_FALSE(Prefs::HasKey(BattlePassController::PendingClaimKey));
+        Do("fault /battlePass/claimBattlePassFreeReward off");
+        if (State("/popup").AsText() == "BattlePassPopup") Do("back\nwait 1");
+    }
+
+    // The same tap, answered: the goods once, and the counters fly again.
+    OpenPopup();
+    const int freezes = Stock(PowerUpTypes::FreezeTime);
+    Do("tap #pass-claim-free-3");
+    EXPECT_TRUE(GoldBar().IsFrozen());
+    CollectPanel();
+    EXPECT_EQ(Stock(PowerUpTypes::FreezeTime), freezes + 1);
+    EXPECT_EQ(successes, 1);
+    Do("wait 2");
+    EXPECT_FALSE(GoldBar().IsFrozen());
+    EXPECT_FALSE(LifeBar().IsFrozen());
+}
+
+// The premium and bank claims share the lane claim's handling of what comes back.
+TEST_F(BattlePassTest, APremiumOrBankClaimThatFailsPaysNothing) {
+    Enrol(21);
+    BuyPremium();
+    ReachLevel(21 + 185);
+    int failures = 0;
+    Pass().OnBattlePassClaimFail.Add({Unowned, [&failures](ReturnCodes) { ++failures; }});
+    const int gold = Player().GetGold();
+    for (const std::string answer : {"drop", "500", "badhash", "code 247"}) {
+        SCOPED_TRACE(answer);
+        failures = 0;
+        std::vector<ReturnCodes> codes;
+        Do("fault /battlePass/claimBattlePassBonusBankReward " + answer);
+        Pass().ClaimBattlePassBonusBankReward(
+            {Unowned,
+             [&codes](ReturnCodes code, const ClaimBattlePassBonusBankRewardResponseDTO&) { codes.push_back(code); }});
+        Do("fault /battlePass/claimBattlePassPremiumReward " + answer);
+        Pass().ClaimBattlePassPremiumReward(
+            30, {Unowned, [&codes](ReturnCodes code, const ClaimBattlePassPremiumRewardResponseDTO&) {
+                     codes.push_back(code);
+                 }});
+        Do("wait 7");
+        EXPECT_EQ(codes.size(), 2u);
+        EXPECT_EQ(failures, 2);
+        EXPECT_EQ(Player().GetGold(), gold);
+        EXPECT_EQ(InfiniteLifeSeconds(), 0);
+        Do("fault /battlePass/claimBattlePassBonusBankReward off\nfault /battlePass/claimBattlePassPremiumReward off");
+        if (!Pass().IsUserJoinedBattlePass()) {
+            Pass().GetBattlePassEvent();
+            Do("wait 1");
+        }
+    }
+}
+
+// A season question that fails stores nothing and may be asked again at once.
+TEST_F(BattlePassTest, AFailedSeasonQuestionStoresNothing) {
+    Enrol(21);
+    const BattlePassDataDTO season = Season();
+    int received = 0;
+    Pass().OnBattlePassEventReceived.Add({Unowned, [&received] { ++received; }});
+    for (const std::string answer : {"drop", "500", "garbage", "badhash", "code -1", "code 243"}) {
+        SCOPED_TRACE(answer);
+        Do("fault /battlePass/getBattlePassEvent " + answer);
+        Pass().GetBattlePassEvent();
+        Do("wait 7");
+        EXPECT_EQ(Season(), season);
+        EXPECT_EQ(received, 0);
+    }
+    Do("fault /battlePass/getBattlePassEvent off");
+    Pass().GetBattlePassEvent();
+    Do("wait 1");
+    EXPECT_EQ(received, 1);
+}
+
+// The store finishes a purchase whose premium the backend already knows (249) as it does a fresh one (0): once,
+// with one refill and one popup, and without queueing the receipt again.
+TEST_F(BattlePassTest, AnAlreadyPurchasedAnswerFinishesThePurchaseOnce) {
+    Enrol(21);
+    int informed = 0, opened = 0, purchases = 0;
+    Pass().OnBattlePassPurchaseInformSuccess.Add({Unowned, [&informed] { ++informed; }});
+    Pass().OnBattlePassPopupOpen.Add({Unowned, [&opened] { ++opened; }});
+    Controllers().PurchaseController->OnPurchaseItemSucceed.Add({Unowned, [&purchases] { ++purchases; }});
+    Do("give lives 2\nfault /battlePass/informBattlePassPurchase code 249");
+    Controllers().PurchaseController->BuyProduct(ProductTypes::BattlePass);
+    Do("until button #store-pay\ntap #store-pay\nwait 3");
+    Do("give lives 2\nwait 60");
+    EXPECT_EQ(informed, 1);
+    EXPECT_EQ(purchases, 1);
+    EXPECT_EQ(Requests("/battlePass/informBattlePassPurchase").size(), 1u);
+    EXPECT_EQ(Controllers().LifeController->GetCurrentLife(), 2) << "no second refill";
+    EXPECT_LE(opened, 1);
+}
+
+// A purchase whose report to the backend fails stays in the store's queue and turns premium on once it is heard;
+// each failure reopens the pass without the locks opening, and nothing is granted before.
+TEST_F(BattlePassTest, APurchaseReportThatFailsIsRepeatedUntilHeard) {
+    Enrol(21);
+    int fails = 0, successes = 0, opened = 0;
+    Pass().OnBattlePassPurchaseInformFail.Add({Unowned, [&fails](ReturnCodes) { ++fails; }});
+    Pass().OnBattlePassPopupOpen.Add({Unowned, [&opened] { ++opened; }});
+    Pass().OnBattlePassPurchaseInformSuccess.Add({Unowned, [&successes] { ++successes; }});
+    Do("fault /battlePass/informBattlePassPurchase 500");
+    Controllers().PurchaseController->BuyProduct(ProductTypes::BattlePass);
+    Do("until button #store-pay\ntap #store-pay\nwait 3");
+    EXPECT_GE(fails, 1);
+    EXPECT_EQ(opened, 1) << "one pass popup is enough";
+    EXPECT_FALSE(Pass().IsBattlePassPremiumPurchased());
+    Do("fault /battlePass/informBattlePassPurchase off\nwait 90");
+    EXPECT_EQ(successes, 1);
+    EXPECT_TRUE(Pass().IsBattlePassPremiumPurchased());
+    EXPECT_EQ(Controllers().LifeController->GetCurrentLife(), 8);
+}
+
+// The bar listens only while it shows: one that hides itself at once holds no handler, and one that hides at the
+// season's end drops its own.
+TEST_F(BattlePassTest, TheBarListensOnlyWhileItShows) {
+    auto* bar = Scenes::Root().FindInChildren<BattlePassBarUI>();
+    ASSERT_NE(bar, nullptr);
+    bar->SetVisible(true);  // woken with no season
+    Do("wait 0.5");
+    EXPECT_FALSE(bar->IsVisible());
+    EXPECT_FALSE(Pass().OnBattlePassClaimStart.HasHandlers());
+
+    Enrol(21);
+    EXPECT_TRUE(bar->IsVisible());
+    EXPECT_TRUE(Pass().OnBattlePassClaimStart.HasHandlers());
+    Do("skip " + std::to_string(Pass().GetRemainingTimestampToBattlePassFinish() + 1) + "\nwait 2");
+    EXPECT_FALSE(bar->IsVisible());
+    EXPECT_FALSE(Pass().OnBattlePassClaimStart.HasHandlers());
+    EXPECT_FALSE(Pass().OnBattlePassClaimSuccess.HasHandlers());
+    EXPECT_FALSE(Pass().OnBattlePassPopupOpen.HasHandlers());
+}
+
+// What a kill leaves is what is on disk. A claim is cut at three moments: before its request left (the device's
+// files and the backend as they were), with its answer on the way (the backend has recorded it, the device has
+// not heard), and after it was paid. A game started on each pays the claim exactly once in all.
+TEST_F(BattlePassTest, AClaimCutShortByAKillIsPaidExactlyOnce) {
+    Enrol(21);
+    BuyPremium();
+    ReachLevel(21 + 185);
+    struct Claim {
+        std::string name;
+        std::function<void()> send;
+        std::function<int()> goods;
+        int amount;
+    };
+    const Claim claims[] = {
+        {"free tier 3", [] { Pass().ClaimBattlePassFreeReward(3, {}); }, [] { return Stock(PowerUpTypes::FreezeTime); },
+         1},
+        {"premium tier 14", [] { Pass().ClaimBattlePassPremiumReward(14, {}); }, [] { return Player().GetGold(); },
+         200},
+        {"bonus bank", [] { Pass().ClaimBattlePassBonusBankReward({}); }, [] { return Player().GetGold(); }, 100},
+    };
+    struct Start {
+        std::unique_ptr<TemporaryFolder> data;
+        const Claim* claim;
+        int expected;
+    };
+    std::vector<Start> starts;
+    for (const Claim& claim : claims) {
+        Do("wait 1");
+        const int before = claim.goods();
+        // The sync that follows a grant is held back, so that the backend has the claim and not yet its goods.
+        Do("fault /appV2/updateUserData drop");
+        claim.send();  // the request leaves with the next frame
+        auto unsent = std::make_unique<TemporaryFolder>(), unheard = std::make_unique<TemporaryFolder>(),
+             paid = std::make_unique<TemporaryFolder>();
+        CopyData(folder.Path(), unsent->Path());
+        Do("wait 2");
+        ASSERT_EQ(claim.goods(), before + claim.amount) << claim.name;
+        CopyData(folder.Path(), paid->Path());
+        CopyData(unsent->Path(), unheard->Path());
+        CopyBackend(folder.Path(), unheard->Path());
+        Do("fault /appV2/updateUserData off");
+        Controllers().SyncController->SyncNow();
+        starts.push_back({std::move(unsent), &claim, before});
+        starts.push_back({std::move(unheard), &claim, before + claim.amount});
+        starts.push_back({std::move(paid), &claim, before + claim.amount});
+    }
+    Game().Quit();
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.claim->name);
+        DriverOptions resumed = options;
+        resumed.engine.dataFolder = start.data->Path();
+        Driver driver(resumed);
+        driver.Do("until scene MenuScene");
+        driver.WaitUntil("the season", [] { return Pass().IsUserJoinedBattlePass(); });
+        driver.Do("wait 3");
+        EXPECT_EQ(start.claim->goods(), start.expected);
+        EXPECT_FALSE(Prefs::HasKey(BattlePassController::PendingClaimKey));
+        driver.Quit();
+    }
+}
+
+// A purchase cut by a kill at any moment, from the store's dialog to the premium, is paid for once and turns
+// premium on once the game runs again.
+TEST_F(BattlePassTest, APurchaseCutShortByAKillEndsInPremiumPaidOnce) {
+    Enrol(21);
+    Controllers().PurchaseController->BuyProduct(ProductTypes::BattlePass);
+    Do("until button #store-pay\ntap #store-pay");
+    std::vector<std::unique_ptr<TemporaryFolder>> moments;
+    for (int frame = 0; frame < 40 && !Pass().IsBattlePassPremiumPurchased(); ++frame) {
+        moments.push_back(std::make_unique<TemporaryFolder>());
+        CopyData(folder.Path(), moments.back()->Path());
+        Game().StepFrames(3);
+    }
+    ASSERT_TRUE(Pass().IsBattlePassPremiumPurchased());
+    ASSERT_GE(moments.size(), 3u);
+    Game().Quit();
+    for (const auto& moment : moments) {
+        DriverOptions resumed = options;
+        resumed.engine.dataFolder = moment->Path();
+        Driver driver(resumed);
+        driver.Do("until scene MenuScene");
+        driver.WaitUntil("the premium", [] { return Pass().IsBattlePassPremiumPurchased(); }, 120);
+        driver.Do("wait 3");
+        EXPECT_EQ(Season().battlePassClaimPremiumRewardIndexes, std::vector{1});
+        const json::Value ledger = json::Parse(Files::Read(Files::DataPath("store_ledger.json")).value_or("{}"))
+                                       .value_or(json::Value::Object({}));
+        EXPECT_TRUE(ledger["unconfirmed"].Items().empty());
+        driver.Quit();
+    }
 }
 
 }  // namespace

@@ -100,8 +100,9 @@ void BattlePassBarUI::OnBattlePassPurchaseInformSuccess() {
     if (Pass().IsUserJoinedBattlePass()) Pass().ShowBattlePassPopup(true);
 }
 
+// The store repeats a report that failed; the pass opens for the first failure, not for every retry.
 void BattlePassBarUI::OnBattlePassPurchaseInformFail(ReturnCodes) {
-    if (Pass().IsUserJoinedBattlePass()) Pass().ShowBattlePassPopup(false);
+    if (Pass().IsUserJoinedBattlePass() && !IsPopupShowing()) Pass().ShowBattlePassPopup(false);
 }
 
 }  // namespace tandix

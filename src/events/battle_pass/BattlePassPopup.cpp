@@ -338,7 +338,6 @@ void BattlePassPopup::OnCloseButtonClicked() {
 }
 
 void BattlePassPopup::OnHandleBackButton() {
-    if (!_root->IsInteractable()) return;
     OnCloseButtonClicked();
 }
 
