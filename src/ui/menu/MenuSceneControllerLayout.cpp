@@ -21,7 +21,7 @@
 #include "events/treasure_quest/TreasureQuestMainMenuButton.h"
 #include "guild/GuildController.h"
 #include "guild/bars/GuildEventBars.h"
-#include "liveops/item_collect/ItemCollectEventUI.h"
+#include "liveops/item_collect/ItemCollectEventPopups.h"
 #include "liveops/saga_map/SagaMapEventPopups.h"
 #include "liveops/seasonal/SeasonalEventBarUI.h"
 #include "liveops/streak/StreakEventPopups.h"
