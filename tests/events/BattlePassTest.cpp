@@ -43,7 +43,11 @@ int InfiniteLifeSeconds() {
 /// A signed-in player in the menu, with the shipped minimum level of 21.
 class BattlePassTest : public SignedInTest {
 protected:
+    // 1 January 2026, 00:00 UTC: ten days into a season, so that no season ends under a test by chance.
+    static constexpr int64_t InSeason = 1767225600;
+
     void SetUp() override {
+        options.engine.virtualNow = InSeason;
         WaitForMenu();
         Do("home");
     }
@@ -225,6 +229,29 @@ TEST_F(BattlePassTest, AWholeSeasonByTouches) {
     EXPECT_NE(Season().battlePassId, ended);
     EXPECT_EQ(Season().battlePassJoinLevel, 206);
     EXPECT_TRUE(ShowsBar());
+}
+
+// The pass opens by itself at most once per UTC day of the server clock, never in the first session, and never for a
+// season that is over.
+TEST_F(BattlePassTest, ThePopupOpensByItselfAtMostOnceADayFromTheSecondSession) {
+    Enrol(21);
+    EXPECT_FALSE(Pass().ShouldShowBattlePassPopupAutomatic()) << "the first session";
+    Do("restart");
+    WaitForMenu();
+    Do("home");
+    if (Prefs::GetInt("LastShowBattlePassPopupTimestamp") == 0) {
+        EXPECT_TRUE(Pass().ShouldShowBattlePassPopupAutomatic());
+        Pass().ShowBattlePassPopupAutomatic();
+        Do("until popup BattlePassPopup\nback\nwait 1");
+    }
+    EXPECT_FALSE(Pass().ShouldShowBattlePassPopupAutomatic()) << "shown today";
+    const int now = Controllers().TimeController->GetServerUTCTimestamp();
+    Do("skip " + std::to_string(86400 - now % 86400 - 30) + "\nwait 15");
+    EXPECT_FALSE(Pass().ShouldShowBattlePassPopupAutomatic()) << "still the same UTC day";
+    Do("skip 60");
+    EXPECT_TRUE(Pass().ShouldShowBattlePassPopupAutomatic()) << "the next UTC day";
+    Do("skip " + std::to_string(Pass().GetRemainingTimestampToBattlePassFinish() + 1));
+    EXPECT_FALSE(Pass().ShouldShowBattlePassPopupAutomatic()) << "the season is over";
 }
 
 // Every call of the pass, answered by the backend as the season stands.

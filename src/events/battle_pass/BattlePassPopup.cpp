@@ -92,12 +92,7 @@ void BattlePassPopup::BuildLayout() {
         Row(header).FillWidth(),
         Row(slider).Gap(16),
         Row(titles).FillWidth(),
-        Well({Scroll({Column().Bind(_itemsContainer)})
-                  .Height(ScrollHeight)
-                  .FillWidth()
-                  .Named("pass-track")
-                  .Bind(_scroll)})
-            .Padding(6),
+        Well({Scroll().Height(ScrollHeight).FillWidth().Named("pass-track").Bind(_scroll)}).Padding(6),
         Stack({Button("Activate Tandix Pass", Theme::Pay)
                    .WithIcon(Icon::Crown)
                    .Shine()
@@ -182,7 +177,7 @@ void BattlePassPopup::ResetUI() {
 }
 
 void BattlePassPopup::BuildTrack() {
-    _itemsContainer->Clear();
+    _scroll->Clear();
     _separators.clear();
     _itemObjects.clear();
     _rewardItems.clear();
@@ -190,13 +185,13 @@ void BattlePassPopup::BuildTrack() {
     const bool isPremiumShown = _isBattlePassPremiumPurchased && !Args<BattlePassPopupArgs>().OpenWithUnlockAnimation;
     for (int index = 1; index <= _pass->GetBattlePassTotalRewardCount(); ++index) {
         Handle<Widget> separator;
-        _itemsContainer->Add(Stack({Panel(PanelStyle::Flat(Theme::Cream.dark, 4)).Size(18, SeparatorHeight)})
-                                 .Height(SeparatorHeight)
-                                 .FillWidth()
-                                 .Bind(separator));
+        _scroll->Add(Stack({Panel(PanelStyle::Flat(Theme::Cream.dark, 4)).Size(18, SeparatorHeight)})
+                         .Height(SeparatorHeight)
+                         .FillWidth()
+                         .Bind(separator));
         _separators.push_back(separator);
         if (BattlePassController::IsBonusBankBattlePassReward(index)) {
-            auto* bonus = _itemsContainer->Add(View<BonusBankBattlePassRewardItem>().Bind(_bonusBankItem));
+            auto* bonus = _scroll->Add(View<BonusBankBattlePassRewardItem>().Bind(_bonusBankItem));
             bonus->InitializeBattlePassRewardItem(
                 index, _pass->GetBattlePassBonusBankReward(), isPremiumShown, _pass->IsBonusBankClaimable(),
                 {this, &BattlePassPopup::OnBattlePassBonusBankRewardItemClicked},
@@ -206,11 +201,11 @@ void BattlePassPopup::BuildTrack() {
         }
         BaseBattlePassRewardItem* item = nullptr;
         if (BattlePassController::IsInAppBattlePassReward(index)) {
-            item = _itemsContainer->Add(View<InAppBattlePassRewardItem>());
+            item = _scroll->Add(View<InAppBattlePassRewardItem>());
         } else if (BattlePassController::IsChestBattlePassReward(index)) {
-            item = _itemsContainer->Add(View<ChestBattlePassRewardItem>());
+            item = _scroll->Add(View<ChestBattlePassRewardItem>());
         } else {
-            item = _itemsContainer->Add(View<BasicBattlePassRewardItem>());
+            item = _scroll->Add(View<BasicBattlePassRewardItem>());
         }
         item->InitializeBattlePassRewardItem(index, _pass->GetAppropriateBattlePassFreeReward(index),
                                              _pass->GetAppropriateBattlePassPremiumReward(index), isPremiumShown,
@@ -224,8 +219,8 @@ void BattlePassPopup::BuildTrack() {
         _itemObjects.emplace_back(item);
         _rewardItems.emplace_back(item);
     }
-    _firstMarker = _itemsContainer->Add(MarkerBar());
-    _secondMarker = _itemsContainer->Add(MarkerBar());
+    _firstMarker = _scroll->Add(MarkerBar());
+    _secondMarker = _scroll->Add(MarkerBar());
 }
 
 BaseBattlePassRewardItem* BattlePassPopup::ItemOf(int rewardIndex) const {

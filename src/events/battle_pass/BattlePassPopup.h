@@ -118,7 +118,7 @@ private:
     std::vector<Handle<BaseBattlePassRewardItem>> _rewardItems;
     Handle<BonusBankBattlePassRewardItem> _bonusBankItem;
 
-    Handle<Widget> _root, _itemsContainer, _firstMarker, _secondMarker, _preloader, _sliderButton, _sliderParticle;
+    Handle<Widget> _root, _firstMarker, _secondMarker, _preloader, _sliderButton, _sliderParticle;
     Handle<ScrollWidget> _scroll;
     Handle<LabelWidget> _countdownText, _sliderTierText;
     Handle<ProgressBarWidget> _sliderFill;
