@@ -9,6 +9,7 @@ void AddAccountRoutes(Router& router);
 void AddBattlePassRoutes(Router& router);
 void AddDailyClaimRoutes(Router& router);
 void AddEditorLevelRoutes(Router& router);
+void AddEndlessTreasureRoutes(Router& router);
 void AddGeolocationRoutes(Router& router);
 void AddGuildRoutes(Router& router);
 void AddOfferRoutes(Router& router);
@@ -30,6 +31,7 @@ inline void AddAllRoutes(Router& router) {
     AddBattlePassRoutes(router);
     AddDailyClaimRoutes(router);
     AddEditorLevelRoutes(router);
+    AddEndlessTreasureRoutes(router);
     AddGeolocationRoutes(router);
     AddGuildRoutes(router);
     AddOfferRoutes(router);

@@ -23,6 +23,8 @@
 #include "economy/rewards/RewardRecords.h"
 #include "economy/store/StorePopupArgs.h"
 #include "events/battle_pass/BattlePassController.h"
+#include "events/endless_treasure/EndlessTreasureBarUI.h"
+#include "events/endless_treasure/EndlessTreasureController.h"
 #include "events/pinata/PinataPartyScreens.h"
 #include "events/pinata/PinataPartySystem.h"
 #include "events/treasure_quest/TreasureQuestMainMenuButton.h"
@@ -63,6 +65,7 @@ constexpr float GameServicesDelay = 2;
 void RequestRunningEvents() {
     Controllers().GuildController->RequestActiveGuildEventIfNecessary();
     Controllers().BattlePassController->SyncBattlePassOnExpiration();
+    Controllers().EndlessTreasureController->RequestEndlessTreasureEventIfNecessary();
 }
 
 void CheckForLeaderboardRewards() {
@@ -183,6 +186,13 @@ void MenuSceneController::RegisterEvents() {
         _isBattlePassEventRequestedAfterFinish = false;
         ArrangeLeftSideBars();
     });
+    EndlessTreasureController& treasure = *controllers.EndlessTreasureController;
+    treasure.OnEndlessTreasureEventFinish.Add(this, &MenuSceneController::OnEndlessTreasureEventFinish);
+    treasure.OnEndlessTreasureEventReceived.Add(this, [this] {
+        _isEndlessTreasureEventRequestedAfterFinish = false;
+        if (_endlessTreasureBar->IsVisible()) return _endlessTreasureBar->ArrangeAppropriateUI();
+        _endlessTreasureBar->SetBarStatus(true);
+    });
     controllers.GuildStarChestController->OnGuildStarChestFinish.Add(this, &MenuSceneController::OnGuildEventFinish);
     controllers.GuildTournamentController->OnGuildTournamentFinish.Add(this, &MenuSceneController::OnGuildEventFinish);
     controllers.GuildController->OnGuildActiveEventReceived.Add(this, [this](GuildEventTypes type) {
@@ -223,6 +233,11 @@ void MenuSceneController::OnInvalidName(const ProfanityCheckInfoDTO& check) {
 void MenuSceneController::OnBattlePassEventFinish() {
     if (std::exchange(_isBattlePassEventRequestedAfterFinish, true)) return;
     After(NextEventDelay, [] { Controllers().BattlePassController->SyncBattlePassOnExpiration(); });
+}
+
+void MenuSceneController::OnEndlessTreasureEventFinish() {
+    if (std::exchange(_isEndlessTreasureEventRequestedAfterFinish, true)) return;
+    After(NextEventDelay, [] { Controllers().EndlessTreasureController->RequestEndlessTreasureEventIfNecessary(); });
 }
 
 void MenuSceneController::OnGuildEventFinish() {

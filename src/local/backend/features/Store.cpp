@@ -3,9 +3,11 @@
 #include "local/backend/Features.h"
 #include "local/backend/StoreReceipt.h"
 #include "local/backend/features/BattlePass.h"
+#include "local/backend/features/EndlessTreasureWindow.h"
 #include "local/backend/frame/Router.h"
 #include "platform/runtime/Saturating.h"
 #include "platform/storage/Database.h"
+#include "player/network/wire/EndlessTreasureSteps.h"
 #include "player/network/wire/PaymentRecords.h"
 #include "player/network/wire/ProductCatalogue.h"
 #include "player/network/wire/RewardRecords.h"
@@ -53,6 +55,7 @@ ReturnCodes VerifyPayment(RequestContext& context, const PurchaseRequestDTO& req
     const std::int64_t paidAt = std::max(context.now, latest + 1);
     database.Execute("INSERT INTO payments VALUES (?, ?)", {receipt->orderId, paidAt});
     if (product->ProductType == ProductTypes::BattlePass) battle_pass::CreditPayment(context, receipt->orderId);
+    CreditEndlessTreasureStep(context, endless_treasure::StepOfProduct(product->ProductType));
     answer.purchaseTimestamp = Saturate(paidAt);
     return ReturnCodes::OK;
 }
