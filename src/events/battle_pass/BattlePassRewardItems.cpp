@@ -183,13 +183,10 @@ void BaseBattlePassRewardItem::ArrangeAppropriatePremiumUI(int, bool isBattlePas
     }
 }
 
-void BaseBattlePassRewardItem::ArrangeAppropriateFreeRewardUI(const ItemRewards& reward) {
-    ShowRewards(*_freeContent, reward);
-}
+// The kinds that list their goods fill the lanes; a chest shows only its look.
+void BaseBattlePassRewardItem::ArrangeAppropriateFreeRewardUI(const ItemRewards&) {}
 
-void BaseBattlePassRewardItem::ArrangeAppropriatePremiumRewardUI(const ItemRewards& reward) {
-    ShowRewards(*_premiumContent, reward);
-}
+void BaseBattlePassRewardItem::ArrangeAppropriatePremiumRewardUI(const ItemRewards&) {}
 
 void BaseBattlePassRewardItem::UnlockBattlePassRewardItem() {
     IsUnlocked = true;
@@ -336,6 +333,7 @@ void BasicBattlePassRewardItem::ArrangeAppropriatePremiumRewardUI(const ItemRewa
     ShowRewards(*_premiumContent, reward);
 }
 
+// The chests show their look, not their goods: a tap lists those.
 void ChestBattlePassRewardItem::ArrangeAppropriateFreeUI(int rewardIndex, bool isUnlocked, bool isClaimedFreeReward) {
     BaseBattlePassRewardItem::ArrangeAppropriateFreeUI(rewardIndex, isUnlocked, isClaimedFreeReward);
     _freeContent->Clear();
@@ -350,7 +348,6 @@ void ChestBattlePassRewardItem::ArrangeAppropriatePremiumUI(int rewardIndex, boo
     _premiumContent->Add(Picture(Pass().GetAppropriateBattlePassPremiumChestCloseSprite(rewardIndex)).Size(140).Bob());
 }
 
-// The chests show their look, not their goods: a tap lists those.
 void InAppBattlePassRewardItem::ResetUI() {
     BaseBattlePassRewardItem::ResetUI();
     _freeContent->Clear();
