@@ -1,6 +1,8 @@
 // The team chat page in the real game, against the local backend and its chat server: typing by real keys, the
 // rules on who may change the team, the cards and their answers, and a long chat.
 
+#include <thread>
+
 #include "core/Shorthands.h"
 #include "guild/GuildController.h"
 #include "guild/chat/ChatController.h"
@@ -9,6 +11,7 @@
 #include "platform/net/Url.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scenes.h"
+#include "platform/storage/Settings.h"
 #include "player/network/wire/ChatRecords.h"
 #include "support/SignedInTest.h"
 
@@ -390,6 +393,39 @@ TEST_F(GuildChatPageTest, AThousandMessagesKeepOnlyTheRowsInSightAsViews) {
     Hear(Type::UpdateChat, late);
     Do("wait 0.3");
     EXPECT_TRUE(Shows("later one"));
+}
+
+TEST_F(GuildChatPageTest, AMatesBattlePassGiftIsClaimedByTouchForFiftyGoldOnceAlsoAfterAReconnection) {
+    options.beforeServices = [] { Settings::Set("localChatTickMilliseconds", 20); };
+    JoinOpenTeam();
+    // Simulated mates talk, and offer gifts while their pass runs, on the backend's clock, at the server's ticks.
+    for (int i = 0; i < 400 && Count(Kind::GiftCard) == 0; ++i) {
+        Do("wait 30");
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        Do("wait 0.2");
+    }
+    ASSERT_GT(Count(Kind::GiftCard), 0) << "no mate offered a gift";
+    std::string offerer;
+    for (const auto& row : ChatPage().Rows()) {
+        if (row->kind == static_cast<int>(Kind::GiftCard)) offerer = static_cast<const GuildGiftCard&>(*row).sendUserId;
+    }
+    ChatPage().ChatList().ScrollToBottom();
+    const int gold = Player().GetGold();
+    Requests("/");
+    Do("wait 0.5\ntap #claim-" + offerer + "\nwait 2");
+    EXPECT_EQ(Player().GetGold(), gold + GuildChatPage::BattlePassGiftGold);
+    EXPECT_EQ(Requests("/guild/claimGuildBattlePassHelp").size(), 1u);
+    EXPECT_FALSE(Try("tap #claim-" + offerer));
+
+    // A new connection brings the offer back from the history, already claimed.
+    ChatPage().DisconnectFromChatServer();
+    Do("wait 1\ntap #teamtab2\nwait 1\ntap #teamtab1\nwait 2");
+    ASSERT_TRUE(Chat().IsConnectedToChatServer());
+    ChatPage().ChatList().ScrollToBottom();
+    Do("wait 0.5");
+    EXPECT_GT(Count(Kind::GiftCard), 0);
+    EXPECT_FALSE(Try("tap #claim-" + offerer));
+    EXPECT_EQ(Player().GetGold(), gold + GuildChatPage::BattlePassGiftGold);
 }
 
 }  // namespace
