@@ -428,5 +428,77 @@ TEST_F(GuildChatPageTest, AMatesBattlePassGiftIsClaimedByTouchForFiftyGoldOnceAl
     EXPECT_EQ(Player().GetGold(), gold + GuildChatPage::BattlePassGiftGold);
 }
 
+TEST_F(GuildChatPageTest, TheInfoPageFollowsTheKicksAndPromotionsThatTheChatTellsOf) {
+    JoinOpenTeam();
+    Do("tap #teamtab2\nwait 1");
+    const std::string me = Player().GetUserId(), leader = Team().leaderMemberId;
+    std::vector<std::string> others;
+    for (const GuildMemberDTO& member : Team().members) {
+        if (member.memberId != me && member.memberId != leader) others.push_back(member.memberId);
+    }
+    ASSERT_GE(others.size(), 2u);
+    ASSERT_TRUE(Try("tap #member-" + others[0]));
+    Do("wait 0.5");
+    EXPECT_FALSE(Try("tap #kick")) << "a plain member is offered nothing";
+    Requests("/");
+
+    auto kick = From<KickGuildMemberMessageDTO>(leader);
+    kick.kickUserId = others[0];
+    Hear(Type::KickFromGuild, kick);
+    auto promote = From<PromoteGuildMemberMessageDTO>(leader);
+    promote.promoteUserId = others[1];
+    Hear(Type::PromoteInGuild, promote);
+    Do("wait 0.5");
+    EXPECT_FALSE(Try("tap #member-" + others[0])) << "the kicked member's row is gone";
+    EXPECT_EQ(Team().coLeaderMemberId, others[1]);
+    EXPECT_TRUE(Requests("/guild/getGuild").empty()) << "the chat told the page, which needs no fresh read";
+}
+
+TEST_F(GuildChatPageTest, ALeadersKickByTouchReachesTheInfoPageThroughTheChat) {
+    Found("Open Doors");
+    // Simulated players come to an open team over the days.
+    Do("skip 259200\nwait 1\nskip 259200\nwait 1\ntap #tab-home\nwait 1\ntap #tab-team\nwait 2\ntap #teamtab2\nwait 1");
+    ASSERT_GE(Team().members.size(), 2u);
+    const std::string mate = Team().members[1].memberId;
+    std::vector<std::string> kicks;
+    Chat().OnChatMessageReceive.Add({Unowned, [&](Type type, const BaseChatMessageDTO& record) {
+                                         if (type == Type::KickFromGuild)
+                                             kicks.push_back(
+                                                 static_cast<const KickGuildMemberMessageDTO&>(record).kickUserId);
+                                     }});
+    Do("wait 1");
+    Requests("/");
+    Do("tap #member-" + mate + "\nwait 0.5\ntap #kick\nwait 0.5\ntap #accept\nwait 0.5\ntap #accept\nwait 1");
+    EXPECT_THAT(kicks, testing::ElementsAre(mate)) << "the server took the kick and sent it back";
+    EXPECT_EQ(Requests("/guild/kickGuildMember").size(), 1u);
+    EXPECT_TRUE(std::ranges::none_of(Team().members, [&](const GuildMemberDTO& m) { return m.memberId == mate; }));
+    EXPECT_FALSE(Try("tap #member-" + mate));
+}
+
+TEST_F(GuildChatPageTest, TheOnlineCountStaysWithinZeroAndTheTeam) {
+    JoinOpenTeam();
+    const int members = static_cast<int>(Team().members.size());
+    struct Case {
+        int online;
+        Type type;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {0, Type::LeaveChat, fmt::format("0/{}", members)},
+        {0, Type::JoinChat, fmt::format("1/{}", members)},
+        {2, Type::LeaveChat, fmt::format("1/{}", members)},
+        {members, Type::JoinChat, fmt::format("{0}/{0}", members + 1)},  // never more online than in the team
+    };
+    for (const Case& test : cases) {
+        Chat().OnChatHistoryReceive.Raise({}, test.online);
+        auto record = From<JoinChatMessageDTO>("someone-new");
+        record.userId = "someone-new";
+        Hear(test.type, record);
+        EXPECT_EQ(ChatPage().OnlineUserCount(), std::stoi(test.shown.substr(0, test.shown.find('/'))));
+        EXPECT_TRUE(Shows(test.shown)) << test.shown;
+    }
+    EXPECT_EQ(static_cast<int>(Team().members.size()), members) << "coming online adds no member";
+}
+
 }  // namespace
 }  // namespace tandix
