@@ -1138,15 +1138,23 @@ void GuildChatPage::OpenKeyboard() {
     _keyboardWatcher = Run(WatchKeyboard());
 }
 
+// At once, since a hidden page runs no tasks: the field lets go of the keys before the page goes.
 void GuildChatPage::CloseKeyboard() {
-    if (_keyboardStatus == KeyboardStatus::Visible) _keyboardStatus = KeyboardStatus::Canceled;
+    if (_keyboardStatus != KeyboardStatus::Visible) return;
+    _keyboardStatus = KeyboardStatus::Canceled;
+    _keyboardWatcher.Stop();
+    PutKeyboardAway();
+}
+
+void GuildChatPage::PutKeyboardAway() {
+    _chatKeyboard->Unfocus();
+    _composer->SetVisible(false);
+    _buttonsParent->SetVisible(true);
 }
 
 Task GuildChatPage::WatchKeyboard() {
     co_await Until([this] { return _keyboardStatus != KeyboardStatus::Visible; });
-    _chatKeyboard->Unfocus();
-    _composer->SetVisible(false);
-    _buttonsParent->SetVisible(true);
+    PutKeyboardAway();
     if (_keyboardStatus != KeyboardStatus::Done) co_return;
     const std::string typed = _chatKeyboard->Text();
     _chatKeyboard->SetText("");

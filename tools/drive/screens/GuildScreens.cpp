@@ -195,13 +195,6 @@ const Screens GuildScreens{
          OpenTeamPage(driver, 1, true);
          FillChat(driver);
      }},
-    {"GuildMenuPage.Chat.Typing", Stage::Menu,
-     [](Driver& driver) {
-         JoinTeam(driver);
-         OpenTeamPage(driver, 1, true);
-         FillChat(driver);
-         Run(driver, "tap #chatmessage\ntype See you all in the tournament!");
-     }},
     {"GuildInfoPage", Stage::Menu,
      [](Driver& driver) {
          JoinTeam(driver);
