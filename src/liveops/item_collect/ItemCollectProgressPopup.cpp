@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <cmath>
 
 #include "core/ControllerManager.h"
 #include "core/events/EventSystemController.h"
@@ -133,6 +134,7 @@ void ItemCollectProgressPopup::Init(Widget& scene) {
     const RoadStop to = RoadEndStop(reached, fraction, count);
     const bool pastTheEnd = count > 0 && reached >= count;
     _isFinal = pastTheEnd && startsAtEnd;
+    _currentProgress = pastTheEnd ? 1.0f : fraction;
     Run(AlignNimboWithRoadProgress(from, to, pastTheEnd && !startsAtEnd, reached, collected));
 }
 
@@ -153,6 +155,14 @@ Task ItemCollectProgressPopup::AlignNimboWithRoadProgress(RoadStop start, RoadSt
         to.Add(Picture(StyledPicture(Event(), "progress", "mascot", "🚙")).Size(170).Pin(Anchor::Center));
     mascot->GetNode().SetLocalScale(Vec3(-1, 1, 1));  // the pictures face left, and the road runs right
     _mascot = mascot;
+    const Image item = Controllers().PairController->GetPairMatchItemIconByType(Event().GetCurrentRequiredItem());
+    _notReachedHint = to.Add(
+        Card(
+            {Row({Label("Match more to drive on!", Theme::Strong).Lines(2).Width(230), Picture(item).Size(64)}).Gap(6)})
+            .NoInput()
+            .Pin(Anchor::Center)
+            .Offset(0, 190)
+            .Alpha(0));
     _road->ScrollTo(from, 0);
     co_await NextFrame();
     const bool moves = &from != &to;
@@ -170,6 +180,22 @@ Task ItemCollectProgressPopup::AlignNimboWithRoadProgress(RoadStop start, RoadSt
         last->Camp().SetAlpha(1);
     }
     Event().SetNimbosLocation(completeSection, progress);
+    _restingScroll = _road->ScrollPosition();
+    _progressAnimationFinished = true;
+    _road->Scrolled.Add(this, &ItemCollectProgressPopup::OnMainScrollerValueChange);
+    OnMainScrollerValueChange();
+}
+
+void ItemCollectProgressPopup::OnMainScrollerValueChange() {
+    if (!_progressAnimationFinished || !_notReachedHint) return;
+    const bool stuck =
+        _currentProgress < LittleProgress && Event().GetMilestoneLevel() < static_cast<int>(_sections.size());
+    if (!stuck) return _notReachedHint->SetAlpha(0);
+    const bool resting =
+        std::abs(_road->ScrollPosition() - _restingScroll) <= 0.01 * std::max(1.0, _road->MaxScrollPosition());
+    if (resting == _isHintShown) return;
+    _isHintShown = resting;
+    _notReachedHint->TweenAlpha(resting ? 1.0f : 0.0f, 0.3f);
 }
 
 void ItemCollectProgressPopup::OnChestClaimClicked(RoadMilestoneController& section) {

@@ -21,6 +21,8 @@ namespace {
 
 enum class NodeStatus { OFF, ONGOING, FINISHED };
 
+constexpr float IndicatorReach = 120;  // from the middle of the step to the middle of the wins-left marker
+
 Ui Step(Handle<Widget>& handle) {
     return Picture(Icon::StarEmpty).Size(90).Bind(handle);
 }
@@ -156,7 +158,31 @@ void StreakEventProgressPopup::Init(Widget& scene) {
     }
 
     const Vector2DTO last = event.GetNimbosLastKnownLocation();
+    if (c < static_cast<int>(_towerNodes.size())) {
+        const int left = std::max(0, static_cast<int>(_towerNodes[c].size()) - s);
+        Run(AlignIndicatorWithTowerProgress(PlaceOf(last.x, last.y), PlaceOf(c, s), left, s > 0));
+    }
     Run(AlignNimboWithTowerProgress(PlaceOf(last.x, last.y), PlaceOf(c, s), c, s));
+}
+
+Task StreakEventProgressPopup::AlignIndicatorWithTowerProgress(Handle<Widget> from, Handle<Widget> to, int left,
+                                                               bool onGoing) {
+    // Orange while a climb is under way, green at a platform, where the next climb has not begun.
+    const Swatch& swatch = onGoing ? Theme::Orange : Theme::Green;
+    co_await NextFrame();
+    if (!from || !to) co_return;
+    Handle<Widget> indicator = to->Add(Badge(std::to_string(left), swatch)
+                                           .Size(84, 84)
+                                           .NoInput()
+                                           .Pin(Anchor::Center)
+                                           .Offset(-IndicatorReach, 0)
+                                           .Alpha(0));
+    co_await NextFrame();
+    indicator->SetAlpha(1);
+    if (from == to) co_return;
+    const Vec3 home = indicator->GetNode().LocalPosition();
+    indicator->SetOffset(Vec2(indicator->OffsetTo(*from)) + Vec2(-IndicatorReach, 0));
+    co_await indicator->TweenLocalMove(home, 2.0f).Ease(Ease::InOutQuad);
 }
 
 void StreakEventProgressPopup::BuildTower(Widget& content) {

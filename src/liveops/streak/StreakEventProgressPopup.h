@@ -25,6 +25,8 @@ private:
     /// The step, platform or base that stands for (milestones passed, streak).
     Widget& PlaceOf(int milestones, int streak) const;
     Task AlignNimboWithTowerProgress(Handle<Widget> from, Handle<Widget> to, int completeSection, int streak);
+    /// The marker beside the climb with the wins still needed for the next platform.
+    Task AlignIndicatorWithTowerProgress(Handle<Widget> from, Handle<Widget> to, int left, bool onGoing);
     void OnChestClaimClicked(SEPlatformController& platform);
 
     std::vector<int> _towerData;
