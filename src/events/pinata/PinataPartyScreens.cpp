@@ -27,7 +27,7 @@ namespace tandix {
 namespace {
 
 /// Seconds of the pinata bursting before its rewards come in.
-constexpr float BreakShownFor = 1.1f;
+constexpr float BreakShownFor = 1.4f;
 
 }  // namespace
 
