@@ -8,6 +8,7 @@
 #include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
 #include "events/pinata/PinataBreakProgressBar.h"
+#include "events/pinata/PinataModels.h"
 #include "events/pinata/PinataPartyProgressbar.h"
 #include "events/pinata/PinataPartySystem.h"
 #include "events/pinata/PinataPopupArgs.h"
@@ -226,6 +227,7 @@ void PinataPartyProgressView::SpawnRope() {
     _broomAnimator->SetEnabled(false);
     _broomWithShadow->SetVisible(true);
     _stageView = &Popups().GetNewCameraView();
+    if (!_decor) _decor = &pinata_models::BuildPartyDecor(_stageView->Stage());
     Node* ropeObject = _party->GetPinataRope(_stageView->Stage());
     _rope = ropeObject ? ropeObject->Find<PinataRopeController>() : nullptr;
     if (!_rope) return;
@@ -470,6 +472,7 @@ void PinataPartyProgressView::OnDisable() {
     if (_party) _party->SetPreviousCandies(CandiesEnum::MainMenu);
     EventManager::DoFireUpdatePinataPartyButtonEvent();
     ReleaseRope();
+    if (_decor) _decor->Destroy();
 }
 
 }  // namespace tandix

@@ -61,6 +61,7 @@ private:
 
     PinataPartySystem* _party = nullptr;
     Handle<PinataRopeController> _rope;
+    Handle<Node> _decor;
     Handle<ModelWidget> _stageView;
     Handle<Widget> _timerPill, _broom, _ground, _header, _bottomBar, _container, _overlay, _shadow, _broomWithShadow,
         _allBroken, _info;
