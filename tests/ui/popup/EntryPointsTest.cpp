@@ -1,6 +1,5 @@
 #include <map>
 
-#include "events/endless_treasure/EndlessTreasurePopupArgs.h"
 #include "events/pinata/PinataPopupArgs.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
 #include "platform/ui/Ui.h"
@@ -56,10 +55,9 @@ private:
 TEST_F(EntryPoints, OfAFeatureThatIsNotRunningShowNothingAndGoOn) {
     Do("home");
     int closes = 0;
-    auto treasure = std::make_shared<EndlessTreasurePopupArgs>();
-    treasure->OnPopupClose = {Unowned, [&closes] { ++closes; }};
-    Popups().ShowEndlessTreasurePopup(treasure);
-    Popups().ShowPopupProPassInfoPopup({.OnPopupClose = treasure->OnPopupClose});
+    const Action onClose{Unowned, [&closes] { ++closes; }};
+    Popups().ShowProPassAssetsPopup({.OnPopupClose = onClose});
+    Popups().ShowPopupProPassInfoPopup({.OnPopupClose = onClose});
     EXPECT_EQ(closes, 2);
     EXPECT_FALSE(Popups().IsPopupActive());
 }
