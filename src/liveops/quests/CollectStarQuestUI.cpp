@@ -31,7 +31,10 @@ void CollectStarQuestUI::OnCreate() {
     quests.OnCollectStarQuestChestOpen.Add(this, &CollectStarQuestUI::OnChestOpen);
     quests.OnCollectStarQuestPopupClose.Add(this, &CollectStarQuestUI::OnPopupClose);
 
-    const int stars = Controllers().SessionDataController->LastQuestStarCollectAmount.Take();
+    FlyIn(Controllers().SessionDataController->LastQuestStarCollectAmount.Take());
+}
+
+void CollectStarQuestUI::FlyIn(int stars) {
     if (stars <= 0) return Arrange(false);
     _starsToAnimate = stars;
     Arrange(true);
@@ -62,7 +65,7 @@ void CollectStarQuestUI::SetProgressSlider(int value, int required) {
 // The "+N" over the counter: it pops up, rises and fades.
 Task CollectStarQuestUI::ShowAmountText(int amount) {
     LabelWidget& text = *_starItemParent->Add(
-        Label(fmt::format("+{}", amount), Theme::Amount).SingleLine().Pin(Anchor::Center, 0, 40).Named("star-amount"));
+        Label(fmt::format("+{}", amount), Theme::Amount).SingleLine().Pin(Anchor::Center, 0, 130).Named("star-amount"));
     text.SetScale(0);
     text.GetNode().TweenScale(1, 0.2f).Ease(Ease::OutQuad).Unscaled();
     text.GetNode().TweenLocalMoveBy({0, 50, 0}, 1).Ease(Ease::InCubic).Unscaled();
@@ -77,7 +80,7 @@ Task CollectStarQuestUI::FlyStars(int amount) {
     const int required = Controllers().UserController->GetCollectStarQuestQuest().requiredStarAmount;
     _starsArrived = 0;
     for (int i = 0; i < items; ++i) {
-        Widget& star = *_starItemParent->Add(Picture(Icon::Star).Size(70).Pin(Anchor::Center));
+        Widget& star = *_starItemParent->Add(Picture(Icon::Star).Size(56).Pin(Anchor::Center));
         star.SetOffset({Random::Cosmetic().Range(-20.0f, 20.0f), Random::Cosmetic().Range(-20.0f, 20.0f)});
         star.SetScale(0);
         star.GetNode().TweenScale(1.75f, 0.2f).Unscaled().OnComplete(&star, [&star] {

@@ -13,6 +13,8 @@ public:
     /// While the stars fly, the counter shows what they have added so far.
     void Arrange(bool isAnimating);
     bool IsAnimating() const { return _starsToAnimate > 0; }
+    /// The stars a level just added to the quest fly from the button into its counter.
+    void FlyIn(int stars);
 
 private:
     void OnCreate() override;

@@ -3,8 +3,6 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
-#include "core/scenes/SceneLoadingController.h"
-#include "core/session/SessionDataController.h"
 #include "core/time/Calendar.h"
 #include "drive/Screens.h"
 #include "liveops/daily_challenge/ChallengeRecords.h"
@@ -12,7 +10,10 @@
 #include "liveops/daily_challenge/DailyChallengePopUpArgs.h"
 #include "liveops/daily_challenge/TrophyController.h"
 #include "liveops/daily_reward/DailyRewardController.h"
+#include "liveops/quests/CollectStarQuestUI.h"
+#include "liveops/quests/ReachLevelQuestUI.h"
 #include "liveops/wheel/WheelOfFortuneController.h"
+#include "platform/runtime/Scenes.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 
@@ -50,14 +51,14 @@ void PlayChallengeMonths(Driver& driver) {
 }
 
 /// The level chest ready, and the stars of a level flying into the star chest's counter.
-void ShowQuestChests(Driver& driver) {
+void ShowQuestChests(Driver&) {
     Player().SetUserLevel(10);
     Player().SetReachLevelQuest({.requiredLevel = 10});
     Player().SetCollectStarQuest({.requiredStarAmount = 1000, .currentStarAmount = 437});
-    Controllers().SessionDataController->LastQuestStarCollectAmount = 37;
-    Controllers().SceneLoadingController->OpenScene("MenuScene", false);
-    driver.Do("until scene MenuScene");
-    driver.Do("wait 0.7");
+    Scenes::Root().FindInChildren<ReachLevelQuestUI>()->Arrange();
+    // Late enough to be in flight when the sample has settled.
+    CollectStarQuestUI& stars = *Scenes::Root().FindInChildren<CollectStarQuestUI>();
+    stars.After(1.1f, [&stars] { stars.FlyIn(37); });
 }
 
 const Screens DailyScreens{
