@@ -385,69 +385,50 @@ void EndlessTreasurePopup::OnClaimEndlessTreasureRewardButtonClicked() {
     _collectButton->SetInteractable(false);
     Args<EndlessTreasurePopupArgs>().OnClaimEndlessTreasureSuccess(_earnedEndlessTreasureReward);
     _rewardPanel->TweenAlpha(0, 0.2f).Ease(Ease::OutQuad).OnComplete(this, [this] { _rewardPanel->SetVisible(false); });
-    StartAdvanceSequence();
+    Run(AdvanceColumn());
 }
 
-// The column moves up a step
-
-void EndlessTreasurePopup::StartAdvanceSequence() {
+// The column moves up a step: the collected card is ticked off and goes, the next one takes the first place and
+// unlocks, and a new card comes in at the bottom while steps are left.
+Task EndlessTreasurePopup::AdvanceColumn() {
     const int offer = _endlessTreasureClaimRewardIndex;
-    BaseEndlessTreasureRewardItem* first = FindCard(offer);
-    BaseEndlessTreasureRewardItem* second = FindCard(offer + 1);
-    BaseEndlessTreasureRewardItem* third = FindCard(offer + 2);
+    const Handle<BaseEndlessTreasureRewardItem> first = FindCard(offer), second = FindCard(offer + 1),
+                                                third = FindCard(offer + 2);
     SetClaimButtons(false);
-    if (!first) return ClosePopup();
-
-    const Handle<BaseEndlessTreasureRewardItem> firstCard = first, secondCard = second, thirdCard = third;
-    first->StartSuccessSequence(
-        0, {this, [this, firstCard, secondCard, thirdCard] {
-                if (!firstCard) return;
-                if (!secondCard) {
-                    // The last step has been collected.
-                    firstCard->StartHideSequence(0.2f, {this, [this] {
-                                                            if (!IsPopupClosed()) ClosePopup();
-                                                        }});
-                    return;
-                }
-                ++_endlessTreasureClaimRewardIndex;
-                const int offer = _endlessTreasureClaimRewardIndex;
-                secondCard->StartColorSequence(
-                    GetAppropriateBackgroundColor(offer, offer), GetAppropriateRewardBackgroundColor(offer, offer),
-                    0.4f, {this, [this, firstCard, secondCard, thirdCard] {
-                               secondCard->StartLockSequence(0.2f, {this, [this, firstCard, secondCard, thirdCard] {
-                                                                        firstCard->StartHideSequence(
-                                                                            0.2f, {this, [this, secondCard, thirdCard] {
-                                                                                       AdvanceColumn(secondCard.Get(),
-                                                                                                     thirdCard.Get());
-                                                                                   }});
-                                                                    }});
-                           }});
-            }});
-}
-
-void EndlessTreasurePopup::AdvanceColumn(BaseEndlessTreasureRewardItem* second, BaseEndlessTreasureRewardItem* third) {
-    const Action enable{this, [this] {
-                            if (!IsPopupClosed()) SetClaimButtons(true);
-                        }};
-    if (!second) return enable();
-    if (!third) return second->StartShiftSequence(FirstPosition, 0.26f, enable);
-
-    const int offer = _endlessTreasureClaimRewardIndex;
-    second->StartShiftSequence(FirstPosition, 0.26f);
-    third->StartColorSequence(GetAppropriateBackgroundColor(offer + 1, offer),
-                              GetAppropriateRewardBackgroundColor(offer + 1, offer), 0.3f);
-    if (third->RewardIndex >= endless_treasure::StepCount) {
-        third->StartShiftSequence(SecondPosition, 0.3f, enable);
-        return;
+    if (!first) co_return ClosePopup();
+    co_await first->StartSuccessSequence(0);
+    if (!first) co_return;
+    if (!second) {
+        // The last step has been collected.
+        co_await first->StartHideSequence(0.2f);
+        if (!IsPopupClosed()) ClosePopup();
+        co_return;
     }
-    third->StartShiftSequence(SecondPosition, 0.3f);
-    const int next = third->RewardIndex + 1;
-    BaseEndlessTreasureRewardItem* card =
-        CreateCard(next, true, DefaultPosition, 0.001f, GetAppropriateBackgroundColor(next, offer),
-                   GetAppropriateRewardBackgroundColor(next, offer));
-    card->UpdateClaimButton(false);
-    card->StartShowSequence(0.3f);
-    card->StartShiftSequence(ThirdPosition, 0.34f, enable);
+    const int next = ++_endlessTreasureClaimRewardIndex;
+    co_await second->StartColorSequence(GetAppropriateBackgroundColor(next, next),
+                                        GetAppropriateRewardBackgroundColor(next, next), 0.4f);
+    if (!second) co_return;
+    co_await second->StartLockSequence(0.2f);
+    if (!first || !second) co_return;
+    co_await first->StartHideSequence(0.2f);
+    if (!second) co_return;
+
+    Tween last = second->StartShiftSequence(FirstPosition, 0.26f);
+    if (third) {
+        third->StartColorSequence(GetAppropriateBackgroundColor(next + 1, next),
+                                  GetAppropriateRewardBackgroundColor(next + 1, next), 0.3f);
+        last = third->StartShiftSequence(SecondPosition, 0.3f);
+        if (third->RewardIndex < endless_treasure::StepCount) {
+            const int coming = third->RewardIndex + 1;
+            BaseEndlessTreasureRewardItem* card =
+                CreateCard(coming, true, DefaultPosition, 0.001f, GetAppropriateBackgroundColor(coming, next),
+                           GetAppropriateRewardBackgroundColor(coming, next));
+            card->StartShowSequence(0.3f);
+            last = card->StartShiftSequence(ThirdPosition, 0.34f);
+        }
+    }
+    co_await last;
+    if (!IsPopupClosed()) SetClaimButtons(true);
 }
 
 // Closing

@@ -70,8 +70,7 @@ private:
     void ShowRewardUI(int rewardIndex, const EndlessTreasureReward& reward);
     void OnOpenEndlessTreasureChestButtonClicked();
     void OnClaimEndlessTreasureRewardButtonClicked();
-    void StartAdvanceSequence();
-    void AdvanceColumn(BaseEndlessTreasureRewardItem* second, BaseEndlessTreasureRewardItem* third);
+    Task AdvanceColumn();
 
     int _endlessTreasureClaimRewardIndex = 1;
     EndlessTreasureReward _earnedEndlessTreasureReward;

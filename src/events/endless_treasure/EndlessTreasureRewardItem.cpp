@@ -204,33 +204,36 @@ void BaseEndlessTreasureRewardItem::OnClaimEndlessTreasureRewardItemClicked() {
 
 // Sequences, each timed from its own start
 
-void BaseEndlessTreasureRewardItem::StartShowSequence(float delay, Action onShowSequenceComplete) {
+Sequence BaseEndlessTreasureRewardItem::StartShowSequence(float delay, Action onShowSequenceComplete) {
     _showSequence.Kill();
     _cardRoot->SetVisible(true);
     _showSequence = NewSequence().Insert(delay, GetNode().TweenScale(1, 0.4f).Ease(Ease::OutQuad));
     _showSequence.OnComplete(std::move(onShowSequenceComplete));
+    return _showSequence;
 }
 
-void BaseEndlessTreasureRewardItem::StartHideSequence(float delay, Action onHideSequenceComplete) {
+Sequence BaseEndlessTreasureRewardItem::StartHideSequence(float delay, Action onHideSequenceComplete) {
     _hideSequence.Kill();
     _hideSequence = NewSequence()
                         .Insert(delay, _cardRoot->GetNode().TweenScale(0.001f, 0.4f).Ease(Ease::InQuad))
                         .AppendCallback([this] { _cardRoot->SetVisible(false); });
     _hideSequence.OnComplete(std::move(onHideSequenceComplete));
+    return _hideSequence;
 }
 
-void BaseEndlessTreasureRewardItem::StartShiftSequence(Vec2 shiftAnchoredPosition, float delay,
-                                                       Action onShiftSequenceComplete) {
+Sequence BaseEndlessTreasureRewardItem::StartShiftSequence(Vec2 shiftAnchoredPosition, float delay,
+                                                           Action onShiftSequenceComplete) {
     _shiftSequence.Kill();
     _shiftSequence =
         NewSequence()
             .Insert(delay, GetNode().TweenLocalMove(Vec3(shiftAnchoredPosition, 0), 0.4f).Ease(Ease::OutQuad))
             .AppendCallback([this, shiftAnchoredPosition] { SetOffset(shiftAnchoredPosition); });
     _shiftSequence.OnComplete(std::move(onShiftSequenceComplete));
+    return _shiftSequence;
 }
 
-void BaseEndlessTreasureRewardItem::StartColorSequence(Color backgroundColor, Color rewardBackgroundColor, float delay,
-                                                       Action onColorSequenceComplete) {
+Sequence BaseEndlessTreasureRewardItem::StartColorSequence(Color backgroundColor, Color rewardBackgroundColor,
+                                                           float delay, Action onColorSequenceComplete) {
     _colorSequence.Kill();
     const Color fromBackground = _backgroundColor, fromReward = _rewardBackgroundColor;
     const auto blend = [=, this](float t) {
@@ -243,9 +246,10 @@ void BaseEndlessTreasureRewardItem::StartColorSequence(Color backgroundColor, Co
             UpdateColor(backgroundColor, rewardBackgroundColor);
         });
     _colorSequence.OnComplete(std::move(onColorSequenceComplete));
+    return _colorSequence;
 }
 
-void BaseEndlessTreasureRewardItem::StartLockSequence(float delay, Action onPrepareForClaimSequence) {
+Sequence BaseEndlessTreasureRewardItem::StartLockSequence(float delay, Action onPrepareForClaimSequence) {
     _lockSequence.Kill();
     _lockSequence = NewSequence()
                         .InsertCallback(delay,
@@ -263,9 +267,10 @@ void BaseEndlessTreasureRewardItem::StartLockSequence(float delay, Action onPrep
                         .Insert(delay + 0.6f, _unlockImage->TweenAlpha(0, 0.2f).Ease(Ease::Linear))
                         .AppendCallback([this] { _unlockImage->SetVisible(false); });
     _lockSequence.OnComplete(std::move(onPrepareForClaimSequence));
+    return _lockSequence;
 }
 
-void BaseEndlessTreasureRewardItem::StartSuccessSequence(float delay, Action onSuccessSequenceComplete) {
+Sequence BaseEndlessTreasureRewardItem::StartSuccessSequence(float delay, Action onSuccessSequenceComplete) {
     _successSequence.Kill();
     _successSequence = NewSequence()
                            .Insert(delay, _claimButton->GetNode().TweenScale(0.001f, 0.4f).Ease(Ease::InBack))
@@ -284,6 +289,7 @@ void BaseEndlessTreasureRewardItem::StartSuccessSequence(float delay, Action onS
                                            })
                            .InsertCallback(delay + 0.8f, [] {});
     _successSequence.OnComplete(std::move(onSuccessSequenceComplete));
+    return _successSequence;
 }
 
 // All six: a sequence left running would go on driving a card that is gone.

@@ -37,13 +37,14 @@ public:
     void UpdateClaimButton(bool interactableStatus);
     void UpdateColor(Color backgroundColor, Color rewardBackgroundColor);
 
-    void StartShowSequence(float delay, Action onShowSequenceComplete = {});
-    void StartHideSequence(float delay, Action onHideSequenceComplete = {});
-    void StartShiftSequence(Vec2 shiftAnchoredPosition, float delay, Action onShiftSequenceComplete = {});
-    void StartColorSequence(Color backgroundColor, Color rewardBackgroundColor, float delay,
-                            Action onColorSequenceComplete = {});
-    void StartLockSequence(float delay, Action onPrepareForClaimSequence = {});
-    void StartSuccessSequence(float delay, Action onSuccessSequenceComplete = {});
+    /// Each answers its sequence, which a caller may await.
+    Sequence StartShowSequence(float delay, Action onShowSequenceComplete = {});
+    Sequence StartHideSequence(float delay, Action onHideSequenceComplete = {});
+    Sequence StartShiftSequence(Vec2 shiftAnchoredPosition, float delay, Action onShiftSequenceComplete = {});
+    Sequence StartColorSequence(Color backgroundColor, Color rewardBackgroundColor, float delay,
+                                Action onColorSequenceComplete = {});
+    Sequence StartLockSequence(float delay, Action onPrepareForClaimSequence = {});
+    Sequence StartSuccessSequence(float delay, Action onSuccessSequenceComplete = {});
     void StopShowSequence(bool completeSequence) { _showSequence.Kill(completeSequence); }
     void StopHideSequence(bool completeSequence) { _hideSequence.Kill(completeSequence); }
     void StopShiftSequence(bool completeSequence) { _shiftSequence.Kill(completeSequence); }

@@ -170,9 +170,11 @@ void MenuSceneController::RegisterEvents() {
         if (reward.GoldRewardAmount > 0) _goldBarUI->SetGoldBarFreezeStatus(true);
         if (reward.InfiniteLifeRewardMinutes > 0) _lifeBarUI->SetLifeBarFreezeStatus(true);
     });
+    // The slice paid may be another than the one frozen for, when it pays a spin cut short by a killed game: each
+    // counter flies in what it gets, or is freed with nothing.
     wheel.OnWheelOfFortuneRewardClaimSuccess.Add(this, [this](const WheelOfFortuneReward& reward) {
-        if (reward.GoldRewardAmount > 0) _goldBarUI->CollectCoin(reward.GoldRewardAmount, true, Vec2(0), {});
-        if (reward.InfiniteLifeRewardMinutes > 0) _lifeBarUI->CollectInfiniteLife(reward.InfiniteLifeRewardMinutes);
+        _goldBarUI->CollectCoin(reward.GoldRewardAmount, reward.GoldRewardAmount > 0, Vec2(0), {});
+        _lifeBarUI->CollectInfiniteLife(reward.InfiniteLifeRewardMinutes);
     });
     // Likewise when the wheel closes between a claim's start and its collection (a failed claim, the back key).
     wheel.OnWheelOfFortunePopupClose.Add(this, [this] {
