@@ -17,7 +17,7 @@ PAGES = {"tab-daily": ["calendar", "trophies"], "tab-team": [], "tab-leaderboard
 # In a popup, the first of these that can be tapped is what the player says yes with. Paying with money is left out.
 ACCEPT = [
     "claim", "claim-all", r"claim(?!-multiplied).*", "collect", r"collect(?!-multiplied).*", "open", "pinata", r"spin.*", "join", "jointeam", "check-it-out", "lets-go", "start", "play-stage",
-    "go", "activate", "continue", "next", "ok", "confirm", "got-it", "info-close",
+    "go", "activate", "continue", "next", "tutorial-next", "ok", "confirm", "got-it", "info-close",
 ]
 # Events with nothing to join: reaching them is all the joining there is.
 NOTHING_TO_JOIN = {"quests", "daily reward", "wheel"}
