@@ -5,6 +5,8 @@ import collections
 import os
 import re
 
+from drive.trial import Failure
+
 # The menu buttons that open an event, a team bar or a daily feature; those absent at the time are passed over.
 EVENT_BUTTONS = [
     "collect-event", "streak-event", "saga-event", "seasonal-event", "treasure-quest", "pinata-party", "pinata",
@@ -16,14 +18,17 @@ PAGES = {"tab-daily": ["calendar", "trophies"], "tab-team": [], "tab-leaderboard
 
 # In a popup, the first of these that can be tapped is what the player says yes with. Paying with money is left out.
 ACCEPT = [
-    "claim", "claim-all", r"claim(?!-multiplied).*", "collect", r"collect(?!-multiplied).*", "open", "pinata", r"spin.*", "join", "jointeam", "check-it-out", "lets-go", "start", "play-stage",
+    "claim", "claim-all", r"claim(?!-multiplied).*", r"pass-claim.*", "collect", r"collect(?!-multiplied).*", "open",
+    "open-chest", "pinata", r"spin.*", "join", "jointeam", "check-it-out", "lets-go", "start", "play-stage",
     "go", "activate", "continue", "next", "tutorial-next", "ok", "confirm", "got-it", "info-close",
 ]
 # Events with nothing to join: reaching them is all the joining there is.
-NOTHING_TO_JOIN = {"quests", "daily reward", "wheel"}
+NOTHING_TO_JOIN = {"quests", "daily reward", "wheel", "battle pass", "endless treasure"}
 # What a tap counts as for a tally.
-CLAIMS = re.compile(r"claim.*|collect.*|open|spin.*")
-JOINS = re.compile(r"join|jointeam|check-it-out|lets-go|start|play-stage|go|activate|pinata")
+CLAIMS = re.compile(r"claim.*|pass-claim.*|collect.*|open|open-chest|spin.*")
+JOINS = re.compile(r"join|jointeam|check-it-out|lets-go|start|play-stage|play-challenge|play|go|activate|pinata")
+# After a win, what leads on without turning down what follows: the level's own reward, and the way to the event.
+AFTER_A_WIN = ["claim", "event"]
 DECLINE = ["close", "later", "decline", "no-thanks", "home", "system-close"]
 
 # The event a popup belongs to, by the start of its class name.
@@ -56,8 +61,8 @@ class Tally:
         self.joined = set()
         self.claimed = set()
 
-    def note(self, popup, button=None):
-        owner = owner_of(popup)
+    def note(self, popup, button=None, owner=None):
+        owner = owner_of(popup) or owner
         if not owner:
             return
         self.seen[owner].add(popup)
@@ -92,8 +97,9 @@ def tappable(state, patterns, spent=()):
     return None
 
 
-def sweep(game, tally, draw=()):
-    """Says yes to every popup that is open until none is; a level it leads into is played out."""
+def sweep(game, tally, draw=(), on_behalf=None):
+    """Says yes to every popup that is open until none is; a level it leads into is played out. With `on_behalf`, an
+    event that sent the player into a level, the level's own popups count for it, and their Play is taken."""
     waited = False
     taps = collections.Counter()  # of each button in each popup: one that changes nothing is given up on
     for _ in range(MOST_TAPS):
@@ -115,15 +121,16 @@ def sweep(game, tally, draw=()):
             game.do("wait 2")
             continue
         waited = False
-        tally.note(popup)
+        tally.note(popup, owner=on_behalf)
         if os.environ.get("SOAK_TRACE"):
             print("   ", state["scene"], popup, [b["name"] for b in state["buttons"] if b["enabled"] and not b["covered"]])
         # Elsewhere only what is free is taken, so that the chain after a win goes on to the events' popups.
         spent = {button for (shown, button), count in taps.items() if shown == popup and count >= MOST_TAPS_OF_ONE}
-        button = tappable(state, ACCEPT if owner_of(popup) else ["claim"], spent)
+        accepted = ACCEPT if owner_of(popup) else AFTER_A_WIN + (["play"] if on_behalf else [])
+        button = tappable(state, accepted, spent)
         if button:
             taps[popup, button] += 1
-            tally.note(popup, button)
+            tally.note(popup, button, on_behalf)
             game.do(f"tap #{button}", "wait 1.5", *draw)
             continue
         button = tappable(state, DECLINE)
@@ -138,10 +145,9 @@ def sweep(game, tally, draw=()):
 
 
 def play_out(game):
-    from drive import trial
     try:
         game.do("match all")
-    except trial.Failure as failure:
+    except Failure as failure:
         if "play ended" not in str(failure):
             raise
     game.do("wait 3")
@@ -165,7 +171,21 @@ def visit_events(game, tally, draw=()):
             if tappable(game.do(f"tap #{tab}", "wait 1.5", "state"), [button]):
                 game.do(f"tap #{button}", "wait 1.5", *draw)
                 sweep(game, tally, draw)
+    play_challenge(game, tally, draw)
     settle(game, tally, draw)
+
+
+def play_challenge(game, tally, draw=()):
+    """Plays the day's challenge from the calendar, if there is one to play."""
+    settle(game, tally, draw)
+    state = game.do("tap #tab-daily", "wait 1.5", "tap #calendar", "wait 1", "state")
+    if tappable(state, ["play-challenge"]):
+        tally.note("DailyChallenge", "play-challenge")
+        game.do("tap #play-challenge", "wait 2", *draw)
+        before = game.user()["Level"]
+        sweep(game, tally, draw, on_behalf="daily challenge")
+        if game.user()["Level"] != before:
+            raise Failure("a challenge moved the player's own level")
 
 
 def join_a_team(game, tally):
