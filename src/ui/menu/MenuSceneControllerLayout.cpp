@@ -27,6 +27,8 @@
 #include "platform/ui/Ui.h"
 #include "player/network/wire/GuildEventRecords.h"
 #include "player/record/UserController.h"
+#include "ranking/profile/ProfilePopup.h"
+#include "ranking/tournament/TournamentBarUI.h"
 #include "ranking/tournament/TournamentController.h"
 #include "ui/menu/MenuLayout.h"
 #include "ui/menu/MenuSceneController.h"
@@ -67,9 +69,7 @@ void MenuSceneController::BuildTopBar() {
 
     const UiList items = {
         Panel(Theme::BarPanel).Cover({-Overhang, -Overhang - notch, -Overhang, 0}).Solid(),
-        Tappable(Picture(Icon::Avatar).Size(TopButtonSize))
-            .Named("profile-card")
-            .OnTap(page, &MainMenuPage::OnProfileButtonClicked),
+        View<ProfileButtonUI>(Action{page, &MainMenuPage::OnProfileButtonClicked}).Size(TopButtonSize, TopButtonSize),
         Spacer(),
         View<LifeBarUI>().Size(CounterWidth, CounterHeight).Bind(_lifeBarUI),
         View<GoldBarUI>().Size(CounterWidth, CounterHeight).Bind(_goldBarUI),
@@ -86,7 +86,7 @@ void MenuSceneController::BuildTopBar() {
 
 void MenuSceneController::BuildSideBars() {
     Widget& left = *_mainPage->LeftContainer;
-    left.Add(EventSlot().Bind(_tournamentBar));
+    left.Add(Stack({View<TournamentBarUI>()}).Hidden().Bind(_tournamentBar));
     left.Add(EventSlot().Bind(_battlePassBar));
     left.Add(View<InAppOfferBarUI>().Hidden().Bind(_inAppOfferBarUI));
     left.Add(View<SpecialOfferBarUI>().Hidden().Bind(_specialOfferBarUI));
