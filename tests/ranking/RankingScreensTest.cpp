@@ -5,6 +5,7 @@
 
 #include "core/Shorthands.h"
 #include "guild/GuildController.h"
+#include "player/network/wire/GuildRecords.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scenes.h"
 #include "player/network/wire/ProfileRecords.h"
@@ -213,6 +214,87 @@ TEST_F(RankingScreens, AnotherPlayersCardComesFromTheirRowAndIgnoresAForgedAnswe
     Do("tap #" + other + "\nwait 0.5\ntap #view-profile\nuntil popup ProfilePopup\nwait 1");
     EXPECT_FALSE(Shows(theirs[8]));
     EXPECT_FALSE(Shows(theirs[4])) << "the statistics stay as laid out";
+}
+
+TEST_F(RankingScreens, ATeamOpenedFromItsRowIsJoinedOnlyWhenTheJoinGoesThrough) {
+    Start();
+    Do("tap #tab-leaderboard\nuntil text World\nwait 1\ntap #leaderboardtab2\nwait 0.5");
+    // An open team among the rows on screen, which a player of level 30 may join at once.
+    std::string open;
+    const json::Value buttons = State("/buttons");
+    for (const json::Value& button : buttons.Items()) {
+        const std::string name = button["name"].AsText();
+        if (!open.empty() || !name.starts_with("team-")) continue;
+        Controllers().GuildController->GetGuild(name.substr(5), {Unowned, [&](ReturnCodes, const GuildInfoDTO* info) {
+                                                                     const GuildDTO& g = info->guild;
+                                                                     if (g.status == 1 && g.minLevelRequirement <= 30 &&
+                                                                         g.members.size() < 50)
+                                                                         open = name;
+                                                                 }});
+        Do("wait 0.3");
+    }
+    ASSERT_FALSE(open.empty());
+    const auto isCovered = [&] {
+        const json::Value now = State("/buttons");
+        for (const json::Value& button : now.Items()) {
+            if (button["name"].AsText() == open) return button["covered"].AsBool();
+        }
+        return true;
+    };
+    for (int i = 0; i < 20 && isCovered(); ++i) Do("swipe 270 700 270 450\nwait 0.5");
+    Do("wait 2");
+    const auto attempt = [&](const std::string& fault) {
+        Do("fault /guild/joinGuild " + fault);
+        if (State("/popup") != json::Value("GuildAdvancedInfoPopup")) {
+            Do("tap #" + open + "\nwait 0.5\ntap #view-team\nuntil popup GuildAdvancedInfoPopup\nwait 1");
+        }
+        Do("tap #jointeam\nwait 1");
+    };
+    const MenuUI& menu = *Scenes::Root().FindInChildren<MenuUI>();
+    for (const auto& [fault, toast] : std::vector<std::pair<std::string, std::string>>{
+             {"code 77", "You were rejected from\nthis team!"},
+             {"code 76", "You were kicked from\nthis team!"},
+             {"500", "Please try again later!"},
+             {"code 3", "Please try again later!"}}) {
+        attempt(fault);
+        EXPECT_TRUE(Shows(toast)) << fault;
+        EXPECT_FALSE(Controllers().GuildController->IsUserJoinedGuild()) << fault;
+        EXPECT_EQ(menu.CurrentMenuPage(), MenuPages::LeaderboardMenu) << fault;
+        Do("wait 3");
+    }
+    attempt("off");
+    EXPECT_TRUE(Controllers().GuildController->IsUserJoinedGuild());
+    EXPECT_EQ(Player().GetGuildData().guildId, open.substr(5));
+    EXPECT_EQ(menu.CurrentMenuPage(), MenuPages::GuildMenu) << "the pager moves to the team";
+}
+
+TEST_F(RankingScreens, EveryNewFriendsListRebuildsTheRowsWithItsGifts) {
+    Start();
+    Do("tap #tab-leaderboard\nuntil text World\nwait 1\ntap #leaderboardtab3\nwait 0.5");
+    auto* page = Scenes::Root().FindInChildren<LeaderboardFriendPage>();
+    ASSERT_NE(page, nullptr);
+    FriendLeaderboardDTO me;
+    me.userId = Player().GetUserId();
+    me.currentLevel = 30;
+    FriendLeaderboardDTO robin;
+    robin.userId = "friend-robin";
+    robin.nickname = "Robin";
+    robin.currentLevel = 55;
+
+    const FriendLeaderboard alone = {me};
+    page->ShowPage(&alone);
+    Do("wait 0.2");
+    EXPECT_FALSE(Shows("Robin"));
+    Player().SetReferralGifts({{.giftId = "g1", .userId = "friend-robin", .userName = "Robin"}});
+    const FriendLeaderboard refreshed = {robin, me};
+    page->ShowPage(&refreshed);
+    Do("wait 0.2");
+    EXPECT_TRUE(Shows("Robin")) << "the new friend";
+    EXPECT_TRUE(Try("tap #collect-friend-robin")) << "and the gift to collect";
+    const FriendLeaderboard again = {me};
+    page->ShowPage(&again);
+    Do("wait 0.2");
+    EXPECT_FALSE(Shows("Robin"));
 }
 
 }  // namespace
