@@ -1,5 +1,6 @@
 #include "ranking/RankingPopups.h"
 
+#include "ranking/leaderboard/LegacyLeaderboard.h"
 #include "ranking/pro_pass/ProPassScreens.h"
 #include "ranking/profile/NameInvalidPopup.h"
 #include "ranking/profile/ProfilePopup.h"
@@ -15,13 +16,12 @@ void RegisterRankingPopups() {
     popups.SetFeatureTemplate("TournamentPopup", MakePopupTemplate<TournamentPopup>());
     popups.SetFeatureTemplate("ProPassInfoPopup", MakePopupTemplate<ProPassInfoPopup>());
     popups.SetFeatureTemplate("ProPassAssetsPopup", MakePopupTemplate<ProPassAssetsPopup>());
-    popups.SetFeatureTemplate("ProPassClaimPopup", MakePopupTemplate<ProPassClaimPopup>());
     popups.SetFeatureTemplate("ProfilePopup", MakePopupTemplate<ProfilePopup>());
     popups.SetFeatureTemplate("ProfileAnnouncementPopup", MakePopupTemplate<ProfileAnnouncementPopup>());
     popups.SetFeatureTemplate("StickerPopup", MakePopupTemplate<StickerPopup>());
-    popups.SetFeatureTemplate("BadgePopup", MakePopupTemplate<BadgePopup>());
     popups.SetFeatureTemplate("NameInvalidPopup", MakePopupTemplate<NameInvalidPopup>());
     popups.SetFeatureTemplate("InviteFriendsPopup", MakePopupTemplate<InviteFriendsPopup>());
+    popups.SetFeatureTemplate("LeaderboardPopup", MakePopupTemplate<LeaderboardPopup>());
 }
 
 }  // namespace tandix

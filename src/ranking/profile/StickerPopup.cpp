@@ -128,7 +128,8 @@ void BadgeItem::BuildLayout() {
 }
 
 void BadgePopup::BuildLayout() {
-    Add(Dialog("Badges", {Grid(4, {}).Gap(12).Bind(_content)})
+    Add(Dialog("Badges", {Grid(4, {}).Gap(12).Bind(_content),
+                          Label("You have no badges yet.", Theme::Strong).Hidden().Bind(_empty)})
             .Ribbon(Theme::Blue)
             .OnClose(this, &BadgePopup::OnCloseButtonClicked));
 }
@@ -138,6 +139,7 @@ void BadgePopup::OnStart() {
         auto* item = static_cast<BadgeItem*>(_content->Add(View<BadgeItem>()));
         item->Init(badge);
     }
+    _empty->SetVisible(Profile().GetBadges().empty());
 }
 
 }  // namespace tandix

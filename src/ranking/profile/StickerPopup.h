@@ -65,7 +65,7 @@ private:
     void OnStart() override;
     void OnHandleBackButton() override { OnCloseButtonClicked(); }
 
-    Handle<Widget> _content;
+    Handle<Widget> _content, _empty;
 };
 
 }  // namespace tandix

@@ -63,14 +63,15 @@ Ui TournamentItem::ArrangeAppropriateTournamentReward(const TournamentReward& re
 Ui ProTournamentItem::ArrangeAppropriateTournamentReward(const TournamentReward& reward) {
     if (reward.ProPassAmount <= 0) return TournamentItem::ArrangeAppropriateTournamentReward(reward);
     const UiList inside = {
-        Picture(Icon::ProPass).Size(52),
-        Label(fmt::format("x{}", reward.ProPassAmount), Theme::Heading.Sized(38)).SingleLine(),
-        reward.GoldRewardAmount > 0 ? Row({Picture(Icon::Coin).Size(44),
-                                           Label(std::to_string(reward.GoldRewardAmount), Theme::Heading.Sized(34))})
+        Row({Picture(Icon::ProPass).Size(50),
+             Label(fmt::format("x{}", reward.ProPassAmount), Theme::Heading.Sized(36))})
+            .Gap(4),
+        reward.GoldRewardAmount > 0 ? Row({Picture(Icon::Coin).Size(40),
+                                           Label(std::to_string(reward.GoldRewardAmount), Theme::Heading.Sized(32))})
                                           .Gap(4)
                                     : Ui(),
     };
-    return Stack({Tappable(Pill(inside).Gap(6))
+    return Stack({Tappable(Panel(Theme::DarkPanel, inside).Gap(0).Padding({14, 6}))
                       .Named(fmt::format("pro-prize-{}", _data.rank))
                       .OnTap(this,
                              [this] {

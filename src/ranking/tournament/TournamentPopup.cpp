@@ -75,8 +75,8 @@ void PanelTournament::BuildLayout() {
     const UiList finished = {
         Label("The tournament is over!", Theme::Strong),
         IsPro() ? Ui()
-                : Row({Label("Your rank", Theme::Strong), Pill({Label(Theme::Heading).Bind(_rankText)}), Stack(prizes)})
-                      .Gap(16),
+                : Row({Label("Your rank", Theme::Strong), Pill({Label(Theme::Heading).Bind(_rankText)})}).Gap(16),
+        IsPro() ? Ui() : Stack(prizes),
     };
     const UiList headers = {
         Label("Rank", Theme::Caption).Width(110),
@@ -92,7 +92,7 @@ void PanelTournament::BuildLayout() {
             .FillWidth()
             .Padding(12)
             .Bind(_listPanel),
-        Stack().FillWidth().Hidden().Bind(_pinned),
+        Stack().FillWidth().Padding({12, 0}).Hidden().Bind(_pinned),
         Row({ExtraButtons(), Button("Claim")
                                  .Shine()
                                  .Named("claimtournament")
