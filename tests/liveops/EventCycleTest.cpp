@@ -4,6 +4,7 @@
 #include "core/Shorthands.h"
 #include "core/config/ConfigController.h"
 #include "core/events/EventSystemController.h"
+#include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/cyclic/EventCycleController.h"
 #include "liveops/cyclic/EventCycleModelV2DTO.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
@@ -108,6 +109,50 @@ TEST_F(EventCycle, TheSagaSlotRunsTheMapAndAWonLevelFeedsIt) {
     const SagaMapEventProgressDTO& progress = *saga.GetEventSpecificProgress();
     EXPECT_GE(progress.itemsCollectedTowardsLevelAttempt, 1);
     EXPECT_EQ(progress.itemsCollectedInTotal, progress.itemsCollectedTowardsLevelAttempt);
+}
+
+/// Saga, collect, streak, with the clock inside the saga slot.
+class SagaFirstCycle : public CyclicEventTest {
+protected:
+    SagaFirstCycle()
+        : CyclicEventTest(R"([{"eventType": "saga"}, {"eventType": "collect"}, {"eventType": "streak"}])") {}
+};
+
+// The device's clock jumps while the game runs (a `skip`, as after a night asleep): each slot that ends with nothing
+// owed hands over to the next one within seconds, without a restart, and the cycle comes round to a renewed saga.
+TEST_F(SagaFirstCycle, EachSlotEndingWithNothingOwedStartsTheNextWithoutARestart) {
+    GoHome();
+    CyclicEventControllerBase* const saga = Controllers().SagaMapEventController;
+    CyclicEventControllerBase* const collect = Controllers().ItemCollectEventController;
+    CyclicEventControllerBase* const streak = Controllers().StreakEventController;
+    ASSERT_EQ(Cycle().GetCurrentEventController(), saga);
+    EXPECT_EQ(Player().GetCurrentCyclicEventEndTimestamp(), start + Slot);
+    EXPECT_EQ(saga->GetEventSpecificProgress()->eventID, "saga_event_0");
+
+    struct Step {
+        CyclicEventControllerBase* event;
+        const char* button;
+        int end;  // of its slot, from the start
+    };
+    const Step steps[] = {
+        {collect, "#collect-event", 2 * Slot}, {streak, "#streak-event", 3 * Slot}, {saga, "#saga-event", 4 * Slot}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.event->GetEventType());
+        Do(fmt::format("skip {}\nwait 3", Slot));
+        EXPECT_EQ(Cycle().GetCurrentEventController(), step.event);
+        EXPECT_TRUE(step.event->IsEventActive());
+        EXPECT_EQ(Player().GetCurrentCyclicEventEndTimestamp(), start + step.end);
+        const CyclicEventProgressDTOBase* progress = step.event->GetEventSpecificProgress();
+        ASSERT_NE(progress, nullptr);
+        EXPECT_EQ(progress->endTimestamp, start + step.end);
+        EXPECT_FALSE(progress->eventStarterPopupSeen);
+        EXPECT_NEAR(step.event->GetTimeUntilEventEnd(), start + step.end - ServerNow(), 1);
+        Do(fmt::format("until button {}", step.button));
+    }
+    // The saga came round again: renewed with its next configuration (whose id a saga record keeps in `eventID`)
+    // rather than set up afresh.
+    EXPECT_NE(saga->GetEventSpecificProgress()->eventID, "saga_event_0");
+    EXPECT_EQ(saga->GetEventSpecificProgress()->eventID, saga->GetCurrentEventConfigId());
 }
 
 /// A cycle that a configuration got wrong runs no slot, or only its good slots, and never stops the game.

@@ -8,6 +8,7 @@
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/match/PairMatchController.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Screen.h"
 #include "player/record/UserController.h"
@@ -18,7 +19,10 @@ namespace {
 constexpr float ReleaseSeconds = 0.25f;
 constexpr int FallSteps = 50;
 constexpr int DragFrames = 240;
-constexpr int WarmUpFrames = 10;  // shaders and textures reach the GL in these
+constexpr int WarmUpFrames = 10;
+constexpr int MenuFrames = 600;      // ten seconds of countdowns
+constexpr int EveryEventLevel = 60;  // past the highest level any event of the shipped configuration asks for  //
+                                     // shaders and textures reach the GL in these
 
 int ItemCount() {
     const PairMatchController* board = FindBoard();
@@ -59,7 +63,7 @@ double BenchGame::LoadLevel(int level, int items) {
     Controllers().SceneLoadingController->OpenScene("GameplayScene", false);
     _driver->WaitUntil("the items", [] { return ItemCount() > 0; });
     const double milliseconds = watch.Milliseconds();
-    if (ItemCount() != items) throw FatalError(fmt::format("Level {} has {} items, not {}", level, ItemCount(), items));
+    if (ItemCount() < items) throw FatalError(fmt::format("Level {} has {} items, not {}", level, ItemCount(), items));
 
     // Added after the engine's own handlers, these two enclose the frame's fixed steps.
     Application::Frame().OnInput.Add(this, [this] { _sinceStepsBegan = {}; });
@@ -85,29 +89,59 @@ BenchGame::Fall BenchGame::MeasureFall() {
     return fall;
 }
 
-BenchGame::Drag BenchGame::MeasureDrag() {
+void BenchGame::Stir(const std::function<void(const Stopwatch& sinceFrameBegan, double logic, bool counts)>& frame) {
     _driver->Do("play");
     _driver->Wait(3);
     if (!PickUp(*_driver, TopItem())) throw FatalError("No item could be picked up");
 
-    Drag drag;
     float frameSeconds = Driver::FrameSeconds;
-    for (int frame = -WarmUpFrames; frame < DragFrames; ++frame) {
+    for (int index = -WarmUpFrames; index < DragFrames; ++index) {
         const float angle = static_cast<float>(Time::RealNow()) * Pi;
         const Vec2 onCircle = Vec2(std::cos(angle), std::sin(angle)) * Screen::Size().x * 0.3f;
         Input::PushTouch(TouchPhase::Moved, Screen::Size() * Vec2(0.5f, 0.55f) + onCircle);
 
         const Stopwatch watch;
-        const double logic = StepFrame(frameSeconds);
+        frame(watch, StepFrame(frameSeconds), index >= 0);
+        frameSeconds = std::max(static_cast<float>(watch.Milliseconds() / 1000), Driver::FrameSeconds);
+    }
+}
+
+BenchGame::Drag BenchGame::MeasureDrag() {
+    Drag drag;
+    Stir([&](const Stopwatch& sinceFrameBegan, double logic, bool counts) {
         Global<Renderer>().DrawFrame();
-        const double milliseconds = watch.Milliseconds();
-        frameSeconds = std::max(static_cast<float>(milliseconds / 1000), Driver::FrameSeconds);
-        if (frame < 0) continue;
-        drag.framesPerSecond.Add(1000 / milliseconds);
+        if (!counts) return;
+        drag.framesPerSecond.Add(1000 / sinceFrameBegan.Milliseconds());
         drag.logicMilliseconds.Add(logic);
         drag.drawCalls.Add(Global<Renderer>().DrawCalls());
-    }
+    });
     return drag;
+}
+
+DrawPass BenchGame::MeasureDrawPass() {
+    DrawPassMeter meter;
+    DrawPass pass, warmUp;
+    Stir([&](const Stopwatch&, double, bool counts) {
+        const Camera* camera = Camera::Main();
+        if (!camera) throw FatalError("The level has no camera that fills the screen");
+        meter.Measure(*camera, counts ? pass : warmUp);
+    });
+    return pass;
+}
+
+Samples BenchGame::MeasureMenuLogic() {
+    _driver->Do(fmt::format("give level {}", EveryEventLevel));
+    _driver->Do("restart");  // the menu lays its bars out as it starts
+    _driver->Do("home");
+    _driver->Wait(8);  // the bars ask the backend, and their countdowns begin
+    _driver->Do("home");
+    Samples frames;
+    for (int frame = -WarmUpFrames; frame < MenuFrames; ++frame) {
+        const Stopwatch watch;
+        _driver->GetEngine().Step(Driver::FrameSeconds);
+        if (frame >= 0) frames.Add(watch.Milliseconds());
+    }
+    return frames;
 }
 
 double BenchGame::MeasureForcedSave() {

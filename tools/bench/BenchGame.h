@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include <functional>
+
+#include "bench/DrawBench.h"
 #include "bench/Samples.h"
 #include "drive/Driver.h"
 
@@ -22,18 +25,26 @@ public:
 
     void DrawFirstFrame();
     void ReachMenu();
-    /// Milliseconds from asking for the level to having its items in the tray. Throws unless there are `items` of them.
+    /// Milliseconds from asking for the level to having its items in the tray. Throws unless there are at least `items`
+    /// of them: a running event adds its own.
     double LoadLevel(int level, int items);
     /// Of the level just loaded.
     Fall MeasureFall();
     /// Stirs the tray with an item, in real time, drawing every frame.
     Drag MeasureDrag();
+    /// The main pass during the same kind of drag, painted by the game and by a bare loop.
+    DrawPass MeasureDrawPass();
+    /// Milliseconds of the menu's frames, undrawn, for a player far enough on that every event shows its bar.
+    Samples MeasureMenuLogic();
     /// Milliseconds of a whole menu frame in which the record is written and the store flushed.
     double MeasureForcedSave();
 
 private:
     /// Runs one frame and answers how many milliseconds it took outside its fixed steps.
     double StepFrame(float seconds);
+    /// Picks up the top item and moves it round in real time. After each step `frame` draws; it is given the time since
+    /// the frame began, the frame's logic milliseconds, and whether the frame counts (the first few warm up).
+    void Stir(const std::function<void(const Stopwatch& sinceFrameBegan, double logic, bool counts)>& frame);
 
     std::filesystem::path _folder;
     std::optional<Driver> _driver;

@@ -32,6 +32,8 @@ void MeasureLevels(json::Value& report) {
         report.Set("step_ms", fall.whole.Median()).Set("bare_step_ms", fall.bulletAlone.Median());
         report.Set("logic_ms", drag.logicMilliseconds.Median()).Set("draw_calls", RoundToInt(drag.drawCalls.Median()));
         report.Set("fps_288", drag.framesPerSecond.Median()).Set("rss_mb", PeakMegabytes());
+        DrawPass pass = game.MeasureDrawPass();
+        report.Set("draw_ms", pass.painted.Median()).Set("bare_draw_ms", pass.bare.Median());
     }
     BenchGame game;
     game.ReachMenu();
@@ -47,6 +49,12 @@ double MeasureLevelLoad() {
         loads.Add(game.LoadLevel(10, 288));
     }
     return loads.Median();
+}
+
+double MeasureMenuLogic() {
+    BenchGame game;
+    game.ReachMenu();
+    return game.MeasureMenuLogic().Median();
 }
 
 double MeasureSave() {
@@ -87,7 +95,7 @@ void Main(const std::vector<std::string>& words) {
     json::Value report = json::Value::Object();
     MeasureLevels(report);
     report.Set("level_load_ms", MeasureLevelLoad()).Set("first_frame_ms", MeasureFirstFrame());
-    report.Set("save_ms", MeasureSave());
+    report.Set("save_ms", MeasureSave()).Set("menu_logic_ms", MeasureMenuLogic());
     MeasureLeaderboard(report);
     std::cout << json::Write(report) << '\n';
 }

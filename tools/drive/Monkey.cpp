@@ -25,6 +25,17 @@ constexpr std::string_view FaultyPaths[] = {endpoints::UpdateUserData.path,
                                             endpoints::ClaimNotificationReward.path,
                                             endpoints::GetVideoAdReward.path,
                                             endpoints::VerifySubscriptionRewards.path,
+                                            endpoints::ClaimDailyReward.path,
+                                            endpoints::ClaimWheelOfFortune.path,
+                                            endpoints::GetAllLeaderboards.path,
+                                            endpoints::GetTournamentData.path,
+                                            endpoints::ClaimTournamentReward.path,
+                                            endpoints::GetGuild.path,
+                                            endpoints::JoinGuild.path,
+                                            endpoints::GetActiveGuildEvent.path,
+                                            endpoints::ClaimGuildStarChestReward.path,
+                                            endpoints::RequestGuildHelp.path,
+                                            endpoints::GetWaitingHelps.path,
                                             "/auth/token",
                                             "/auth/link"};
 constexpr const char* Faults[] = {"drop", "500", "garbage", "badhash", "code -1", "code 111"};
@@ -32,7 +43,8 @@ constexpr const char* DeviceTroubles[] = {"offline", "offline", "ads noload", "a
 constexpr const char* Links[] = {"tandix://claim?offerId=welcome", "tandix://claim?offerId=boosters",
                                  "tandix://rv?offerId=bonus", "tandix://claim?offerId=%zz&", "tandix://"};
 constexpr const char* Texts[] = {"Ada", "<b>x</size>", "🐒🍌", "\"'; --", "a rather long text for one small field"};
-constexpr const char* Provisions[] = {"gold 1", "gold 5000", "lives 0", "lives 1", "lives 5"};
+constexpr const char* Provisions[] = {"gold 1",  "gold 5000", "lives 0",  "lives 1",
+                                      "lives 5", "level 12",  "level 35", "level 60"};
 constexpr int SecondsAway[] = {0, 5, 90, 1900, 22'000, 90'000};
 /// From a double tap to a look at the screen.
 constexpr int FramesBetweenActions[] = {0, 0, 2, 6, 15, 25, 40};
@@ -91,6 +103,7 @@ void Monkey::Do(const std::string& line) {
 }
 
 void Monkey::Recover() {
+    if (std::exchange(_isBackendStopped, false)) Do("backend start");
     for (const std::string& path : std::exchange(_faultyPaths, {})) Do("fault " + path + " off");
     Do("online");
     Do("ads ok");
@@ -174,6 +187,10 @@ void Monkey::LeaveApp() {
 void Monkey::Disturb() {
     if (Chance(0.35f)) return Recover();
     if (Chance(0.3f)) return Do(OneOf(DeviceTroubles));
+    if (Chance(0.1f)) {
+        _isBackendStopped = !_isBackendStopped;  // the chat server with it
+        return Do(_isBackendStopped ? "backend stop" : "backend start");
+    }
     const std::string path(OneOf(FaultyPaths));
     _faultyPaths.insert(path);
     Do(fmt::format("fault {} {}", path, OneOf(Faults)));
@@ -192,6 +209,7 @@ void Monkey::RunClockDown() {
 }
 
 void Monkey::Restart() {
+    _isBackendStopped = false;  // a new game starts its own
     Do("restart");
 }
 

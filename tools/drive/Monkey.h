@@ -51,6 +51,7 @@ private:
     Rng _rng;
     int _actions = 0;
     std::set<std::string> _faultyPaths;
+    bool _isBackendStopped = false;
     std::set<std::string> _seenPopups;
     std::set<std::string> _tappedButtons;
 };

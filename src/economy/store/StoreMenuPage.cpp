@@ -17,6 +17,8 @@
 #include "economy/store/StoreShelf.h"
 #include "economy/store/StoreTiles.h"
 #include "events/battle_pass/BattlePassController.h"
+#include "liveops/seasonal/SeasonalEventController.h"
+#include "liveops/seasonal/SeasonalEventStoreOfferUI.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"
 #include "player/record/UserController.h"
@@ -36,6 +38,7 @@ void StoreMenuPage::BuildLayout() {
     _shelf->AddOffer(ProductTypes::BattlePass, pass.Bind(_tandixPassBundleParent));
     const UiList tiles = {
         View<FlashSaleStoreOfferUI>().Width(StoreWidth).Hidden().Bind(_flashSaleStoreOfferUI),
+        View<SeasonalEventStoreOfferUI>().Width(StoreWidth).Hidden().Bind(_seasonalEventStoreOfferUI),
         shelf,
         Stack().Width(StoreWidth).Hidden().Bind(_skipItBundleParent),
         Stack().Width(StoreWidth).Hidden().Bind(_adBlockBundleParent),
@@ -67,6 +70,7 @@ void StoreMenuPage::Subscribe() {
                      const PurchaseReward&, bool) { OnPurchaseItemSucceed(productType, alreadyPurchased); });
     purchases.OnPurchaseItemFailed.Add(this, &StoreMenuPage::OnPurchaseItemFailed);
     Controllers().SpecialOfferController->OnAvailabilityUpdated.Add(this, &StoreMenuPage::ArrangeFlashSale);
+    Controllers().SeasonalEventController->OnAvailabilityUpdated.Add(this, &StoreMenuPage::ArrangeSeasonalEvent);
 
     EventSystemController& bus = *Controllers().EventSystemController;
     bus.SubscribeToEvent<ShowStoreMenuPageSectionEvent>({this, &StoreMenuPage::OnEvent});
@@ -76,6 +80,7 @@ void StoreMenuPage::Subscribe() {
 
 void StoreMenuPage::ArrangeOwnTiles() {
     ArrangeFlashSale();
+    ArrangeSeasonalEvent();
     _tandixPassBundleParent->SetVisible(Controllers().BattlePassController->IsBattlePassAvailable() &&
                                         !Controllers().UserController->IsBattlePassPremiumPurchased());
     if (Controllers().SkipItsController->GetSkipItsEnabled()) {
@@ -97,6 +102,11 @@ void StoreMenuPage::ArrangeFlashSale() {
     if (const FlashSaleArtSets* theme = offers.GetFlashSaleTheme())
         _flashSaleStoreOfferUI->UpdateTheme(theme->bundleBg, theme->chestImg);
     _flashSaleStoreOfferUI->Show(_goldBarUI);
+}
+
+void StoreMenuPage::ArrangeSeasonalEvent() {
+    if (Controllers().SeasonalEventController->IsEventActive()) return _seasonalEventStoreOfferUI->Show();
+    _seasonalEventStoreOfferUI->Hide();
 }
 
 void StoreMenuPage::ShowShopWarning() {

@@ -9,6 +9,7 @@ namespace tandix {
 class FlashSaleStoreOfferUI;
 class GoldBarUI;
 class ScrollWidget;
+class SeasonalEventStoreOfferUI;
 class StoreShelf;
 struct ShowStoreMenuPageSectionEvent;
 
@@ -27,6 +28,7 @@ private:
     void Subscribe();
     void ArrangeOwnTiles();
     void ArrangeFlashSale();
+    void ArrangeSeasonalEvent();
     void ShowShopWarning();
     void OnEvent(const ShowStoreMenuPageSectionEvent& event);
     void OnPurchaseItemStarted();
@@ -43,6 +45,7 @@ private:
     Handle<ScrollWidget> _storeScrollRect;
     Handle<StoreShelf> _shelf;
     Handle<FlashSaleStoreOfferUI> _flashSaleStoreOfferUI;
+    Handle<SeasonalEventStoreOfferUI> _seasonalEventStoreOfferUI;
     Handle<Widget> _tandixPassBundleParent, _skipItBundleParent, _adBlockBundleParent, _preloader, _shopWarning;
     Handle<GoldBarUI> _goldBarUI;
     bool _isPurchaseItemClicked = false;

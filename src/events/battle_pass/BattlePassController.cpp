@@ -1,16 +1,48 @@
 #include "events/battle_pass/BattlePassController.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
+#include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
+#include "economy/purchase/ProductTypes.h"
+#include "economy/purchase/PurchaseController.h"
+#include "economy/rewards/RewardController.h"
+#include "events/battle_pass/BattlePassPopupArgs.h"
+#include "platform/storage/Prefs.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/BattlePassRecords.h"
 #include "player/record/UserController.h"
+#include "player/sync/SyncController.h"
+#include "ui/popup/PopupController.h"
 
 namespace tandix {
+namespace {
+
+constexpr const char* LastShowPopupKey = "LastShowBattlePassPopupTimestamp";
+constexpr const char* ClassName = "BattlePassController";
+
+const BattlePassDataDTO& Season() {
+    return Controllers().UserController->GetBattlePassData();
+}
+
+int ServerNowSeconds() {
+    return Controllers().TimeController->GetServerUTCTimestamp();
+}
+
+bool Contains(const std::vector<int>& list, int value) {
+    return std::ranges::find(list, value) != list.end();
+}
+
+}  // namespace
+
+// Rules
 
 bool BattlePassController::IsUserJoinedBattlePass() const {
-    return !Controllers().UserController->GetBattlePassData().battlePassId.empty();
+    return !Season().battlePassId.empty();
 }
 
 bool BattlePassController::IsBattlePassUnlocked() const {
@@ -18,33 +50,425 @@ bool BattlePassController::IsBattlePassUnlocked() const {
 }
 
 bool BattlePassController::IsBattlePassAvailable() const {
-    const int end = Controllers().UserController->GetBattlePassData().endTimestamp;
-    return IsUserJoinedBattlePass() && IsBattlePassUnlocked() &&
-           end > Controllers().TimeController->GetServerUTCTimestamp();
+    return IsUserJoinedBattlePass() && IsBattlePassUnlocked() && GetRemainingTimestampToBattlePassFinish() > 0;
+}
+
+int BattlePassController::GetRemainingTimestampToBattlePassFinish() const {
+    if (!IsUserJoinedBattlePass()) return 0;
+    return static_cast<int>(std::max<int64_t>(int64_t{Season().endTimestamp} - ServerNowSeconds(), 0));
+}
+
+bool BattlePassController::IsBattlePassFinished() {
+    if (GetRemainingTimestampToBattlePassFinish() > 0) {
+        _isBattlePassFinishActionInvoked = false;
+        return false;
+    }
+    if (!std::exchange(_isBattlePassFinishActionInvoked, true)) OnBattlePassEventFinish.Raise();
+    return true;
 }
 
 bool BattlePassController::IsBattlePassPremiumPurchased() const {
-    return IsUserJoinedBattlePass() && Controllers().UserController->IsBattlePassPremiumPurchased();
+    return IsUserJoinedBattlePass() && GetRemainingTimestampToBattlePassFinish() > 0 &&
+           Season().isBattlePassPremiumPurchased;
 }
 
-void BattlePassController::InformBattlePassPurchase(InformCallback onInform) {
-    const auto onAnswer = [this, onInform](const InformBattlePassPurchaseResponseDTO& answer) {
-        UserController& user = *Controllers().UserController;
-        const ReturnCodes code = answer.serverReturnCode;
-        const bool isPurchased = answer.IsOk() || code == ReturnCodes::AlreadyPurchasedBattlePassPremium;
-        if (isPurchased || code == ReturnCodes::AlreadyFinishedBattlePass) {
-            user.SetBattlePassData(answer.battlePassData);
-        } else if (code == ReturnCodes::NotJoinedBattlePass) {
-            user.SetDefaultBattlePassData();
-        }
-        onInform(code, answer);
-        if (isPurchased) {
-            OnBattlePassPurchaseInformSuccess();
-        } else {
-            OnBattlePassPurchaseInformFail(code);
-        }
+int BattlePassController::GetCurrentBattlePassUserLevelProgress() const {
+    if (!IsUserJoinedBattlePass()) return 0;
+    return std::max(Controllers().UserController->GetUserLevel() - Season().battlePassJoinLevel, 0);
+}
+
+int BattlePassController::GetCurrentBattlePassRewardIndex() const {
+    if (!IsUserJoinedBattlePass()) return 0;
+    const int progress = GetCurrentBattlePassUserLevelProgress();
+    int kept = 0;
+    for (const auto& [tier, threshold] : _unlockIncrementalFrequencies) {
+        if (threshold > progress) return kept + 1;
+        kept = tier;
+    }
+    return BonusBankIndex;
+}
+
+int BattlePassController::GetCurrentBattlePassUserIndexProgress() const {
+    const int index = GetCurrentBattlePassRewardIndex();
+    if (!IsUserJoinedBattlePass() || index < 1) return 0;
+    const int levels = GetAppropriateBattlePassUnlockRewardFrequency(index);
+    const int threshold = GetAppropriateBattlePassUnlockRewardIncrementalFrequency(index);
+    const int value = levels - std::max(threshold - GetCurrentBattlePassUserLevelProgress(), 0);
+    return std::clamp(value, 0, levels);
+}
+
+bool BattlePassController::IsBonusBankUnlocked(int rewardIndex) const {
+    return rewardIndex >= 1 && IsUserJoinedBattlePass() && rewardIndex > TierCount;
+}
+
+int BattlePassController::GetCurrentBattlePassBonusBankRewardIndexProgress() const {
+    if (!IsUserJoinedBattlePass() || !IsBonusBankUnlocked(GetCurrentBattlePassRewardIndex())) return 0;
+    const int progress = GetCurrentBattlePassUserLevelProgress();
+    const int joinLevel = std::max(Controllers().UserController->GetUserLevel() - progress, 0);
+    const int lastClaim = Season().battlePassBonusBankRewardLastClaimLevel - joinLevel;
+    const int last = GetLastBattlePassUnlockRewardIncrementalFrequency();
+    const int start = lastClaim < last ? last : std::min(lastClaim, progress);
+    return std::clamp(progress - start, 0, BonusBankPeriod);
+}
+
+bool BattlePassController::IsBonusBankClaimable() const {
+    return IsUserJoinedBattlePass() && GetCurrentBattlePassBonusBankRewardIndexProgress() >= BonusBankPeriod;
+}
+
+int BattlePassController::GetCurrentBattlePassBonusBankRewardIndex() const {
+    return IsUserJoinedBattlePass() ? BonusBankIndex : 0;
+}
+
+int BattlePassController::GetCurrentProgressToRemember() const {
+    return IsBonusBankUnlocked(GetCurrentBattlePassRewardIndex()) ? GetCurrentBattlePassBonusBankRewardIndexProgress()
+                                                                  : GetCurrentBattlePassUserIndexProgress();
+}
+
+bool BattlePassController::IsBattlePassAllFreeRewardsClaimed() const {
+    return IsUserJoinedBattlePass() && std::ssize(Season().battlePassClaimFreeRewardIndexes) >= TierCount;
+}
+
+bool BattlePassController::IsBattlePassAllPremiumRewardsClaimed() const {
+    return IsUserJoinedBattlePass() && std::ssize(Season().battlePassClaimPremiumRewardIndexes) >= TierCount;
+}
+
+bool BattlePassController::IsChestBattlePassReward(int rewardIndex) {
+    const int offset = rewardIndex - 6;
+    return offset >= 0 && offset <= 25 && offset % 5 == 0;
+}
+
+ItemRewards BattlePassController::GetAppropriateBattlePassFreeReward(int rewardIndex) const {
+    const auto found = _battlePassFreeRewards.find(rewardIndex);
+    return found == _battlePassFreeRewards.end() ? ItemRewards{} : found->second;
+}
+
+ItemRewards BattlePassController::GetAppropriateBattlePassPremiumReward(int rewardIndex) const {
+    const auto found = _battlePassPremiumRewards.find(rewardIndex);
+    return found == _battlePassPremiumRewards.end() ? ItemRewards{} : found->second;
+}
+
+int BattlePassController::GetAppropriateBattlePassUnlockRewardFrequency(int rewardIndex) const {
+    const auto found = _unlockFrequencies.find(rewardIndex);
+    return found == _unlockFrequencies.end() ? 0 : found->second;
+}
+
+int BattlePassController::GetAppropriateBattlePassUnlockRewardIncrementalFrequency(int rewardIndex) const {
+    const auto found = _unlockIncrementalFrequencies.find(rewardIndex);
+    return found == _unlockIncrementalFrequencies.end() ? 0 : found->second;
+}
+
+int BattlePassController::GetLastBattlePassUnlockRewardIncrementalFrequency() const {
+    return _unlockIncrementalFrequencies.empty() ? 0 : _unlockIncrementalFrequencies.rbegin()->second;
+}
+
+// Chest looks
+
+const BattlePassController::ChestLooks& BattlePassController::LooksOf(bool premium, const ChestLooks& free,
+                                                                      const ChestLooks& paid) {
+    return premium ? paid : free;
+}
+
+namespace {
+
+template <class Value>
+Value LookAt(const std::map<int, Value>& looks, const std::vector<int>& order, int rewardIndex) {
+    const auto found = looks.find(rewardIndex);
+    if (found != looks.end()) return found->second;
+    return order.empty() ? Value{} : looks.at(order.front());
+}
+
+}  // namespace
+
+std::string BattlePassController::GetAppropriateBattlePassFreeChestOpenSprite(int rewardIndex) const {
+    return LookAt(_freeChests.open, _freeChests.order, rewardIndex);
+}
+
+std::string BattlePassController::GetAppropriateBattlePassFreeChestCloseSprite(int rewardIndex) const {
+    return LookAt(_freeChests.closed, _freeChests.order, rewardIndex);
+}
+
+ChestColor BattlePassController::GetAppropriateBattlePassFreeChestColor(int rewardIndex) const {
+    return LookAt(_freeChests.colors, _freeChests.order, rewardIndex);
+}
+
+std::string BattlePassController::GetAppropriateBattlePassPremiumChestOpenSprite(int rewardIndex) const {
+    return LookAt(_premiumChests.open, _premiumChests.order, rewardIndex);
+}
+
+std::string BattlePassController::GetAppropriateBattlePassPremiumChestCloseSprite(int rewardIndex) const {
+    return LookAt(_premiumChests.closed, _premiumChests.order, rewardIndex);
+}
+
+ChestColor BattlePassController::GetAppropriateBattlePassPremiumChestColor(int rewardIndex) const {
+    return LookAt(_premiumChests.colors, _premiumChests.order, rewardIndex);
+}
+
+int BattlePassController::GetBattlePassProductType() const {
+    return static_cast<int>(ProductTypes::BattlePass);
+}
+
+std::string BattlePassController::GetAppropriateBattlePassPrice() const {
+    return Controllers().PurchaseController->GetProductPriceString("tandix.battlepass");
+}
+
+// The season
+
+// The pending record changes reach the backend before the season is asked for.
+void BattlePassController::OnStart() {
+    SyncController& sync = *Controllers().SyncController;
+    if (sync.IsUserFullySynced()) return GetBattlePassEvent();
+    sync.OnSyncSuccess.Add(this, &BattlePassController::GetBattlePassEventAfterSync);
+    sync.SyncNow();
+}
+
+void BattlePassController::GetBattlePassEventAfterSync() {
+    Controllers().SyncController->OnSyncSuccess.Remove(this, &BattlePassController::GetBattlePassEventAfterSync);
+    GetBattlePassEvent();
+}
+
+void BattlePassController::GetBattlePassEvent() {
+    if (std::exchange(_isGettingBattlePass, true)) return;
+    Controllers().NetworkController->GetBattlePassEventRequest(
+        {this, &BattlePassController::OnGetBattlePassEventRequestFinished});
+}
+
+void BattlePassController::OnGetBattlePassEventRequestFinished(const GetBattlePassEventResponseDTO& answer) {
+    const ReturnCodes code = answer.serverReturnCode;
+    _logController.Log(ZundLogLevels::Warning,
+                       fmt::format("OnGetBattlePassEventRequestFinished Code -> {}", static_cast<int>(code)));
+    _isGettingBattlePass = false;
+    if (code != ReturnCodes::OK) return;
+    const BattlePassDataDTO before = Season();
+    Controllers().UserController->SetBattlePassData(answer.battlePassData);
+    SettlePendingClaim(before, answer.battlePassData);
+    RememberCurrentProgress();
+    OnBattlePassEventReceived.Raise();
+}
+
+void BattlePassController::RememberCurrentProgress() const {
+    UserController& user = *Controllers().UserController;
+    user.SetBattlePassPreviousRewardIndex(GetCurrentBattlePassRewardIndex());
+    user.SetBattlePassPreviousUserIndexProgress(GetCurrentProgressToRemember());
+}
+
+void BattlePassController::SyncBattlePassOnExpiration() {
+    if (Controllers().UserController->Token.empty() || !IsBattlePassUnlocked()) return;
+    if (GetRemainingTimestampToBattlePassFinish() > 0) return;
+    SyncController& sync = *Controllers().SyncController;
+    if (sync.IsUserFullySynced()) return GetBattlePassEvent();
+    sync.OnSyncSuccess.Remove(this, &BattlePassController::GetBattlePassEventAfterSync);
+    sync.OnSyncSuccess.Add(this, &BattlePassController::GetBattlePassEventAfterSync);
+    sync.SyncNow();
+}
+
+// Claims
+
+void BattlePassController::LogClaimAnswer(std::string_view name, ReturnCodes code) const {
+    _logController.Log(ZundLogLevels::Warning, fmt::format("{} Code -> {}", name, static_cast<int>(code)));
+    Controllers().SupportLogController->Log(fmt::format("{}. Return Code: {}", name, ToString(code)), ClassName);
+}
+
+// Written before the request leaves and dropped with its answer, so that a claim whose answer never arrived (the
+// game was killed meanwhile) can be told apart from one the player made on another run.
+void BattlePassController::MarkPendingClaim(ClaimKind kind, int rewardIndex) const {
+    Prefs::SetString(PendingClaimKey,
+                     fmt::format("{}:{}:{}", static_cast<int>(kind), rewardIndex, Season().battlePassId));
+    Prefs::Flush();
+}
+
+void BattlePassController::SettlePendingClaim(const BattlePassDataDTO& before, const BattlePassDataDTO& after) {
+    if (!Prefs::HasKey(PendingClaimKey)) return;
+    const std::string mark = Prefs::GetString(PendingClaimKey);
+    Prefs::DeleteKey(PendingClaimKey);
+    int kind = 0, rewardIndex = 0;
+    const auto firstColon = mark.find(':'), secondColon = mark.find(':', firstColon + 1);
+    if (firstColon == std::string::npos || secondColon == std::string::npos) return;
+    try {
+        kind = std::stoi(mark.substr(0, firstColon));
+        rewardIndex = std::stoi(mark.substr(firstColon + 1, secondColon - firstColon - 1));
+    } catch (const std::exception&) {
+        return;
+    }
+    const std::string seasonId = mark.substr(secondColon + 1);
+    if (seasonId.empty() || seasonId != before.battlePassId || seasonId != after.battlePassId) return;
+
+    const RewardController& rewards = *Controllers().RewardController;
+    const auto isNewIn = [rewardIndex](const std::vector<int>& was, const std::vector<int>& is) {
+        return !Contains(was, rewardIndex) && Contains(is, rewardIndex);
     };
-    Controllers().NetworkController->InformBattlePassPurchaseRequest({this, onAnswer});
+    switch (static_cast<ClaimKind>(kind)) {
+        case ClaimKind::Free:
+            if (isNewIn(before.battlePassClaimFreeRewardIndexes, after.battlePassClaimFreeRewardIndexes))
+                ClaimBattlePassReward(rewards.CalculateBattlePassFreeReward(rewardIndex));
+            break;
+        case ClaimKind::Premium:
+            if (isNewIn(before.battlePassClaimPremiumRewardIndexes, after.battlePassClaimPremiumRewardIndexes))
+                ClaimBattlePassReward(rewards.CalculateBattlePassPremiumReward(rewardIndex));
+            break;
+        case ClaimKind::BonusBank:
+            if (after.battlePassBonusBankRewardLastClaimLevel > before.battlePassBonusBankRewardLastClaimLevel)
+                ClaimBattlePassReward(rewards.CalculateBattlePassBonusBankReward());
+            break;
+    }
+}
+
+void BattlePassController::ClaimBattlePassFreeReward(int battlePassClaimFreeRewardIndex,
+                                                     FreeClaimCallback onClaimBattlePassFreeReward) {
+    _onClaimBattlePassFreeReward = std::move(onClaimBattlePassFreeReward);
+    MarkPendingClaim(ClaimKind::Free, battlePassClaimFreeRewardIndex);
+    Controllers().NetworkController->ClaimBattlePassFreeRewardRequest(
+        battlePassClaimFreeRewardIndex, {this, &BattlePassController::OnClaimBattlePassFreeRewardRequestFinished});
+}
+
+void BattlePassController::ClaimBattlePassPremiumReward(int battlePassClaimPremiumRewardIndex,
+                                                        PremiumClaimCallback onClaimBattlePassPremiumReward) {
+    _onClaimBattlePassPremiumReward = std::move(onClaimBattlePassPremiumReward);
+    MarkPendingClaim(ClaimKind::Premium, battlePassClaimPremiumRewardIndex);
+    Controllers().NetworkController->ClaimBattlePassPremiumRewardRequest(
+        battlePassClaimPremiumRewardIndex,
+        {this, &BattlePassController::OnClaimBattlePassPremiumRewardRequestFinished});
+}
+
+void BattlePassController::ClaimBattlePassBonusBankReward(BonusBankClaimCallback onClaimBattlePassBonusBankReward) {
+    _onClaimBattlePassBonusBankReward = std::move(onClaimBattlePassBonusBankReward);
+    MarkPendingClaim(ClaimKind::BonusBank, BonusBankIndex);
+    Controllers().NetworkController->ClaimBattlePassBonusBankRewardRequest(
+        {this, &BattlePassController::OnClaimBattlePassBonusBankRewardRequestFinished});
+}
+
+namespace {
+
+// What a lane claim's answer does to the stored season: 0 and the codes that name the season as it stands replace
+// it, "not joined" empties it, and anything else (a failed request among them) leaves it.
+void StoreLaneAnswer(ReturnCodes code, const BattlePassDataDTO& season) {
+    using enum ReturnCodes;
+    if (code == OK || code == InvalidBattlePassRewardIndex || code == AlreadyFinishedBattlePass ||
+        code == AlreadyClaimedBattlePassReward) {
+        Controllers().UserController->SetBattlePassData(season);
+    } else if (code == NotJoinedBattlePass) {
+        Controllers().UserController->SetDefaultBattlePassData();
+    }
+}
+
+}  // namespace
+
+void BattlePassController::OnClaimBattlePassFreeRewardRequestFinished(
+    const ClaimBattlePassFreeRewardResponseDTO& answer) {
+    const ReturnCodes code = answer.serverReturnCode;
+    Prefs::DeleteKey(PendingClaimKey);
+    LogClaimAnswer("OnClaimBattlePassFreeRewardRequestFinished", code);
+    StoreLaneAnswer(code, answer.battlePassData);
+    if (code == ReturnCodes::OK) {
+        _claimBattlePassFreeReward =
+            Controllers().RewardController->CalculateBattlePassFreeReward(answer.battlePassLastClaimFreeRewardIndex);
+        ClaimBattlePassReward(_claimBattlePassFreeReward);
+    }
+    if (const FreeClaimCallback callback = _onClaimBattlePassFreeReward) callback(code, answer);
+    if (code != ReturnCodes::OK) OnBattlePassClaimFail.Raise(code);
+}
+
+void BattlePassController::OnClaimBattlePassPremiumRewardRequestFinished(
+    const ClaimBattlePassPremiumRewardResponseDTO& answer) {
+    const ReturnCodes code = answer.serverReturnCode;
+    Prefs::DeleteKey(PendingClaimKey);
+    LogClaimAnswer("OnClaimBattlePassPremiumRewardRequestFinished", code);
+    StoreLaneAnswer(code, answer.battlePassData);
+    if (code == ReturnCodes::OK) {
+        _claimBattlePassPremiumReward = Controllers().RewardController->CalculateBattlePassPremiumReward(
+            answer.battlePassLastClaimPremiumRewardIndex);
+        ClaimBattlePassReward(_claimBattlePassPremiumReward);
+    }
+    if (const PremiumClaimCallback callback = _onClaimBattlePassPremiumReward) callback(code, answer);
+    if (code != ReturnCodes::OK) OnBattlePassClaimFail.Raise(code);
+}
+
+void BattlePassController::OnClaimBattlePassBonusBankRewardRequestFinished(
+    const ClaimBattlePassBonusBankRewardResponseDTO& answer) {
+    using enum ReturnCodes;
+    const ReturnCodes code = answer.serverReturnCode;
+    Prefs::DeleteKey(PendingClaimKey);
+    LogClaimAnswer("OnClaimBattlePassBonusBankRewardRequestFinished", code);
+    UserController& user = *Controllers().UserController;
+    if (code == OK || code == InvalidBattlePassRewardIndex || code == AlreadyFinishedBattlePass) {
+        user.SetBattlePassData(answer.battlePassData);
+    } else if (code == NotJoinedBattlePass) {
+        user.SetDefaultBattlePassData();
+    }
+    if (code == OK) {
+        _claimBattlePassBonusBankReward = Controllers().RewardController->CalculateBattlePassBonusBankReward();
+        ClaimBattlePassReward(_claimBattlePassBonusBankReward);
+    }
+    if (const BonusBankClaimCallback callback = _onClaimBattlePassBonusBankReward) callback(code, answer);
+    if (code != ReturnCodes::OK) OnBattlePassClaimFail.Raise(code);
+}
+
+void BattlePassController::ClaimBattlePassReward(const ItemRewards& itemRewards) {
+    const ControllerManager& controllers = Controllers();
+    controllers.RewardController->ClaimBattlePassReward(itemRewards, Season().battlePassId);
+    SupportLogController& supportLog = *controllers.SupportLogController;
+    supportLog.Log(fmt::format("Battle Pass Reward Claimed. Gold: {}", itemRewards.GoldRewardAmount), ClassName);
+    for (const PowerUpDTO& powerUp : itemRewards.PowerUpRewardList) {
+        supportLog.Log(fmt::format("Battle Pass Reward Claimed. Power Up Type: {} - Power Up Amount: {}",
+                                   ToString(powerUp.powerUpType), powerUp.powerUpAmount),
+                       ClassName);
+    }
+    controllers.SyncController->SyncNow();
+}
+
+// The purchase
+
+void BattlePassController::InformBattlePassPurchase(InformCallback onInformBattlePassPurchase) {
+    _onInformBattlePassPurchase = std::move(onInformBattlePassPurchase);
+    Controllers().NetworkController->InformBattlePassPurchaseRequest(
+        {this, &BattlePassController::OnInformBattlePassPurchaseRequestFinished});
+}
+
+void BattlePassController::OnInformBattlePassPurchaseRequestFinished(
+    const InformBattlePassPurchaseResponseDTO& answer) {
+    using enum ReturnCodes;
+    const ReturnCodes code = answer.serverReturnCode;
+    _logController.Log(ZundLogLevels::Warning,
+                       fmt::format("OnInformBattlePassPurchaseRequestFinished Code -> {}", static_cast<int>(code)));
+    UserController& user = *Controllers().UserController;
+    const bool isPurchased = code == OK || code == AlreadyPurchasedBattlePassPremium;
+    if (isPurchased || code == AlreadyFinishedBattlePass) {
+        user.SetBattlePassData(answer.battlePassData);
+    } else if (code == NotJoinedBattlePass) {
+        user.SetDefaultBattlePassData();
+    }
+    const InformCallback callback = _onInformBattlePassPurchase;
+    const bool isRecordKept = isPurchased || code == AlreadyFinishedBattlePass || code == NotJoinedBattlePass;
+    if (callback) callback(code, isRecordKept ? answer : InformBattlePassPurchaseResponseDTO{});
+    if (isPurchased) {
+        OnBattlePassPurchaseInformSuccess.Raise();
+    } else {
+        OnBattlePassPurchaseInformFail.Raise(code);
+    }
+}
+
+// The popup
+
+bool BattlePassController::ShouldShowBattlePassPopupAutomatic() const {
+    if (Controllers().UserController->GetSessionCount() == 1) return false;
+    if (!IsUserJoinedBattlePass() || !IsBattlePassUnlocked()) return false;
+    if (int64_t{Season().endTimestamp} - ServerNowSeconds() <= 0) return false;
+    return Controllers().TimeController->CheckCurrentDayFutureFromGivenUTCTimestamp(Prefs::GetInt(LastShowPopupKey));
+}
+
+void BattlePassController::ShowBattlePassPopupAutomatic() {
+    Prefs::SetInt(LastShowPopupKey, ServerNowSeconds());
+    ShowBattlePassPopup(false);
+}
+
+void BattlePassController::ShowBattlePassPopup(bool openWithUnlockAnimation) {
+    auto args = std::make_shared<BattlePassPopupArgs>();
+    args->OpenWithUnlockAnimation = openWithUnlockAnimation;
+    args->OnClaimBattlePassStart = {this, [this] { OnBattlePassClaimStart.Raise(); }};
+    args->OnClaimBattlePassSuccess = {this,
+                                      [this](const ItemRewards& rewards) { OnBattlePassClaimSuccess.Raise(rewards); }};
+    args->OnPopupOpen = {this, [this] { OnBattlePassPopupOpen.Raise(); }};
+    args->OnPopupClose = {this, [this] { OnBattlePassPopupClose.Raise(); }};
+    Popups().ShowBattlePassPopup(std::move(args));
 }
 
 }  // namespace tandix

@@ -1,5 +1,3 @@
-#include <span>
-
 #include "events/battle_pass/BattlePassController.h"
 
 namespace tandix {
@@ -7,17 +5,34 @@ namespace {
 
 constexpr int BonusBankGold = 100;
 
-ItemRewards RewardAt(std::span<const ItemRewards> track, int tier) {
-    if (tier < 1 || tier > std::ssize(track)) return {};
-    return track[tier - 1];
-}
+// Levels each tier needs after the one before it; tier 1 is reached on joining.
+constexpr std::array<int, BattlePassController::TierCount> UnlockFrequencies = {
+    0, 1, 1, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10, 10};
+
+// The chests' looks, in the order the lanes list them.
+const std::vector<BattlePassChestSpriteHolder> FreeChestLooks = {
+    {6, "chest-green-open", "chest-green", ChestColor::GREEN},
+    {11, "chest-skyblue-open", "chest-skyblue", ChestColor::SKYBLUE},
+    {16, "chest-orange-open", "chest-orange", ChestColor::ORANGE},
+    {21, "chest-purple-open", "chest-purple", ChestColor::PURPLE},
+    {26, "chest-oceanblue-open", "chest-oceanblue", ChestColor::OCEANBLUE},
+    {31, "chest-red-open", "chest-red", ChestColor::RED},
+};
+const std::vector<BattlePassChestSpriteHolder> PremiumChestLooks = {
+    {6, "chest-orange-open", "chest-orange", ChestColor::ORANGE},
+    {11, "chest-purple-open", "chest-purple", ChestColor::PURPLE},
+    {16, "chest-red-open", "chest-red", ChestColor::RED},
+    {21, "chest-oceanblue-open", "chest-oceanblue", ChestColor::OCEANBLUE},
+    {26, "chest-purple-open", "chest-purple", ChestColor::PURPLE},
+    {31, "chest-red-open", "chest-red", ChestColor::RED},
+};
 
 }  // namespace
 
-ItemRewards BattlePassController::GetAppropriateBattlePassFreeReward(int rewardIndex) const {
+BattlePassController::BattlePassController() {
     using enum PowerUpTypes;
     // Gold, minutes of infinite lives, boosters.
-    static const ItemRewards track[] = {
+    const ItemRewards freeTrack[] = {
         {0, 0, {{Hint, 1}}},
         {0, 0, {{Magnet, 1}}},
         {0, 0, {{FreezeTime, 1}}},
@@ -50,13 +65,7 @@ ItemRewards BattlePassController::GetAppropriateBattlePassFreeReward(int rewardI
         {0, 0, {{Hint, 2}}},
         {0, 0, {{Hint, 5}, {FreezeTime, 5}, {Magnet, 5}, {ExtraTime, 5}}},
     };
-    return RewardAt(track, rewardIndex);
-}
-
-ItemRewards BattlePassController::GetAppropriateBattlePassPremiumReward(int rewardIndex) const {
-    using enum PowerUpTypes;
-    // Gold, minutes of infinite lives, boosters.
-    static const ItemRewards track[] = {
+    const ItemRewards premiumTrack[] = {
         {0, 0, {}},
         {0, 15, {}},
         {0, 0, {{Hint, 1}}},
@@ -89,11 +98,24 @@ ItemRewards BattlePassController::GetAppropriateBattlePassPremiumReward(int rewa
         {0, 360, {}},
         {500, 0, {{Magnet, 10}, {ExtraTime, 10}}},
     };
-    return RewardAt(track, rewardIndex);
+    for (int tier = 1; tier <= TierCount; ++tier) _battlePassFreeRewards.emplace(tier, freeTrack[tier - 1]);
+    for (int tier = 1; tier <= TierCount; ++tier) _battlePassPremiumRewards.emplace(tier, premiumTrack[tier - 1]);
+    _battlePassBonusBankReward = {BonusBankGold, 0, {}};
+    int reached = 0;
+    for (int tier = 1; tier <= TierCount; ++tier) _unlockFrequencies.emplace(tier, UnlockFrequencies[tier - 1]);
+    for (const auto& [tier, levels] : _unlockFrequencies)
+        _unlockIncrementalFrequencies.emplace(tier, reached += levels);
+    FillChestLooks(_freeChests, FreeChestLooks);
+    FillChestLooks(_premiumChests, PremiumChestLooks);
 }
 
-ItemRewards BattlePassController::GetBattlePassBonusBankReward() const {
-    return {BonusBankGold, 0, {}};
+void BattlePassController::FillChestLooks(ChestLooks& looks, const std::vector<BattlePassChestSpriteHolder>& holders) {
+    for (const BattlePassChestSpriteHolder& holder : holders) {
+        if (!looks.colors.emplace(holder.BattlePassRewardIndex, holder.BattlePassChestColor).second) continue;
+        looks.open.emplace(holder.BattlePassRewardIndex, holder.BattlePassChestOpenSprite);
+        looks.closed.emplace(holder.BattlePassRewardIndex, holder.BattlePassChestCloseSprite);
+        looks.order.push_back(holder.BattlePassRewardIndex);
+    }
 }
 
 }  // namespace tandix

@@ -93,8 +93,16 @@ void KindListBuilder::AddSagaItems() {
     _kinds.insert(_kinds.end(), std::max(0, std::min(count, _level.CellCount())), *_sagaKind);
 }
 
+// The catalogue marks an event kind with its theme, while a run's id is new digits every week: the kinds that the
+// run's own tiers give belong to it as well.
 void KindListBuilder::AddSeasonalEventItems() {
-    TakeFrom(Catalogue().GetActiveEventItems(Controllers().SeasonalEventController->GetCurrentEventID()));
+    const SeasonalEventController& event = *Controllers().SeasonalEventController;
+    Kinds pool = Catalogue().GetActiveEventItems(event.GetCurrentEventID());
+    const std::vector<Kind>& inventory = Controllers().UserController->GetEventItemInventory();
+    for (const Kind kind : event.GetEventItems()) {
+        if (Contains(inventory, kind) && !Contains(pool, kind)) pool.push_back(kind);
+    }
+    TakeFrom(std::move(pool));
 }
 
 void KindListBuilder::AddScriptedItems() {

@@ -1,5 +1,7 @@
 #include "liveops/cyclic/CyclicEventControllerBase.h"
 
+#include <algorithm>
+
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/config/ConfigController.h"
@@ -117,18 +119,23 @@ void CyclicEventControllerBase::SetupFromOldEvent() {
 
 void CyclicEventControllerBase::SetEventTimestampsAndCoroutine() {
     _countdown.Stop();
-    _timeUntilEventEnd = Cycle().GetEventEndTimestamp() - ServerNow();
-    if (_timeUntilEventEnd > 0) _countdown = Run(Countdown());
+    const int end = Cycle().GetEventEndTimestamp();
+    _timeUntilEventEnd = end - ServerNow();
+    if (_timeUntilEventEnd > 0) _countdown = Run(Countdown(end));
     Cycle().SetActiveEventEndTimestamp();
 }
 
-Task CyclicEventControllerBase::Countdown() {
+// Each second reads the server clock again rather than counting down on its own: the clock jumps when the device
+// sleeps, when its time is changed and when a backend answer corrects it, and a count that missed such a jump would
+// end the occurrence days late, or inside its own slot's last second, where the next event is not yet due and
+// nothing would ever start it.
+Task CyclicEventControllerBase::Countdown(int endTimestamp) {
     while (true) {
+        _timeUntilEventEnd = std::max(0, endTimestamp - ServerNow());
         const int shown = _timeUntilEventEnd;
         OnUpdateTimers.Raise(shown);
         co_await RealSeconds(1);
-        if (shown <= 0) break;
-        --_timeUntilEventEnd;
+        if (shown <= 0 && ServerNow() > endTimestamp) break;
     }
     _countdown = {};
     EventEnded();
@@ -166,6 +173,13 @@ bool CyclicEventControllerBase::IsWaitingForClaim() {
     if (!HasNewEvent()) return false;
     const CyclicEventProgressDTOBase* progress = GetProgress();
     return progress && !progress->unclaimedRewards.empty();
+}
+
+const EventMilestone* CyclicEventControllerBase::FindUnclaimedMilestone(int number) {
+    const CyclicEventProgressDTOBase* progress = GetEventSpecificProgress();
+    if (!progress) return nullptr;
+    const auto found = std::ranges::find(progress->unclaimedRewards, number, &EventMilestone::number);
+    return found == progress->unclaimedRewards.end() ? nullptr : &*found;
 }
 
 void CyclicEventControllerBase::EventProgressMade(int timeLeft, int itemsCollected) {

@@ -114,6 +114,9 @@ protected:
     virtual void UnsubscribeFromEvents() {}
     /// Whether the stored record is past its slot and waits for its rewards to be claimed.
     bool IsWaitingForClaim();
+    /// The unclaimed milestone of that number in the stored record, or null: only what was reached and is still owed
+    /// is paid. Copy it before the record changes.
+    const EventMilestone* FindUnclaimedMilestone(int number);
 
 private:
     void OnRemoteConfigFetched();
@@ -123,7 +126,8 @@ private:
     void SetEventTimestampsAndCoroutine();
     /// At once when the server clock is synced, else once, when it is.
     void WhenSynced(bool& pending, void (CyclicEventControllerBase::*step)());
-    Task Countdown();
+    /// Ends the occurrence once the server clock has passed `endTimestamp`.
+    Task Countdown(int endTimestamp);
 
     CyclicEventUIConfigSet _eventUIConfigs;
     const CyclicEventUIConfigBase* _currentEventUIConfig = nullptr;

@@ -7,6 +7,7 @@
 #include "core/config/ConfigController.h"
 #include "core/events/EventSystemController.h"
 #include "liveops/cyclic/CyclicEventControllerBase.h"
+#include "liveops/cyclic/EventConfigChoice.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/streak/StreakEventController.h"
@@ -172,6 +173,10 @@ CyclicEventControllerBase* EventCycleController::GetCurrentEventController() con
     if (!current) return nullptr;
     const auto found = Map().find(current->eventType);
     return found == Map().end() ? nullptr : found->second;
+}
+
+bool IsFutureCycleInForce() {
+    return Controllers().EventCycleController->UsingFutureEventsCycle();
 }
 
 void EventCycleController::EventEnded() {

@@ -10,7 +10,7 @@
 #include "economy/rewards/ItemRewards.h"
 #include "economy/rewards/RewardController.h"
 #include "gameplay/catalogue/PairController.h"
-#include "liveops/cyclic/EventCycleController.h"
+#include "liveops/cyclic/EventConfigChoice.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 
@@ -26,26 +26,24 @@ UserController& Users() {
 }  // namespace
 
 const std::vector<ItemCollectEventModelConfig>& ItemCollectEventController::ConfigsInForce() const {
-    const ItemCollectEventsModelDTO& config = *Controllers().ConfigController->ItemCollectEventsConfig;
-    return Controllers().EventCycleController->UsingFutureEventsCycle() ? config.futureConfigs : config.configs;
+    return tandix::ConfigsInForce(*Controllers().ConfigController->ItemCollectEventsConfig);
 }
 
 void ItemCollectEventController::SetEventConfigIndex(int index) {
     const auto& configs = ConfigsInForce();
-    if (!configs.empty()) Users().SetItemCollectEventConfigIndex(index % static_cast<int>(configs.size()));
+    if (!configs.empty())
+        Users().SetItemCollectEventConfigIndex(ReduceConfigIndex(index, static_cast<int>(configs.size())));
 }
 
 // A road that asks for a kind the catalogue does not have could never be driven: it counts as no road.
 const ItemCollectEventModelConfig* ItemCollectEventController::GetCurrentEventConfig() const {
-    const auto& configs = ConfigsInForce();
-    if (configs.empty()) return nullptr;
-    const int index = std::max(0, Controllers().UserController->GetItemCollectEventConfigIndex());
-    const ItemCollectEventModelConfig& config = configs[index % configs.size()];
+    const ItemCollectEventModelConfig* config = ConfigAt(ConfigsInForce(), Users().GetItemCollectEventConfigIndex());
+    if (!config) return nullptr;
     const PairController& catalogue = *Controllers().PairController;
-    const bool isDrivable = std::ranges::all_of(config.milestones, [&catalogue](const ItemCollectEventMilestone& m) {
+    const bool isDrivable = std::ranges::all_of(config->milestones, [&catalogue](const ItemCollectEventMilestone& m) {
         return catalogue.GetConfigForType(m.itemRequired) != nullptr;
     });
-    return isDrivable ? &config : nullptr;
+    return isDrivable ? config : nullptr;
 }
 
 std::string ItemCollectEventController::GetCurrentEventConfigId() const {
@@ -111,9 +109,7 @@ PairMatchItemTypes ItemCollectEventController::GetCurrentRequiredItem() {
 
 const ItemCollectEventMilestone* ItemCollectEventController::GetEventSpecificMilestoneForProgressLevel(
     int level) const {
-    const auto& milestones = GetMilestones();
-    const auto found = std::ranges::find(milestones, level, &ItemCollectEventMilestone::number);
-    return found == milestones.end() ? nullptr : &*found;
+    return FindMilestone(GetMilestones(), level);
 }
 
 const EventMilestone* ItemCollectEventController::GetMilestoneForProgressLevel(int level) const {
@@ -168,13 +164,9 @@ void ItemCollectEventController::ProgressMade(int /*timeLeft*/, int itemsCollect
 }
 
 void ItemCollectEventController::ClaimMilestoneRewards(const EventMilestone& milestone) {
-    const ItemCollectEventProgressDTO* progress = GetEventSpecificProgress();
-    if (!progress) return;
-    // Only what was reached and is still owed is paid.
-    const auto& owed = progress->unclaimedRewards;
-    const auto found = std::ranges::find(owed, milestone.number, &EventMilestone::number);
-    if (found == owed.end()) return;
-    const EventMilestone paid = *found;
+    const EventMilestone* owed = FindUnclaimedMilestone(milestone.number);
+    if (!owed) return;
+    const EventMilestone paid = *owed;
     Users().ClaimItemCollectEventRewards(paid);
     Controllers().RewardController->ClaimCyclicEventRewards(paid.GetItemRewards(), RewardName);
     if (const ItemCollectEventMilestone* configured = GetEventSpecificMilestoneForProgressLevel(paid.number))

@@ -1,35 +1,21 @@
-// The collect event's specialisations of the shared screens.
+// The collect event's shared screens.
 
 #include "core/ControllerManager.h"
+#include "core/events/BusEvents.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
 #include "liveops/item_collect/ItemCollectEventPopups.h"
-#include "liveops/item_collect/ItemCollectEventUI.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {
 
-CyclicEventControllerBase& ItemCollectEventStarterPopup::GetEventSpecificController() const {
+template class CyclicEventStarterPopup<ItemCollectEventScreens>;
+template class CyclicEventEndPopup<ItemCollectEventScreens>;
+template class CyclicEventUI<ItemCollectEventScreens>;
+
+CyclicEventControllerBase& ItemCollectEventScreens::Event() {
     return *Controllers().ItemCollectEventController;
 }
 
-CyclicEventControllerBase& ItemCollectEventEndPopup::GetEventSpecificController() const {
-    return *Controllers().ItemCollectEventController;
-}
-
-ItemCollectEventUI::ItemCollectEventUI() : EventUIBase("🚙", Theme::Green) {}
-
-CyclicEventControllerBase& ItemCollectEventUI::GetEventSpecificController() const {
-    return *Controllers().ItemCollectEventController;
-}
-
-void ItemCollectEventUI::SubscribeToEvents() {
-    if (_updatedToken != Guid()) return;
-    _updatedToken = Controllers().EventSystemController->SubscribeToEvent<ItemCollectEventUpdatedEvent>(
-        {this, [this] { ArrangeAppropriateUIInternal(); }});
-}
-
-void ItemCollectEventUI::UnsubscribeFromEvents() {
-    Controllers().EventSystemController->UnsubscribeFromEvent(_updatedToken);
-}
+ItemCollectEventUI::ItemCollectEventUI() : CyclicEventUI("🚙", Theme::Green) {}
 
 }  // namespace tandix

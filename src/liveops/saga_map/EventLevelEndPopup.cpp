@@ -17,14 +17,15 @@ namespace tandix {
 
 void EventLevelEndPopup::ArrangePopup() {
     SagaMapEventController& event = *Controllers().SagaMapEventController;
-    const bool isWin = Args<EventLevelEndPopupArgs>().IsWin;
+    const auto& args = Args<EventLevelEndPopupArgs>();
+    const bool isWin = args.IsWin;
     UiList content;
     std::string title = "Stage Lost";
     if (isWin) {
         title = "Stage Won!";
         // Only a win that the map counted pays, and only what it still owes: a stage won after the event's slot
         // ended, or whose reward was already taken, shows no reward.
-        const int owed = event.GetStageRewardOwed();
+        const int owed = args.StageRewardOwed;
         const std::vector<EventMilestone>* unclaimed = event.GetUnclaimedRewards();
         const EventMilestone* milestone = nullptr;
         if (owed > 0 && unclaimed)

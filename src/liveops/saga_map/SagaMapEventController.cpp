@@ -14,7 +14,7 @@
 #include "economy/rewards/ItemRewards.h"
 #include "economy/rewards/RewardController.h"
 #include "guild/chat/ChatController.h"
-#include "liveops/cyclic/EventCycleController.h"
+#include "liveops/cyclic/EventConfigChoice.h"
 #include "platform/runtime/Log.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/HelpRecords.h"
@@ -46,22 +46,17 @@ SagaMapEventMilestone WithRewardsOf(const SagaMapEventMilestone& stage, const Ev
 // The map in force
 
 const std::vector<SagaMapEventModelConfig>& SagaMapEventController::ConfigsInForce() const {
-    const SagaMapEventsModelDTO& config = *Controllers().ConfigController->SagaMapEventsConfig;
-    return Controllers().EventCycleController->UsingFutureEventsCycle() ? config.futureConfigs : config.configs;
+    return tandix::ConfigsInForce(*Controllers().ConfigController->SagaMapEventsConfig);
 }
 
 void SagaMapEventController::SetEventConfigIndex(int index) {
     const auto& configs = ConfigsInForce();
-    if (configs.empty()) return;
-    const int size = static_cast<int>(configs.size());
-    Users().SetSagaMapEventConfigIndex(((index % size) + size) % size);
+    if (!configs.empty())
+        Users().SetSagaMapEventConfigIndex(ReduceConfigIndex(index, static_cast<int>(configs.size())));
 }
 
 const SagaMapEventModelConfig* SagaMapEventController::GetCurrentEventConfig() const {
-    const auto& configs = ConfigsInForce();
-    if (configs.empty()) return nullptr;
-    const int index = std::max(0, Users().GetSagaMapEventConfigIndex());
-    return &configs[index % configs.size()];
+    return ConfigAt(ConfigsInForce(), Users().GetSagaMapEventConfigIndex());
 }
 
 std::string SagaMapEventController::GetCurrentEventConfigId() const {
@@ -81,9 +76,7 @@ const EventMilestone* SagaMapEventController::GetFinalRewardMilestone() const {
 }
 
 const SagaMapEventMilestone* SagaMapEventController::GetMilestoneForProgressLevel(int level) const {
-    const auto& stages = GetMilestones();
-    const auto found = std::ranges::find(stages, level, &SagaMapEventMilestone::number);
-    return found == stages.end() ? nullptr : &*found;
+    return FindMilestone(GetMilestones(), level);
 }
 
 const SagaMapEventMilestone* SagaMapEventController::CurrentStage() const {
@@ -322,18 +315,15 @@ void SagaMapEventController::AppQuitFromEvent(int timeLeft) {
 // Rewards
 
 void SagaMapEventController::ClaimMilestoneRewards(const EventMilestone& milestone) {
-    const SagaMapEventProgressDTO* stored = GetEventSpecificProgress();
-    if (!stored) return;
-    // Only what was won and is still owed is paid, once.
-    const auto& owed = stored->unclaimedRewards;
-    const auto found = std::ranges::find(owed, milestone.number, &EventMilestone::number);
-    if (found == owed.end()) {
+    const EventMilestone* owed = FindUnclaimedMilestone(milestone.number);
+    if (!owed) {
         Log::Warning("Saga map: milestone {} is not owed, nothing to claim", milestone.number);
         return;
     }
-    const EventMilestone paid = *found;
-    SagaMapEventProgressDTO progress = *stored;
-    progress.unclaimedRewards.erase(progress.unclaimedRewards.begin() + (found - owed.begin()));
+    const EventMilestone paid = *owed;
+    SagaMapEventProgressDTO progress = *GetEventSpecificProgress();
+    progress.unclaimedRewards.erase(progress.unclaimedRewards.begin() +
+                                    (owed - GetEventSpecificProgress()->unclaimedRewards.data()));
     if (_stageRewardOwed == paid.number) _stageRewardOwed = 0;
     Store(progress);
     Controllers().RewardController->ClaimCyclicEventRewards(paid.GetItemRewards(), RewardName);

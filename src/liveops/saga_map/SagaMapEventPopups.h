@@ -1,40 +1,36 @@
 #pragma once
 
-#include "liveops/cyclic/ui/CyclicEventEndPopupBase.h"
-#include "liveops/cyclic/ui/CyclicEventStarterPopupBase.h"
-#include "liveops/cyclic/ui/EventUIBase.h"
+#include "liveops/cyclic/ui/CyclicEventScreens.h"
 
 namespace tandix {
 
-class SagaMapEventStarterPopup : public CyclicEventStarterPopupBase {
-protected:
-    CyclicEventControllerBase& GetEventSpecificController() const override;
-    const char* DefaultTitle() const override { return "Field Day"; }
-    const char* DefaultDescription() const override {
-        return "Collect items in your levels to pay for the stages of the map. Every stage holds a reward!";
-    }
-    const char* DefaultPicture() const override { return "🗺️"; }
+struct SagaMapEventUpdatedEvent;
+
+struct SagaMapEventScreens {
+    static CyclicEventControllerBase& Event();
+    using Updated = SagaMapEventUpdatedEvent;
+    static constexpr const char* Title = "Field Day";
+    static constexpr const char* Description =
+        "Collect items in your levels to pay for the stages of the map. Every stage holds a reward!";
+    static constexpr const char* StarterPicture = "🗺️";
+    static constexpr const char* EndPicture = "🏆";
 };
 
-class SagaMapEventEndPopup : public CyclicEventEndPopupBase {
-protected:
-    CyclicEventControllerBase& GetEventSpecificController() const override;
-    const char* DefaultPicture() const override { return "🏆"; }
-};
+extern template class CyclicEventStarterPopup<SagaMapEventScreens>;
+extern template class CyclicEventEndPopup<SagaMapEventScreens>;
+extern template class CyclicEventUI<SagaMapEventScreens>;
 
-/// The saga map's menu button. It collects the items teammates gave while the player was away each time it starts
-/// listening, and recounts when the map changes.
-class SagaMapEventUI : public EventUIBase {
+class SagaMapEventStarterPopup final : public CyclicEventStarterPopup<SagaMapEventScreens> {};
+class SagaMapEventEndPopup final : public CyclicEventEndPopup<SagaMapEventScreens> {};
+
+/// The saga map's menu button. It also collects the items teammates gave while the player was away each time it
+/// starts listening.
+class SagaMapEventUI final : public CyclicEventUI<SagaMapEventScreens> {
 public:
     SagaMapEventUI();
 
 protected:
-    CyclicEventControllerBase& GetEventSpecificController() const override;
     void SubscribeToEvents() override;
-    void UnsubscribeFromEvents() override;
-
-private:
-    Guid _updatedToken;
 };
 
 }  // namespace tandix

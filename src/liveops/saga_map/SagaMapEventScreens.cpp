@@ -1,35 +1,26 @@
-// The saga map's specialisations of the shared screens.
+// The saga map's shared screens.
 
 #include "core/ControllerManager.h"
+#include "core/events/BusEvents.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/saga_map/SagaMapEventPopups.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {
 
-CyclicEventControllerBase& SagaMapEventStarterPopup::GetEventSpecificController() const {
+template class CyclicEventStarterPopup<SagaMapEventScreens>;
+template class CyclicEventEndPopup<SagaMapEventScreens>;
+template class CyclicEventUI<SagaMapEventScreens>;
+
+CyclicEventControllerBase& SagaMapEventScreens::Event() {
     return *Controllers().SagaMapEventController;
 }
 
-CyclicEventControllerBase& SagaMapEventEndPopup::GetEventSpecificController() const {
-    return *Controllers().SagaMapEventController;
-}
-
-SagaMapEventUI::SagaMapEventUI() : EventUIBase("🗺️", Theme::Orange) {}
-
-CyclicEventControllerBase& SagaMapEventUI::GetEventSpecificController() const {
-    return *Controllers().SagaMapEventController;
-}
+SagaMapEventUI::SagaMapEventUI() : CyclicEventUI("🗺️", Theme::Orange) {}
 
 void SagaMapEventUI::SubscribeToEvents() {
     Controllers().SagaMapEventController->GetWaitingHelps();
-    if (_updatedToken != Guid()) return;
-    _updatedToken = Controllers().EventSystemController->SubscribeToEvent<SagaMapEventUpdatedEvent>(
-        {this, [this] { ArrangeAppropriateUIInternal(); }});
-}
-
-void SagaMapEventUI::UnsubscribeFromEvents() {
-    Controllers().EventSystemController->UnsubscribeFromEvent(_updatedToken);
+    CyclicEventUI::SubscribeToEvents();
 }
 
 }  // namespace tandix

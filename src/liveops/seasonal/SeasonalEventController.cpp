@@ -310,6 +310,20 @@ const std::vector<SELeaderboardTier>& SeasonalEventController::GetLeaderboardTie
     return _currentEventConfig ? _currentEventConfig->LeaderboardTiers : NoTiers;
 }
 
+std::vector<PairMatchItemTypes> SeasonalEventController::GetEventItems() const {
+    std::vector<PairMatchItemTypes> kinds;
+    if (!IsEventActive()) return kinds;
+    const auto add = [&kinds](const SeasonalEventRewardBase& reward) {
+        if (reward.HasMatchItemReward && std::ranges::find(kinds, reward.EventMatchItem) == kinds.end())
+            kinds.push_back(reward.EventMatchItem);
+    };
+    for (const SeasonalEventReward& tier : GetEventRewards()) {
+        add(tier);
+        for (const SeasonalEventRewardBase& extra : tier.additionalRewards) add(extra);
+    }
+    return kinds;
+}
+
 void SeasonalEventController::AddInSeasonalEventConfigs(SeasonalEventConfig config) {
     if (FindConfig(config.EventConfigID)) return;
     const std::string current = GetEventConfigId();

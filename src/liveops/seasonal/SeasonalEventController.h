@@ -78,6 +78,8 @@ public:
     /// Every tier was reached; holds for an empty chain too.
     bool HasCompletedEventRewards() const;
     const std::vector<SELeaderboardTier>& GetLeaderboardTiers() const;
+    /// The event item kinds that the running run's tiers give, in tier order; none while no run is active.
+    std::vector<PairMatchItemTypes> GetEventItems() const;
     /// The content record of that id, or null.
     const SeasonalEventConfig* FindConfig(const std::string& eventConfigId) const;
 
@@ -101,8 +103,6 @@ public:
     bool IsIAPMultiplierPurchased() const;
     float GetIAPMultiplier() const;
     int GetRemainingTimestampToIAPMultiplierFinish() const;
-    /// Adds the bought multiplier time of the bundle offered now, and offers the next one.
-    void OnPurchaseSuccess();
     /// A negative tier means the one offered now; the tier is clamped into the table.
     const SeasonalEventIAPBundleDTO& GetSeasonalEventBundleInfo(int tier) const;
     /// Any other product is logged as an error and gets the smallest bundle.

@@ -5,6 +5,7 @@
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
 #include "economy/purchase/BuyButton.h"
+#include "economy/purchase/OfferPopup.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/RewardRow.h"
 #include "liveops/seasonal/SeasonalEventController.h"
@@ -15,7 +16,6 @@
 #include "ui/generic/MessagePopup.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/InformationTextController.h"
 
 namespace tandix {
 namespace {
@@ -42,22 +42,13 @@ void SeasonalEventIAPOfferPopup::ArrangePopup() {
             .Height(380),
         Label(fmt::format("Get a x{} event booster!", event.GetIAPMultiplier()), Theme::Heading.Sized(48)),
         Well({RewardRow(goods, 140, 3)}),
-        PriceButton(bundle.ProductType, &_buy).OnTap(this, &SeasonalEventIAPOfferPopup::OnBuy),
+        OfferButton(bundle.ProductType, "event_iap_popup"),
     };
     Add(Dialog(event.GetEventTitle(), content)
             .Ribbon(Theme::Orange)
             .OnClose(this, &SeasonalEventIAPOfferPopup::OnCloseButtonClicked)
             .Named("seasonal-offer"));
-    event.OnMatchMultiplierPurchased.Add(this, [this] { ClosePopup(); });
     event.OnEventEnd.Add(this, [this] { ClosePopup(); });
-    Controllers().PurchaseController->OnPurchaseItemFailed.Add(
-        this, [] { Controllers().InformationTextController->ShowInfoText("Please try again later!"); });
-}
-
-void SeasonalEventIAPOfferPopup::OnBuy() {
-    PlayClickButtonAudio();
-    if (Controllers().NetworkController->IsNetworkConnected()) return _buy->Buy("event_iap_popup");
-    ClosePopup(false, {Unowned, [] { Popups().ShowMessagePopup({.Message = "No Connection!"}); }});
 }
 
 void SeasonalEventMultiplierTimeoutWarningPopup::ArrangePopup() {

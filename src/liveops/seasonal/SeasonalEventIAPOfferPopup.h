@@ -1,22 +1,14 @@
 #pragma once
 
-#include "ui/popup/Popup.h"
+#include "economy/purchase/OfferPopup.h"
 
 namespace tandix {
 
-class BuyButton;
-
 /// Sells the multiplier bundle offered now: its gold, boosters and hours of the bought multiplier. It closes once
 /// the bundle is granted and when the run ends; a failed purchase returns the button with a toast.
-class SeasonalEventIAPOfferPopup : public Popup {
+class SeasonalEventIAPOfferPopup : public OfferPopup {
 protected:
     void ArrangePopup() override;
-    void OnHandleBackButton() override { OnCloseButtonClicked(); }
-
-private:
-    void OnBuy();
-
-    Handle<BuyButton> _buy;
 };
 
 /// Offers to keep a bonus step of the booster that ran out: gold for more booster time with the step restored, or

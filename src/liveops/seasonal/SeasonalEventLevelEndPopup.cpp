@@ -4,10 +4,14 @@
 
 #include <fmt/core.h>
 
+#include "ads/skip_its/SkipItsController.h"
+#include "ads/skip_its/UseSkipItsButton.h"
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
 #include "economy/purchase/BuyButton.h"
+#include "economy/purchase/OfferPopup.h"
 #include "economy/purchase/PurchaseController.h"
+#include "economy/rewards/RewardRow.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/seasonal/SeasonalEventProgressPanel.h"
@@ -15,7 +19,7 @@
 #include "platform/ui/Ui.h"
 #include "player/network/NetworkController.h"
 #include "player/record/UserController.h"
-#include "ui/widgets/InformationTextController.h"
+#include "ui/theme/Icon.h"
 #include "ui/widgets/RVButton.h"
 
 namespace tandix {
@@ -75,36 +79,74 @@ void SeasonalEventLevelEndPopup::ShowOffer() {
     }
     const float product = _finalBoostMult * static_cast<float>(base);
     const int bonus = std::isfinite(product) ? static_cast<int>(std::clamp(product, 0.0f, 2e9f)) : 0;
-    const std::string title = fmt::format("Get +{} Instead?", bonus);
+    // The event's picture stands between "Get" and the points.
+    const Ui title = Row({Label("Get", Theme::Heading.Sized(52)), Picture(event.GetEventIcon()).Size(76),
+                          Label(fmt::format("+{} Instead?", bonus), Theme::Heading.Sized(52))})
+                         .Gap(8)
+                         .Named("seasonal-offer-title");
+    const auto multiplier = [](float value) {
+        return Panel(Theme::Red.Plate(), {Label(fmt::format("x{}", value), Theme::Heading.Sized(50)).SingleLine()})
+            .Padding({20, 4});
+    };
+    const auto promo = [](const std::string& sprite, float size) {
+        return sprite.empty() ? Ui() : Ui(Picture(sprite).Size(size));
+    };
     Ui action;
     if (offer == LevelEndOfferType::IAP) {
         const SeasonalEventIAPBundleDTO& bundle = event.GetSeasonalEventBundleInfo(-1);
-        action = Column({Label(fmt::format("Get a x{} event booster!", event.GetIAPMultiplier()), Theme::Body),
-                         PriceButton(bundle.ProductType, &_buy)
-                             .OnTap(Action{this, [this] {
-                                               if (!Controllers().NetworkController->IsNetworkConnected()) return;
-                                               _buy->Buy("event_iap_popup");
-                                           }})});
+        const RewardEntries goods = {
+            {GoldPicture(bundle.Currency), fmt::format("{}", bundle.Currency)},
+            {Icon::Gift, fmt::format("x{}", bundle.Boosters)},
+            {event.GetEventIcon(), "+" + TimeController::GetPrettyTimeText(bundle.MultiplierTime * 60, false, true)},
+        };
+        action = Column({Row({promo(event.GetPromoContentGrpSprite(), 110), multiplier(event.GetIAPMultiplier()),
+                              Label(fmt::format("Get a x{} event booster!", event.GetIAPMultiplier()), Theme::Body)
+                                  .Lines(2)
+                                  .Grow()})
+                             .Gap(14),
+                         Well({RewardRow(goods, 110, 3)}),
+                         PriceButton(bundle.ProductType, &_buy).OnTap(this, &SeasonalEventLevelEndPopup::OnBuy)})
+                     .Gap(14);
         event.OnMatchMultiplierPurchased.Add(this, &SeasonalEventLevelEndPopup::OnOfferTaken);
-        Controllers().PurchaseController->OnPurchaseItemFailed.Add(
-            this, [] { Controllers().InformationTextController->ShowInfoText("Please try again later!"); });
     } else {
-        action = Column({Label(fmt::format("Activate x{} booster for {}", event.GetRVBoosterMult(),
-                                           TimeController::GetPrettyTimeText(event.GetBoosterDuration())),
-                               Theme::Body)
-                             .Lines(2),
-                         View<RVButton>("Activate").Named("activate").Bind(_video)});
-        _video->Setup(
-            {.Placement = "endLevelBoosterRV", .Text = "Activate", .OnRVWatched = {this, [this] {
-                                                                                       Seasonal().ActivateRVBooster();
-                                                                                       OnOfferTaken();
-                                                                                   }}});
+        constexpr UseSkipItLocations SkipItLocation = UseSkipItLocations::HolidayEventBoosterPopup;
+        Handle<UseSkipItsButton> skipIts;
+        action =
+            Column({Row({promo(event.GetPromoContentGrpSprite(), 110), multiplier(event.GetRVBoosterMult()),
+                         promo(event.GetPromoIconSprite(), 90)})
+                        .Gap(14),
+                    Label(fmt::format("Activate x{} booster for {}", event.GetRVBoosterMult(),
+                                      TimeController::GetPrettyTimeText(event.GetBoosterDuration())),
+                          Theme::Body)
+                        .Lines(2),
+                    View<RVButton>("Activate").Named("activate").Bind(_video), View<UseSkipItsButton>().Bind(skipIts)})
+                .Gap(14);
+        skipIts->Setup(SkipItLocation, {_video.Get(), &RVButton::SetUseSkipIts});
+        // A video here does not count toward the booster bar's videos of the day.
+        _video->Setup({.Placement = "endLevelBoosterRV",
+                       .Text = "Activate",
+                       .UseSkipIts = Controllers().SkipItsController->UsesSkipItsAt(SkipItLocation),
+                       .OnRVWatched = {this, [this] {
+                                           Seasonal().ActivateRVBooster();
+                                           OnOfferTaken();
+                                       }}});
     }
-    _offer->Add(Card(Theme::Cream, {Label(title, Theme::Heading.Sized(48)).Named("seasonal-offer-title"), action,
+    _offer->Add(Card(Theme::Cream, {title, action,
                                     Button("No, thanks", Theme::Secondary)
                                         .Named("decline")
                                         .OnTap(this, &SeasonalEventLevelEndPopup::OnOfferRefused)})
                     .Gap(14));
+}
+
+// Followed from the press on, so that a purchase refused before it starts also gives the button back.
+void SeasonalEventLevelEndPopup::OnBuy() {
+    PlayClickButtonAudio();
+    if (!Controllers().NetworkController->IsNetworkConnected()) return;
+    Controllers().PurchaseController->OnPurchaseItemFailed.Add(this, [this] {
+        Controllers().PurchaseController->OnPurchaseItemFailed.RemoveAll(this);
+        ToastTryAgainLater(false);
+    });
+    _buy->Buy("event_iap_popup");
 }
 
 void SeasonalEventLevelEndPopup::OnOfferTaken() {
@@ -152,6 +194,8 @@ Task SeasonalEventLevelEndPopup::PresentRewards() {
         args.OnClaimReward = {this, &SeasonalEventLevelEndPopup::OnClaimReward};
         _reward->Arrange(args);
         _rewardCover->SetVisible(true);
+        _reward->SetScale(0);
+        _reward->TweenScale(1, 0.35f).Ease(Ease::OutBack);
         _isShowingEventRewardPopup = true;
         co_await Until([this] { return !_isShowingEventRewardPopup; });
         _rewardCover->SetVisible(false);

@@ -23,6 +23,7 @@ protected:
 
 private:
     void ShowOffer();
+    void OnBuy();
     void OnOfferTaken();
     void OnOfferRefused();
     void Book(int points);

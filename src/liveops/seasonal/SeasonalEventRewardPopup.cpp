@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+
+#include "ads/skip_its/SkipItsController.h"
+#include "ads/skip_its/UseSkipItsButton.h"
 #include "core/ControllerManager.h"
 #include "liveops/seasonal/SELeaderboardController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
@@ -20,10 +24,16 @@ bool OffersDoubling(const SeasonalEventRewardPopupArgs& args) {
            args.Reward.InfiniteLifeRewardMinutes <= 0;
 }
 
-SeasonalEventRewardBase Doubled(SeasonalEventRewardBase reward) {
-    reward.GoldRewardAmount *= 2;
-    for (PowerUpDTO& booster : reward.PowerUpRewardList) booster.powerUpAmount *= 2;
-    return reward;
+constexpr UseSkipItLocations SkipItLocation = UseSkipItLocations::HolidayEventRewardDouble;
+
+/// The amount of a tile that doubles: gold "250" and boosters "+2"; lives, stickers and items do not.
+std::optional<int> DoublingAmount(const std::string& text, std::string& prefix) {
+    prefix = text.starts_with('+') ? "+" : "";
+    const std::string_view digits = std::string_view(text).substr(prefix.size());
+    int amount = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), amount);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) return std::nullopt;
+    return amount;
 }
 
 }  // namespace
@@ -35,6 +45,7 @@ void SeasonalEventRewardCard::BuildLayout() {
                    Label("", Theme::Body.Sized(44)).Lines(2).Bind(_description),
                    Button("Claim").Shine().Named("claim").Bind(_big).OnTap(Action{this, [this] { Claim(false); }}),
                    View<RVButton>("Double").Named("double").Bind(_video),
+                   View<UseSkipItsButton>().Bind(_skipIts),
                    Spinner().Size(90).Hidden().Bind(_spinner),
                    Button("No, thanks", Theme::Secondary)
                        .Named("claim")
@@ -54,7 +65,7 @@ void SeasonalEventRewardCard::BuildLayout() {
 
 void SeasonalEventRewardCard::Arrange(const SeasonalEventRewardPopupArgs& args) {
     _args = args;
-    _rewardedAdClicked = _claiming = false;
+    _claiming = false;
     const SeasonalEventController& event = *Controllers().SeasonalEventController;
     if (args.Type == SERewardType::Leaderboard) {
         _title->SetText("Leaderboard\nReward!");
@@ -66,44 +77,58 @@ void SeasonalEventRewardCard::Arrange(const SeasonalEventRewardPopupArgs& args) 
         _title->SetText("Reward");
         _description->SetText(fmt::format("Tier {} reached!", args.RewardIndex + 1));
     }
-    ShowRewards(1);
+    ShowRewards();
     _continue->SetVisible(false);
     _spinner->SetVisible(false);
     _small->SetText("No, thanks");
     _small->SetWidgetName("claim");
+    _small->SetVisible(false);
+    _smallLater.Stop();
     const bool doubling = OffersDoubling(args);
     _video->SetVisible(doubling);
-    _small->SetVisible(doubling);
-    _big->SetVisible(true);
+    _skipIts->SetVisible(doubling);
+    _big->SetVisible(!doubling);
     _big->SetText("Claim");
-    if (doubling) {
-        _video->Setup({.Placement = "EventReward2x",
-                       .Text = "Double",
-                       .OnRVWatched = {this, [this] { Claim(true); }},
-                       .OnMissed = {this, [this] { _rewardedAdClicked = false; }},
-                       .OnFailed = {this, [this] { _rewardedAdClicked = false; }},
-                       .OnButtonClicked = {this, &SeasonalEventRewardCard::OnVideoClicked}});
-        _big->SetVisible(false);
-    }
+    if (!doubling) return;
+    // The button ignores taps only while a video it started is open, so a tap that finds no ad leaves doubling open.
+    _skipIts->Setup(SkipItLocation, {_video.Get(), &RVButton::SetUseSkipIts});
+    _video->Setup({.Placement = "EventReward2x",
+                   .Text = "Double",
+                   .UseSkipIts = Controllers().SkipItsController->UsesSkipItsAt(SkipItLocation),
+                   .SkipItSource = "holiday_event_reward",
+                   .OnRVWatched = {this, [this] { Claim(true); }}});
+    _smallLater = Run(ShowSmallButtonLater());
 }
 
-void SeasonalEventRewardCard::ShowRewards(int factor) {
+Task SeasonalEventRewardCard::ShowSmallButtonLater() {
+    co_await Seconds(1);
+    if (!_claiming) _small->SetVisible(true);
+}
+
+// Each tile's number is kept, so that a doubled claim can count it up.
+void SeasonalEventRewardCard::ShowRewards() {
     _rewards->Clear();
+    _counts.clear();
     RewardEntries entries;
     const auto add = [&](const SeasonalEventRewardBase& reward) {
-        const RewardEntries more = SeasonalRewardEntries(factor == 2 ? Doubled(reward) : reward);
+        const RewardEntries more = SeasonalRewardEntries(reward);
         entries.insert(entries.end(), more.begin(), more.end());
     };
     add(_args.Reward);
     for (const SeasonalEventRewardBase& extra : _args.Reward.additionalRewards) add(extra);
     const float size = entries.size() <= 1 ? 300 : entries.size() == 2 ? 220 : 150;
-    _rewards->Add(RewardRow(entries, size, 3));
-}
-
-// No video shown: the mark is cleared at once, so that doubling stays open for this reward.
-void SeasonalEventRewardCard::OnVideoClicked() {
-    if (_rewardedAdClicked) return;
-    _rewardedAdClicked = _video->CanPay();
+    constexpr std::size_t PerLine = 3;
+    Widget* rows = _rewards->Add(Column().Gap(size * 0.06f));
+    Widget* row = nullptr;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i % PerLine == 0) row = rows->Add(Row().Gap(size * 0.18f));
+        Count count;
+        row->Add(RewardTile(entries[i], size, &count.label));
+        if (const std::optional<int> amount = DoublingAmount(entries[i].text, count.prefix)) {
+            count.amount = *amount;
+            _counts.push_back(std::move(count));
+        }
+    }
 }
 
 void SeasonalEventRewardCard::Claim(bool doubled) {
@@ -144,12 +169,24 @@ void SeasonalEventRewardCard::OnSmallClicked() {
     OnFinished();
 }
 
+// Gold counts up to twice itself in 0.8 s, each booster in 0.5 s, and the number swells as it goes.
 void SeasonalEventRewardCard::AfterRVRewardedDouble() {
+    _smallLater.Stop();
     _video->SetVisible(false);
+    _skipIts->SetVisible(false);
     _small->SetVisible(false);
     _big->SetVisible(false);
     _continue->SetVisible(true);
-    ShowRewards(2);
+    for (const Count& count : _counts) {
+        if (!count.label) continue;
+        const bool gold = count.prefix.empty();
+        const float seconds = gold ? 0.8f : 0.5f;
+        LabelWidget* label = count.label.Get();
+        label->Animate(
+            static_cast<float>(count.amount), static_cast<float>(count.amount) * 2, seconds,
+            [label, prefix = count.prefix](float n) { label->SetText(prefix + std::to_string(RoundToInt(n))); });
+        label->TweenScale(gold ? 1.1f : 1.3f, gold ? 1.0f : 0.5f).Ease(Ease::OutBack);
+    }
 }
 
 void SeasonalEventRewardPopup::ArrangePopup() {

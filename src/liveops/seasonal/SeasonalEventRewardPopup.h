@@ -1,6 +1,7 @@
 #pragma once
 
 #include "liveops/seasonal/SeasonalEventRewardPopupArgs.h"
+#include "platform/runtime/Task.h"
 #include "platform/ui/Widget.h"
 #include "ui/popup/Popup.h"
 
@@ -10,6 +11,7 @@ class ButtonWidget;
 class LabelWidget;
 class RVButton;
 class SpinnerWidget;
+class UseSkipItsButton;
 
 /// The card that presents one seasonal reward: a reached tier's, which a video may double, or a run's final
 /// leaderboard reward, claimed through the backend with "Retry" and "Try Later" after a refusal.
@@ -26,18 +28,27 @@ public:
 private:
     void BuildLayout() override;
     void Claim(bool doubled);
-    void OnVideoClicked();
     void OnLeaderboardResult(bool success);
     void OnSmallClicked();
-    void ShowRewards(int factor);
+    void ShowRewards();
+    Task ShowSmallButtonLater();
+
+    /// A number that doubles: gold, or a booster's "+n".
+    struct Count {
+        Handle<LabelWidget> label;
+        std::string prefix;
+        int amount = 0;
+    };
 
     SeasonalEventRewardPopupArgs _args;
-    bool _rewardedAdClicked = false;
     bool _claiming = false;
+    std::vector<Count> _counts;
+    TaskHandle _smallLater;
     Handle<LabelWidget> _title, _description;
     Handle<Widget> _rewards;
     Handle<ButtonWidget> _big, _small, _continue;
     Handle<RVButton> _video;
+    Handle<UseSkipItsButton> _skipIts;
     Handle<SpinnerWidget> _spinner;
 };
 

@@ -5,9 +5,15 @@
 #include "core/ControllerManager.h"
 #include "gameplay/catalogue/PairController.h"
 #include "liveops/seasonal/SeasonalEventConfig.h"
+#include "liveops/seasonal/SeasonalEventController.h"
+#include "platform/ui/Theme.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {
+
+const Swatch& SeasonalSwatch(const SeasonalEventController& event) {
+    return event.GetEventType() == SeasonalEventType::Color ? Theme::Pink : Theme::Red;
+}
 
 Image StickerPicture(const std::string& stickerId) {
     const ProfileSticker* sticker = ProfileStickersConfig::Shipped().Find(stickerId);

@@ -2,14 +2,19 @@
 
 #include "economy/rewards/RewardRow.h"
 #include "liveops/seasonal/SeasonalEventReward.h"
+#include "platform/ui/Styles.h"
 
 namespace tandix {
+
+class SeasonalEventController;
 
 /// One seasonal reward as tiles: gold "250", infinite lives as a time, four boosters as one bundle "+n" or each
 /// booster "+n", a sticker and an event item.
 RewardEntries SeasonalRewardEntries(const SeasonalEventRewardBase& reward);
 /// A tier's reward and then each of its additional rewards.
 RewardEntries SeasonalRewardEntries(const SeasonalEventReward& reward);
+/// The hue of the running content's screens: pink for a Color run, red for a Holiday one.
+const Swatch& SeasonalSwatch(const SeasonalEventController& event);
 /// The picture of a sticker, or a plain one for an id without a picture.
 Image StickerPicture(const std::string& stickerId);
 

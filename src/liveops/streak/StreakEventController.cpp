@@ -7,7 +7,7 @@
 #include "core/config/ConfigController.h"
 #include "economy/rewards/ItemRewards.h"
 #include "economy/rewards/RewardController.h"
-#include "liveops/cyclic/EventCycleController.h"
+#include "liveops/cyclic/EventConfigChoice.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 
@@ -25,20 +25,16 @@ UserController& Users() {
 }  // namespace
 
 const std::vector<StreakEventModelConfig>& StreakEventController::ConfigsInForce() const {
-    const StreakEventsModelV2DTO& config = *Controllers().ConfigController->StreakEventsV2Config;
-    return Controllers().EventCycleController->UsingFutureEventsCycle() ? config.futureConfigs : config.configs;
+    return tandix::ConfigsInForce(*Controllers().ConfigController->StreakEventsV2Config);
 }
 
 void StreakEventController::SetEventConfigIndex(int index) {
     const auto& configs = ConfigsInForce();
-    if (!configs.empty()) Users().SetStreakEventConfigIndex(index % static_cast<int>(configs.size()));
+    if (!configs.empty()) Users().SetStreakEventConfigIndex(ReduceConfigIndex(index, static_cast<int>(configs.size())));
 }
 
 const StreakEventModelConfig* StreakEventController::GetCurrentStreakEventConfig() const {
-    const auto& configs = ConfigsInForce();
-    if (configs.empty()) return nullptr;
-    const int index = std::max(0, Controllers().UserController->GetStreakEventConfigIndex());
-    return &configs[index % configs.size()];
+    return ConfigAt(ConfigsInForce(), Users().GetStreakEventConfigIndex());
 }
 
 std::string StreakEventController::GetCurrentEventConfigId() const {
@@ -110,9 +106,7 @@ int StreakEventController::GetStreakRequirementForNextLevel() {
 }
 
 const EventMilestone* StreakEventController::GetMilestoneForProgressLevel(int level) const {
-    const auto& milestones = GetMilestones();
-    const auto found = std::ranges::find(milestones, level, &StreakEventMilestone::number);
-    return found == milestones.end() ? nullptr : &*found;
+    return FindMilestone(GetMilestones(), level);
 }
 
 bool StreakEventController::HasCompletedAllMilestones() {
@@ -201,12 +195,9 @@ void StreakEventController::AppQuitFromEvent(int timeLeft) {
 }
 
 void StreakEventController::ClaimMilestoneRewards(const EventMilestone& milestone) {
-    const StreakEventProgressDTO* progress = GetEventSpecificProgress();
-    if (!progress) return;
-    const auto& owed = progress->unclaimedRewards;
-    const auto found = std::ranges::find(owed, milestone.number, &EventMilestone::number);
-    if (found == owed.end()) return;
-    const EventMilestone paid = *found;
+    const EventMilestone* owed = FindUnclaimedMilestone(milestone.number);
+    if (!owed) return;
+    const EventMilestone paid = *owed;
     Users().ClaimStreakEventRewards(paid);
     Controllers().RewardController->ClaimCyclicEventRewards(paid.GetItemRewards(), RewardName);
     Controllers().AnalyticsController->StreakItemCollected(paid);

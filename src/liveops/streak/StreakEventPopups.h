@@ -1,39 +1,30 @@
 #pragma once
 
-#include "liveops/cyclic/ui/CyclicEventEndPopupBase.h"
-#include "liveops/cyclic/ui/CyclicEventStarterPopupBase.h"
-#include "liveops/cyclic/ui/EventUIBase.h"
+#include "liveops/cyclic/ui/CyclicEventScreens.h"
 
 namespace tandix {
 
-class StreakEventStarterPopup : public CyclicEventStarterPopupBase {
-protected:
-    CyclicEventControllerBase& GetEventSpecificController() const override;
-    const char* DefaultTitle() const override { return "Sky Tower!"; }
-    const char* DefaultDescription() const override {
-        return "Win levels in a row to climb the tower. Every platform holds a reward!";
-    }
-    const char* DefaultPicture() const override { return "🚀"; }
+struct StreaksUpdatedEvent;
+
+struct StreakEventScreens {
+    static CyclicEventControllerBase& Event();
+    using Updated = StreaksUpdatedEvent;
+    static constexpr const char* Title = "Sky Tower!";
+    static constexpr const char* Description = "Win levels in a row to climb the tower. Every platform holds a reward!";
+    static constexpr const char* StarterPicture = "🚀";
+    static constexpr const char* EndPicture = "🛸";
 };
 
-class StreakEventEndPopup : public CyclicEventEndPopupBase {
-protected:
-    CyclicEventControllerBase& GetEventSpecificController() const override;
-    const char* DefaultPicture() const override { return "🛸"; }
-};
+extern template class CyclicEventStarterPopup<StreakEventScreens>;
+extern template class CyclicEventEndPopup<StreakEventScreens>;
+extern template class CyclicEventUI<StreakEventScreens>;
 
-/// The streak event's menu button; it recounts when the tower's rewards change.
-class StreakEventUI : public EventUIBase {
+class StreakEventStarterPopup final : public CyclicEventStarterPopup<StreakEventScreens> {};
+class StreakEventEndPopup final : public CyclicEventEndPopup<StreakEventScreens> {};
+
+class StreakEventUI final : public CyclicEventUI<StreakEventScreens> {
 public:
     StreakEventUI();
-
-protected:
-    CyclicEventControllerBase& GetEventSpecificController() const override;
-    void SubscribeToEvents() override;
-    void UnsubscribeFromEvents() override;
-
-private:
-    Guid _updatedToken;
 };
 
 }  // namespace tandix

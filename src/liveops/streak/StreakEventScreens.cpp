@@ -1,33 +1,21 @@
-// The streak event's specialisations of the shared screens.
+// The streak event's shared screens.
 
 #include "core/ControllerManager.h"
+#include "core/events/BusEvents.h"
 #include "liveops/streak/StreakEventController.h"
 #include "liveops/streak/StreakEventPopups.h"
+#include "ui/theme/Icon.h"
 
 namespace tandix {
 
-CyclicEventControllerBase& StreakEventStarterPopup::GetEventSpecificController() const {
+template class CyclicEventStarterPopup<StreakEventScreens>;
+template class CyclicEventEndPopup<StreakEventScreens>;
+template class CyclicEventUI<StreakEventScreens>;
+
+CyclicEventControllerBase& StreakEventScreens::Event() {
     return *Controllers().StreakEventController;
 }
 
-CyclicEventControllerBase& StreakEventEndPopup::GetEventSpecificController() const {
-    return *Controllers().StreakEventController;
-}
-
-StreakEventUI::StreakEventUI() : EventUIBase("🚀", Theme::Blue) {}
-
-CyclicEventControllerBase& StreakEventUI::GetEventSpecificController() const {
-    return *Controllers().StreakEventController;
-}
-
-void StreakEventUI::SubscribeToEvents() {
-    if (_updatedToken != Guid()) return;
-    _updatedToken = Controllers().EventSystemController->SubscribeToEvent<StreaksUpdatedEvent>(
-        {this, [this] { ArrangeAppropriateUIInternal(); }});
-}
-
-void StreakEventUI::UnsubscribeFromEvents() {
-    Controllers().EventSystemController->UnsubscribeFromEvent(_updatedToken);
-}
+StreakEventUI::StreakEventUI() : CyclicEventUI("🚀", Theme::Blue) {}
 
 }  // namespace tandix

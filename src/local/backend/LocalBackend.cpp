@@ -14,38 +14,54 @@
 
 namespace tandix::backend {
 
-LocalBackend::LocalBackend(Options options) : _server(std::make_unique<HttpServer>(options.port, options.limits)) {
+LocalBackend::LocalBackend(Options options) : _options(std::move(options)), _port(_options.port) {
+    Start();
+}
+
+LocalBackend::~LocalBackend() {
+    Stop();
+}
+
+void LocalBackend::Start() {
+    if (_server) return;
+    auto server = std::make_unique<HttpServer>(_port, _options.limits);
+    _port = server->Port();
     Router router;
     AddAllRoutes(router);
-    const json::Value& settings = options.settings;
+    const json::Value& settings = _options.settings;
+    const auto clock = [this] { return _options.clock() + _clockOffset; };
     ChatRooms::Options chat{.key = settings["chatCipherKey"].AsText(),
                             .iv = settings["chatCipherIv"].AsText(),
-                            .clock = [this, clock = options.clock] { return static_cast<int>(clock() + _clockOffset); },
+                            .clock = [clock] { return static_cast<int>(clock()); },
                             .seed = static_cast<std::uint64_t>(settings["localChatSeed"].AsInt64(1))};
-    _dispatcher =
-        std::make_unique<Dispatcher>(std::move(router), options.databasePath, std::move(options.settings), BaseUrl());
+    _dispatcher = std::make_unique<Dispatcher>(std::move(router), _options.databasePath, settings, BaseUrl());
+    for (const auto& [key, value] : _settingsSet.Members()) _dispatcher->SetSetting(key, value);
     _chatTeams = std::make_unique<BackendChatTeams>(
         [this](const std::function<void(RequestContext&)>& run) {
             const std::scoped_lock lock(_dispatcherMutex);
             _dispatcher->Edit({}, run);
         },
-        [this, clock = options.clock] { return clock() + _clockOffset; });
+        clock);
     _chatRooms = std::make_unique<ChatRooms>(*_chatTeams, std::move(chat));
     _chatServer = std::make_unique<ChatSocketServer>(*_chatRooms);
+    _server = std::move(server);
     _server->Start(
-        [this, clock = std::move(options.clock)](const ServerRequest& request) -> std::optional<ServerResponse> {
+        [this, clock](const ServerRequest& request) -> std::optional<ServerResponse> {
             if (request.target.path == chat::Path) return _chatServer->Answer(request);
             const std::scoped_lock lock(_dispatcherMutex);
-            return _dispatcher->Answer(request, clock() + _clockOffset, FaultFor(request.target.path));
+            return _dispatcher->Answer(request, clock(), FaultFor(request.target.path));
         },
         // The routes are fixed once the dispatcher is made, so this needs no lock.
         [this](HttpMethod method, const std::string& path) { return _dispatcher->BodyLimitFor(method, path); });
 }
 
-LocalBackend::~LocalBackend() = default;
-
-int LocalBackend::Port() const {
-    return _server->Port();
+void LocalBackend::Stop() {
+    // The HTTP server's thread goes first, since it hands connections to the chat and requests to the dispatcher.
+    _server.reset();
+    _chatServer.reset();
+    _chatRooms.reset();
+    _chatTeams.reset();
+    _dispatcher.reset();
 }
 
 std::string LocalBackend::BaseUrl() const {
@@ -63,6 +79,7 @@ void LocalBackend::SetFault(std::string_view path, Fault fault) {
 
 void LocalBackend::CapLevel(const std::string& userId, int level) {
     const std::scoped_lock lock(_dispatcherMutex);
+    if (!_dispatcher) return;
     _dispatcher->Edit(userId, [level](RequestContext& context) {
         auto player = context.Find<StoredPlayer>(context.userId);
         if (!player || player->userData.currentLevel <= level) return;
@@ -73,6 +90,7 @@ void LocalBackend::CapLevel(const std::string& userId, int level) {
 
 bool LocalBackend::SetPlayerField(const std::string& userId, std::string_view pointer, const json::Value& value) {
     const std::scoped_lock lock(_dispatcherMutex);
+    if (!_dispatcher) return false;
     bool isSet = false;
     _dispatcher->Edit(userId, [&](RequestContext& context) {
         const auto player = context.Find<StoredPlayer>(context.userId);
@@ -92,6 +110,7 @@ bool LocalBackend::SetPlayerField(const std::string& userId, std::string_view po
 json::Value LocalBackend::SavePlayer(const std::string& userId) {
     const std::scoped_lock lock(_dispatcherMutex);
     json::Value documents = json::Value::Object();
+    if (!_dispatcher) return documents;
     _dispatcher->Edit(userId, [&](RequestContext& context) {
         for (const SqlRow& row :
              context.database.Query("SELECT name, content FROM documents WHERE owner = ?", {userId}))
@@ -102,6 +121,7 @@ json::Value LocalBackend::SavePlayer(const std::string& userId) {
 
 void LocalBackend::RestorePlayer(const std::string& userId, const json::Value& documents) {
     const std::scoped_lock lock(_dispatcherMutex);
+    if (!_dispatcher) return;
     _dispatcher->Edit(userId, [&](RequestContext& context) {
         context.DeleteDocuments();
         for (const auto& [name, content] : documents.Members()) {
@@ -112,7 +132,8 @@ void LocalBackend::RestorePlayer(const std::string& userId, const json::Value& d
 
 void LocalBackend::SetSetting(std::string_view key, json::Value value) {
     const std::scoped_lock lock(_dispatcherMutex);
-    _dispatcher->SetSetting(key, std::move(value));
+    _settingsSet.Set(std::string(key), value);
+    if (_dispatcher) _dispatcher->SetSetting(key, std::move(value));
 }
 
 Fault LocalBackend::FaultFor(const std::string& path) const {

@@ -39,16 +39,25 @@ public:
     explicit LocalBackend(Options options);
     ~LocalBackend();
 
-    int Port() const;
+    int Port() const { return _port; }
     std::string BaseUrl() const;
+
+    // For tools. Cuts every connection, the chat's too, and forgets all the server held in memory, as a killed server
+    // would; what it saved stays in the database. Until `Start`, nothing answers on the port.
+    void Stop();
+    // Serves again on the same port and database, with the faults, clock offset and settings set before. Nothing
+    // while running. Throws std::runtime_error when the port or the database cannot be had.
+    void Start();
+    bool IsRunning() const { return _server != nullptr; }
 
     // Holds for that path until it is replaced. May be called from any thread.
     void SetFault(std::string_view path, Fault fault);
-    // The team chat's rooms, for the parts of the backend that announce something in them.
+    // The team chat's rooms, for the parts of the backend that announce something in them. Only while running.
     ChatRooms& Chat();
 
     // No sync lowers a level, so a tool that sets a player back must say so here. May be called from any thread.
     void CapLevel(const std::string& userId, int level);
+    // The tools below do nothing while the server is stopped.
     // For tools. Sets one field of the server's copy of a player, named by a JSON pointer into the stored document
     // ("/userData/currentLevel"). False when there is no such player or field, or the value does not fit it.
     bool SetPlayerField(const std::string& userId, std::string_view pointer, const json::Value& value);
@@ -62,6 +71,10 @@ public:
 
 private:
     Fault FaultFor(const std::string& path) const;
+
+    Options _options;
+    int _port = 0;
+    json::Value _settingsSet = json::Value::Object();  // by SetSetting, kept over a restart
 
     mutable std::mutex _faultsMutex;
     std::map<std::string, Fault> _faults;

@@ -29,12 +29,13 @@ public:
     /// Draws the same frame off screen and waits for it. Throws `FatalError` when there is no GL.
     void DrawFrame();
     Bitmap Screenshot();
+    /// Makes the off-screen frame current, at the screen's size, for drawing into it directly.
+    Gpu& BindOffscreenFrame();
 
     /// Of the last frame, widgets included and the shadow map left out.
     int DrawCalls() const { return _drawCalls; }
 
 private:
-    Gpu& BindOffscreenFrame();
     RenderQuality LiveQuality(const Gpu& gpu) const;
     void Draw(Gpu& gpu, unsigned framebuffer, RenderQuality quality);
     void DrawToScreen(Gpu& gpu, const std::vector<Camera*>& cameras, unsigned framebuffer, RenderQuality quality);

@@ -15,12 +15,13 @@
 #include "economy/offers/SpecialOfferController.h"
 #include "economy/piggy_bank/PiggyBankBarUI.h"
 #include "economy/piggy_bank/PiggyBankController.h"
+#include "events/battle_pass/BattlePassBarUI.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "events/pinata/PinataPartyScreens.h"
 #include "events/treasure_quest/TreasureQuestMainMenuButton.h"
 #include "guild/GuildController.h"
 #include "guild/bars/GuildEventBars.h"
-#include "liveops/item_collect/ItemCollectEventUI.h"
+#include "liveops/item_collect/ItemCollectEventPopups.h"
 #include "liveops/saga_map/SagaMapEventPopups.h"
 #include "liveops/seasonal/SeasonalEventBarUI.h"
 #include "liveops/streak/StreakEventPopups.h"
@@ -40,10 +41,6 @@ namespace tandix {
 namespace {
 
 constexpr float TopButtonSize = 128;
-
-Ui EventSlot() {
-    return Stack().Hidden();
-}
 
 void ShowSlot(Widget& slot, bool shown) {
     slot.SetVisible(shown && !slot.GetNode().Children().empty());
@@ -87,7 +84,7 @@ void MenuSceneController::BuildTopBar() {
 void MenuSceneController::BuildSideBars() {
     Widget& left = *_mainPage->LeftContainer;
     left.Add(Stack({View<TournamentBarUI>()}).Hidden().Bind(_tournamentBar));
-    left.Add(EventSlot().Bind(_battlePassBar));
+    left.Add(View<BattlePassBarUI>().Named("battle-pass").Hidden().Bind(_battlePassBar));
     left.Add(View<InAppOfferBarUI>().Hidden().Bind(_inAppOfferBarUI));
     left.Add(View<SpecialOfferBarUI>().Hidden().Bind(_specialOfferBarUI));
     left.Add(View<IncrementalOfferBarUI>().Hidden().Bind(_incrementalOfferBarUI));
@@ -121,7 +118,13 @@ void MenuSceneController::ArrangeLeftSideBars() {
     const bool showsInApp = hasInApp && (order == 1 || !hasPass);
     const bool showsSpecial = hasSpecial && (order == 0 || !hasInApp);
     const bool isIncrementalCrowdedOut = order == 0 ? hasSpecial : hasPass && (hasInApp || hasSpecial);
-    ShowSlot(*_battlePassBar, hasPass);
+    // The menu only wakes the bar; the bar decides for itself whether the season lets it stay.
+    auto& passBar = static_cast<BattlePassBarUI&>(*_battlePassBar);
+    if (hasPass) {
+        passBar.SetVisible(true);
+    } else {
+        passBar.SetBarStatus(false);
+    }
     _inAppOfferBarUI->SetInAppOfferBarStatus(showsInApp);
     _specialOfferBarUI->SetSpecialOfferBarStatus(showsSpecial);
     _incrementalOfferBarUI->SetIncrementalOfferBarStatus(hasIncremental && !isIncrementalCrowdedOut);

@@ -80,7 +80,9 @@ public:
 
     // Events. Each record keeps its identity from the caller to the queue, so that a record already waiting is
     // found again by the entry points that ask for a popup only once.
+    /// A stage's result; a win pays the stage whose counted win the saga map still owes.
     void ShowEventLevelEndPopup(bool win);
+    void ShowEventLevelEndPopup(struct EventLevelEndPopupArgs args);
     void ShowBattlePassPopup(std::shared_ptr<struct BattlePassPopupArgs> args);
     void ShowBattlePassBuyPopup(std::shared_ptr<struct BattlePassBuyPopupArgs> args);
     void ShowEndlessTreasurePopup(std::shared_ptr<struct EndlessTreasurePopupArgs> args);

@@ -37,6 +37,40 @@ protected:
         Player().SetSagaMapProgress(progress);
     }
 
+    /// Signs in, goes home and joins an open team of simulated players; returns its id.
+    std::string JoinATeam() {
+        Do("until scene MenuScene");
+        Game().WaitUntil("the token", [] { return !Player().Token.empty(); });
+        GoHome();
+        GuildController& guilds = *Controllers().GuildController;
+        std::string team;
+        guilds.GetSuggestedGuilds({Unowned, [&](ReturnCodes, const std::vector<GuildInfoDTO>& found) {
+                                       for (const GuildInfoDTO& info : found)
+                                           if (team.empty() && info.guild.status == 1 &&
+                                               info.guild.minLevelRequirement == 0 && info.guild.members.size() < 45)
+                                               team = info.guildId;
+                                   }});
+        Do("wait 0.5");
+        EXPECT_FALSE(team.empty());
+        guilds.JoinGuild(team, {Unowned, [](ReturnCodes, const GuildInfoDTO*) {}});
+        Do("wait 0.5");
+        EXPECT_TRUE(guilds.IsUserJoinedGuild());
+        return team;
+    }
+
+    /// Taps the map's get-help button on the next stage's panel; answers whether a help request went out.
+    bool TapGetHelp() {
+        Event().SetUserSawEventStarterPopup();
+        Event().SetUserSawProgressFtue(true);
+        Event().SetUserSawProgressFtuePart2(true);
+        Do("requests\ntap #saga-event\nuntil popup SagaMapEventProgressPopup\nwait 2.5\ntap #stage-1\n"
+           "until button #get-help\ntap #get-help\nwait 1");
+        const json::Value requests = Do("requests");
+        for (const json::Value& request : requests["requests"].Items())
+            if (request["path"].AsText() == "/guild/requestGuildSagaHelp") return true;
+        return false;
+    }
+
     /// The level scene's calls for a stage level that starts and is won.
     static void PlayStage(bool win) {
         Controllers().SessionDataController->IsEventLevel = true;
@@ -202,22 +236,7 @@ TEST_F(SagaMap, AFailedSendKeepsTheCountAndALimitAnswerStoresIt) {
 }
 
 TEST_F(SagaMap, AHelpRequestWaitsFourHoursAndTeammatesFillItAcrossARestart) {
-    Do("until scene MenuScene");
-    Game().WaitUntil("the token", [] { return !Player().Token.empty(); });
-    GoHome();
-    GuildController& guilds = *Controllers().GuildController;
-    std::string team;
-    guilds.GetSuggestedGuilds({Unowned, [&](ReturnCodes, const std::vector<GuildInfoDTO>& found) {
-                                   for (const GuildInfoDTO& info : found)
-                                       if (team.empty() && info.guild.status == 1 &&
-                                           info.guild.minLevelRequirement == 0 && info.guild.members.size() < 45)
-                                           team = info.guildId;
-                               }});
-    Do("wait 0.5");
-    ASSERT_FALSE(team.empty());
-    guilds.JoinGuild(team, {Unowned, [](ReturnCodes, const GuildInfoDTO*) {}});
-    Do("wait 0.5");
-    ASSERT_TRUE(guilds.IsUserJoinedGuild());
+    JoinATeam();
 
     std::vector<ReturnCodes> codes;
     const auto ask = [&] { Event().RequestGuildHelp({Unowned, [&codes](ReturnCodes c) { codes.push_back(c); }}); };
@@ -242,6 +261,25 @@ TEST_F(SagaMap, AHelpRequestWaitsFourHoursAndTeammatesFillItAcrossARestart) {
     GoHome();
     Do("wait 2");
     EXPECT_EQ(Progress().itemsGiftedFromTeammates, received);
+}
+
+// Having once been in a team is not being in one: a player who left is taken to the team page to find one, and no
+// team is asked.
+TEST_F(SagaMap, GetHelpAsksOnlyATeamThePlayerIsInNow) {
+    const std::string team = JoinATeam();
+    GuildController& guilds = *Controllers().GuildController;
+    guilds.LeaveGuild(team, {Unowned, [](auto&&...) {}});
+    Do("wait 0.5");
+    ASSERT_FALSE(guilds.IsUserJoinedGuild());
+    ASSERT_TRUE(Player().GetIsJoinedAnyGuild());
+    EXPECT_FALSE(TapGetHelp());
+    EXPECT_FALSE(Player().GetIsWaitingSagaHelp());
+    EXPECT_EQ(State("/popup"), json::Value());
+
+    Do("home");
+    JoinATeam();
+    EXPECT_TRUE(TapGetHelp());
+    EXPECT_TRUE(Player().GetIsWaitingSagaHelp());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "SeasonalEventTest.h"
 #include "economy/purchase/ProductTypes.h"
 #include "economy/purchase/PurchaseController.h"
+#include "gameplay/catalogue/PairMatchItemTypes.h"
 
 namespace tandix {
 namespace {
@@ -274,6 +275,53 @@ TEST_F(SeasonalEventTest, AWonLevelBooksItsPointsAndPresentsEachReachedTier) {
     EXPECT_EQ(Player().GetGold(), gold + 50);  // the first tier of the Color content
     Do("home");
     EXPECT_EQ(State("/scene").AsText(), "MenuScene");
+}
+
+}  // namespace
+}  // namespace tandix
+
+namespace tandix {
+namespace {
+
+bool TrayHolds(const json::Value& items, PairMatchItemTypes kind) {
+    return std::ranges::any_of(
+        items.Items(), [kind](const json::Value& item) { return item["kind"].AsInt() == static_cast<int>(kind); });
+}
+
+// The catalogue marks event kinds by their theme, not by the run's digits: a kind won from a tier still belongs to it.
+TEST_F(SeasonalEventTest, AnItemWonFromATierComesIntoTheLevelsOfTheRun) {
+    Start();
+    Player().IncrementSeasonalEventMatches(800);  // tiers 1 to 5; the fifth gives a Wreath
+    Player().OnClaimSeasonalEventReward(4, false);
+    ASSERT_THAT(Player().GetEventItemInventory(), testing::Contains(PairMatchItemTypes::Wreath));
+    EXPECT_EQ(Event().GetEventItems(), (std::vector{PairMatchItemTypes::Wreath, PairMatchItemTypes::StarTopper}));
+    Do("play");
+    EXPECT_TRUE(TrayHolds(State("/items"), PairMatchItemTypes::Wreath));
+}
+
+}  // namespace
+}  // namespace tandix
+
+namespace tandix {
+namespace {
+
+// A tap that finds no video must leave doubling open: the next one, with an ad, pays twice the tier's gold.
+TEST_F(SeasonalEventTest, ATierRewardIsDoubledByAVideoAfterATapThatFoundNone) {
+    run.Set("eventConfigID", "color_splash");
+    run.Set("requirementMult", 0.01);  // every tier needs 10 points
+    run.Set("endLevelRVOfferScoreThreshold", 100000);
+    run.Set("endLevelIAPOfferScoreThreshold", 100000);
+    Start();
+    Do("play\nmatch all\nuntil button #claim\nwait 0.5\ntap #claim\nuntil popup SeasonalEventLevelEndPopup");
+    Do("until button #double\nads noload\nwait 1\ntap #double\nwait 2");
+    const int gold = Player().GetGold();
+    EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, std::vector<int>{});
+    Do("ads ok\nwait 15\nuntil button #double\ntap #double\nuntil text Reward earned!\ntap #close\nuntil button "
+       "#continue");
+    EXPECT_EQ(Player().GetGold(), gold + 100);  // 50 doubled
+    EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, std::vector<int>{0});
+    Do("tap #continue\nuntil button #claim\ntap #claim\nwait 1");  // the second tier, plainly
+    EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, (std::vector<int>{0, 1}));
 }
 
 }  // namespace

@@ -80,6 +80,23 @@ TEST_F(LocalBackendTest, KeepsAccountsOverARestartWithoutTheirPasswords) {
     EXPECT_FALSE(Identity(identity::SignUpPath, {.email = "ann@example.com", .password = "open barley"}).success);
 }
 
+TEST_F(LocalBackendTest, StoppedItCutsItsConnectionsAndStartedAgainItServesWhatItSavedOnTheSamePort) {
+    const Player ann = SignUp("ann");
+    Rename(ann, "Ann");
+    const int port = server->Port();
+    RawConnection idle(port);
+    ASSERT_TRUE(idle.Write("GET /appV2/getUserData HTTP/1.1\r\nHost: x\r\nContent-Length: 10\r\n\r\n{"));
+
+    server->Stop();
+    EXPECT_TRUE(idle.IsClosedByServer(5));
+    EXPECT_FALSE(RawConnection(port).IsOpen());
+    EXPECT_EQ(Send(NicknamePath).status, 0);
+    server->Start();
+    EXPECT_EQ(server->Port(), port);
+    EXPECT_EQ(NameOf(ann), "Ann");
+    EXPECT_EQ(Code(Rename(ann, "Anne")), ReturnCodes::OK);
+}
+
 TEST_F(LocalBackendTest, StartsAfreshOnADamagedDatabase) {
     server.reset();
     Files::Replace(DatabasePath(), std::string(8192, 'x'));

@@ -84,14 +84,18 @@ json::Value ReadJson(Arguments& arguments) {
     return std::move(*value);
 }
 
-/// `backend player POINTER JSON`, `backend clock S`
+/// `backend player POINTER JSON`, `backend clock S`, `backend stop`, `backend start`
 const Command BackendCommand("backend", [](Driver& driver, Arguments& arguments, json::Value&) {
     backend::LocalBackend& server = OwnBackend();
     const std::string what = arguments.Word();
-    Http::WaitForLoopback();  // what was sent before this command is answered as before
-    if (what == "clock") {
+    if (what == "stop") return server.Stop();  // in the middle of whatever it was doing
+    Http::WaitForLoopback();                   // what was sent before this command is answered as before
+    if (what == "start") {
+        server.Start();
+    } else if (what == "clock") {
         server.SetClockOffset(static_cast<int64_t>(arguments.Number()));
     } else if (what == "player") {
+        if (!server.IsRunning()) throw DriverError("the backend is stopped");
         const std::string pointer = arguments.Word();
         const json::Value value = ReadJson(arguments);
         driver.WaitUntil("the player's account", [] {
@@ -101,7 +105,7 @@ const Command BackendCommand("backend", [](Driver& driver, Arguments& arguments,
             throw DriverError("the backend's player has no field " + pointer + " that takes " + json::Write(value));
         }
     } else {
-        throw DriverError("the backend's player or clock can be set");
+        throw DriverError("the backend's player or clock can be set, or the backend stopped and started");
     }
 });
 

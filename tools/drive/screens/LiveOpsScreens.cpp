@@ -3,11 +3,11 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "drive/Screens.h"
+#include "drive/screens/CyclicEventSamples.h"
 #include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
 #include "liveops/streak/StreakEventController.h"
 #include "player/record/UserController.h"
-#include "ui/popup/PopupController.h"
 
 namespace tandix {
 namespace {
@@ -57,43 +57,16 @@ void SetUpTower(bool ended) {
     Player().SetUserStreakEventProgress(progress);
 }
 
+using Road = CyclicEventSamples<Collect, SetUpRoad, 1>;
+using Tower = CyclicEventSamples<Streak, SetUpTower, 1>;
+
 const Screens LiveOpsScreens{
-    {"ItemCollectEventStarterPopup", Stage::Menu,
-     [](Driver&) {
-         Player().SetItemCollectEventConfigIndex(1);
-         Collect().SetupNewEvent(ServerNow() + TwoDays);
-         Collect().LoadCurrentEventConfig(false);
-         Popups().ShowItemCollectEventStartPopup();
-     }},
-    {"ItemCollectProgressPopup", Stage::Menu,
-     [](Driver& driver) {
-         SetUpRoad(false);
-         Popups().ShowItemCollectEventProgressPopup(false);
-         driver.Do("wait 2.5");
-     }},
-    {"ItemCollectEventEndPopup", Stage::Menu,
-     [](Driver&) {
-         SetUpRoad(true);
-         Popups().ShowItemCollectEventEndPopup();
-     }},
-    {"StreakEventStarterPopup", Stage::Menu,
-     [](Driver&) {
-         Player().SetStreakEventConfigIndex(1);
-         Streak().SetupNewEvent(ServerNow() + TwoDays);
-         Streak().LoadCurrentEventConfig(false);
-         Popups().ShowStreakEventStartPopup();
-     }},
-    {"StreakEventProgressPopup", Stage::Menu,
-     [](Driver& driver) {
-         SetUpTower(false);
-         Popups().ShowStreakEventProgressPopup(false);
-         driver.Do("wait 2.5");
-     }},
-    {"StreakEventEndPopup", Stage::Menu,
-     [](Driver&) {
-         SetUpTower(true);
-         Popups().ShowStreakEventEndPopup();
-     }},
+    {"ItemCollectEventStarterPopup", Stage::Menu, Road::Starter},
+    {"ItemCollectProgressPopup", Stage::Menu, Road::Progress},
+    {"ItemCollectEventEndPopup", Stage::Menu, Road::End},
+    {"StreakEventStarterPopup", Stage::Menu, Tower::Starter},
+    {"StreakEventProgressPopup", Stage::Menu, Tower::Progress},
+    {"StreakEventEndPopup", Stage::Menu, Tower::End},
 };
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "core/Shorthands.h"
 #include "drive/Driver.h"
 #include "drive/Screens.h"
+#include "drive/screens/CyclicEventSamples.h"
 #include "liveops/cyclic/CyclicEventProgress.h"
+#include "liveops/saga_map/EventLevelEndPopup.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
@@ -40,19 +42,18 @@ void SetUpMap(int won, int balance, bool ended = false) {
     User().SetSagaMapProgress(progress);
 }
 
+/// Two stages won and twelve apples towards the third; or the whole map won, with its last stage and grand prize
+/// still to claim.
+void SetUpMapFor(bool ended) {
+    if (ended) return SetUpMap(7, 0, true);
+    SetUpMap(2, 12);
+}
+
+using Map = CyclicEventSamples<Saga, SetUpMapFor, 0>;
+
 const Screens SagaMapScreens{
-    {"SagaMapEventStarterPopup", Stage::Menu,
-     [](Driver&) {
-         User().SetSagaMapEventConfigIndex(0);
-         Saga().SetupNewEvent(ServerNow() + TwoDays);
-         Popups().ShowSagaMapEventStartPopup();
-     }},
-    {"SagaMapEventProgressPopup", Stage::Menu,
-     [](Driver& driver) {
-         SetUpMap(2, 12);
-         Popups().ShowSagaMapEventProgressPopup(false);
-         driver.Do("wait 1.5");
-     }},
+    {"SagaMapEventStarterPopup", Stage::Menu, Map::Starter},
+    {"SagaMapEventProgressPopup", Stage::Menu, Map::Progress},
     {"SagaMapEventProgressPopup/tour", Stage::Menu,
      [](Driver& driver) {
          SetUpMap(0, 0);
@@ -75,15 +76,22 @@ const Screens SagaMapScreens{
          driver.Do("tap #get-items");
          driver.Do("wait 0.5");
      }},
-    {"SagaMapEventEndPopup", Stage::Menu,
-     [](Driver&) {
-         SetUpMap(7, 0, true);
-         Popups().ShowSagaMapEventEndPopup();
-     }},
+    {"SagaMapEventEndPopup", Stage::Menu, Map::End},
     {"EventLevelEndPopup", Stage::Menu,
      [](Driver&) {
          SetUpMap(2, 0);
          Popups().ShowEventLevelEndPopup(false);
+     }},
+    {"EventLevelEndPopup/won", Stage::Menu,
+     [](Driver&) {
+         SetUpMap(3, 0);
+         SagaMapEventProgressDTO progress = *Saga().GetEventSpecificProgress();
+         progress.unclaimedRewards.push_back(*Saga().GetMilestoneForProgressLevel(3));
+         User().SetSagaMapProgress(progress);
+         EventLevelEndPopupArgs args;
+         args.IsWin = true;
+         args.StageRewardOwed = 3;
+         Popups().ShowEventLevelEndPopup(std::move(args));
      }},
 };
 

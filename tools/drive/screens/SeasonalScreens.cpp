@@ -3,6 +3,8 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/events/BusEvents.h"
+#include "core/events/EventSystemController.h"
 #include "drive/Screens.h"
 #include "liveops/seasonal/SELeaderboardController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
@@ -57,6 +59,25 @@ const Screens SeasonalScreens{
      [](Driver&) {
          SetUpRun();
          Popups().ShowSeasonalEventLevelEndPopup({.SeasonalEventScore = 40, .SeasonalEventBaseScore = 40});
+     }},
+    {"SeasonalEventLevelEndPopup.Bundle", Stage::Menu,
+     [](Driver&) {
+         // A non-spender whose booster ran at the level's start is offered the bundle.
+         SetUpRun();
+         Popups().ShowSeasonalEventLevelEndPopup(
+             {.StartedWithRVBoostActive = true, .SeasonalEventScore = 40, .SeasonalEventBaseScore = 20});
+     }},
+    {"SeasonalEventLevelEndPopup.Reward", Stage::Menu,
+     [](Driver& driver) {
+         SetUpRun();
+         Popups().ShowSeasonalEventLevelEndPopup({.SeasonalEventScore = 5, .SeasonalEventBaseScore = 5});
+         driver.Do("wait 3");  // the third tier, reached but not claimed
+     }},
+    {"SeasonalEventStoreOfferUI", Stage::Menu,
+     [](Driver& driver) {
+         SetUpRun();
+         Controllers().EventSystemController->SendEvent(ShowMenuPageEvent(MenuPages::StoreMenu));
+         driver.Do("wait 1");
      }},
     {"SeasonalEventRewardPopup", Stage::Menu,
      [](Driver&) {

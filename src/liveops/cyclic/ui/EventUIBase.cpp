@@ -10,6 +10,10 @@
 
 namespace tandix {
 
+EventSystemController& EventUIBase::Bus() {
+    return *Controllers().EventSystemController;
+}
+
 void EventUIBase::BuildLayout() {
     SideButton::BuildLayout();
     Add(ProgressBar(0, Theme::Yellow).Size(136, 24).At(Anchor::Bottom, 0, 70).NoInput().Bind(_fillBar));

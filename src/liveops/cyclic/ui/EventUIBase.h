@@ -23,6 +23,7 @@ protected:
     virtual void SubscribeToEvents() {}
     virtual void UnsubscribeFromEvents() {}
     virtual void ArrangeAppropriateUI() {}
+    static EventSystemController& Bus();
 
     void BuildLayout() override;
     void OnCreate() override;

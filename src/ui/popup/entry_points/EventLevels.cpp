@@ -2,6 +2,7 @@
 
 #include "core/ControllerManager.h"
 #include "liveops/saga_map/EventLevelEndPopup.h"
+#include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/seasonal/SeasonalEventLevelEndPopup.h"
 #include "liveops/seasonal/SeasonalEventPopupArgs.h"
 #include "ui/popup/entry_points/Request.h"
@@ -11,6 +12,11 @@ namespace tandix {
 void PopupController::ShowEventLevelEndPopup(bool win) {
     EventLevelEndPopupArgs args;
     args.IsWin = win;
+    if (win) args.StageRewardOwed = Controllers().SagaMapEventController->GetStageRewardOwed();
+    ShowEventLevelEndPopup(std::move(args));
+}
+
+void PopupController::ShowEventLevelEndPopup(EventLevelEndPopupArgs args) {
     Request<EventLevelEndPopup>(__func__, std::move(args));
 }
 

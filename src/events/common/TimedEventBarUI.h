@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/runtime/Task.h"
+#include "ui/menu/SideButton.h"
+
+namespace tandix {
+
+/// The menu button of a timed feature that the backend runs (the pass, the treasure chain). The menu only activates
+/// it; the bar then decides on its own whether to show, counts the time left down once a second of real time, holds
+/// the menu's gold and life counters still from a claim's start until its goods fly in, and closes the feature's
+/// popup when the feature ends while that is open.
+///
+/// A derived bar answers the questions below and names its subscriptions; this base subscribes only while the bar is
+/// still visible after arranging itself, and drops them whenever it hides.
+class TimedEventBarUI : public SideButton {
+public:
+    using SideButton::SideButton;
+
+    /// Shows the bar and starts the countdown while the feature runs; hides it otherwise.
+    void ArrangeAppropriateUI();
+    void SetBarStatus(bool status);
+    void StopTimerCoroutine() { _timer.Stop(); }
+    bool IsPopupShowing() const { return _isPopupShowing; }
+
+protected:
+    /// Whether the feature runs for this player now.
+    virtual bool IsFeatureRunning() const = 0;
+    /// Seconds left, never below 0.
+    virtual int GetRemainingSeconds() const = 0;
+    /// Asked once a tick; true ends the countdown. May raise the feature's own end event.
+    virtual bool IsFeatureFinished() = 0;
+    /// Pairs: the base calls them as the bar starts and stops listening.
+    virtual void SubscribeToFeature() = 0;
+    virtual void UnsubscribeFromFeature() = 0;
+    /// The countdown's text; by default days, then hours and minutes, without seconds beside days.
+    virtual std::string FormatRemaining(int seconds) const;
+
+    /// Overriders call these first.
+    void BuildLayout() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void SetPopupShowing(bool showing) { _isPopupShowing = showing; }
+    /// From a claim's start; `CollectIntoCounters` or `ReleaseCounters` ends it.
+    void FreezeCounters();
+    bool AreCountersFrozen() const { return _areCountersFrozen; }
+    /// For goods already granted: coins and infinite-life time fly in, and both counters run again. An amount of 0
+    /// only releases its counter.
+    void CollectIntoCounters(int gold, int infiniteLifeMinutes);
+    /// A claim or purchase that failed: the counters show the balance as it stands.
+    void ReleaseCounters();
+
+private:
+    Task CountDown();
+    void Subscribe();
+    void Unsubscribe();
+    void WriteCountdown();
+
+    TaskHandle _timer;
+    bool _isSubscribed = false;
+    bool _isPopupShowing = false;
+    bool _areCountersFrozen = false;
+};
+
+}  // namespace tandix
