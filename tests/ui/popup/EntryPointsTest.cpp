@@ -3,6 +3,7 @@
 #include "events/endless_treasure/EndlessTreasurePopupArgs.h"
 #include "events/pinata/PinataPopupArgs.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
+#include "guild/GuildPopupArgs.h"
 #include "platform/ui/Ui.h"
 #include "support/GameTest.h"
 #include "ui/generic/MessagePopup.h"
@@ -59,7 +60,9 @@ TEST_F(EntryPoints, OfAFeatureThatIsNotRunningShowNothingAndGoOn) {
     auto treasure = std::make_shared<EndlessTreasurePopupArgs>();
     treasure->OnPopupClose = {Unowned, [&closes] { ++closes; }};
     Popups().ShowEndlessTreasurePopup(treasure);
-    Popups().ShowPopupProPassInfoPopup({.OnPopupClose = treasure->OnPopupClose});
+    GuildStarChestRewardPopupArgs chest;
+    chest.OnPopupClose = treasure->OnPopupClose;
+    Popups().ShowGuildStarChestRewardPopup(std::move(chest));
     EXPECT_EQ(closes, 2);
     EXPECT_FALSE(Popups().IsPopupActive());
 }

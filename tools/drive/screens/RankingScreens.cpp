@@ -1,6 +1,8 @@
 // The ranking screens: the tournament in its states, the profile card, stickers, the pro pass, invites, the name
 // checks and the older leaderboard, with the simulated players of the backend.
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "core/ControllerManager.h"
@@ -22,6 +24,7 @@
 #include "ranking/profile/StickerPopup.h"
 #include "ranking/referral/InviteFriendsPopupArgs.h"
 #include "ranking/tournament/TournamentController.h"
+#include "ranking/tournament/TournamentPopup.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/entry_points/Request.h"
@@ -37,6 +40,25 @@ void Run(Driver& driver, std::initializer_list<std::string> commands) {
     for (const std::string& command : commands) driver.Do(command);
 }
 
+/// The seconds a tournament sample moved the clock on, which it gives back once it shows, as the team samples do, so
+/// that the screens after it find the time they expect.
+int& Skipped() {
+    static int skipped = 0;
+    return skipped;
+}
+
+void Skip(Driver& driver, int seconds) {
+    Skipped() += seconds;
+    Run(driver, {fmt::format("skip {}", seconds), "wait 0.5"});
+}
+
+/// First makes sure the player is in a tournament that the backend has not paid yet, since a tournament is joined
+/// only once.
+void GiveBack(Driver& driver) {
+    Tournaments().GetTournamentData({});
+    Run(driver, {"wait 1", fmt::format("skip {}", -std::exchange(Skipped(), 0))});
+}
+
 /// Ends and claims whatever tournament an earlier sample left open on the backend, whose tables outlive a sample,
 /// so that the next fetch joins a new star tournament.
 void SettleTournaments(Driver& driver) {
@@ -49,17 +71,24 @@ void SettleTournaments(Driver& driver) {
                                          }});
         Run(driver, {"wait 1"});
         if (isFresh) return;
-        Run(driver, {fmt::format("skip {}", Tournaments().GetRemainingTimestampToTournamentFinish() + 5), "wait 0.5"});
+        Skip(driver, Tournaments().GetRemainingTimestampToTournamentFinish() + 5);
         Tournaments().ClaimTournamentReward({});
         Run(driver, {"wait 1", "backend player /userData/tournamentLeagueRank 0", "wait 0.2"});
     }
 }
 
-/// A player of level 30 with a name of their own, so that nothing asks for one first, in no tournament yet.
+/// A player of level 30 with a name of their own who knows the profile, so that nothing comes up first.
 void Prepare(Driver& driver) {
+    Player().SetPlayerSeenProfile();
     Run(driver, {"give level 30", "wait 0.5"});
     Player().SetNickname("Sunny", {});
     Run(driver, {"wait 0.5"});
+}
+
+/// The same player, in no tournament yet.
+void PrepareForTournament(Driver& driver) {
+    Skipped() = 0;
+    Prepare(driver);
     SettleTournaments(driver);
 }
 
@@ -72,27 +101,42 @@ void FinishTournament(Driver& driver, int stars) {
         {"wait 1", fmt::format("skip {}", Tournaments().GetRemainingTimestampToTournamentFinish() + 5), "wait 1"});
 }
 
-/// Closes whatever came up meanwhile, such as the offers of a new day.
+/// Closes whatever came up meanwhile, such as the events of a new day, until two quiet seconds have passed.
 void ClearPopups(Driver& driver) {
-    Run(driver, {"wait 1"});
-    for (int i = 0; i < 8 && Popups().GetCurrentActivePopup(); ++i) {
+    for (int i = 0, quiet = 0; i < 12 && quiet < 2; ++i) {
+        Run(driver, {"wait 1"});
+        if (!Popups().IsPopupActive()) {
+            ++quiet;
+            continue;
+        }
+        quiet = 0;
+        Popups().ClearPopupQueueAndStack();
         Popups().CloseActivePopupImmediate();
-        Run(driver, {"wait 0.5"});
     }
 }
 
-void ShowTournament(Driver& driver) {
-    ClearPopups(driver);
-    Tournaments().ShowTournamentPopup();
-    Run(driver, {"until popup TournamentPopup", "wait 1.5"});
+/// The tournament popup, once it has answered and nothing else has come over it.
+TournamentPopup* ShowTournament(Driver& driver) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ClearPopups(driver);
+        Tournaments().ShowTournamentPopup();
+        Run(driver, {"until popup TournamentPopup", "wait 1.5"});
+        if (auto* popup = dynamic_cast<TournamentPopup*>(Popups().GetCurrentActivePopup())) return popup;
+    }
+    throw DriverError("the tournament popup stays covered");
+}
+
+/// The claim, as its button would, on the popup shown.
+void Claim(Driver& driver) {
+    ShowTournament(driver)->OnClaimTournamentRewardButtonClicked();
+    Run(driver, {"wait 2"});
 }
 
 /// A finished star tournament won, claimed: the next fetch is the first of the pro tournament.
 void ReachProTournament(Driver& driver) {
-    Prepare(driver);
+    PrepareForTournament(driver);
     FinishTournament(driver, 900);
-    ShowTournament(driver);
-    Run(driver, {"tap #claimtournament", "until button #pro-invitation-continue", "wait 0.5"});
+    Claim(driver);
 }
 
 AllRankings SampleRankings() {
@@ -121,34 +165,46 @@ void OpenLeaderboard(Driver& driver, const std::string& then) {
 const Screens RankingScreens{
     {"TournamentBarUI", Stage::Menu,
      [](Driver& driver) {
-         Prepare(driver);
+         PrepareForTournament(driver);
          Tournaments().GetTournamentData({});  // joining lays the side bars out again
          Run(driver, {"wait 1"});
+         GiveBack(driver);
      }},
     {"TournamentPopup", Stage::Menu,
      [](Driver& driver) {
-         Prepare(driver);
+         PrepareForTournament(driver);
          ShowTournament(driver);
+         GiveBack(driver);
      }},
     {"TournamentPopup.Finished", Stage::Menu,
      [](Driver& driver) {
-         Prepare(driver);
+         PrepareForTournament(driver);
          FinishTournament(driver, 120);
          ShowTournament(driver);
+         GiveBack(driver);
      }},
     {"TournamentPopup.Pro", Stage::Menu,
      [](Driver& driver) {
          ReachProTournament(driver);
-         Run(driver, {"tap #pro-invitation-continue", "wait 0.5", "tap #propass-info-hide", "wait 0.5"});
+         ShowTournament(driver);  // a second time, without the invitation
+         GiveBack(driver);
      }},
-    {"TournamentPopup.ProInvitation", Stage::Menu, ReachProTournament},
+    {"TournamentPopup.ProInvitation", Stage::Menu,
+     [](Driver& driver) {
+         ReachProTournament(driver);
+         if (!dynamic_cast<TournamentPopup*>(Popups().GetCurrentActivePopup())) {
+             Run(driver, {"store last_proTourney null"});
+             ShowTournament(driver);
+         }
+         GiveBack(driver);
+     }},
     {"TournamentPopup.ProWon", Stage::Menu,
      [](Driver& driver) {
          ReachProTournament(driver);
-         Run(driver, {"back", "wait 1"});
+         Popups().CloseActivePopupImmediate();
          FinishTournament(driver, 5000);
-         ShowTournament(driver);
-         Run(driver, {"tap #claimtournament", "wait 2"});
+         Claim(driver);
+         GiveBack(driver);
      }},
     {"ProfilePopup", Stage::Menu,
      [](Driver& driver) {
