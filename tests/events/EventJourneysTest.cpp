@@ -39,7 +39,18 @@ TEST_F(EventJourneys, ARaceIsJoinedClimbedToTheTopClaimedAndOfferedAgain) {
     VisitMenuAt(30);
     Do("until popup TreasureQuestPopup\n tap #join\n until popup TreasureQuestProgressPopupJoining\n wait 4\n tap "
        "#continue");
-    Do("until popup TreasureQuestProgressPopup\n wait 2.5\n tap #continue\n wait 1");
+    // The first look at the stones walks through them, tip by tip; then the tips stay at hand.
+    Do("until popup TreasureQuestProgressPopup\n wait 2.5");
+    EXPECT_FALSE(Try("tap #continue"));
+    for (const char* tip :
+         {"There are 100 players in the challenge!", "Beat levels on your first try to advance to the next steps!",
+          "The grand prize will be shared equally between winners!"}) {
+        EXPECT_TRUE(Shows(tip)) << tip;
+        Do("tap #tutorial-next\n wait 0.5");
+    }
+    Do("tap #tip-players\n wait 0.5\n until text 100 players left!\n wait 2.5");
+    EXPECT_FALSE(Shows("100 players left!"));
+    Do("tap #continue\n wait 1");
     TreasureQuestStateMachine& race = *Controllers().TreasureQuest;
     ASSERT_TRUE(race.IsCurrentStateInprogress());
 
@@ -54,7 +65,7 @@ TEST_F(EventJourneys, ARaceIsJoinedClimbedToTheTopClaimedAndOfferedAgain) {
        "TreasureQuestProgressPopupJoining");
     Do("wait 4\n tap #continue\n until popup TreasureQuestProgressPopup\n wait 2.5\n tap #continue\n wait 1");
 
-    Win(7);
+    Win(8);
     ASSERT_TRUE(race.IsCurrentStateReward());
     const int gold = Gold();
     Do("tap #treasure-quest\n until popup TreasureQuestRewardPopup\n wait 3.5\n tap #claim\n wait 1");
@@ -69,8 +80,10 @@ TEST_F(EventJourneys, APartyIsJoinedAndItsPinatasBrokenByTapsAndALatePinataIsPai
     options.engine.virtualNow = 1767680156 + 3600;  // an hour into a window
     Do("ads noload\n until scene MenuScene");
     VisitMenuAt(11);
-    Do("until popup PinataJoinPopupView\n tap #join\n until popup PinataPartyProgressView\n wait 1.5\n tap #later\n "
-       "wait 1");
+    // The first visit shows where the rules are; reading them ends the tutorial.
+    Do("until popup PinataJoinPopupView\n tap #join\n until popup PinataPartyProgressView\n wait 1.5");
+    EXPECT_FALSE(Try("tap #later"));
+    Do("tap #info\n wait 2.5\n tap #close\n wait 1\n tap #later\n wait 1");
     PinataPartySystem& party = *Controllers().PinataParty;
     ASSERT_EQ(party.GetCurrentState(), LiveOpsStates::InProgress);
 

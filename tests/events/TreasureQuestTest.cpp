@@ -3,10 +3,12 @@
 #include "core/session/SessionDataController.h"
 #include "core/time/TimeController.h"
 #include "events/treasure_quest/TreasureQuestData.h"
+#include "events/treasure_quest/TreasureQuestPopupArgs.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
 #include "platform/storage/Prefs.h"
 #include "player/record/UserController.h"
 #include "support/GameTest.h"
+#include "ui/popup/PopupController.h"
 
 namespace tandix {
 
@@ -67,13 +69,14 @@ TEST_F(TreasureQuest, TheWindowRunsToTheNextNoonAndExactlyNoonCountsAsPast) {
     EXPECT_EQ(Race().RemainingTime(), TestEpoch + 2 * 86400);
 }
 
-TEST_F(TreasureQuest, SevenWinsClimbAShrinkingFieldToAShareOfThePot) {
+// The shipped race has eight steps: the default seven and a last one of five to seven players.
+TEST_F(TreasureQuest, EightWinsClimbAShrinkingFieldToAShareOfThePot) {
     Arrive(30);
     Join();
-    constexpr int Lowest[] = {80, 60, 40, 30, 20, 15, 8};
-    constexpr int Highest[] = {99, 79, 59, 39, 29, 19, 11};
+    constexpr int Lowest[] = {80, 60, 40, 30, 20, 15, 8, 5};
+    constexpr int Highest[] = {99, 79, 59, 39, 29, 19, 11, 7};
     int field = Race().ParticipantsCount();
-    for (int step = 0; step < 7; ++step) {
+    for (int step = 0; step < 8; ++step) {
         EXPECT_EQ(Race().GetDifficulty(), step < 6 ? 1 : 2) << step;
         Win();
         EXPECT_EQ(Race().Streak(), step + 1);
@@ -86,7 +89,7 @@ TEST_F(TreasureQuest, SevenWinsClimbAShrinkingFieldToAShareOfThePot) {
     EXPECT_FALSE(Race().CanShowTreasureQuest());
     EXPECT_TRUE(Race().CanPlayWinningAnimation());
     const int share = TreasureQuestStateMachine::CalculateShare(2000, field);
-    EXPECT_THAT(share, testing::AllOf(testing::Ge(182), testing::Le(250)));
+    EXPECT_THAT(share, testing::AllOf(testing::Ge(286), testing::Le(400)));
 
     // Claiming rests the race until the next noon, and gives it back a full field.
     const int gold = Player().GetGold();
@@ -197,6 +200,46 @@ TEST_F(TreasureQuest, AnEmptyStepListSwitchesTheRaceOffAndAShortenedOneEndsTheRu
     Race().Initialize();
     EXPECT_FALSE(Race().CanPlayWinningAnimation());
     EXPECT_EQ(Race().GetDifficulty(), 0);
+}
+
+}  // namespace tandix
+
+namespace tandix {
+
+// The tutorial runs once, over the first look at the start; a race whose first popup is already a later scene
+// (here a fall) marks it done unseen, and no look after shows it.
+TEST_F(TreasureQuest, TheTutorialShowsOnlyBeforeAnyLaterSceneAndOnlyOnce) {
+    Arrive(30);
+    const auto show = [this](TreaseQuestJoinedPopupState scene) {
+        auto args = std::make_shared<TreasureQuestProgressPopupArgs>();
+        args->PopupState = scene;
+        args->Streak = 2;
+        args->Participants = 60;
+        args->Reward = 2000;
+        args->Time = Now() + 3600;
+        args->TotalLevels = 8;
+        args->IsNewCanvas = true;
+        Popups().ClearPopupQueueAndStack();
+        Popups().CloseActivePopupImmediate();
+        Popups().ShowTreasureQuestProgressPopup(std::move(args));
+        Do("until popup TreasureQuestProgressPopup\n wait 1");
+        return Shows("There are 100 players in the challenge!");  // the race's own count, not yet joined
+    };
+    EXPECT_FALSE(show(TreaseQuestJoinedPopupState::LevelFail));
+    EXPECT_EQ(Prefs::GetInt("IsFtueCompleted", 0), 1);
+    EXPECT_FALSE(show(TreaseQuestJoinedPopupState::Joining));
+    EXPECT_TRUE(Try("tap #continue"));
+
+    Prefs::SetInt("IsFtueCompleted", 0);
+    EXPECT_TRUE(show(TreaseQuestJoinedPopupState::Static));
+    Do("tap #tutorial-next\n wait 0.3\n tap #tutorial-next\n wait 0.3\n tap #tutorial-next\n wait 0.3");
+    EXPECT_FALSE(Shows("The grand prize will be shared equally between winners!"));
+    EXPECT_FALSE(show(TreaseQuestJoinedPopupState::Static));
+    // A tip button shows its tip, and a second tap hides it at once.
+    Do("tap #tip-reward\n wait 0.3");
+    EXPECT_TRUE(Shows("The grand prize will be shared equally between winners!"));
+    Do("tap #tip-reward\n wait 0.1");
+    EXPECT_FALSE(Shows("The grand prize will be shared equally between winners!"));
 }
 
 }  // namespace tandix

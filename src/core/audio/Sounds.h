@@ -52,6 +52,8 @@ inline constexpr const char* PackRewardOpen = "pack_reward_open";
 inline constexpr const char* PiggyBankCollect = "piggy_bank_collect";
 inline constexpr const char* PiggyBankDeny = "piggy_bank_deny";
 inline constexpr const char* WheelOfFortuneIndicator = "wheel_of_fortune_indicator";
+inline constexpr const char* PinataHit = "pinata_hit";      // a papery thump
+inline constexpr const char* PinataBreak = "pinata_break";  // paper bursts, candy rains
 
 // Seamless loops
 inline constexpr const char* Music = "music";

@@ -54,6 +54,15 @@ void StoreHelp(const WaitingHelpDTO& help) {
     Player().AddLifeToLifeInventory({help.helpId, help.helpEarnType, help.senderId, help.senderName, 1});
 }
 
+/// Tells the backend which helps the inventory holds, so that it stops listing them as waiting.
+void ClearStoredHelps() {
+    std::vector<std::string> storedIds;
+    for (const LifeDTO& life : Player().GetLifeInventory()) {
+        if (!life.id.empty()) storedIds.push_back(life.id);
+    }
+    Controllers().NetworkController->ClearWaitingHelpsRequest(storedIds, {});
+}
+
 Ui OfferCard(const Ui& amount, const char* title, const Ui& button) {
     return Card({Picture(LifePicture()).Size(130).With(amount.Pin(Anchor::Center, 0, 4)),
                  Label(title, Theme::Strong).FontSize(50).AlignLeft().Grow(), button.MinSize(290, 130)})
@@ -196,15 +205,15 @@ void LifePopup::OnTeamButtonClicked() {
 void LifePopup::OnWaitingHelps(const GetWaitingHelpsResponseDTO& answer) {
     if (!answer.IsOk() || answer.waitingHelps.empty()) return;
     for (const WaitingHelpDTO& help : answer.waitingHelps) StoreHelp(help);
-    std::vector<std::string> storedIds;
-    for (const LifeDTO& life : Player().GetLifeInventory()) {
-        if (!life.id.empty()) storedIds.push_back(life.id);
-    }
-    Controllers().NetworkController->ClearWaitingHelpsRequest(storedIds, {});
+    ClearStoredHelps();
 }
 
+// A life that came through the chat is cleared on the backend too: once used, it would otherwise come back with the
+// next fetch of waiting helps.
 void LifePopup::OnHelpMessage(const std::string& requestUserId, const WaitingHelpDTO& help) {
-    if (requestUserId == Player().GetUserId()) StoreHelp(help);
+    if (requestUserId != Player().GetUserId()) return;
+    StoreHelp(help);
+    ClearStoredHelps();
 }
 
 void LifePopup::OnUseLifeInventoryItem(LifeInventoryItem& item) {

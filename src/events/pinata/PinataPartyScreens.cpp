@@ -26,34 +26,8 @@
 namespace tandix {
 namespace {
 
-constexpr const char* PinataPictures[] = {"🪅", "🎁", "🎉"};
-
-// The swing, as a pendulum with the stiff spring beyond ±12 degrees of the rope's own rules.
-constexpr float Gravity = 420;          // degrees per second squared per radian of lean
-constexpr float SpringStiffness = 150;  // beyond the dead zone
-constexpr float DeadZone = 12;          // degrees
-constexpr float DampingFactor = 1;      // per second
-constexpr float PinataForce = 4;        // degrees per second, times the push below
-constexpr float PushSpeed = 55;
-constexpr float SwingLimit = 0.6f * 50;  // degrees at which a push turns back
-
-// The tap bar.
-constexpr float FillSpeed = 1.2f, DecaySpeed = 3, TapThreshold = 2;
-
-const char* PinataPicture(int index) {
-    return PinataPictures[std::clamp(index, 0, static_cast<int>(std::size(PinataPictures)) - 1)];
-}
-
-int RemainingTimeOf(PinataPartySystem& party) {
-    return party.GetPinataPartyData().RemainingTime;
-}
-
-std::string CandiesText(int missing) {
-    return fmt::format(
-        "Collect <size=120%><color=#ffdd14>{}</color></size> more <size=120%><color=#ffdd14>{}</color></size> to break "
-        "the next pinata",
-        missing, missing > 1 ? "candies" : "candy");
-}
+/// Seconds of the pinata bursting before its rewards come in.
+constexpr float BreakShownFor = 1.1f;
 
 }  // namespace
 
@@ -157,16 +131,22 @@ void PinataInfoView::OnCloseButtonClicked() {
 // The rewards of a break
 
 void PinataPartyRewardView::BuildLayout() {
-    Add(Dimmer());
+    Add(Dimmer().Bind(_dimmer));
     Add(Dialog("Pinata Broken!",
                {Stack({Confetti(), Rays(700), Grid(2).Gap(30).Bind(_grid)}).MinSize(700, 360),
                 Button("Claim").Named("claim").Shine().OnTap(this, &PinataPartyRewardView::ClaimReward)})
-            .Ribbon(Theme::Pink));
+            .Ribbon(Theme::Pink)
+            .Bind(_dialog));
 }
 
 void PinataPartyRewardView::ArrangePopup() {
     const auto& data = Args<PinataRewardViewData>();
     _rewardIndex = data.PinataParty ? data.PinataParty->GetCurrentRewardIndex() : 0;
+    // The pinata bursts first; the rewards come in over it a moment later.
+    _dimmer->SetAlpha(0);
+    _dimmer->TweenAlpha(1, 0.4f).Delay(BreakShownFor - 0.3f).Unscaled();
+    _dialog->SetScale(0);
+    _dialog->GetNode().TweenScale(1, 0.35f).Delay(BreakShownFor).Ease(Ease::OutBack).Unscaled();
     const float size =
         std::lerp(1.5f, 0.8f, std::clamp((static_cast<float>(data.GameRewards.size()) - 1) / 7, 0.0f, 1.0f));
     int shown = 0;
@@ -174,7 +154,11 @@ void PinataPartyRewardView::ArrangePopup() {
         auto* view = static_cast<RewardView*>(_grid->Add(View<RewardView>(RewardViewConfig::Default(), 150 * size)));
         view->Initialize(reward.Amount, static_cast<RewardType>(reward.Type));
         view->SetScale(0.2f);
-        view->GetNode().TweenScale(1, 0.3f).Delay(0.7f + 0.05f * shown++).Ease(Ease::OutBack).Unscaled();
+        view->GetNode()
+            .TweenScale(1, 0.3f)
+            .Delay(BreakShownFor + 0.7f + 0.05f * shown++)
+            .Ease(Ease::OutBack)
+            .Unscaled();
         if (reward.Type == PinataRewardType::Gold) _totalGold += reward.Amount;
         reward.GiveReward("pinata party");
     }
@@ -188,7 +172,7 @@ void PinataPartyRewardView::ArrangePopup() {
     Run([](PinataPartyRewardView* self, float wait) -> Task {
         co_await RealSeconds(wait);
         self->_canClaim = true;
-    }(this, 0.7f + 0.05f * static_cast<float>(data.GameRewards.size())));
+    }(this, BreakShownFor + 0.7f + 0.05f * static_cast<float>(data.GameRewards.size())));
 }
 
 void PinataPartyRewardView::ClaimReward() {
@@ -204,235 +188,6 @@ void PinataPartyRewardView::ClaimReward() {
     }
     GenerateLog(fmt::format(" Pinata Reward Claim Index : {}", _rewardIndex));
     Hide({}, true);
-}
-
-// The progress view
-
-void PinataPartyProgressView::BuildLayout() {
-    const Ui header =
-        Card({Banner("Pinata Party", Theme::Pink),
-              Pill({Picture(Icon::Clock).Size(56), Label(Theme::Small).FontSize(40).SingleLine().Bind(_timer)})})
-            .Width(900);
-    const Ui rope = Panel(PanelStyle::Flat(Gradient(0xE8C07A, 0xA8763A), 6)).Size(14, 330).Pin(Anchor::Top, 0, 0);
-    const Ui pinata = Stack({rope, Label("🪅", Theme::Small).FontSize(300).Pin(Anchor::Top, 0, -300).Bind(_pinata)})
-                          .Size(420, 700)
-                          .Bind(_swing);
-    const Ui stage = Tappable(Stack({pinata}).Size(700, 720))
-                         .Named("pinata")
-                         .OnTap(this, &PinataPartyProgressView::OnAddForcePinataClicked);
-    Add(Ground(Gradient(0xFF8AC8, 0x5A28B8)));
-    Add(Column({header, stage, Stack().Bind(_barHolder),
-                Card({Row().Gap(8).Bind(_track), Label(Theme::Body).Bind(_remaining),
-                      Label(Theme::Strong).Bind(_stateText)})
-                    .Width(940),
-                Row({IconButton(Icon::Info)
-                         .Size(120)
-                         .Named("info")
-                         .OnTap(this, &PinataPartyProgressView::OnInfoButtonClicked),
-                     Button("Break It!", Theme::Pink)
-                         .Named("break")
-                         .Shine()
-                         .OnTap(this, &PinataPartyProgressView::ClaimRewardButtonClicked)
-                         .Bind(_claimButton),
-                     Button("Get Candies")
-                         .Named("later")
-                         .OnTap(this, &PinataPartyProgressView::OnCloseButtonClicked)
-                         .Bind(_getCandies),
-                     Button("Continue")
-                         .Named("continue")
-                         .OnTap(this, &PinataPartyProgressView::OnCloseButtonClicked)
-                         .Bind(_continue)})
-                    .Gap(24)})
-            .Gap(14)
-            .Padding({20, 30, 20, 40})
-            .Fill());
-    Add(CloseButton()
-            .At(Anchor::TopRight, -16, -16)
-            .OnTap(this, &PinataPartyProgressView::OnCloseButtonClicked)
-            .Bind(_closeButton));
-}
-
-void PinataPartyProgressView::ArrangePopup() {
-    _party = Args<PinataPartyViewData>().PinataParty;
-    if (!_party) return;
-    const PinataPartyConfigs& configs = _party->GetPinataPartyConfigs();
-    const int shown = std::min(configs.MaximumPinatas, _party->GetPinataCount());
-    for (int i = 0; i < shown; ++i) {
-        Widget* cell =
-            _track->Add(Column({Picture(PinataPicture(i)).Size(90), ProgressBar(0, Theme::Yellow).Size(260, 50),
-                                Label(Theme::Caption).SingleLine()})
-                            .Gap(4));
-        _markers.emplace_back(cell);
-        _segments.emplace_back(cell->GetNode().FindInChildren<ProgressBarWidget>());
-        _segmentTexts.emplace_back(cell->GetNode().Children().back()->Find<LabelWidget>());
-    }
-    StartTimer(RemainingTimeOf(*_party));
-    _isInRewardState = EventManager::DoFireGetPinataStateEvent() == LiveOpsStates::Reward;
-    Refresh();
-    if (_isInRewardState) ChangeStateToPinataBreak();
-    _party->SetPreviousCandies(CandiesEnum::ProgressView);
-    if (!_party->IsProgressViewReset()) _party->ProgressViewHasReset();
-}
-
-void PinataPartyProgressView::OnDisable() {
-    LiveOpsPopup::OnDisable();
-    _fillTask.Stop();
-    if (!_party) return;
-    _party->SetPreviousCandies(CandiesEnum::MainMenu);
-    EventManager::DoFireUpdatePinataPartyButtonEvent();
-}
-
-void PinataPartyProgressView::UpdateTimerBarUI(int endTime) {
-    if (ControllerManager::Instance()) _timer->SetText(Controllers().TimeController->GetRemaningTimerText(endTime));
-}
-
-void PinataPartyProgressView::Refresh() {
-    const int candies = _party->GetCollectedCandies();
-    const int index = _party->GetCurrentRewardIndex();
-    const std::vector<PinataPartyProgressBarData> stretches =
-        _party->CalculateProgressStates(_party->GetPinataPartyProgressData());
-    int previous = 0;
-    for (size_t i = 0; i < _segments.size(); ++i) {
-        const int threshold = _party->GetPinataPartyConfigs().LevelData[i].RequiredCandies;
-        const auto stretch = std::ranges::find(stretches, static_cast<int>(i), &PinataPartyProgressBarData::Index);
-        const float fill = stretch == stretches.end() ? 0.0f : stretch->EndProgress;
-        _segments[i]->SetValue(fill);
-        _segments[i]->SetSwatch(fill >= 1 ? Theme::Green : Theme::Yellow);
-        _segmentTexts[i]->SetText(
-            static_cast<int>(i) < index
-                ? std::string("Broken!")
-                : fmt::format("{}/{}", std::clamp(candies - previous, 0, threshold - previous), threshold - previous));
-        _markers[i]->SetAlpha(static_cast<int>(i) < index ? 0.55f : 1);
-        previous = threshold;
-    }
-    const PinataProgressViewState state = _party->EvaluatePinataUIState();
-    const bool finished = state == PinataProgressViewState::FinishedWithAllRewardsClaimed;
-    const bool claimable = state == PinataProgressViewState::RewardClaimable;
-    _continue->SetVisible(finished);
-    _claimButton->SetVisible(claimable && !_isInBreakState);
-    _getCandies->SetVisible(state == PinataProgressViewState::RewardNotClaimable);
-    _stateText->SetText(finished ? "Every pinata is broken!" : claimable ? "A pinata is ready to break!" : "");
-    _stateText->SetVisible(finished || claimable);
-    _remaining->SetVisible(state == PinataProgressViewState::RewardNotClaimable);
-    _remaining->SetText(CandiesText(std::max(0, _party->GetRequiredCandiesOfCurrentReward() - candies)));
-    _pinata->SetVisible(!_party->HasClaimedAllRewards());
-    if (!_party->HasClaimedAllRewards()) static_cast<LabelWidget&>(*_pinata).SetText(PinataPicture(index));
-}
-
-void PinataPartyProgressView::OnFixedStep() {
-    // A pendulum with a cubic spring beyond the dead zone, and damping of the angular velocity.
-    float torque = -Gravity * std::sin(_angle * 3.14159265f / 180);
-    if (std::abs(_angle) > DeadZone) {
-        const float d = _angle > 0 ? _angle - DeadZone : _angle + DeadZone;
-        torque += d * ((d / 3) * (d / 3) + 1) * -SpringStiffness * 0.02f;
-    }
-    _angularVelocity += torque * Time::FixedDelta;
-    _angularVelocity *= 1 - DampingFactor * Time::FixedDelta;
-    _angle += _angularVelocity * Time::FixedDelta;
-    if (_swing) _swing->SetRotation(_angle);
-}
-
-void PinataPartyProgressView::OnAddForcePinataClicked() {
-    if (!_canBreakPinata || !_party || _party->HasClaimedAllRewards()) return;
-    if (_angle >= SwingLimit || _angle <= -SwingLimit) _forceDirection = -_forceDirection;
-    _angularVelocity = _forceDirection * PinataForce * PushSpeed * 0.75f;
-    _pinata->GetNode().PunchScale(Vec3(0.12f), 0.3f, 6).Unscaled();
-    if (!_isInBreakState) return;
-    const float now = static_cast<float>(Time::Now());
-    _tapTimes.push_back(now);
-    _lastTapTime = now;
-    if (!_fillTask.IsRunning()) _fillTask = Run(FillBar());
-}
-
-Task PinataPartyProgressView::FillBar() {
-    while (true) {
-        const float now = static_cast<float>(Time::Now());
-        std::erase_if(_tapTimes, [now](float t) { return now - t > 1; });
-        const bool tapping = now - _lastTapTime < 0.2f;
-        if (tapping && TapThreshold <= static_cast<float>(_tapTimes.size())) {
-            _fill += FillSpeed * Time::Delta();
-        } else {
-            _fill -= DecaySpeed * Time::Delta();
-        }
-        _fill = std::clamp(_fill, 0.0f, 1.0f);
-        if (_tapBar) _tapBar->SetValue(_fill);
-        if (_fill >= 0.9f) {
-            if (_tapBar) _tapBar->SetValue(1);
-            OnPinataBroken();
-            co_return;
-        }
-        co_await Frames(1);
-    }
-}
-
-void PinataPartyProgressView::ClaimRewardButtonClicked() {
-    PlayClickButtonAudio();
-    ChangeStateToPinataBreak();
-}
-
-void PinataPartyProgressView::ChangeStateToPinataBreak() {
-    if (std::exchange(_isInBreakState, true)) return;
-    _claimButton->SetVisible(false);
-    _barHolder->Add(
-        Column({Label("Tap the pinata fast!", Theme::Heading), ProgressBar(0, Theme::Pink).Size(700, 64).Bind(_tapBar)})
-            .Gap(8));
-    _swing->GetNode().TweenScale(1.15f, 0.5f).Ease(Ease::OutBack).Unscaled();
-}
-
-void PinataPartyProgressView::OnPinataBroken() {
-    _canBreakPinata = false;
-    _fill = 0;
-    _tapTimes.clear();
-    _barHolder->GetNode().DestroyChildren();
-    int count = 0;
-    auto data = std::make_shared<PinataRewardViewData>();
-    data->GameRewards = _party->GetGameRewards(count);
-    data->RewardCount = count;
-    data->State = _party->GetCurrentState();
-    data->PinataParty = _party;
-    data->OnCompleted = {this, &PinataPartyProgressView::OnCompleted};
-    data->IsNewCanvas = true;
-    _pinata->GetNode().TweenScale(1.8f, 0.25f).Unscaled();
-    _pinata->TweenAlpha(0, 0.25f).Unscaled();
-    Add(Confetti().Pin(Anchor::Center));
-    Popups().ShowPinataPartyRewardPopup(false, std::move(data));
-    _party->CalculateNextState(count);
-}
-
-void PinataPartyProgressView::OnCompleted() {
-    _isInBreakState = false;
-    _swing->GetNode().TweenScale(1, 0.4f).Unscaled();
-    _pinata->SetScale(1);
-    _pinata->SetAlpha(1);
-    _angle = _angularVelocity = 0;
-    if (_isInRewardState || _party->HasClaimedAllRewards()) {
-        _party->ResetEvent();
-        return OnCloseButtonClicked();
-    }
-    Refresh();
-    Run([](PinataPartyProgressView* self) -> Task {
-        co_await RealSeconds(1);
-        self->_canBreakPinata = true;
-    }(this));
-}
-
-void PinataPartyProgressView::OnHandleBackButton() {
-    if (!_isInBreakState && _canBreakPinata) OnCloseButtonClicked();
-}
-
-void PinataPartyProgressView::OnInfoButtonClicked() {
-    PlayClickButtonAudio();
-    Popups().ShowPinataPartyInfoView();
-}
-
-void PinataPartyProgressView::OnCloseButtonClicked() {
-    PlayClickButtonAudio();
-    if (_party) {
-        const LiveOpsStates state = EventManager::DoFireGetPinataStateEvent();
-        if (state == LiveOpsStates::Finished || state == LiveOpsStates::Available) _party->ResetEvent();
-        EventManager::DoFireUpdatePinataPartyButtonEvent();
-    }
-    ClosePopup();
 }
 
 // The menu button

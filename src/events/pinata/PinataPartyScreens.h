@@ -51,50 +51,11 @@ private:
     void ArrangePopup() override;
     void ClaimReward();
 
-    Handle<Widget> _grid;
+    Handle<Widget> _grid, _dimmer, _dialog;
     int _totalGold = 0;
     int _rewardIndex = 0;
     bool _canClaim = false;
     bool _isClaimed = false;
-};
-
-/// The hanging pinata, the candy track with one marker per pinata, the time left, and the way to break it: a tap
-/// pushes the pinata on its rope; in break mode quick taps fill the bar, and a full bar breaks it.
-class PinataPartyProgressView : public LiveOpsPopup {
-private:
-    void BuildLayout() override;
-    void ArrangePopup() override;
-    void OnDisable() override;
-    void OnFixedStep() override;
-    void UpdateTimerBarUI(int endTime) override;
-    void OnCloseButtonClicked() override;
-    /// Closes it, unless a break is under way.
-    void OnHandleBackButton() override;
-    void OnInfoButtonClicked();
-    void ClaimRewardButtonClicked();
-    void OnAddForcePinataClicked();
-    void Refresh();
-    void ChangeStateToPinataBreak();
-    Task FillBar();
-    void OnPinataBroken();
-    void OnCompleted();
-
-    PinataPartySystem* _party = nullptr;
-    Handle<Widget> _pinata, _swing, _barHolder, _track;
-    Handle<LabelWidget> _timer, _stateText, _remaining;
-    Handle<ButtonWidget> _claimButton, _getCandies, _continue, _closeButton;
-    Handle<ProgressBarWidget> _tapBar;
-    std::vector<Handle<ProgressBarWidget>> _segments;
-    std::vector<Handle<LabelWidget>> _segmentTexts;
-    std::vector<Handle<Widget>> _markers;
-    // The swing, in degrees and degrees per second.
-    float _angle = 0, _angularVelocity = 0;
-    float _forceDirection = 1;
-    // The tap bar.
-    std::vector<float> _tapTimes;
-    float _lastTapTime = -1, _fill = 0;
-    TaskHandle _fillTask;
-    bool _isInBreakState = false, _canBreakPinata = true, _isInRewardState = false;
 };
 
 /// The party's button beside the main page: "Join" in its window, the candies toward the next pinata while joined,

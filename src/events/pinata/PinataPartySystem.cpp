@@ -11,9 +11,11 @@
 #include "core/time/TimeController.h"
 #include "events/pinata/PinataData.h"
 #include "events/pinata/PinataKeys.h"
+#include "events/pinata/PinataPartyProgressView.h"
 #include "events/pinata/PinataPartyScreens.h"
 #include "events/pinata/PinataPartyState.h"
 #include "events/pinata/PinataPopupArgs.h"
+#include "events/pinata/PinataRopeTemplate.h"
 #include "platform/runtime/Log.h"
 #include "platform/storage/Prefs.h"
 #include "player/record/UserController.h"
@@ -36,7 +38,7 @@ int Attempts() {
 
 }  // namespace
 
-PinataPartySystem::PinataPartySystem() = default;
+PinataPartySystem::PinataPartySystem() : _ropeFactory(&MakePinataRope) {}
 PinataPartySystem::~PinataPartySystem() = default;
 
 // Set-up

@@ -5,6 +5,7 @@
 #include "core/ControllerManager.h"
 #include "core/events/EventManager.h"
 #include "core/time/TimeController.h"
+#include "events/treasure_quest/TreasureQuestEventFtue.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
 #include "events/treasure_quest/TreasureQuestUserAvatar.h"
@@ -38,8 +39,8 @@ constexpr ProgressViewConfigs Config;
 
 constexpr float StageWidth = 1000, StageHeight = 1120;
 constexpr float AvatarSize = 66, UserSize = 104;
-constexpr Vec2 Stones[TreasureQuestProgressPopup::StoneCount] = {{-260, -430}, {110, -350}, {330, -215}, {50, -95},
-                                                                 {-270, 20},   {-110, 150}, {220, 260},  {0, 395}};
+constexpr Vec2 Stones[TreasureQuestProgressPopup::StoneCount] = {
+    {-270, -470}, {90, -405}, {330, -310}, {70, -210}, {-260, -115}, {-150, -5}, {170, 90}, {350, 200}, {20, 350}};
 // Two splash points in the sea beside each stone, from its middle.
 constexpr Vec2 FallOffsets[] = {{-165, -60}, {165, -70}};
 
@@ -83,10 +84,20 @@ void TreasureQuestProgressPopup::BuildLayout() {
     const Ui top =
         Card({Banner("Treasure Quest", Theme::Blue),
               Row({Card(Theme::Purple, {Picture("🪜").Size(64), Label(Theme::Amount).Bind(_streak)}).Horizontal(),
-                   Card(Theme::Blue, {Picture("👥").Size(64), Label(Theme::Amount).Bind(_participantsText)})
-                       .Horizontal(),
-                   Card(Theme::Orange, {Picture(Icon::Coin).Size(64), Label(Theme::Amount).Bind(_grandPrice)})
-                       .Horizontal()})
+                   Card(Theme::Blue, {Picture("👥").Size(64), Label(Theme::Amount).Bind(_participantsText),
+                                      View<TreasureQuestFloaterButton>(FloaterViewReason::Players,
+                                                                       FloaterNotchPosition::InvertCenter)
+                                          .At(Anchor::TopRight, 26, 26)
+                                          .Bind(_playersTip)})
+                       .Horizontal()
+                       .Bind(_participantsCard),
+                   Card(Theme::Orange,
+                        {Picture(Icon::Coin).Size(64), Label(Theme::Amount).Bind(_grandPrice),
+                         View<TreasureQuestFloaterButton>(FloaterViewReason::Reward, FloaterNotchPosition::InvertCenter)
+                             .At(Anchor::TopRight, 26, 26)
+                             .Bind(_rewardTip)})
+                       .Horizontal()
+                       .Bind(_grandPrizeCard)})
                   .Gap(16),
               Pill({Picture(Icon::Clock).Size(56), Label(Theme::Small).FontSize(40).SingleLine().Bind(_timer)})})
             .Width(980)
@@ -108,6 +119,9 @@ void TreasureQuestProgressPopup::BuildLayout() {
             .Padding({20, 30, 20, 40})
             .Fill());
     Add(Stack().Fill().NoInput().Bind(_confettiHolder));
+    Add(View<TreasureQuestEventFloater>().Pin(Anchor::Center).NoInput().Bind(_floater));
+    _playersTip->Setup(_participantsCard, _floater);
+    _rewardTip->Setup(_grandPrizeCard, _floater);
     Add(CloseButton()
             .At(Anchor::TopRight, -16, -16)
             .OnTap(this, &TreasureQuestProgressPopup::OnCloseButtonClicked)
@@ -188,12 +202,45 @@ void TreasureQuestProgressPopup::ArrangePopup() {
     _streak->SetText(fmt::format("{} / {}", isAfterWin ? _streakCount - 1 : _streakCount, _totalLevels));
     _participantsText->SetText(isAfterWin ? std::string("0") : std::to_string(_participants));
     _grandPrice->SetText(args.Reward);
-    if (const ControllerManager* registry = ControllerManager::Instance();
-        registry && registry->TreasureQuest && _state != TreaseQuestJoinedPopupState::Joining &&
-        _state != TreaseQuestJoinedPopupState::Static)
-        Prefs::SetInt("IsFtueCompleted", 1);
+    // The tutorial, the first time the race shows its start; any later scene marks it done unseen.
+    _eventFTUE = static_cast<TreasureQuestEventFtue*>(
+        Add(View<TreasureQuestEventFtue>(
+                std::vector<Handle<Widget>>{_stones.front(), _stones[1], _rewardObject}, _floater,
+                std::vector<Handle<Widget>>{_closeButton, _infoButton, _buttons, _playersTip, _rewardTip})
+                .Cover()));
+    _floater->GetNode().SetSiblingIndex(static_cast<int>(GetNode().Children().size()) - 1);
+    _floater->ParticipantsShown = args.Participants;
+    const int prize = EventManager::DoFireGetTreasureQuestSateMachineDataEvent().Reward;
+    _eventFTUE->Initialize(prize > 0 ? prize : args.Reward, this, IsTutorialCompleteState(_state),
+                           {this, &TreasureQuestProgressPopup::OnTutorialComplete});
+    SetTapToContinueSize(TreasureQuestEventFtue::IsFTUEComplete() ? 1 : 0);
+    _tutorialStart = Run([](TreasureQuestProgressPopup* self) -> Task {
+        co_await RealSeconds(0.5f);
+        self->_eventFTUE->PlayFtue();
+    }(this));
     UpdatePopup(_state);
     StartTimer(args.Time);
+}
+
+bool TreasureQuestProgressPopup::IsTutorialCompleteState(TreaseQuestJoinedPopupState state) {
+    using enum TreaseQuestJoinedPopupState;
+    return state == LevelComplete || state == LevelFail || state == Reward;
+}
+
+void TreasureQuestProgressPopup::SetTapToContinueSize(float scale) {
+    _tapToContinue->SetScale(scale);
+}
+
+void TreasureQuestProgressPopup::OnTutorialComplete() {
+    SetTapToContinueSize(1);
+}
+
+void TreasureQuestProgressPopup::TutorialRewardActived() {
+    if (_rewardObject) _rewardObject->SetAlpha(0);
+}
+
+void TreasureQuestProgressPopup::TutorialRewardDeactivated() {
+    if (_rewardObject) _rewardObject->SetAlpha(1);
 }
 
 void TreasureQuestProgressPopup::OnEnable() {
@@ -207,6 +254,7 @@ void TreasureQuestProgressPopup::OnDisable() {
     LiveOpsPopup::OnDisable();
     _moveStepsCor.Stop();
     _rewardLater.Stop();
+    _tutorialStart.Stop();
     if (ControllerManager* registry = ControllerManager::Instance(); registry && registry->PopupController)
         registry->PopupController->HideTreasureQuestInfoView();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "events/treasure_quest/TreasureQuestEventFtue.h"
 #include "events/treasure_quest/TreasureQuestPayloads.h"
 #include "liveops/common/LiveOpsPopup.h"
 #include "platform/runtime/Task.h"
@@ -19,14 +21,27 @@ class TreasureQuestUserAvatar;
 /// falls in, the others go on) or the top (confetti and dancing, then the share).
 ///
 /// The crowd follows the step reached, not the field's number; only the texts show the real numbers.
-class TreasureQuestProgressPopup : public LiveOpsPopup {
+class TreasureQuestProgressPopup : public LiveOpsPopup, public ITreasureQuestTutorial {
 public:
     /// Scene positions of the stones, from the start; the race can show as many steps as there are stones but one.
-    static constexpr int StoneCount = 8;
+    static constexpr int StoneCount = 9;
     static constexpr int CrowdSize = 24;
     static constexpr int DecreaseInAvatarPerStep = 3;
 
     void UpdatePopup(TreaseQuestJoinedPopupState state);
+    /// The scenes after a join or a look: a win, a loss, the top.
+    static bool IsTutorialCompleteState(TreaseQuestJoinedPopupState state);
+    void TutorialRewardActived() override;
+    void TutorialRewardDeactivated() override;
+    TreasureQuestEventFtue& Tutorial() const { return *_eventFTUE; }
+    TreasureQuestEventFloater& Floater() const { return *_floater; }
+
+private:
+    static std::array<int, StoneCount> MakeLastFallPoints() {
+        std::array<int, StoneCount> none{};
+        none.fill(-1);
+        return none;
+    }
 
 private:
     void BuildLayout() override;
@@ -37,6 +52,8 @@ private:
     void OnCloseButtonClicked() override;
     void OnInfoButtonClicked();
     void OnTreasureQuestClose();
+    void OnTutorialComplete();
+    void SetTapToContinueSize(float scale);
 
     void BuildStage(int steps);
     Vec2 StonePosition(int index) const;
@@ -62,7 +79,7 @@ private:
     int _totalLevels = 0;
     int _participants = 0;
     int _fallGuysStartingIndex = 0;
-    int _lastFallPoint[StoneCount] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<int, StoneCount> _lastFallPoint = MakeLastFallPoints();
     Handle<Widget> _stage, _stoneLayer, _crowdLayer, _topPanel, _failedView, _rewardObject, _confettiHolder, _buttons;
     Handle<LabelWidget> _streak, _timer, _participantsText, _grandPrice, _failText;
     Handle<ButtonWidget> _closeButton, _infoButton, _tapToContinue;
@@ -70,7 +87,11 @@ private:
     std::vector<Handle<TreasureQuestUserAvatar>> _avatars;
     Handle<TreasureQuestUserAvatar> _userAvatar;
     std::vector<Handle<TreasureQuestUserAvatar>> _avatarsToDance;
-    TaskHandle _moveStepsCor, _rewardLater;
+    TaskHandle _moveStepsCor, _rewardLater, _tutorialStart;
+    Handle<Widget> _participantsCard, _grandPrizeCard;
+    Handle<TreasureQuestEventFloater> _floater;
+    Handle<TreasureQuestFloaterButton> _playersTip, _rewardTip;
+    Handle<TreasureQuestEventFtue> _eventFTUE;
 };
 
 }  // namespace tandix

@@ -196,7 +196,8 @@ void PairMatchController::AddEventMatches(const PairMatchItemList& pairs, bool m
     const int matches = static_cast<int>(std::ranges::count_if(pairs, counts)) / 2;
     if (matches == 0) return;
     _parts.scene.AddEventMatches(matches);
-    if (mayShowFloater && SeasonalScoring::HasRewardToWorkFor()) _parts.matchPoint.StartEventScoreSequence(matches, {});
+    if (mayShowFloater && SeasonalScoring::HasRewardToWorkFor())
+        _parts.matchPoint.StartEventScoreSequence(matches * Controllers().SeasonalEventController->GetMatchScore(), {});
 }
 
 }  // namespace tandix

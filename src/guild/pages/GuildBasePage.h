@@ -22,6 +22,8 @@ public:
 
 protected:
     GuildMenuPage& Menu() const { return *_menuPage; }
+    /// False once the menu page is gone, as it is while the scene is torn down.
+    bool HasMenu() const { return static_cast<bool>(_menuPage); }
     /// Gone, or out of sight: a late answer is then dropped.
     bool IsPageClosed() const { return !GetNode().IsActiveInHierarchy(); }
     /// Taps on rows do nothing while the menu's pages are dragged sideways.

@@ -24,7 +24,7 @@ public:
     virtual int GetWaitingSendBattlePassHelpCount() const { return 0; }
 };
 
-/// The chat sub-page. Until the chat is built it shows the team's header and its call for lives.
+/// The chat sub-page (`GuildChatPage`).
 ViewUi<GuildChatSlot> MakeGuildChatPage(GuildMenuPage& menuPage);
 
 }  // namespace tandix

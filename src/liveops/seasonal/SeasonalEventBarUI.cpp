@@ -57,7 +57,7 @@ void SeasonalEventBarUI::OnTimer(int seconds) {
 
 void SeasonalEventBarUI::OnButtonClicked() {
     if (Popups().IsPopupActive()) return;
-    Popups().ShowSeasonalEventMainPopup({});
+    Popups().ShowSeasonalEventMainPopup({.OnBoosterMultiplierUpdated = {this, &SeasonalEventBarUI::Init}});
 }
 
 }  // namespace tandix

@@ -10,6 +10,7 @@
 #include "economy/rewards/RewardRow.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
+#include "liveops/seasonal/SeasonalRewardTiles.h"
 #include "platform/ui/Ui.h"
 #include "player/network/NetworkController.h"
 #include "player/record/UserController.h"
@@ -31,14 +32,13 @@ SeasonalEventController& Seasonal() {
 void SeasonalEventIAPOfferPopup::ArrangePopup() {
     SeasonalEventController& event = Seasonal();
     const SeasonalEventIAPBundleDTO& bundle = event.GetSeasonalEventBundleInfo(-1);
-    const RewardEntries goods = {
-        {GoldPicture(bundle.Currency), fmt::format("{}", bundle.Currency)},
-        {Icon::Gift, fmt::format("x{}", bundle.Boosters)},
-        {event.GetEventIcon(), "+" + TimeController::GetPrettyTimeText(bundle.MultiplierTime * 60, false, true)},
-    };
+    const RewardEntries goods = SeasonalBundleEntries(event, bundle);
     const UiList content = {
         Stack({Rays(600).NoInput(), Prize(event.GetEventIcon(), 240),
-               Badge(fmt::format("x{}", event.GetIAPMultiplier()), Theme::Red).Size(150).At(Anchor::Center, 170, -110)})
+               Panel(Theme::Red.Plate(), {Label(fmt::format("x{}", event.GetIAPMultiplier()), Theme::Huge.Sized(72))})
+                   .Padding({26, 4})
+                   .Rotation(-8)
+                   .At(Anchor::Center, 180, -100)})
             .Height(380),
         Label(fmt::format("Get a x{} event booster!", event.GetIAPMultiplier()), Theme::Heading.Sized(48)),
         Well({RewardRow(goods, 140, 3)}),

@@ -16,6 +16,7 @@
 #include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/seasonal/SeasonalEventProgressPanel.h"
 #include "liveops/seasonal/SeasonalEventRewardPopup.h"
+#include "liveops/seasonal/SeasonalRewardTiles.h"
 #include "platform/ui/Ui.h"
 #include "player/network/NetworkController.h"
 #include "player/record/UserController.h"
@@ -94,11 +95,7 @@ void SeasonalEventLevelEndPopup::ShowOffer() {
     Ui action;
     if (offer == LevelEndOfferType::IAP) {
         const SeasonalEventIAPBundleDTO& bundle = event.GetSeasonalEventBundleInfo(-1);
-        const RewardEntries goods = {
-            {GoldPicture(bundle.Currency), fmt::format("{}", bundle.Currency)},
-            {Icon::Gift, fmt::format("x{}", bundle.Boosters)},
-            {event.GetEventIcon(), "+" + TimeController::GetPrettyTimeText(bundle.MultiplierTime * 60, false, true)},
-        };
+        const RewardEntries goods = SeasonalBundleEntries(event, bundle);
         action = Column({Row({promo(event.GetPromoContentGrpSprite(), 110), multiplier(event.GetIAPMultiplier()),
                               Label(fmt::format("Get a x{} event booster!", event.GetIAPMultiplier()), Theme::Body)
                                   .Lines(2)

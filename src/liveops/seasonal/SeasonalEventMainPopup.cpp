@@ -4,7 +4,9 @@
 
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
+#include "economy/store/StorePopupArgs.h"
 #include "liveops/seasonal/SELeaderboardController.h"
+#include "liveops/seasonal/SeasonalEventBoosterBar.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
 #include "liveops/seasonal/SeasonalEventProgressDTO.h"
@@ -14,249 +16,337 @@
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {
 
 constexpr const char* Screen = "SeasonalEventMainPopup";
-constexpr const char* BoosterProduct = "seasonalEventBooster";
-constexpr const char* BonusProduct = "seasonalEventBooster_bonusMultiplier";
+constexpr float PanelSeconds = 0.3f;
 
 SeasonalEventController& Seasonal() {
     return *Controllers().SeasonalEventController;
 }
 
-UserController& Gamer() {
-    return *Controllers().UserController;
+const SeasonalEventProgressDTO* Progress() {
+    return Controllers().UserController->GetSeasonalEventProgress();
 }
 
-std::string AddText() {
-    return "Add " + TimeController::GetPrettyTimeText(Seasonal().GetBoosterDuration());
+bool IsClaimed(int index) {
+    const SeasonalEventProgressDTO* progress = Progress();
+    return progress && std::ranges::find(progress->seasonalEventClaimedRewardIndexes, index) !=
+                           progress->seasonalEventClaimedRewardIndexes.end();
+}
+
+/// Every sticker of the leaderboard, with the best share of players that wins it.
+std::vector<std::pair<std::string, int>> LeaderboardStickers() {
+    std::vector<std::pair<std::string, int>> stickers;
+    const auto add = [&](const std::string& id, int percent) {
+        if (!id.empty() && std::ranges::find(stickers, id, &std::pair<std::string, int>::first) == stickers.end())
+            stickers.emplace_back(id, percent);
+    };
+    for (const SELeaderboardTier& tier : Seasonal().GetLeaderboardTiers()) {
+        for (const SeasonalEventReward* reward : {&tier.displayReward, tier.reward ? &*tier.reward : nullptr}) {
+            if (!reward) continue;
+            add(reward->StickerID, tier.topPercent);
+            for (const SeasonalEventRewardBase& extra : reward->additionalRewards)
+                add(extra.StickerID, tier.topPercent);
+        }
+    }
+    return stickers;
+}
+
+/// A panel that unfolds over the popup, and folds away.
+void Unfold(Widget& panel, bool shown) {
+    panel.KillTweens();
+    if (shown) {
+        panel.SetVisible(true);
+        panel.SetScale(0.01f);
+        panel.TweenScale(1, PanelSeconds).Ease(Ease::OutBack);
+    } else {
+        panel.TweenScale(0.01f, PanelSeconds * 0.7f).Ease(Ease::InQuad).OnComplete(&panel, [&panel] {
+            panel.SetVisible(false);
+        });
+    }
 }
 
 }  // namespace
 
-// The booster bar
+// The sticker panel
 
-void SeasonalEventBoosterBar::BuildLayout() {
-    const SeasonalEventController& event = Seasonal();
-    Add(Card(Theme::Cream,
-             {
-                 Row({Picture("⚡").Size(90),
-                      Column({Label("Booster", Theme::Heading.Sized(44)).Plain(),
-                              ProgressBar(0, Theme::Orange).Height(48).FillWidth().Bind(_slider),
-                              Label("", Theme::Body.Sized(34)).Named("booster-time").Bind(_timer)})
-                          .Gap(4)
-                          .Grow(),
-                      Label("", Theme::Amount).Named("booster-multiplier").Bind(_multiplier)})
-                     .Gap(16),
-                 Row({Button(fmt::format("{}   {}", AddText(), event.GetBoosterCoinCost()), Theme::Pay)
-                          .WithIcon(Icon::Coin)
-                          .Named("booster-gold")
-                          .Bind(_gold)
-                          .OnTap(this, &SeasonalEventBoosterBar::OnGoldStart),
-                      View<RVButton>(AddText()).Named("booster-video").Bind(_video),
-                      Button("Full", Theme::Grey).Named("booster-full").Bind(_inactive)})
-                     .Gap(16),
-                 Row({Label("", Theme::Body).Named("bonus-amount").Bind(_bonusAmount).Grow(),
-                      Button("", Theme::Pay)
-                          .WithIcon(Icon::Coin)
-                          .Named("bonus-buy")
-                          .Bind(_bonusBuy)
-                          .OnTap(this, &SeasonalEventBoosterBar::OnBonusBought)})
-                     .Gap(16)
-                     .Bind(_bonus),
-             })
-            .Gap(10)
-            .FillWidth());
-    _video->Setup(
-        {.Placement = "boosterRV", .Text = AddText(), .OnRVWatched = {this, &SeasonalEventBoosterBar::OnVideoWatched}});
-}
-
-void SeasonalEventBoosterBar::OnEnable() {
-    Seasonal().OnUpdateTimers.Add(this, &SeasonalEventBoosterBar::OnTimer);
-    Seasonal().OnBoosterReset.Add(this, &SeasonalEventBoosterBar::Arrange);
-    Arrange();
-}
-
-void SeasonalEventBoosterBar::OnDisable() {
-    Seasonal().OnUpdateTimers.RemoveAll(this);
-    Seasonal().OnBoosterReset.RemoveAll(this);
-}
-
-void SeasonalEventBoosterBar::OnTimer(int) {
-    Arrange();
-}
-
-void SeasonalEventBoosterBar::Arrange() {
-    if (!_slider) return;
-    SeasonalEventController& event = Seasonal();
-    const bool running = event.IsRVBoosterActive();
-    const int left = event.GetRemainingTimestampToRVBoosterFinish();
-    const int most = event.GetBoosterMaxTime();
-    _multiplier->SetText(fmt::format("x{}", std::max(event.GetCurrentRVBoosterMult(), event.GetRVBoosterMult())));
-    _slider->SetValue(running && most > 0 ? static_cast<float>(left) / static_cast<float>(most) : 0.0f);
-    _timer->SetText(running ? TimeController::GetPrettyTimeText(left, false, true) + " left" : "Not active");
-
-    // The bonus steps, while a booster runs.
-    const bool bonus = event.HasBonusMultipliers() && left > 0;
-    _bonus->SetVisible(bonus);
-    if (bonus) {
-        const bool atMost = event.IsAtMaxBonusMultiplier();
-        _bonusAmount->SetText(atMost ? "Top multiplier reached!"
-                                     : fmt::format("Raise it to x{}", event.GetNextBonusMultiplierAmount()));
-        _bonusBuy->SetText(fmt::format("{}", event.GetNextBonusMultiplierGoldCost()));
-        _bonusBuy->SetVisible(!atMost);
+void SeasonalEventStickerInfoPop::BuildLayout() {
+    UiList slots;
+    for (const auto& [id, percent] : LeaderboardStickers()) {
+        const Image picture = StickerPicture(id);
+        Handle<Widget> slot;
+        slots.push_back(Column({Picture(picture).Size(170), Label(fmt::format("Top {}%", percent), Theme::Strong)})
+                            .Gap(4)
+                            .Hidden()
+                            .Bind(slot));
+        _slots.push_back(slot);
     }
+    const Ui card = Dialog("Stickers",
+                           {
+                               Label("Finish high on the leaderboard to win these stickers for your profile!").Lines(3),
+                               Well({Grid(3, slots).Gap(24)}),
+                           })
+                        .Ribbon(Theme::Purple)
+                        .OnClose(this, &SeasonalEventStickerInfoPop::Hide)
+                        .Named("seasonal-stickers");
+    Add(Stack({Dimmer().OnTap(this, &SeasonalEventStickerInfoPop::Hide), card}).Cover());
+}
 
-    // Start buttons: room for one more activation, then only gold up to the most time, then none.
-    const int duration = event.GetBoosterDuration();
-    const SeasonalEventProgressDTO* progress = Gamer().GetSeasonalEventProgress();
-    const int videos = progress ? progress->rvBoosterActivations : 0;
-    bool video = false, gold = false, full = false;
-    if (left <= most - duration) {
-        video = event.GetUseRvToStartBoosterBar() && videos < event.GetBoosterRVLimit() &&
-                left < event.GetBoosterRVMaxTime();
-        gold = !video;
-    } else if (left < most) {
-        gold = true;
-    } else {
-        full = true;
+void SeasonalEventStickerInfoPop::OnStart() {
+    Run(ShowFilledSlots());
+}
+
+// A slot whose sticker has no picture stays out.
+Task SeasonalEventStickerInfoPop::ShowFilledSlots() {
+    co_await NextFrame();
+    const std::vector<std::pair<std::string, int>> stickers = LeaderboardStickers();
+    for (std::size_t i = 0; i < _slots.size() && i < stickers.size(); ++i) {
+        if (_slots[i]) _slots[i]->SetVisible(ProfileStickersConfig::Shipped().Find(stickers[i].first) != nullptr);
     }
-    _video->SetVisible(video);
-    _gold->SetVisible(gold);
-    _gold->SetInteractable(event.GetUseRvToStartBoosterBar() || Gamer().GetGold() >= event.GetBoosterCoinCost());
-    _inactive->SetVisible(full);
 }
 
-void SeasonalEventBoosterBar::OnGoldStart() {
-    SeasonalEventController& event = Seasonal();
-    const int cost = event.GetBoosterCoinCost();
-    if (Gamer().GetGold() < cost) return Popups().TriggerOpenStore();
-    Gamer().ConsumeGold(cost, BoosterProduct, BoosterProduct, BoosterProduct, BoosterProduct);
-    event.ActivateRVBooster();
-    Arrange();
+void SeasonalEventStickerInfoPop::ShowUp() {
+    Unfold(*this, true);
 }
 
-// A video on this bar counts toward the day's limit.
-void SeasonalEventBoosterBar::OnVideoWatched() {
-    const SeasonalEventProgressDTO* progress = Gamer().GetSeasonalEventProgress();
-    if (progress) {
-        SeasonalEventProgressDTO changed = *progress;
-        ++changed.rvBoosterActivations;
-        Gamer().SetSeasonalEventProgressDTO(changed);
-    }
-    Seasonal().ActivateRVBooster();
-    Arrange();
-}
-
-void SeasonalEventBoosterBar::OnBonusBought() {
-    SeasonalEventController& event = Seasonal();
-    const int cost = event.GetNextBonusMultiplierGoldCost();
-    if (cost <= 0) return;
-    if (Gamer().GetGold() < cost) return Popups().TriggerOpenStore();
-    Gamer().ConsumeGold(cost, BonusProduct, fmt::format("{}", event.GetNextBonusMultiplierAmount()), BonusProduct,
-                        BonusProduct);
-    event.PurchasedBonusBoosterMultiplier();
-    Arrange();
+void SeasonalEventStickerInfoPop::Hide() {
+    Unfold(*this, false);
 }
 
 // The event popup
 
 void SeasonalEventMainPopup::ArrangePopup() {
     SeasonalEventController& event = Seasonal();
-    const bool iapRunning = event.IsIAPMultiplierPurchased();
-    const Ui iap = iapRunning
-                       ? Ui(Pill({Label(fmt::format("x{} bought multiplier", event.GetIAPMultiplier()), Theme::Body)}))
-                       : Ui(Button(fmt::format("Get x{} for hours!", event.GetIAPMultiplier()), Theme::Pay)
-                                .Named("seasonal-multiplier")
-                                .OnTap(this, &SeasonalEventMainPopup::OnBuyMultiplier));
+    const Ui tabs = Row({Button("Rewards", Theme::Green)
+                             .Named("tab-rewards")
+                             .Bind(_rewardsTab)
+                             .OnTap(Action{this, [this] { ShowTab(Tab::Rewards); }}),
+                         Button("Leaderboard", Theme::Blue)
+                             .Named("tab-leaderboard")
+                             .Bind(_leaderboardTab)
+                             .OnTap(Action{this, [this] { ShowTab(Tab::Leaderboard); }})})
+                        .Gap(20);
+    const Ui iap = Stack({
+        Button(fmt::format("Get x{} for hours!", event.GetIAPMultiplier()), Theme::Pay)
+            .Named("seasonal-multiplier")
+            .Bind(_iapBuy)
+            .OnTap(this, &SeasonalEventMainPopup::OnBuyMultiplier),
+        Pill({Picture(event.GetEventIcon()).Size(70), Label("", Theme::Heading.Sized(46)).Bind(_iapMultiplier),
+              Label("", Theme::Body).Named("seasonal-multiplier-time").Bind(_iapTime)})
+            .Horizontal()
+            .Gap(14)
+            .Hidden()
+            .Bind(_iapRunning),
+    });
     const UiList content = {
-        Row({Button("Rewards", Theme::Green)
-                 .Named("tab-rewards")
-                 .Bind(_rewardsTab)
-                 .OnTap(Action{this, [this] { ShowTab(false); }}),
-             Button("Leaderboard", Theme::Blue)
-                 .Named("tab-leaderboard")
-                 .Bind(_leaderboardTab)
-                 .OnTap(Action{this, [this] { ShowTab(true); }})})
-            .Gap(20),
+        tabs,
         View<SeasonalEventProgressPanel>(true),
-        Stack({Picture(StyledPicture(event, Screen, "Backdrop", "🌲")).Size(700).NoInput(), Stack({}).Bind(_list)})
-            .Size(880, 760),
-        View<SeasonalEventBoosterBar>().Width(880),
+        Stack({Picture(StyledPicture(event, Screen, "Backdrop", "🌲")).Size(700).Alpha(0.35f).NoInput(),
+               Stack().Bind(_list)})
+            .Size(880, 700),
+        View<SeasonalEventBoosterBar>(this).Width(880),
         iap,
     };
     Add(Dialog(event.GetEventTitle(), content)
-            .Ribbon(Theme::Red)
+            .Ribbon(SeasonalSwatch(event))
             .OnClose(this, &SeasonalEventMainPopup::OnCloseButtonClicked)
             .Named("seasonal-main"));
-    ShowTab(event.IsGrandPrizeClaimed());
+
+    const std::string promoPicture = event.GetPromoContentGrpSprite();
+    const Ui promo =
+        Dialog(fmt::format("x{} Booster!", event.GetIAPMultiplier()),
+               {
+                   Stack({Rays(520).NoInput(), Prize(promoPicture.empty() ? event.GetEventIcon() : promoPicture, 220),
+                          Picture(event.GetPromoIconSprite()).Size(110).At(Anchor::Center, 150, -90)})
+                       .Height(330),
+                   Label(fmt::format("Earn x{} {} in every level for hours with the event bundle!",
+                                     event.GetIAPMultiplier(), event.GetMatchesName()))
+                       .Lines(3),
+                   Button("Check it out!", Theme::Pay)
+                       .Shine()
+                       .Named("check-it-out")
+                       .OnTap(this, &SeasonalEventMainPopup::OnPromoCheckItOut),
+               })
+            .Ribbon(Theme::Orange)
+            .OnClose(Action{this,
+                            [this] {
+                                PlayClickButtonAudio();
+                                Unfold(*_promo, false);
+                            }})
+            .Named("seasonal-promo");
+    Add(Stack({Dimmer(), promo}).Cover().Hidden().Bind(_promo));
+    Add(View<SeasonalEventStickerInfoPop>().Cover().Hidden().Bind(_stickers));
+
+    ShowTab(event.IsGrandPrizeClaimed() ? Tab::Leaderboard : Tab::Rewards);
+    ArrangeIapPanel();
 }
 
-void SeasonalEventMainPopup::ShowTab(bool leaderboard) {
+void SeasonalEventMainPopup::OnEnable() {
+    Popup::OnEnable();
+    Seasonal().OnMatchMultiplierPurchased.Add(this, &SeasonalEventMainPopup::ArrangeIapPanel);
+    Seasonal().OnUpdateTimers.Add(this, &SeasonalEventMainPopup::OnIapTimer);
+}
+
+void SeasonalEventMainPopup::OnDisable() {
+    Popup::OnDisable();
+    Seasonal().OnMatchMultiplierPurchased.RemoveAll(this);
+    Seasonal().OnUpdateTimers.RemoveAll(this);
+}
+
+void SeasonalEventMainPopup::ShowTab(Tab tab) {
+    const bool leaderboard = tab == Tab::Leaderboard;
     _list->Clear();
     _list->Add(leaderboard ? LeaderboardList() : RewardList());
     _rewardsTab->SetSwatch(leaderboard ? Theme::Grey : Theme::Green);
     _leaderboardTab->SetSwatch(leaderboard ? Theme::Blue : Theme::Grey);
 }
 
+// Tier 1 on top, the grand prize last; the list opens where the player stands.
 Ui SeasonalEventMainPopup::RewardList() {
     const SeasonalEventController& event = Seasonal();
-    const SeasonalEventProgressDTO* progress = Gamer().GetSeasonalEventProgress();
+    const SeasonalEventProgressDTO* progress = Progress();
     const int reached = progress ? progress->currentRewardIndex : 0;
-    UiList rows;
     const int tiers = event.GetGrandPrizeTier();
-    for (int i = tiers - 1; i >= 0; --i) {
+    UiList rows;
+    for (int i = 0; i < tiers; ++i) {
         const SeasonalEventReward* reward = event.GetReward(i);
-        const bool claimed = progress && std::ranges::find(progress->seasonalEventClaimedRewardIndexes, i) !=
-                                             progress->seasonalEventClaimedRewardIndexes.end();
-        const bool unlocked = i < reached;
         const bool grand = i == tiers - 1;
+        const bool unlocked = i < reached;
+        const Ui number = grand ? Ui(Picture(Icon::Crown).Size(96))
+                                : Ui(Pill({Label(std::to_string(i + 1), Theme::Heading.Sized(40)).Plain()}).Width(96));
         rows.push_back(Card(grand      ? Theme::Yellow
                             : unlocked ? Theme::Green
                                        : Theme::Cream,
-                            {Pill({Label(std::to_string(i + 1), Theme::Heading.Sized(40)).Plain()}).Width(96),
-                             Label(fmt::format("{}", event.GetMatchScoreReq(i)), Theme::Heading.Sized(44)).Width(150),
+                            {number,
+                             Column({Label(fmt::format("{}", event.GetMatchScoreReq(i)), Theme::Heading.Sized(44)),
+                                     Picture(event.GetEventIcon()).Size(48)})
+                                 .Gap(0)
+                                 .Width(150),
                              RewardRow(SeasonalRewardEntries(*reward), 96, 4).Grow(),
-                             claimed ? Picture(Icon::Check).Size(70) : Spacer(70)})
+                             IsClaimed(i) ? Picture(Icon::Check).Size(70) : Spacer(70)})
                            .Horizontal()
                            .Gap(12)
-                           .FillWidth());
+                           .FillWidth()
+                           .Named(grand ? "seasonal-grand-prize" : ""));
     }
-    return Scroll(rows).Gap(10).Cover().Named("seasonal-tiers");
+    Run(ScrollListTo(tiers > 0 ? std::clamp(static_cast<float>(tiers - reached) / static_cast<float>(tiers), 0.0f, 1.0f)
+                               : 1.0f));
+    return Scroll(rows).Gap(10).Cover().Named("seasonal-tiers").Bind(_scroll);
 }
 
+// Best tier on top; the player's own tier carries the marker with the share shown.
 Ui SeasonalEventMainPopup::LeaderboardList() {
     SELeaderboardController& board = *Controllers().SELeaderboardController;
     const int count = board.GetLeaderboardTiersCount();
     const int achieved = board.GetTierAchieved();
     const int percent = board.GetPercentToDisplay();
-    UiList rows = {Label(fmt::format("Your score: {}", board.GetLeaderboardScore()), Theme::Heading.Sized(48))};
+    UiList rows = {Label(fmt::format("Your score: {}", board.GetLeaderboardScore()), Theme::Heading.Sized(48))
+                       .Named("seasonal-score")};
     for (int t = 1; t <= count; ++t) {
         const SELeaderboardTier* tier = board.GetLeaderboardTier(t);
         if (!tier) continue;
         const bool locked = tier->topPercent < percent;
         const bool mine = achieved == t;
-        rows.push_back(Card(mine     ? Theme::Yellow
-                            : locked ? Theme::Grey
-                                     : Theme::Cream,
-                            {Label(fmt::format("Top {}%", tier->topPercent), Theme::Heading.Sized(44)).Width(220),
-                             Column({ProgressBar(board.GetProgressInTier(t), Theme::Blue).Height(36).FillWidth(),
-                                     mine ? Label(fmt::format("You: {}%", percent), Theme::Body) : Ui()})
-                                 .Grow(),
-                             RewardRow(SeasonalRewardEntries(tier->displayReward), 90, 3).Width(330)})
-                           .Horizontal()
-                           .Gap(12)
-                           .FillWidth());
+        const bool sticker = !tier->displayReward.StickerID.empty();
+        const Ui fill = Stack(
+            {ProgressBar(board.GetProgressInTier(t), Theme::Blue).Height(36).FillWidth(),
+             mine ? Ui(Panel(Theme::Orange.Plate(30, 8), {Label(fmt::format("{}%", percent), Theme::Heading.Sized(38))})
+                           .Padding({18, 2})
+                           .Named("seasonal-you")
+                           .At(Anchor::Center, 0, 0))
+                  : Ui()});
+        const Ui info = sticker ? Ui(Button("?", Theme::Purple)
+                                         .Compact()
+                                         .MinSize(110, 110)
+                                         .Named("sticker-info")
+                                         .OnTap(Action{this, [] { Popups().ShowSeasonalEventStickerInfoPopup(); }}))
+                                : Ui(Spacer(110));
+        rows.push_back(
+            Card(mine     ? Theme::Yellow
+                 : locked ? Theme::Grey
+                          : Theme::Cream,
+                 {Row({locked ? Ui(Picture("🔒").Size(46)) : Ui(Spacer(46)),
+                       Label(fmt::format("Top {}%", tier->topPercent), Theme::Heading.Sized(38)).SingleLine()})
+                      .Gap(4)
+                      .Width(220),
+                  fill.Grow(), RewardRow(SeasonalRewardEntries(tier->displayReward), 84, 3).Width(280), info})
+                .Horizontal()
+                .Gap(12)
+                .FillWidth());
     }
-    return Scroll(rows).Gap(10).Cover().Named("seasonal-leaderboard");
+    const float top = achieved == 1 ? 1.0f
+                      : count > 1 && achieved > 0
+                          ? std::clamp(static_cast<float>(count - achieved) / static_cast<float>(count - 1), 0.0f, 1.0f)
+                          : 1.0f;
+    Run(ScrollListTo(top));
+    return Scroll(rows).Gap(10).Cover().Named("seasonal-leaderboard").Bind(_scroll);
+}
+
+// `fromBottom` 1 is the top of the list; the length is known once the list is laid out.
+Task SeasonalEventMainPopup::ScrollListTo(float fromBottom) {
+    co_await NextFrame();
+    if (_scroll) _scroll->ScrollTo((1.0 - fromBottom) * _scroll->MaxScrollPosition());
+}
+
+void SeasonalEventMainPopup::ArrangeIapPanel() {
+    if (!_iapBuy) return;
+    const SeasonalEventController& event = Seasonal();
+    _isBoosterActive = event.IsIAPMultiplierPurchased();
+    _iapBuy->SetVisible(!_isBoosterActive);
+    _iapRunning->SetVisible(_isBoosterActive && event.GetIAPMultiplier() > 1);
+    _iapMultiplier->SetText(fmt::format("x{}", event.GetIAPMultiplier()));
+    OnIapTimer(0);
+}
+
+void SeasonalEventMainPopup::OnIapTimer(int) {
+    if (!_iapBuy) return;
+    const SeasonalEventController& event = Seasonal();
+    if (event.IsIAPMultiplierPurchased()) {
+        _iapTime->SetText(
+            TimeController::GetPrettyTimeTextAlternate(event.GetRemainingTimestampToIAPMultiplierFinish(), true, true) +
+            " left");
+    }
+    if (event.IsIAPMultiplierPurchased() != _isBoosterActive) ArrangeIapPanel();
 }
 
 void SeasonalEventMainPopup::OnBuyMultiplier() {
     PlayClickButtonAudio();
     ClosePopup(true, {Unowned, [] { Controllers().SeasonalEventController->TryShowIAPMultiplierPopup(true); }});
+}
+
+void SeasonalEventMainPopup::ShowStickerPopup() {
+    if (_stickers) _stickers->ShowUp();
+}
+
+void SeasonalEventMainPopup::ShowIapPromo() {
+    if (_promo) Unfold(*_promo, true);
+}
+
+void SeasonalEventMainPopup::OnBoosterMultiplierUpdated() {
+    Action(Args<SeasonalEventMainPopupArgs>().OnBoosterMultiplierUpdated)();
+}
+
+void SeasonalEventMainPopup::OnPromoCheckItOut() {
+    PlayClickButtonAudio();
+    PopupArgs offer;
+    offer.OnPopupClose = {Unowned, [args = PropertyArgs] { Reopen(args); }};
+    ClosePopup(true, {Unowned, [offer] { Popups().ShowSeasonalEventIAPOfferPopup(offer); }});
+}
+
+void SeasonalEventMainPopup::CloseForStore() {
+    StorePopupArgs store{.ShowStoreLocation = ShowStoreLocations::MainMenu};
+    store.OnPopupClose = {Unowned, [args = PropertyArgs] { Reopen(args); }};
+    ClosePopup(false, {Unowned, [store] { Popups().ShowStorePopup(store); }});
+}
+
+void SeasonalEventMainPopup::Reopen(std::shared_ptr<PopupArgs> args) {
+    if (!Controllers().SeasonalEventController->IsEventActive()) return;
+    SeasonalEventMainPopupArgs again = static_cast<SeasonalEventMainPopupArgs&>(*args);
+    again.OnPopupOpen = nullptr;
+    Popups().ShowSeasonalEventMainPopup(std::move(again));
 }
 
 }  // namespace tandix

@@ -1,51 +1,69 @@
 #pragma once
 
+#include "platform/runtime/Task.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Widget.h"
 #include "ui/popup/Popup.h"
+#include "ui/popup/StickerInfoHost.h"
 
 namespace tandix {
 
 class ButtonWidget;
 class LabelWidget;
-class ProgressBarWidget;
-class RVButton;
+class ScrollWidget;
 
-/// The booster of the event popup: its multiplier and time left, a start by gold or by video while there is room
-/// under the most time it stacks to, and the bonus steps bought with gold while it runs.
-class SeasonalEventBoosterBar : public Widget {
+/// The panel of the event popup that shows the stickers of the run's leaderboard, each with the share of players
+/// that wins it. It unfolds over the popup and folds away with its close button.
+class SeasonalEventStickerInfoPop : public Widget {
+public:
+    void ShowUp();
+    void Hide();
+
 private:
     void BuildLayout() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Arrange();
-    void OnTimer(int);
-    void OnGoldStart();
-    void OnVideoWatched();
-    void OnBonusBought();
+    void OnStart() override;
+    Task ShowFilledSlots();
 
-    Handle<ProgressBarWidget> _slider;
-    Handle<LabelWidget> _multiplier, _timer, _bonusAmount;
-    Handle<ButtonWidget> _gold, _inactive, _bonusBuy;
-    Handle<RVButton> _video;
-    Handle<Widget> _bonus;
+    std::vector<Handle<Widget>> _slots;
 };
 
-/// The event's own screen: its tiers of rewards or its leaderboard, the booster bar and the bought multiplier.
-class SeasonalEventMainPopup : public Popup {
+/// The event's own screen: its tiers of rewards or its leaderboard, the booster bar and the bought multiplier, with a
+/// promotion of the multiplier bundle and the leaderboard's stickers unfolding over it.
+class SeasonalEventMainPopup : public Popup, public StickerInfoHost {
+public:
+    enum class Tab { Rewards, Leaderboard };
+
+    void ShowStickerPopup() override;
+    void ShowIapPromo();
+    /// The booster bar changed the multiplier in force.
+    void OnBoosterMultiplierUpdated();
+    /// Closes, keeping the backdrop, for the store; closing the store brings this popup back as it was opened.
+    void CloseForStore();
+
 protected:
     void ArrangePopup() override;
     void OnHandleBackButton() override { OnCloseButtonClicked(); }
 
 private:
-    void ShowTab(bool leaderboard);
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowTab(Tab tab);
     Ui RewardList();
     Ui LeaderboardList();
+    Task ScrollListTo(float fromBottom);
+    void ArrangeIapPanel();
+    void OnIapTimer(int);
     void OnBuyMultiplier();
+    void OnPromoCheckItOut();
+    /// The popup queued again with the arguments it was opened with.
+    static void Reopen(std::shared_ptr<PopupArgs> args);
 
-    Handle<Widget> _list;
+    bool _isBoosterActive = false;  // the bought multiplier ran when the panel was last arranged
+    Handle<Widget> _list, _promo, _iapBuy, _iapRunning;
+    Handle<ScrollWidget> _scroll;
     Handle<ButtonWidget> _rewardsTab, _leaderboardTab;
-    Handle<LabelWidget> _iapTime;
+    Handle<LabelWidget> _iapTime, _iapMultiplier;
+    Handle<SeasonalEventStickerInfoPop> _stickers;
 };
 
 }  // namespace tandix

@@ -50,8 +50,10 @@ void SeasonalEventProgressPanel::OnEnable() {
     Seasonal().OnMatchMultiplierPurchased.Add(this, &SeasonalEventProgressPanel::ShowMultiplier);
 }
 
+// A flight finished here starts its fill, which is then stopped.
 void SeasonalEventProgressPanel::OnDisable() {
-    _fill.Stop();
+    StopScoreSequence();
+    StopFillUI();
     Seasonal().OnUpdateTimers.RemoveAll(this);
     Seasonal().OnMatchMultiplierPurchased.RemoveAll(this);
 }
@@ -107,13 +109,46 @@ void SeasonalEventProgressPanel::SetPreviousMatchesSliderState(int prevScore, in
 }
 
 void SeasonalEventProgressPanel::StartFillUI(int prevScore, int prevIndex, int delta, Action onFillUIComplete) {
-    _fill.Stop();
+    StopScoreSequence();
+    StopFillUI();
     if (!_slider || Seasonal().GetMatchScoreReq(prevIndex) == 0) {
         Init();
         return onFillUIComplete();
     }
     ShowTier(prevScore, prevIndex);
-    _fill = Run(Fill(prevScore, prevIndex, delta, std::move(onFillUIComplete)));
+    StartEventScoreSequence(delta, {this, [this, prevScore, prevIndex, delta, onFillUIComplete] {
+                                        _fill = Run(Fill(prevScore, prevIndex, delta, onFillUIComplete));
+                                    }});
+}
+
+void SeasonalEventProgressPanel::StopFillUI() {
+    _fill.Stop();
+}
+
+void SeasonalEventProgressPanel::StopScoreSequence() {
+    _scoreSequence.Kill(true);
+    _scoreSequence = {};
+}
+
+// From above the panel down into the bar: in-quad, appearing over 0.15 s and fading over the last 0.15 s.
+void SeasonalEventProgressPanel::StartEventScoreSequence(int score, Action onComplete) {
+    const std::string icon = Seasonal().GetEventIcon();
+    if (score <= 0 || icon.empty() || !_slider) return onComplete();
+    Widget* floater = Add(Row({Picture(icon).Size(90), Label(fmt::format("+{}", score), Theme::Title)})
+                              .Alpha(0)
+                              .NoInput()
+                              .Pin(Anchor::Center));
+    const Vec2 target = _slider->CanvasPosition();
+    floater->MoveTo(target + Vec2(0, 320));
+    _scoreSequence = NewSequence()
+                         .Insert(0, floater->TweenLocalMove(floater->OffsetTo(target), 1).Ease(Ease::InQuad))
+                         .Insert(0, floater->TweenAlpha(1, 0.15f).Ease(Ease::OutQuad))
+                         .Insert(0.85f, floater->TweenAlpha(0, 0.15f).Ease(Ease::OutQuad))
+                         .AppendCallback([this, floater, onComplete] {
+                             floater->Remove();
+                             _scoreSequence = {};
+                             onComplete();
+                         });
 }
 
 // At least 20 points a second, and never more than 1.5 s for the level's points.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Task.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Widget.h"
 
 namespace tandix {
@@ -18,8 +19,14 @@ public:
     void Init();
     /// Shows the state before a level: `prevScore` points toward tier `prevIndex`.
     void SetPreviousMatchesSliderState(int prevScore, int prevIndex);
-    /// Fills from the state before a level to the progress as it stands, passing tiers on the way, then calls back.
+    /// Flies the level's points into the bar, then fills from the state before the level to the progress as it stands,
+    /// passing tiers on the way, and calls back.
     void StartFillUI(int prevScore, int prevIndex, int delta, Action onFillUIComplete);
+    /// A "+score" with the event's picture that flies into the bar in 1 s; at once without points or a picture.
+    void StartEventScoreSequence(int score, Action onComplete);
+    void StopFillUI();
+    /// Finishes a flight under way at once.
+    void StopScoreSequence();
 
 private:
     void BuildLayout() override;
@@ -33,6 +40,7 @@ private:
     bool _showTimer;
     float _matchMult = 1;
     TaskHandle _fill;
+    Sequence _scoreSequence;
     Handle<ProgressBarWidget> _slider;
     Handle<LabelWidget> _time, _multiplier;
     Handle<Widget> _reward, _multiplierParent;

@@ -28,7 +28,7 @@ void SeasonalEventStarterPopup::ArrangePopup() {
         _color ? Confetti().Cover().NoInput() : Particles().Cover().NoInput(),
     };
     const UiList content = {
-        Stack(scene).Size(760, 460),
+        Stack(scene).Size(760, 460).Masked(),
         Label(pitch).Lines(3),
         View<SeasonalEventProgressPanel>(false),
         CountdownPill(timeLeft, CountdownLabel::Words),

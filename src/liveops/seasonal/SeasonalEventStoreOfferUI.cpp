@@ -81,13 +81,7 @@ void SeasonalEventStoreOfferUI::Refresh() {
     _title->SetText(event.GetEventTitle() + " Bundle");
     _multiplier->SetText(fmt::format("x{}", event.GetIAPMultiplier()));
     _goods->Clear();
-    _goods->Add(RewardRow(
-        {
-            {GoldPicture(bundle.Currency), fmt::format("{}", bundle.Currency)},
-            {Icon::Gift, fmt::format("x{}", bundle.Boosters)},
-            {event.GetEventIcon(), "+" + TimeController::GetPrettyTimeText(bundle.MultiplierTime * 60, false, true)},
-        },
-        96, 3));
+    _goods->Add(RewardRow(SeasonalBundleEntries(event, bundle), 96, 3));
     if (!_isPurchaseStarted) {
         _purchaseButton->SetLoading(false);
         _purchaseButton->SetProduct(bundle.ProductType);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/time/TimeController.h"
 #include "gameplay/catalogue/PairController.h"
 #include "liveops/seasonal/SeasonalEventConfig.h"
 #include "liveops/seasonal/SeasonalEventController.h"
@@ -10,6 +11,15 @@
 #include "ui/theme/Icon.h"
 
 namespace tandix {
+
+RewardEntries SeasonalBundleEntries(const SeasonalEventController& event, const SeasonalEventIAPBundleDTO& bundle) {
+    return {
+        {GoldPicture(bundle.Currency), fmt::format("{}", bundle.Currency)},
+        {Icon::Gift, fmt::format("x{}", bundle.Boosters)},
+        {event.GetEventIcon(), fmt::format("x{} +{}", event.GetIAPMultiplier(),
+                                           TimeController::GetPrettyTimeText(bundle.MultiplierTime * 60, false, true))},
+    };
+}
 
 const Swatch& SeasonalSwatch(const SeasonalEventController& event) {
     return event.GetEventType() == SeasonalEventType::Color ? Theme::Pink : Theme::Red;

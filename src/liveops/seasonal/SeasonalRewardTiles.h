@@ -7,12 +7,16 @@
 namespace tandix {
 
 class SeasonalEventController;
+struct SeasonalEventIAPBundleDTO;
 
 /// One seasonal reward as tiles: gold "250", infinite lives as a time, four boosters as one bundle "+n" or each
 /// booster "+n", a sticker and an event item.
 RewardEntries SeasonalRewardEntries(const SeasonalEventRewardBase& reward);
 /// A tier's reward and then each of its additional rewards.
 RewardEntries SeasonalRewardEntries(const SeasonalEventReward& reward);
+/// What a bundle gives: its gold, each booster, and the time of the bought multiplier, "x2 +1h" beside the event's
+/// picture so that it is not taken for a booster.
+RewardEntries SeasonalBundleEntries(const SeasonalEventController& event, const SeasonalEventIAPBundleDTO& bundle);
 /// The hue of the running content's screens: pink for a Color run, red for a Holiday one.
 const Swatch& SeasonalSwatch(const SeasonalEventController& event);
 /// The picture of a sticker, or a plain one for an id without a picture.

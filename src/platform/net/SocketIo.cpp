@@ -19,6 +19,8 @@ namespace {
 
 // A loopback server that has not answered by then will not, and frames go on without it.
 constexpr double LoopbackPatienceSeconds = 5;
+// A server usually greets a socket that joined its namespace; on loopback the frames wait this long for it.
+constexpr double GreetingPatienceSeconds = 0.5;
 
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -96,6 +98,9 @@ private:
                         using Type = SocketIoPacket::Type;
                         if (packet->type == Type::Connect || packet->type == Type::ConnectError)
                             client._sawAnswerToConnect = true;
+                        if (packet->type == Type::Connect)
+                            client._greetedBy = SteadySeconds() + GreetingPatienceSeconds;
+                        if (packet->type == Type::Event) client._greetedBy = 0;
                         if (packet->type == Type::Ack && packet->id) client._sawAck[*packet->id] = true;
                     }
                 }
@@ -300,6 +305,7 @@ bool SocketIoClient::IsAwaitingLoopback() const {
     // The namespace is asked for only once the frame has seen the connection open.
     if (_state == State::Connecting) return _transportOpen ? !_sawAnswerToConnect : !_sawOpened;
     const double now = SteadySeconds();
+    if (now < _greetedBy) return true;
     return std::ranges::any_of(_ackSentAt, [&](const auto& entry) {
         return !_sawAck.contains(entry.first) && now - entry.second < LoopbackPatienceSeconds;
     });

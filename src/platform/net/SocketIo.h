@@ -91,6 +91,7 @@ private:
     bool _sawOpened = false;
     std::map<std::uint64_t, bool> _sawAck;
     std::map<std::uint64_t, double> _ackSentAt;  // steady seconds, for waiting on loopback
+    double _greetedBy = 0;  // steady seconds: until then a first event is awaited after the namespace answered
     bool _sawClose = false;
 };
 

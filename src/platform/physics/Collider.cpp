@@ -91,6 +91,7 @@ void Collider::Join() {
 }
 
 void Collider::Leave() {
+    Global<Physics>().LetJointsOf(*this);
     WakeNeighbours();
     Global<Physics>()._world->Get().removeRigidBody(_body.get());
     _isInWorld = false;

@@ -44,6 +44,7 @@ protected:
     void MoveNodeToBody();
 
 private:
+    friend class Joint;
     friend class Physics;
 
     void Join();

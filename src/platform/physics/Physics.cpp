@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "platform/physics/BulletWorld.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Trigger.h"
 #include "platform/runtime/Application.h"
@@ -122,6 +123,7 @@ void Physics::Step() {
     if (_colliders.empty()) return;
     const Clock::time_point start = Clock::now();
     FollowNodes();
+    for (Joint* joint : _joints) joint->Hold();
     for (Rigidbody* body : _bodies) body->BeforeStep();
 
     const Clock::time_point bulletStart = Clock::now();
@@ -166,6 +168,20 @@ void Physics::Unlist(Collider& collider) {
     std::erase(_colliders, &collider);
     std::erase(_bodies, &collider);
     std::erase(_triggers, &collider);
+}
+
+void Physics::ListJoint(Joint& joint) {
+    _joints.push_back(&joint);
+}
+
+void Physics::UnlistJoint(Joint& joint) {
+    std::erase(_joints, &joint);
+}
+
+void Physics::LetJointsOf(const Collider& collider) {
+    for (Joint* joint : _joints) {
+        if (joint->_isInWorld && joint->Touches(collider)) joint->Let();
+    }
 }
 
 void Physics::RejoinAll() {

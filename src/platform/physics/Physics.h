@@ -13,6 +13,7 @@ namespace tandix {
 
 class BulletWorld;
 class Collider;
+class Joint;
 class Rigidbody;
 class Trigger;
 
@@ -62,6 +63,7 @@ public:
 
 private:
     friend class Collider;
+    friend class Joint;
 
     void Step();
     void FollowNodes();
@@ -70,6 +72,10 @@ private:
     void List(Collider& collider);
     void Unlist(Collider& collider);
     void RejoinAll();
+    void ListJoint(Joint& joint);
+    void UnlistJoint(Joint& joint);
+    /// Before the body leaves the world, while both ends are still alive.
+    void LetJointsOf(const Collider& collider);
 
     std::unique_ptr<BulletWorld> _world;
     Vec3 _gravity{0, -20, 0};
@@ -77,6 +83,7 @@ private:
     std::vector<Collider*> _colliders;
     std::vector<Rigidbody*> _bodies;
     std::vector<Trigger*> _triggers;
+    std::vector<Joint*> _joints;
     StepTime _lastStepTime;
 };
 

@@ -88,9 +88,20 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     SetVelocity(Velocity() + force / (isByMass ? _mass : 1) * (isGradual ? Time::FixedDelta : 1));
 }
 
+void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
+    const bool isByMass = mode == ForceMode::Force || mode == ForceMode::Impulse;
+    const bool isGradual = mode == ForceMode::Force || mode == ForceMode::Acceleration;
+    const Vec3 spin = isByMass ? FromBullet(Native().getInvInertiaTensorWorld() * ToBullet(torque)) : torque;
+    SetAngularVelocity(AngularVelocity() + spin * (isGradual ? Time::FixedDelta : 1));
+}
+
 void Rigidbody::RightItself(const SelfRighting& righting) {
     _righting = righting;
     WakeUp();
+}
+
+void Rigidbody::SetSleepThresholds(float speed, float spin) {
+    Native().setSleepingThresholds(speed, spin);
 }
 
 bool Rigidbody::IsSleeping() const {

@@ -53,9 +53,13 @@ public:
     Vec3 AngularVelocity() const;  // radians a second
     void SetAngularVelocity(Vec3 velocity);
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
+    /// About the world axes; by mass means through the body's inertia.
+    void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     /// Call it on a drop or a throw.
     void RightItself(const SelfRighting& righting = {});
 
+    /// It falls asleep after half a second below both, in units and radians a second.
+    void SetSleepThresholds(float speed, float spin);
     bool IsSleeping() const;
     void WakeUp();
 

@@ -18,7 +18,7 @@ void CanvasRendererController::ChangeRendererMode(bool overlay) {
         if (canvas) canvas->SetSortOrder(order);
         ++order;
     }
-    _background->SetVisible(!overlay);
+    if (_background) _background->SetVisible(!overlay);
 }
 
 Camera& CanvasRendererController::GetCamera() const {

@@ -8,6 +8,7 @@ namespace tandix {
 
 class Camera;
 class Canvas;
+class ModelWidget;
 class Widget;
 
 /// Switches the popup layer between lying straight over the scene, and lying over a background and the picture of a
@@ -19,6 +20,8 @@ public:
 
     void ChangeRendererMode(bool overlay);
     Camera& GetCamera() const;
+    /// What draws the camera's picture behind the popups; 3D content hangs under its stage.
+    ModelWidget& GetView() const { return *_view; }
 
 private:
     void OnCreate() override;

@@ -169,6 +169,8 @@ public:
     /// False puts a 3D view behind the popups, for those that show models through `GetNewCamera`.
     void ChangeRenderMode(bool overlay);
     class Camera& GetNewCamera() const;
+    /// The whole-screen view that shows that camera's stage.
+    class ModelWidget& GetNewCameraView() const;
 
     // The features still to come. A feature sets the template of each of its popups and views here when it is
     // built (keyed by the class name, "TreasureQuestProgressPopup"); until then its entry points answer as the

@@ -22,9 +22,10 @@ void OpenJoin(Driver&) {
     Popups().ShowPinataPartyJoinPopup(std::move(args));
 }
 
-template <int Candies>
+template <int Candies, bool Tutorial = false>
 void OpenProgress(Driver& driver) {
     Party().AddCandies(Candies - Party().GetCollectedCandies());
+    if (!Tutorial) Party().SetTutorialShown();
     Popups().ShowPinataPartyProgressPopup(Party().GetPinataPartyViewData());
     driver.Wait(1);
 }
@@ -47,6 +48,7 @@ const Screens PinataScreens{
      [](Driver&) { Popups().ShowPinataPartyFinishPopup(Party().GetPinataPartyViewData()); }},
     {"PinataPartyProgressView", Stage::Menu, OpenProgress<3>},
     {"PinataPartyProgressViewClaimable", Stage::Menu, OpenProgress<7>},
+    {"PinataPartyProgressViewTutorial", Stage::Menu, OpenProgress<3, true>},
     {"PinataPartyRewardView", Stage::Menu, OpenReward},
     {"PinataInfoView", Stage::Menu, [](Driver&) { Popups().ShowPinataPartyInfoView(); }},
 };

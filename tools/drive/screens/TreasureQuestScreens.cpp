@@ -4,6 +4,7 @@
 #include "core/Shorthands.h"
 #include "drive/Screens.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
+#include "platform/storage/Prefs.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {
@@ -22,15 +23,16 @@ void OpenStarter(Driver&) {
     Popups().ShowTreasureQuestPopup(std::move(args));
 }
 
-template <TreaseQuestJoinedPopupState Scene, int Streak, int Participants>
+template <TreaseQuestJoinedPopupState Scene, int Streak, int Participants, bool Tutorial = false>
 void OpenProgress(Driver& driver) {
+    if (!Tutorial) Prefs::SetInt("IsFtueCompleted", 1);
     auto args = std::make_shared<TreasureQuestProgressPopupArgs>();
     args->PopupState = Scene;
     args->Streak = Streak;
     args->Participants = Participants;
     args->Reward = Pot;
     args->Time = ServerNow() + 15 * 3600;
-    args->TotalLevels = 7;
+    args->TotalLevels = 8;
     args->TraceLog = "Sample";
     args->IsNewCanvas = true;
     Popups().ShowTreasureQuestProgressPopup(std::move(args));
@@ -68,7 +70,8 @@ const Screens TreasureQuestScreens{
     {"TreasureQuestProgressPopup", Stage::Menu, OpenProgress<Static, 3, 47>},
     {"TreasureQuestProgressPopupLevelComplete", Stage::Menu, OpenProgress<LevelComplete, 4, 33>},
     {"TreasureQuestProgressPopupLevelFail", Stage::Menu, OpenProgress<LevelFail, 4, 35>},
-    {"TreasureQuestProgressPopupReward", Stage::Menu, OpenProgress<Reward, 7, 9>},
+    {"TreasureQuestProgressPopupReward", Stage::Menu, OpenProgress<Reward, 8, 7>},
+    {"TreasureQuestProgressPopupTutorial", Stage::Menu, OpenProgress<Joining, 0, 100, true>},
     {"TreasureQuestRewardPopup", Stage::Menu, OpenReward},
     {"TreasureQuestInfoView", Stage::Menu, [](Driver&) { Popups().ShowTreasureQuestInfoView(Pot); }},
 };

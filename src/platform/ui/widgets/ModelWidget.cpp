@@ -1,5 +1,6 @@
 #include "platform/ui/widgets/ModelWidget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Camera.h"
@@ -15,6 +16,7 @@ constexpr float Air = 1.35f;
 constexpr Vec3 Gaze{0, -0.26f, 0.966f};
 /// The picture is drawn larger than it is shown, which smooths its edges.
 constexpr float Oversampling = 1.5f;
+constexpr float LargestPicture = 2048;  // pixels along either side
 
 }  // namespace
 
@@ -52,7 +54,10 @@ void ModelWidget::OnDestroy() {
 }
 
 void ModelWidget::OnLateUpdate() {
-    const glm::ivec2 pixels = glm::clamp(GetSize() * Canvas::PixelsPerUnit() * Oversampling, Vec2(1), Vec2(1024));
+    // Shrunk evenly to fit the largest picture, so that what it shows keeps its proportions.
+    const Vec2 wanted = GetSize() * Canvas::PixelsPerUnit() * Oversampling;
+    const float fit = std::min(1.0f, LargestPicture / std::max({wanted.x, wanted.y, 1.0f}));
+    const glm::ivec2 pixels = glm::max(wanted * fit, Vec2(1));
     if (std::exchange(_pixels, pixels) != pixels) _camera->DrawToTexture(pixels.x, pixels.y);
 }
 

@@ -18,12 +18,18 @@ void PopupController::HideTutorialMaskView() {
     if (_tutorialMaskViewObject) _tutorialMaskViewObject->SetVisible(false);
 }
 
+// Behind popups that show 3D content the scene is their backdrop, so the dark layer stays clear meanwhile.
 void PopupController::ChangeRenderMode(bool overlay) {
-    _canvasRendererController->ChangeRendererMode(overlay);
+    if (_canvasRendererController) _canvasRendererController->ChangeRendererMode(overlay);
+    if (_darkImage) _darkImage->SetAlpha(overlay ? 1 : 0);
 }
 
 Camera& PopupController::GetNewCamera() const {
     return _canvasRendererController->GetCamera();
+}
+
+ModelWidget& PopupController::GetNewCameraView() const {
+    return _canvasRendererController->GetView();
 }
 
 }  // namespace tandix

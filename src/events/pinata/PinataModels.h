@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/runtime/Node.h"
+
+namespace tandix {
+
+/// The three pinatas of the party, as models of paper-fringed solids: a cupcake, a donkey and a star. Each is a
+/// node whose children are the parts that fly apart when it breaks; its string loop is at (0, 0.5, 0), about a
+/// unit below which it hangs.
+namespace pinata_models {
+
+inline constexpr int Count = 3;
+/// The pinata hangs from this point of its body.
+inline constexpr float LoopHeight = 0.5f;
+
+Node& Build(Node& parent, int index);
+
+}  // namespace pinata_models
+}  // namespace tandix

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Math.h"
+
+namespace tandix {
+
+/// How the hanging pinata answers a tap. Positions are in the units of the pinata's own stage, where the rope is
+/// 2.4 long; the bounds are of the pinata's x beside the point its rope hangs from.
+struct PinataRopeConfig {
+    float PinataForce = 4;
+    float NormalMinLimit = -0.6f;
+    float NormalMaxLimit = 0.6f;
+    float BreakStateMinLimit = -0.6f;
+    float BreakStateMaxLimit = 0.6f;
+    float DownYPosition = -0.45f;         // how far the rope's top comes down when the view zooms in
+    float DefaultShadowPos = -60;         // the shadow's height below the pinata's foot, canvas units, while it hangs
+    float BreakShadowPos = -230;          // and once the view has zoomed in
+    Vec3 ForceDirection{0.75f, 0.5f, 0};  // its x is turned round at the bounds, and stays turned
+
+    /// The one shared copy: a push turned round at a bound stays turned for the next push and the next popup.
+    static PinataRopeConfig& Shared();
+};
+
+/// How fast tapping fills the bar that breaks a pinata. Speeds are per second.
+struct PinataBreakProgressConfig {
+    float FillSpeed = 1.2f;
+    float DecaySpeed = 3;
+    float TapThreshold = 2;  // taps within the last second
+    float PreTutorialDelay = 0.5f;
+    float TutorialHandUpDelay = 0.5f;
+    float TutorialHandDownDelay = 0.5f;
+};
+
+/// One pinata's pictures and its marker on the candy track. Offsets are in canvas units.
+struct PinataViewsInfo {
+    std::string ProgressBarIcon;  // the marker's picture
+    std::string ViewIcon;         // the menu button's picture
+    float IconXPosition = 0;      // the marker's x on the track, from its left end
+    float RewardOffset = 0;       // the reward panel's x beside the marker
+    float IconOffset = 0;
+    float ScaleMultiplier = 1;
+};
+
+/// The party's authored look: the tutorial's mask, the claim text, one entry per pinata, and where the rope hangs.
+struct PinataPartyViewConfigs {
+    float TutorialStartDelay = 0.6f;
+    float ArrowApearanceDelay = 0.4f;
+    Vec2 MaskPosition{0, 0};  // from the rules button, which ends the tutorial
+    Vec2 ArrowPosition{0, 200};
+    std::string ClaimPinataText = "Your pinata is ready: break it!";
+    std::vector<PinataViewsInfo> ViewsInfos;
+    /// The rope's top, in canvas units from the top middle of the pinata's stage.
+    Vec3 PinataRopePosition{0, -20, 0};
+
+    /// The shipped look, for three pinatas.
+    static const PinataPartyViewConfigs& Shipped();
+};
+
+/// What the tap bar plays when it fills; the hanging pinata.
+class IPinataBreakAnimation {
+public:
+    virtual ~IPinataBreakAnimation() = default;
+    virtual void PlayBreakAnimation() = 0;
+    virtual void StopBreakAnimation() = 0;
+    virtual void StartBreakAnimation() = 0;
+    virtual void AnimateBroomBreak() = 0;
+    virtual void AnimateBroomDefault() = 0;
+};
+
+}  // namespace tandix

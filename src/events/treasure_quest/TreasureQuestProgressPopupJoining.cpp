@@ -1,0 +1,86 @@
+#include "events/treasure_quest/TreasureQuestProgressPopupJoining.h"
+
+#include "analytics/AnalyticsController.h"
+#include "core/ControllerManager.h"
+#include "core/events/EventManager.h"
+#include "core/support/SupportLogController.h"
+#include "core/time/TimeController.h"
+#include "events/treasure_quest/TreasureQuestPopupArgs.h"
+#include "events/treasure_quest/TreasureQuestStateMachine.h"
+#include "events/treasure_quest/TreasureQuestUserAvatar.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/WallClock.h"
+#include "platform/ui/Ui.h"
+#include "player/record/UserController.h"
+#include "ui/popup/PopupController.h"
+#include "ui/theme/Icon.h"
+
+#include "events/treasure_quest/TreasureQuestScreenParts.h"
+
+namespace tandix {
+
+using namespace treasure_quest_screens;
+
+void TreasureQuestProgressPopupJoining::BuildLayout() {
+    Add(Dimmer());
+    Add(Dialog("Finding Rivals",
+               {Stack().Size(720, 330).Bind(_crowd),
+                Row({Picture("👥").Size(80), Label("0/<size=35> </size>100", Theme::Huge).Bind(_participantsText)})
+                    .Gap(12),
+                PotRow(_rewardText),
+                Button("Continue")
+                    .Named("continue")
+                    .OnTap(this, &TreasureQuestProgressPopupJoining::OnCloseButtonClicked)
+                    .Bind(_continueButton)})
+            .Ribbon(Theme::Blue));
+}
+
+void TreasureQuestProgressPopupJoining::ArrangePopup() {
+    _rewardText->SetText(Args<TreasureQuestJoiningPopupArgs>().Reward);
+    for (int i = 0; i < 15; ++i) {
+        if (i == 7) continue;  // the player's place
+        const float x = -300 + (i % 5) * 150.0f + (i / 5 % 2) * 40;
+        const float y = 100 - (i / 5) * 100.0f;
+        _crowd->Add(View<TreasureQuestUserAvatar>(false, 92).Pin(Anchor::Center, x, y).Hidden());
+    }
+    _crowd->Add(View<TreasureQuestUserAvatar>(true, 120).Pin(Anchor::Center, 0, 0).Hidden());
+    Run([](TreasureQuestProgressPopupJoining* self) -> Task {
+        co_await RealSeconds(JoiningGuardSeconds);
+        self->_animationComplete = true;
+    }(this));
+}
+
+void TreasureQuestProgressPopupJoining::OnPopupInit() {
+    _continueButton->SetInteractable(false);
+    Run(AddParticipants());
+}
+
+Task TreasureQuestProgressPopupJoining::AddParticipants() {
+    co_await RealSeconds(1);
+    const int participants = Args<TreasureQuestJoiningPopupArgs>().Participants;
+    Animate(0, participants, 1.3f,
+            [this](int n) { _participantsText->SetText(fmt::format("{}/<size=35> </size>100", n)); })
+        .Unscaled()
+        .OnComplete(this, [this] {
+            _continueButton->SetInteractable(true);
+            _participantsText->GetNode().PunchScale(Vec3(0.3f), 0.5f).Unscaled();
+        });
+    SeedForToday();
+    std::vector<Handle<TreasureQuestUserAvatar>> avatars;
+    for (const auto& child : _crowd->GetNode().Children())
+        if (auto* avatar = child->Find<TreasureQuestUserAvatar>()) avatars.emplace_back(avatar);
+    for (const Handle<TreasureQuestUserAvatar>& avatar : avatars) {
+        if (avatar) avatar->UpdateStickerAndFrame();
+        co_await Seconds(0.05f);
+    }
+}
+
+void TreasureQuestProgressPopupJoining::OnCloseButtonClicked() {
+    if (_canClose || !_animationComplete) return;
+    _canClose = true;
+    PlayClickButtonAudio();
+    Args<TreasureQuestJoiningPopupArgs>().BeforeClose();
+    ClosePopup();
+}
+
+}  // namespace tandix

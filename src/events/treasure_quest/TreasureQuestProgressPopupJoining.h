@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/popup/Popup.h"
+
+namespace tandix {
+
+class ButtonWidget;
+class LabelWidget;
+
+/// The field filling up after the player joins.
+class TreasureQuestProgressPopupJoining : public Popup {
+private:
+    void BuildLayout() override;
+    void ArrangePopup() override;
+    void OnPopupInit() override;
+    void OnCloseButtonClicked() override;
+    Task AddParticipants();
+
+    Handle<LabelWidget> _participantsText, _rewardText;
+    Handle<ButtonWidget> _continueButton;
+    Handle<Widget> _crowd;
+    bool _canClose = false;
+    bool _animationComplete = false;
+};
+
+}  // namespace tandix

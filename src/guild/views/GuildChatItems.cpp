@@ -1,0 +1,333 @@
+#include "guild/views/GuildChatItems.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/ControllerManager.h"
+#include "platform/ui/Ui.h"
+#include "ranking/profile/ProfileController.h"
+#include "ui/theme/Icon.h"
+
+namespace tandix {
+namespace {
+
+constexpr Color Rgb(int r, int g, int b) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, 1};
+}
+
+// The notice looks: joining and leaving share their colours.
+constexpr Color JoinTeamTextColor = Rgb(118, 75, 77);
+constexpr Color JoinTeamBackgroundColor = Rgb(217, 182, 183);
+constexpr Color LeftTeamTextColor = Rgb(118, 75, 77);
+constexpr Color LeftTeamBackgroundColor = Rgb(217, 182, 183);
+
+// The request card: golden for a requester with the premium pass.
+constexpr Color PremiumHeaderColor = Rgb(255, 214, 33);
+constexpr Color PremiumDescriptionColor = Rgb(171, 108, 6);
+constexpr Color HeaderColor = Rgb(77, 77, 77);
+constexpr Color FillColor = Rgb(140, 176, 66);
+constexpr Color DescriptionColor = Rgb(240, 67, 73);
+
+constexpr float MessageFontSize = 40;
+constexpr float CardWidth = 760;
+constexpr float TextBubbleWidth = 720;  // the chat page measures messages for this width
+
+Swatch Solid(Color color) {
+    return {color, color, color * Color{0.75f, 0.75f, 0.75f, 1}, color * Color{0.45f, 0.45f, 0.45f, 1}};
+}
+
+bool Holds(const MemberList& members, const std::string& id) {
+    return members && std::ranges::find(*members, id) != members->end();
+}
+
+}  // namespace
+
+// The text row
+
+float GuildUpdateChatItem::RowHeight(float messageHeight) {
+    return InitialGuildChatItemSize + MessageSizeMultiplier * messageHeight + BubblePadding;
+}
+
+void GuildUpdateChatItem::BuildLayout() {
+    const UiList top = {
+        Picture().Size(56).Bind(_stickerImage),
+        Label(Theme::Small).Plain().SingleLine().AlignLeft().Grow().Bind(_senderNameText),
+        Label(Theme::Caption.Sized(28)).SingleLine().Bind(_timeText),
+    };
+    const Ui bubble =
+        Panel(Theme::CardPanel.Rounded(30),
+              {Row(top).Gap(10).FillWidth(),
+               Label(Theme::Body.Sized(MessageFontSize)).Plain().AlignLeft().FillWidth().Bind(_messageText)})
+            .Padding({22, 8, 22, 10})
+            .Gap(2)
+            .Width(TextBubbleWidth)
+            .FillHeight()
+            .Bind(_background);
+    Add(Row({Spacer().Grow().Bind(_leftGap), bubble, Spacer().Grow().Bind(_rightGap)}).Fill());
+}
+
+void GuildUpdateChatItem::Init(const std::string& senderName, const std::string& stickerId, const std::string& message,
+                               float /*messageHeight*/, bool isSelfMessage) {
+    _timeText->SetVisible(false);
+    _senderNameText->SetText(isSelfMessage ? "you" : senderName);
+    _senderNameText->SetColor(isSelfMessage ? Theme::Yellow.light : Theme::White);
+    _messageText->SetText(message);
+    _leftGap->SetVisible(isSelfMessage);
+    _rightGap->SetVisible(!isSelfMessage);
+    _background->SetStyle(isSelfMessage ? PanelStyle::Flat({0x4FA83A, 0x3D8E2C}, 30)
+                                        : PanelStyle::Flat({0x6A45DC, 0x5434C0}, 30));
+    _messageText->SetColor(Theme::White);
+    _timeText->SetColor(Color::White().WithAlpha(0.7f));
+    const std::optional<Image> sticker = Controllers().ProfileController->GetSpriteForStickerId(stickerId);
+    _stickerImage->SetVisible(sticker.has_value());
+    if (sticker) _stickerImage->SetImage(*sticker);
+}
+
+void GuildUpdateChatItem::InitWithChatTime(const std::string& senderName, const std::string& stickerId,
+                                           const std::string& message, float messageHeight, const std::string& chatTime,
+                                           bool isSelfMessage) {
+    Init(senderName, stickerId, message, messageHeight, isSelfMessage);
+    _timeText->SetVisible(true);
+    _timeText->SetText(chatTime);
+}
+
+// The notice row
+
+void GuildInfoChatItem::BuildLayout() {
+    Add(Panel(PanelStyle::Flat(Color::White(), 30), {Label(Theme::Body.Sized(34)).Plain().Bind(_messageText)})
+            .Padding({30, 8})
+            .Bind(_background));
+}
+
+void GuildInfoChatItem::Init(const std::string& infoMessage, bool isJoinInfo) {
+    _messageText->SetText(infoMessage);
+    _messageText->SetColor(isJoinInfo ? JoinTeamTextColor : LeftTeamTextColor);
+    _background->SetTint(isJoinInfo ? JoinTeamBackgroundColor : LeftTeamBackgroundColor);
+}
+
+// The request card
+
+void GuildHelpItem::BuildLayout() {
+    UiList marks;
+    for (int i = 0; i < SeparatorCount; ++i) {
+        marks.push_back(Panel(PanelStyle::Flat(Theme::Ink.WithAlpha(0.55f), 2))
+                            .Size(5, 34)
+                            .At(Anchor::Left)
+                            .Hidden()
+                            .Bind(_separators));
+    }
+    const Ui bar = Stack({ProgressBar(0, Solid(FillColor)).FillWidth().Bind(_progress),
+                          Stack(marks).FillWidth().Height(34).NoInput().Bind(_separatorsParent)})
+                       .Grow();
+    const UiList counts = {
+        Stack({Picture(Icon::Heart).Size(62).Bind(_lifeIconParent),
+               Picture(Icon::Energy).Size(62).Hidden().Bind(_energyIconParent),
+               Picture().Size(62).Hidden().Bind(_itemIcon)}),
+        Column({Row({Label(Theme::Caption.Sized(30)).SingleLine().Bind(_receivedCountCaptionText),
+                     Label(Theme::Strong.Sized(32)).SingleLine().Bind(_countText)})
+                    .Gap(8),
+                bar})
+            .Gap(2)
+            .Grow(),
+    };
+    const Ui button = Stack({Button("Help", Theme::Primary).Compact().Width(200).Bind(_helpButton).Bind(_activeState),
+                             Pill({Picture(Icon::Check).Size(44), Label("Sent", Theme::Small)})
+                                 .Horizontal()
+                                 .Gap(6)
+                                 .Width(200)
+                                 .Bind(_inactiveState)});
+    _helpButton->SetOnTap({this, &GuildHelpItem::OnSendHelpButtonClicked});
+    Add(Panel(Theme::CardPanel.Rounded(34),
+              {Panel(PanelStyle::Flat(Color::White(), 24),
+                     {Label(Theme::Small).Plain().SingleLine().AlignLeft().Grow().Bind(_senderNameText),
+                      Label(Theme::Strong.Sized(34)).SingleLine().Bind(_descriptionText)})
+                   .Horizontal()
+                   .Gap(12)
+                   .Padding({20, 6})
+                   .FillWidth()
+                   .Bind(_headerImage),
+               Row({Row(counts).Gap(12).Grow(), button}).Gap(16).FillWidth()})
+            .Padding({16, 12, 20, 14})
+            .Gap(10)
+            .MaxWidth(CardWidth)
+            .Fill());
+}
+
+void GuildHelpItem::Init(const std::string& userId, const std::string& requestUserId,
+                         const std::string& requestUserName, int totalCount, int remainingCount,
+                         bool isBattlePassPremiumPurchased, const MemberList& helpedMembers, SendHelp onSendHelp) {
+    _activeState->SetVisible(false);
+    _inactiveState->SetVisible(false);
+    _helpButton->SetVisible(false);
+    _lifeIconParent->SetVisible(false);
+    if (_energyIconParent) _energyIconParent->SetVisible(false);
+    _itemIcon->SetVisible(false);
+    for (Widget* mark : _separators) mark->SetVisible(false);
+    _requestUserId = requestUserId;
+    _requestUserName = requestUserName;
+    _totalCount = totalCount;
+    _remainingCount = remainingCount;
+    _isBattlePassPremiumPurchased = isBattlePassPremiumPurchased;
+    _helpedMembers = helpedMembers;
+    _onSendHelp = std::move(onSendHelp);
+    _isSelf = userId == requestUserId;
+
+    _senderNameText->SetText(requestUserName);
+    _descriptionText->SetText("Requesting life!");
+    _receivedCountCaptionText->SetText("Life Received:");
+    _lifeIconParent->SetVisible(true);
+
+    _headerImage->SetTint(isBattlePassPremiumPurchased ? PremiumHeaderColor : HeaderColor);
+    _progress->SetSwatch(Solid(isBattlePassPremiumPurchased ? PremiumHeaderColor : FillColor));
+    _descriptionText->SetColor(isBattlePassPremiumPurchased ? PremiumDescriptionColor : DescriptionColor);
+    _senderNameText->SetStyle(isBattlePassPremiumPurchased ? Theme::Small.Colored(Theme::GoldText) : Theme::Small);
+    _senderNameText->SetColor(Theme::White);
+
+    // The marks divide the bar into one part for each life asked.
+    const float width = _separatorsParent->GetSize().x > 0 ? _separatorsParent->GetSize().x : 420;
+    for (int i = 0; i < SeparatorCount && i < std::max(totalCount, 1) - 1; ++i) {
+        _separators[i]->SetOffset({width / static_cast<float>(totalCount) * static_cast<float>(i + 1), 0});
+        _separators[i]->SetVisible(true);
+    }
+    _countText->SetText(fmt::format("{0}/{1}", totalCount - remainingCount, totalCount));
+    _progress->SetValue(totalCount > 0 ? static_cast<float>(totalCount - remainingCount) / totalCount : 0);
+
+    if (_isSelf) return;  // the player's own call shows its progress only
+    if (remainingCount <= 0) return _inactiveState->SetVisible(true);
+    _helpButton->SetVisible(true);
+    const bool hasHelped = Holds(helpedMembers, userId);
+    _activeState->SetVisible(!hasHelped);
+    _inactiveState->SetVisible(hasHelped);
+    _helpButton->SetWidgetName("help-" + requestUserId);
+}
+
+void GuildHelpItem::SetSendHelpButtonStatus(bool status) {
+    if (_isSelf) return;
+    _activeState->SetVisible(status);
+    _inactiveState->SetVisible(!status);
+}
+
+bool GuildHelpItem::IsSendHelpButtonActive() const {
+    return _activeState->IsVisible();
+}
+
+void GuildHelpItem::OnSendHelpButtonClicked() {
+    SetSendHelpButtonStatus(false);
+    _onSendHelp(_requestUserId, _requestUserName, _totalCount, _remainingCount, _helpedMembers);
+}
+
+void SagaMapHelpItem::Init(const std::string& userId, const std::string& requestUserId,
+                           const std::string& requestUserName, int totalCount, int remainingCount,
+                           bool isBattlePassPremiumPurchased, const MemberList& helpedMembers, SendHelp onSendHelp) {
+    GuildHelpItem::Init(userId, requestUserId, requestUserName, totalCount, remainingCount,
+                        isBattlePassPremiumPurchased, helpedMembers, std::move(onSendHelp));
+    _descriptionText->SetText("Requesting item!");
+    _receivedCountCaptionText->SetText("Items Received:");
+    _lifeIconParent->SetVisible(false);
+    _itemIcon->SetImage(Icon::ItemPack);
+    _itemIcon->SetVisible(true);
+    _helpButton->SetWidgetName("sagahelp-" + requestUserId);
+}
+
+// The gift card
+
+void GuildBattlePassHelpItem::BuildLayout() {
+    const Ui button = Stack({Button("Claim", Theme::Pay).Compact().Width(200).Bind(_claimButton).Bind(_activeState),
+                             Pill({Picture(Icon::Check).Size(44), Label("Claimed", Theme::Small)})
+                                 .Horizontal()
+                                 .Gap(6)
+                                 .Width(200)
+                                 .Bind(_inactiveState)});
+    _claimButton->SetOnTap({this, &GuildBattlePassHelpItem::OnClaimHelpButtonClicked});
+    Add(Panel(
+            Theme::CardPanel.Rounded(34),
+            {Picture(Icon::Gift).Size(100),
+             Column({Label(Theme::Strong.Sized(38)).Plain().SingleLine().AlignLeft().FillWidth().Bind(_senderNameText),
+                     Label("sent the team a gift!", Theme::Body.Sized(32)).AlignLeft().FillWidth(),
+                     Row({Picture(Icon::Coin).Size(44), Label("50", Theme::Strong.Sized(36)).Bind(_goldAmountText)})
+                         .Gap(6)})
+                 .Gap(2)
+                 .Grow(),
+             button})
+            .Horizontal()
+            .Gap(14)
+            .Padding({16, 12, 20, 12})
+            .MaxWidth(CardWidth)
+            .Fill());
+}
+
+void GuildBattlePassHelpItem::Init(const std::string& userId, const std::string& sendUserId,
+                                   const std::string& sendUserName, int battlePassEndTimestamp, int createdTimestamp,
+                                   int joinedTimestamp, const MemberList& claimedMembers, ClaimHelp onClaimHelp) {
+    _activeState->SetVisible(false);
+    _inactiveState->SetVisible(false);
+    _sendUserId = sendUserId;
+    _sendUserName = sendUserName;
+    _battlePassEndTimestamp = battlePassEndTimestamp;
+    _claimedMembers = claimedMembers;
+    _onClaimHelp = std::move(onClaimHelp);
+    _senderNameText->SetText(sendUserName);
+    _claimButton->SetWidgetName("claim-" + sendUserId);
+    if (userId == sendUserId || Holds(claimedMembers, userId)) return _inactiveState->SetVisible(true);
+    _activeState->SetVisible(true);
+    if (createdTimestamp >= joinedTimestamp) return;
+    // Offered before the player joined: not theirs to claim.
+    SwitchClaimOff();
+}
+
+void GuildBattlePassHelpItem::SwitchClaimOff() {
+    _claimButton->SetInteractable(false);
+    _activeState->SetVisible(false);
+    _inactiveState->SetVisible(true);
+}
+
+bool GuildBattlePassHelpItem::IsClaimSwitchedOff() const {
+    return !_claimButton->IsInteractable();
+}
+
+bool GuildBattlePassHelpItem::IsClaimHelpButtonActive() const {
+    return _activeState->IsVisible();
+}
+
+void GuildBattlePassHelpItem::SetClaimHelpButtonStatus(bool status) {
+    _activeState->SetVisible(status);
+    _inactiveState->SetVisible(!status);
+}
+
+void GuildBattlePassHelpItem::OnClaimHelpButtonClicked() {
+    SetClaimHelpButtonStatus(false);
+    _onClaimHelp(_sendUserId, _sendUserName, _claimedMembers);
+}
+
+// The application card
+
+void GuildApplyItem::BuildLayout() {
+    Add(Panel(Theme::CardPanel.Rounded(34),
+              {Picture(Icon::Person).Size(80),
+               Column({Label(Theme::Strong.Sized(38)).Plain().SingleLine().AlignLeft().FillWidth().Bind(_nameText),
+                       Label("wants to join the team", Theme::Body.Sized(32)).AlignLeft().FillWidth()})
+                   .Grow(),
+               IconButton(Icon::CrossRed, Theme::Danger).Bind(_rejectButton),
+               IconButton(Icon::CheckGreen, Theme::Primary).Bind(_acceptButton)})
+            .Horizontal()
+            .Gap(14)
+            .Padding({16, 12, 20, 12})
+            .MaxWidth(CardWidth)
+            .Fill());
+    _acceptButton->SetOnTap({this, [this] { _onAccept(_userId, *this); }});
+    _rejectButton->SetOnTap({this, [this] { _onReject(_userId, *this); }});
+}
+
+void GuildApplyItem::Init(const std::string& userId, const std::string& userName, Answer onAcceptButtonClicked,
+                          Answer onRejectButtonClicked) {
+    _userId = userId;
+    _userName = userName;
+    _onAccept = std::move(onAcceptButtonClicked);
+    _onReject = std::move(onRejectButtonClicked);
+    _nameText->SetText(userName);
+    _acceptButton->SetWidgetName("accept-" + userId);
+    _rejectButton->SetWidgetName("reject-" + userId);
+}
+
+}  // namespace tandix

@@ -1,0 +1,238 @@
+#include <cmath>
+
+#include "core/ControllerManager.h"
+#include "core/events/EventManager.h"
+#include "core/scenes/SceneLoadingController.h"
+#include "core/time/TimeController.h"
+#include "events/pinata/PinataBreakProgressBar.h"
+#include "events/pinata/PinataPartyProgressButtonView.h"
+#include "events/pinata/PinataPartyProgressView.h"
+#include "events/pinata/PinataPartyProgressbar.h"
+#include "events/pinata/PinataPartySystem.h"
+#include "events/pinata/PinataRopeController.h"
+#include "events/pinata/PinataSkinController.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/storage/Prefs.h"
+#include "platform/tween/Animator.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Ui.h"
+#include "player/record/UserController.h"
+#include "support/GameTest.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+
+/// A joined party on the shipped pinatas (5, 15 and 30 candies), in its window, with the progress view at hand.
+class PinataBreaking : public GameTest {
+protected:
+    static constexpr int64_t WindowStart = 1767680156;
+
+    static PinataPartySystem& Party() { return *Controllers().PinataParty; }
+
+    void SetUp() override {
+        GameTest::SetUp();
+        options.engine.virtualNow = WindowStart + 3600;
+    }
+    void Join(int candies) {
+        Do("ads noload\n until scene MenuScene");
+        Controllers().UserController->SetUserLevel(11);
+        Party().Initialize();
+        Party().SetTutorialShown();
+        Do("wait 1.5");
+        ASSERT_EQ(Party().GetCurrentState(), LiveOpsStates::Available);
+        Do("until popup PinataJoinPopupView\n tap #join\n until popup PinataPartyProgressView\n wait 0.5");
+        Popups().ClearPopupQueueAndStack();
+        Popups().CloseActivePopupImmediate();
+        Do("wait 0.2");
+        for (int i = 0; i < candies; ++i) EventManager::DoFireLevelCompleteEvent();
+    }
+    PinataPartyProgressView& Open() {
+        Popups().ShowPinataPartyProgressPopup(Party().GetPinataPartyViewData());
+        Do("until popup PinataPartyProgressView\n wait 1.5");
+        return static_cast<PinataPartyProgressView&>(*Popups().GetCurrentActivePopup());
+    }
+    static float PinataX(const PinataPartyProgressView& view) { return view.Rope()->PinataOffset().x; }
+};
+
+/// Stands in for the hanging pinata.
+struct CountingBreak : IPinataBreakAnimation {
+    void PlayBreakAnimation() override { ++breaks; }
+    void StopBreakAnimation() override {}
+    void StartBreakAnimation() override {}
+    void AnimateBroomBreak() override {}
+    void AnimateBroomDefault() override {}
+    int breaks = 0;
+};
+
+// Each tap keeps the bar filling for 0.2 s, two taps must lie within a second, and the bar drains 2.5 times faster
+// than it fills: so taps 0.3 s apart never break the pinata, and taps 0.25 s apart do.
+TEST_F(PinataBreaking, OnlyTapsQuickEnoughFillTheBarAndAFullBarBreaksOnce) {
+    Do("ads noload\n until scene MenuScene");
+    Canvas* canvas = Canvas::Create(Scenes::Root(), CanvasLayer::Popups + 5, "Bar");
+    struct Case {
+        float gap;
+        int taps;
+        bool breaks;
+    };
+    for (const Case& c : {Case{0.3f, 40, false}, Case{0.25f, 40, true}, Case{0.05f, 1, false}, Case{0.1f, 12, true}}) {
+        SCOPED_TRACE(fmt::format("taps {} s apart", c.gap));
+        auto& bar = static_cast<PinataBreakProgressBar&>(*canvas->Add(View<PinataBreakProgressBar>()));
+        bar.SetBarState(true, false);
+        CountingBreak pinata;
+        int finished = 0;
+        float highest = 0;
+        for (int i = 0; i < c.taps && !finished; ++i) {
+            bar.StartFillingBar({&bar, [&finished] { ++finished; }}, &pinata);
+            for (float t = 0; t < c.gap; t += 1.0f / 60) {
+                Do("wait 0.0166");
+                highest = std::max(highest, bar.Fill());
+            }
+        }
+        Do("wait 2");
+        SCOPED_TRACE(fmt::format("highest {}", highest));
+        EXPECT_EQ(finished, c.breaks ? 1 : 0);
+        EXPECT_EQ(pinata.breaks, c.breaks ? 1 : 0);
+        if (!c.breaks) EXPECT_LT(highest, 0.9f);
+        // A full bar empties and hides at once; an unfinished one drains and waits for taps with its hand.
+        EXPECT_EQ(bar.Fill(), 0);
+        EXPECT_EQ(bar.IsTutorial(), !c.breaks);
+        bar.GetNode().Destroy();
+    }
+}
+
+// A tap pushes the pinata on its rope; at or beyond a bound the push turns round, and stays turned round for the
+// next push and the next opening of the view.
+TEST_F(PinataBreaking, APushSwingsThePinataAndTurnsRoundAtTheBoundsForGood) {
+    Join(2);
+    PinataRopeConfig::Shared().ForceDirection.x = 0.75f;
+    PinataPartyProgressView& view = Open();
+    EXPECT_NEAR(PinataX(view), 0, 0.02f);
+    Do("tap #pinata\n wait 0.35");
+    EXPECT_GT(PinataX(view), 0.6f);
+    EXPECT_EQ(PinataRopeConfig::Shared().ForceDirection.x, 0.75f);
+    Do("tap #pinata\n wait 0.02");
+    EXPECT_EQ(PinataRopeConfig::Shared().ForceDirection.x, -0.75f);
+    EXPECT_LT(view.Rope()->Body().Velocity().x, 0);
+    float left = 0;
+    for (int i = 0; i < 40; ++i) left = std::min(left, (Do("wait 0.02"), PinataX(view)));
+    EXPECT_LT(left, -0.45f);
+    // The swing stays near upright on its string, and dies down.
+    EXPECT_LT(std::abs(view.Rope()->Tilt()), 45);
+    Do("tap #later\n wait 1");
+    Open();
+    EXPECT_EQ(PinataRopeConfig::Shared().ForceDirection.x, -0.75f);
+}
+
+// The rope is made once: closing the view parks it under the party, a scene change keeps it, and the next view
+// hangs the same rope again, still, with the next pinata's model alone.
+TEST_F(PinataBreaking, TheRopeIsMadeOnceAndSurvivesPopupsAndSceneChanges) {
+    Join(7);
+    PinataPartyProgressView& view = Open();
+    Handle<Node> rope = &view.Rope()->GetRopeObject();
+    EXPECT_TRUE(view.Rope()->IsActive());
+    Do("tap #pinata\n wait 0.3\n tap #close\n wait 1");
+    ASSERT_TRUE(rope);
+    EXPECT_EQ(rope->Parent(), &Party().GetNode());
+    EXPECT_FALSE(rope->IsActive());
+    Controllers().SceneLoadingController->OpenScene("GameplayScene", false);
+    Do("until scene GameplayScene\n wait 1");
+    Controllers().SceneLoadingController->OpenScene("MenuScene", false);
+    Do("until scene MenuScene\n wait 1");
+    Popups().ClearPopupQueueAndStack();
+    Popups().CloseActivePopupImmediate();
+    PinataPartyProgressView& again = Open();
+    EXPECT_EQ(&again.Rope()->GetRopeObject(), rope.Get());
+    EXPECT_NEAR(PinataX(again), 0, 0.02f);
+    const auto visuals = rope->FindAllInChildren<Animator>();
+    EXPECT_EQ(std::ranges::count_if(visuals, [](Animator* a) { return a->GetNode().IsActiveInHierarchy(); }), 1);
+
+    // Released twice, it is handed back once: the second release leaves it where it is.
+    again.Rope()->DecomposeRope();
+    EXPECT_EQ(rope->Parent(), &Party().GetNode());
+    rope->SetParent(Scenes::Root());
+    again.Rope()->DecomposeRope();
+    EXPECT_EQ(rope->Parent(), &Scenes::Root());
+}
+
+// The model of each pinata plays its named states: a tap "Hit1" or "Hit2", a blow of the broom "StartBreak", the
+// full bar "Break"; past the last pinata no model shows.
+TEST_F(PinataBreaking, TheModelPlaysItsNamedStatesAndBreaksWhenTheBarFills) {
+    Join(5);
+    PinataPartyProgressView& view = Open();
+    PinataRopeController& rope = *view.Rope();
+    Do("tap #pinata\n wait 0.05");
+    const std::string hit = rope.CurrentAnimator()->CurrentState();
+    EXPECT_TRUE(hit == "Hit1" || hit == "Hit2") << hit;
+    Do("tap #break\n wait 1.6");
+    EXPECT_TRUE(view.IsInBreakState());
+    Do("tap #pinata\n wait 0.05");
+    EXPECT_EQ(rope.CurrentAnimator()->CurrentState(), "StartBreak");
+    Animator* broken = rope.CurrentAnimator();
+    for (int i = 0; i < 20 && !Shows("Pinata Broken!"); ++i) Do(Try("tap #pinata") ? "wait 0.1" : "wait 0.2");
+    ASSERT_TRUE(Shows("Pinata Broken!"));
+    EXPECT_EQ(broken->CurrentState(), "Break");
+    EXPECT_EQ(Party().GetCurrentRewardIndex(), 1);
+
+    rope.SetPinataState(3);
+    for (PinataSkinController* model : rope.GetRopeObject().FindAllInChildren<PinataSkinController>())
+        EXPECT_FALSE(model->GetNode().IsActive());
+}
+
+// With 17 candies and one pinata broken, the first marker is ticked, the second glows, the third stays plain; the
+// first two stretches are full with their counts hidden, and the third counts 2 of 15.
+TEST_F(PinataBreaking, TheTrackShowsEachPinataAsBrokenReachableOrAhead) {
+    Join(17);
+    Party().CalculateNextState(1);
+    PinataPartyProgressView& view = Open();
+    Do("wait 3");  // the three stretches fill one after another, a second each
+    PinataPartyProgressbar& track = view.Track();
+    ASSERT_EQ(track.MarkerCount(), 3);
+    EXPECT_TRUE(track.Marker(0).IsClaimed());
+    EXPECT_TRUE(track.Marker(1).IsGlowing());
+    EXPECT_FALSE(track.Marker(2).IsClaimed());
+    EXPECT_FALSE(track.Marker(2).IsGlowing());
+    EXPECT_EQ(track.StretchText(0), "");
+    EXPECT_EQ(track.StretchText(1), "");
+    EXPECT_EQ(track.StretchText(2), "2/15");
+    EXPECT_NEAR(track.Fill(2), 2.0f / 15, 1e-4f);
+    // A tap on a marker shows its rewards for a moment.
+    Do("tap #pinata-marker-2\n wait 0.5");
+    EXPECT_TRUE(track.Marker(2).IsPanelOpen());
+    Do("wait 2");
+    EXPECT_FALSE(track.Marker(2).IsPanelOpen());
+}
+
+// The shadow on the ground follows the pinata through the camera: it slides to the side the pinata swings to.
+TEST_F(PinataBreaking, TheShadowSlidesUnderTheSwingingPinata) {
+    Join(2);
+    PinataRopeConfig::Shared().ForceDirection.x = 0.75f;
+    PinataPartyProgressView& view = Open();
+    const float before = view.Shadow().GetOffset().x;
+    EXPECT_NEAR(before, 0, 10);
+    Do("tap #pinata\n wait 0.35");
+    EXPECT_GT(view.Shadow().GetOffset().x, before + 80);
+    for (int i = 0; i < 60 && view.Rope()->PinataOffset().x > -0.3f; ++i) Do("wait 0.02");
+    EXPECT_LT(view.Shadow().GetOffset().x, before - 40);
+}
+
+}  // namespace tandix
+
+namespace tandix {
+
+// The back key never leaves the player stuck: it ends the tutorial, and leaves break mode with the pinata whole.
+TEST_F(PinataBreaking, TheBackKeyEndsTheTutorialAndLeavesBreakModeWithThePinataWhole) {
+    Join(7);
+    Prefs::SetInt("PinataTutorialShown", 0);
+    PinataPartyProgressView& view = Open();
+    ASSERT_TRUE(view.IsTutorialInProgress());
+    EXPECT_FALSE(Try("tap #break"));
+    Do("back\n wait 0.5");
+    EXPECT_FALSE(view.IsTutorialInProgress());
+    EXPECT_FALSE(Party().CanShowTutorial());
+    Do("tap #break\n wait 1.6\n back\n wait 1");
+    EXPECT_EQ(Popups().GetCurrentActivePopup(), nullptr);
+    EXPECT_EQ(Party().GetCurrentRewardIndex(), 0);
+    EXPECT_TRUE(Party().IsAnyRewardClaimable());
+}
+
+}  // namespace tandix

@@ -1,0 +1,396 @@
+// The team chat page in the real game, against the local backend and its chat server: typing by real keys, the
+// rules on who may change the team, the cards and their answers, and a long chat.
+
+#include "core/Shorthands.h"
+#include "guild/GuildController.h"
+#include "guild/chat/ChatController.h"
+#include "guild/pages/GuildChatPage.h"
+#include "guild/pages/GuildMenuPage.h"
+#include "platform/net/Url.h"
+#include "platform/runtime/Node.h"
+#include "platform/runtime/Scenes.h"
+#include "player/network/wire/ChatRecords.h"
+#include "support/SignedInTest.h"
+
+namespace tandix {
+namespace {
+
+using Type = ChatMessageTypes;
+using Kind = GuildChatRowKinds;
+
+GuildMenuPage& TeamPage() {
+    return *Scenes::Root().FindInChildren<GuildMenuPage>();
+}
+
+GuildChatPage& ChatPage() {
+    return static_cast<GuildChatPage&>(TeamPage().ChatPage());
+}
+
+ChatController& Chat() {
+    return *Controllers().ChatController;
+}
+
+template <class Record>
+Record From(const std::string& senderId, const std::string& senderName = "Mate") {
+    Record record;
+    record.senderId = senderId;
+    record.senderName = senderName;
+    record.sentTimestamp = ServerNow() - 60;
+    return record;
+}
+
+class GuildChatPageTest : public SignedInTest {
+protected:
+    void Start() {
+        WaitForMenu();
+        Do("give level 30\ngive gold 1000\nwait 1\ntap #tab-team\nwait 2");
+    }
+
+    /// The player founds a team, and so leads it.
+    void Found(const std::string& name) {
+        Start();
+        Do("tap #teamtab2\nwait 0.5\ntap #teamname\ntype " + name + "\ntap #create\nwait 2");
+        ASSERT_TRUE(Chat().IsConnectedToChatServer());
+    }
+
+    /// The player joins an open simulated team, as a plain member.
+    void JoinOpenTeam() {
+        Start();
+        for (const GuildInfoDTO& info : TeamPage().SuggestedGuilds.value_or(std::vector<GuildInfoDTO>{})) {
+            const GuildDTO& g = info.guild;
+            if (g.status != 1 || g.minLevelRequirement != 0 || g.members.size() >= 49 || g.members.size() < 3) continue;
+            Do("tap #join-" + info.guildId + "\nwait 1\ntap #jointeam\nwait 2");
+            break;
+        }
+        ASSERT_TRUE(Controllers().GuildController->IsUserJoinedGuild());
+        ASSERT_TRUE(Chat().IsConnectedToChatServer());
+    }
+
+    static void Hear(Type type, const BaseChatMessageDTO& record) { Chat().OnChatMessageReceive.Raise(type, record); }
+
+    static int Count(Kind kind) {
+        return static_cast<int>(std::ranges::count(ChatPage().Rows(), static_cast<int>(kind), &RecyclingRow::kind));
+    }
+
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const auto& row : ChatPage().Rows()) {
+            if (row->kind == static_cast<int>(Kind::Text))
+                texts.push_back(static_cast<const GuildChatTextRow&>(*row).message);
+        }
+        return texts;
+    }
+
+    GuildDTO& Team() { return TeamPage().GuildInfo->guild; }
+};
+
+TEST_F(GuildChatPageTest, TypedTextsAreSentWhenDoneAndNothingBlankOrCancelledGoesOut) {
+    Found("Chatty Cats");
+    struct Case {
+        std::string typed;
+        std::string ending;  // how the keyboard closes
+        std::optional<std::string> sent;
+    };
+    const std::vector<Case> cases = {
+        {"hello team & friends", "key enter", "hello team & friends"},
+        {"see you at 100%", "tap #chatsend", "see you at 100%"},
+        {"<color=red>plain</color>", "key enter", "<color=red>plain</color>"},
+        {"   ", "key enter", std::nullopt},
+        {"\u0645\u0631\u062d\u0628\u0627", "key enter", std::nullopt},  // only Arabic script: blank once removed
+        {"hi \u0645\u0631\u062d\u0628\u0627", "key enter", "hi "},
+        {"never mind", "touch down 270 500\ntouch up", std::nullopt},  // a touch elsewhere cancels
+    };
+    for (const Case& test : cases) {
+        const std::vector<std::string> before = Texts();
+        Do("tap #chatmessage\ntype " + test.typed + "\n" + test.ending + "\nwait 1");
+        std::vector<std::string> expected = before;
+        if (test.sent) expected.push_back(*test.sent);
+        EXPECT_EQ(Texts(), expected) << test.typed;
+        EXPECT_TRUE(Try("tap #chatmessage")) << "the message button is back after " << test.typed;
+        Do("key enter\nwait 0.5");
+    }
+    // What went out is what the server keeps: a second game would read the same.
+    std::vector<std::string> stored;
+    for (const ChatMessageDTO& message : Chat().GetChatHistory()) {
+        if (message.messageType == Type::UpdateChat)
+            stored.push_back(Url::FormUnescape(static_cast<const UpdateChatMessageDTO&>(*message.messageDto).message));
+    }
+    EXPECT_EQ(stored, Texts());
+    EXPECT_TRUE(Shows("<color=red>plain</color>"));  // tags stay text
+}
+
+TEST_F(GuildChatPageTest, OnlyTheLeadersChangeTheTeamHereAndAnyoneElseOnlyMakesThePageReadItAgain) {
+    JoinOpenTeam();
+    const GuildInfoDTO base = *TeamPage().GuildInfo;
+    const std::string me = Player().GetUserId(), leader = base.guild.leaderMemberId;
+    std::vector<std::string> others;
+    for (const GuildMemberDTO& member : base.guild.members) {
+        if (member.memberId != me && member.memberId != leader) others.push_back(member.memberId);
+    }
+    ASSERT_GE(others.size(), 2u);
+    const std::string coLeader = others[0], member = others[1];
+
+    struct Case {
+        const char* what;
+        Type type;
+        std::string sender;
+        bool applies;
+    };
+    const std::vector<Case> cases = {
+        {"a member kicks", Type::KickFromGuild, member, false},
+        {"the co-leader kicks", Type::KickFromGuild, coLeader, true},
+        {"the leader kicks", Type::KickFromGuild, leader, true},
+        {"a member promotes", Type::PromoteInGuild, member, false},
+        {"the co-leader promotes", Type::PromoteInGuild, coLeader, false},
+        {"the leader promotes", Type::PromoteInGuild, leader, true},
+        {"the co-leader demotes", Type::DemoteInGuild, coLeader, false},
+        {"the leader demotes", Type::DemoteInGuild, leader, true},
+        {"a member updates", Type::UpdateGuild, member, false},
+        {"the co-leader updates", Type::UpdateGuild, coLeader, true},
+    };
+    for (const Case& test : cases) {
+        TeamPage().GuildInfo = base;
+        Team().coLeaderMemberId = coLeader;
+        Requests("/");
+        const auto has = [&](const std::string& id) {
+            return std::ranges::count(Team().members, id, &GuildMemberDTO::memberId) > 0;
+        };
+        switch (test.type) {
+            case Type::KickFromGuild: {
+                auto kick = From<KickGuildMemberMessageDTO>(test.sender);
+                kick.kickUserId = others[1] == test.sender ? others[0] : others[1];
+                const std::string kicked = kick.kickUserId;
+                Hear(test.type, kick);
+                EXPECT_EQ(!has(kicked), test.applies) << test.what;
+                break;
+            }
+            case Type::PromoteInGuild: {
+                auto promote = From<PromoteGuildMemberMessageDTO>(test.sender);
+                promote.promoteUserId = member;
+                Hear(test.type, promote);
+                EXPECT_EQ(Team().coLeaderMemberId == member, test.applies) << test.what;
+                break;
+            }
+            case Type::DemoteInGuild: {
+                auto demote = From<DemoteGuildMemberMessageDTO>(test.sender);
+                demote.demoteUserId = coLeader;
+                Hear(test.type, demote);
+                EXPECT_EQ(Team().coLeaderMemberId.empty(), test.applies) << test.what;
+                break;
+            }
+            default: {
+                auto update = From<UpdateGuildMessageDTO>(test.sender);
+                update.guildDescription = "Changed by chat";
+                update.status = base.guild.status;
+                Hear(test.type, update);
+                EXPECT_EQ(Team().guildDescription == "Changed by chat", test.applies) << test.what;
+                break;
+            }
+        }
+        Do("wait 1");
+        EXPECT_EQ(Requests("/guild/getGuild").empty(), test.applies) << test.what << ": read again only when refused";
+    }
+
+    // A plain member cannot end the player's membership either; the leader can.
+    TeamPage().GuildInfo = base;
+    auto kick = From<KickGuildMemberMessageDTO>(member);
+    kick.kickUserId = me;
+    Hear(Type::KickFromGuild, kick);
+    Do("wait 1");
+    EXPECT_TRUE(Controllers().GuildController->IsUserJoinedGuild());
+    EXPECT_TRUE(Chat().IsConnectedToChatServer());
+
+    TeamPage().GuildInfo = base;
+    kick.senderId = leader;
+    Hear(Type::KickFromGuild, kick);
+    Do("wait 2");
+    EXPECT_FALSE(Controllers().GuildController->IsUserJoinedGuild());
+    EXPECT_FALSE(Chat().IsConnectedToChatServer());
+    EXPECT_TRUE(ChatPage().Rows().empty());
+    EXPECT_TRUE(Shows("Teams for you"));
+}
+
+TEST_F(GuildChatPageTest, ApplicationCardsReachOnlyTheLeadersAlsoWhenAWelcomeRebuildsThem) {
+    JoinOpenTeam();
+    Team().appliedUsers = {{.userId = "applicant-1", .nickname = "Xena"}};
+    Chat().OnChatHistoryReceive.Raise({}, 3);
+    auto apply = From<ApplyGuildMessageDTO>("");
+    apply.userId = "applicant-2", apply.nickname = "Yuri";
+    Hear(Type::ApplyGuild, apply);
+    EXPECT_EQ(Count(Kind::ApplyCard), 0) << "a plain member answers no application";
+    EXPECT_TRUE(Shows(fmt::format("3/{}", Team().members.size())));
+
+    Team().leaderMemberId = Player().GetUserId();
+    Chat().OnChatHistoryReceive.Raise({}, 60);  // more online than members: the count says so
+    Chat().OnChatHistoryReceive.Raise({}, 60);
+    Hear(Type::ApplyGuild, apply);
+    Do("wait 0.5");
+    EXPECT_EQ(Count(Kind::ApplyCard), 2);
+    EXPECT_TRUE(Shows("Xena"));
+    EXPECT_TRUE(Shows("60/60"));
+}
+
+TEST_F(GuildChatPageTest, AnAcceptanceIsAnnouncedOnlyWhenTheBackendAgreedAndARejectionNever) {
+    Found("Gatekeepers");
+    std::vector<std::string> announced;
+    Chat().OnChatMessageReceive.Add({Unowned, [&](Type type, const BaseChatMessageDTO& record) {
+                                         if (type == Type::AcceptApplyGuild)
+                                             announced.push_back(
+                                                 static_cast<const AcceptApplyGuildMessageDTO&>(record).userId);
+                                     }});
+    const auto applies = [](const std::string& id) {
+        auto apply = From<ApplyGuildMessageDTO>("");
+        apply.userId = id, apply.nickname = "Nick " + id;
+        Hear(Type::ApplyGuild, apply);
+    };
+    applies("refused");
+    Do("wait 0.5\nfault /guild/acceptApplyGuild 500\ntap #accept-refused\nwait 1");
+    EXPECT_TRUE(announced.empty());
+    EXPECT_EQ(Count(Kind::ApplyCard), 0);
+
+    applies("welcome");
+    Do("wait 0.5\nfault /guild/acceptApplyGuild code 0\ntap #accept-welcome\nwait 1");
+    EXPECT_THAT(announced, testing::ElementsAre("welcome"));
+
+    applies("rejected");
+    Requests("/");
+    Do("wait 0.5\ntap #reject-rejected\nwait 1");
+    EXPECT_EQ(Requests("/guild/rejectApplyGuild").size(), 1u);
+    EXPECT_EQ(announced.size(), 1u);
+    EXPECT_EQ(Count(Kind::ApplyCard), 0);
+}
+
+TEST_F(GuildChatPageTest, TheWaitTextsCountEveryMinuteLeftInTheWindow) {
+    JoinOpenTeam();
+    const int reset = ServerNow() + 75 * 60 + 30;  // what the taps below take stays within the minute
+    Player().SetGuildSendHelpCount(15);
+    Player().SetGuildSendHelpNextResetTimestamp(reset);
+    Player().SetGuildClaimBattlePassHelpCount(15);
+    Player().SetGuildClaimBattlePassHelpNextResetTimestamp(reset);
+
+    auto request = From<RequestHelpMessageDTO>("mate-a", "Ana");
+    request.totalCount = request.remainingCount = 5;
+    Hear(Type::RequestHelp, request);
+    auto gift = From<SendBattlePassHelpMessageDTO>("mate-b", "Ben");
+    gift.battlePassEndTimestamp = ServerNow() + 86400;
+    Hear(Type::SendBattlePassHelp, gift);
+    Requests("/");
+    Do("wait 0.5\ntap #help-mate-a\nwait 0.2");
+    EXPECT_TRUE(Shows("You must wait 75 minutes\nto help!"));
+    Do("wait 3\ntap #claim-mate-b\nwait 0.2");
+    EXPECT_TRUE(Shows("You must wait 75 minutes\nto claim!"));
+    EXPECT_TRUE(Requests("/guild/").empty()) << "a full window asks nothing of the backend";
+}
+
+TEST_F(GuildChatPageTest, CardsFollowTheirMessagesAndARefusalNamingNoOneKeepsTheButtonOffUntilTheCardIsDrawnAgain) {
+    JoinOpenTeam();
+    auto request = From<RequestHelpMessageDTO>("mate-a", "Ana");
+    request.totalCount = 0, request.remainingCount = 3;  // drawn as 3 of 5 remaining
+    Hear(Type::RequestHelp, request);
+    Hear(Type::RequestHelp, request);  // a newer call replaces the older
+    ASSERT_EQ(Count(Kind::LifeCard), 1);
+    Do("wait 0.5");
+    EXPECT_TRUE(Shows("2/5"));
+    EXPECT_EQ(ChatPage().GetWaitingRequestHelpCount(), 1);
+
+    // The backend refuses, as Ana asked it for nothing: the answer names no one, so the card keeps the look of a
+    // help sent until it is drawn again.
+    Requests("/");
+    Do("tap #help-mate-a\nwait 1");
+    EXPECT_EQ(Requests("/guild/sendGuildHelp").size(), 1u);
+    EXPECT_FALSE(Try("tap #help-mate-a"));
+    auto other = From<SendHelpMessageDTO>("mate-z");
+    other.userId = "mate-a";
+    Hear(Type::SendHelp, other);
+    Do("wait 0.3");
+    EXPECT_TRUE(Shows("3/5"));
+    EXPECT_TRUE(Try("tap #help-mate-a")) << "drawn again, the card can be tapped";
+    Do("wait 1");
+
+    // Others give until nothing remains; the card goes a moment later.
+    for (const char* giver : {"mate-b", "mate-c", "mate-c"}) {
+        auto given = From<SendHelpMessageDTO>(giver);
+        given.userId = "mate-a";
+        Hear(Type::SendHelp, given);
+    }
+    Do("wait 0.5");
+    EXPECT_EQ(Count(Kind::LifeCard), 0);
+
+    auto state = From<UpdateHelpMessageDTO>("");
+    state.userId = "mate-e", state.userName = "Eve", state.totalCount = 5, state.remainingCount = 0;
+    Hear(Type::UpdateHelp, state);
+    EXPECT_EQ(Count(Kind::LifeCard), 0) << "a finished request draws no card";
+
+    auto ended = From<UpdateBattlePassHelpMessageDTO>("");
+    ended.userId = "mate-f", ended.battlePassEndTimestamp = ServerNow() - 1;
+    Hear(Type::UpdateBattlePassHelp, ended);
+    EXPECT_EQ(Count(Kind::GiftCard), 0) << "an ended offer draws no card";
+    auto old = From<UpdateBattlePassHelpMessageDTO>("");
+    old.userId = "mate-g", old.userName = "Gus", old.battlePassEndTimestamp = ServerNow() + 3600, old.sentTimestamp = 5;
+    Hear(Type::UpdateBattlePassHelp, old);
+    Do("wait 0.5");
+    EXPECT_FALSE(Try("tap #claim-mate-g")) << "offered before the player joined";
+    EXPECT_EQ(ChatPage().GetWaitingSendBattlePassHelpCount(), 1);
+}
+
+TEST_F(GuildChatPageTest, ALifeSentThroughTheChatIsStoredOnceAndClearedOnTheBackend) {
+    JoinOpenTeam();
+    Do("give lives 2\nwait 0.5\ntap #lives\nwait 1");
+    ASSERT_EQ(State("/popup"), json::Value("LifePopup"));
+    Requests("/");
+    const WaitingHelpDTO help{.helpEarnType = LifeEarnTypes::GuildHelpRequest,
+                              .helpId = "help-1",
+                              .senderId = "mate-a",
+                              .senderName = "Ana",
+                              .helpCount = 3,
+                              .remainingHelpCount = 2};
+    Chat().OnSendHelpMessageReceive.Raise("someone-else", help);
+    EXPECT_TRUE(Player().GetLifeInventory().empty());
+    Chat().OnSendHelpMessageReceive.Raise(Player().GetUserId(), help);
+    Chat().OnSendHelpMessageReceive.Raise(Player().GetUserId(), help);
+    Do("wait 1");
+    ASSERT_EQ(Player().GetLifeInventory().size(), 1u);
+    EXPECT_EQ(Player().GetLifeInventory()[0].lifeCount, 1);
+    const std::vector<json::Value> clears = Requests("/app/clearWaitingHelps");
+    ASSERT_FALSE(clears.empty());
+    EXPECT_NE(clears.back()["body"].AsText().find("help-1"), std::string::npos);
+}
+
+TEST_F(GuildChatPageTest, AThousandMessagesKeepOnlyTheRowsInSightAsViews) {
+    JoinOpenTeam();
+    std::vector<ChatMessageDTO> history;
+    for (int i = 0; i < 1000; ++i) {
+        auto text =
+            std::make_shared<UpdateChatMessageDTO>(From<UpdateChatMessageDTO>(i % 3 ? "mate-a" : Player().GetUserId()));
+        text->message = Url::FormEscape(
+            fmt::format("message {}{}", i, i % 7 ? "" : " that goes on and on and on so that it wraps"));
+        history.push_back({Type::UpdateChat, text});
+    }
+    Chat().OnChatHistoryReceive.Raise(history, 2);
+    Do("wait 0.5");
+    EXPECT_EQ(Count(Kind::Text), 1000);
+    EXPECT_TRUE(Shows("message 999"));
+    RecyclingList& list = ChatPage().ChatList();
+    EXPECT_LT(list.ChildWidgets().size(), 30u);
+
+    list.ScrollTo(0.0);
+    Do("wait 0.5");
+    EXPECT_TRUE(Shows("message 0 that goes on and on and on so that it wraps"));
+    EXPECT_FALSE(Shows("message 999"));
+    EXPECT_LT(list.ChildWidgets().size(), 30u);
+
+    // Away from the bottom, a new text does not move the view; at the bottom it does.
+    auto late = From<UpdateChatMessageDTO>("mate-a");
+    late.message = "late one";
+    Hear(Type::UpdateChat, late);
+    Do("wait 0.3");
+    EXPECT_FALSE(Shows("late one"));
+    list.ScrollToBottom();
+    late.message = "later one";
+    Hear(Type::UpdateChat, late);
+    Do("wait 0.3");
+    EXPECT_TRUE(Shows("later one"));
+}
+
+}  // namespace
+}  // namespace tandix

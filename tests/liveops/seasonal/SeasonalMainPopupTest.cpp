@@ -1,0 +1,129 @@
+#include "SeasonalEventTest.h"
+#include "economy/purchase/ProductTypes.h"
+#include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+/// The event popup, opened as the menu's button opens it.
+class SeasonalMainPopup : public SeasonalEventTest {
+protected:
+    void Open() {
+        Popups().ShowSeasonalEventMainPopup({});
+        Do("until popup SeasonalEventMainPopup\nwait 0.5");
+    }
+    bool Has(const std::string& button) {
+        const json::Value buttons = State("/buttons");
+        return std::ranges::any_of(buttons.Items(), [&](const json::Value& b) { return b["name"].AsText() == button; });
+    }
+    static void SetBoosterLeft(int seconds) {
+        ChangeProgress([seconds](SeasonalEventProgressDTO& p) { p.boosterEndTimestamp = ServerNow() + seconds; });
+    }
+};
+
+// boosterDuration 1800 and boosterMaxTime 7200.
+TEST_F(SeasonalMainPopup, TheBoosterBarOffersWhatStillFitsUnderTheMostTime) {
+    Start();
+    WaitForMenu();
+    struct Case {
+        int left;
+        bool gold, full, bonusOpen;
+    };
+    for (const Case& c : {Case{0, true, false, false},
+                          {5400, true, false, false},
+                          {6000, true, false, true},  // right after the bar opened, the bonus window opens by itself
+                          {7300, false, true, true}}) {
+        SetBoosterLeft(c.left);
+        Open();
+        SCOPED_TRACE(c.left);
+        EXPECT_EQ(Has("booster-gold"), c.gold);
+        EXPECT_EQ(Has("booster-full"), c.full);
+        EXPECT_EQ(Has("bonus-buy"), c.bonusOpen);
+        EXPECT_EQ(Has("bonus-open"), c.left > 0);
+        Do("tap #close\nuntil no popup");
+    }
+}
+
+TEST_F(SeasonalMainPopup, BonusStepsAreBoughtWithGoldUpToTheLastAndTheWindowClosesOnItsArrow) {
+    Start();
+    WaitForMenu();
+    Do("give gold 1000");
+    SetBoosterLeft(6000);
+    Open();
+    Do("tap #bonus-buy\nwait 0.5");
+    EXPECT_EQ(Progress().boosterBonusIndex, 0);
+    EXPECT_EQ(Player().GetGold(), 940);
+    EXPECT_EQ(Event().GetMatchScore(), 15);  // the step's 3 in place of the booster's 2
+    Do("tap #bonus-buy\nwait 0.5");
+    EXPECT_EQ(Progress().boosterBonusIndex, 1);
+    EXPECT_FALSE(Has("bonus-buy"));  // the last step
+    EXPECT_TRUE(Shows("Top multiplier!"));
+    Do("tap #bonus-open\nwait 1");
+    EXPECT_FALSE(Shows("Top multiplier!"));
+}
+
+// The first booster of a content is only noted; a later one, once the cooldown is over, promotes the bundle, whose
+// offer then leads back to the event popup.
+TEST_F(SeasonalMainPopup, ALaterBoosterPromotesTheBundleWhoseOfferLeadsBack) {
+    Start();
+    WaitForMenu();
+    Do("give gold 1000");
+    Open();
+    Do("tap #booster-gold\nwait 1");
+    EXPECT_FALSE(Has("check-it-out"));
+    EXPECT_TRUE(Player().GetBoosterPurchasedForSeasonalEvent("holiday_lights"));
+    Do("tap #close\nuntil no popup");
+    SetBoosterLeft(0);
+    Do("wait 1");
+    Open();
+    Do("tap #booster-gold\nwait 1");
+    ASSERT_TRUE(Has("check-it-out"));
+    Do("tap #check-it-out\nuntil popup SeasonalEventIAPOfferPopup\ntap #close\nuntil popup SeasonalEventMainPopup");
+}
+
+TEST_F(SeasonalMainPopup, APlayerShortOfGoldGoesThroughTheStoreAndBack) {
+    Start();
+    WaitForMenu();
+    Do("give gold 10");
+    SetBoosterLeft(6000);
+    Open();
+    Do("tap #bonus-buy\nwait 1");
+    EXPECT_EQ(Player().GetGold(), 10);
+    EXPECT_EQ(State("/popup").AsText(), "StorePage");
+    Do("tap #close\nuntil popup SeasonalEventMainPopup");
+}
+
+TEST_F(SeasonalMainPopup, ABundleBoughtMeanwhileTurnsTheBuyButtonIntoTheTimeLeft) {
+    Start();
+    WaitForMenu();
+    Open();
+    EXPECT_TRUE(Has("seasonal-multiplier"));
+    Event().OnBundleGranted(ProductTypes::SeasonalEvent1);
+    Do("wait 1.5");
+    EXPECT_FALSE(Has("seasonal-multiplier"));
+    EXPECT_TRUE(Shows("59:59 left") || Shows("59:58 left"));
+}
+
+TEST_F(SeasonalMainPopup, ItOpensOnTheLeaderboardOnceTheGrandPrizeIsClaimedWhoseStickersItShows) {
+    Start();
+    WaitForMenu();
+    Open();
+    EXPECT_TRUE(Has("tab-rewards"));
+    EXPECT_FALSE(Shows("Your score: 0"));
+    Do("tap #close\nuntil no popup");
+    ChangeProgress([](SeasonalEventProgressDTO& p) {
+        p.currentRewardIndex = Event().GetGrandPrizeTier();
+        p.seasonalEventClaimedRewardIndexes = {Event().GetGrandPrizeTier() - 1};
+    });
+    Open();
+    EXPECT_TRUE(Shows("Your score: 0"));
+    Do("tap #sticker-info\nwait 1");
+    EXPECT_TRUE(Shows("Finish high on the leaderboard to win these stickers for your profile!"));
+    Do("tap #close\nwait 1");  // the sticker panel's own
+    EXPECT_FALSE(Shows("Finish high on the leaderboard to win these stickers for your profile!"));
+    EXPECT_EQ(State("/popup").AsText(), "SeasonalEventMainPopup");
+}
+
+}  // namespace
+}  // namespace tandix
