@@ -77,18 +77,18 @@ void SettleTournaments(Driver& driver) {
     }
 }
 
-/// A player of level 30 with a name of their own who knows the profile, so that nothing comes up first.
+/// A player of level 30 who knows the profile, so that nothing comes up first.
 void Prepare(Driver& driver) {
     Player().SetPlayerSeenProfile();
     Run(driver, {"give level 30", "wait 0.5"});
-    Player().SetNickname("Sunny", {});
-    Run(driver, {"wait 0.5"});
 }
 
 /// The same player, in no tournament yet.
 void PrepareForTournament(Driver& driver) {
     Skipped() = 0;
     Prepare(driver);
+    Player().SetNickname("Sunny", {});  // the bar asks for a name of one's own first
+    Run(driver, {"wait 0.5"});
     SettleTournaments(driver);
 }
 
