@@ -4,6 +4,7 @@
 #include "core/config/ConfigController.h"
 #include "core/log/ZundLogController.h"
 #include "core/util/GameConstants.h"
+#include "liveops/daily_challenge/DailyChallengeController.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -27,6 +28,7 @@ void ControllerManager::OnCreate() {
     }
     ZundLogController::SetLoggingEnabled(false);
     ConstructPlainControllers();
+    DailyChallengeController->SubscribeToPlayerRecord(*UserController);
     ApplyAppropriateGameSettings();
     ConfigController->Init();
 }

@@ -6,6 +6,8 @@
 #include "core/scenes/SceneLoadingController.h"
 #include "events/pinata/PinataPartySystem.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
+#include "liveops/daily_challenge/DailyChallengeController.h"
+#include "platform/storage/Prefs.h"
 #include "player/record/UserController.h"
 #include "support/GameTest.h"
 #include "ui/popup/PopupController.h"
@@ -36,6 +38,8 @@ TEST_F(EventJourneys, ARaceIsJoinedClimbedToTheTopClaimedAndOfferedAgain) {
     Configure("flash_sale_config", nullptr);
     Configure("Pinata_Party_Configs", nullptr);
     Do("ads noload\n until scene MenuScene");
+    // The daily challenges' introduction, due at this level, would have the arrival to itself.
+    Prefs::SetInt(DailyChallengeController::ShownPopupKey, 0);
     VisitMenuAt(30);
     Do("until popup TreasureQuestPopup\n tap #join\n until popup TreasureQuestProgressPopupJoining\n wait 4\n tap "
        "#continue");

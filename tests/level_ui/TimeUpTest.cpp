@@ -66,6 +66,8 @@ TEST_F(TimeUpTest, AChallengeDoesNotPutTheUfoAtStake) {
 TEST_F(TimeUpTest, VideoContinuesAreLimitedByLevelGoldAndDay) {
     Configure("time_up_RV_limits",
               json::Parse(R"({"freeDailyLimit": 2, "freeLevelLimit": 1, "freeCoinLimit": 500})").value());
+    // A challenge counts against its own limits, here none.
+    Configure("daily_challenge", json::Parse(R"({"unlockLevel": 15})").value());
     ReachMenu();
     Do("give gold 501");
     EXPECT_FALSE(VideoContinues::IsOffered(false, 1));

@@ -2,6 +2,8 @@
 
 #include "core/time/TimeController.h"
 #include "liveops/daily_reward/DailyRewardPopup.h"
+#include "platform/storage/Prefs.h"
+#include "player/network/NetworkController.h"
 #include "player/network/wire/RewardRecords.h"
 #include "support/SignedInTest.h"
 #include "ui/popup/PopupController.h"
@@ -179,6 +181,46 @@ TEST_F(DailyReward_, OfflineClaimSendsNothingAndSaysSo) {
     EXPECT_TRUE(Requests("/appV2/claimDailyReward").empty());
     EXPECT_EQ(Player().GetDailyRewardLastClaimDayIndex(), 0);
     EXPECT_TRUE(Daily().ShouldShowDailyRewardPopupAutomatic());
+}
+
+// The backend records a claim before the device hears of it. A game killed in between finds the claim still due,
+// and the backend's "already claimed" then pays it, once. An answer that did come, even a failure, ends that: a later
+// "already claimed" pays nothing.
+TEST_F(DailyReward_, AClaimCutShortByAKilledGameIsPaidOnceByTheNextTry) {
+    WaitForMenu();
+    ReachDailyReward();
+    Do("tap #close");
+    WaitUntilClosed();
+    // What the claim leaves before its request, and the request, whose answer the killed game never handles.
+    Prefs::SetInt("DailyRewardClaimInFlight", Controllers().TimeController->GetServerUTCTimestamp());
+    Prefs::Flush();
+    Network().ClaimDailyRewardRequest(1, {Unowned, [](const ClaimDailyRewardResponseDTO&) {}});
+    Do("wait 1\nrestart\nuntil scene MenuScene\nwait 2");
+    ASSERT_EQ(Player().GetDailyRewardLastClaimDayIndex(), 0);
+
+    const Goods before = Owned();
+    ClaimByTouch();
+    EXPECT_EQ(Player().GetDailyRewardLastClaimDayIndex(), 1);
+    EXPECT_EQ(Owned(), Plus(before, 1));
+    const auto again = ClaimDirectly(2);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].serverReturnCode, ReturnCodes::AlreadyClaimed);
+    EXPECT_EQ(Owned(), Plus(before, 1));
+}
+
+TEST_F(DailyReward_, AnAlreadyClaimedAnswerAfterAFailedOnePaysNothing) {
+    WaitForMenu();
+    ReachDailyReward();
+    Do("tap #close");
+    WaitUntilClosed();
+    Network().ClaimDailyRewardRequest(1, {Unowned, [](const ClaimDailyRewardResponseDTO&) {}});
+    Do("wait 1\nfault /appV2/claimDailyReward code -1");
+    const Goods before = Owned();
+    EXPECT_EQ(ClaimDirectly(1).at(0).serverReturnCode, ReturnCodes::InternalServerError);
+    Do("fault /appV2/claimDailyReward off");
+    EXPECT_EQ(ClaimDirectly(1).at(0).serverReturnCode, ReturnCodes::AlreadyClaimed);
+    EXPECT_EQ(Owned(), before);
+    EXPECT_EQ(Player().GetDailyRewardLastClaimDayIndex(), 1);
 }
 
 // The backend's day is the one paid, even when the device showed another.

@@ -5,6 +5,8 @@
 #include "core/time/TimeController.h"
 #include "liveops/wheel/WheelOfFortunePopup.h"
 #include "liveops/wheel/WheelOfFortuneSpinController.h"
+#include "platform/storage/Prefs.h"
+#include "player/network/NetworkController.h"
 #include "player/network/wire/RewardRecords.h"
 #include "support/SignedInTest.h"
 #include "ui/popup/PopupController.h"
@@ -44,7 +46,13 @@ protected:
 
     /// Spins by touch and stops it; answers the slice under the pointer when the wheel has come to rest.
     int SpinAndStop(const char* button) {
-        Do(std::string("tap #") + button + "\nwait 1.5\ntap #stop");
+        Do(std::string("tap #") + button);
+        return StopAndRead();
+    }
+
+    /// Stops a spinning wheel by touch; answers the slice under the pointer once it has come to rest.
+    int StopAndRead() {
+        Do("wait 1.5\ntap #stop");
         WheelOfFortuneSpinController& spin = Popup()->SpinController();
         Game().WaitUntil("the wheel at rest", [&] { return !spin.IsSpinning() && !spin.IsStopping(); }, 30);
         Do("wait 1");
@@ -95,6 +103,49 @@ TEST_F(WheelOfFortune, ATappedSpinLandsOnTheSliceItPaysOncePerUtcDay) {
     Do("tap #spin\nwait 2");
     EXPECT_EQ(Popup(), nullptr);
     EXPECT_EQ(Player().GetGold(), gold);
+}
+
+// After the free spin a video buys a second one, paid on the device alone: the backend hears of one claim a day.
+TEST_F(WheelOfFortune, AVideoSpinAfterTheFreeOneLandsOnTheSliceItPays) {
+    WaitForMenu();
+    Open();
+    SpinAndStop("spin");
+    Do("tap #collect\nwait 1");
+    ASSERT_EQ(Requests("/appV2/claimWheelOfFortune").size(), 1u);
+    EXPECT_TRUE(Shows("Spin Again"));
+
+    std::map<int, int> before;
+    for (int slice = 1; slice <= 8; ++slice) before[slice] = Owned(Wheel().GetAppropriateWheelOfFortuneReward(slice));
+    Do("tap #videospin\nwait 6\ntap #close\nwait 0.5");
+    const int slice = StopAndRead();
+    const WheelOfFortuneReward reward = Wheel().GetAppropriateWheelOfFortuneReward(slice);
+    EXPECT_NEAR(Owned(reward), before[slice] + Amount(reward), reward.InfiniteLifeRewardMinutes > 0 ? 1 : 0);
+    Do("tap #collect\nwait 1");
+    EXPECT_EQ(Popup(), nullptr) << "the video spin's collect closes the wheel";
+    EXPECT_TRUE(Requests("/appV2/claimWheelOfFortune").empty());
+}
+
+// A spin whose answer a killed game never heard is recorded by the backend; the next spin that day pays it, on the
+// slice it was spun to, and only once.
+TEST_F(WheelOfFortune, ASpinCutShortByAKilledGameIsPaidOnItsOwnSliceByTheNextTry) {
+    WaitForMenu();
+    constexpr int CutShortSlice = 3;
+    Prefs::SetInt("WheelOfFortuneClaimInFlight", Controllers().TimeController->GetServerUTCTimestamp());
+    Prefs::SetInt("WheelOfFortuneClaimInFlightSlice", CutShortSlice);
+    Prefs::Flush();
+    Network().ClaimWheelOfFortuneRequest({Unowned, [](const ClaimWheelOfFortuneResponseDTO&) {}});
+    Do("wait 1\nrestart\nuntil scene MenuScene\nwait 2");
+    ASSERT_TRUE(Controllers().TimeController->CheckCurrentDayFutureFromGivenUTCTimestamp(
+        Player().GetWheelOfFortuneLastClaimTimestamp()));
+
+    const WheelOfFortuneReward reward = Wheel().GetAppropriateWheelOfFortuneReward(CutShortSlice);
+    const int before = Owned(reward);
+    Open();
+    EXPECT_EQ(SpinAndStop("spin"), CutShortSlice);
+    EXPECT_NEAR(Owned(reward), before + Amount(reward), reward.InfiniteLifeRewardMinutes > 0 ? 1 : 0);
+    Do("tap #collect\nwait 1");
+    EXPECT_FALSE(Wheel().ShouldShowWheelOfFortunePopupAutomatic());
+    EXPECT_FALSE(Prefs::HasKey("WheelOfFortuneClaimInFlight"));
 }
 
 TEST_F(WheelOfFortune, TheWeightsAreTheTablesAndCountOneHundred) {

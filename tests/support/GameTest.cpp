@@ -15,8 +15,10 @@ GameTest::GameTest() {
     Configure("event_cycle_v2_config", json::Parse(R"({"startTimestamp": 0, "startingLevel": 1000000000,
         "eventCycle": [{"eventType": "collect"}]})")
                                            .value());
-    // Likewise the seasonal event, which scores matches and adds popups to the level's end.
+    // Likewise the seasonal event, which scores matches and adds popups to the level's end, and the daily reward,
+    // which greets every first arrival of a day; the tests of the menu's arrival and of the reward switch it on.
     Configure("seasonal_event_config", json::Parse("null").value());
+    Configure("daily_reward_ab", 0);
 }
 
 void GameTest::TearDown() {

@@ -12,6 +12,8 @@ struct EndlessTreasurePopupArgs : PopupArgs {
     Callback<const EndlessTreasureReward&> OnClaimEndlessTreasureSuccess;
     Action OnPurchaseEndlessTreasureStart;
     Callback<const EndlessTreasureReward&> OnPurchaseEndlessTreasureSuccess;
+    /// A claim or purchase that started ended without its reward.
+    Action OnClaimOrPurchaseFail;
 };
 
 }  // namespace tandix

@@ -8,6 +8,7 @@
 #include "economy/rewards/RewardController.h"
 #include "liveops/daily_reward/DailyRewardPopup.h"
 #include "liveops/daily_reward/DailyRewardPopupArgs.h"
+#include "platform/storage/Prefs.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/RewardRecords.h"
 #include "player/record/UserController.h"
@@ -66,8 +67,21 @@ void DailyRewardController::ShowDailyRewardPopup(int claimDayIndex) {
     Popups().ShowDailyRewardPopup(std::move(args));
 }
 
+namespace {
+
+/// Server UTC seconds at which a claim left that has not been heard back from. It outlives a game killed in the
+/// meantime, and only that: an answer of any kind removes it.
+constexpr const char* ClaimInFlightKey = "DailyRewardClaimInFlight";
+
+}  // namespace
+
 void DailyRewardController::ClaimDailyReward(int dailyRewardClaimDayIndex, ClaimCallback onClaimDailyReward) {
     _onClaimDailyReward = std::move(onClaimDailyReward);
+    // The first unanswered claim is the one the backend may have recorded.
+    if (!Prefs::HasKey(ClaimInFlightKey)) {
+        Prefs::SetInt(ClaimInFlightKey, Controllers().TimeController->GetServerUTCTimestamp());
+        Prefs::Flush();
+    }
     Controllers().NetworkController->ClaimDailyRewardRequest(
         dailyRewardClaimDayIndex, {this, &DailyRewardController::OnClaimDailyRewardRequestFinished});
 }
@@ -81,22 +95,28 @@ void DailyRewardController::OnClaimDailyRewardRequestFinished(const ClaimDailyRe
         fmt::format("OnClaimDailyRewardRequestFinished. Return Code: {}", ToString(code)), "DailyRewardController");
 
     const ClaimCallback callback = _onClaimDailyReward;
+    UserController& user = *controllers.UserController;
+    // A claim recorded by the backend after one left here, and never recorded here, is that one: the game was gone
+    // before its answer came. Any other "already claimed" pays nothing.
+    const bool isUnheardClaim = code == ReturnCodes::AlreadyClaimed && Prefs::HasKey(ClaimInFlightKey) &&
+                                response.dailyRewardLastClaimTimestamp >= Prefs::GetInt(ClaimInFlightKey) &&
+                                response.dailyRewardLastClaimTimestamp > user.GetDailyRewardLastClaimTimestamp();
+    Prefs::DeleteKey(ClaimInFlightKey);
     if (code != ReturnCodes::OK && code != ReturnCodes::AlreadyClaimed) {
         if (callback) callback(code, response);
         return;
     }
     // Both answers move the record on, so the popup is not offered again today; only the first one pays.
-    UserController& user = *controllers.UserController;
     user.SetDailyRewardLastClaimDayIndex(response.dailyRewardLastClaimDayIndex);
     user.SetDailyRewardLastClaimTimestamp(controllers.TimeController->GetServerUTCTimestamp());
-    if (code == ReturnCodes::AlreadyClaimed) {
+    if (code == ReturnCodes::AlreadyClaimed && !isUnheardClaim) {
         if (callback) callback(code, response);
         return;
     }
     const DailyReward reward =
         controllers.RewardController->CalculateDailyReward(response.dailyRewardLastClaimDayIndex);
     controllers.RewardController->ClaimDailyReward(reward);
-    if (callback) callback(code, response);
+    if (callback) callback(ReturnCodes::OK, response);
     controllers.SupportLogController->Log(fmt::format("Daily Reward Claimed. Gold: {}", reward.GoldRewardAmount),
                                           "DailyRewardController");
     for (const PowerUpDTO& powerUp : reward.PowerUpRewardList) {

@@ -18,6 +18,7 @@
 #include "player/network/NetworkController.h"
 #include "player/network/wire/RankingRecords.h"
 #include "player/record/UserController.h"
+#include "ranking/profile/ProfileController.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {
@@ -239,6 +240,7 @@ void SELeaderboardController::OnClaimStickerRewardResponse(const ClaimStickerRew
     if (!response.IsOk()) return callback(false);
     Controllers().RewardController->ClaimSeasonalEventReward("leaderboard" + _pendingEventId, *reward, false);
     Controllers().UserController->SetUnMintedStickers(response.unmintedStickers);
+    Controllers().ProfileController->BuildStickerData();
     callback(true);
 }
 

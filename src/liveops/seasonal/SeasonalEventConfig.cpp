@@ -6,12 +6,12 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
 #include "platform/storage/Files.h"
+#include "ranking/profile/StickerCatalogue.h"
 
 namespace tandix {
 namespace {
 
 constexpr const char* ContentsAsset = "events/seasonal/contents.json";
-constexpr const char* StickersAsset = "events/seasonal/stickers.json";
 
 std::vector<std::string> Lines(std::string_view text) {
     std::vector<std::string> lines = text::Split(text, '\n');
@@ -86,17 +86,18 @@ SeasonalEventRewardBase GoldReward(int gold) {
 
 }  // namespace
 
-const ProfileSticker* ProfileStickersConfig::Find(std::string_view stickerId) const {
+const ProfileSticker* ProfileStickerIndex::Find(std::string_view stickerId) const {
     const auto found = std::ranges::find(stickers, stickerId, &ProfileSticker::stickerId);
     return found == stickers.end() ? nullptr : &*found;
 }
 
-const ProfileStickersConfig& ProfileStickersConfig::Shipped() {
-    static const ProfileStickersConfig config = [] {
-        std::optional<ProfileStickersConfig> read =
-            json::Read<ProfileStickersConfig>(Files::ReadAsset(StickersAsset).value_or(""));
-        if (!read) Log::Error("The stickers in {} cannot be read", StickersAsset);
-        return read.value_or(ProfileStickersConfig{});
+// The profile's own catalogue, so that a sticker the tables give is one the profile can show and wear.
+const ProfileStickerIndex& ProfileStickerIndex::Shipped() {
+    static const ProfileStickerIndex config = [] {
+        ProfileStickerIndex stickers;
+        for (const StickerEntry& entry : tandix::ProfileStickersConfig())
+            stickers.stickers.push_back({entry.stickerId, entry.stickerImage.name});
+        return stickers;
     }();
     return config;
 }
@@ -141,12 +142,11 @@ void SeasonalEventConfig::ReadDataTable(std::string_view text) {
     }
 }
 
-bool SeasonalEventConfig::GetLeaderboardTable(const std::string& textFile,
-                                              const ProfileStickersConfig& stickersConfig) {
+bool SeasonalEventConfig::GetLeaderboardTable(const std::string& textFile, const ProfileStickerIndex& stickersConfig) {
     return ReadLeaderboardTable(Files::ReadAsset(textFile).value_or(""), stickersConfig);
 }
 
-bool SeasonalEventConfig::ReadLeaderboardTable(std::string_view text, const ProfileStickersConfig& stickersConfig) {
+bool SeasonalEventConfig::ReadLeaderboardTable(std::string_view text, const ProfileStickerIndex& stickersConfig) {
     LeaderboardTiers.clear();
     std::vector<std::string> lines = Lines(text);
     for (std::string& line : lines) {
@@ -249,7 +249,7 @@ std::vector<SeasonalEventConfig> SeasonalEventConfig::LoadAll() {
     }
     for (SeasonalEventConfig& config : *configs) {
         config.GetDataTable(config.RewardTable);
-        if (!config.GetLeaderboardTable(config.LeaderboardTable, ProfileStickersConfig::Shipped()))
+        if (!config.GetLeaderboardTable(config.LeaderboardTable, ProfileStickerIndex::Shipped()))
             Log::Error("The leaderboard of {} stops at an unknown sticker", config.EventConfigID);
         for (SEPrefabUIConfig& screen : config.PrefabUIConfigs) screen.UIConfig.UpdateDicts();
     }

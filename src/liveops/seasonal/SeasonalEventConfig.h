@@ -38,13 +38,13 @@ struct ProfileSticker {
     void Fields(json::Fields& f) { f("stickerId", stickerId)("picture", picture); }
 };
 
-struct ProfileStickersConfig {
+struct ProfileStickerIndex {
     std::vector<ProfileSticker> stickers;
 
     /// Null when the configuration does not list it.
     const ProfileSticker* Find(std::string_view stickerId) const;
-    /// assets/events/seasonal/stickers.json.
-    static const ProfileStickersConfig& Shipped();
+    /// The stickers of the profile's catalogue.
+    static const ProfileStickerIndex& Shipped();
 
     void Fields(json::Fields& f) { f("stickers", stickers); }
 };
@@ -77,8 +77,8 @@ struct SeasonalEventConfig {
     void ReadDataTable(std::string_view text);
     /// Rebuilds the leaderboard tiers from the table at that asset path. False when it stopped at a sticker that
     /// the configuration does not list; the tiers before it stay.
-    bool GetLeaderboardTable(const std::string& textFile, const ProfileStickersConfig& stickersConfig);
-    bool ReadLeaderboardTable(std::string_view text, const ProfileStickersConfig& stickersConfig);
+    bool GetLeaderboardTable(const std::string& textFile, const ProfileStickerIndex& stickersConfig);
+    bool ReadLeaderboardTable(std::string_view text, const ProfileStickerIndex& stickersConfig);
     /// Hint, FreezeTime, Magnet and ExtraTime, `quantity` each.
     static SeasonalEventReward GetAll4PowerUpReward(int quantity);
 

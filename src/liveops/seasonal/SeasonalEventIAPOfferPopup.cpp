@@ -8,6 +8,7 @@
 #include "economy/purchase/OfferPopup.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/RewardRow.h"
+#include "economy/store/StorePopupArgs.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
 #include "liveops/seasonal/SeasonalRewardTiles.h"
@@ -17,6 +18,7 @@
 #include "ui/generic/MessagePopup.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
+#include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {
 namespace {
@@ -32,6 +34,7 @@ SeasonalEventController& Seasonal() {
 void SeasonalEventIAPOfferPopup::ArrangePopup() {
     SeasonalEventController& event = Seasonal();
     const SeasonalEventIAPBundleDTO& bundle = event.GetSeasonalEventBundleInfo(-1);
+    Handle<CountdownLabel> timeLeft;
     const RewardEntries goods = SeasonalBundleEntries(event, bundle);
     const UiList content = {
         Stack({Rays(600).NoInput(), Prize(event.GetEventIcon(), 240),
@@ -42,12 +45,14 @@ void SeasonalEventIAPOfferPopup::ArrangePopup() {
             .Height(380),
         Label(fmt::format("Get a x{} event booster!", event.GetIAPMultiplier()), Theme::Heading.Sized(48)),
         Well({RewardRow(goods, 140, 3)}),
+        CountdownPill(timeLeft, CountdownLabel::Words),
         OfferButton(bundle.ProductType, "event_iap_popup"),
     };
     Add(Dialog(event.GetEventTitle(), content)
             .Ribbon(Theme::Orange)
             .OnClose(this, &SeasonalEventIAPOfferPopup::OnCloseButtonClicked)
             .Named("seasonal-offer"));
+    timeLeft->Start([] { return Controllers().SeasonalEventController->GetRemainingTimestampToEventFinish(); });
     event.OnEventEnd.Add(this, [this] { ClosePopup(); });
 }
 
@@ -80,12 +85,19 @@ void SeasonalEventMultiplierTimeoutWarningPopup::OnLetExpire() {
     ClosePopup();
 }
 
+// Short of gold, the store comes between, and closing it brings this warning back as it was.
 void SeasonalEventMultiplierTimeoutWarningPopup::OnAddTime() {
     PlayClickButtonAudio();
     SeasonalEventController& event = Seasonal();
     UserController& player = *Controllers().UserController;
     const int cost = event.GetBoosterCoinCost();
-    if (player.GetGold() < cost) return ClosePopup(true, {Unowned, [] { Popups().TriggerOpenStore(); }});
+    if (player.GetGold() < cost) {
+        StorePopupArgs store{.ShowStoreLocation = ShowStoreLocations::MainMenu};
+        store.OnPopupClose = {Unowned, [again = Args<BoosterMultiplierTimeoutPopupArgs>()] {
+                                  Popups().ShowSeasonalEventMultiplierTimeoutWarningPopup(again);
+                              }};
+        return ClosePopup(false, {Unowned, [store] { Popups().ShowStorePopup(store); }});
+    }
     player.ConsumeGold(cost, BoosterProduct, BoosterProduct, BoosterProduct, BoosterProduct);
     event.ActivateRVBooster();
     event.SetCurrentBonusBoosterIndex(Args<BoosterMultiplierTimeoutPopupArgs>().BoosterBonusIndex);

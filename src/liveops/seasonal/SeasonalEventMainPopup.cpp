@@ -104,7 +104,7 @@ Task SeasonalEventStickerInfoPop::ShowFilledSlots() {
     co_await NextFrame();
     const std::vector<std::pair<std::string, int>> stickers = LeaderboardStickers();
     for (std::size_t i = 0; i < _slots.size() && i < stickers.size(); ++i) {
-        if (_slots[i]) _slots[i]->SetVisible(ProfileStickersConfig::Shipped().Find(stickers[i].first) != nullptr);
+        if (_slots[i]) _slots[i]->SetVisible(ProfileStickerIndex::Shipped().Find(stickers[i].first) != nullptr);
     }
 }
 

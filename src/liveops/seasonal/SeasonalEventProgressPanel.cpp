@@ -11,6 +11,8 @@
 #include "platform/ui/Ui.h"
 #include "player/network/NetworkController.h"
 #include "player/record/UserController.h"
+#include "ui/popup/Popup.h"
+#include "ui/popup/PopupController.h"
 
 namespace tandix {
 namespace {
@@ -84,17 +86,25 @@ void SeasonalEventProgressPanel::ShowTier(int points, int index) {
 }
 
 void SeasonalEventProgressPanel::ShowMultiplier() {
+    SeasonalEventController& event = Seasonal();
     const float previous = _matchMult;
-    _matchMult = Seasonal().GetTotalMatchMultiplier();
-    if (Seasonal().HasCompletedEventRewards() || _matchMult <= 1) {
+    _matchMult = event.GetTotalMatchMultiplier();
+    _slider->SetSwatch(event.IsRVBoosterActive() ? Theme::Orange : Theme::Green);
+    if (event.HasCompletedEventRewards()) {
         _multiplierParent->SetVisible(false);
-        // A bought step or multiplier has just run out while the menu shows: offer to keep the step.
-        if (previous > Seasonal().GetRVBoosterMult() && Controllers().NetworkController->IsNetworkConnected())
-            Seasonal().ShowBonusBoosterMultiplierTimeoutWarningPopup();
+        _multiplier->SetText("");
         return;
     }
-    _multiplier->SetText(fmt::format("x{}", _matchMult));
-    _multiplierParent->SetVisible(true);
+    if (_matchMult > 1) {
+        _multiplier->SetText(fmt::format("x<size=150%>{}</size>", _matchMult));
+        _multiplierParent->SetVisible(true);
+        return;
+    }
+    _multiplierParent->SetVisible(false);
+    // A bought step or multiplier has just run out while this shows: the screen gives way to the offer to keep it.
+    if (previous <= event.GetRVBoosterMult() || !Controllers().NetworkController->IsNetworkConnected()) return;
+    if (Popup* active = Popups().GetCurrentActivePopup(); active && !active->IsClosed()) active->ClosePopup();
+    event.ShowBonusBoosterMultiplierTimeoutWarningPopup();
 }
 
 void SeasonalEventProgressPanel::OnUpdateTimers(int seconds) {

@@ -26,7 +26,7 @@ const Swatch& SeasonalSwatch(const SeasonalEventController& event) {
 }
 
 Image StickerPicture(const std::string& stickerId) {
-    const ProfileSticker* sticker = ProfileStickersConfig::Shipped().Find(stickerId);
+    const ProfileSticker* sticker = ProfileStickerIndex::Shipped().Find(stickerId);
     return sticker ? Image(sticker->picture) : Image("🏷️");
 }
 

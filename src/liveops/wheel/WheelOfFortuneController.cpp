@@ -10,6 +10,7 @@
 #include "liveops/wheel/WheelOfFortunePopup.h"
 #include "liveops/wheel/WheelOfFortunePopupArgs.h"
 #include "platform/runtime/Random.h"
+#include "platform/storage/Prefs.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/RewardRecords.h"
 #include "player/record/UserController.h"
@@ -91,10 +92,24 @@ int WheelOfFortuneController::GetWeight(int slice) const {
     return IsSlice(slice) ? SliceAt(slice).weight : 0;
 }
 
-void WheelOfFortuneController::ClaimWheelOfFortune(const WheelOfFortuneReward& reward,
-                                                   ClaimCallback onClaimWheelOfFortune) {
-    _claimingReward = reward;
+namespace {
+
+/// Server UTC seconds at which a claim left unanswered, and its slice. They outlive a game killed in the meantime, and
+/// only that: an answer of any kind removes them.
+constexpr const char* ClaimInFlightKey = "WheelOfFortuneClaimInFlight";
+constexpr const char* SliceInFlightKey = "WheelOfFortuneClaimInFlightSlice";
+
+}  // namespace
+
+void WheelOfFortuneController::ClaimWheelOfFortune(int slice, ClaimCallback onClaimWheelOfFortune) {
+    _claimingSlice = slice;
     _onClaimWheelOfFortune = std::move(onClaimWheelOfFortune);
+    // The first unanswered claim is the one the backend may have recorded.
+    if (!Prefs::HasKey(ClaimInFlightKey)) {
+        Prefs::SetInt(ClaimInFlightKey, Controllers().TimeController->GetServerUTCTimestamp());
+        Prefs::SetInt(SliceInFlightKey, slice);
+        Prefs::Flush();
+    }
     Controllers().NetworkController->ClaimWheelOfFortuneRequest(
         {this, &WheelOfFortuneController::OnClaimWheelOfFortuneRequestFinished});
 }
@@ -112,17 +127,25 @@ void WheelOfFortuneController::OnClaimWheelOfFortuneRequestFinished(const ClaimW
     support.Log(fmt::format("OnClaimWheelOfFortuneRequestFinished. Return Code: {}", ToString(code)),
                 "WheelOfFortuneController");
     const ClaimCallback callback = _onClaimWheelOfFortune;
+    UserController& user = *controllers.UserController;
+    // A spin recorded by the backend after one left here, and never recorded here, is that one: the game was gone
+    // before its answer came. It pays the slice it was spun to. Any other "already claimed" pays nothing.
+    const bool isUnheardClaim = code == ReturnCodes::AlreadyClaimed && Prefs::HasKey(ClaimInFlightKey) &&
+                                response.wheelOfFortuneLastClaimTimestamp >= Prefs::GetInt(ClaimInFlightKey) &&
+                                response.wheelOfFortuneLastClaimTimestamp > user.GetWheelOfFortuneLastClaimTimestamp();
+    if (isUnheardClaim) _claimingSlice = Prefs::GetInt(SliceInFlightKey, _claimingSlice);
+    Prefs::DeleteKey(ClaimInFlightKey);
+    Prefs::DeleteKey(SliceInFlightKey);
     if (code == ReturnCodes::OK || code == ReturnCodes::AlreadyClaimed) {
-        controllers.UserController->SetWheelOfFortuneLastClaimTimestamp(
-            controllers.TimeController->GetServerUTCTimestamp());
+        user.SetWheelOfFortuneLastClaimTimestamp(controllers.TimeController->GetServerUTCTimestamp());
     }
-    if (code != ReturnCodes::OK) {
+    if (code != ReturnCodes::OK && !isUnheardClaim) {
         if (callback) callback(code, response);
         return;
     }
-    const WheelOfFortuneReward reward = _claimingReward;
+    const WheelOfFortuneReward reward = GetAppropriateWheelOfFortuneReward(_claimingSlice);
     ClaimWheelOfFortuneReward(reward);
-    if (callback) callback(code, response);
+    if (callback) callback(ReturnCodes::OK, response);
     support.Log(fmt::format("Wheel Of Fortune Claimed. Gold: {}", reward.GoldRewardAmount), "WheelOfFortuneController");
     support.Log(fmt::format("Wheel Of Fortune Claimed. Infinite Life Minutes: {}", reward.InfiniteLifeRewardMinutes),
                 "WheelOfFortuneController");

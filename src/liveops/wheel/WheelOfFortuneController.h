@@ -34,8 +34,12 @@ public:
     float GetWheelOfFortuneRewardAnglePerItem() const { return 360.0f / SliceCount; }
     int GetWeight(int slice) const;
 
-    /// The day's free spin, recorded by the backend; the reward is granted when the backend accepts it.
-    void ClaimWheelOfFortune(const WheelOfFortuneReward& reward, ClaimCallback onClaimWheelOfFortune);
+    /// The day's free spin to that slice, recorded by the backend; the reward is granted when the backend accepts it.
+    /// A spin whose answer never came, the game having been killed, is paid by the next claim of its day instead,
+    /// which then lands on that spin's slice.
+    void ClaimWheelOfFortune(int slice, ClaimCallback onClaimWheelOfFortune);
+    /// The slice that the last accepted claim paid.
+    int GetClaimedSlice() const { return _claimingSlice; }
     /// The video spin, granted at once.
     void ClaimWheelOfFortuneReward(const WheelOfFortuneReward& reward);
 
@@ -48,7 +52,7 @@ private:
     void OnClaimWheelOfFortuneRequestFinished(const ClaimWheelOfFortuneResponseDTO& response);
 
     ClaimCallback _onClaimWheelOfFortune;
-    WheelOfFortuneReward _claimingReward;
+    int _claimingSlice = 1;
     std::vector<int> _weightedList;
     bool _isRewardOnItsWay = true;
     ZundLogController _logController{ZundLogLevels::Log, "WheelOfFortuneController"};

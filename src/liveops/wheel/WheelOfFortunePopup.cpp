@@ -251,7 +251,7 @@ void WheelOfFortunePopup::OnSpinButtonClicked() {
     _earnedSlice = Wheel().GetRandomWheelOfFortuneRewardIndex();
     _earnedReward = Wheel().GetAppropriateWheelOfFortuneReward(_earnedSlice);
     Args<WheelOfFortunePopupArgs>().OnClaimWheelOfFortuneRewardStart(_earnedReward);
-    Wheel().ClaimWheelOfFortune(_earnedReward, {this, &WheelOfFortunePopup::OnClaimWheelOfFortune});
+    Wheel().ClaimWheelOfFortune(_earnedSlice, {this, &WheelOfFortunePopup::OnClaimWheelOfFortune});
 }
 
 void WheelOfFortunePopup::OnClaimWheelOfFortune(ReturnCodes code, const ClaimWheelOfFortuneResponseDTO&) {
@@ -263,6 +263,9 @@ void WheelOfFortunePopup::OnClaimWheelOfFortune(ReturnCodes code, const ClaimWhe
     if (isClosed) return;
     SetPreloader(false);
     if (code == ReturnCodes::OK) {
+        // A spin cut short by a killed game is paid now, on its own slice.
+        _earnedSlice = Wheel().GetClaimedSlice();
+        _earnedReward = Wheel().GetAppropriateWheelOfFortuneReward(_earnedSlice);
         _spin->SpinWheelOfFortune(_earnedSlice);
     } else {
         Close();

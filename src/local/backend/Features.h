@@ -8,6 +8,7 @@ class Router;
 void AddAccountRoutes(Router& router);
 void AddDailyClaimRoutes(Router& router);
 void AddEditorLevelRoutes(Router& router);
+void AddEndlessTreasureRoutes(Router& router);
 void AddGeolocationRoutes(Router& router);
 void AddGuildRoutes(Router& router);
 void AddOfferRoutes(Router& router);
@@ -28,6 +29,7 @@ inline void AddAllRoutes(Router& router) {
     AddAccountRoutes(router);
     AddDailyClaimRoutes(router);
     AddEditorLevelRoutes(router);
+    AddEndlessTreasureRoutes(router);
     AddGeolocationRoutes(router);
     AddGuildRoutes(router);
     AddOfferRoutes(router);

@@ -5,7 +5,7 @@
 namespace tandix {
 
 std::span<const StickerEntry> ProfileStickersConfig() {
-    static const std::array<StickerEntry, 18> Catalogue = {{
+    static const std::array<StickerEntry, 23> Catalogue = {{
         {"sticker_star", "⭐", "Shining Star", "For players who aim high."},
         {"sticker_heart", "❤️", "Big Heart", "Sends lives to every teammate."},
         {"sticker_crown", "👑", "Crown", "Rules every leaderboard."},
@@ -24,6 +24,15 @@ std::span<const StickerEntry> ProfileStickersConfig() {
         {"color_palette", "🎨", "Palette", "Won in the Color event.", true},
         {"color_balloon", "🎈", "Balloon", "Won in the Color event.", true},
         {"color_butterfly", "🦋", "Butterfly", "Won in the Color event.", true},
+        // The prizes of the seasonal event's leaderboard, by their ids in its collection.
+        {"cc.wexastudios.tnx.stickers.holiday_crown", "👑", "Winter Crown", "Top of the Winter Lights leaderboard.",
+         true},
+        {"cc.wexastudios.tnx.stickers.holiday_snowglobe", "🔮", "Snow Globe", "Top of the Winter Lights leaderboard.",
+         true},
+        {"cc.wexastudios.tnx.stickers.holiday_star", "🌟", "Winter Star", "Among the best of Winter Lights.", true},
+        {"cc.wexastudios.tnx.stickers.color_rainbow", "🌈", "Splash Rainbow", "Top of the Color Splash leaderboard.",
+         true},
+        {"cc.wexastudios.tnx.stickers.color_palette", "🎨", "Splash Palette", "Among the best of Color Splash.", true},
     }};
     return Catalogue;
 }

@@ -23,6 +23,8 @@
 #include "economy/rewards/RewardRecords.h"
 #include "economy/store/StorePopupArgs.h"
 #include "events/battle_pass/BattlePassController.h"
+#include "events/endless_treasure/EndlessTreasureBarUI.h"
+#include "events/endless_treasure/EndlessTreasureController.h"
 #include "events/pinata/PinataPartyScreens.h"
 #include "events/pinata/PinataPartySystem.h"
 #include "events/treasure_quest/TreasureQuestMainMenuButton.h"
@@ -63,6 +65,7 @@ constexpr float GameServicesDelay = 2;
 void RequestRunningEvents() {
     Controllers().GuildController->RequestActiveGuildEventIfNecessary();
     Controllers().BattlePassController->SyncBattlePassOnExpiration();
+    Controllers().EndlessTreasureController->RequestEndlessTreasureEventIfNecessary();
 }
 
 void CheckForLeaderboardRewards() {
@@ -167,9 +170,11 @@ void MenuSceneController::RegisterEvents() {
         if (reward.GoldRewardAmount > 0) _goldBarUI->SetGoldBarFreezeStatus(true);
         if (reward.InfiniteLifeRewardMinutes > 0) _lifeBarUI->SetLifeBarFreezeStatus(true);
     });
+    // The slice paid may be another than the one frozen for, when it pays a spin cut short by a killed game: each
+    // counter flies in what it gets, or is freed with nothing.
     wheel.OnWheelOfFortuneRewardClaimSuccess.Add(this, [this](const WheelOfFortuneReward& reward) {
-        if (reward.GoldRewardAmount > 0) _goldBarUI->CollectCoin(reward.GoldRewardAmount, true, Vec2(0), {});
-        if (reward.InfiniteLifeRewardMinutes > 0) _lifeBarUI->CollectInfiniteLife(reward.InfiniteLifeRewardMinutes);
+        _goldBarUI->CollectCoin(reward.GoldRewardAmount, reward.GoldRewardAmount > 0, Vec2(0), {});
+        _lifeBarUI->CollectInfiniteLife(reward.InfiniteLifeRewardMinutes);
     });
     // Likewise when the wheel closes between a claim's start and its collection (a failed claim, the back key).
     wheel.OnWheelOfFortunePopupClose.Add(this, [this] {
@@ -182,6 +187,13 @@ void MenuSceneController::RegisterEvents() {
     controllers.BattlePassController->OnBattlePassEventReceived.Add(this, [this] {
         _isBattlePassEventRequestedAfterFinish = false;
         ArrangeLeftSideBars();
+    });
+    EndlessTreasureController& treasure = *controllers.EndlessTreasureController;
+    treasure.OnEndlessTreasureEventFinish.Add(this, &MenuSceneController::OnEndlessTreasureEventFinish);
+    treasure.OnEndlessTreasureEventReceived.Add(this, [this] {
+        _isEndlessTreasureEventRequestedAfterFinish = false;
+        if (_endlessTreasureBar->IsVisible()) return _endlessTreasureBar->ArrangeAppropriateUI();
+        _endlessTreasureBar->SetBarStatus(true);
     });
     controllers.GuildStarChestController->OnGuildStarChestFinish.Add(this, &MenuSceneController::OnGuildEventFinish);
     controllers.GuildTournamentController->OnGuildTournamentFinish.Add(this, &MenuSceneController::OnGuildEventFinish);
@@ -223,6 +235,11 @@ void MenuSceneController::OnInvalidName(const ProfanityCheckInfoDTO& check) {
 void MenuSceneController::OnBattlePassEventFinish() {
     if (std::exchange(_isBattlePassEventRequestedAfterFinish, true)) return;
     After(NextEventDelay, [] { Controllers().BattlePassController->SyncBattlePassOnExpiration(); });
+}
+
+void MenuSceneController::OnEndlessTreasureEventFinish() {
+    if (std::exchange(_isEndlessTreasureEventRequestedAfterFinish, true)) return;
+    After(NextEventDelay, [] { Controllers().EndlessTreasureController->RequestEndlessTreasureEventIfNecessary(); });
 }
 
 void MenuSceneController::OnGuildEventFinish() {

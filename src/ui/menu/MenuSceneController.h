@@ -40,6 +40,7 @@ private:
     void OnSyncSuccess();
     void OnInvalidName(const ProfanityCheckInfoDTO& check);
     void OnBattlePassEventFinish();
+    void OnEndlessTreasureEventFinish();
     void OnGuildEventFinish();
     static void SendRetentionEvents();
 
@@ -67,6 +68,7 @@ private:
     Handle<class PiggyBankBarUI> _piggyBankBarUI;
     Handle<class TreasureQuestMainMenuButton> _treasureQuestButton;
     Handle<class PinataMainMenuButton> _pinataButton;
+    Handle<class EndlessTreasureBarUI> _endlessTreasureBar;
     Handle<class EventUIBase> _collectEventButton, _streakEventButton;
     Handle<class EventUIBase> _sagaEventButton;
     Handle<Widget> _settingsButton, _removeAdsButton, _adBlockHolder;
@@ -76,6 +78,7 @@ private:
     bool _isLeaderboardPopupShowing = false;
     bool _isGuildActiveEventRequestedAfterFinish = false;
     bool _isBattlePassEventRequestedAfterFinish = false;
+    bool _isEndlessTreasureEventRequestedAfterFinish = false;
     ZundLogController _logController{ZundLogLevels::Log, "MenuSceneController"};
 };
 

@@ -17,6 +17,7 @@
 #include "economy/piggy_bank/PiggyBankController.h"
 #include "events/battle_pass/BattlePassBarUI.h"
 #include "events/battle_pass/BattlePassController.h"
+#include "events/endless_treasure/EndlessTreasureBarUI.h"
 #include "events/pinata/PinataPartyScreens.h"
 #include "events/treasure_quest/TreasureQuestMainMenuButton.h"
 #include "guild/GuildController.h"
@@ -85,6 +86,8 @@ void MenuSceneController::BuildSideBars() {
     Widget& left = *_mainPage->LeftContainer;
     left.Add(Stack({View<TournamentBarUI>()}).Hidden().Bind(_tournamentBar));
     left.Add(View<BattlePassBarUI>().Named("battle-pass").Hidden().Bind(_battlePassBar));
+    // It decides for itself whether it shows.
+    left.Add(View<EndlessTreasureBarUI>().Bind(_endlessTreasureBar));
     left.Add(View<InAppOfferBarUI>().Hidden().Bind(_inAppOfferBarUI));
     left.Add(View<SpecialOfferBarUI>().Hidden().Bind(_specialOfferBarUI));
     left.Add(View<IncrementalOfferBarUI>().Hidden().Bind(_incrementalOfferBarUI));

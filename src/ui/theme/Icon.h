@@ -71,6 +71,8 @@ inline constexpr const char* ChestOceanBlueOpen = "pictures/chest_ocean_blue_ope
 // Honours
 inline constexpr const char* Crown = "pictures/crown.svg";
 inline constexpr const char* Trophy = "pictures/trophy.svg";
+inline constexpr const char* TrophySilver = "pictures/trophy_silver.svg";
+inline constexpr const char* TrophyBronze = "pictures/trophy_bronze.svg";
 inline constexpr const char* Medal = "pictures/medal.svg";
 inline constexpr const char* MedalSilver = "pictures/medal_silver.svg";
 inline constexpr const char* MedalBronze = "pictures/medal_bronze.svg";

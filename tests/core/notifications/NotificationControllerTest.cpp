@@ -1,5 +1,6 @@
 #include "core/notifications/ZundLocalNotificationController.h"
 #include "core/time/Calendar.h"
+#include "liveops/daily_challenge/DailyChallengeController.h"
 #include "local/sdk/LocalNotifications.h"
 #include "player/record/UserController.h"
 #include "support/GameTest.h"
@@ -44,6 +45,18 @@ TEST_F(NotificationControllerTest, TheChallengeReminderIsForTheNextFourOClock) {
     const auto& scheduled = ScheduleByLeaving();
     EXPECT_FALSE(scheduled.contains(6));
     EXPECT_EQ(FireTime(scheduled.at(7)), (DateTime{2026, 1, 25, 14}));
+}
+
+TEST_F(NotificationControllerTest, ADayWhoseChallengeIsWonHasNoReminder) {
+    options.engine.timeZone = "EET-2";
+    options.engine.virtualNow = DateTime{2026, 1, 20, 10}.ToUnix();
+    Do("until scene MenuScene\ngive level 16");
+    EXPECT_EQ(FireTime(ScheduleByLeaving().at(6)), (DateTime{2026, 1, 20, 14}));
+
+    DailyChallengeController& challenges = *Controllers().DailyChallengeController;
+    challenges.StartChallenge({2026, 1, 20});
+    challenges.MarkChallengeComplete({2026, 1, 20});
+    EXPECT_FALSE(ScheduleByLeaving().contains(6));
 }
 
 TEST_F(NotificationControllerTest, WhatCameDueInTheBackgroundShowsOnReturn) {

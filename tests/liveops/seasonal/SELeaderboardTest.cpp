@@ -1,5 +1,6 @@
 #include "SeasonalEventTest.h"
 #include "player/network/wire/RankingRecords.h"
+#include "ranking/profile/ProfileController.h"
 
 namespace tandix {
 namespace {
@@ -87,6 +88,7 @@ TEST_F(SELeaderboardTest, AStickerRewardIsPaidOnlyOnceTheBackendSaysSoAndARepeat
     WaitForMenu();
     const SeasonalEventReward reward = *Event().GetLeaderboardTiers().front().reward;  // a crown, 3000 gold, boosters
     const int gold = Player().GetGold();
+    Controllers().ProfileController->GetStickers(true);
     std::vector<bool> outcomes;
     const Callback<bool> note{Unowned, [&](bool ok) { outcomes.push_back(ok); }};
 
@@ -103,6 +105,13 @@ TEST_F(SELeaderboardTest, AStickerRewardIsPaidOnlyOnceTheBackendSaysSoAndARepeat
     EXPECT_EQ(Player().GetGold(), gold + 3000);
     ASSERT_EQ(Player().GetUnMintedStickers().size(), 2u);
     EXPECT_EQ(Player().GetUnMintedStickers()[0].amount, 1);
+    // The profile's list, built before, shows the won sticker at once, and the player may wear it.
+    std::vector<StickerConfig> stickers = Controllers().ProfileController->GetStickers(false);
+    const auto crown = std::ranges::find(stickers, reward.StickerID, &StickerConfig::stickerId);
+    ASSERT_NE(crown, stickers.end());
+    Controllers().ProfileController->EquipSticker(&*crown);
+    Do("wait 2");
+    EXPECT_EQ(Player().GetProfileSticker(), reward.StickerID);
 
     // A client that died before it recorded the claim asks again and is answered 0, with nothing added.
     std::vector<ClaimStickerRewardResponseDTO> answers;

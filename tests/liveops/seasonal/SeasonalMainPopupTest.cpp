@@ -127,3 +127,37 @@ TEST_F(SeasonalMainPopup, ItOpensOnTheLeaderboardOnceTheGrandPrizeIsClaimedWhose
 
 }  // namespace
 }  // namespace tandix
+
+namespace tandix {
+namespace {
+
+// Letting a step expire drops it for good; adding time brings back the step that was lost, through the store first
+// when the player is short of gold.
+TEST_F(SeasonalEventTest, TheLostStepWarningRestoresTheStepOrLetsItGo) {
+    Start();
+    WaitForMenu();
+    Do("give gold 10");
+    Event().ActivateRVBooster();
+    Event().PurchasedBonusBoosterMultiplier();
+    Do(fmt::format("skip {}\nwait 0.1", Event().GetRemainingTimestampToRVBoosterFinish() + 1));
+    ASSERT_FALSE(Event().IsRVBoosterActive());
+    ASSERT_EQ(Progress().previousBoosterBonusIndex, 0);
+
+    Event().ShowBonusBoosterMultiplierTimeoutWarningPopup();
+    Do("until button #add-time\ntap #add-time\nuntil popup StorePage\nuntil button #close\ntap #close");
+    Do("until popup SeasonalEventMultiplierTimeoutWarningPopup\ngive gold 100\nuntil button #add-time\ntap "
+       "#add-time\nwait 1");
+    EXPECT_EQ(Player().GetGold(), 75);
+    EXPECT_TRUE(Event().IsRVBoosterActive());
+    EXPECT_EQ(Progress().boosterBonusIndex, 0);
+    EXPECT_EQ(Event().GetMatchScore(), 15);
+
+    Do(fmt::format("skip {}\nwait 0.1", Event().GetRemainingTimestampToRVBoosterFinish() + 1));
+    Event().ShowBonusBoosterMultiplierTimeoutWarningPopup();
+    Do("until button #later\ntap #later\nwait 1");
+    EXPECT_EQ(Progress().boosterBonusIndex, -1);
+    EXPECT_EQ(Progress().previousBoosterBonusIndex, -1);
+}
+
+}  // namespace
+}  // namespace tandix

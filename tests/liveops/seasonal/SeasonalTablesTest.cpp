@@ -10,7 +10,7 @@ using testing::ElementsAre;
 
 class SeasonalTablesTest : public EngineTest {
 protected:
-    static ProfileStickersConfig Stickers() {
+    static ProfileStickerIndex Stickers() {
         return {{{"cc.wexastudios.tnx.stickers.crown", "👑"}, {"cc.wexastudios.tnx.stickers.star", "🌟"}}};
     }
     static std::vector<PowerUpTypes> Kinds(const SeasonalEventRewardBase& reward) {

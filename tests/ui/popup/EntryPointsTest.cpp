@@ -1,6 +1,5 @@
 #include <map>
 
-#include "events/endless_treasure/EndlessTreasurePopupArgs.h"
 #include "events/pinata/PinataPopupArgs.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
 #include "guild/GuildPopupArgs.h"
@@ -57,11 +56,10 @@ private:
 TEST_F(EntryPoints, OfAFeatureThatIsNotRunningShowNothingAndGoOn) {
     Do("home");
     int closes = 0;
-    auto treasure = std::make_shared<EndlessTreasurePopupArgs>();
-    treasure->OnPopupClose = {Unowned, [&closes] { ++closes; }};
-    Popups().ShowEndlessTreasurePopup(treasure);
+    const Action onClose{Unowned, [&closes] { ++closes; }};
     GuildStarChestRewardPopupArgs chest;
-    chest.OnPopupClose = treasure->OnPopupClose;
+    chest.OnPopupClose = onClose;
+    Popups().ShowGuildStarChestRewardPopup(chest);
     Popups().ShowGuildStarChestRewardPopup(std::move(chest));
     EXPECT_EQ(closes, 2);
     EXPECT_FALSE(Popups().IsPopupActive());

@@ -61,9 +61,11 @@ protected:
     /// The buttons that a player answers these with, which mark them as seen.
     const std::map<std::string, std::string> Dismissals = {{"CheckUsOutOnFacebookPopup", "tap #check-it-out"},
                                                            {"TermsOfServiceUpdatePopup", "tap #ok"},
-                                                           {"GoldHelpPopup", "tap #claim"}};
+                                                           {"GoldHelpPopup", "tap #claim"},
+                                                           {"DailyRewardPopup", "tap #claim"}};
 
     ArrivalChain() {
+        Configure("daily_reward_ab", 1);
         Configure("flash_sale_config", *json::Parse(R"({
             "prefabName": "sUMMER", "productID": "tandix.specialdayoffer", "purchaseLimit": 2, "priceMultiplier": 2,
             "saleStartTime": "@day-1", "saleEndTime": "@now+129600", "popupCooldown": 3600, "unlockLevel": 2})"));
@@ -71,7 +73,7 @@ protected:
 };
 
 TEST_F(ArrivalChain, ShowsWhatIsDueInTheOrderOfItsTable) {
-    // The sale runs for a day and a half, at most once an hour; the ladder comes once a day.
+    // The sale runs for a day and a half, at most once an hour; the ladder and the daily reward come once a day.
     struct State {
         const char* name;
         int daysLater;
@@ -81,13 +83,14 @@ TEST_F(ArrivalChain, ShowsWhatIsDueInTheOrderOfItsTable) {
     const State states[] = {
         // The sale is up when the piggy bank asks, so the bank gives way to the ladder of the same group.
         {"a new day with everything due", 1, true, true, true, true,
-         "FlashSalePopup IncrementalOfferPopup SkipItsTutorialPopup CheckUsOutOnFacebookPopup "
+         "FlashSalePopup IncrementalOfferPopup DailyRewardPopup SkipItsTutorialPopup CheckUsOutOnFacebookPopup "
          "TermsOfServiceUpdatePopup GoldHelpPopup "},
         {"later that day, the piggy bank", 0, true, false, false, false, "PiggyBankPopup "},
         {"later still, nothing due", 0, false, false, false, false, ""},
         {"only the notices", 0, false, false, false, true, "TermsOfServiceUpdatePopup GoldHelpPopup "},
-        {"the sale is over: of the bank and the ladder only the bank", 1, true, false, false, false, "PiggyBankPopup "},
-        {"a new day: the ladder", 1, false, false, false, false, "IncrementalOfferPopup "},
+        {"the sale is over: of the bank and the ladder only the bank", 1, true, false, false, false,
+         "PiggyBankPopup DailyRewardPopup "},
+        {"a new day: the ladder", 1, false, false, false, false, "IncrementalOfferPopup DailyRewardPopup "},
     };
     GoHome();
     Do("restart");  // the ladder waits for a second session
@@ -102,6 +105,8 @@ TEST_F(ArrivalChain, ShowsWhatIsDueInTheOrderOfItsTable) {
         if (state.notices) {
             Prefs::SetInt("TOSUpdate", 0);
             Player().SetWaitingGoldHelpCount(7);
+            // Also on the backend, whose answer to the daily reward's claim would otherwise take it back.
+            Do("backend player /userData/waitingGoldHelp 7");
         }
         ArriveAgain();
         EXPECT_EQ(Follow(Dismissals), state.popups);

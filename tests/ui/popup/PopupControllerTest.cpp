@@ -20,6 +20,9 @@ struct Case {
 
 class PopupQueue : public GameTest, public testing::WithParamInterface<Case> {
 protected:
+    // The daily reward greets the menu that a scene change opens, beside the records the test queued.
+    PopupQueue() { Configure("daily_reward_ab", 1); }
+
     void Perform(const std::string& step) {
         if (step == "close") return Popups().GetCurrentActivePopup()->ClosePopup();
         if (step == "close-keep-dark") return Popups().GetCurrentActivePopup()->ClosePopup(false);
@@ -45,9 +48,15 @@ protected:
         if (!_first) _first = Popups().GetCurrentActivePopup();
     }
 
-    static char Active() {
+    /// A letter for the test's own records, "*" for a popup the game opened itself (the menu's arrival after a
+    /// scene change), "-" for none. Only the test's records are known to be message popups.
+    char Active() const {
         const Popup* popup = Popups().GetCurrentActivePopup();
-        return popup ? static_cast<MessagePopupArgs&>(*popup->PropertyArgs).Message[0] : '-';
+        if (!popup) return '-';
+        for (const auto& [letter, record] : _records) {
+            if (record == popup->PropertyArgs) return letter;
+        }
+        return '*';
     }
 
 private:
@@ -90,8 +99,9 @@ const Case Cases[] = {
     {"ASecondCloseJoinsTheFirst", "A B C close !close-active", "AB", true},
     {"AHiddenPopupClosesOnlyItself", "A ^B close-first back", "AB-", false},
     {"APopupCanCloseOnItsWayToTheStack", "A ^B !close-first close", "AB-", false},
-    {"ASceneChangeCutsAHideShort", "A B close !scene", "A-", false},
-    {"ASceneChangeDropsEverything", "A B ^C scene", "AC-", false},
+    // The new menu shows its own arrival popup, and none of the dropped ones.
+    {"ASceneChangeCutsAHideShort", "A B close !scene", "A*", true},
+    {"ASceneChangeDropsEverything", "A B ^C scene", "AC*", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PopupQueue, testing::ValuesIn(Cases), [](const auto& info) { return info.param.name; });

@@ -588,8 +588,10 @@ bool IsFreeSticker(std::string_view stickerId) {
     return std::ranges::find(FreeStickers, stickerId) != std::end(FreeStickers);
 }
 
+// Those of the seasonal event's collection are won on its leaderboard.
 bool IsCollectibleSticker(std::string_view stickerId) {
-    return std::ranges::find(CollectibleStickers, stickerId) != std::end(CollectibleStickers);
+    return std::ranges::find(CollectibleStickers, stickerId) != std::end(CollectibleStickers) ||
+           stickerId.starts_with("cc.wexastudios.tnx.stickers.");
 }
 
 bool IsWearable(const StoredPlayer& player, std::string_view stickerId) {

@@ -2,9 +2,11 @@
 
 #include "local/backend/Features.h"
 #include "local/backend/StoreReceipt.h"
+#include "local/backend/features/EndlessTreasureWindow.h"
 #include "local/backend/frame/Router.h"
 #include "platform/runtime/Saturating.h"
 #include "platform/storage/Database.h"
+#include "player/network/wire/EndlessTreasureSteps.h"
 #include "player/network/wire/PaymentRecords.h"
 #include "player/network/wire/ProductCatalogue.h"
 #include "player/network/wire/RewardRecords.h"
@@ -51,6 +53,7 @@ ReturnCodes VerifyPayment(RequestContext& context, const PurchaseRequestDTO& req
     const std::int64_t latest = database.QueryRow("SELECT MAX(paid_at) FROM payments")->front().AsInt64();
     const std::int64_t paidAt = std::max(context.now, latest + 1);
     database.Execute("INSERT INTO payments VALUES (?, ?)", {receipt->orderId, paidAt});
+    CreditEndlessTreasureStep(context, endless_treasure::StepOfProduct(product->ProductType));
     answer.purchaseTimestamp = Saturate(paidAt);
     return ReturnCodes::OK;
 }

@@ -21,19 +21,25 @@ void DailyChallengePage::BuildLayout() {
             SelectTab(calendar);
         });
     };
-    const UiList notices = {
-        PageNotice(Icon::Lock, Label(Theme::Strong).FontSize(44).Lines(2).Bind(_unlockText)).Bind(_unlockBlocker),
-        PageNotice(Icon::NoConnection, Label("No Connection!", Theme::Strong)).Bind(_connectionWarning),
+    // While the challenges are locked, the notice lies over the calendar and keeps its touches.
+    const UiList tabs = {
+        Panel(Theme::DialogPanel,
+              {View<CalendarTabUI>(MenuUI.Get()).Bind(_calendarTabUI), View<TrophyTabUI>().Bind(_trophyTabUI)})
+            .Size(960, 1230)
+            .Padding({50, 40, 50, 56}),
+        Stack({Panel(PanelStyle::Flat(Color::Hex(0x2B1466, 0.55f), 60), {}).Fill(),
+               PageNotice(Icon::Lock, Label(Theme::Strong).FontSize(44).Lines(2).Bind(_unlockText)).Width(880)})
+            .Cover()
+            .Solid()
+            .Bind(_unlockBlocker),
     };
     Add(Ground({0x2FC9B0, 0x1F5FC0}));
     Add(PageColumn({
         Banner("Daily Challenges", Theme::Pink),
         Row({tab("Calendar", Icon::TabDaily, true).Named("calendar").Bind(_calendarButton),
              tab("Trophies", Icon::Trophy, false).Named("trophies").Bind(_trophyButton)}),
-        Panel(Theme::DialogPanel, {View<CalendarTabUI>().Bind(_calendarTabUI), View<TrophyTabUI>().Bind(_trophyTabUI)})
-            .Size(960, 890)
-            .Padding({50, 44, 50, 60}),
-        Stack(notices),
+        Stack(tabs),
+        PageNotice(Icon::NoConnection, Label("No Connection!", Theme::Strong)).Bind(_connectionWarning),
     }));
 }
 
@@ -50,6 +56,7 @@ void DailyChallengePage::ShowPage() {
 }
 
 void DailyChallengePage::SelectTab(bool calendar) {
+    if (calendar) _calendarTabUI->OnShow();
     _calendarTabUI->SetVisible(calendar);
     _trophyTabUI->SetVisible(!calendar);
     _calendarButton->SetSwatch(calendar ? Theme::Orange : Theme::Purple);

@@ -13,6 +13,8 @@
 #include "gameplay/snapshot/Progress.h"
 #include "gameplay/snapshot/SaveProgressController.h"
 #include "level_ui/boosters/PreLevelPowerUpPopup.h"
+#include "liveops/quests/CollectStarQuestUI.h"
+#include "liveops/quests/ReachLevelQuestUI.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Input.h"
@@ -86,6 +88,9 @@ void MainMenuPage::BuildLayout() {
         Column().Gap(26).At(Anchor::TopRight, -18, -24).Bind(RightContainer),
         View<LevelCounterUI>().At(Anchor::Bottom, 0, PlayButtonSize.y + 70).Pivot(Anchor::Bottom).Bind(LevelCounter),
         play.At(Anchor::Bottom, 0, 96),
+        // The quests' chests flank the Play button.
+        View<ReachLevelQuestUI>().At(Anchor::BottomLeft, 8, 60),
+        View<CollectStarQuestUI>().At(Anchor::BottomRight, -8, 60),
     };
     Add(Stack(content).Fill());
 }

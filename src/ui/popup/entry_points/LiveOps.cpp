@@ -1,12 +1,12 @@
 #include "liveops/daily_challenge/DailyChallengePopUpArgs.h"
-#include "ui/generic/GenericConfirmPopup.h"
+#include "liveops/daily_challenge/DailyChallengePopup.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/entry_points/Request.h"
 
 namespace tandix {
 
 void PopupController::ShowDailyChallengePopup(DailyChallengePopUpArgs args) {
-    LogRequest(__func__, __func__);
-    ShowGenericConfirmPopup({args, "Take on today's challenge?", "Play", args.OnPlayButtonClicked});
+    Request<DailyChallengePopup>(__func__, std::move(args));
 }
 
 }  // namespace tandix
