@@ -33,10 +33,13 @@ namespace {
 // Without its backend the game plays on as it does offline.
 void StartBackend() {
     using backend::LocalBackend;
+    // The backend enrols players in the pass from the level the game itself unlocks it at.
+    json::Value settings = Settings::All();
+    settings.Set("battlePassMinLevel", LocalRemoteConfigValues()["battle_pass_min_level"]);
     try {
         const LocalBackend& server = Provide(std::make_unique<LocalBackend>(
             LocalBackend::Options{.databasePath = Files::DataPath(LocalBackend::DatabaseName),
-                                  .settings = Settings::All(),
+                                  .settings = std::move(settings),
                                   .clock = [clock = WallClock::Source()] { return clock->Now(); },
                                   .port = Settings::GetInt("localPort")}));
         Settings::Set("localPort", server.Port());

@@ -1,8 +1,10 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
 #include "debug/console/DebugConsole.h"
+#include "gameplay/match/PairMatchController.h"
 #include "platform/storage/Files.h"
 #include "player/record/UserController.h"
 #include "support/GameTest.h"
@@ -137,6 +139,44 @@ TEST_F(DebugConsoleTest, TheOverlaysOpenAndCloseFromTheirToggles) {
     Do("debug option InitFPSDisplay\ndebug option InitResourceViewer\nwait 0.2");
     EXPECT_THAT(json::Write(State("/debug/windows")), testing::Not(HasSubstr("FPSDisplay")));
     EXPECT_EQ(State("/debug/resources"), json::Value());
+}
+
+// Both quest chests open from the page and pay what they show once opened, under their quest's colour and context.
+TEST_F(DebugConsoleTest, TheQuestChestRowsOpenAChestThatPays) {
+    Open();
+    Do("debug close\nhome\ndebug tap");
+    for (const char* member : {"ShowLevelChestRewardPopup", "ShowStarChestRewardPopup"}) {
+        SCOPED_TRACE(member);
+        const int gold = User().GetGold();
+        Do(
+            fmt::format("debug option {}\ndebug close\nuntil popup ChestRewardPopup\nwait 1\ntap #claim\n"
+                        "until button #continue\ntap #continue\nuntil no popup\nwait 1",
+                        member));
+        // A chest is worth 30 to 190 points, spent on boosters and gold.
+        EXPECT_GE(User().GetGold(), gold);
+        EXPECT_THAT(json::Write(Do("events")),
+                    HasSubstr(member == std::string("ShowLevelChestRewardPopup") ? "level_chest" : "star_chest"));
+        Do("debug tap");
+    }
+}
+
+TEST_F(DebugConsoleTest, TheMediationDebuggerShowsTheSdkAndItsLoadedAds) {
+    Open();
+    Do("wait 3\ndebug option ShowMaxMediationDebugger\ndebug close\nuntil text Mediation Debugger");
+    const std::string texts = json::Write(State("/texts"));
+    EXPECT_THAT(texts, HasSubstr("Started"));
+    EXPECT_THAT(texts, HasSubstr("REWARDED"));
+    Do("back\nwait 0.5");
+    EXPECT_THAT(json::Write(State("/texts")), testing::Not(HasSubstr("Mediation Debugger")));
+}
+
+// The offset itself is measured into the wall by TrayLimitsTest.
+TEST_F(DebugConsoleTest, TheScavengerBorderOffsetRowReadsAndWritesTheWallsOffset) {
+    Open();
+    EXPECT_EQ(Option("ScavengerTopBorderOffset"), "4");
+    Do("debug option ScavengerTopBorderOffset 6.5");
+    EXPECT_FLOAT_EQ(PairMatchController::ScavengerTopBorderOffset, 6.5f);
+    PairMatchController::ScavengerTopBorderOffset = 4;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/config/ConfigController.h"
 #include "core/time/TimeController.h"
 #include "economy/purchase/PurchaseController.h"
+#include "events/endless_treasure/EndlessTreasureBarUI.h"
 #include "events/endless_treasure/EndlessTreasurePopup.h"
 #include "events/endless_treasure/EndlessTreasureRewardItem.h"
 #include "gameplay/boosters/PowerUpController.h"
@@ -361,6 +362,26 @@ TEST_F(EndlessTreasure_, AFailedClaimByTouchGrantsNothingAndLeavesTheCountersLiv
     Do("tap #claim-step-4\nuntil button #store-decline\ntap #store-decline\nwait 0.5");
     EXPECT_TRUE(Shows("Please try again later!"));
     EXPECT_TRUE(OpenPopup());
+    EXPECT_FALSE(IsABarFrozen());
+}
+
+// Offline, a tap sends nothing and says so; the message's close tells the chain's listeners that its popup has gone,
+// so that the bar does not later close a popup that is not the chain's.
+TEST_F(EndlessTreasure_, AnOfflineTapSendsNothingAndTheChainHearsItsPopupGo) {
+    ComeBackToTheChain();
+    int closes = 0;
+    Treasure().OnEndlessTreasurePopupClose.Add({Unowned, [&closes] { ++closes; }});
+    OpenChain();
+    Do("requests\noffline\ntap #claim-step-1");
+    WaitUntilClosed();
+    for (int i = 0; i < 6 && State("/popup").AsText() != "MessagePopup"; ++i) Do("wait 1");
+    EXPECT_TRUE(Shows("No Connection!"));
+    EXPECT_EQ(closes, 0);
+    Do("tap #close\nwait 1");
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(Scenes::Root().FindInChildren<EndlessTreasureBarUI>()->IsPopupShowing());
+    EXPECT_TRUE(Requests("/endlessTreasure/claim").empty());
+    EXPECT_EQ(Last(), 0);
     EXPECT_FALSE(IsABarFrozen());
 }
 

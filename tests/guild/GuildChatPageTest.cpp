@@ -1,6 +1,8 @@
 // The team chat page in the real game, against the local backend and its chat server: typing by real keys, the
 // rules on who may change the team, the cards and their answers, and a long chat.
 
+#include <thread>
+
 #include "core/Shorthands.h"
 #include "guild/GuildController.h"
 #include "guild/chat/ChatController.h"
@@ -9,6 +11,7 @@
 #include "platform/net/Url.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scenes.h"
+#include "platform/storage/Settings.h"
 #include "player/network/wire/ChatRecords.h"
 #include "support/SignedInTest.h"
 
@@ -390,6 +393,111 @@ TEST_F(GuildChatPageTest, AThousandMessagesKeepOnlyTheRowsInSightAsViews) {
     Hear(Type::UpdateChat, late);
     Do("wait 0.3");
     EXPECT_TRUE(Shows("later one"));
+}
+
+TEST_F(GuildChatPageTest, AMatesBattlePassGiftIsClaimedByTouchForFiftyGoldOnceAlsoAfterAReconnection) {
+    options.beforeServices = [] { Settings::Set("localChatTickMilliseconds", 20); };
+    JoinOpenTeam();
+    // Simulated mates talk, and offer gifts while their pass runs, on the backend's clock, at the server's ticks.
+    for (int i = 0; i < 400 && Count(Kind::GiftCard) == 0; ++i) {
+        Do("wait 30");
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        Do("wait 0.2");
+    }
+    ASSERT_GT(Count(Kind::GiftCard), 0) << "no mate offered a gift";
+    std::string offerer;
+    for (const auto& row : ChatPage().Rows()) {
+        if (row->kind == static_cast<int>(Kind::GiftCard)) offerer = static_cast<const GuildGiftCard&>(*row).sendUserId;
+    }
+    ChatPage().ChatList().ScrollToBottom();
+    const int gold = Player().GetGold();
+    Requests("/");
+    Do("wait 0.5\ntap #claim-" + offerer + "\nwait 2");
+    EXPECT_EQ(Player().GetGold(), gold + GuildChatPage::BattlePassGiftGold);
+    EXPECT_EQ(Requests("/guild/claimGuildBattlePassHelp").size(), 1u);
+    EXPECT_FALSE(Try("tap #claim-" + offerer));
+
+    // A new connection brings the offer back from the history, already claimed.
+    ChatPage().DisconnectFromChatServer();
+    Do("wait 1\ntap #teamtab2\nwait 1\ntap #teamtab1\nwait 2");
+    ASSERT_TRUE(Chat().IsConnectedToChatServer());
+    ChatPage().ChatList().ScrollToBottom();
+    Do("wait 0.5");
+    EXPECT_GT(Count(Kind::GiftCard), 0);
+    EXPECT_FALSE(Try("tap #claim-" + offerer));
+    EXPECT_EQ(Player().GetGold(), gold + GuildChatPage::BattlePassGiftGold);
+}
+
+TEST_F(GuildChatPageTest, TheInfoPageFollowsTheKicksAndPromotionsThatTheChatTellsOf) {
+    JoinOpenTeam();
+    Do("tap #teamtab2\nwait 1");
+    const std::string me = Player().GetUserId(), leader = Team().leaderMemberId;
+    std::vector<std::string> others;
+    for (const GuildMemberDTO& member : Team().members) {
+        if (member.memberId != me && member.memberId != leader) others.push_back(member.memberId);
+    }
+    ASSERT_GE(others.size(), 2u);
+    ASSERT_TRUE(Try("tap #member-" + others[0]));
+    Do("wait 0.5");
+    EXPECT_FALSE(Try("tap #kick")) << "a plain member is offered nothing";
+    Requests("/");
+
+    auto kick = From<KickGuildMemberMessageDTO>(leader);
+    kick.kickUserId = others[0];
+    Hear(Type::KickFromGuild, kick);
+    auto promote = From<PromoteGuildMemberMessageDTO>(leader);
+    promote.promoteUserId = others[1];
+    Hear(Type::PromoteInGuild, promote);
+    Do("wait 0.5");
+    EXPECT_FALSE(Try("tap #member-" + others[0])) << "the kicked member's row is gone";
+    EXPECT_EQ(Team().coLeaderMemberId, others[1]);
+    EXPECT_TRUE(Requests("/guild/getGuild").empty()) << "the chat told the page, which needs no fresh read";
+}
+
+TEST_F(GuildChatPageTest, ALeadersKickByTouchReachesTheInfoPageThroughTheChat) {
+    Found("Open Doors");
+    // Simulated players come to an open team over the days.
+    Do("skip 259200\nwait 1\nskip 259200\nwait 1\ntap #tab-home\nwait 1\ntap #tab-team\nwait 2\ntap #teamtab2\nwait 1");
+    ASSERT_GE(Team().members.size(), 2u);
+    const std::string mate = Team().members[1].memberId;
+    std::vector<std::string> kicks;
+    Chat().OnChatMessageReceive.Add({Unowned, [&](Type type, const BaseChatMessageDTO& record) {
+                                         if (type == Type::KickFromGuild)
+                                             kicks.push_back(
+                                                 static_cast<const KickGuildMemberMessageDTO&>(record).kickUserId);
+                                     }});
+    Do("wait 1");
+    Requests("/");
+    Do("tap #member-" + mate + "\nwait 0.5\ntap #kick\nwait 0.5\ntap #accept\nwait 0.5\ntap #accept\nwait 1");
+    EXPECT_THAT(kicks, testing::ElementsAre(mate)) << "the server took the kick and sent it back";
+    EXPECT_EQ(Requests("/guild/kickGuildMember").size(), 1u);
+    EXPECT_TRUE(std::ranges::none_of(Team().members, [&](const GuildMemberDTO& m) { return m.memberId == mate; }));
+    EXPECT_FALSE(Try("tap #member-" + mate));
+}
+
+TEST_F(GuildChatPageTest, TheOnlineCountStaysWithinZeroAndTheTeam) {
+    JoinOpenTeam();
+    const int members = static_cast<int>(Team().members.size());
+    struct Case {
+        int online;
+        Type type;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {0, Type::LeaveChat, fmt::format("0/{}", members)},
+        {0, Type::JoinChat, fmt::format("1/{}", members)},
+        {2, Type::LeaveChat, fmt::format("1/{}", members)},
+        {members, Type::JoinChat, fmt::format("{0}/{0}", members + 1)},  // never more online than in the team
+    };
+    for (const Case& test : cases) {
+        Chat().OnChatHistoryReceive.Raise({}, test.online);
+        auto record = From<JoinChatMessageDTO>("someone-new");
+        record.userId = "someone-new";
+        Hear(test.type, record);
+        EXPECT_EQ(ChatPage().OnlineUserCount(), std::stoi(test.shown.substr(0, test.shown.find('/'))));
+        EXPECT_TRUE(Shows(test.shown)) << test.shown;
+    }
+    EXPECT_EQ(static_cast<int>(Team().members.size()), members) << "coming online adds no member";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "bench/BenchGame.h"
+#include "bench/ChatBench.h"
 #include "bench/LeaderboardBench.h"
 
 namespace tandix {
@@ -12,6 +13,7 @@ namespace {
 
 constexpr const char* FirstFrameOption = "--first-frame";
 constexpr const char* LeaderboardOption = "--leaderboard";  // that measurement alone
+constexpr const char* ChatOption = "--chat";                // that measurement alone
 constexpr int Starts = 5;
 constexpr int Saves = 50;
 
@@ -86,6 +88,12 @@ void Main(const std::vector<std::string>& words) {
         std::cout << json::Write(report) << '\n';
         return;
     }
+    if (words == std::vector<std::string>{ChatOption}) {
+        json::Value report = json::Value::Object();
+        MeasureChat(report);
+        std::cout << json::Write(report) << '\n';
+        return;
+    }
     if (words == std::vector<std::string>{FirstFrameOption}) {
         BenchGame game;
         game.DrawFirstFrame();
@@ -97,6 +105,7 @@ void Main(const std::vector<std::string>& words) {
     report.Set("level_load_ms", MeasureLevelLoad()).Set("first_frame_ms", MeasureFirstFrame());
     report.Set("save_ms", MeasureSave()).Set("menu_logic_ms", MeasureMenuLogic());
     MeasureLeaderboard(report);
+    MeasureChat(report);
     std::cout << json::Write(report) << '\n';
 }
 

@@ -53,6 +53,11 @@ void Serve(const Arguments& arguments) {
     json::Value settings =
         Settings::LoadOverlaid(Application::AssetFolder() / "settings.json", folder / "settings.json", &error);
     if (!error.empty()) throw std::runtime_error(error);
+    // The pass's minimum level is the one the games are served.
+    const json::Value served = Settings::LoadOverlaid(Application::AssetFolder() / "remote_config.json",
+                                                      folder / "remote_config.json", &error);
+    if (!error.empty()) throw std::runtime_error(error);
+    settings.Set("battlePassMinLevel", served["battle_pass_min_level"]);
 
     // Blocked before the server's thread starts, so that only the wait below sees them.
     sigset_t stopSignals;

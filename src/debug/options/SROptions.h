@@ -84,7 +84,11 @@ public:
     void ResetItemCollectData();
     void ResetUserSagaMapProgress();
     void ResetSagaMapHelpTimer();
+    // Rewards
+    void ShowLevelChestRewardPopup();
+    void ShowStarChestRewardPopup();
     // Ad
+    void ShowMaxMediationDebugger();
     void ShowInterstitial();
     void ShowRewarded();
     void ShowAdBreak();

@@ -18,10 +18,13 @@
 #include "economy/offers/SpecialOfferController.h"
 #include "events/pinata/PinataPartySystem.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
+#include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
+#include "liveops/quests/QuestController.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"
+#include "platform/sdk/AdMediation.h"
 #include "platform/sdk/Sharing.h"
 #include "platform/storage/Files.h"
 #include "player/record/UserController.h"
@@ -46,6 +49,18 @@ const char* LogTypeName(LogType type) {
 }
 
 }  // namespace
+
+void SROptions::ShowLevelChestRewardPopup() {
+    Controllers().QuestController->ShowReachLevelQuestPopup();
+}
+
+void SROptions::ShowStarChestRewardPopup() {
+    Controllers().QuestController->ShowCollectStarQuestPopup();
+}
+
+void SROptions::ShowMaxMediationDebugger() {
+    Service<AdMediation>().ShowMediationDebugger();
+}
 
 void SROptions::ShowInterstitial() {
     AdvertisementController* ads = AdvertisementController::Instance();
@@ -138,6 +153,11 @@ std::vector<DebugOption> SROptions::AdAndMiscOptions() {
         DebugOption::Kind::Int, "Pinata Party", "", 0, "PinataCandies", [this] { return _pinataCandies; },
         [this](double v) { _pinataCandies = std::max(0, static_cast<int>(v)); });
     return {
+        act("Rewards", "Show Level Chest Reward Popup", 5, "ShowLevelChestRewardPopup",
+            &SROptions::ShowLevelChestRewardPopup),
+        act("Rewards", "Show Star Chest Reward Popup", 10, "ShowStarChestRewardPopup",
+            &SROptions::ShowStarChestRewardPopup),
+        act("Ad", "Show Max Mediation Debugger", 50, "ShowMaxMediationDebugger", &SROptions::ShowMaxMediationDebugger),
         act("Ad", "Show Interstitial", 55, "ShowInterstitial", &SROptions::ShowInterstitial),
         act("Ad", "Show Rewarded", 60, "ShowRewarded", &SROptions::ShowRewarded),
         Switch("Ad", "Always Show Interstitial", 65, "AlwaysShowInterstitial", _alwaysShowInters),
@@ -168,6 +188,10 @@ std::vector<DebugOption> SROptions::AdAndMiscOptions() {
                   }),
         act("Notification", "Test Local Notification", 10, "TestLocalNotification", &SROptions::TestLocalNotification),
         act("Level", "Open Test Level", 500, "OpenTestLevel", &SROptions::OpenTestLevel),
+        Value(
+            DebugOption::Kind::Float, "Level", "Scavenger Top Border Offset", 505, "ScavengerTopBorderOffset",
+            [] { return PairMatchController::ScavengerTopBorderOffset; },
+            [](double v) { PairMatchController::ScavengerTopBorderOffset = static_cast<float>(v); }),
         act("Misc", "Check ATT status on old versions", 30, "CheckATTStatusOnOldVersions",
             &SROptions::CheckATTStatusOnOldVersions),
         act("Misc", "Crash Game", 100, "CrashGame", &SROptions::CrashGame),

@@ -95,12 +95,14 @@ void BattlePassBarUI::OnBattlePassPopupClose() {
     ReleaseCounters();
 }
 
+// Only a season shows; an answer that left none has nothing to open.
 void BattlePassBarUI::OnBattlePassPurchaseInformSuccess() {
-    Pass().ShowBattlePassPopup(true);
+    if (Pass().IsUserJoinedBattlePass()) Pass().ShowBattlePassPopup(true);
 }
 
+// The store repeats a report that failed; the pass opens for the first failure, not for every retry.
 void BattlePassBarUI::OnBattlePassPurchaseInformFail(ReturnCodes) {
-    Pass().ShowBattlePassPopup(false);
+    if (Pass().IsUserJoinedBattlePass() && !IsPopupShowing()) Pass().ShowBattlePassPopup(false);
 }
 
 }  // namespace tandix

@@ -11,6 +11,8 @@
 #include "economy/purchase/ProductTypes.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/RewardController.h"
+#include "events/battle_pass/BattlePassBuyPopup.h"
+#include "events/battle_pass/BattlePassPopup.h"
 #include "events/battle_pass/BattlePassPopupArgs.h"
 #include "platform/storage/Prefs.h"
 #include "player/network/NetworkController.h"
@@ -18,6 +20,7 @@
 #include "player/record/UserController.h"
 #include "player/sync/SyncController.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/entry_points/Request.h"
 
 namespace tandix {
 namespace {
@@ -215,6 +218,8 @@ std::string BattlePassController::GetAppropriateBattlePassPrice() const {
 
 // The pending record changes reach the backend before the season is asked for.
 void BattlePassController::OnStart() {
+    Popups().SetFeatureTemplate("BattlePassPopup", MakePopupTemplate<BattlePassPopup>());
+    Popups().SetFeatureTemplate("BattlePassBuyPopup", MakePopupTemplate<BattlePassBuyPopup>());
     SyncController& sync = *Controllers().SyncController;
     if (sync.IsUserFullySynced()) return GetBattlePassEvent();
     sync.OnSyncSuccess.Add(this, &BattlePassController::GetBattlePassEventAfterSync);

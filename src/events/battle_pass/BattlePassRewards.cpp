@@ -1,4 +1,5 @@
 #include "events/battle_pass/BattlePassController.h"
+#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {
@@ -11,20 +12,20 @@ constexpr std::array<int, BattlePassController::TierCount> UnlockFrequencies = {
 
 // The chests' looks, in the order the lanes list them.
 const std::vector<BattlePassChestSpriteHolder> FreeChestLooks = {
-    {6, "chest-green-open", "chest-green", ChestColor::GREEN},
-    {11, "chest-skyblue-open", "chest-skyblue", ChestColor::SKYBLUE},
-    {16, "chest-orange-open", "chest-orange", ChestColor::ORANGE},
-    {21, "chest-purple-open", "chest-purple", ChestColor::PURPLE},
-    {26, "chest-oceanblue-open", "chest-oceanblue", ChestColor::OCEANBLUE},
-    {31, "chest-red-open", "chest-red", ChestColor::RED},
+    {6, Icon::ChestGreenOpen, Icon::ChestGreen, ChestColor::GREEN},
+    {11, Icon::ChestSkyBlueOpen, Icon::ChestSkyBlue, ChestColor::SKYBLUE},
+    {16, Icon::ChestOrangeOpen, Icon::ChestOrange, ChestColor::ORANGE},
+    {21, Icon::ChestPurpleOpen, Icon::ChestPurple, ChestColor::PURPLE},
+    {26, Icon::ChestOceanBlueOpen, Icon::ChestOceanBlue, ChestColor::OCEANBLUE},
+    {31, Icon::ChestRedOpen, Icon::ChestRed, ChestColor::RED},
 };
 const std::vector<BattlePassChestSpriteHolder> PremiumChestLooks = {
-    {6, "chest-orange-open", "chest-orange", ChestColor::ORANGE},
-    {11, "chest-purple-open", "chest-purple", ChestColor::PURPLE},
-    {16, "chest-red-open", "chest-red", ChestColor::RED},
-    {21, "chest-oceanblue-open", "chest-oceanblue", ChestColor::OCEANBLUE},
-    {26, "chest-purple-open", "chest-purple", ChestColor::PURPLE},
-    {31, "chest-red-open", "chest-red", ChestColor::RED},
+    {6, Icon::ChestOrangeOpen, Icon::ChestOrange, ChestColor::ORANGE},
+    {11, Icon::ChestPurpleOpen, Icon::ChestPurple, ChestColor::PURPLE},
+    {16, Icon::ChestRedOpen, Icon::ChestRed, ChestColor::RED},
+    {21, Icon::ChestOceanBlueOpen, Icon::ChestOceanBlue, ChestColor::OCEANBLUE},
+    {26, Icon::ChestPurpleOpen, Icon::ChestPurple, ChestColor::PURPLE},
+    {31, Icon::ChestRedOpen, Icon::ChestRed, ChestColor::RED},
 };
 
 }  // namespace

@@ -21,6 +21,9 @@ class Tray;
 /// time, runs the match point, and picks pairs for hints and boosters.
 class PairMatchController : public Component {
 public:
+    /// World units added above the top wall of saga-map levels; testers tune it from the debug page.
+    static inline float ScavengerTopBorderOffset = 4;
+
     struct Wiring {
         GamePlaySceneController& scene;
         Camera& viewCamera;

@@ -10,7 +10,6 @@ namespace {
 constexpr float ScreenHeightInWorld = 21.5f;
 constexpr float SideBorderOffset = 0.85f;
 constexpr float TopBorderMoveOffset = -1;
-constexpr float ScavengerTopBorderOffset = 4;
 
 struct BottomOffsets {
     float border, move;
@@ -32,10 +31,11 @@ BannerRoom GetBannerRoom() {
     return user.GetAdaptiveBannerLatestABStatus() == 1 ? BannerRoom::Adaptive : BannerRoom::Standard;
 }
 
-TrayLimits TrayLimits::Measure(const Bounds& cameraBounds, const Rect& safeArea, BannerRoom banner, bool isScavenger) {
+TrayLimits TrayLimits::Measure(const Bounds& cameraBounds, const Rect& safeArea, BannerRoom banner,
+                               std::optional<float> scavengerTopOffset) {
     const Vec3 min = cameraBounds.Min();
     const Vec3 max = cameraBounds.Max();
-    const float top = isScavenger ? safeArea.Max().y * ScreenHeightInWorld + ScavengerTopBorderOffset : max.y;
+    const float top = scavengerTopOffset ? safeArea.Max().y * ScreenHeightInWorld + *scavengerTopOffset : max.y;
     const float bottom = min.y + safeArea.y * ScreenHeightInWorld;
     const BottomOffsets offsets = BottomOffsetsFor(banner);
     return {.border = {min.x - SideBorderOffset, max.x + SideBorderOffset, top, bottom + offsets.border},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/runtime/Math.h"
 
 namespace tandix {
@@ -23,8 +25,11 @@ struct TrayLimits {
     Sides border;
     Sides move;
 
-    /// The second axis of the camera's bounds becomes the tray's depth. `safeArea` is in fractions of the screen.
-    static TrayLimits Measure(const Bounds& cameraBounds, const Rect& safeArea, BannerRoom banner, bool isScavenger);
+    /// The second axis of the camera's bounds becomes the tray's depth. `safeArea` is in fractions of the screen. A
+    /// saga-map level's top wall stands at the safe area's top plus `scavengerTopOffset` (world units); other
+    /// levels, without one, close the tray at the camera's top.
+    static TrayLimits Measure(const Bounds& cameraBounds, const Rect& safeArea, BannerRoom banner,
+                              std::optional<float> scavengerTopOffset);
 
     Vec3 Center() const { return {(border.left + border.right) * 0.5f, 2, (border.top + border.bottom) * 0.5f}; }
     bool IsOutside(Vec3 position) const;

@@ -97,6 +97,11 @@ float MeasureMessage(const std::string& message) {
     return layout.Set({MessageWidth / Share, Unbounded}, 0).size.y;
 }
 
+/// The time until the next call for lives, as the button words it.
+std::string RequestTimeText(int seconds) {
+    return TimeController::GetPrettyTimeText(seconds, false, false);
+}
+
 bool IsArabicScript(char32_t c) {
     return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFBC1) ||
            (c >= 0xFBD3 && c <= 0xFD3F) || (c >= 0xFD50 && c <= 0xFD8F) || (c >= 0xFDF0 && c <= 0xFDFD) ||
@@ -134,23 +139,24 @@ void GuildChatPage::BuildLayout() {
         .gap = 14,
         .padding = {10, 16, 10, 24},
     };
-    const Ui requestButton = Button(SolidSwatch(RequestBackgroundActiveColor),
-                                    {Row({Picture(Icon::Heart).Size(64), Label("Ask", Theme::Small.Sized(44))})
-                                         .Gap(8)
-                                         .Bind(_requestActiveState),
-                                     Row({Picture(Icon::Clock).Size(56),
-                                          View<CountdownLabel>(Theme::Small.Sized(40)).Bind(_requestRemainingTimeText)})
-                                         .Gap(8)
-                                         .Hidden()
-                                         .Bind(_requestInactiveState)})
-                                 .Compact()
-                                 .Width(290)
-                                 .Named("asklives")
-                                 .OnTap(this, &GuildChatPage::OnRequestHelpButtonClicked)
-                                 .Bind(_requestButton);
+    const Ui requestButton =
+        Button(SolidSwatch(RequestBackgroundActiveColor),
+               {Row({Picture(Icon::Heart).Size(64), Label("Ask", Theme::Small.Sized(44))})
+                    .Gap(8)
+                    .Bind(_requestActiveState),
+                Row({Picture(Icon::Clock).Size(56),
+                     View<CountdownLabel>(Theme::Small.Sized(40), &RequestTimeText).Bind(_requestRemainingTimeText)})
+                    .Gap(8)
+                    .Hidden()
+                    .Bind(_requestInactiveState)})
+            .Compact()
+            .Width(290)
+            .Named("asklives")
+            .OnTap(this, &GuildChatPage::OnRequestHelpButtonClicked)
+            .Bind(_requestButton);
     const UiList buttons = {
         Button(Theme::Secondary,
-               {Row({Picture(Icon::Bubble).Size(60), Label("Write a message", Theme::Small.Sized(42))}).Gap(12)})
+               {Row({Picture(Icon::Pencil).Size(56), Label("Write a message", Theme::Small.Sized(42))}).Gap(12)})
             .Compact()
             .Grow()
             .Named("chatmessage")
@@ -1132,15 +1138,23 @@ void GuildChatPage::OpenKeyboard() {
     _keyboardWatcher = Run(WatchKeyboard());
 }
 
+// At once, since a hidden page runs no tasks: the field lets go of the keys before the page goes.
 void GuildChatPage::CloseKeyboard() {
-    if (_keyboardStatus == KeyboardStatus::Visible) _keyboardStatus = KeyboardStatus::Canceled;
+    if (_keyboardStatus != KeyboardStatus::Visible) return;
+    _keyboardStatus = KeyboardStatus::Canceled;
+    _keyboardWatcher.Stop();
+    PutKeyboardAway();
+}
+
+void GuildChatPage::PutKeyboardAway() {
+    _chatKeyboard->Unfocus();
+    _composer->SetVisible(false);
+    _buttonsParent->SetVisible(true);
 }
 
 Task GuildChatPage::WatchKeyboard() {
     co_await Until([this] { return _keyboardStatus != KeyboardStatus::Visible; });
-    _chatKeyboard->Unfocus();
-    _composer->SetVisible(false);
-    _buttonsParent->SetVisible(true);
+    PutKeyboardAway();
     if (_keyboardStatus != KeyboardStatus::Done) co_return;
     const std::string typed = _chatKeyboard->Text();
     _chatKeyboard->SetText("");

@@ -80,6 +80,7 @@ public:
     void UpdatePage(const GuildInfoDTO& guildInfo) override;
     void HidePage() override;
     void DisconnectFromChat() override { DisconnectFromChatServer(); }
+    void HideKeyboard() override { CloseKeyboard(); }
     void DisconnectFromChatServer();
 
     void SendChatMessage(const std::string& text);
@@ -182,6 +183,7 @@ private:
     // Typing
     void OpenKeyboard();
     void CloseKeyboard();
+    void PutKeyboardAway();
     Task WatchKeyboard();
 
     bool _shouldConnectToChatServer = true;

@@ -19,6 +19,8 @@ public:
     virtual void SendChatLeaveGuildMessage(Action onDisconnected) { onDisconnected(); }
     virtual void SendChatUpdateGuildMessage(const GuildInfoDTO& /*guildInfo*/) {}
     virtual void DisconnectFromChat() {}
+    /// Puts the keyboard away, as when the menu leaves the team page.
+    virtual void HideKeyboard() {}
     /// Open life requests of other members, and battle-pass gifts not yet claimed.
     virtual int GetWaitingRequestHelpCount() const { return 0; }
     virtual int GetWaitingSendBattlePassHelpCount() const { return 0; }

@@ -183,6 +183,7 @@ void GuildMenuPage::OnSyncFail() {
 void GuildMenuPage::HidePage() {
     _createPage->HideKeyboard();
     _searchPage->HideKeyboard();
+    _chatPage->HideKeyboard();
 }
 
 void GuildMenuPage::ShowGuildFirstTab() {

@@ -233,12 +233,13 @@ void SagaMapHelpItem::Init(const std::string& userId, const std::string& request
 // The gift card
 
 void GuildBattlePassHelpItem::BuildLayout() {
-    const Ui button = Stack({Button("Claim", Theme::Pay).Compact().Width(200).Bind(_claimButton).Bind(_activeState),
-                             Pill({Picture(Icon::Check).Size(44), Label("Claimed", Theme::Small)})
-                                 .Horizontal()
-                                 .Gap(6)
-                                 .Width(200)
-                                 .Bind(_inactiveState)});
+    const Ui button =
+        Stack({Button("Claim", Theme::Pay).Compact().Width(220).Bind(_claimButton).Bind(_activeState),
+               Pill({Picture(Icon::Check).Size(40), Label("Claimed", Theme::Small.Sized(32)).SingleLine()})
+                   .Horizontal()
+                   .Gap(6)
+                   .Width(220)
+                   .Bind(_inactiveState)});
     _claimButton->SetOnTap({this, &GuildBattlePassHelpItem::OnClaimHelpButtonClicked});
     Add(Panel(
             Theme::CardPanel.Rounded(34),
@@ -306,10 +307,10 @@ void GuildApplyItem::BuildLayout() {
     Add(Panel(Theme::CardPanel.Rounded(34),
               {Picture(Icon::Person).Size(80),
                Column({Label(Theme::Strong.Sized(38)).Plain().SingleLine().AlignLeft().FillWidth().Bind(_nameText),
-                       Label("wants to join the team", Theme::Body.Sized(32)).AlignLeft().FillWidth()})
+                       Label("wants to join", Theme::Body.Sized(32)).SingleLine().AlignLeft().FillWidth()})
                    .Grow(),
-               IconButton(Icon::CrossRed, Theme::Danger).Bind(_rejectButton),
-               IconButton(Icon::CheckGreen, Theme::Primary).Bind(_acceptButton)})
+               IconButton(Icon::CrossRed, Theme::Danger).Size(104, 104).Bind(_rejectButton),
+               IconButton(Icon::CheckGreen, Theme::Primary).Size(104, 104).Bind(_acceptButton)})
             .Horizontal()
             .Gap(14)
             .Padding({16, 12, 20, 12})

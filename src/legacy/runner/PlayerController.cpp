@@ -19,10 +19,14 @@ void PlayerController::InitializePlayer() {
     ResetVelocity();
     ResetAngularVelocity();
     SetRigidbodyStatus(false);
-    if (_rigidbody2D) {
-        _rigidbody2D->SetFixedRotation(true);
-        _rigidbody2D->SetFrozenX(true);
-    }
+    SetRigidbodyConstraints(RigidbodyConstraintsNormal);
+}
+
+void PlayerController::SetRigidbodyConstraints(RigidbodyConstraints2D constraints) {
+    _constraints = constraints;
+    if (!_rigidbody2D) return;
+    _rigidbody2D->SetFrozenX(constraints.freezePositionX);
+    _rigidbody2D->SetFixedRotation(constraints.freezeRotation);
 }
 
 void PlayerController::SetPlayerLayer(bool isDied) {

@@ -26,6 +26,17 @@ void RewardBubble::Show(const ItemRewards& rewards, Vec2 at, bool showOnTop, boo
     _rows->Clear();
     const RewardEntries entries = EventRewardEntries(rewards);
     _rows->Add(RewardRow(entries, 96, 4));
+    Place(at, showOnTop, showOnLeft);
+}
+
+void RewardBubble::ShowMessage(std::string_view message, Vec2 at, bool showOnTop, bool showOnLeft) {
+    _show.Kill(true);
+    _rows->Clear();
+    _rows->Add(Label(message, Theme::Strong.Sized(40)).MaxWidth(560));
+    Place(at, showOnTop, showOnLeft);
+}
+
+void RewardBubble::Place(Vec2 at, bool showOnTop, bool showOnLeft) {
     _bubble->SetVisible(true);
     const Vec2 size = _bubble->GetSize();
     const float half = size.x / 2;

@@ -6,6 +6,7 @@ class Router;
 
 // Each is defined by one file in features/.
 void AddAccountRoutes(Router& router);
+void AddBattlePassRoutes(Router& router);
 void AddDailyClaimRoutes(Router& router);
 void AddEditorLevelRoutes(Router& router);
 void AddEndlessTreasureRoutes(Router& router);
@@ -27,6 +28,7 @@ void AddWaitingHelpRoutes(Router& router);
 
 inline void AddAllRoutes(Router& router) {
     AddAccountRoutes(router);
+    AddBattlePassRoutes(router);
     AddDailyClaimRoutes(router);
     AddEditorLevelRoutes(router);
     AddEndlessTreasureRoutes(router);

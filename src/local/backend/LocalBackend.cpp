@@ -1,5 +1,7 @@
 #include "local/backend/LocalBackend.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "local/backend/Features.h"
@@ -43,7 +45,9 @@ void LocalBackend::Start() {
         },
         clock);
     _chatRooms = std::make_unique<ChatRooms>(*_chatTeams, std::move(chat));
-    _chatServer = std::make_unique<ChatSocketServer>(*_chatRooms);
+    ChatSocketServer::Timing timing;
+    timing.tickInterval = std::max(1, settings["localChatTickMilliseconds"].AsInt(timing.tickInterval));
+    _chatServer = std::make_unique<ChatSocketServer>(*_chatRooms, timing);
     _server = std::move(server);
     _server->Start(
         [this, clock](const ServerRequest& request) -> std::optional<ServerResponse> {

@@ -3,6 +3,7 @@
 #include "local/sdk/ConsentScreen.h"
 #include "local/sdk/HouseAdScreen.h"
 #include "local/sdk/HouseAds.h"
+#include "local/sdk/MediationDebuggerScreen.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Settings.h"
 
@@ -131,6 +132,22 @@ void LocalAdMediation::SetInterstitialExtraParameter(const std::string& adUnitId
 std::string LocalAdMediation::GetInterstitialExtraParameter(const std::string& adUnitId, const std::string& key) const {
     const auto found = _interstitialParameters.find({adUnitId, key});
     return found == _interstitialParameters.end() ? std::string() : found->second;
+}
+
+void LocalAdMediation::ShowMediationDebugger() {
+    std::vector<MediationDebuggerRow> rows;
+    for (const auto& [slot, creative] : _loaded) {
+        rows.push_back({.format = Formats[static_cast<std::size_t>(slot.first)].name,
+                        .adUnitId = slot.second,
+                        .creative = Describe(slot.first, slot.second, creative).creativeIdentifier});
+    }
+    if (_banner) rows.push_back({.format = Formats[0].name, .adUnitId = "on screen", .creative = ""});
+    const char* fault = _fault == Fault::Load ? "Loads fail" : _fault == Fault::Show ? "Shows fail" : "None";
+    ShowMediationDebuggerScreen({.isInitialized = _isInitialized,
+                                 .isOnline = Device::IsOnline(),
+                                 .fault = fault,
+                                 .countryCode = Configuration().countryCode,
+                                 .loaded = std::move(rows)});
 }
 
 void LocalAdMediation::ShowConsentManagement(Callback<const AdError*> onComplete) {

@@ -45,6 +45,7 @@ public:
     void SetDataProcessingOptions(const std::vector<std::string>&, int, int) override {}
 
     void ShowConsentManagement(Callback<const AdError*> onComplete) override;
+    void ShowMediationDebugger() override;
 
 private:
     using Slot = std::pair<AdFormat, std::string>;

@@ -55,6 +55,10 @@ json::Value WithTimesResolved(const json::Value& value) {
 
 }  // namespace
 
+json::Value LocalRemoteConfigValues() {
+    return LoadServedValues();
+}
+
 void LocalRemoteConfig::SetDefaults(std::map<std::string, std::string> defaults, Action onFinished) {
     _defaults = std::move(defaults);
     AfterFrames(1, onFinished);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/json/Value.h"
 #include "platform/runtime/Task.h"
 #include "platform/sdk/RemoteConfig.h"
 
 namespace tandix {
+
+/// Every value the local service serves now, as written (relative times unresolved).
+json::Value LocalRemoteConfigValues();
 
 /// Serves assets/remote_config.json with its overrides, as docs/settings.md describes. It keeps no cache: every
 /// fetch reads the files again, and fails while the device is offline.

@@ -75,6 +75,8 @@ public:
 
     /// Lets the player review their consent. The error is null when the screen was shown.
     virtual void ShowConsentManagement(Callback<const AdError*> onComplete) = 0;
+    /// The SDK's own screen for testers: whether it started, and what each ad unit has loaded.
+    virtual void ShowMediationDebugger() = 0;
 
 private:
     std::array<AdEvents, 4> _events;

@@ -111,14 +111,14 @@ TEST_F(DraggingTest, TheTrayAndTheMatchPointKeepClearOfTheHud) {
 TEST(TrayLimitsTest, FollowTheCameraTheBannerAndTheSafeArea) {
     const Bounds camera{{0, 17, 0}, {12, 21.5f, 0}};
     const Rect whole{0, 0, 1, 1};
-    const TrayLimits plain = TrayLimits::Measure(camera, whole, BannerRoom::None, false);
+    const TrayLimits plain = TrayLimits::Measure(camera, whole, BannerRoom::None, std::nullopt);
     EXPECT_FLOAT_EQ(plain.border.left, -6.85f);
     EXPECT_FLOAT_EQ(plain.border.top, 27.75f);
     EXPECT_FLOAT_EQ(plain.border.bottom, 6.85f);
     EXPECT_FLOAT_EQ(plain.move.bottom, 6.65f);
-    EXPECT_FLOAT_EQ(TrayLimits::Measure(camera, whole, BannerRoom::Standard, false).border.bottom, 8.25f);
+    EXPECT_FLOAT_EQ(TrayLimits::Measure(camera, whole, BannerRoom::Standard, std::nullopt).border.bottom, 8.25f);
 
-    const TrayLimits notched = TrayLimits::Measure(camera, {0, 0.1f, 1, 0.8f}, BannerRoom::Adaptive, true);
+    const TrayLimits notched = TrayLimits::Measure(camera, {0, 0.1f, 1, 0.8f}, BannerRoom::Adaptive, 4.0f);
     EXPECT_FLOAT_EQ(notched.border.bottom, 6.25f + 2.35f + 2.15f);
     EXPECT_FLOAT_EQ(notched.border.top, 0.9f * 21.5f + 4);
 }

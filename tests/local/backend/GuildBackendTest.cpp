@@ -1,15 +1,9 @@
 #include <gmock/gmock.h>
 #include <atomic>
 
-#include "local/backend/IdentityProtocol.h"
-#include "local/backend/LocalBackend.h"
+#include "local/backend/LocalBackendFixture.h"
 #include "local/backend/features/TeamDirectory.h"
-#include "platform/crypto/Crypto.h"
-#include "platform/net/Http.h"
 #include "platform/storage/Database.h"
-#include "platform/storage/Settings.h"
-#include "player/network/wire/ReturnCodes.h"
-#include "support/EngineTest.h"
 
 namespace tandix {
 namespace {
@@ -20,13 +14,9 @@ constexpr int Day = 24 * 3600;
 constexpr int EventLength = 3 * Day;
 
 // Teams as any program on the machine sees them: through the endpoints, with real players signed up for the test.
-class GuildBackendTest : public EngineTest {
+class GuildBackendTest : public WithLocalBackend<> {
 protected:
-    struct Player {
-        std::string userId, token;
-    };
-
-    GuildBackendTest() { StartServer("guilds.db"); }
+    GuildBackendTest() : WithLocalBackend("guilds.db") {}
 
     // What the chat would read, through a connection of its own.
     template <class Read>
@@ -36,53 +26,11 @@ protected:
         return read(backend::TeamDirectory(database));
     }
 
-    void StartServer(const std::string& name) {
-        server.reset();
-        server.emplace(
-            backend::LocalBackend::Options{folder.Path() / name, Settings::All(), [this] { return now.load(); }});
-    }
-
-    Value Send(const Player& player, const std::string& path, const Value& body = Value::Object()) {
-        const std::string text = json::Write(body);
-        const std::string hash = crypto::Sha256Hex(Settings::GetString("signingConstant") + player.userId + text);
-        HttpRequest request{
-            HttpMethod::Post, server->BaseUrl() + path, {{"hash", hash}}, {{"__session", player.token}}, text};
-        HttpResponse answer;
-        Http::Send(std::move(request), {Unowned, [&](const HttpResponse& response) { answer = response; }});
-        Http::WaitForLoopback();
-        StepFrames(2);
-        return json::Parse(answer.body).value_or(Value::Object());
-    }
-
-    template <class Record>
-    Record Identity(std::string_view path, const identity::Request& request) {
-        HttpResponse answer;
-        Http::Send(
-            {.method = HttpMethod::Post, .url = server->BaseUrl() + std::string(path), .body = json::Write(request)},
-            {Unowned, [&](const HttpResponse& response) { answer = response; }});
-        Http::WaitForLoopback();
-        StepFrames(2);
-        return json::Read<Record>(answer.body).value();
-    }
-
     // A player at that level, with a name.
-    Player SignUp(const std::string& name, int level = 60) {
-        const auto account = Identity<identity::Answer>(identity::SignUpPath,
-                                                        {.email = name + "@example.com", .password = "open sesame"});
-        const Player player{account.userId,
-                            Identity<identity::Answer>(identity::TokenPath, {.session = account.session}).token};
-        Value levels = Value::Array();
-        for (int l = 1; l <= level; ++l) levels.Add(l);
-        Send(player, "/appV2/updateUserData", Value::Object({{"nickname", name}, {"levelsDelta", levels}}));
-        return player;
-    }
-
-    static ReturnCodes Code(const Value& answer) {
-        return static_cast<ReturnCodes>(answer["serverReturnCode"].AsInt(-1));
-    }
+    Player SignUp(const std::string& name, int level = 60) { return SignUpPlaying(name, level); }
 
     Value Guilds(const Player& player, const std::string& pattern) {
-        return Send(player, "/guild/searchAppropriateGuilds",
+        return Call(player, "/guild/searchAppropriateGuilds",
                     Value::Object({{"countryCode", "us"}, {"searchGuildPattern", pattern}}))["guilds"];
     }
 
@@ -90,7 +38,7 @@ protected:
     template <class Wanted>
     Value FindTeam(const Player& player, Wanted wanted) {
         const Value suggested =
-            Send(player, "/guild/getSuggestedGuilds", Value::Object({{"countryCode", "us"}}))["guilds"];
+            Call(player, "/guild/getSuggestedGuilds", Value::Object({{"countryCode", "us"}}))["guilds"];
         for (const Value& team : suggested.Items()) {
             if (wanted(team["guild"])) return team;
         }
@@ -105,7 +53,7 @@ protected:
     }
 
     Value Create(const Player& player, const std::string& name, int status = 1, const std::string& description = "") {
-        return Send(player, "/guild/createGuild",
+        return Call(player, "/guild/createGuild",
                     Value::Object({{"guildName", name},
                                    {"guildDescription", description},
                                    {"countryCode", "us"},
@@ -114,17 +62,17 @@ protected:
                                    {"status", status}}));
     }
     Value Join(const Player& player, const std::string& teamId) {
-        return Send(player, "/guild/joinGuild", Value::Object({{"guildId", teamId}}));
+        return Call(player, "/guild/joinGuild", Value::Object({{"guildId", teamId}}));
     }
     Value Get(const Player& player, const std::string& teamId) {
-        return Send(player, "/guild/getGuild", Value::Object({{"guildId", teamId}}));
+        return Call(player, "/guild/getGuild", Value::Object({{"guildId", teamId}}));
     }
     Value Sync(const Player& player) {
-        return Send(player, "/appV2/updateUserData", Value::Object({{"levelsDelta", Value::Array({2})}}))["userData"];
+        return Call(player, "/appV2/updateUserData", Value::Object({{"levelsDelta", Value::Array({2})}}))["userData"];
     }
     Value Operate(const Player& player, const std::string& path, const std::string& field, const Player& target,
                   const std::string& teamId) {
-        return Send(player, path, Value::Object({{field, target.userId}, {"guildId", teamId}}));
+        return Call(player, path, Value::Object({{field, target.userId}, {"guildId", teamId}}));
     }
 
     // The next moment at which an event of that kind has run for an hour.
@@ -133,9 +81,6 @@ protected:
         if ((index % 2 == 0) != chest) ++index;
         return index * EventLength + 3600;
     }
-
-    std::atomic<int64_t> now = TestEpoch;
-    std::optional<backend::LocalBackend> server;
 };
 
 std::vector<std::string> MemberIds(const Value& info) {
@@ -154,16 +99,17 @@ TEST_F(GuildBackendTest, OffersOpenClosedFullAndGatedTeamsTheSameWayForTheSameSe
     EXPECT_EQ(Code(Join(ann, closed["guildId"].AsText())), ReturnCodes::InvalidGuildStatus);
     EXPECT_EQ(Code(Join(ann, "team-that-never-was")), ReturnCodes::MissingGuild);
 
-    const Value suggested = Send(ann, "/guild/getSuggestedGuilds", Value::Object({{"countryCode", "us"}}));
+    const Value suggested = Call(ann, "/guild/getSuggestedGuilds", Value::Object({{"countryCode", "us"}}));
     EXPECT_EQ(Code(suggested), ReturnCodes::OK);
     EXPECT_GE(suggested["guilds"].Items().size(), 10u);
-    StartServer("elsewhere.db");
+    databaseName = "elsewhere.db";
+    StartServer();
     const Player bob = SignUp("ann", 10);
-    EXPECT_EQ(json::Write(Send(bob, "/guild/getSuggestedGuilds", Value::Object({{"countryCode", "us"}}))["guilds"]),
+    EXPECT_EQ(json::Write(Call(bob, "/guild/getSuggestedGuilds", Value::Object({{"countryCode", "us"}}))["guilds"]),
               json::Write(suggested["guilds"]));
 
     for (const std::string pattern : {"", "ab", "a%b", "x'); DROP TABLE guild_teams; --"}) {
-        const Value answer = Send(bob, "/guild/searchAppropriateGuilds",
+        const Value answer = Call(bob, "/guild/searchAppropriateGuilds",
                                   Value::Object({{"countryCode", "us"}, {"searchGuildPattern", pattern}}));
         EXPECT_NE(Code(answer), ReturnCodes::OK) << pattern;
     }
@@ -201,11 +147,11 @@ TEST_F(GuildBackendTest, CreatesWithCheckedNamesAndMovesAPlayerWhoJoinsAnotherTe
     EXPECT_EQ(Get(bob, pals)["guild"]["leaderMemberId"].AsText(), bob.userId);
     EXPECT_THAT(MemberIds(Get(bob, pals)), testing::ElementsAre(bob.userId));
 
-    const Value left = Send(bob, "/guild/leaveGuild", Value::Object({{"guildId", pals}, {"countryCode", "us"}}));
+    const Value left = Call(bob, "/guild/leaveGuild", Value::Object({{"guildId", pals}, {"countryCode", "us"}}));
     EXPECT_EQ(Code(left), ReturnCodes::OK);
     EXPECT_FALSE(left["guilds"].Items().empty());
     EXPECT_EQ(Code(Get(bob, pals)), ReturnCodes::MissingGuild);  // nobody was left in it
-    EXPECT_EQ(Code(Send(bob, "/guild/leaveGuild", Value::Object({{"guildId", pals}}))), ReturnCodes::NotJoinedGuild);
+    EXPECT_EQ(Code(Call(bob, "/guild/leaveGuild", Value::Object({{"guildId", pals}}))), ReturnCodes::NotJoinedGuild);
     EXPECT_EQ(Sync(bob)["guildData"]["guildId"].AsText(), "");
 }
 
@@ -248,7 +194,7 @@ TEST_F(GuildBackendTest, ChecksTheRoleOfTheCallerInEveryOperation) {
 
     const auto update = [&](const Player& player, const std::string& name, const std::string& description, int level,
                             int status) {
-        return Code(Send(player, "/guild/updateGuild",
+        return Code(Call(player, "/guild/updateGuild",
                          Value::Object({{"guildId", team},
                                         {"guildName", name},
                                         {"guildDescription", description},
@@ -278,12 +224,12 @@ TEST_F(GuildBackendTest, SimulatedLeadersAcceptOrRefuseByWhatTheirTeamSays) {
     };
     const std::string welcoming = closedSaying("apply"), strict = closedSaying("only");
     const auto apply = [&](const Player& player, const std::string& team) {
-        return Send(player, "/guild/applyGuild", Value::Object({{"guildId", team}}));
+        return Call(player, "/guild/applyGuild", Value::Object({{"guildId", team}}));
     };
     const auto check = [&](const Player& player, const std::vector<std::string>& teams) {
         Value ids = Value::Array();
         for (const auto& id : teams) ids.Add(id);
-        return Send(player, "/guild/checkAppliedGuildsResults", Value::Object({{"appliedGuilds", ids}}));
+        return Call(player, "/guild/checkAppliedGuildsResults", Value::Object({{"appliedGuilds", ids}}));
     };
     EXPECT_EQ(Code(apply(ann, welcoming)), ReturnCodes::OK);
     const Value again = apply(ann, welcoming);
@@ -309,8 +255,8 @@ TEST_F(GuildBackendTest, SimulatedLeadersAcceptOrRefuseByWhatTheirTeamSays) {
 TEST_F(GuildBackendTest, RealLeadersDecideTheApplicationsOfSimulatedAndRealPlayers) {
     const Player ann = SignUp("ann"), bob = SignUp("bob"), cid = SignUp("cid");
     const std::string team = Create(ann, "Closed Club", 0)["guildId"].AsText();
-    ASSERT_EQ(Code(Send(bob, "/guild/applyGuild", Value::Object({{"guildId", team}}))), ReturnCodes::OK);
-    ASSERT_EQ(Code(Send(cid, "/guild/applyGuild", Value::Object({{"guildId", team}}))), ReturnCodes::OK);
+    ASSERT_EQ(Code(Call(bob, "/guild/applyGuild", Value::Object({{"guildId", team}}))), ReturnCodes::OK);
+    ASSERT_EQ(Code(Call(cid, "/guild/applyGuild", Value::Object({{"guildId", team}}))), ReturnCodes::OK);
     EXPECT_EQ(Code(Operate(bob, "/guild/acceptApplyGuild", "applyUserId", cid, team)), ReturnCodes::NotJoinedGuild);
     EXPECT_EQ(Code(Operate(ann, "/guild/acceptApplyGuild", "applyUserId", bob, team)), ReturnCodes::OK);
     EXPECT_EQ(Code(Operate(bob, "/guild/rejectApplyGuild", "applyUserId", cid, team)),
@@ -327,23 +273,23 @@ TEST_F(GuildBackendTest, RealLeadersDecideTheApplicationsOfSimulatedAndRealPlaye
 
 TEST_F(GuildBackendTest, HelpKeepsItsCooldownAndWindowAndWaitsUntilCleared) {
     const Player ann = SignUp("ann");
-    EXPECT_EQ(Code(Send(ann, "/guild/requestGuildHelp")), ReturnCodes::NotJoinedGuild);
+    EXPECT_EQ(Code(Call(ann, "/guild/requestGuildHelp")), ReturnCodes::NotJoinedGuild);
     const std::string team = Create(ann, "Helping Hands")["guildId"].AsText();
     std::vector<Player> mates;
     for (int i = 0; i < 16; ++i) {
         mates.push_back(SignUp("mate" + std::to_string(i)));
         ASSERT_EQ(Code(Join(mates.back(), team)), ReturnCodes::OK);
-        ASSERT_EQ(Code(Send(mates.back(), "/guild/requestGuildHelp")), ReturnCodes::OK);
+        ASSERT_EQ(Code(Call(mates.back(), "/guild/requestGuildHelp")), ReturnCodes::OK);
     }
-    ASSERT_EQ(Code(Send(ann, "/guild/requestGuildHelp")), ReturnCodes::OK);
+    ASSERT_EQ(Code(Call(ann, "/guild/requestGuildHelp")), ReturnCodes::OK);
     EXPECT_TRUE(Sync(ann)["isWaitingHelp"].AsBool());
     now += 600;
-    const Value early = Send(ann, "/guild/requestGuildHelp");
+    const Value early = Call(ann, "/guild/requestGuildHelp");
     EXPECT_EQ(Code(early), ReturnCodes::AlreadyRequestHelp);
     EXPECT_EQ(early["guildHelpRemainingRequestTimestamp"].AsInt(), 240 * 60 - 600);
 
     const auto send = [&](const Player& from, const Player& to) {
-        return Send(from, "/guild/sendGuildHelp",
+        return Call(from, "/guild/sendGuildHelp",
                     Value::Object({{"requestUserId", to.userId}, {"remainingHelpCount", 99}}));
     };
     const Value sent = send(mates[0], ann);
@@ -353,14 +299,14 @@ TEST_F(GuildBackendTest, HelpKeepsItsCooldownAndWindowAndWaitsUntilCleared) {
     EXPECT_EQ(Code(send(mates[0], ann)), ReturnCodes::AlreadyClaimed);
     EXPECT_EQ(Code(send(ann, ann)), ReturnCodes::InvalidGuildMember);
 
-    const Value waiting = Send(ann, "/app/getWaitingHelps")["waitingHelps"];
+    const Value waiting = Call(ann, "/app/getWaitingHelps")["waitingHelps"];
     ASSERT_EQ(waiting.Items().size(), 1u);
     EXPECT_EQ(waiting.Items()[0]["senderId"].AsText(), mates[0].userId);
     EXPECT_EQ(waiting.Items()[0]["senderName"].AsText(), "mate0");
-    EXPECT_EQ(Send(ann, "/app/getWaitingHelps")["waitingHelps"].Items().size(), 1u);
-    Send(ann, "/app/clearWaitingHelps",
+    EXPECT_EQ(Call(ann, "/app/getWaitingHelps")["waitingHelps"].Items().size(), 1u);
+    Call(ann, "/app/clearWaitingHelps",
          Value::Object({{"clearHelpIds", Value::Array({waiting.Items()[0]["helpId"]})}}));
-    EXPECT_TRUE(Send(ann, "/app/getWaitingHelps")["waitingHelps"].Items().empty());
+    EXPECT_TRUE(Call(ann, "/app/getWaitingHelps")["waitingHelps"].Items().empty());
 
     // Ann gives to fifteen mates, and the sixteenth has to wait for the window to pass.
     for (int i = 0; i < 15; ++i) ASSERT_EQ(Code(send(ann, mates[i])), ReturnCodes::OK) << i;
@@ -384,21 +330,21 @@ TEST_F(GuildBackendTest, SimulatedMatesSendLivesToAPlayerWhoAsked) {
                guild["members"].Items().size() < 50;
     });
     ASSERT_EQ(Code(Join(ann, open["guildId"].AsText())), ReturnCodes::OK);
-    ASSERT_EQ(Code(Send(ann, "/guild/requestGuildHelp")), ReturnCodes::OK);
+    ASSERT_EQ(Code(Call(ann, "/guild/requestGuildHelp")), ReturnCodes::OK);
     now += 12 * 3600;
-    const Value waiting = Send(ann, "/app/getWaitingHelps")["waitingHelps"];
+    const Value waiting = Call(ann, "/app/getWaitingHelps")["waitingHelps"];
     ASSERT_FALSE(waiting.Items().empty());
     EXPECT_THAT(MemberIds(Get(ann, open["guildId"].AsText())),
                 testing::Contains(waiting.Items()[0]["senderId"].AsText()));
     now += 2 * Day;
-    EXPECT_EQ(Send(ann, "/app/getWaitingHelps")["waitingHelps"].Items().size(), 5u);
+    EXPECT_EQ(Call(ann, "/app/getWaitingHelps")["waitingHelps"].Items().size(), 5u);
     EXPECT_FALSE(Sync(ann)["isWaitingHelp"].AsBool());
 }
 
 TEST_F(GuildBackendTest, AStarChestFillsWithReportedStarsAndPaysEachMemberOnce) {
     now = Next(TestEpoch, true);
     const Player ann = SignUp("ann");
-    const Value outside = Send(ann, "/guild/getActiveGuildEvent");
+    const Value outside = Call(ann, "/guild/getActiveGuildEvent");
     EXPECT_EQ(Code(outside), ReturnCodes::NotJoinedGuild);
     EXPECT_EQ(outside["activeGuildEventType"].AsInt(), 1);
     EXPECT_GT(outside["guildStarChestEndTimestamp"].AsInt(), now);
@@ -406,16 +352,16 @@ TEST_F(GuildBackendTest, AStarChestFillsWithReportedStarsAndPaysEachMemberOnce) 
     Create(ann, "Chest Hunters", 0);
     const auto chest = [&](int delta) {
         const Value answer =
-            Send(ann, "/guild/getActiveGuildEvent", Value::Object({{"guildChestStarAmountDelta", delta}}));
+            Call(ann, "/guild/getActiveGuildEvent", Value::Object({{"guildChestStarAmountDelta", delta}}));
         return std::pair(Code(answer), answer["guildStarChestResponse"]["guildStarChest"]["starChestData"]);
     };
     const auto [code, data] = chest(15);
     EXPECT_EQ(code, ReturnCodes::OK);
     EXPECT_EQ(data["requiredStarCount"].AsInt(), 40);
     EXPECT_EQ(data["totalCollectedStarCount"].AsInt(), 15);
-    EXPECT_EQ(Code(Send(ann, "/guild/claimGuildStarChestReward")), ReturnCodes::NotCompletedGuildStarChest);
+    EXPECT_EQ(Code(Call(ann, "/guild/claimGuildStarChestReward")), ReturnCodes::NotCompletedGuildStarChest);
 
-    const Value progress = Send(ann, "/appV2/updateEventsProgress",
+    const Value progress = Call(ann, "/appV2/updateEventsProgress",
                                 Value::Object({{"starAmountDelta", 0}, {"guildChestStarAmountDelta", 30}}));
     EXPECT_EQ(progress["updateGuildStarChestProgressReturnCode"].AsInt(), 0);
     const auto [completedCode, completed] = chest(5);
@@ -424,13 +370,13 @@ TEST_F(GuildBackendTest, AStarChestFillsWithReportedStarsAndPaysEachMemberOnce) 
     EXPECT_TRUE(completed["isCompleted"].AsBool());
     EXPECT_EQ(completed["earnedRewardChestMembers"].Items()[0].AsText(), ann.userId);
 
-    const Value claimed = Send(ann, "/guild/claimGuildStarChestReward");
+    const Value claimed = Call(ann, "/guild/claimGuildStarChestReward");
     ASSERT_EQ(Code(claimed), ReturnCodes::OK);
     EXPECT_EQ(claimed["lastClaimedGuildStarChestId"].AsText(), completed["guildStarChestId"].AsText());
     EXPECT_GE(claimed["guildStarChestReward"]["goldRewardAmount"].AsInt(), 50);
     EXPECT_GT(claimed["guildStarChestReward"]["lifeRewardAmount"].AsInt(), 0);
     EXPECT_FALSE(claimed["guildStarChestReward"]["powerUpRewardList"].Items().empty());
-    EXPECT_EQ(Code(Send(ann, "/guild/claimGuildStarChestReward")), ReturnCodes::AlreadyClaimedGuildStarChestReward);
+    EXPECT_EQ(Code(Call(ann, "/guild/claimGuildStarChestReward")), ReturnCodes::AlreadyClaimedGuildStarChestReward);
 }
 
 TEST_F(GuildBackendTest, ATournamentRanksAtMostTenTeamsAndStaysClaimableUntilClaimed) {
@@ -438,7 +384,7 @@ TEST_F(GuildBackendTest, ATournamentRanksAtMostTenTeamsAndStaysClaimableUntilCla
     const Player ann = SignUp("ann"), bob = SignUp("bob");
     const std::string team = Create(ann, "Racers")["guildId"].AsText();
     Join(bob, team);
-    const Value running = Send(ann, "/guild/getActiveGuildEvent")["guildTournamentResponse"];
+    const Value running = Call(ann, "/guild/getActiveGuildEvent")["guildTournamentResponse"];
     EXPECT_FALSE(running["isTournamentFinished"].AsBool());
     const auto ranking = running["guildTournamentRanking"].Items();
     EXPECT_GE(ranking.size(), 2u);
@@ -449,24 +395,24 @@ TEST_F(GuildBackendTest, ATournamentRanksAtMostTenTeamsAndStaysClaimableUntilCla
     const Value data = running["guildTournamentData"];
     EXPECT_EQ(json::Write(Sync(bob)["guildTournamentData"]), json::Write(data));
 
-    Send(ann, "/appV2/updateEventsProgress", Value::Object({{"guildTournamentStarAmountDelta", 70}}));
-    Send(bob, "/appV2/updateEventsProgress", Value::Object({{"guildTournamentStarAmountDelta", 30}}));
-    const Value standings = Send(bob, "/guild/getActiveGuildEvent")["guildTournamentResponse"];
+    Call(ann, "/appV2/updateEventsProgress", Value::Object({{"guildTournamentStarAmountDelta", 70}}));
+    Call(bob, "/appV2/updateEventsProgress", Value::Object({{"guildTournamentStarAmountDelta", 30}}));
+    const Value standings = Call(bob, "/guild/getActiveGuildEvent")["guildTournamentResponse"];
     const auto ours = std::ranges::find_if(standings["guildTournamentRanking"].Items(),
                                            [&](const Value& row) { return row["teamId"].AsText() == team; });
     EXPECT_EQ((*ours)["starAmount"].AsInt(), 100);
     EXPECT_EQ(standings["guildTournament"]["members"].Items()[0]["memberId"].AsText(), ann.userId);
-    EXPECT_EQ(Code(Send(ann, "/guild/claimGuildTournamentReward")), ReturnCodes::NotFinishedGuildTournament);
+    EXPECT_EQ(Code(Call(ann, "/guild/claimGuildTournamentReward")), ReturnCodes::NotFinishedGuildTournament);
 
     // Past its end, and past the start of the next star chest, it is still the one answered.
     now = data["endTimestamp"].AsInt() + Day;
-    const Value finished = Send(ann, "/guild/getActiveGuildEvent");
+    const Value finished = Call(ann, "/guild/getActiveGuildEvent");
     EXPECT_EQ(Code(finished), ReturnCodes::AlreadyCompletedGuildTournament);
     EXPECT_EQ(finished["activeGuildEventType"].AsInt(), 2);
     EXPECT_TRUE(finished["guildTournamentResponse"]["isTournamentFinished"].AsBool());
-    EXPECT_EQ(Code(Send(ann, "/guild/claimGuildTournamentReward")), ReturnCodes::OK);
-    EXPECT_EQ(Code(Send(ann, "/guild/claimGuildTournamentReward")), ReturnCodes::AlreadyClaimedGuildTournamentReward);
-    EXPECT_EQ(Send(ann, "/guild/getActiveGuildEvent")["activeGuildEventType"].AsInt(), 1);
+    EXPECT_EQ(Code(Call(ann, "/guild/claimGuildTournamentReward")), ReturnCodes::OK);
+    EXPECT_EQ(Code(Call(ann, "/guild/claimGuildTournamentReward")), ReturnCodes::AlreadyClaimedGuildTournamentReward);
+    EXPECT_EQ(Call(ann, "/guild/getActiveGuildEvent")["activeGuildEventType"].AsInt(), 1);
     EXPECT_EQ(Sync(ann)["guildTournamentData"]["tournamentBaseId"].AsText(), "");
     EXPECT_EQ(Sync(bob)["guildTournamentData"]["tournamentBaseId"].AsText(), data["tournamentBaseId"].AsText());
 }
@@ -480,25 +426,25 @@ TEST_F(GuildBackendTest, MatesAndSimulatedPlayersSendSagaItemsToWhoeverAsked) {
     const std::string team = open["guildId"].AsText();
     ASSERT_EQ(Code(Join(ann, team)), ReturnCodes::OK);
     ASSERT_EQ(Code(Join(bob, team)), ReturnCodes::OK);
-    ASSERT_EQ(Code(Send(ann, "/guild/requestGuildSagaHelp")), ReturnCodes::OK);
-    EXPECT_EQ(Code(Send(ann, "/guild/requestGuildSagaHelp")), ReturnCodes::AlreadyRequestHelp);
-    EXPECT_EQ(Code(Send(ann, "/guild/requestGuildHelp")), ReturnCodes::OK);  // lives are asked for apart
+    ASSERT_EQ(Code(Call(ann, "/guild/requestGuildSagaHelp")), ReturnCodes::OK);
+    EXPECT_EQ(Code(Call(ann, "/guild/requestGuildSagaHelp")), ReturnCodes::AlreadyRequestHelp);
+    EXPECT_EQ(Code(Call(ann, "/guild/requestGuildHelp")), ReturnCodes::OK);  // lives are asked for apart
 
-    const Value sent = Send(bob, "/guild/sendGuildSagaHelp", Value::Object({{"requestUserId", ann.userId}}));
+    const Value sent = Call(bob, "/guild/sendGuildSagaHelp", Value::Object({{"requestUserId", ann.userId}}));
     ASSERT_EQ(Code(sent), ReturnCodes::OK);
     EXPECT_EQ(sent["guildSendSagaHelpCount"].AsInt(), 1);
-    const Value waiting = Send(ann, "/app/getWaitingSagaHelps")["waitingSagaHelps"];
+    const Value waiting = Call(ann, "/app/getWaitingSagaHelps")["waitingSagaHelps"];
     ASSERT_EQ(waiting.Items().size(), 1u);
     EXPECT_EQ(waiting.Items()[0]["senderId"].AsText(), bob.userId);
-    EXPECT_TRUE(Send(ann, "/app/getWaitingHelps")["waitingHelps"].Items().empty());
+    EXPECT_TRUE(Call(ann, "/app/getWaitingHelps")["waitingHelps"].Items().empty());
 
     const auto requests = Directory([&](const backend::TeamDirectory& d) { return d.OpenHelpRequests(team); });
     EXPECT_EQ(std::ranges::count_if(requests, [&](const auto& r) { return r.userId == ann.userId; }), 2);
 
-    Send(ann, "/app/clearWaitingSagaHelps",
+    Call(ann, "/app/clearWaitingSagaHelps",
          Value::Object({{"clearHelpIds", Value::Array({waiting.Items()[0]["helpId"]})}}));
     now += 2 * Day;
-    const Value later = Send(ann, "/app/getWaitingSagaHelps")["waitingSagaHelps"];
+    const Value later = Call(ann, "/app/getWaitingSagaHelps")["waitingSagaHelps"];
     EXPECT_EQ(later.Items().size(), 4u);  // the simulated mates gave the rest
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "local/backend/IdentityProtocol.h"
 #include "local/backend/LocalBackend.h"
@@ -75,16 +76,19 @@ private:
     bool _isClosedByServer = false;
 };
 
-// Talks to the backend as any program on the machine could, without the game's client.
-class LocalBackendTest : public EngineTest {
+// The local backend on a loopback port, over a database in the test's folder and on a clock the test sets, spoken
+// to as any program on the machine could, without the game's client. `Base` is the test's own fixture: an
+// `EngineTest`, or one derived from it.
+template <class Base = EngineTest>
+class WithLocalBackend : public Base {
 protected:
     struct Player {
         std::string userId, session, token;
     };
 
-    LocalBackendTest() { StartServer(); }
+    explicit WithLocalBackend(std::string database = "test.db") : databaseName(std::move(database)) { StartServer(); }
 
-    std::string DatabasePath() const { return folder.Path() / databaseName; }
+    std::string DatabasePath() const { return this->folder.Path() / databaseName; }
 
     void StartServer() {
         server.reset();
@@ -99,7 +103,7 @@ protected:
         HttpResponse answer;
         Http::Send(std::move(request), {Unowned, [&](const HttpResponse& response) { answer = response; }});
         Http::WaitForLoopback();
-        StepFrames(2);
+        this->StepFrames(2);
         return answer;
     }
 
@@ -114,14 +118,24 @@ protected:
         return {account.userId, account.session, Identity(identity::TokenPath, {.session = account.session}).token};
     }
 
+    /// A player who has played up to `level` under that name.
+    Player SignUpPlaying(const std::string& name, int level) {
+        const Player player = SignUp(name);
+        json::Value levels = json::Value::Array();
+        for (int l = 1; l <= level; ++l) levels.Add(l);
+        Call(player, "/appV2/updateUserData", json::Value::Object({{"nickname", name}, {"levelsDelta", levels}}));
+        return player;
+    }
+
     // The bodies here have no salt.
     static HttpRequest Signed(const Player& player, const std::string& body) {
         const std::string hash = crypto::Sha256Hex(Settings::GetString("signingConstant") + player.userId + body);
         return {HttpMethod::Post, "", {{"hash", hash}}, {{"__session", player.token}}, body};
     }
 
+    /// The answer, or an empty object when it is not JSON.
     json::Value Call(const Player& player, const std::string& path, const json::Value& body = json::Value::Object()) {
-        return json::Parse(Send(path, Signed(player, json::Write(body))).body).value();
+        return json::Parse(Send(path, Signed(player, json::Write(body))).body).value_or(json::Value::Object());
     }
 
     json::Value FirstSync(const Player& player, json::Value body) {
@@ -138,10 +152,12 @@ protected:
         return static_cast<ReturnCodes>(answer["serverReturnCode"].AsInt(-1));
     }
 
-    std::string databaseName = "test.db";
+    std::string databaseName;
     backend::ConnectionLimits limits;
     std::atomic<int64_t> now = TestEpoch;
     std::optional<backend::LocalBackend> server;
 };
+
+using LocalBackendTest = WithLocalBackend<>;
 
 }  // namespace tandix

@@ -15,6 +15,7 @@
 #include "local/sdk/HouseAdScreen.h"
 #include "local/sdk/HouseAds.h"
 #include "platform/runtime/Scenes.h"
+#include "platform/sdk/AdMediation.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
@@ -96,6 +97,11 @@ const Screens AdScreens{
     {"InterstitialAd", Stage::Menu, ShowInterstitial},
     {"RewardedAd", Stage::Menu, ShowRewardedVideo},
     {"BannerAd", Stage::Menu, ShowBanner},
+    {"MediationDebugger", Stage::Menu,
+     [](Driver& driver) {
+         driver.Do("wait 2");  // the first ads load
+         Service<AdMediation>().ShowMediationDebugger();
+     }},
     {"AdLoadingSplash", Stage::Menu, [](Driver&) { Ads().ShowAppOpen(AppOpenType::AppResume); }},
     {"VideoAdRewardPopup", Stage::Menu, ShowVideoAdReward},
     {"AdBlockTutorialPopup", Stage::Menu, [](Driver&) { Popups().ShowAdBlockTutorial(); }},

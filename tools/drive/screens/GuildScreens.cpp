@@ -9,9 +9,13 @@
 #include "drive/Screens.h"
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
+#include "guild/chat/ChatController.h"
+#include "guild/pages/GuildChatPage.h"
 #include "guild/pages/GuildMenuPage.h"
+#include "platform/net/Url.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scenes.h"
+#include "player/network/wire/ChatRecords.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 
@@ -126,6 +130,44 @@ GuildInfoDTO SampleTeam() {
     return info;
 }
 
+/// A chat as a welcome brings it, with a card of each kind; the player leads the team, so applications show.
+void FillChat(Driver& driver) {
+    GuildMenuPage& page = *Scenes::Root().FindInChildren<GuildMenuPage>();
+    if (!page.GuildInfo) return;
+    GuildDTO& team = page.GuildInfo->guild;
+    team.leaderMemberId = Player().GetUserId();
+    team.appliedUsers = {{.userId = "sample-applicant", .nickname = "Rosa"}};
+    const int now = ServerNow();
+    std::vector<ChatMessageDTO> history;
+    const auto text = [&](const std::string& id, const std::string& name, const std::string& said, int ago) {
+        auto record = std::make_shared<UpdateChatMessageDTO>();
+        record->senderId = id, record->senderName = name, record->sentTimestamp = now - ago;
+        record->message = Url::FormEscape(said);
+        record->stickerId = Player().GetProfileSticker();
+        history.push_back({ChatMessageTypes::UpdateChat, record});
+    };
+    text("sample-1", "Mira", "Good morning team! Who is playing the new levels today?", 7200);
+    text(Player().GetUserId(), Player().GetNickname(), "Me! Level 31 is a tough one", 3500);
+    text("sample-2", "Leo", "Use the magnet on the last pairs, it saves a lot of time", 600);
+    auto request = std::make_shared<UpdateHelpMessageDTO>();
+    request->senderId = request->userId = "sample-3";
+    request->userName = "Ana", request->totalCount = 5, request->remainingCount = 3, request->sentTimestamp = now - 300;
+    request->helpedMembers = {"sample-1", "sample-2"};
+    history.push_back({ChatMessageTypes::UpdateHelp, request});
+    auto gift = std::make_shared<UpdateBattlePassHelpMessageDTO>();
+    gift->senderId = gift->userId = "sample-4";
+    gift->userName = "Kenji", gift->battlePassEndTimestamp = now + 86400, gift->sentTimestamp = now;
+    history.push_back({ChatMessageTypes::UpdateBattlePassHelp, gift});
+    Controllers().ChatController->OnChatHistoryReceive.Raise(history, 3);
+    JoinGuildMessageDTO joined;
+    joined.senderId = joined.guildMember.memberId = "sample-5";
+    joined.senderName = joined.guildMember.nickname = "Zoe";
+    Controllers().ChatController->OnChatMessageReceive.Raise(ChatMessageTypes::JoinGuild, joined);
+    Run(driver, "wait 0.5");
+    static_cast<GuildChatPage&>(page.ChatPage()).ChatList().ScrollToBottom();
+    Run(driver, "wait 0.5");
+}
+
 const Screens GuildScreens{
     {"GuildMenuPage.Suggestions", Stage::Menu,
      [](Driver& driver) {
@@ -146,6 +188,12 @@ const Screens GuildScreens{
      [](Driver& driver) {
          JoinTeam(driver);
          OpenTeamPage(driver, 1, true);
+     }},
+    {"GuildMenuPage.Chat.Cards", Stage::Menu,
+     [](Driver& driver) {
+         JoinTeam(driver);
+         OpenTeamPage(driver, 1, true);
+         FillChat(driver);
      }},
     {"GuildInfoPage", Stage::Menu,
      [](Driver& driver) {

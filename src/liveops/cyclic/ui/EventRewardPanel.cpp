@@ -51,7 +51,7 @@ void EventRewardPanel::BuildLayout() {
             .Bind(_claimButton),
     };
     const UiList layers = {
-        Dimmer(Theme::Dim.WithAlpha(0.45f)).Cover().OnTap(this, &EventRewardPanel::HideFreeRewardUI),
+        Dimmer(Theme::Dim.WithAlpha(0.45f)).Cover().OnTap(this, &EventRewardPanel::OnDimmerTapped),
         Particles().Cover().NoInput().Bind(_particles),
         Card(card).Gap(24).Padding(40).Width(820).Pin(Anchor::Center).Bind(_card),
     };
@@ -66,7 +66,9 @@ void EventRewardPanel::ResetFreeRewardUI() {
     _rewardsParent->SetScale(1);
     _milestone.reset();
     _onClaim = {};
+    _onClaimRewards = {};
     _isClaimWired = false;
+    _isDismissible = true;
 }
 
 void EventRewardPanel::ShowFreeRewardUI(const EventMilestone& eventMilestone, bool claimable,
@@ -74,10 +76,20 @@ void EventRewardPanel::ShowFreeRewardUI(const EventMilestone& eventMilestone, bo
     ResetFreeRewardUI();
     _milestone = eventMilestone;
     _onClaim = std::move(onClaim);
-    const RewardEntries entries = EventRewardEntries(eventMilestone.GetItemRewards());
     _title->SetText(fmt::format("Milestone {}", eventMilestone.number));
-    _rewardsParent->Add(RewardRow(entries, 200, 5));
+    ShowRewards(EventRewardEntries(eventMilestone.GetItemRewards()), claimable);
+}
 
+void EventRewardPanel::ShowRewardUI(std::string_view title, const ItemRewards& rewards, Action onClaim) {
+    ResetFreeRewardUI();
+    _onClaimRewards = std::move(onClaim);
+    _isDismissible = false;
+    _title->SetText(title);
+    ShowRewards(EventRewardEntries(rewards), true);
+}
+
+void EventRewardPanel::ShowRewards(const RewardEntries& entries, bool claimable) {
+    _rewardsParent->Add(RewardRow(entries, 200, 5));
     SetVisible(true);
     SetAlpha(0);
     TweenAlpha(1, 0.2f).Ease(Ease::InQuad).OnComplete(this, [this, claimable, count = int(entries.size())] {
@@ -92,13 +104,25 @@ void EventRewardPanel::ShowFreeRewardUI(const EventMilestone& eventMilestone, bo
 }
 
 void EventRewardPanel::ClaimButtonClicked() {
-    if (!_milestone || !_isClaimWired) return;
+    if (!_isClaimWired || (!_milestone && !_onClaimRewards)) return;
     _isClaimWired = false;
     PlayButtonClick();
     _claimButton->SetVisible(false);
+    if (const Action onClaimRewards = _onClaimRewards) return onClaimRewards();
     const EventMilestone milestone = *_milestone;
     const auto onClaim = _onClaim;
     onClaim(milestone);
+}
+
+void EventRewardPanel::OnDimmerTapped() {
+    if (_isDismissible) HideFreeRewardUI();
+}
+
+void EventRewardPanel::HideRewardUI(Action onHidden) {
+    TweenAlpha(0, 0.2f).Ease(Ease::OutQuad).OnComplete(this, [this, onHidden] {
+        SetVisible(false);
+        if (onHidden) onHidden();
+    });
 }
 
 void EventRewardPanel::HideFreeRewardUI() {

@@ -23,6 +23,10 @@ class EventRewardPanel : public Widget {
 public:
     void ShowFreeRewardUI(const EventMilestone& eventMilestone, bool claimable,
                           Callback<const EventMilestone&> onClaim);
+    /// Any bundle, under its own title. The claim button must be used: a tap beside the card does not hide it.
+    void ShowRewardUI(std::string_view title, const ItemRewards& rewards, Action onClaim);
+    /// Fades it out; `onHidden` runs once it is gone.
+    void HideRewardUI(Action onHidden);
     void ResetFreeRewardUI();
     void HideFreeRewardUI();
     bool IsShowing() const { return IsVisible(); }
@@ -30,6 +34,8 @@ public:
 private:
     void BuildLayout() override;
     void ClaimButtonClicked();
+    void OnDimmerTapped();
+    void ShowRewards(const RewardEntries& entries, bool claimable);
 
     Handle<Widget> _rewardsParent, _card;
     Handle<class ButtonWidget> _claimButton;
@@ -37,7 +43,9 @@ private:
     Handle<class LabelWidget> _title;
     std::optional<EventMilestone> _milestone;
     Callback<const EventMilestone&> _onClaim;
+    Action _onClaimRewards;
     bool _isClaimWired = false;  // once the button has grown in
+    bool _isDismissible = true;
 };
 
 }  // namespace tandix

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "local/backend/Features.h"
+#include "local/backend/features/BattlePass.h"
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/features/WaitingHelps.h"
 #include "local/backend/frame/Router.h"
@@ -461,6 +462,7 @@ GuildMemberDTO DescribeMember(const RequestContext& context, std::string_view us
         member.countryCode = player->userData.countryCode;
         member.currentLevel = player->userData.currentLevel;
         member.highScore = player->userData.highScore;
+        member.battlePassEndTimestamp = battle_pass::PremiumEndOf(context, userId);
     }
     return member;
 }

@@ -2,6 +2,7 @@
 
 #include "local/backend/Features.h"
 #include "local/backend/StoreReceipt.h"
+#include "local/backend/features/BattlePass.h"
 #include "local/backend/features/EndlessTreasureWindow.h"
 #include "local/backend/frame/Router.h"
 #include "platform/runtime/Saturating.h"
@@ -53,6 +54,7 @@ ReturnCodes VerifyPayment(RequestContext& context, const PurchaseRequestDTO& req
     const std::int64_t latest = database.QueryRow("SELECT MAX(paid_at) FROM payments")->front().AsInt64();
     const std::int64_t paidAt = std::max(context.now, latest + 1);
     database.Execute("INSERT INTO payments VALUES (?, ?)", {receipt->orderId, paidAt});
+    if (product->ProductType == ProductTypes::BattlePass) battle_pass::CreditPayment(context, receipt->orderId);
     CreditEndlessTreasureStep(context, endless_treasure::StepOfProduct(product->ProductType));
     answer.purchaseTimestamp = Saturate(paidAt);
     return ReturnCodes::OK;

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "local/backend/Features.h"
+#include "local/backend/features/BattlePass.h"
 #include "local/backend/features/GuildWorld.h"
 #include "local/backend/features/Members.h"
 #include "local/backend/features/PlayerNames.h"
@@ -322,6 +323,7 @@ ReturnCodes UpdateUserData(RequestContext& context, const Request& sent, UpdateU
     guild::EchoGuildState(context, copy);
     // The tournament, the pass's tokens, the league, the referral gifts and the stickers are the backend's alone.
     ranking::EchoRankingState(context, copy);
+    battle_pass::EchoState(context, copy);
     context.Save(player);
     ranking::Enter(context, player);
     context.Save(LastSync{context.syncId, request, isBlankRecord});

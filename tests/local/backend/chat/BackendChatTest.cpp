@@ -2,9 +2,7 @@
 #include <atomic>
 
 #include "guild/chat/ChatClientTest.h"
-#include "local/backend/IdentityProtocol.h"
-#include "local/backend/LocalBackend.h"
-#include "platform/crypto/Crypto.h"
+#include "local/backend/LocalBackendFixture.h"
 
 namespace tandix {
 namespace {
@@ -12,63 +10,16 @@ namespace {
 using json::Value;
 
 // The chat of the real backend, over its own team tables: teams made through the endpoints, games' chat clients.
-class BackendChatTest : public ChatClientTest {
+class BackendChatTest : public WithLocalBackend<ChatClientTest> {
 protected:
-    struct Player {
-        std::string userId, token;
-    };
+    BackendChatTest() : WithLocalBackend("chat.db") { Settings::Set("chatHost", server->BaseUrl()); }
 
-    BackendChatTest() {
-        Settings::Set("chatCipherKey", Settings::Get("chatCipherKey").AsText());
-        server.emplace(
-            backend::LocalBackend::Options{folder.Path() / "chat.db", Settings::All(), [this] { return now.load(); }});
-        Settings::Set("chatHost", server->BaseUrl());
-    }
-
-    Value Send(const Player& player, const std::string& path, const Value& body = Value::Object()) {
-        const std::string text = json::Write(body);
-        const std::string hash = crypto::Sha256Hex(Settings::GetString("signingConstant") + player.userId + text);
-        HttpResponse answer;
-        Http::Send({HttpMethod::Post, server->BaseUrl() + path, {{"hash", hash}}, {{"__session", player.token}}, text},
-                   {Unowned, [&](const HttpResponse& response) { answer = response; }});
-        Http::WaitForLoopback();
-        StepFrames(2);
-        return json::Parse(answer.body).value_or(Value::Object());
-    }
-
-    template <class Record>
-    Record Identity(std::string_view path, const identity::Request& request) {
-        HttpResponse answer;
-        Http::Send(
-            {.method = HttpMethod::Post, .url = server->BaseUrl() + std::string(path), .body = json::Write(request)},
-            {Unowned, [&](const HttpResponse& response) { answer = response; }});
-        Http::WaitForLoopback();
-        StepFrames(2);
-        return json::Read<Record>(answer.body).value();
-    }
-
-    Player SignUp(const std::string& name) {
-        const auto account = Identity<identity::Answer>(identity::SignUpPath,
-                                                        {.email = name + "@example.com", .password = "open sesame"});
-        const Player player{account.userId,
-                            Identity<identity::Answer>(identity::TokenPath, {.session = account.session}).token};
-        Value levels = Value::Array();
-        for (int level = 1; level <= 30; ++level) levels.Add(level);
-        Send(player, "/appV2/updateUserData", Value::Object({{"nickname", name}, {"levelsDelta", levels}}));
-        return player;
-    }
-
-    static ReturnCodes Code(const Value& answer) {
-        return static_cast<ReturnCodes>(answer["serverReturnCode"].AsInt(-1));
-    }
-
-    std::atomic<std::int64_t> now = TestEpoch;
-    std::optional<backend::LocalBackend> server;
+    Player SignUp(const std::string& name) { return SignUpPlaying(name, 30); }
 };
 
 TEST_F(BackendChatTest, TheTeamsTablesDecideWhoTalksAndWhatGiftTravels) {
     const Player ann = SignUp("Ann"), bob = SignUp("Bob"), eve = SignUp("Eve");
-    const Value created = Send(ann, "/guild/createGuild",
+    const Value created = Call(ann, "/guild/createGuild",
                                Value::Object({{"guildName", "Chatty Crew"},
                                               {"guildDescription", ""},
                                               {"countryCode", "us"},
@@ -77,7 +28,7 @@ TEST_F(BackendChatTest, TheTeamsTablesDecideWhoTalksAndWhatGiftTravels) {
                                               {"status", 1}}));
     ASSERT_EQ(Code(created), ReturnCodes::OK) << json::Write(created);
     const std::string teamId = created["guildId"].AsText();
-    ASSERT_EQ(Code(Send(bob, "/guild/joinGuild", Value::Object({{"guildId", teamId}}))), ReturnCodes::OK);
+    ASSERT_EQ(Code(Call(bob, "/guild/joinGuild", Value::Object({{"guildId", teamId}}))), ReturnCodes::OK);
 
     ChatController& annChat = Member("ann");
     ChatController& bobChat = Member("bob");
@@ -91,13 +42,13 @@ TEST_F(BackendChatTest, TheTeamsTablesDecideWhoTalksAndWhatGiftTravels) {
     EXPECT_FALSE(eveChat.IsConnectedToChatServer());
 
     // Bob asks; Ann gives through the backend and forwards what it answered, then tries a gift of her own making.
-    ASSERT_EQ(Code(Send(bob, "/guild/requestGuildHelp")), ReturnCodes::OK);
+    ASSERT_EQ(Code(Call(bob, "/guild/requestGuildHelp")), ReturnCodes::OK);
     RequestHelpMessageDTO request;
     request.senderId = bob.userId;
     request.totalCount = request.remainingCount = 5;
     bobChat.SendTextMessageToChatServer(Type::RequestHelp, request);
     const Value sent =
-        Send(ann, "/guild/sendGuildHelp", Value::Object({{"requestUserId", bob.userId}, {"remainingHelpCount", 4}}));
+        Call(ann, "/guild/sendGuildHelp", Value::Object({{"requestUserId", bob.userId}, {"remainingHelpCount", 4}}));
     ASSERT_EQ(Code(sent), ReturnCodes::OK);
     SendHelpMessageDTO gift;
     gift.senderId = ann.userId;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/tween/Tween.h"
+#include "platform/ui/Widget.h"
+
+namespace tandix {
+
+/// "How it works": the pass in four steps that pop in one after another. A tap anywhere sends it away.
+/// Cover the popup with it (`.Cover()`); it is hidden until shown.
+class BattlePassInfoPanel : public Widget {
+public:
+    void ShowInfoUI();
+    void HideInfoUI();
+    void SetOnHide(Action onHide) { _onHide = std::move(onHide); }
+
+private:
+    void BuildLayout() override;
+    void ResetUI();
+
+    std::vector<Handle<Widget>> _elements;  // in the order they appear
+    Sequence _infoSequence;
+    Tween _fade;
+    Action _onHide;
+};
+
+}  // namespace tandix

@@ -1,0 +1,108 @@
+#include "bench/ChatBench.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "bench/Samples.h"
+#include "core/ControllerManager.h"
+#include "drive/Driver.h"
+#include "guild/GuildController.h"
+#include "guild/chat/ChatController.h"
+#include "guild/pages/GuildChatPage.h"
+#include "guild/pages/GuildMenuPage.h"
+#include "platform/json/Json.h"
+#include "platform/render/Renderer.h"
+#include "platform/runtime/Global.h"
+#include "platform/runtime/Node.h"
+#include "platform/runtime/Scenes.h"
+
+namespace tandix {
+namespace {
+
+constexpr int FewMessages = 10;
+constexpr int ManyMessages = 1000;
+constexpr int DragFrames = 240;
+constexpr int SentPerFrame = 20;
+
+GuildChatPage& ChatPage() {
+    return static_cast<GuildChatPage&>(Scenes::Root().FindInChildren<GuildMenuPage>()->ChatPage());
+}
+
+// A new player at level 30 who founds a team and fills its chat with that many texts.
+double MeasureDrag(int messages) {
+    std::string pattern = std::filesystem::temp_directory_path() / "tandix-bench-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw FatalError("No temporary folder can be made");
+    const std::filesystem::path folder = pattern;
+    double median = 0;
+    {
+        Driver driver(DriverOptions{.engine = {.dataFolder = folder}});
+        driver.Do("until scene MenuScene");
+        driver.Do("give level 30");
+        driver.Do("give gold 1000");
+        driver.Do("wait 2");
+        driver.Do("tap #tab-team");
+        driver.Do("wait 2");
+        bool isFounded = false;
+        Controllers().GuildController->CreateGuild(
+            "Bench Talkers", "", 0, 7, 1,
+            {Unowned, [&](ReturnCodes code, const GuildInfoDTO*) { isFounded = code == ReturnCodes::OK; }});
+        driver.WaitUntil("the team", [&] { return isFounded; });
+        driver.Do("tap #teamtab2");
+        driver.Do("wait 1");
+        driver.Do("tap #teamtab1");
+        driver.WaitUntil("the chat", [] { return Controllers().ChatController->IsConnectedToChatServer(); });
+
+        // Each text is taken and stored by the server; a new connection's welcome then brings them all back.
+        for (int i = 0; i < messages; ++i) {
+            ChatPage().SendChatMessage(fmt::format("Message {} of the bench{}", i,
+                                                   i % 4 == 0 ? ", a longer one that runs over two lines" : ""));
+            if (i % SentPerFrame == 0) driver.StepFrames();
+        }
+        driver.Wait(2);
+        ChatPage().DisconnectFromChatServer();
+        driver.Do("wait 1");
+        driver.Do("tap #teamtab2");
+        driver.Do("wait 1");
+        driver.Do("tap #teamtab1");
+        driver.WaitUntil("the welcome", [&] { return static_cast<int>(ChatPage().Rows().size()) >= messages; });
+        driver.Do("wait 1");
+        RecyclingList& list = ChatPage().ChatList();
+        list.ScrollTo(list.MaxScrollPosition() / 2);
+        driver.Do("wait 0.5");
+
+        Samples frames;
+        double lowest = list.ScrollPosition(), highest = lowest;
+        driver.Touch(TouchPhase::Began, {270, 430});
+        for (int frame = 0; frame < DragFrames; ++frame) {
+            const Stopwatch watch;
+            const int step = frame % 60;
+            const float y = 430.0f + 250.0f * static_cast<float>(step < 30 ? step : 60 - step) / 30.0f;
+            driver.Touch(TouchPhase::Moved, {270, y});
+            driver.StepFrames();
+            Global<Renderer>().DrawFrame();
+            frames.Add(watch.Milliseconds());
+            lowest = std::min(lowest, list.ScrollPosition());
+            highest = std::max(highest, list.ScrollPosition());
+        }
+        // A drag that moved nothing would measure nothing.
+        if (highest - lowest < 100) throw FatalError(fmt::format("The chat of {} did not scroll", messages));
+        driver.Touch(TouchPhase::Ended, {270, 430});
+        median = frames.Median();
+    }
+    std::filesystem::remove_all(folder);
+    return median;
+}
+
+}  // namespace
+
+void MeasureChat(json::Value& report) {
+    const double few = MeasureDrag(FewMessages);
+    const double many = MeasureDrag(ManyMessages);
+    report.Set("chat_drag_ms_10", few)
+        .Set("chat_drag_ms_1000", many)
+        .Set("chat_ratio", few > 0 ? std::round(many / few * 1000) / 1000 : 0);
+}
+
+}  // namespace tandix

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/json/Value.h"
+
+namespace tandix {
+
+/// The team chat page with 10 and with 1,000 messages, sent through the chat server and brought back by a welcome:
+/// a frame while the list is dragged, and the ratio of many to few. The goal is at most 1.2.
+void MeasureChat(json::Value& report);
+
+}  // namespace tandix
