@@ -6,7 +6,6 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/session/SessionDataController.h"
-#include "economy/gold/CounterCapsule.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "gameplay/stage/StageLayout.h"
@@ -43,7 +42,6 @@ void GameplayUI::BuildLayout() {
     const UiList counters = {
         View<class ComboBarUI>(_scene).Hidden().Bind(ComboBarUI),
         Column(goals).Gap(0).At(Anchor::Top, 0, -4).Hidden().Bind(_scavengerPanel),
-        BuildEventScore().At(Anchor::Right, -8),
         View<EventGamePlayItemCollectUI>().At(Anchor::Right, -8).NoInput(),
         View<class GameplayStarBarUI>(_scene).At(Anchor::Left, 8).Bind(GameplayStarBarUI),
     };
@@ -85,6 +83,8 @@ Ui GameplayUI::BuildTopBar() {
                   .Hidden()
                   .Bind(_dailyChallengerGameUIGrp))
         .With(View<class CountdownBarUI>(_scene).Pin(Anchor::Center, 16, 5).Hidden().Bind(CountdownBarUI))
+        // Beside the pause button, clear of the counters below, where the collect event's count may show as well.
+        .With(BuildEventScore().At(Anchor::Right, -140, 5))
         .With(IconButton(Icon::Pause)
                   .Size(120)
                   .At(Anchor::Right, -16, 5)
@@ -94,9 +94,12 @@ Ui GameplayUI::BuildTopBar() {
 }
 
 Ui GameplayUI::BuildEventScore() {
-    return CounterCapsule(Picture(Icon::Gift).Bind(_eventIcon),
-                          Label(Theme::Heading.Sized(50)).SingleLine().Bind(_eventScore))
-        .Size(270, 108)
+    return Pill({Picture(Icon::Gift).Size(78).Bind(_eventIcon),
+                 Label(Theme::Heading.Sized(46)).SingleLine().MaxWidth(120).Bind(_eventScore)})
+        .Horizontal()
+        .Gap(4)
+        .Padding({6, 2, 22, 2})
+        .Height(92)
         .With(Badge("", Theme::Orange).Pin(Anchor::BottomLeft, 60, 4).Scale(0.85f).Bind(_boost))
         .Hidden()
         .Bind(_eventParent);

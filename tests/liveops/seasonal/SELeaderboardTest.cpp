@@ -157,3 +157,26 @@ TEST_F(SeasonalEventTest, AnOpenFinalRewardKeepsTheNextRunClosed) {
 
 }  // namespace
 }  // namespace tandix
+
+namespace tandix {
+namespace {
+
+// On the reward popup: a refusal offers "Retry" and "Try Later", and the retry pays once.
+TEST_F(SeasonalEventTest, TheRunsFinalRewardIsClaimedByTouchAfterARefusal) {
+    Start();
+    WaitForMenu();
+    ChangeProgress([](SeasonalEventProgressDTO& p) { p.leaderboardScore = 100000; });  // the top tier: 3000 gold
+    Do(fmt::format("skip {}\nuntil popup SeasonalEventRewardPopup", Event().GetEventEndTimestamp() - ServerNow() + 1));
+    const int gold = Player().GetGold();
+    Do("fault //app/claimLeaderboard 500\nuntil button #claim\ntap #claim\nuntil button #later");
+    EXPECT_TRUE(Shows("Retry"));
+    EXPECT_EQ(Player().GetGold(), gold);
+    EXPECT_TRUE(Event().HasEventLeaderboardRewards());
+    Do("fault //app/claimLeaderboard off\ntap #claim\nuntil no popup");
+    EXPECT_EQ(Player().GetGold(), gold + 3000);
+    EXPECT_TRUE(Progress().leaderboardRewardsClaimed);
+    EXPECT_FALSE(Event().HasEventLeaderboardRewards());
+}
+
+}  // namespace
+}  // namespace tandix

@@ -161,3 +161,32 @@ TEST_F(SeasonalEventTest, TheLostStepWarningRestoresTheStepOrLetsItGo) {
 
 }  // namespace
 }  // namespace tandix
+
+namespace tandix {
+namespace {
+
+// Videos start the booster while today's are below the limit and the time left below boosterRVMaxTime; then gold
+// adds to it until it stands at its most.
+TEST_F(SeasonalMainPopup, TheBoosterIsStartedWithVideosThenStackedWithGoldToItsMost) {
+    run.Set("useRV", true);
+    Start();
+    WaitForMenu();
+    Do("give gold 1000");
+    Open();
+    for (int video = 1; video <= 2; ++video) {
+        Do("until button #booster-video\ntap #booster-video\nuntil text Reward earned!\ntap #close\nwait 1");
+        EXPECT_EQ(Progress().rvBoosterActivations, video);
+    }
+    EXPECT_FALSE(Has("booster-video"));  // 3600 s left, as many as boosterRVMaxTime
+    // Gold is offered while the time left is below the most, so the last activation may pass it.
+    int taps = 0;
+    for (; Has("booster-gold") && taps < 4; ++taps) Do("tap #booster-gold\nwait 0.5");
+    EXPECT_EQ(taps, 3);
+    EXPECT_EQ(Player().GetGold(), 1000 - 3 * 25);
+    EXPECT_GE(Event().GetRemainingTimestampToRVBoosterFinish(), 7200);
+    EXPECT_EQ(Progress().boosterActivations, 5);
+    EXPECT_TRUE(Has("booster-full"));
+}
+
+}  // namespace
+}  // namespace tandix
