@@ -76,7 +76,8 @@ class Tally:
         """What an event did not let the player do yet, as readable lines."""
         lines = []
         for event in events:
-            joined = event in self.joined or (event in NOTHING_TO_JOIN and event in self.seen)
+            # A player who claimed took part, whether or not a starter popup asked first.
+            joined = event in self.joined or event in self.claimed or (event in NOTHING_TO_JOIN and event in self.seen)
             gaps = [what for what, done in (("reached", event in self.seen), ("joined", joined),
                                             ("claimed", event in self.claimed)) if not done]
             if gaps:
