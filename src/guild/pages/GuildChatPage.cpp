@@ -141,7 +141,7 @@ void GuildChatPage::BuildLayout() {
     };
     const Ui requestButton =
         Button(SolidSwatch(RequestBackgroundActiveColor),
-               {Row({Picture(Icon::Heart).Size(64), Label("Ask", Theme::Small.Sized(44))})
+               {Row({Picture(Icon::Heart).Size(64).Bind(_requestIcon), Label("Ask", Theme::Small.Sized(44))})
                     .Gap(8)
                     .Bind(_requestActiveState),
                 Row({Picture(Icon::Clock).Size(56),
@@ -1094,6 +1094,7 @@ void GuildChatPage::OnRequestSagaHelp() {
 void GuildChatPage::SetupRequestButton() {
     if (!_requestButton->IsVisible()) return;
     _requestButton->SetWidgetName(IsEnergyVariant() ? "askenergy" : "asklives");
+    _requestIcon->SetImage(IsEnergyVariant() ? Icon::Energy : Icon::Heart);
     if (Guilds().IsRequestGuildHelpAvailable()) {
         SetRequestButtonInteractable(true);
         return UpdateRequestButton();

@@ -200,7 +200,7 @@ private:
     std::map<std::string, std::shared_ptr<GuildApplyCard>> _guildApplyItemsDict;
 
     Handle<Widget> _contentRoot, _guildInfoParent, _buttonsParent, _onlineCountParent, _scrollView, _composer;
-    Handle<PictureWidget> _badgeImage;
+    Handle<PictureWidget> _badgeImage, _requestIcon;
     Handle<LabelWidget> _guildNameText, _onlineCountText, _emptyNotice;
     Handle<RecyclingList> _chatList;
     Handle<ButtonWidget> _messageButton, _requestButton;
