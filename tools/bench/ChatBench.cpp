@@ -42,6 +42,7 @@ double MeasureDrag(int messages) {
         driver.Do("give level 30");
         driver.Do("give gold 1000");
         driver.Do("wait 2");
+        driver.Do("home");  // past what the menu brings on arrival
         driver.Do("tap #tab-team");
         driver.Do("wait 2");
         bool isFounded = false;
