@@ -40,8 +40,9 @@ constexpr std::string_view IgnoreTheBackKey[] = {
 
 /// Screens whose popup heeds the key but stays. It closes every other one.
 constexpr std::string_view StayOpen[] = {
-    "ChallengeEndRewardPopup",  // the key stands for a home button, which it lacks
-    "TimeUpPopup",              // it first warns of what would be lost
+    "ChallengeEndRewardPopup",          // the key stands for a home button, which it lacks
+    "PinataPartyProgressViewTutorial",  // the key first ends the tutorial
+    "TimeUpPopup",                      // it first warns of what would be lost
 };
 
 class EveryScreen : public GameTest {

@@ -102,7 +102,47 @@ void Star(Node& visual) {
     Part(visual, "Loop", Loop(0.28f));
 }
 
+/// A string of triangular flags sagging between two points, `depth` behind the rope.
+void Bunting(Node& decor, float y, float sag, float depth, int flags, size_t firstColor) {
+    MeshBuilder string(8);
+    std::vector<Vec3> path;
+    for (int i = 0; i <= 16; ++i) {
+        const float t = static_cast<float>(i) / 16;
+        path.push_back({-3.4f + 6.8f * t, y - sag * 4 * t * (1 - t), depth});
+    }
+    string.Tube(path, 0.012f).Paint(Color::Hex(0xFFF3D6));
+    for (int i = 0; i < flags; ++i) {
+        const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(flags);
+        const Vec3 at{-3.4f + 6.8f * t, y - sag * 4 * t * (1 - t), depth};
+        string.Extrude({{-0.13f, 0}, {0.13f, 0}, {0, -0.3f}}, 0.02f, 0.008f)
+            .Paint(Color::Hex(Party[(firstColor + static_cast<size_t>(i)) % Party.size()]))
+            .Rotate({0, 0, (t - 0.5f) * -sag * 40})
+            .Move(at);
+    }
+    Part(decor, "Bunting", string, 0.1f);
+}
+
+void Balloon(Node& decor, Vec3 at, uint32_t color) {
+    MeshBuilder balloon(18);
+    balloon.Sphere(0.26f).Scale({1, 1.18f, 1}).Move(at).Paint(Color::Hex(color));
+    balloon.Cone(0.05f, 0.02f, 0.06f).Move(at + Vec3(0, -0.33f, 0)).Paint(Color::Hex(color));
+    balloon.Tube({at + Vec3(0, -0.36f, 0), at + Vec3(0.05f, -0.7f, 0), at + Vec3(-0.03f, -1.1f, 0)}, 0.008f)
+        .Paint(Color::Hex(0xFFF3D6));
+    Part(decor, "Balloon", balloon, 0.9f);
+}
+
 }  // namespace
+
+Node& BuildPartyDecor(Node& parent) {
+    Node& decor = parent.AddChild("PartyDecor");
+    Bunting(decor, 0.1f, 0.35f, 1.2f, 13, 0);
+    Bunting(decor, -0.5f, 0.5f, 2.2f, 11, 2);
+    Balloon(decor, {-1.45f, -1.8f, 1.6f}, 0xFF4F9A);
+    Balloon(decor, {-1.75f, -1.2f, 2.4f}, 0x3CCFCF);
+    Balloon(decor, {1.5f, -1.5f, 1.8f}, 0xFFB020);
+    Balloon(decor, {1.8f, -2.3f, 2.6f}, 0xA45CFF);
+    return decor;
+}
 
 Node& Build(Node& parent, int index) {
     Node& visual = parent.AddChild("Pinata");

@@ -14,6 +14,8 @@ inline constexpr int Count = 3;
 inline constexpr float LoopHeight = 0.5f;
 
 Node& Build(Node& parent, int index);
+/// Strings of paper flags and a few balloons behind the pinata, around the rope's top at the origin.
+Node& BuildPartyDecor(Node& parent);
 
 }  // namespace pinata_models
 }  // namespace tandix

@@ -18,7 +18,7 @@ void PinataPartyProgressButtonView::BuildLayout() {
     Add(Rays(260, Color::Hex(0xFFE14D)).NoInput().Bind(_glow));
     Add(Tappable(Stack({Picture(info.ProgressBarIcon).Size(120 * info.ScaleMultiplier).Bind(_unclaimed),
                         Stack({Picture(info.ProgressBarIcon).Size(110 * info.ScaleMultiplier).Grey(),
-                               Picture("✅").Size(64).Pin(Anchor::BottomRight, 6, -6)})
+                               Picture("✅").Size(60).Pin(Anchor::TopRight, -10, -12)})
                             .Fill()
                             .Bind(_claimed)})
                      .Size(150, 150)

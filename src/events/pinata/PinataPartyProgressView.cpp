@@ -8,6 +8,7 @@
 #include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
 #include "events/pinata/PinataBreakProgressBar.h"
+#include "events/pinata/PinataModels.h"
 #include "events/pinata/PinataPartyProgressbar.h"
 #include "events/pinata/PinataPartySystem.h"
 #include "events/pinata/PinataPopupArgs.h"
@@ -55,7 +56,8 @@ void AddBroomStates(Animator& animator, Node& broom) {
 void PinataPartyProgressView::BuildLayout() {
     const Ui header =
         Card({Banner("Pinata Party", Theme::Pink),
-              Pill({Picture(Icon::Clock).Size(56), Label(Theme::Small).FontSize(40).SingleLine().Bind(_timer)})})
+              Pill({Picture(Icon::Clock).Size(56), Label(Theme::Small).FontSize(40).SingleLine().Bind(_timer)})
+                  .Bind(_timerPill)})
             .Width(760)
             .At(Anchor::Top, 0, -110)
             .Bind(_header);
@@ -77,35 +79,36 @@ void PinataPartyProgressView::BuildLayout() {
                                 .OnTap(this, &PinataPartyProgressView::OnCloseButtonClicked)
                                 .Bind(_continue)})
                            .Gap(24);
-    Add(Stack({Stack({Panel(PanelStyle::Flat(Color::Hex(0x2A1060, 0.3f), 90)).Size(320, 64).Bind(_shadow)})
-                   .Size(10, 10)
-                   .NoInput()
-                   .Bind(_ground),
-               Tappable(Stack().Size(700, 980))
-                   .Named("pinata")
-                   .Pin(Anchor::Center, 0, 190)
-                   .OnTap(this, &PinataPartyProgressView::OnAddForcePinataClicked)
-                   .Bind(_pinataButton),
-               Stack({Panel(PanelStyle::Flat(Color::Hex(0x2A1060, 0.25f), 40)).Size(190, 40).Pin(Anchor::Bottom, 0, 0),
-                      Picture("🧹").Size(190).Pin(Anchor::Bottom, 0, 14)})
-                   .Size(230, 230)
-                   .At(Anchor::BottomRight, -20, 640)
-                   .NoInput()
-                   .Bind(_broomWithShadow),
-               broom.Pin(Anchor::Center, 230, 40).NoInput(),
-               Column({Picture("🎉").Size(220), Label("Every pinata is broken!", Theme::Heading)})
-                   .Gap(10)
-                   .Pin(Anchor::Center, 0, 120)
-                   .NoInput()
-                   .Bind(_allBroken),
-               header, Column({track, buttons}).Gap(18).At(Anchor::Bottom, 0, 40).Bind(_bottomBar)})
+    Add(Stack(
+            {Stack({Panel(PanelStyle::Flat(Color::Hex(0x2A1060, 0.3f), 90)).Size(320, 64).Bind(_shadow)})
+                 .Size(10, 10)
+                 .NoInput()
+                 .Bind(_ground),
+             Tappable(Stack().Size(700, 980))
+                 .Named("pinata")
+                 .Pin(Anchor::Center, 0, 190)
+                 .OnTap(this, &PinataPartyProgressView::OnAddForcePinataClicked)
+                 .Bind(_pinataButton),
+             Stack({Panel(PanelStyle::Flat(Color::Hex(0x2A1060, 0.25f), 40)).Size(170, 40).Pin(Anchor::Bottom, -30, 0),
+                    Picture("🧹").Size(190).Pin(Anchor::Bottom, 0, 14)})
+                 .Size(230, 230)
+                 .At(Anchor::BottomRight, -20, 640)
+                 .NoInput()
+                 .Bind(_broomWithShadow),
+             broom.Pin(Anchor::Center, 230, 40).NoInput(),
+             Column({Picture("🎉").Size(220), Label("Every pinata is broken!", Theme::Heading)})
+                 .Gap(10)
+                 .Pin(Anchor::Center, 0, 120)
+                 .NoInput()
+                 .Bind(_allBroken),
+             header, Column({track, buttons}).Gap(18).At(Anchor::Bottom, 0, 40).Bind(_bottomBar)})
             .Fill()
             .Bind(_container));
     Add(View<PinataBreakProgressBar>().At(Anchor::Bottom, 0, 70).Bind(_tapBar));
     Add(IconButton(Icon::Info)
             .Size(120)
             .Named("info")
-            .At(Anchor::TopLeft, 16, -250)
+            .At(Anchor::TopLeft, 16, -330)
             .OnTap(this, &PinataPartyProgressView::OnInfoButtonClicked)
             .Bind(_info));
     Add(CloseButton()
@@ -174,7 +177,9 @@ void PinataPartyProgressView::OnLateUpdate() {
     if (_isPinataRopeRendering && _stageView && _isCameraSaved) FrameStage();
 }
 
+// Once, while the header and the bottom bar rest where they belong: later pinatas hang where the first did.
 void PinataPartyProgressView::RecordStage() {
+    if (std::exchange(_isStageRecorded, true)) return;
     const Vec2 headerFoot{0, _header->CanvasBox().min.y};
     const Vec2 barTop{0, _bottomBar->CanvasBox().max.y};
     _ropeTop = _container->CanvasToLocal(headerFoot) + Vec2(0, PinataPartyViewConfigs::Shipped().PinataRopePosition.y);
@@ -222,6 +227,7 @@ void PinataPartyProgressView::SpawnRope() {
     _broomAnimator->SetEnabled(false);
     _broomWithShadow->SetVisible(true);
     _stageView = &Popups().GetNewCameraView();
+    if (!_decor) _decor = &pinata_models::BuildPartyDecor(_stageView->Stage());
     Node* ropeObject = _party->GetPinataRope(_stageView->Stage());
     _rope = ropeObject ? ropeObject->Find<PinataRopeController>() : nullptr;
     if (!_rope) return;
@@ -431,8 +437,12 @@ void PinataPartyProgressView::OnCloseButtonClicked() {
     HideView();
 }
 
+// A party that is not running has no time left to show.
 void PinataPartyProgressView::UpdateTimerBarUI(int endTime) {
-    if (ControllerManager::Instance()) _timer->SetText(Controllers().TimeController->GetRemaningTimerText(endTime));
+    if (!ControllerManager::Instance()) return;
+    const bool running = endTime > Controllers().TimeController->GetServerUTCTimestamp();
+    _timerPill->SetVisible(running);
+    if (running) _timer->SetText(Controllers().TimeController->GetRemaningTimerText(endTime));
 }
 
 void PinataPartyProgressView::OnEnable() {
@@ -462,6 +472,7 @@ void PinataPartyProgressView::OnDisable() {
     if (_party) _party->SetPreviousCandies(CandiesEnum::MainMenu);
     EventManager::DoFireUpdatePinataPartyButtonEvent();
     ReleaseRope();
+    if (_decor) _decor->Destroy();
 }
 
 }  // namespace tandix

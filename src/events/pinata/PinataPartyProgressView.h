@@ -61,9 +61,10 @@ private:
 
     PinataPartySystem* _party = nullptr;
     Handle<PinataRopeController> _rope;
+    Handle<Node> _decor;
     Handle<ModelWidget> _stageView;
-    Handle<Widget> _broom, _ground, _header, _bottomBar, _container, _overlay, _shadow, _broomWithShadow, _allBroken,
-        _info;
+    Handle<Widget> _timerPill, _broom, _ground, _header, _bottomBar, _container, _overlay, _shadow, _broomWithShadow,
+        _allBroken, _info;
     Handle<Animator> _broomAnimator;
     Handle<LabelWidget> _timer, _stateText, _remaining;
     Handle<ButtonWidget> _claimButton, _getCandies, _continue, _closeButton, _pinataButton;
@@ -80,6 +81,7 @@ private:
     bool _isViewUpdated = false, _isTutorialInProgress = false, _playAnimation = false, _isInBreakState = false;
     bool _canBreakPinata = true, _isInRewardState = false, _isInFinishedState = false, _isPinataRopeRendering = false;
     bool _isCameraSaved = false;
+    bool _isStageRecorded = false;
 };
 
 }  // namespace tandix

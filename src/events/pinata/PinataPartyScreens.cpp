@@ -27,7 +27,7 @@ namespace tandix {
 namespace {
 
 /// Seconds of the pinata bursting before its rewards come in.
-constexpr float BreakShownFor = 1.1f;
+constexpr float BreakShownFor = 1.4f;
 
 }  // namespace
 
@@ -92,41 +92,13 @@ void PinataFinishPopupView::OnFinishedCloseClicked() {
 
 // The rules
 
-void PinataInfoView::BuildLayout() {
-    const UiList rules = {
-        Row({Picture("🍬").Size(90),
-             Label("Join the party and win levels: every win gives candies.", Theme::Body).AlignLeft().Grow()})
-            .Gap(20),
-        Row({Picture("🪅").Size(90),
-             Label("Enough candies reach the next pinata. Tap fast to break it!", Theme::Body).AlignLeft().Grow()})
-            .Gap(20),
-        Row({Picture(Icon::Gift).Size(90),
-             Label("Each pinata holds gold and boosters. Pinatas in reach when the party ends are paid next time.",
-                   Theme::Body)
-                 .AlignLeft()
-                 .Grow()})
-            .Gap(20)};
-    Add(Dimmer());
-    Add(Dialog("How to Play", rules)
-            .Ribbon(Theme::Pink)
-            .OnClose(this, &PinataInfoView::OnCloseButtonClicked)
-            .Bind(_container));
-}
-
-void PinataInfoView::OnEnable() {
-    _shownAt = static_cast<float>(Time::Now());
-    if (!_container) return;
-    _container->SetScale(0.6f);
-    _container->GetNode().TweenScale(1, 0.3f).Ease(Ease::OutBack).Unscaled();
-}
-
-void PinataInfoView::OnCloseButtonClicked() {
-    if (Time::Now() - _shownAt < 2) return;
-    PlayButtonClick();
-    _container->GetNode().TweenScale(0.8f, 0.2f).Ease(Ease::InBack).Unscaled().OnComplete(this, [this] {
-        SetVisible(false);
-    });
-}
+PinataInfoView::PinataInfoView()
+    : LiveOpsInfoView(
+          {{"🍬", "Join the party and win levels: every win gives candies."},
+           {"🪅", "Enough candies reach the next pinata. Tap fast to break it!"},
+           {Icon::Gift,
+            "Each pinata holds gold and boosters. Pinatas in reach when the party ends are paid next time."}},
+          Theme::Pink, 2) {}
 
 // The rewards of a break
 
@@ -192,7 +164,7 @@ void PinataPartyRewardView::ClaimReward() {
 
 // The menu button
 
-PinataMainMenuButton::PinataMainMenuButton() : SideButton("🪅", "Join", Theme::Pink) {}
+PinataMainMenuButton::PinataMainMenuButton() : LiveOpsSideButton("🪅", "Join", Theme::Pink) {}
 
 void PinataMainMenuButton::BuildLayout() {
     SideButton::BuildLayout();
@@ -209,8 +181,7 @@ void PinataMainMenuButton::Initialize() {
 
 void PinataMainMenuButton::OnDisable() {
     EventManager::Hub().OnPinataPartyButtonUpdate.Remove(this, &PinataMainMenuButton::RefreshUIStatus);
-    if (_clockSubscribeBool && ControllerManager::Instance()) Controllers().ClockController->UnSubscribeIt(this);
-    _clockSubscribeBool = false;
+    LiveOpsSideButton::OnDisable();
 }
 
 void PinataMainMenuButton::RefreshUIStatus() {
@@ -224,10 +195,7 @@ void PinataMainMenuButton::RefreshUIStatus() {
     _badge->SetVisible(state == LiveOpsStates::Available || state == LiveOpsStates::Reward || claimable);
     if (state == LiveOpsStates::Available) return SetCaption("Join");
     if (claimable) return SetCaption("Break");
-    if (!_clockSubscribeBool) {
-        _clockSubscribeBool = true;
-        Controllers().ClockController->SubscribeIt(this);
-    }
+    StartTicking();
     Tick();
 }
 

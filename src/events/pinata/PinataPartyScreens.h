@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "core/time/ClockController.h"
+#include "liveops/common/LiveOpsInfoView.h"
 #include "liveops/common/LiveOpsPopup.h"
-#include "ui/menu/SideButton.h"
+#include "liveops/common/LiveOpsSideButton.h"
 
 namespace tandix {
 
@@ -34,14 +34,10 @@ private:
     void OnFinishedCloseClicked();
 };
 
-class PinataInfoView : public Widget {
-private:
-    void BuildLayout() override;
-    void OnEnable() override;
-    void OnCloseButtonClicked();
-
-    Handle<Widget> _container;
-    float _shownAt = 0;  // game seconds; the close waits 2 s
+/// The party's rules. They stay up for two seconds at least.
+class PinataInfoView : public LiveOpsInfoView {
+public:
+    PinataInfoView();
 };
 
 /// Grants a break's rewards as it opens, shows them landing in a grid, and lets the progress view go on at Claim.
@@ -60,7 +56,7 @@ private:
 
 /// The party's button beside the main page: "Join" in its window, the candies toward the next pinata while joined,
 /// "Break" when one is in reach.
-class PinataMainMenuButton : public SideButton, public IClock {
+class PinataMainMenuButton : public LiveOpsSideButton {
 public:
     PinataMainMenuButton();
     void Initialize();
@@ -74,7 +70,7 @@ private:
 
     Handle<Widget> _badge;
     Handle<ProgressBarWidget> _fillBar;
-    bool _initialize = false, _clockSubscribeBool = false;
+    bool _initialize = false;
 };
 
 }  // namespace tandix

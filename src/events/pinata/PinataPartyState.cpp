@@ -11,33 +11,6 @@ namespace tandix {
 
 namespace keys = pinata_keys;
 
-int64_t BasePinataPartyState::Now() {
-    return Controllers().TimeController->GetServerUTCTimestamp();
-}
-
-void BasePinataPartyState::Tick() {
-    if (Now() >= _StateEndTime) OnTimerEnd();
-}
-
-void BasePinataPartyState::StartTimerClock() {
-    const ControllerManager* registry = ControllerManager::Instance();
-    if (!registry || !registry->ClockController || _timerSubscribtionBool) return;
-    registry->ClockController->SubscribeIt(this);
-    _timerSubscribtionBool = true;
-}
-
-void BasePinataPartyState::ExitTimerClock() {
-    if (!_timerSubscribtionBool) return;
-    if (const ControllerManager* registry = ControllerManager::Instance(); registry && registry->ClockController)
-        registry->ClockController->UnSubscribeIt(this);
-    _timerSubscribtionBool = false;
-}
-
-void BasePinataPartyState::SetEnd(int64_t end) {
-    _StateEndTime = end;
-    EndTimeStamp = static_cast<int>(std::clamp<int64_t>(end, INT32_MIN, INT32_MAX));
-}
-
 void PinataPartyUnavailableState::EnterState(bool /*isGameStart*/) {
     SetEnd(_Handler.CalculateWindowStart());
     StartTimerClock();

@@ -2,37 +2,22 @@
 
 #include <cstdint>
 
-#include "core/state/BaseState.h"
-#include "core/time/ClockController.h"
-#include "liveops/common/LiveOpsStates.h"
+#include "liveops/common/TimedLiveOpsState.h"
 
 namespace tandix {
 
 class PinataPartySystem;
 
-/// A state of the party. The timed ones count down on the one-second clock to `_StateEndTime` and then run
-/// `OnTimerEnd`; entering one that is already counting never subscribes twice.
-class BasePinataPartyState : public BaseState<LiveOpsStates>, public IClock {
+/// A state of the party, counting down on the one-second clock where it has an end.
+class BasePinataPartyState : public TimedLiveOpsState {
 public:
-    BasePinataPartyState(LiveOpsStates key, PinataPartySystem& system) : BaseState(key), _Handler(system) {}
+    BasePinataPartyState(LiveOpsStates key, PinataPartySystem& system) : TimedLiveOpsState(key), _Handler(system) {}
 
-    void EnterState(bool /*isGameStart*/) override {}
-    void ExitState() override { ExitTimerClock(); }
-    void UpdateState() override {}
     LiveOpsStates GetNextState() override { return _nextState; }
-    void Tick() override;
 
 protected:
-    virtual void OnTimerEnd() {}
-    void StartTimerClock();
-    void ExitTimerClock();
-    void SetEnd(int64_t end);
-    static int64_t Now();
-
     PinataPartySystem& _Handler;
-    int64_t _StateEndTime = 0;  // unix seconds
     LiveOpsStates _nextState = LiveOpsStates::Available;
-    bool _timerSubscribtionBool = false;
 };
 
 /// Waits for the first window to open.

@@ -1,23 +1,13 @@
 #pragma once
 
-#include "platform/ui/Widget.h"
+#include "liveops/common/LiveOpsInfoView.h"
 
 namespace tandix {
 
-/// The rules, over whatever shows.
-class TreasureQuestInfoView : public Widget {
+/// The race's rules, with the grand prize it plays for.
+class TreasureQuestInfoView : public LiveOpsInfoView {
 public:
-    explicit TreasureQuestInfoView(int reward) : _reward(reward) {}
-
-private:
-    void BuildLayout() override;
-    /// Each showing pops it in.
-    void OnEnable() override;
-    void OnCloseButtonClicked();
-
-    int _reward;
-    Handle<Widget> _container;
-    bool _isClose = false;
+    explicit TreasureQuestInfoView(int reward);
 };
 
 }  // namespace tandix

@@ -14,7 +14,7 @@
 
 namespace tandix {
 
-TreasureQuestMainMenuButton::TreasureQuestMainMenuButton() : SideButton(Icon::Chest, "Join", Theme::Blue) {}
+TreasureQuestMainMenuButton::TreasureQuestMainMenuButton() : LiveOpsSideButton(Icon::Chest, "Join", Theme::Blue) {}
 
 void TreasureQuestMainMenuButton::BuildLayout() {
     SideButton::BuildLayout();
@@ -31,8 +31,7 @@ void TreasureQuestMainMenuButton::OnEnable() {
 void TreasureQuestMainMenuButton::OnDisable() {
     EventManager::Hub().OnSetTreasureQuestMainMenuButtonSateEvent.Remove(this, &TreasureQuestMainMenuButton::SetState);
     EventManager::Hub().OnTreasureQuestButtonUpdate.Remove(this, &TreasureQuestMainMenuButton::ShowUI);
-    if (_timerRegisterd && ControllerManager::Instance()) Controllers().ClockController->UnSubscribeIt(this);
-    _timerRegisterd = false;
+    LiveOpsSideButton::OnDisable();
 }
 
 void TreasureQuestMainMenuButton::Initialize() {
@@ -45,10 +44,7 @@ void TreasureQuestMainMenuButton::ShowUI() {
     SetState(EventManager::DoFireCanShowTreasureQuestEvent());
     UpdateButtons();
     const LiveOpsStates state = EventManager::DoFireGetTreasureQuestStateEvent();
-    if (state != LiveOpsStates::Reward && EventManager::DoFireCanShowTreasureQuestEvent() && !_timerRegisterd) {
-        _timerRegisterd = true;
-        Controllers().ClockController->SubscribeIt(this);
-    }
+    if (state != LiveOpsStates::Reward && EventManager::DoFireCanShowTreasureQuestEvent()) StartTicking();
 }
 
 void TreasureQuestMainMenuButton::SetState(const bool& state) {

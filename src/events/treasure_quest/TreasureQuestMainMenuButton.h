@@ -1,13 +1,12 @@
 #pragma once
 
-#include "core/time/ClockController.h"
-#include "ui/menu/SideButton.h"
+#include "liveops/common/LiveOpsSideButton.h"
 
 namespace tandix {
 
 /// The race's button beside the main page: "Join" and a badge while it can be joined, the time left while it runs
 /// or cools down, "Reward" while the pot waits; hidden while the race rests.
-class TreasureQuestMainMenuButton : public SideButton, public IClock {
+class TreasureQuestMainMenuButton : public LiveOpsSideButton {
 public:
     TreasureQuestMainMenuButton();
 
@@ -26,7 +25,6 @@ private:
 
     Handle<Widget> _notificationBadge;
     bool _initialize = false;
-    bool _timerRegisterd = false;
 };
 
 }  // namespace tandix

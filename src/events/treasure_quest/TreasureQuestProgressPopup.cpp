@@ -83,8 +83,9 @@ int TreasureQuestProgressPopup::Steps() const {
 void TreasureQuestProgressPopup::BuildLayout() {
     const Ui top =
         Card({Banner("Treasure Quest", Theme::Blue),
-              Row({Card(Theme::Purple, {Picture("🪜").Size(64), Label(Theme::Amount).Bind(_streak)}).Horizontal(),
-                   Card(Theme::Blue, {Picture("👥").Size(64), Label(Theme::Amount).Bind(_participantsText),
+              Row({Card(Theme::Purple, {Picture("🪜").Size(64), Label(Theme::Amount).SingleLine().Bind(_streak)})
+                       .Horizontal(),
+                   Card(Theme::Blue, {Picture("👥").Size(64), Label(Theme::Amount).SingleLine().Bind(_participantsText),
                                       View<TreasureQuestFloaterButton>(FloaterViewReason::Players,
                                                                        FloaterNotchPosition::InvertCenter)
                                           .At(Anchor::TopRight, 26, 26)

@@ -13,34 +13,12 @@ namespace tandix {
 
 namespace keys = treasure_quest_keys;
 
-int64_t TreasureQuestState::Now() {
-    return Controllers().TimeController->GetServerUTCTimestamp();
-}
-
-void TreasureQuestState::TimerCoroutine() {
-    if (Now() >= _StateEndTime) OnTimerEnd();
-}
-
 int64_t TreasureQuestState::GetNextNoon() const {
     const int64_t now = Now();
     const DateTime today = WallClock::ToLocal(now).Date();
     const DateTime noon{today.year, today.month, today.day, 12, 0, 0};
     const int64_t todaysNoon = WallClock::FromLocal(noon);
     return now < todaysNoon ? todaysNoon : WallClock::FromLocal(AddDays(noon, 1));
-}
-
-void TreasureQuestState::StartTimerClock() {
-    const ControllerManager* registry = ControllerManager::Instance();
-    if (!registry || !registry->ClockController || _timerSubscribtionBool) return;
-    registry->ClockController->SubscribeIt(this);
-    _timerSubscribtionBool = true;
-}
-
-void TreasureQuestState::ExitTimerClock() {
-    if (!_timerSubscribtionBool) return;
-    if (const ControllerManager* registry = ControllerManager::Instance(); registry && registry->ClockController)
-        registry->ClockController->UnSubscribeIt(this);
-    _timerSubscribtionBool = false;
 }
 
 int64_t TreasureQuestState::LoadEnd(std::string_view key) const {
@@ -65,7 +43,7 @@ bool TreasureQuestState::EnterTimed(std::string_view endKey, std::string_view fl
         SaveEnd(endKey, end);
         Prefs::SetInt(flagKey, 0);
     }
-    SetEnd(end);
+    CountDownTo(end);
     return starts;
 }
 
@@ -75,9 +53,8 @@ void TreasureQuestState::ExitTimed(std::string_view endKey, std::string_view fla
     Prefs::SetInt(flagKey, 1);
 }
 
-void TreasureQuestState::SetEnd(int64_t end) {
-    _StateEndTime = end;
-    EndTimeStamp = static_cast<int>(end);
+void TreasureQuestState::CountDownTo(int64_t end) {
+    SetEnd(end);
     StartTimerClock();
 }
 
@@ -91,7 +68,7 @@ void TreasureQuestAvailableState::EnterState(bool /*isGameStart*/) {
         SaveEnd(keys::AvailableEndTime, end);
         Prefs::SetInt(keys::IsPopupShown, 1);
     }
-    SetEnd(end);
+    CountDownTo(end);
     if (EventManager::DoFireIsMainMenuSceneAvailableEvent() && Prefs::GetInt(keys::IsPopupShown, 1) == 1 &&
         _Handler.IsTreasureQuestAvailable()) {
         _Handler.ShowStarterPopup();

@@ -5,6 +5,7 @@
 #include "drive/Screens.h"
 #include "events/pinata/PinataPartySystem.h"
 #include "events/pinata/PinataPopupArgs.h"
+#include "platform/storage/Prefs.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {
@@ -25,7 +26,11 @@ void OpenJoin(Driver&) {
 template <int Candies, bool Tutorial = false>
 void OpenProgress(Driver& driver) {
     Party().AddCandies(Candies - Party().GetCollectedCandies());
-    if (!Tutorial) Party().SetTutorialShown();
+    if (Tutorial) {
+        Prefs::SetInt("PinataTutorialShown", 0);
+    } else {
+        Party().SetTutorialShown();
+    }
     Popups().ShowPinataPartyProgressPopup(Party().GetPinataPartyViewData());
     driver.Wait(1);
 }
