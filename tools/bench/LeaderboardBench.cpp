@@ -37,6 +37,7 @@ Measured MeasureWorld(int simulatedPlayers) {
         driver.Do("until scene MenuScene");
         driver.Do("give level 40");
         driver.Do("wait 2");
+        driver.Do("home");  // past what the menu brings on arrival
         driver.Do("tap #tab-leaderboard");
         driver.Do("until text World");  // the world is made on the first request, which is not measured
         driver.Do("wait 1");

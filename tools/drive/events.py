@@ -2,7 +2,10 @@
 claims and spins what it is offered, and keeps a tally of what each event let it do."""
 
 import collections
+import os
 import re
+
+from drive.trial import Failure
 
 # The menu buttons that open an event, a team bar or a daily feature; those absent at the time are passed over.
 EVENT_BUTTONS = [
@@ -15,14 +18,17 @@ PAGES = {"tab-daily": ["calendar", "trophies"], "tab-team": [], "tab-leaderboard
 
 # In a popup, the first of these that can be tapped is what the player says yes with. Paying with money is left out.
 ACCEPT = [
-    "claim", "claim-all", "collect", "open", "spin", "join", "jointeam", "check-it-out", "lets-go", "start", "play-stage",
-    "go",
-    "continue",
-    "next", "ok", "confirm", "got-it", "info-close",
+    "claim", "claim-all", r"claim(?!-multiplied).*", r"pass-claim.*", "collect", r"collect(?!-multiplied).*", "open",
+    "open-chest", "pinata", r"spin.*", "join", "jointeam", "check-it-out", "lets-go", "start", "play-stage",
+    "go", "activate", "continue", "next", "tutorial-next", "ok", "confirm", "got-it", "info-close",
 ]
-# What "claimed" means for a tally: a tap on one of these.
-CLAIMS = {"claim", "claim-all", "collect", "open", "spin"}
-JOINS = {"join", "jointeam", "check-it-out", "lets-go", "start", "play-stage", "go"}
+# Events with nothing to join: reaching them is all the joining there is.
+NOTHING_TO_JOIN = {"quests", "daily reward", "wheel", "battle pass", "endless treasure"}
+# What a tap counts as for a tally.
+CLAIMS = re.compile(r"claim.*|pass-claim.*|collect.*|open|open-chest|spin.*")
+JOINS = re.compile(r"join|jointeam|check-it-out|lets-go|start|play-stage|play-challenge|play|go|activate|pinata")
+# After a win, what leads on without turning down what follows: the level's own reward, and the way to the event.
+AFTER_A_WIN = ["claim", "event"]
 DECLINE = ["close", "later", "decline", "no-thanks", "home", "system-close"]
 
 # The event a popup belongs to, by the start of its class name.
@@ -37,6 +43,7 @@ OWNERS = [
 EVERY_EVENT = sorted({owner for _, owner in OWNERS})
 
 MOST_TAPS = 40  # in one sweep: more means a popup that answers a tap with itself
+MOST_TAPS_OF_ONE = 5  # the pinata takes several hits
 
 
 def owner_of(popup):
@@ -54,21 +61,22 @@ class Tally:
         self.joined = set()
         self.claimed = set()
 
-    def note(self, popup, button=None):
-        owner = owner_of(popup)
+    def note(self, popup, button=None, owner=None):
+        owner = owner_of(popup) or owner
         if not owner:
             return
         self.seen[owner].add(popup)
-        if button in JOINS:
+        if button and JOINS.fullmatch(button):
             self.joined.add(owner)
-        if button in CLAIMS:
+        if button and CLAIMS.fullmatch(button):
             self.claimed.add(owner)
 
     def missing(self, events=EVERY_EVENT):
         """What an event did not let the player do yet, as readable lines."""
         lines = []
         for event in events:
-            gaps = [what for what, done in (("reached", event in self.seen), ("joined", event in self.joined),
+            joined = event in self.joined or (event in NOTHING_TO_JOIN and event in self.seen)
+            gaps = [what for what, done in (("reached", event in self.seen), ("joined", joined),
                                             ("claimed", event in self.claimed)) if not done]
             if gaps:
                 lines.append(f"{event}: not {' or '.join(gaps)}")
@@ -79,14 +87,21 @@ class Tally:
                          (" claimed" if event in self.claimed else "") for event in EVERY_EVENT if event in self.seen)
 
 
-def tappable(state, names):
-    """The first of the names that is a button the player can tap now."""
-    buttons = {b["name"]: b for b in state["buttons"] if b["enabled"] and not b["covered"]}
-    return next((name for name in names if name in buttons), None)
+def tappable(state, patterns, spent=()):
+    """The name of a button the player can tap now that matches the first pattern any of them matches."""
+    names = [b["name"] for b in state["buttons"] if b["enabled"] and not b["covered"] and b["name"] not in spent]
+    for pattern in patterns:
+        found = next((name for name in names if re.fullmatch(pattern, name)), None)
+        if found:
+            return found
+    return None
 
 
-def sweep(game, tally, draw=()):
-    """Says yes to every popup that is open until none is; a level it leads into is played out."""
+def sweep(game, tally, draw=(), on_behalf=None):
+    """Says yes to every popup that is open until none is; a level it leads into is played out. With `on_behalf`, an
+    event that sent the player into a level, the level's own popups count for it, and their Play is taken."""
+    waited = False
+    taps = collections.Counter()  # of each button in each popup: one that changes nothing is given up on
     for _ in range(MOST_TAPS):
         state = game.do("state")
         popup = state["popup"]
@@ -96,48 +111,81 @@ def sweep(game, tally, draw=()):
                 continue
             game.do("wait 1")
             continue
-        if not popup:
+        if not popup and tappable(state, ["claim"]):  # a reward shown over the scene, outside the popups
+            game.do("tap #claim", "wait 1.5", *draw)
+            continue
+        if not popup and waited:
             return
-        tally.note(popup)
-        button = tappable(state, ACCEPT) if owner_of(popup) else None  # the rest is declined, the way home
+        if not popup:  # a chain may open its next popup a moment later, a new scene's first after loading
+            waited = True
+            game.do("wait 2")
+            continue
+        waited = False
+        tally.note(popup, owner=on_behalf)
+        if os.environ.get("SOAK_TRACE"):
+            print("   ", state["scene"], popup, [b["name"] for b in state["buttons"] if b["enabled"] and not b["covered"]])
+        # Elsewhere only what is free is taken, so that the chain after a win goes on to the events' popups.
+        spent = {button for (shown, button), count in taps.items() if shown == popup and count >= MOST_TAPS_OF_ONE}
+        accepted = ACCEPT if owner_of(popup) else AFTER_A_WIN + (["play"] if on_behalf else [])
+        button = tappable(state, accepted, spent)
         if button:
-            tally.note(popup, button)
+            taps[popup, button] += 1
+            tally.note(popup, button, on_behalf)
             game.do(f"tap #{button}", "wait 1.5", *draw)
             continue
         button = tappable(state, DECLINE)
-        if not button:
+        if button:
+            game.do(f"tap #{button}", "wait 1")
+        elif tappable(state, [".+"]):  # the driver knows the way out of the rest
             game.do("home")
             return
-        game.do(f"tap #{button}", "wait 1")
+        else:  # a popup that only shows something, such as coins flying into the piggy bank
+            game.do("wait 1.5")
     game.do("home")
 
 
 def play_out(game):
-    from drive import trial
     try:
         game.do("match all")
-    except trial.Failure as failure:
+    except Failure as failure:
         if "play ended" not in str(failure):
             raise
     game.do("wait 3")
 
 
+def settle(game, tally, draw=()):
+    """Says yes to what is open, then goes to the menu's main page, declining only what came up on the way."""
+    sweep(game, tally, draw)
+    return game.do("home", "state")
+
+
 def visit_events(game, tally, draw=()):
     """From the menu, opens each event that shows its button there, and then the pages with events on them."""
-    game.do("home")
-    sweep(game, tally, draw)
     for name in EVENT_BUTTONS:
-        state = game.do("home", "state")
-        if tappable(state, [name]):
+        if tappable(settle(game, tally, draw), [name]):
             game.do(f"tap #{name}", "wait 1.5", *draw)
             sweep(game, tally, draw)
     for tab, buttons in PAGES.items():
         for button in buttons:
-            state = game.do("home", f"tap #{tab}", "wait 1.5", "state")
-            if tappable(state, [button]):
+            settle(game, tally, draw)
+            if tappable(game.do(f"tap #{tab}", "wait 1.5", "state"), [button]):
                 game.do(f"tap #{button}", "wait 1.5", *draw)
                 sweep(game, tally, draw)
-    game.do("home")
+    play_challenge(game, tally, draw)
+    settle(game, tally, draw)
+
+
+def play_challenge(game, tally, draw=()):
+    """Plays the day's challenge from the calendar, if there is one to play."""
+    settle(game, tally, draw)
+    state = game.do("tap #tab-daily", "wait 1.5", "tap #calendar", "wait 1", "state")
+    if tappable(state, ["play-challenge"]):
+        tally.note("DailyChallenge", "play-challenge")
+        game.do("tap #play-challenge", "wait 2", *draw)
+        before = game.user()["Level"]
+        sweep(game, tally, draw, on_behalf="daily challenge")
+        if game.user()["Level"] != before:
+            raise Failure("a challenge moved the player's own level")
 
 
 def join_a_team(game, tally):

@@ -91,7 +91,7 @@ void MenuSceneController::BuildSideBars() {
     left.Add(EventSlot().Bind(_tournamentBar));
     left.Add(View<BattlePassBarUI>().Named("battle-pass").Hidden().Bind(_battlePassBar));
     // It decides for itself whether it shows.
-    left.Add(View<EndlessTreasureBarUI>().Bind(_endlessTreasureBar));
+    left.Add(View<EndlessTreasureBarUI>().Named("endless-treasure").Bind(_endlessTreasureBar));
     left.Add(View<InAppOfferBarUI>().Hidden().Bind(_inAppOfferBarUI));
     left.Add(View<SpecialOfferBarUI>().Hidden().Bind(_specialOfferBarUI));
     left.Add(View<IncrementalOfferBarUI>().Hidden().Bind(_incrementalOfferBarUI));

@@ -417,6 +417,23 @@ TEST_F(GuildBackendTest, ATournamentRanksAtMostTenTeamsAndStaysClaimableUntilCla
     EXPECT_EQ(Sync(bob)["guildTournamentData"]["tournamentBaseId"].AsText(), data["tournamentBaseId"].AsText());
 }
 
+TEST_F(GuildBackendTest, APlayerInASimulatedTeamEntersATournamentOnceWithThatTeam) {
+    now = Next(TestEpoch, false);
+    const Player ann = SignUp("ann");
+    std::string team;
+    for (int number = 0; number < 36 && team.empty(); ++number) {
+        const std::string id = fmt::format("{}{:03}", "sim-team-", number);
+        if (Code(Join(ann, id)) == ReturnCodes::OK) team = id;
+    }
+    ASSERT_FALSE(team.empty());
+    // Its own team must not also be drawn as a rival of the group it opens.
+    const Value first = Call(ann, "/guild/getActiveGuildEvent");
+    ASSERT_EQ(Code(first), ReturnCodes::OK);
+    const auto ranking = first["guildTournamentResponse"]["guildTournamentRanking"].Items();
+    EXPECT_EQ(std::ranges::count_if(ranking, [&](const Value& row) { return row["teamId"].AsText() == team; }), 1);
+    EXPECT_EQ(Code(Call(ann, "/guild/getActiveGuildEvent")), ReturnCodes::OK);
+}
+
 TEST_F(GuildBackendTest, MatesAndSimulatedPlayersSendSagaItemsToWhoeverAsked) {
     const Player ann = SignUp("ann"), bob = SignUp("bob");
     const Value open = FindTeam(ann, [](const Value& guild) {

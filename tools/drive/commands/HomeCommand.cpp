@@ -24,7 +24,7 @@ constexpr int RoundsToSettle = 2;
 constexpr const char* WaysHome[] = {"#system-close", "#ad-close", "#store-decline", "#store-done", "#home",
                                     "#calendar",     "#quit",     "#give-up",       "#decline",    "#later",
                                     "#close",        "#claim",    "#collect",       "#ok",         "#okay",
-                                    "#accept",       "#continue", "#pause",         "#next"};
+                                    "#accept",       "#continue", "#pause",         "#next",       "#tutorial-next"};
 
 MenuUI* FindMenu() {
     return IsSceneShown(GameConstants::MenuScene) ? Scenes::Root().FindInChildren<MenuUI>() : nullptr;

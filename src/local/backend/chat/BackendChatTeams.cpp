@@ -1,5 +1,6 @@
 #include "local/backend/chat/BackendChatTeams.h"
 
+#include "local/backend/features/BattlePass.h"
 #include "local/backend/features/GuildWorld.h"
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/features/TeamDirectory.h"
@@ -160,8 +161,9 @@ std::vector<ChatMate> BackendChatTeams::Members(std::string_view teamId) {
     Run([&](RequestContext& context) {
         for (const TeamMember& member : TeamDirectory(context.database).Members(teamId)) {
             const bool isSimulated = guild::IsSimulated(member.userId);
-            const int passEnd =
-                isSimulated ? guild::DescribeMember(context, member.userId, teamId).battlePassEndTimestamp : 0;
+            const int passEnd = isSimulated
+                                    ? guild::DescribeMember(context, member.userId, teamId).battlePassEndTimestamp
+                                    : battle_pass::PremiumEndOf(context, member.userId);
             mates.push_back({member.userId, member.nickname, RoleFrom(member.role), isSimulated, passEnd});
         }
     });

@@ -81,12 +81,18 @@ ReturnCodes ChatRooms::Join(ChatPeer& peer, const Url::Parameters& query) {
                   text::ParseInt(values[4]).value_or(0)};
     if (_teams.RoleOf(member.teamId, member.userId) == ChatRole::None) return ReturnCodes::NotJoinedChatRoom;
     Preload(member.teamId);
+    // The pass as the team state knows it: a game's word never opens a gift.
+    int passEnd = 0;
+    for (const ChatMate& mate : _teams.Members(member.teamId)) {
+        if (mate.userId == member.userId) passEnd = mate.battlePassEndTimestamp;
+    }
 
     const std::scoped_lock lock(_mutex);
     const bool wasOnline = IsOnline(member.teamId, member.userId);
     _peers[&peer] = member;
     Room& room = _rooms[member.teamId];
     if (room.nextMateMove == 0) room.nextMateMove = _options.clock() + MinMateSeconds;
+    OfferGift(member, room, passEnd, peer);
     SendWelcome(peer, member);
     if (!wasOnline) {
         JoinChatMessageDTO joined;
@@ -440,6 +446,21 @@ void ChatRooms::Apply(const std::string& teamId, Room& room, const ChatNews& new
         });
         if (isHere) _teams.SagaItemDelivered(gift.userId, gift.waitingHelp);
     }
+}
+
+// A member whose premium pass runs offers the team one gift for that pass, when they first come to the room with
+// it; the mates hear the offer, the member sees it in the welcome.
+void ChatRooms::OfferGift(const Member& member, Room& room, int passEnd, const ChatPeer& peer) {
+    const int now = _options.clock();
+    const auto open = room.offers.find(member.userId);
+    if (passEnd <= now || (open != room.offers.end() && open->second.battlePassEndTimestamp == passEnd)) return;
+    SendBattlePassHelpMessageDTO offer;
+    offer.senderId = member.userId;
+    offer.senderName = member.nickname;
+    offer.sentTimestamp = now;
+    offer.battlePassEndTimestamp = passEnd;
+    Store(room, Type::SendBattlePassHelp, offer);
+    Relay(member.teamId, Type::SendBattlePassHelp, offer, &peer);
 }
 
 // Says something, or offers a battle-pass gift while the mate's pass runs. Asking and giving are the team's own

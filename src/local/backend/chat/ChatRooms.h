@@ -116,6 +116,7 @@ private:
     bool IsOnline(const std::string& teamId, const std::string& userId) const;
     void Apply(const std::string& teamId, Room& room, const ChatNews& news);
     void MoveMate(const std::string& teamId, Room& room, const ChatMate& mate, int now);
+    void OfferGift(const Member& member, Room& room, int passEnd, const ChatPeer& peer);
 
     ChatTeams& _teams;
     Options _options;

@@ -19,7 +19,7 @@ struct ChatMate {
     std::string nickname;
     ChatRole role = ChatRole::Member;
     bool isSimulated = false;
-    int battlePassEndTimestamp = 0;  // server UTC seconds; past when the mate has no battle pass running
+    int battlePassEndTimestamp = 0;  // server UTC seconds until the mate's premium pass runs; past without one
 };
 
 /// Something the team did outside the chat that the room should hear of, as the message the chat shows it with.

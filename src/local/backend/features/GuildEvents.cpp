@@ -208,11 +208,12 @@ std::string GroupOf(RequestContext& context, const Event& event, const std::stri
                 ->front()
                 .AsInt();
         group = fmt::format("{}-g{:03}", event.id, groups + 1);
+        // Rivals are simulated teams, but never the entering team, which is simulated itself when a player joined one.
         std::vector<std::string> rivals;
         for (const SqlRow& row :
-             context.database.Query("SELECT id FROM guild_teams WHERE id LIKE ? AND id NOT IN "
+             context.database.Query("SELECT id FROM guild_teams WHERE id LIKE ? AND id != ? AND id NOT IN "
                                     "(SELECT team_id FROM guild_tournament_entries WHERE event_id = ?)",
-                                    {std::string(TeamDirectory::SimulatedIdPrefix) + "%", event.id})) {
+                                    {std::string(TeamDirectory::SimulatedIdPrefix) + "%", teamId, event.id})) {
             rivals.push_back(row[0].AsText());
         }
         std::ranges::sort(rivals, {}, [&](const std::string& id) { return Roll(context, "rival", id, event.start); });

@@ -31,6 +31,14 @@ struct Window {
     bool IsFull() const { return count >= MaxPerWindow; }
 };
 
+// A battle-pass gift this player took: one per offerer and pass.
+struct ClaimedGift {
+    std::string senderId;
+    int passEnd = 0;
+
+    void Fields(json::Fields& f) { f("senderId", senderId)("passEnd", passEnd); }
+};
+
 struct HelpLimits {
     static constexpr std::string_view DocumentName = "teamHelpLimits";
 
@@ -39,10 +47,11 @@ struct HelpLimits {
     Window claims;
     int nextSagaRequestAt = 0;
     Window sagaSends;
+    std::vector<ClaimedGift> claimedGifts;  // of passes still running
 
     void Fields(json::Fields& f) {
         f("nextRequestAt", nextRequestAt)("sends", sends)("claims", claims);
-        f("nextSagaRequestAt", nextSagaRequestAt)("sagaSends", sagaSends);
+        f("nextSagaRequestAt", nextSagaRequestAt)("sagaSends", sagaSends)("claimedGifts", claimedGifts);
     }
 };
 
@@ -169,6 +178,17 @@ ReturnCodes ClaimBattlePassHelp(RequestContext& context, const ClaimGuildBattleP
     if (request.sendUserId == context.userId || TeamOf(context, request.sendUserId) != team) {
         return ReturnCodes::InvalidGuildMember;
     }
+    // Only a member whose premium pass is running has a gift to give, whatever the claimer's chat showed.
+    const int passEnd = DescribeMember(context, request.sendUserId, *team).battlePassEndTimestamp;
+    if (passEnd <= Now(context)) return ReturnCodes::InvalidGuildMember;
+    std::erase_if(limits.claimedGifts, [&](const ClaimedGift& gift) { return gift.passEnd <= Now(context); });
+    const ClaimedGift gift{request.sendUserId, passEnd};
+    if (std::ranges::any_of(limits.claimedGifts, [&](const ClaimedGift& taken) {
+            return taken.senderId == gift.senderId && taken.passEnd == gift.passEnd;
+        })) {
+        return ReturnCodes::AlreadyClaimed;
+    }
+    limits.claimedGifts.push_back(gift);
     ++limits.claims.count;
     context.Save(limits);
     answer.sendUserId = request.sendUserId;

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <atomic>
 
+#include "economy/purchase/ProductTypes.h"
 #include "guild/chat/ChatClientTest.h"
 #include "local/backend/LocalBackendFixture.h"
+#include "local/backend/StoreReceipt.h"
+#include "player/network/wire/ProductCatalogue.h"
 
 namespace tandix {
 namespace {
@@ -15,6 +18,28 @@ protected:
     BackendChatTest() : WithLocalBackend("chat.db") { Settings::Set("chatHost", server->BaseUrl()); }
 
     Player SignUp(const std::string& name) { return SignUpPlaying(name, 30); }
+
+    /// Pays for the premium pass through the store's receipt, as the game does; answers until when it runs.
+    int BuyPremium(const Player& player, const std::string& orderId) {
+        EXPECT_EQ(Code(Call(player, "/battlePass/getBattlePassEvent")), ReturnCodes::OK);
+        backend::StoreReceipt receipt{orderId, FindStoreProduct(ProductTypes::BattlePass)->GetAppropriateProductId(),
+                                      ""};
+        receipt.signature = receipt.SignatureUnder(Settings::GetString(backend::StoreReceipt::KeySetting));
+        const Value paid = Call(player, "/payment/verifyPayment",
+                                Value::Object({{"productType", ToString(ProductTypes::BattlePass)},
+                                               {"productId", receipt.productId},
+                                               {"receiptData", crypto::ToBase64(json::Write(receipt))}}));
+        EXPECT_EQ(Code(paid), ReturnCodes::OK) << json::Write(paid);
+        const Value informed = Call(player, "/battlePass/informBattlePassPurchase");
+        EXPECT_EQ(Code(informed), ReturnCodes::OK) << json::Write(informed);
+        return informed["battlePassData"]["endTimestamp"].AsInt();
+    }
+    ReturnCodes ClaimGift(const Player& claimer, const Player& offerer) {
+        return Code(Call(claimer, "/guild/claimGuildBattlePassHelp", Value::Object({{"sendUserId", offerer.userId}})));
+    }
+    static int Count(const Heard& heard, Type wanted) {
+        return static_cast<int>(std::ranges::count(heard.messages, wanted, &std::pair<Type, std::string>::first));
+    }
 };
 
 TEST_F(BackendChatTest, TheTeamsTablesDecideWhoTalksAndWhatGiftTravels) {
@@ -81,6 +106,70 @@ TEST_F(BackendChatTest, TheTeamsTablesDecideWhoTalksAndWhatGiftTravels) {
     EXPECT_THAT(annHeard, testing::UnorderedElementsAre(Type::RequestHelp, Type::SendHelp, Type::UpdateChat))
         << "one gift, no kick";
     EXPECT_TRUE(annChat.IsConnectedToChatServer());
+}
+
+// A gift is offered by the chat server for a member whose premium pass the backend has on record, never on a game's
+// word; the backend grants each mate one claim of it, and none once the pass is over or was never bought.
+TEST_F(BackendChatTest, OnlyARunningPremiumPassOffersAGiftAndEachMateTakesItOnce) {
+    Player ann = SignUp("Ann"), bob = SignUp("Bob"), eve = SignUp("Eve");
+    const Value created = Call(ann, "/guild/createGuild",
+                               Value::Object({{"guildName", "Gift Crew"},
+                                              {"guildDescription", ""},
+                                              {"countryCode", "us"},
+                                              {"minLevelRequirement", 0},
+                                              {"badgeId", 3},
+                                              {"status", 1}}));
+    ASSERT_EQ(Code(created), ReturnCodes::OK) << json::Write(created);
+    const std::string teamId = created["guildId"].AsText();
+    for (const Player* mate : {&bob, &eve})
+        ASSERT_EQ(Code(Call(*mate, "/guild/joinGuild", Value::Object({{"guildId", teamId}}))), ReturnCodes::OK);
+    const int passEnd = BuyPremium(ann, "order-ann");
+    ASSERT_GT(passEnd, now.load());
+
+    ChatController& annChat = Member("ann");
+    ChatController& bobChat = Member("bob");
+    ChatController& eveChat = Member("eve");
+    bobChat.ConnectToChatServer(teamId, bob.userId, "Bob", 30, 0);
+    ASSERT_TRUE(Until([&] { return heard["bob"].histories.size() == 1; }));
+    eveChat.ConnectToChatServer(teamId, eve.userId, "Eve", 30, 0);
+    annChat.ConnectToChatServer(teamId, ann.userId, "Ann", 30, 0);
+    ASSERT_TRUE(Until([&] { return Count(heard["bob"], Type::SendBattlePassHelp) == 1; }));
+
+    // Eve never bought the pass: coming online offers nothing, and a gift of her own making is not passed on.
+    SendBattlePassHelpMessageDTO forged;
+    forged.senderId = eve.userId;
+    forged.battlePassEndTimestamp = passEnd;
+    eveChat.SendTextMessageToChatServer(Type::SendBattlePassHelp, forged);
+    ClaimBattlePassHelpMessageDTO fromEve;
+    fromEve.senderId = bob.userId;
+    fromEve.userId = eve.userId;
+    fromEve.battlePassEndTimestamp = passEnd;
+    bobChat.SendTextMessageToChatServer(Type::ClaimBattlePassHelp, fromEve);
+    EXPECT_EQ(ClaimGift(bob, eve), ReturnCodes::InvalidGuildMember);
+
+    // Bob takes Ann's gift once, from the backend and in the chat.
+    EXPECT_EQ(ClaimGift(bob, ann), ReturnCodes::OK);
+    EXPECT_EQ(ClaimGift(bob, ann), ReturnCodes::AlreadyClaimed);
+    ClaimBattlePassHelpMessageDTO fromAnn = fromEve;
+    fromAnn.userId = ann.userId;
+    bobChat.SendTextMessageToChatServer(Type::ClaimBattlePassHelp, fromAnn);
+    bobChat.SendTextMessageToChatServer(Type::ClaimBattlePassHelp, fromAnn);
+    ASSERT_TRUE(Until([&] { return Count(heard["ann"], Type::ClaimBattlePassHelp) == 1; }));
+    Until([] { return false; }, 0.3f);
+    EXPECT_EQ(Count(heard["ann"], Type::ClaimBattlePassHelp), 1) << "one claim of Ann's gift, none of Eve's";
+    EXPECT_EQ(Count(heard["bob"], Type::SendBattlePassHelp), 1) << "Eve offered nothing";
+    EXPECT_EQ(Count(heard["eve"], Type::SendBattlePassHelp), 1);
+
+    // Once the pass is over, coming back offers nothing and the backend grants nothing.
+    annChat.DisconnectFromChatServer();
+    now = passEnd + 1;
+    for (Player* player : {&ann, &eve})
+        player->token = Identity(identity::TokenPath, {.session = player->session}).token;
+    EXPECT_EQ(ClaimGift(eve, ann), ReturnCodes::InvalidGuildMember);
+    annChat.ConnectToChatServer(teamId, ann.userId, "Ann", 30, 0);
+    ASSERT_TRUE(Until([&] { return heard["ann"].histories.size() == 2; }));
+    Until([] { return false; }, 0.3f);
+    EXPECT_EQ(Count(heard["bob"], Type::SendBattlePassHelp), 1);
 }
 
 }  // namespace
