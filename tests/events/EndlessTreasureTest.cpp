@@ -459,6 +459,7 @@ TEST_F(EndlessTreasure_, TheBarListensOnlyWhileItShows) {
     EXPECT_FALSE(Treasure().OnEndlessTreasureClaimStart.HasHandlers());
     EXPECT_FALSE(Treasure().OnEndlessTreasurePopupClose.HasHandlers());
 
+    Player().SetPlayerSeenProfile();  // the profile's introduction is not the subject
     Do("give level 10\nrestart");
     WaitForMenu();
     Game().WaitUntil("the window", [] { return Treasure().GetRemainingTimestampToEndlessTreasureFinish() > 0; });

@@ -19,6 +19,7 @@ protected:
     /// A new visit to the menu at that level.
     void VisitMenuAt(int level) {
         Controllers().UserController->SetUserLevel(level);
+        Controllers().UserController->SetPlayerSeenProfile();  // the profile's introduction is not the subject
         Controllers().SceneLoadingController->OpenScene("MenuScene", false);
         Do("wait 0.5\n until scene MenuScene");
     }

@@ -230,6 +230,7 @@ TEST_F(DailyChallenge, TheIntroductionComesOnceAfterTheUnlockLevelAndLeadsToTheC
     EXPECT_FALSE(Challenges().ShouldShowDailyChallengePopup()) << "the level must be above the unlock level";
     Player().SetUserLevel(16);
     EXPECT_TRUE(Challenges().ShouldShowDailyChallengePopup());
+    Player().SetPlayerSeenProfile();  // the profile's introduction, which also comes past level 9, is not the subject
 
     Do("restart\nuntil popup DailyChallengePopup\nwait 1");
     EXPECT_TRUE(Prefs::HasKey(DailyChallengeController::ShownPopupKey));

@@ -1,5 +1,6 @@
 #include "bench/LeaderboardBench.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "bench/Samples.h"
@@ -85,6 +86,9 @@ void MeasureLeaderboard(json::Value& report) {
         .Set("leaderboard_drag_ms_100", few.dragFrameMilliseconds)
         .Set("leaderboard_drag_ms_10000", many.dragFrameMilliseconds)
         .Set("leaderboard_drag_ratio", Ratio(many.dragFrameMilliseconds, few.dragFrameMilliseconds));
+    // The page as a whole: the worse of its answer and its drag.
+    report.Set("ranking_ratio", std::max(Ratio(many.answerMilliseconds, few.answerMilliseconds),
+                                         Ratio(many.dragFrameMilliseconds, few.dragFrameMilliseconds)));
 }
 
 }  // namespace tandix

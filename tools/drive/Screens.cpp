@@ -97,6 +97,12 @@ void ReopenMenu(Driver& driver) {
     if (auto* ads = AdvertisementController::Instance()) ads->StopShowAppResumeRoutine();
     for (HouseAdScreen* ad : Scenes::PersistentRoot().FindAllInChildren<HouseAdScreen>()) ad->Close();
     if (!ControllerManager::Instance() || IsSceneShown("StarterScene")) driver.Do("until scene MenuScene");
+    // What the backend holds that the device does not, such as the team an earlier sample joined, arrives now rather
+    // than with a later sync in the middle of the sample, where it would open the menu anew under it.
+    if (Device::IsOnline() && !Controllers().UserController->Token.empty()) {
+        Controllers().SyncController->SyncNow();
+        LetSyncFinish(driver);
+    }
     driver.WaitUntil("the scene", [] { return !Controllers().SceneLoadingController->IsChangingScene(); });
     Controllers().SceneLoadingController->LastMenuPage = MenuPages::MainMenu;
     Controllers().SceneLoadingController->OpenScene("MenuScene", false);

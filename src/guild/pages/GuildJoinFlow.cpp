@@ -34,27 +34,31 @@ void JoinStep(GuildMenuPage& menu, const GuildInfoDTO& joined) {
 
 void OpenGuildToJoin(GuildMenuPage& menuPage, const std::string& guildId, GuildRowHooks hooks) {
     const Handle<GuildMenuPage> menu(menuPage);
+    const Action onJoined = hooks.onJoined;
     GuildInfoAdvancedPopupArgs args;
     args.GuildId = guildId;
     args.CurrentGuildId = Player().GetGuildData().guildId;
-    args.OnChangeGuild = {
-        &menuPage, [menu](const GuildInfoDTO& newGuild) {
-            const GuildInfoDTO target = newGuild;
-            menu->GetGuildInfo({menu.Get(), [menu, target](const GuildInfoDTO& current) {
-                                    GuildChangeTeamAlertPopupArgs warning;
-                                    warning.CurrentGuildInfo = current;
-                                    warning.NewGuildInfo = target;
-                                    warning.OnJoinGuild = {
-                                        menu.Get(), [menu](const GuildInfoDTO& joined) { JoinStep(*menu, joined); }};
-                                    Popups().ShowGuildChangeTeamWarningPopup(std::move(warning));
-                                }});
-        }};
-    args.OnJoinGuild = {&menuPage, [menu](ReturnCodes code, const GuildInfoDTO& joined) {
+    args.OnChangeGuild = {&menuPage, [menu, onJoined](const GuildInfoDTO& newGuild) {
+                              const GuildInfoDTO target = newGuild;
+                              menu->GetGuildInfo({menu.Get(), [menu, target, onJoined](const GuildInfoDTO& current) {
+                                                      GuildChangeTeamAlertPopupArgs warning;
+                                                      warning.CurrentGuildInfo = current;
+                                                      warning.NewGuildInfo = target;
+                                                      warning.OnJoinGuild = {
+                                                          menu.Get(), [menu, onJoined](const GuildInfoDTO& joined) {
+                                                              JoinStep(*menu, joined);
+                                                              onJoined();
+                                                          }};
+                                                      Popups().ShowGuildChangeTeamWarningPopup(std::move(warning));
+                                                  }});
+                          }};
+    args.OnJoinGuild = {&menuPage, [menu, onJoined](ReturnCodes code, const GuildInfoDTO& joined) {
                             if (const char* refusal = RefusalToast(code)) return GuildTexts::Toast(refusal);
                             // Only a join that took place moves the player; any other failure leaves them where they
                             // were.
                             if (code != ReturnCodes::OK) return GuildTexts::Toast(GuildTexts::TryAgainLater);
                             JoinStep(*menu, joined);
+                            onJoined();
                         }};
     args.OnApplyGuild = {&menuPage, [hooks](ReturnCodes code) {
                              if (const char* refusal = RefusalToast(code)) return GuildTexts::Toast(refusal);

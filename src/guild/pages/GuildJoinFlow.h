@@ -12,6 +12,7 @@ class GuildMenuPage;
 struct GuildRowHooks {
     Action onApplied;  // the row now waits for the leader
     Action onMissing;  // the team is gone: drop its row
+    Action onJoined;   // the player is in the team now
 };
 
 /// Shows a team in the advanced info popup and answers its outcomes the same way wherever the team was listed:

@@ -17,7 +17,10 @@ constexpr Color GoldenName = Color::Hex(0xFFFF00);
 Ui RankMark(int rank, bool isMe) {
     if (rank >= 1 && rank <= RankedRow::MedalCount) return Picture(Medals[rank - 1]).Size(88);
     const TextStyle style = Theme::Heading.Sized(50);
-    return Label(std::to_string(rank), style).Colored(isMe ? Theme::White : Color::Hex(0xB4B4B4)).Width(88);
+    return Label(std::to_string(rank), style)
+        .SingleLine()
+        .Colored(isMe ? Theme::White : Color::Hex(0xB4B4B4))
+        .Width(88);
 }
 
 Ui RoleMark(RankedRowData::Role role, bool isMe) {

@@ -5,6 +5,8 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "guild/badges/GuildBadgeController.h"
+#include "guild/pages/GuildJoinFlow.h"
+#include "guild/pages/GuildMenuPage.h"
 #include "guild/views/RankedRow.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Text.h"
@@ -16,10 +18,13 @@
 #include "ranking/leaderboard/LeaderboardMenuPageAB.h"
 #include "ranking/profile/CountryFlagController.h"
 #include "ranking/profile/ProfileController.h"
+#include "ranking/profile/ProfilePopupArgs.h"
 #include "ranking/referral/FriendInviteController.h"
 #include "ranking/referral/ReferralController.h"
 #include "ui/menu/MenuUI.h"
+#include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
+#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {
@@ -56,7 +61,91 @@ LeaderboardBasePage::LeaderboardBasePage(LeaderboardMenuPageAB& menuPage, Leader
     : CurrentLeaderboardPage(page), _menuPage(menuPage) {}
 
 Ui LeaderboardBasePage::ListView() {
-    return Scroll().Gap(12).Padding({8, 8, 8, 40}).Grow().FillWidth().Bind(_list);
+    return Stack({Scroll().Gap(12).Padding({8, 8, 8, 40}).Fill().Bind(_list),
+                  View<LeaderboardOperationsItem>().Cover().Bind(_operations)})
+        .Grow()
+        .FillWidth();
+}
+
+void LeaderboardBasePage::ViewTeam(const std::string& teamId, Handle<Widget> row) {
+    PlayButtonClick();
+    if (!Menu().MenuUI) return;
+    auto& guildPage = static_cast<GuildMenuPage&>(Menu().MenuUI->GetPage(MenuPages::GuildMenu));
+    const Handle<LeaderboardMenuPageAB> menu(Menu());
+    GuildRowHooks hooks;
+    hooks.onMissing = {this, [this, row] {
+                           if (!row) return;
+                           std::erase(_rows, row);
+                           row->Remove();
+                       }};
+    hooks.onJoined = {this, [menu] {
+                          if (menu && menu->MenuUI) menu->MenuUI->SetCurrentMenuPage(MenuPages::GuildMenu);
+                      }};
+    OpenGuildToJoin(guildPage, teamId, std::move(hooks));
+}
+
+// ---- The bubble
+
+void LeaderboardOperationsItem::BuildLayout() {
+    const UiList buttons = {
+        Button("View Team", Theme::Secondary)
+            .WithIcon(Icon::TabTeam)
+            .Compact()
+            .Named("view-team")
+            .OnTap(this, &LeaderboardOperationsItem::OnViewTeamButtonClicked)
+            .Bind(_viewTeamButton),
+        Button("View Profile")
+            .WithIcon(Icon::Person)
+            .Compact()
+            .Named("view-profile")
+            .OnTap(this, &LeaderboardOperationsItem::OnViewProfileButtonClicked)
+            .Bind(_viewProfileButton),
+    };
+    Add(Tappable(Panel(PanelStyle::Flat(Color(0, 0, 0, 0)))).Cover().Named("hide-operations").OnTap(this, [this] {
+        Hide();
+    }));
+    Add(Column({Picture(Icon::ArrowUp).Size(56).Hidden().Bind(_arrowTop),
+                Panel(Theme::BubblePanel, buttons).Gap(12).Padding(18),
+                Picture(Icon::ArrowDown).Size(56).Hidden().Bind(_arrowBottom)})
+            .Gap(0)
+            .Pin(Anchor::Center)
+            .Bind(_body));
+    SetVisible(false);
+}
+
+void LeaderboardOperationsItem::Show(Widget& row, Action onViewTeam, Action onViewProfile) {
+    Hide();
+    _onViewTeam = std::move(onViewTeam);
+    _onViewProfile = std::move(onViewProfile);
+    _viewTeamButton->SetVisible(static_cast<bool>(_onViewTeam));
+    _viewProfileButton->SetVisible(static_cast<bool>(_onViewProfile));
+    // Below a row in the upper half, above one in the lower half, so that it stays on screen.
+    const float rowY = row.CanvasPosition().y;
+    const bool isUpper = rowY > 0;
+    _arrowTop->SetVisible(isUpper);
+    _arrowBottom->SetVisible(!isUpper);
+    const Vec2 centre = CanvasPosition();
+    _body->SetOffset({180, rowY - centre.y + (isUpper ? -130.0f : 130.0f)});
+    SetVisible(true);
+    _body->SetScale(0);
+    _showSequence = _body->GetNode().TweenScale(1, 0.32f).Ease(Ease::OutBack);
+}
+
+void LeaderboardOperationsItem::Hide() {
+    _showSequence.Kill();
+    SetVisible(false);
+}
+
+void LeaderboardOperationsItem::OnViewTeamButtonClicked() {
+    const Action view = _onViewTeam;
+    view();
+    Hide();
+}
+
+void LeaderboardOperationsItem::OnViewProfileButtonClicked() {
+    const Action view = _onViewProfile;
+    view();
+    Hide();
 }
 
 void LeaderboardBasePage::OnCreate() {
@@ -72,6 +161,7 @@ void LeaderboardBasePage::OnCreate() {
 
 void LeaderboardBasePage::HidePage() {
     SetVisible(false);
+    _operations->Hide();
     ClearRows();
 }
 
@@ -119,6 +209,19 @@ void LeaderboardPlayerPage::UpdatePage(const PlayerLeaderboards* players) {
     Build();
 }
 
+void LeaderboardPlayerPage::OnLeaderboardPlayerItemClicked(Widget& row, const LeaderboardPlayerItem& item) {
+    if (Menu().MenuUI && Menu().MenuUI->IsDraging()) return;
+    const Action viewProfile{this, [this, item] { ViewProfile(item); }};
+    if (item.TeamId.empty()) return _operations->Show(row, {}, viewProfile);
+    const Handle<Widget> handle(row);
+    _operations->Show(row, {this, [this, id = item.TeamId, handle] { ViewTeam(id, handle); }}, viewProfile);
+}
+
+void LeaderboardPlayerPage::ViewProfile(const LeaderboardPlayerItem& item) {
+    PlayButtonClick();
+    Popups().ShowProfilePopup({.UserId = item.UserId, .LeaderboardItem = item});
+}
+
 int LeaderboardPlayerPage::GetPlayerRank() const {
     return Menu().CurrentRankingTitle == RankingTitles::global ? _globalPlayerRank : _localPlayerRank;
 }
@@ -132,10 +235,24 @@ void LeaderboardPlayerPage::Build() {
             const PlayerDTO& p = list->second[i];
             if (i == SeparatorBefore) AddSeparator();
             const bool isMe = p.userId == me;
-            _rows.emplace_back(
-                *_list->Add(PlayerRow(p.rank, isMe, p.nickname, p.teamName, p.currentLevel, p.isPro,
-                                      p.battlePassEndTimestamp, PictureOf(isMe, p.sticker, p.countryCode))
-                                .Named(isMe ? "leaderboard-me" : "")));
+            const LeaderboardPlayerItem item{.Rank = p.rank,
+                                             .UserId = p.userId,
+                                             .UserName = isMe ? Player().GetNickname() : p.nickname,
+                                             .TeamId = p.teamId,
+                                             .TeamName = p.teamName,
+                                             .CountryCode = p.countryCode,
+                                             .IsMe = isMe,
+                                             .IsPro = p.isPro};
+            Widget* row =
+                _list->Add(Tappable(PlayerRow(p.rank, isMe, p.nickname, p.teamName, p.currentLevel, p.isPro,
+                                              p.battlePassEndTimestamp, PictureOf(isMe, p.sticker, p.countryCode)))
+                               .FillWidth()
+                               .Named(isMe ? "leaderboard-me" : "player-" + p.userId));
+            const Handle<Widget> handle(*row);
+            static_cast<ButtonWidget*>(row)->SetOnTap({this, [this, handle, item] {
+                                                           if (handle) OnLeaderboardPlayerItemClicked(*handle, item);
+                                                       }});
+            _rows.emplace_back(*row);
         }
     }
     ShowList();
@@ -170,7 +287,16 @@ void LeaderboardTeamPage::Build() {
             data.isMe = !ownTeam.empty() && ownTeam == team.teamId;
             data.badge = Controllers().GuildBadgeController->GetAppropriateBadge(team.badgeId);
             data.stats = {{Icon::Star, std::to_string(team.totalTeamScore), "Score"}};
-            _rows.emplace_back(*_list->Add(View<RankedRow>(std::move(data)).FillWidth()));
+            Widget* row = _list->Add(
+                Tappable(View<RankedRow>(std::move(data)).FillWidth()).FillWidth().Named("team-" + team.teamId));
+            const Handle<Widget> handle(*row);
+            static_cast<ButtonWidget*>(row)->SetOnTap(
+                {this, [this, handle, id = team.teamId] {
+                     if (!handle || id.empty()) return;
+                     if (Menu().MenuUI && Menu().MenuUI->IsDraging()) return;
+                     _operations->Show(*handle, {this, [this, handle, id] { ViewTeam(id, handle); }}, {});
+                 }});
+            _rows.emplace_back(*row);
         }
     }
     ShowList();

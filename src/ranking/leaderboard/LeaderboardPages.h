@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/ui/Widget.h"
+#include "ranking/leaderboard/LeaderboardPlayerItem.h"
 #include "ranking/leaderboard/RankingController.h"
 
 namespace tandix {
@@ -13,6 +14,24 @@ class ButtonWidget;
 class Ui;
 
 enum class LeaderboardPages : std::uint8_t { LeaderboardPlayer = 0, LeaderboardTeam = 1, LeaderboardFriend = 2 };
+
+/// The bubble that opens beside a tapped row: view the row's team, its player's profile, or both. A tap anywhere
+/// else hides it.
+class LeaderboardOperationsItem : public Widget {
+public:
+    /// `onViewTeam` or `onViewProfile` may be empty, and its button is then left out.
+    void Show(Widget& row, Action onViewTeam, Action onViewProfile);
+    void Hide();
+
+private:
+    void BuildLayout() override;
+    void OnViewTeamButtonClicked();
+    void OnViewProfileButtonClicked();
+
+    Action _onViewTeam, _onViewProfile;
+    Handle<Widget> _body, _viewTeamButton, _viewProfileButton, _arrowTop, _arrowBottom;
+    Tween _showSequence;
+};
 
 /// A list under one of the leaderboard tabs. Rows are made anew for every list shown; a list is as long as the
 /// backend's page of it, whatever the number of players.
@@ -35,7 +54,11 @@ protected:
     void AddSeparator();
     void ShowList();
 
+    /// Opens the team in the team info popup, from where the player may join it; a team that is gone loses its row.
+    void ViewTeam(const std::string& teamId, Handle<Widget> row);
+
     Handle<ScrollWidget> _list;
+    Handle<LeaderboardOperationsItem> _operations;
     std::vector<Handle<Widget>> _rows;
 
 private:
@@ -56,6 +79,8 @@ public:
 private:
     void BuildLayout() override;
     void Build();
+    void OnLeaderboardPlayerItemClicked(Widget& row, const LeaderboardPlayerItem& item);
+    void ViewProfile(const LeaderboardPlayerItem& item);
 
     PlayerLeaderboards _players;
     int _globalPlayerRank = 0, _localPlayerRank = 0;

@@ -12,6 +12,7 @@
 #include "platform/storage/Prefs.h"
 #include "player/network/NetworkController.h"
 #include "player/record/UserController.h"
+#include "ranking/RankingPopups.h"
 #include "ranking/leaderboard/RankingData.h"
 
 namespace tandix {
@@ -68,6 +69,10 @@ std::string_view ToString(RankingTypes type) {
 
 std::string_view ToString(RankingTitles title) {
     return title == RankingTitles::local ? "local" : "global";
+}
+
+void RankingController::OnCreate() {
+    RegisterRankingPopups();
 }
 
 void RankingController::OnStart() {

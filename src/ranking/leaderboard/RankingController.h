@@ -67,6 +67,7 @@ public:
     static BasicRanking CreateDefaultBasicRankingDataForUser();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnGetAllLeaderboardsComplete(const GetAllLeaderboardsResponseDTO& answer);
     void CrashlyticsLog(const std::string& message);

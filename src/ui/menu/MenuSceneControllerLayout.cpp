@@ -29,6 +29,8 @@
 #include "platform/ui/Ui.h"
 #include "player/network/wire/GuildEventRecords.h"
 #include "player/record/UserController.h"
+#include "ranking/profile/ProfilePopup.h"
+#include "ranking/tournament/TournamentBarUI.h"
 #include "ranking/tournament/TournamentController.h"
 #include "ui/menu/MenuLayout.h"
 #include "ui/menu/MenuSceneController.h"
@@ -40,10 +42,6 @@ namespace tandix {
 namespace {
 
 constexpr float TopButtonSize = 128;
-
-Ui EventSlot() {
-    return Stack().Hidden();
-}
 
 void ShowSlot(Widget& slot, bool shown) {
     slot.SetVisible(shown && !slot.GetNode().Children().empty());
@@ -69,9 +67,7 @@ void MenuSceneController::BuildTopBar() {
 
     const UiList items = {
         Panel(Theme::BarPanel).Cover({-Overhang, -Overhang - notch, -Overhang, 0}).Solid(),
-        Tappable(Picture(Icon::Avatar).Size(TopButtonSize))
-            .Named("profile-card")
-            .OnTap(page, &MainMenuPage::OnProfileButtonClicked),
+        View<ProfileButtonUI>(Action{page, &MainMenuPage::OnProfileButtonClicked}).Size(TopButtonSize, TopButtonSize),
         Spacer(),
         View<LifeBarUI>().Size(CounterWidth, CounterHeight).Bind(_lifeBarUI),
         View<GoldBarUI>().Size(CounterWidth, CounterHeight).Bind(_goldBarUI),
@@ -88,7 +84,7 @@ void MenuSceneController::BuildTopBar() {
 
 void MenuSceneController::BuildSideBars() {
     Widget& left = *_mainPage->LeftContainer;
-    left.Add(EventSlot().Bind(_tournamentBar));
+    left.Add(Stack({View<TournamentBarUI>()}).Hidden().Bind(_tournamentBar));
     left.Add(View<BattlePassBarUI>().Named("battle-pass").Hidden().Bind(_battlePassBar));
     // It decides for itself whether it shows.
     left.Add(View<EndlessTreasureBarUI>().Named("endless-treasure").Bind(_endlessTreasureBar));

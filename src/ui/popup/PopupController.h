@@ -30,7 +30,9 @@ public:
     void ShowSettingsPopup(PopupArgs args = {});
     void ShowHelpAndSupportPopup(PopupArgs args = {});
     void ShowContactUsPopup(PopupArgs args = {});
+    /// The player's own card.
     void ShowProfilePopup();
+    void ShowProfilePopup(struct ProfilePopupArgs args);
     void ShowProfileAnnouncementPopup(PopupArgs args = {});
     void ShowNameInvalidPopup(struct NameInvalidPopupArgs args);
     void ShowLeaderboardPopup(PopupArgs args = {});

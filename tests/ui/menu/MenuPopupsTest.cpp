@@ -84,8 +84,8 @@ TEST_F(MenuPopups, ANameFromElsewhereIsShownAsWrittenOrRefused) {
     Do("tap #tab-leaderboard\nwait 1");
     EXPECT_TRUE(Shows(marked));
     EXPECT_EQ(State("/clipped"), json::Value::Array());
-    Do("tap #tab-home\nwait 1\ntap #profile-card\nwait 0.5");
-    EXPECT_TRUE(Shows(marked + "\nLevel 1"));
+    Do("tap #tab-home\nwait 1\ntap #profile-card\nuntil popup ProfilePopup\nwait 0.5");
+    EXPECT_TRUE(Shows(marked));
     EXPECT_EQ(State("/clipped"), json::Value::Array());
 }
 

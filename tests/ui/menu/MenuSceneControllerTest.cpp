@@ -109,8 +109,8 @@ TEST_F(MenuScene, TheLeaderboardAsksForANameOnceAndOpensOnceAtATime) {
     GoHome();
     Find<MenuSceneController>().OnLeaderboardClicked();
     Find<MenuSceneController>().OnLeaderboardClicked();
-    Do("until popup NicknamePopup\nwait 0.5\nback\nwait 0.5");
-    EXPECT_FALSE(Popups().IsPopupActive()) << "the rankings are not running";
+    Do("until popup NicknamePopup\nwait 0.5\nback\nuntil popup LeaderboardPopup\nwait 0.5\nback\nwait 0.5");
+    EXPECT_FALSE(Popups().IsPopupActive()) << "the name was asked for once, and the rankings shown once";
 
     int shown = 0;
     Popups().SetFeatureTemplate("LeaderboardPopup", [&shown](Widget& container) -> Popup& {

@@ -2,6 +2,7 @@
 
 #include "events/pinata/PinataPopupArgs.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
+#include "guild/GuildPopupArgs.h"
 #include "platform/ui/Ui.h"
 #include "support/GameTest.h"
 #include "ui/generic/MessagePopup.h"
@@ -56,8 +57,10 @@ TEST_F(EntryPoints, OfAFeatureThatIsNotRunningShowNothingAndGoOn) {
     Do("home");
     int closes = 0;
     const Action onClose{Unowned, [&closes] { ++closes; }};
-    Popups().ShowProPassAssetsPopup({.OnPopupClose = onClose});
-    Popups().ShowPopupProPassInfoPopup({.OnPopupClose = onClose});
+    GuildStarChestRewardPopupArgs chest;
+    chest.OnPopupClose = onClose;
+    Popups().ShowGuildStarChestRewardPopup(chest);
+    Popups().ShowGuildStarChestRewardPopup(std::move(chest));
     EXPECT_EQ(closes, 2);
     EXPECT_FALSE(Popups().IsPopupActive());
 }

@@ -30,12 +30,20 @@ ServerResponse SubscriptionTerms(RequestContext&, const ServerRequest&) {
                    "every purchase in this game it is make-believe, and never costs real money.</p>");
 }
 
+ServerResponse ProPass(RequestContext&, const ServerRequest&) {
+    return WebPage("Pro Pass",
+                   "<h1>The Pro Pass</h1><p>Finish a pro tournament near the top and win Pro Pass tokens. While you "
+                   "hold one, levels end without ads and the star multiplier needs no video. Finish at the top of a "
+                   "star tournament to be invited to the pro tournament.</p>");
+}
+
 }  // namespace
 
 void AddPageRoutes(Router& router) {
     router.AddPlain(HttpMethod::Get, "/pages/privacy", PrivacyPolicy);
     router.AddPlain(HttpMethod::Get, "/pages/terms", TermsOfService);
     router.AddPlain(HttpMethod::Get, "/pages/community", Community);
+    router.AddPlain(HttpMethod::Get, "/pages/pro-pass", ProPass);
     router.AddPlain(HttpMethod::Get, "/privacy", PrivacyPolicy);
     router.AddPlain(HttpMethod::Get, "/subscription-term-2", SubscriptionTerms);
     router.AddPlain(HttpMethod::Get, "/term-of-service", TermsOfService);

@@ -1,32 +1,28 @@
-#include <fmt/core.h>
-
 #include "core/ControllerManager.h"
 #include "player/record/UserController.h"
 #include "ranking/profile/NameInvalidPopupArgs.h"
+#include "ranking/profile/ProfilePopupArgs.h"
 #include "ranking/referral/InviteFriendsPopupArgs.h"
-#include "ui/generic/MessagePopup.h"
-#include "ui/nickname/NicknamePopup.h"
 #include "ui/popup/entry_points/Request.h"
 
 namespace tandix {
 
 void PopupController::ShowProfilePopup() {
-    LogRequest(__func__, __func__);
-    const UserController& user = *Controllers().UserController;
-    ShowMessagePopup({.Message = fmt::format("{}\nLevel {}", user.GetNickname(), user.GetUserLevel())});
+    ShowProfilePopup({.UserId = Controllers().UserController->GetUserId()});
 }
 
-// The profile holds nothing but the name and the level, which is no news.
+void PopupController::ShowProfilePopup(ProfilePopupArgs args) {
+    RequestFeature("ProfilePopup", "ShowProfilePopup", "ShowProfilePopup",
+                   std::make_shared<ProfilePopupArgs>(std::move(args)));
+}
+
 void PopupController::ShowProfileAnnouncementPopup(PopupArgs args) {
-    args.OnPopupClose();
+    RequestFeature("ProfileAnnouncementPopup", __func__, __func__, std::make_shared<PopupArgs>(std::move(args)));
 }
 
 void PopupController::ShowNameInvalidPopup(NameInvalidPopupArgs args) {
-    LogRequest("ShowNicknameInvalidPopup", "ShowNicknameInvalidPopup");
-    const bool isTeam = args.InvalidType == NameInvalidTypes::Team;
-    if (!isTeam) args.OnPopupClose = [] { Popups().ShowNicknamePopup({.ForceRename = true}); };
-    ShowMessagePopup({args, fmt::format("Your {} currently violates our Terms of Service. Please select a new name.",
-                                        isTeam ? "team name" : "nickname")});
+    RequestFeature("NameInvalidPopup", "ShowNicknameInvalidPopup", "ShowNicknameInvalidPopup",
+                   std::make_shared<NameInvalidPopupArgs>(std::move(args)));
 }
 
 void PopupController::ShowLeaderboardPopup(PopupArgs args) {

@@ -1,0 +1,166 @@
+#include "ranking/tournament/TournamentBarUI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/ControllerManager.h"
+#include "core/session/SessionDataController.h"
+#include "economy/gold/GoldBarUI.h"
+#include "platform/runtime/Node.h"
+#include "platform/runtime/Time.h"
+#include "platform/ui/Ui.h"
+#include "player/record/UserController.h"
+#include "ranking/tournament/TournamentController.h"
+#include "ui/nickname/NicknamePopup.h"
+#include "ui/popup/PopupController.h"
+#include "ui/theme/Icon.h"
+#include "ui/widgets/ButtonSound.h"
+#include "ui/widgets/CoinFlight.h"
+#include "ui/widgets/CountdownLabel.h"
+
+namespace tandix {
+namespace {
+
+TournamentController& Tournaments() {
+    return *Controllers().TournamentController;
+}
+
+constexpr float StarSpread = 20;
+
+GoldBarUI* GoldBar(const Node& from) {
+    const Node* top = &from;
+    while (top->Parent()) top = top->Parent();
+    return top->FindInChildren<GoldBarUI>();
+}
+
+}  // namespace
+
+TournamentBarUI::TournamentBarUI() : SideButton(Icon::Trophy, "Join", Theme::Orange) {}
+
+void TournamentBarUI::BuildLayout() {
+    SideButton::BuildLayout();
+    GetNode().name = "tournament";
+    Add(Sparkles().Hidden().Bind(_shimmer));
+    Add(Badge("!").Hidden().Bind(_warning));
+    Add(View<CoinFlight>().Pin(Anchor::Center).Bind(_stars));
+    SetOnTap({this, [this] {
+                  PlayButtonClick();
+                  OnButtonClicked();
+              }});
+}
+
+void TournamentBarUI::OnEnable() {
+    _isPopupShowing = false;
+    _isCounting = false;
+    _claimedReward.reset();
+    const int stars = Controllers().SessionDataController->LastTournamentStarCollectAmount.Take();
+    if (stars > 0 && Tournaments().IsUserJoinedTournament() && !Tournaments().IsTournamentFinished()) FlyStars(stars);
+    ArrangeAppropriateUI();
+    TournamentController& tournaments = Tournaments();
+    tournaments.OnTournamentRewardClaim.Add(this, &TournamentBarUI::OnRewardClaim);
+    tournaments.OnTournamentPopupOpen.Add(this, &TournamentBarUI::OnPopupOpen);
+    tournaments.OnTournamentPopupClose.Add(this, &TournamentBarUI::OnPopupClose);
+}
+
+void TournamentBarUI::OnDisable() {
+    if (!ControllerManager::Instance() || !Controllers().TournamentController) return;
+    TournamentController& tournaments = Tournaments();
+    tournaments.OnTournamentRewardClaim.Remove(this, &TournamentBarUI::OnRewardClaim);
+    tournaments.OnTournamentPopupOpen.Remove(this, &TournamentBarUI::OnPopupOpen);
+    tournaments.OnTournamentPopupClose.Remove(this, &TournamentBarUI::OnPopupClose);
+}
+
+void TournamentBarUI::ArrangeAppropriateUI() {
+    TournamentController& tournaments = Tournaments();
+    const bool isJoined = tournaments.IsUserJoinedTournament();
+    SetPicture(isJoined && tournaments.IsUserInProTournament() ? Icon::ProPass : Icon::Trophy);
+    if (isJoined && !tournaments.IsTournamentFinished()) {
+        SetCaption(CountdownLabel::Clock(tournaments.GetRemainingTimestampToTournamentFinish()));
+        _isCounting = true;
+    } else {
+        _isCounting = false;
+        SetCaption(isJoined ? "Finished" : "Join");
+        ShowWarning();
+    }
+    SetVisible(true);
+}
+
+// On the whole seconds of real time, as every countdown of the game.
+void TournamentBarUI::OnUpdate() {
+    SideButton::OnUpdate();
+    if (!_isCounting) return;
+    const float now = static_cast<float>(Time::RealNow());
+    if (now < _nextTick) return;
+    _nextTick = std::floor(now) + 1;
+    Tick();
+}
+
+void TournamentBarUI::Tick() {
+    SetCaption(CountdownLabel::Clock(Tournaments().GetRemainingTimestampToTournamentFinish()));
+    if (!Tournaments().IsTournamentFinished()) return;
+    _isCounting = false;
+    ArrangeAppropriateUI();
+    if (_isPopupShowing) Popups().CloseActivePopup(true);
+}
+
+void TournamentBarUI::OnButtonClicked() {
+    SessionDataController& session = *Controllers().SessionDataController;
+    if (session.ShouldTournamentNicknamePopupShow && !Controllers().UserController->IsNicknameChanged()) {
+        session.ShouldTournamentNicknamePopupShow = false;
+        NicknamePopupArgs args;
+        args.OnPopupClose = {this, [] { Tournaments().ShowTournamentPopup(); }};
+        return Popups().ShowNicknamePopup(std::move(args));
+    }
+    Tournaments().ShowTournamentPopup();
+}
+
+void TournamentBarUI::ShowWarning() {
+    _warningTween.Kill();
+    _warning->SetScale(1);
+    _warning->SetVisible(true);
+    _shimmer->SetVisible(true);
+}
+
+void TournamentBarUI::HideWarning(bool animated) {
+    _shimmer->SetVisible(false);
+    if (!_warning->IsVisible()) return;
+    if (!animated) return _warning->SetVisible(false);
+    _warningTween.Kill();
+    _warningTween = _warning->GetNode().TweenScale(0, 0.25f).Ease(Ease::OutQuad).Unscaled().OnComplete(this, [this] {
+        _warning->SetVisible(false);
+    });
+}
+
+void TournamentBarUI::FlyStars(int stars) {
+    if (stars <= 0) return;
+    _stars->Launch({.target = Handle<Widget>(*this),
+                    .picture = Icon::Star,
+                    .count = std::min(stars, MaxFlyingStars),
+                    .from = Vec2(0, 0),
+                    .spread = StarSpread,
+                    .peakScale = 1.75f,
+                    .endScale = 1.2f});
+}
+
+void TournamentBarUI::OnPopupOpen() {
+    _isPopupShowing = true;
+    _claimedReward.reset();
+}
+
+void TournamentBarUI::OnRewardClaim(const TournamentReward& reward) {
+    HideWarning(true);
+    _claimedReward = reward;
+    GoldBarUI* gold = GoldBar(GetNode());
+    if (gold && reward.GoldRewardAmount > 0) gold->SetGoldBarFreezeStatus(true);
+}
+
+void TournamentBarUI::OnPopupClose() {
+    _isPopupShowing = false;
+    ArrangeAppropriateUI();
+    GoldBarUI* gold = GoldBar(GetNode());
+    if (gold && _claimedReward && _claimedReward->GoldRewardAmount > 0)
+        gold->CollectCoin(_claimedReward->GoldRewardAmount);
+    _claimedReward.reset();
+}
+
+}  // namespace tandix

@@ -1,0 +1,301 @@
+// The ranking screens by real touches: the tournament bar and popup, the profile card, stickers, the leaderboard's
+// row bubble and the friends page.
+
+#include <fmt/format.h>
+
+#include "core/Shorthands.h"
+#include "guild/GuildController.h"
+#include "player/network/wire/GuildRecords.h"
+#include "platform/runtime/Node.h"
+#include "platform/runtime/Scenes.h"
+#include "player/network/wire/ProfileRecords.h"
+#include "player/record/PlayerStatsDTO.h"
+#include "ranking/leaderboard/LeaderboardPages.h"
+#include "ranking/leaderboard/RankingController.h"
+#include "ranking/pro_pass/ProPassController.h"
+#include "ranking/profile/ProfileController.h"
+#include "ranking/profile/ProfilePopup.h"
+#include "ranking/tournament/TournamentController.h"
+#include "ranking/tournament/TournamentPopup.h"
+#include "support/SignedInTest.h"
+#include "ui/menu/MenuUI.h"
+#include "ui/popup/PopupController.h"
+
+namespace tandix {
+namespace {
+
+TournamentController& Tournaments() {
+    return *Controllers().TournamentController;
+}
+
+class RankingScreens : public SignedInTest {
+protected:
+    /// A player of level 30 on the main page, with the tournament bar.
+    void Start() {
+        WaitForMenu();
+        Do("give level 30\nwait 1\nrestart\nuntil scene MenuScene\nwait 2\nhome");
+        Player().SetNickname("Tester", {});  // no name prompt before the tournament
+        Do("wait 1");
+    }
+
+    void OpenTournament() { Do("tap #tournament\nuntil popup TournamentPopup\nwait 1"); }
+
+    /// Joins by opening the popup, earns stars as a won level reports them, and lets the tournament end.
+    void FinishTournamentWith(int stars) {
+        OpenTournament();
+        Do("back\nwait 0.5");
+        ASSERT_TRUE(Tournaments().IsUserJoinedTournament());
+        Controllers().GuildController->UpdateEventsProgress(stars);
+        Do(fmt::format("wait 1\nskip {}\nwait 2\nhome", Tournaments().GetRemainingTimestampToTournamentFinish() + 5));
+    }
+
+    bool CloseButtonShown() {
+        const json::Value buttons = State("/buttons");
+        for (const json::Value& button : buttons.Items()) {
+            if (button["name"].AsText() == "close") return true;
+        }
+        return false;
+    }
+
+    PlayerStatsDTO Stats() { return Player().GetPlayerStats(); }
+};
+
+TEST_F(RankingScreens, AStarTournamentIsJoinedPlayedFinishedAndClaimedOnce) {
+    Start();
+    EXPECT_TRUE(Shows("Join"));
+    OpenTournament();
+    EXPECT_TRUE(Tournaments().IsUserJoinedTournament()) << "fetching joins";
+    EXPECT_TRUE(Shows("Tester"));
+    EXPECT_TRUE(CloseButtonShown());
+    Do("back\nwait 0.5");
+    EXPECT_EQ(State("/popup"), json::Value());
+
+    Controllers().GuildController->UpdateEventsProgress(900);
+    Do(fmt::format("wait 1\nskip {}\nwait 2\nhome", Tournaments().GetRemainingTimestampToTournamentFinish() + 5));
+    EXPECT_TRUE(Shows("Finished"));
+    const int gold = Player().GetGold();
+    const PlayerStatsDTO before = Stats();
+
+    OpenTournament();
+    EXPECT_TRUE(Shows("#1"));
+    EXPECT_TRUE(Shows("Claim"));
+    EXPECT_FALSE(CloseButtonShown()) << "only the claim leads on";
+
+    // A refused claim leaves everything as it was, the statistics too, and the button for another try.
+    Do("fault /app/claimTournamentReward code 96\ntap #claimtournament\nwait 1");
+    EXPECT_TRUE(Tournaments().IsUserJoinedTournament());
+    EXPECT_EQ(Stats(), before);
+    EXPECT_EQ(Player().GetGold(), gold);
+    Do("fault /app/claimTournamentReward 500\ntap #claimtournament\nwait 1");
+    EXPECT_EQ(Stats(), before);
+
+    Do("fault /app/claimTournamentReward off\ntap #claimtournament\nwait 2");
+    EXPECT_EQ(Player().GetGold(), gold + 500);
+    EXPECT_EQ(Stats().tournamentWins, before.tournamentWins + 1);
+    ASSERT_FALSE(Stats().tournamentPlacements.empty());
+    EXPECT_EQ(Stats().tournamentPlacements.front(), 1);
+    EXPECT_EQ(Stats().tournamentPlacements.size(), before.tournamentPlacements.size() + 1);
+    // The first three go on to the pro tournament, which the next fetch joins and introduces once.
+    EXPECT_TRUE(Tournaments().IsUserInProTournament());
+    EXPECT_TRUE(Shows("Welcome to the pro tournament!"));
+    Do("tap #pro-invitation-continue\nwait 0.5\ntap #propass-info-hide\nwait 0.5\nback\nwait 2");
+    EXPECT_EQ(State("/popup"), json::Value());
+    EXPECT_EQ(Player().GetGold(), gold + 500) << "paid once";
+    OpenTournament();
+    EXPECT_FALSE(Shows("Welcome to the pro tournament!"));
+}
+
+TEST_F(RankingScreens, AClaimAnsweredAfterThePopupClosedStillPaysAndCountsOnce) {
+    Start();
+    FinishTournamentWith(900);
+    const int gold = Player().GetGold();
+    const int wins = Stats().tournamentWins;
+    OpenTournament();
+    auto* popup = dynamic_cast<TournamentPopup*>(Popups().GetCurrentActivePopup());
+    ASSERT_NE(popup, nullptr);
+    popup->OnClaimTournamentRewardButtonClicked();
+    popup->ClosePopup();  // before the answer comes
+    Do("wait 2");
+    EXPECT_EQ(Player().GetGold(), gold + 500);
+    EXPECT_EQ(Stats().tournamentWins, wins + 1);
+    EXPECT_FALSE(Tournaments().IsUserJoinedTournament()) << "left until the next fetch";
+    EXPECT_EQ(Player().GetTournamentLeagueRank(), 0) << "the sync has not told of the promotion yet";
+}
+
+TEST_F(RankingScreens, AProTournamentWonGivesProPassesAndTheBadgeOnThePlayersRows) {
+    Start();
+    FinishTournamentWith(900);
+    OpenTournament();
+    Do("tap #claimtournament\nwait 2\ntap #pro-invitation-continue\nwait 0.5\ntap #propass-info-hide\nback\nwait 1");
+    ASSERT_TRUE(Tournaments().IsUserInProTournament());
+    EXPECT_FALSE(Controllers().ProPassController->HasProPass());
+
+    FinishTournamentWith(5000);
+    OpenTournament();
+    EXPECT_TRUE(Shows("Claim"));
+    Do("tap #claimtournament\nwait 2");
+    EXPECT_EQ(Player().GetTokensAvailable(), 3);
+    EXPECT_TRUE(Controllers().ProPassController->HasProPass());
+    EXPECT_TRUE(Shows("You won a Pro Pass!"));
+    Do("tap #propass-claim\nwait 2\nback\nwait 3");
+
+    bool isProInRanking = false;
+    Controllers().RankingController->GetAllLeaderboards(
+        {Unowned, [&](ReturnCodes, const PlayerLeaderboards* players, const TeamLeaderboards*, const auto*) {
+             if (!players) return;
+             for (const PlayerDTO& p : players->at("global")) {
+                 if (p.userId == Player().GetUserId()) isProInRanking = p.isPro;
+             }
+         }});
+    Do("wait 1");
+    EXPECT_TRUE(isProInRanking) << "the backend heard of the pass, and the rows show its badge";
+
+    Do("tap #profile-card\nuntil popup ProfilePopup\nwait 0.5\ntap #propass-icon\nuntil popup ProPassAssetsPopup\nwait "
+       "1");
+    EXPECT_TRUE(Shows("Pass #3"));
+    EXPECT_FALSE(Shows("Pass #4"));
+}
+
+TEST_F(RankingScreens, TheOwnCardLeavesTheClipboardAloneAndItsCopyButtonAlwaysCopies) {
+    Start();
+    Do("clipboard a note of mine\ntap #profile-card\nuntil popup ProfilePopup\nwait 0.5");
+    EXPECT_EQ(State("/clipboard"), json::Value("a note of mine"));
+    EXPECT_TRUE(Shows(Player().GetUserId()));
+    Do("tap #copy-id\nwait 0.2");
+    EXPECT_EQ(State("/clipboard"), json::Value(Player().GetUserId()));
+    Do("back\nwait 0.5\nclipboard another note\ntap #profile-card\nuntil popup ProfilePopup\nwait 0.5");
+    EXPECT_EQ(State("/clipboard"), json::Value("another note"));
+    Do("tap #copy-id\nwait 0.2");
+    EXPECT_EQ(State("/clipboard"), json::Value(Player().GetUserId()));
+}
+
+TEST_F(RankingScreens, AStickerIsWornFromTheCardAndARefusedOneIsTakenBack) {
+    Start();
+    Do("tap #profile-card\nuntil popup ProfilePopup\nwait 0.5\ntap #edit-sticker\nuntil popup StickerPopup\nwait 0.5");
+    Do("tap #sticker-sticker_panda\nwait 0.2\ntap #equip-sticker\nwait 1");
+    EXPECT_EQ(Player().GetProfileSticker(), "sticker_panda");
+    EXPECT_FALSE(Shows("Wear")) << "the worn one needs no button";
+
+    Do("fault //app/setLeaderboardSticker code 83\ntap #sticker-sticker_fox\nwait 0.2\ntap #equip-sticker\nwait 1");
+    EXPECT_EQ(Player().GetProfileSticker(), "sticker_panda");
+    EXPECT_TRUE(Shows("Wear")) << "the fox is still selected, and not worn";
+    Do("back\nuntil popup ProfilePopup");
+}
+
+TEST_F(RankingScreens, AnotherPlayersCardComesFromTheirRowAndIgnoresAForgedAnswer) {
+    Start();
+    Do("tap #tab-leaderboard\nuntil text World\nwait 1");
+    std::string other;
+    const json::Value buttons = State("/buttons");
+    for (const json::Value& button : buttons.Items()) {
+        const std::string name = button["name"].AsText();
+        if (other.empty() && name.starts_with("player-")) other = name;
+    }
+    ASSERT_FALSE(other.empty());
+    const std::string id = other.substr(7);
+    std::vector<std::string> theirs;
+    Controllers().ProfileController->GetRemotePlayerStats(
+        id, {Unowned, [&](const GetPlayerStatsResponseDTO& answer) {
+                 if (answer.playerStats) theirs = ProfilePopup::FormatStats(*answer.playerStats);
+             }});
+    Do("wait 0.5");
+    ASSERT_EQ(theirs.size(), 9u);
+    Requests("/");
+    Do("tap #" + other + "\nwait 0.5\ntap #view-profile\nuntil popup ProfilePopup\nwait 1");
+    EXPECT_TRUE(Shows(id)) << "the id of the row's player";
+    EXPECT_EQ(Requests("//app/getPlayerStats").size(), 1u);
+    EXPECT_TRUE(Shows(theirs[8])) << "their hours online";
+    EXPECT_TRUE(Shows(theirs[4])) << "their matches per second";
+    Do("tap #copy-id\nwait 0.2");
+    EXPECT_EQ(State("/clipboard"), json::Value(id));
+
+    // With a forged signature the statistics stay as the card was laid out.
+    Do("back\nwait 0.5\nfault //app/getPlayerStats badhash");
+    Do("tap #" + other + "\nwait 0.5\ntap #view-profile\nuntil popup ProfilePopup\nwait 1");
+    EXPECT_FALSE(Shows(theirs[8]));
+    EXPECT_FALSE(Shows(theirs[4])) << "the statistics stay as laid out";
+}
+
+TEST_F(RankingScreens, ATeamOpenedFromItsRowIsJoinedOnlyWhenTheJoinGoesThrough) {
+    Start();
+    Do("tap #tab-leaderboard\nuntil text World\nwait 1\ntap #leaderboardtab2\nwait 0.5");
+    // An open team among the rows on screen, which a player of level 30 may join at once.
+    std::string open;
+    const json::Value buttons = State("/buttons");
+    for (const json::Value& button : buttons.Items()) {
+        const std::string name = button["name"].AsText();
+        if (!open.empty() || !name.starts_with("team-")) continue;
+        Controllers().GuildController->GetGuild(name.substr(5), {Unowned, [&](ReturnCodes, const GuildInfoDTO* info) {
+                                                                     const GuildDTO& g = info->guild;
+                                                                     if (g.status == 1 && g.minLevelRequirement <= 30 &&
+                                                                         g.members.size() < 50)
+                                                                         open = name;
+                                                                 }});
+        Do("wait 0.3");
+    }
+    ASSERT_FALSE(open.empty());
+    const auto isCovered = [&] {
+        const json::Value now = State("/buttons");
+        for (const json::Value& button : now.Items()) {
+            if (button["name"].AsText() == open) return button["covered"].AsBool();
+        }
+        return true;
+    };
+    for (int i = 0; i < 20 && isCovered(); ++i) Do("swipe 270 700 270 450\nwait 0.5");
+    Do("wait 2");
+    const auto attempt = [&](const std::string& fault) {
+        Do("fault /guild/joinGuild " + fault);
+        if (State("/popup") != json::Value("GuildAdvancedInfoPopup")) {
+            Do("tap #" + open + "\nwait 0.5\ntap #view-team\nuntil popup GuildAdvancedInfoPopup\nwait 1");
+        }
+        Do("tap #jointeam\nwait 1");
+    };
+    const MenuUI& menu = *Scenes::Root().FindInChildren<MenuUI>();
+    for (const auto& [fault, toast] : std::vector<std::pair<std::string, std::string>>{
+             {"code 77", "You were rejected from\nthis team!"},
+             {"code 76", "You were kicked from\nthis team!"},
+             {"500", "Please try again later!"},
+             {"code 3", "Please try again later!"}}) {
+        attempt(fault);
+        EXPECT_TRUE(Shows(toast)) << fault;
+        EXPECT_FALSE(Controllers().GuildController->IsUserJoinedGuild()) << fault;
+        EXPECT_EQ(menu.CurrentMenuPage(), MenuPages::LeaderboardMenu) << fault;
+        Do("wait 3");
+    }
+    attempt("off");
+    EXPECT_TRUE(Controllers().GuildController->IsUserJoinedGuild());
+    EXPECT_EQ(Player().GetGuildData().guildId, open.substr(5));
+    EXPECT_EQ(menu.CurrentMenuPage(), MenuPages::GuildMenu) << "the pager moves to the team";
+}
+
+TEST_F(RankingScreens, EveryNewFriendsListRebuildsTheRowsWithItsGifts) {
+    Start();
+    Do("tap #tab-leaderboard\nuntil text World\nwait 1\ntap #leaderboardtab3\nwait 0.5");
+    auto* page = Scenes::Root().FindInChildren<LeaderboardFriendPage>();
+    ASSERT_NE(page, nullptr);
+    FriendLeaderboardDTO me;
+    me.userId = Player().GetUserId();
+    me.currentLevel = 30;
+    FriendLeaderboardDTO robin;
+    robin.userId = "friend-robin";
+    robin.nickname = "Robin";
+    robin.currentLevel = 55;
+
+    const FriendLeaderboard alone = {me};
+    page->ShowPage(&alone);
+    Do("wait 0.2");
+    EXPECT_FALSE(Shows("Robin"));
+    Player().SetReferralGifts({{.giftId = "g1", .userId = "friend-robin", .userName = "Robin"}});
+    const FriendLeaderboard refreshed = {robin, me};
+    page->ShowPage(&refreshed);
+    Do("wait 0.2");
+    EXPECT_TRUE(Shows("Robin")) << "the new friend";
+    EXPECT_TRUE(Try("tap #collect-friend-robin")) << "and the gift to collect";
+    const FriendLeaderboard again = {me};
+    page->ShowPage(&again);
+    Do("wait 0.2");
+    EXPECT_FALSE(Shows("Robin"));
+}
+
+}  // namespace
+}  // namespace tandix
