@@ -1,6 +1,12 @@
 #include "SeasonalEventTest.h"
 #include "economy/purchase/ProductTypes.h"
+#include "liveops/seasonal/SeasonalEventBarUI.h"
+#include "liveops/seasonal/SeasonalEventMainPopup.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
+#include "platform/runtime/Scenes.h"
+#include "platform/ui/widgets/ButtonWidget.h"
+#include "platform/ui/widgets/PictureWidget.h"
+#include "ui/menu/pages/MainMenuPage.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {
@@ -186,6 +192,39 @@ TEST_F(SeasonalMainPopup, TheBoosterIsStartedWithVideosThenStackedWithGoldToItsM
     EXPECT_GE(Event().GetRemainingTimestampToRVBoosterFinish(), 7200);
     EXPECT_EQ(Progress().boosterActivations, 5);
     EXPECT_TRUE(Has("booster-full"));
+}
+
+TEST_F(SeasonalEventTest, TheRunDressesThePlayButtonUntilItEnds) {
+    Start();
+    WaitForMenu();
+    MainMenuPage& page = *Scenes::Root().FindInChildren<MainMenuPage>();
+    const Color ownFill = Theme::Primary.Plate().fill.top;
+    EXPECT_TRUE(page.PlayDecoration->IsVisible());
+    EXPECT_EQ(page.PlayDecoration->GetImage(), Image("🎄"));
+    EXPECT_EQ(page.PlayButton->Style().fill.top, Theme::Red.Plate().fill.top);  // the Holiday bar's red
+
+    Do(fmt::format("skip {}\nwait 0.1", Event().GetEventEndTimestamp() - ServerNow() + 1));
+    ASSERT_FALSE(Event().IsEventActive());
+    EXPECT_FALSE(page.PlayDecoration->IsVisible());
+    EXPECT_EQ(page.PlayButton->Style().fill.top, ownFill);
+}
+
+TEST(SeasonalEventBar, ThePlayButtonOrnamentShrinksOnlyOnScreensTallerThanSixteenByNine) {
+    EXPECT_EQ(SeasonalEventBarUI::PlayScalerSize({1080, 2340}), 0.55f);
+    EXPECT_EQ(SeasonalEventBarUI::PlayScalerSize({1080, 1920}), 0.85f);  // 16:9 is not above 1.78
+    EXPECT_EQ(SeasonalEventBarUI::PlayScalerSize({768, 1024}), 0.85f);
+}
+
+TEST_F(SeasonalEventTest, TheMenuButtonHearsTheFirstBoosterChangeOnly) {
+    Start();
+    WaitForMenu();
+    Do("give gold 1000\ntap #seasonal-event\nuntil popup SeasonalEventMainPopup\nwait 0.5");
+    auto& popup = *dynamic_cast<SeasonalEventMainPopup*>(Popups().GetCurrentActivePopup());
+    auto& args = static_cast<SeasonalEventMainPopupArgs&>(*popup.PropertyArgs);
+    ASSERT_TRUE(args.OnBoosterMultiplierUpdated);
+    Do("tap #booster-gold\nwait 0.5");
+    EXPECT_GT(Progress().boosterEndTimestamp, ServerNow());
+    EXPECT_FALSE(args.OnBoosterMultiplierUpdated);
 }
 
 }  // namespace

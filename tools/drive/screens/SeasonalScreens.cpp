@@ -38,6 +38,11 @@ void SetUpRun() {
 }
 
 const Screens SeasonalScreens{
+    {"SeasonalEventBarUI", Stage::Menu,
+     [](Driver& driver) {
+         SetUpRun();
+         driver.Do("wait 0.5");
+     }},
     {"SeasonalEventStarterPopup", Stage::Menu,
      [](Driver&) {
          SetUpRun();

@@ -34,7 +34,7 @@ namespace {
 
 constexpr Vec2 PlayButtonSize{620, 210};
 
-ButtonUi PlayButton() {
+ButtonUi MakePlayButton() {
     PanelStyle plate = Theme::Primary.Plate(84, 22);
     plate.outline = 6;
     const ButtonUi button = Button("Play").FontSize(116).Shine();
@@ -80,14 +80,21 @@ void AnnounceLevelStart() {
 void MainMenuPage::BuildLayout() {
     Add(View<MenuScenery>().Cover());
 
-    const ButtonUi play = PlayButton().OnTap(this, &MainMenuPage::OnPlayButtonClicked);
+    const Ui ornament = Stack({Picture("").Size(170, 170).Hidden().Bind(PlayDecoration)})
+                            .Size(170, 170)
+                            .At(Anchor::TopLeft, -10, 56)
+                            .Rotation(-14)
+                            .NoInput()
+                            .Bind(PlayScaler);
+    const ButtonUi play =
+        MakePlayButton().OnTap(this, &MainMenuPage::OnPlayButtonClicked).With(ornament).Bind(PlayButton);
     PlayButtonAnimator = AddPlayButtonAnimator(*play.Get());
     const UiList content = {
         Picture(Icon::Logo).Width(560).At(Anchor::Top, 0, -6).Bob(),
         Column().Gap(26).At(Anchor::TopLeft, 18, -24).Bind(LeftContainer),
         Column().Gap(26).At(Anchor::TopRight, -18, -24).Bind(RightContainer),
         View<LevelCounterUI>().At(Anchor::Bottom, 0, PlayButtonSize.y + 70).Pivot(Anchor::Bottom).Bind(LevelCounter),
-        play.At(Anchor::Bottom, 0, 96),
+        Stack({play.At(Anchor::Bottom, 0, 96)}).Fill().Bind(PlayArea),
         // The quests' chests flank the Play button.
         View<ReachLevelQuestUI>().At(Anchor::BottomLeft, 8, 60),
         View<CollectStarQuestUI>().At(Anchor::BottomRight, -8, 60),

@@ -15,6 +15,11 @@ public:
     Handle<Widget> LeftContainer, RightContainer;
     Handle<class LevelCounterUI> LevelCounter;
     Handle<class Animator> PlayButtonAnimator;
+    // The Play button as events dress it: the area that holds it, the button, and the scaler of the ornament that
+    // sits on its corner while an event is on.
+    Handle<Widget> PlayArea, PlayScaler;
+    Handle<class ButtonWidget> PlayButton;
+    Handle<class PictureWidget> PlayDecoration;
 
     void ShowPage() override {}
     void HidePage() override {}
