@@ -44,6 +44,7 @@ EVERY_EVENT = sorted({owner for _, owner in OWNERS})
 
 MOST_TAPS = 40  # in one sweep: more means a popup that answers a tap with itself
 MOST_TAPS_OF_ONE = 5  # the pinata takes several hits
+PINATA_HITS = 60
 
 
 def owner_of(popup):
@@ -75,7 +76,8 @@ class Tally:
         """What an event did not let the player do yet, as readable lines."""
         lines = []
         for event in events:
-            joined = event in self.joined or (event in NOTHING_TO_JOIN and event in self.seen)
+            # A player who claimed took part, whether or not a starter popup asked first.
+            joined = event in self.joined or event in self.claimed or (event in NOTHING_TO_JOIN and event in self.seen)
             gaps = [what for what, done in (("reached", event in self.seen), ("joined", joined),
                                             ("claimed", event in self.claimed)) if not done]
             if gaps:
@@ -126,6 +128,9 @@ def sweep(game, tally, draw=(), on_behalf=None):
             print("   ", state["scene"], popup, [b["name"] for b in state["buttons"] if b["enabled"] and not b["covered"]])
         # Elsewhere only what is free is taken, so that the chain after a win goes on to the events' popups.
         spent = {button for (shown, button), count in taps.items() if shown == popup and count >= MOST_TAPS_OF_ONE}
+        if popup == "PinataPartyProgressView" and tappable(state, ["break"]):
+            break_pinata(game, tally, draw)
+            continue
         accepted = ACCEPT if owner_of(popup) else AFTER_A_WIN + (["play"] if on_behalf else [])
         button = tappable(state, accepted, spent)
         if button:
@@ -142,6 +147,18 @@ def sweep(game, tally, draw=(), on_behalf=None):
         else:  # a popup that only shows something, such as coins flying into the piggy bank
             game.do("wait 1.5")
     game.do("home")
+
+
+def break_pinata(game, tally, draw=()):
+    """Goes into break mode and hits the pinata in the quick rhythm that fills its bar, until it breaks or the
+    hits run out."""
+    tally.note("PinataPartyProgressView", "break")
+    game.do("tap #break", "wait 1.5")
+    for _ in range(PINATA_HITS):
+        if not tappable(game.do("state"), ["pinata"]):
+            break
+        game.do("tap #pinata", "wait 0.2")
+    game.do("wait 3", *draw)
 
 
 def play_out(game):
