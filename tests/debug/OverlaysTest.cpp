@@ -37,6 +37,14 @@ class CanvasTest : public EngineTest {};
 TEST_F(CanvasTest, TheVirtualCanvasIs450UnitsWide) {
     Screen::Resize(1080, 1920);
     EXPECT_EQ(ImmediateGui::CanvasSize(), Vec2(450, 800));
+
+    // Switched off and on again, a dragged window goes back to its own place.
+    FPSDisplay& fps = Scenes::Root().Spawn<FPSDisplay>("FPSDisplay");
+    EXPECT_EQ(fps.WindowRect(), (Rect{0, 580, 117, 30}));
+    fps.SetWindowRect({200, 100, 117, 30});
+    fps.GetNode().SetActive(false);
+    fps.GetNode().SetActive(true);
+    EXPECT_EQ(fps.WindowRect(), (Rect{0, 580, 117, 30}));
 }
 
 TEST(OverlaysTest, TheResourceListIsLargestFirstAndHidesOnlyTheSmallest) {

@@ -184,6 +184,15 @@ TEST_F(BrickKitTest, HealthColoursAndHalvingFollowTheLimits) {
     brick.Init(1);
     brick.HalveHealth();
     EXPECT_TRUE(brick.IsDestroyed);
+
+    // The last point taken off a red brick turns it green as it explodes: the new colour must not stop its fade.
+    BrickController& red = MakeBrick(BlockType::Brick, 2, 0, 1);
+    red.SetColorLimits(0);
+    ASSERT_EQ(red.ActiveColor(), BrickController::RedColor);
+    red.HalveHealth();
+    EXPECT_EQ(red.ActiveColor(), BrickController::GreenColor);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(red.GetNode().IsActive());
 }
 
 TEST_F(BrickKitTest, AFlatBounceIsSteepenedToTheFullSpeed) {

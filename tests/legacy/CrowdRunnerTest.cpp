@@ -185,9 +185,14 @@ TEST_F(CrowdRunnerTest, AGroupJoinsWithAFadeAndFinishingTwiceRaisesTheEventTwice
     EXPECT_TRUE(crowd->Members().back()->IsFading());
     StepSeconds(0.2f);
     EXPECT_EQ(crowd->Members().back()->CurrentMaterial().tint, crowd->Members().back()->FollowerMaterial.tint);
+    // Whichever way a member faced, the finish turns it to face back down the course.
+    crowd->Members().front()->GetNode().SetLocalRotation(Euler({0, 90, 0}));
     crowd->FinishLevel();
     crowd->FinishLevel();
     EXPECT_EQ(finishes, 2);
+    StepSeconds(0.4f);
+    for (CrowdAIController* member : crowd->Members())
+        EXPECT_GT(std::abs(glm::dot(member->GetNode().LocalRotation(), Euler({0, -180, 0}))), 0.9999f);
     ExpectConsistent();
 }
 

@@ -14,7 +14,7 @@ Rect DebugUISimpleContainer::Clamp(Rect rect, float width, float height) {
 
 void DebugUISimpleContainer::OnEnable() {
     const Vec2 canvas = ImmediateGui::CanvasSize();
-    if (!std::exchange(_hasRect, true)) DefineWinRect(canvas.x, canvas.y);
+    DefineWinRect(canvas.x, canvas.y);
     OnEnabled();
     Global<ImmediateGui>().OnDraw.Add(this, &DebugUISimpleContainer::OnGUI);
 }

@@ -29,7 +29,6 @@ protected:
     void ScaleContent(float width, float height);
 
     Rect winRect;
-    bool _hasRect = false;
 
 private:
     void OnGUI();

@@ -65,13 +65,13 @@ void BrickController::UpdateColor(bool withAnim) {
     if (SameColor(_activeColor, target)) return;
     _activeColor = target;
     if (!SpriteRenderer) return;
-    KillTweens();
+    _colorTween.Kill();
     if (!withAnim) {
         SpriteRenderer->material.tint = target;
         return;
     }
-    Animate(SpriteRenderer->material.tint, target, ColorSeconds,
-            [this](Color color) { SpriteRenderer->material.tint = color; });
+    _colorTween = Animate(SpriteRenderer->material.tint, target, ColorSeconds,
+                          [this](Color color) { SpriteRenderer->material.tint = color; });
 }
 
 void BrickController::SetActive(bool active) {

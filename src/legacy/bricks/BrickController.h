@@ -84,6 +84,7 @@ private:
 
     std::string _healthText;
     Color _activeColor = Color::Black();
+    Tween _colorTween;  // only this is stopped by a new colour: the fade and the lock doors run on
     int _purpleColorLimit = 0, _redColorLimit = 0;
     bool _fail = false, _isInWarningArea = false, _isActive = true, _isLocked = false;
     Vec2 _lockDoorSize{ShowLockX, LockHeight};

@@ -373,10 +373,15 @@ void CrowdAIController::DanceAI() {
         _body->SetAngularVelocity(0);
     }
     DisableAgent();
-    GetNode().TweenLocalRotateBy(DanceRotateTargetVector, DanceSeconds).OnComplete(this, [this] {
-        _animator.speed = AnimatorDefaultSpeed;
-        _animator.SetBool("isWin", true);
-    });
+    // To the finish pose whichever way the member faced, angle by angle as written (it may turn past a full turn).
+    Node& node = GetNode();
+    Tween::To(
+        &node, [&node] { return ToEuler(node.LocalRotation()); },
+        [&node](Vec3 angles) { node.SetLocalRotation(Euler(angles)); }, DanceRotateTargetVector, DanceSeconds)
+        .OnComplete(this, [this] {
+            _animator.speed = AnimatorDefaultSpeed;
+            _animator.SetBool("isWin", true);
+        });
 }
 
 void CrowdAIController::DestroyAI() {

@@ -15,6 +15,7 @@
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
+#include "ui/widgets/ButtonSound.h"
 #include "ui/widgets/RVButton.h"
 
 namespace tandix {
@@ -59,10 +60,34 @@ void SeasonalEventBoosterBar::BuildLayout() {
             .FillWidth()
             .Hidden()
             .Bind(_chanceWindow);
+    const std::string hintText = fmt::format(
+        "Every match scores x{} while the booster runs.\nEach start adds {}, up to {} in all.\nWhile it runs, "
+        "gold raises the multiplier further.",
+        event.GetRVBoosterMult(), TimeController::GetPrettyTimeText(event.GetBoosterDuration(), false, true),
+        TimeController::GetPrettyTimeText(event.GetBoosterMaxTime(), false, true));
+    const Ui hint = Panel(Theme::DarkPanel, {Column({Label("How the booster works", Theme::Yellow.Text(40)),
+                                                     Label(hintText, Theme::Light.Sized(34)).Lines(4).FillWidth(),
+                                                     Button("Got it", Theme::Primary)
+                                                         .Compact()
+                                                         .Named("booster-hint-close")
+                                                         .OnTap(this, &SeasonalEventBoosterBar::OnHintClosed)})
+                                                 .Gap(12)
+                                                 .FillWidth()})
+                        .Padding({24, 16})
+                        .FillWidth()
+                        .Named("booster-hint-popup")
+                        .Hidden()
+                        .Bind(_hint);
     Add(Card(Theme::Cream,
              {
+                 hint,
                  Row({Picture("⚡").Size(90), status,
-                      Label("", Theme::Amount).Named("booster-multiplier").Bind(_multiplier)})
+                      Label("", Theme::Amount).Named("booster-multiplier").Bind(_multiplier),
+                      Button("?", Theme::Blue)
+                          .Compact()
+                          .MinSize(90, 90)
+                          .Named("booster-hint")
+                          .OnTap(this, &SeasonalEventBoosterBar::OnHintButton)})
                      .Gap(16)
                      .FillWidth(),
                  Row({Button(fmt::format("{}   {}", AddText(), event.GetBoosterCoinCost()), Theme::Pay)
@@ -89,6 +114,20 @@ void SeasonalEventBoosterBar::BuildLayout() {
                    .Text = AddText(),
                    .ShowSkipItsPopup = Controllers().SkipItsController->GetShowSkipItsButton(),
                    .OnRVWatched = {this, &SeasonalEventBoosterBar::OnVideoWatched}});
+}
+
+void SeasonalEventBoosterBar::ShowHint(bool shown) {
+    if (_hint) _hint->SetVisible(shown);
+}
+
+// The button only answers the touch; the panel is opened by whoever needs to explain the booster.
+void SeasonalEventBoosterBar::OnHintButton() {
+    PlayButtonClick();
+}
+
+void SeasonalEventBoosterBar::OnHintClosed() {
+    PlayButtonClick();
+    ShowHint(false);
 }
 
 void SeasonalEventBoosterBar::OnEnable() {

@@ -17,6 +17,8 @@ class SeasonalEventMainPopup;
 class SeasonalEventBoosterBar : public Widget {
 public:
     explicit SeasonalEventBoosterBar(SeasonalEventMainPopup* mainPopup) : _mainPopup(mainPopup) {}
+    /// The panel that explains the booster, over the bar; its own button folds it away.
+    void ShowHint(bool shown = true);
 
 private:
     void BuildLayout() override;
@@ -29,6 +31,8 @@ private:
     void OnVideoWatched();
     void OnBonusBought();
     void ToggleBonusWindow();
+    void OnHintButton();
+    void OnHintClosed();
     void PlayBonusWindow(bool forward);
     Task ToggleAtEndOfFrame();
     /// The event popup shows its promotion of the bought multiplier, at most once a cooldown.
@@ -46,7 +50,7 @@ private:
     Handle<LabelWidget> _multiplier, _timer, _inactiveText, _bonusAmount, _limitReached;
     Handle<ButtonWidget> _gold, _inactive, _bonusBuy, _bonusOpen;
     Handle<RVButton> _video;
-    Handle<Widget> _chanceWindow;
+    Handle<Widget> _chanceWindow, _hint;
 };
 
 }  // namespace tandix

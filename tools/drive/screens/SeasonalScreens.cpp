@@ -7,7 +7,9 @@
 #include "core/events/EventSystemController.h"
 #include "drive/Screens.h"
 #include "liveops/seasonal/SELeaderboardController.h"
+#include "liveops/seasonal/SeasonalEventBoosterBar.h"
 #include "liveops/seasonal/SeasonalEventController.h"
+#include "liveops/seasonal/SeasonalEventMainPopup.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
 #include "liveops/seasonal/SeasonalEventPopupArgs.h"
 #include "liveops/seasonal/SeasonalEventProgressDTO.h"
@@ -59,6 +61,14 @@ const Screens SeasonalScreens{
          Seasonal().ActivateRVBooster();
          Popups().ShowSeasonalEventMainPopup({});
          driver.Do("wait 1");
+     }},
+    {"SeasonalEventMainPopup.BoosterHint", Stage::Menu,
+     [](Driver& driver) {
+         SetUpRun();
+         Popups().ShowSeasonalEventMainPopup({});
+         driver.Do("wait 1");
+         Popup* popup = Popups().GetCurrentActivePopup();
+         if (auto* bar = popup ? popup->GetNode().FindInChildren<SeasonalEventBoosterBar>() : nullptr) bar->ShowHint();
      }},
     {"SeasonalEventLevelEndPopup", Stage::Menu,
      [](Driver&) {
