@@ -5,9 +5,9 @@
 
 #include "core/Shorthands.h"
 #include "guild/GuildController.h"
-#include "player/network/wire/GuildRecords.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scenes.h"
+#include "player/network/wire/GuildRecords.h"
 #include "player/network/wire/ProfileRecords.h"
 #include "player/record/PlayerStatsDTO.h"
 #include "ranking/leaderboard/LeaderboardPages.h"
@@ -225,12 +225,11 @@ TEST_F(RankingScreens, ATeamOpenedFromItsRowIsJoinedOnlyWhenTheJoinGoesThrough) 
     for (const json::Value& button : buttons.Items()) {
         const std::string name = button["name"].AsText();
         if (!open.empty() || !name.starts_with("team-")) continue;
-        Controllers().GuildController->GetGuild(name.substr(5), {Unowned, [&](ReturnCodes, const GuildInfoDTO* info) {
-                                                                     const GuildDTO& g = info->guild;
-                                                                     if (g.status == 1 && g.minLevelRequirement <= 30 &&
-                                                                         g.members.size() < 50)
-                                                                         open = name;
-                                                                 }});
+        Controllers().GuildController->GetGuild(
+            name.substr(5), {Unowned, [&](ReturnCodes, const GuildInfoDTO* info) {
+                                 const GuildDTO& g = info->guild;
+                                 if (g.status == 1 && g.minLevelRequirement <= 30 && g.members.size() < 50) open = name;
+                             }});
         Do("wait 0.3");
     }
     ASSERT_FALSE(open.empty());
@@ -251,11 +250,11 @@ TEST_F(RankingScreens, ATeamOpenedFromItsRowIsJoinedOnlyWhenTheJoinGoesThrough) 
         Do("tap #jointeam\nwait 1");
     };
     const MenuUI& menu = *Scenes::Root().FindInChildren<MenuUI>();
-    for (const auto& [fault, toast] : std::vector<std::pair<std::string, std::string>>{
-             {"code 77", "You were rejected from\nthis team!"},
-             {"code 76", "You were kicked from\nthis team!"},
-             {"500", "Please try again later!"},
-             {"code 3", "Please try again later!"}}) {
+    for (const auto& [fault, toast] :
+         std::vector<std::pair<std::string, std::string>>{{"code 77", "You were rejected from\nthis team!"},
+                                                          {"code 76", "You were kicked from\nthis team!"},
+                                                          {"500", "Please try again later!"},
+                                                          {"code 3", "Please try again later!"}}) {
         attempt(fault);
         EXPECT_TRUE(Shows(toast)) << fault;
         EXPECT_FALSE(Controllers().GuildController->IsUserJoinedGuild()) << fault;
