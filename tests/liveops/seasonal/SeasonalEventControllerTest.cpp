@@ -260,12 +260,8 @@ namespace {
 
 // A won level books its points on the seasonal popup, passes tiers and presents their rewards one by one.
 TEST_F(SeasonalEventTest, AWonLevelBooksItsPointsAndPresentsEachReachedTier) {
-    run.Set("eventConfigID", "color_splash");
-    run.Set("requirementMult", 0.01);  // every tier needs 10 points
-    run.Set("endLevelRVOfferScoreThreshold", 100000);
-    run.Set("endLevelIAPOfferScoreThreshold", 100000);
-    Start();
-    Do("play\nmatch all\nuntil button #claim\nwait 0.5\ntap #claim\nuntil popup SeasonalEventLevelEndPopup\nwait 3");
+    WinALevelOfTenPointTiers();
+    Do("wait 3");
     const int points = Progress().leaderboardScore;
     ASSERT_GT(points, 0);
     EXPECT_EQ(Progress().currentRewardIndex, std::min(points / 10, Event().GetGrandPrizeTier()));
@@ -307,12 +303,7 @@ namespace {
 
 // A tap that finds no video must leave doubling open: the next one, with an ad, pays twice the tier's gold.
 TEST_F(SeasonalEventTest, ATierRewardIsDoubledByAVideoAfterATapThatFoundNone) {
-    run.Set("eventConfigID", "color_splash");
-    run.Set("requirementMult", 0.01);  // every tier needs 10 points
-    run.Set("endLevelRVOfferScoreThreshold", 100000);
-    run.Set("endLevelIAPOfferScoreThreshold", 100000);
-    Start();
-    Do("play\nmatch all\nuntil button #claim\nwait 0.5\ntap #claim\nuntil popup SeasonalEventLevelEndPopup");
+    WinALevelOfTenPointTiers();
     Do("until button #double\nads noload\nwait 1\ntap #double\nwait 2");
     const int gold = Player().GetGold();
     EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, std::vector<int>{});

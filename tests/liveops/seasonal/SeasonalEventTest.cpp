@@ -17,6 +17,15 @@ void SeasonalEventTest::Start() {
     Do("give level 6\nhome");
 }
 
+void SeasonalEventTest::WinALevelOfTenPointTiers() {
+    run.Set("eventConfigID", "color_splash");
+    run.Set("requirementMult", 0.01);
+    run.Set("endLevelRVOfferScoreThreshold", 100000);
+    run.Set("endLevelIAPOfferScoreThreshold", 100000);
+    Start();
+    Do("play\nmatch all\nuntil button #claim\nwait 0.5\ntap #claim\nuntil popup SeasonalEventLevelEndPopup");
+}
+
 void SeasonalEventTest::ChangeProgress(const std::function<void(SeasonalEventProgressDTO&)>& change) {
     SeasonalEventProgressDTO progress = Progress();
     change(progress);

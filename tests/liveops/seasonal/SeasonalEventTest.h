@@ -17,6 +17,9 @@ protected:
     SeasonalEventTest();
     /// Starts the game on `run`, at level 6 on the menu's main page.
     void Start();
+    /// Starts a Color run whose every tier needs 10 points and whose level end offers nothing, wins a level and waits
+    /// for the level-end popup that books the points.
+    void WinALevelOfTenPointTiers();
     static SeasonalEventController& Event() { return *Controllers().SeasonalEventController; }
     static SELeaderboardController& Leaderboard() { return *Controllers().SELeaderboardController; }
     static const SeasonalEventProgressDTO& Progress() { return *Player().GetSeasonalEventProgress(); }
