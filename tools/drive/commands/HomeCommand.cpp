@@ -20,11 +20,12 @@ constexpr int RoundsBeforeReload = 32;
 /// The menu must stay clear for this long, since an ad or a popup may follow the last tap.
 constexpr int RoundsToSettle = 2;
 
-/// The buttons that lead home, the most direct first. None of them buys or watches anything.
-constexpr const char* WaysHome[] = {"#system-close", "#ad-close", "#store-decline", "#store-done", "#home",
-                                    "#calendar",     "#quit",     "#give-up",       "#decline",    "#later",
-                                    "#close",        "#claim",    "#collect",       "#ok",         "#okay",
-                                    "#accept",       "#continue", "#pause",         "#next",       "#tutorial-next"};
+/// The buttons that lead home, the most direct first. None of them buys or watches anything. The boosters' popup of a
+/// replay has nothing but Play: the way home from there is through the level and its pause.
+constexpr const char* WaysHome[] = {
+    "#system-close", "#ad-close", "#store-decline", "#store-done", "#home",  "#calendar",      "#quit",
+    "#give-up",      "#decline",  "#later",         "#close",      "#claim", "#collect",       "#ok",
+    "#okay",         "#accept",   "#continue",      "#pause",      "#next",  "#tutorial-next", "#play"};
 
 MenuUI* FindMenu() {
     return IsSceneShown(GameConstants::MenuScene) ? Scenes::Root().FindInChildren<MenuUI>() : nullptr;
