@@ -262,6 +262,7 @@ class ClaimMoment:
         with trial.Game(build, self.kept, self.options) as game:
             if prepare:
                 prepare(game)
+            game.do("until scene MenuScene", "wait 1")  # signed in; what the menu offers is left for the claim
             self.user_id = game.do("state")["userId"]
         self.claimed = None
         self.cut_short = 0  # kills after which the claim was still offered
