@@ -102,6 +102,7 @@ TEST_F(GuildChatPageTest, TypedTextsAreSentWhenDoneAndNothingBlankOrCancelledGoe
         {"\u0645\u0631\u062d\u0628\u0627", "key enter", std::nullopt},  // only Arabic script: blank once removed
         {"hi \u0645\u0631\u062d\u0628\u0627", "key enter", "hi "},
         {"never mind", "touch down 270 500\ntouch up", std::nullopt},  // a touch elsewhere cancels
+        {"on second thought", "back", std::nullopt},                   // the back key cancels the typing first
     };
     for (const Case& test : cases) {
         const std::vector<std::string> before = Texts();
