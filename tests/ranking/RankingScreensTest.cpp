@@ -156,6 +156,25 @@ TEST_F(RankingScreens, AProTournamentWonGivesProPassesAndTheBadgeOnThePlayersRow
     EXPECT_FALSE(Shows("Pass #4"));
 }
 
+// A pro player's badge on a row answers a tap with what it means, before the row's own bubble, and leads to the
+// pass's information; a touch elsewhere or a second tap puts the hint away.
+TEST_F(RankingScreens, TheProBadgeOnALeaderboardRowTellsWhatItIs) {
+    Start();
+    Do("tap #tab-leaderboard\nwait 3");
+    ASSERT_TRUE(Try("tap #pro-badge")) << "simulated pro players are among the first rows";
+    Do("wait 0.3");
+    EXPECT_TRUE(Shows("A Pro Pass holder"));
+    EXPECT_FALSE(Shows("View Profile")) << "the badge's tap is not the row's";
+    Do("touch down 270 120\ntouch up\nwait 0.3");
+    EXPECT_FALSE(Shows("A Pro Pass holder"));
+    Do("tap #pro-badge\nwait 0.3\ntap #pro-badge\nwait 0.3");
+    EXPECT_FALSE(Shows("A Pro Pass holder"));
+
+    Do("tap #pro-badge\nwait 0.3\ntap #pro-badge-info\nuntil popup ProPassInfoPopup\nwait 0.5");
+    EXPECT_FALSE(Shows("A Pro Pass holder"));
+    Do("back\nuntil no popup");
+}
+
 TEST_F(RankingScreens, TheOwnCardLeavesTheClipboardAloneAndItsCopyButtonAlwaysCopies) {
     Start();
     Do("clipboard a note of mine\ntap #profile-card\nuntil popup ProfilePopup\nwait 0.5");
