@@ -42,8 +42,8 @@ void TreasureQuestProgressPopupJoining::BuildLayout() {
 void TreasureQuestProgressPopupJoining::ArrangePopup() {
     _rewardText->SetText(Args<TreasureQuestJoiningPopupArgs>().Reward);
     for (int i = 0; i < 15; ++i) {
-        if (i == 7) continue;  // the player's place
-        const float x = -300 + (i % 5) * 150.0f + (i / 5 % 2) * 40;
+        if (i == 7 || i == 12) continue;  // the player's place, and the room for its "YOU" below
+        const float x = -300 + (i % 5) * 150.0f;
         const float y = 100 - (i / 5) * 100.0f;
         _crowd->Add(View<TreasureQuestUserAvatar>(false, 92).Pin(Anchor::Center, x, y).Hidden());
     }
