@@ -15,7 +15,8 @@ void SideButton::BuildLayout() {
     medallion.border = 8;
 
     SetSize({Width, 206});
-    Add(Panel(medallion).Size(168, 176).At(Anchor::Top));
+    Add(Panel(medallion).Size(168, 176).At(Anchor::Top).Bind(_medallion));
+    _medallion->SetShining(_isShining);
     Add(Picture(_initialPicture).Size(136).At(Anchor::Top, 0, -10).Wiggle().Bind(_picture));
     const Ui label = Label(_initialCaption, Theme::Small).FontSize(34).SingleLine().Bind(_label);
     Add(Pill({label}).Padding({12, 2}).Size(Width, 54).At(Anchor::Bottom));
@@ -27,6 +28,11 @@ void SideButton::SetPicture(Image picture) {
 
 void SideButton::SetCaption(std::string_view caption) {
     _label->SetText(caption);
+}
+
+void SideButton::SetShining(bool shining) {
+    _isShining = shining;
+    if (_medallion) _medallion->SetShining(shining);
 }
 
 }  // namespace tandix

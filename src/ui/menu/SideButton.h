@@ -15,6 +15,9 @@ public:
 
     void SetPicture(Image picture);
     void SetCaption(std::string_view caption);
+    /// A streak of light crosses the medallion every few seconds, to draw the eye to what waits there.
+    void SetShining(bool shining);
+    bool IsShining() const { return _isShining; }
 
 protected:
     /// Overriders call it first.
@@ -24,8 +27,10 @@ private:
     Image _initialPicture;
     std::string _initialCaption;
     Swatch _hue;
+    Handle<PanelWidget> _medallion;
     Handle<PictureWidget> _picture;
     Handle<LabelWidget> _label;
+    bool _isShining = false;
 };
 
 }  // namespace tandix
