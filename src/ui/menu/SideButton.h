@@ -27,9 +27,9 @@ private:
     Image _initialPicture;
     std::string _initialCaption;
     Swatch _hue;
-    Handle<PanelWidget> _medallion;
     Handle<PictureWidget> _picture;
     Handle<LabelWidget> _label;
+    Handle<Widget> _shimmer;
     bool _isShining = false;
 };
 
