@@ -2,6 +2,7 @@
 #include "economy/purchase/ProductTypes.h"
 #include "economy/purchase/PurchaseController.h"
 #include "gameplay/catalogue/PairMatchItemTypes.h"
+#include "player/sync/SyncController.h"
 
 namespace tandix {
 namespace {
@@ -151,6 +152,22 @@ TEST_F(SeasonalEventTest, ABundleVerifiedWithNoScreenOpenGrantsItsMultiplierTime
     Do("restart\nwait 3");
     EXPECT_NEAR(Event().GetRemainingTimestampToIAPMultiplierFinish(), 120 * 60, 20);
     EXPECT_EQ(Player().GetGold(), gold + 500);
+}
+
+// Like every change of the run's progress, the starter's mark asks for a sync, so the backend learns of it.
+TEST_F(SeasonalEventTest, TheStarterSeenReachesTheBackendWithTheNextSync) {
+    Start();
+    WaitForMenu();
+    ChangeProgress([](SeasonalEventProgressDTO& p) { p.infoPopupShown = false; });
+    Controllers().SyncController->SyncNow();  // the backend holds it unseen
+    Do("wait 2");
+    Requests("/");
+    ArriveAtTheStarter();
+    Do("tap #check-it-out\nwait 301");  // the menu's sync round
+    const std::vector<json::Value> syncs = Requests("/appV2/updateUserData");
+    ASSERT_FALSE(syncs.empty());
+    const json::Value body = json::Parse(syncs.back()["body"].AsText()).value();
+    EXPECT_TRUE(body["seasonalEventProgress"]["infoPopupShown"].AsBool());
 }
 
 TEST_F(SeasonalEventTest, AWarningOfALostStepIsQueuedOnlyWhenAStepWasEverBought) {
