@@ -38,7 +38,9 @@ void SeasonalEventProgressPanel::BuildLayout() {
                      .Gap(6)
                      .Grow(),
                  Stack({}).Size(120).Bind(_reward),
-                 Pill({Label("", Theme::Heading.Sized(40)).Plain().Bind(_multiplier)}).Hidden().Bind(_multiplierParent),
+                 Pill({Label("", Theme::Heading.Sized(40)).SingleLine().Bind(_multiplier)})
+                     .Hidden()
+                     .Bind(_multiplierParent),
              })
             .Horizontal()
             .Gap(16)

@@ -51,6 +51,34 @@ TEST_F(SeasonalMainPopup, TheBoosterBarOffersWhatStillFitsUnderTheMostTime) {
     }
 }
 
+TEST_F(SeasonalMainPopup, TheQuestionMarkExplainsTheBoosterUntilThePlayerHasGotIt) {
+    Start();
+    WaitForMenu();
+    Open();
+    EXPECT_FALSE(Shows("How the booster works"));
+    Do("tap #booster-hint\nwait 0.5");
+    EXPECT_TRUE(Shows("How the booster works"));
+    Do("tap #booster-hint-close\nwait 0.5");
+    EXPECT_FALSE(Shows("How the booster works"));
+    EXPECT_EQ(State("/popup").AsText(), "SeasonalEventMainPopup");
+}
+
+// The multipliers are written with size tags; on every screen of the run, with a booster running, none may show
+// as text.
+TEST_F(SeasonalMainPopup, NoScreenOfTheRunShowsATagAsText) {
+    Start();
+    WaitForMenu();
+    for (const char* screen :
+         {"SeasonalEventBarUI", "SeasonalEventStarterPopup", "SeasonalEventMainPopup", "SeasonalEventLevelEndPopup",
+          "SeasonalEventLevelEndPopup.Bundle", "SeasonalEventRewardPopup", "SeasonalEventIAPOfferPopup",
+          "SeasonalEventMultiplierTimeoutWarningPopup"}) {
+        SCOPED_TRACE(screen);
+        Do(fmt::format("open {}\nwait 1.5", screen));
+        const json::Value texts = State("/texts");
+        for (const json::Value& text : texts.Items()) EXPECT_THAT(text.AsText(), testing::Not(testing::HasSubstr("<")));
+    }
+}
+
 TEST_F(SeasonalMainPopup, BonusStepsAreBoughtWithGoldUpToTheLastAndTheWindowClosesOnItsArrow) {
     Start();
     WaitForMenu();
