@@ -286,6 +286,8 @@ TEST_F(SeasonalEventTest, AWonLevelBooksItsPointsAndPresentsEachReachedTier) {
     Do("until button #claim\ntap #claim\nwait 1");
     EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, std::vector<int>{0});
     EXPECT_EQ(Player().GetGold(), gold + 50);  // the first tier of the Color content
+    Do("until button #claim\nback\nwait 1");   // the back key claims the next one as it is
+    EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, (std::vector<int>{0, 1}));
     Do("home");
     EXPECT_EQ(State("/scene").AsText(), "MenuScene");
 }

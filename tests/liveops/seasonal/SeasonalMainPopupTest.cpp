@@ -79,6 +79,22 @@ TEST_F(SeasonalMainPopup, NoScreenOfTheRunShowsATagAsText) {
     }
 }
 
+// A panel still on screen when the run ends keeps the points and no longer shows the next reward.
+TEST_F(SeasonalMainPopup, AtTheRunsEndTheProgressPanelKeepsThePointsWithoutTheNextReward) {
+    Start();
+    WaitForMenu();
+    Popups().ShowSeasonalEventStarterPopup();
+    Do("until popup SeasonalEventStarterPopup\nwait 0.5");
+    const auto showsExactly = [this](const std::string& text) {
+        const json::Value texts = State("/texts");
+        return std::ranges::any_of(texts.Items(), [&](const json::Value& shown) { return shown.AsText() == text; });
+    };
+    ASSERT_TRUE(showsExactly("50"));  // the first tier's gold
+    Do(fmt::format("skip {}\nwait 3", Event().GetEventEndTimestamp() - ServerNow() - 2));
+    EXPECT_TRUE(showsExactly("0/50"));
+    EXPECT_FALSE(showsExactly("50"));
+}
+
 TEST_F(SeasonalMainPopup, BonusStepsAreBoughtWithGoldUpToTheLastAndTheWindowClosesOnItsArrow) {
     Start();
     WaitForMenu();
