@@ -22,7 +22,7 @@ void PinataFinishPopupView::OnFinishedCloseClicked() {
     if (state != LiveOpsStates::Reward) {
         if (ControllerManager::Instance())
             Controllers().SupportLogController->Log(
-                fmt::format("Finish closed but not in reward state {}", static_cast<int>(state)),
+                fmt::format("Finish closed but not in reward state {}", PinataStateName(state)),
                 "PinataFinishPopupView");
         return ClosePopup();
     }

@@ -5,6 +5,7 @@
 
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/audio/VibrationController.h"
 #include "core/events/EventManager.h"
 #include "events/pinata/PinataPartySystem.h"
 #include "events/pinata/PinataPopupArgs.h"
@@ -18,6 +19,15 @@ namespace {
 
 /// Seconds of the pinata bursting before its rewards come in.
 constexpr float BreakShownFor = 1.4f;
+
+/// What a break paid, for the support log: "Gold=100 | Magnet=1 InProgress" after the prefix.
+std::string RewardsLog(const std::string& prefix, const std::vector<PinataReward>& rewards, LiveOpsStates state) {
+    if (rewards.empty()) return "No rewards";
+    std::string log = prefix;
+    for (size_t i = 0; i < rewards.size(); ++i)
+        log += fmt::format("{}{}={}", i == 0 ? "" : " | ", ToString(rewards[i].Type), rewards[i].Amount);
+    return log + " " + std::string(PinataStateName(state));
+}
 
 }  // namespace
 
@@ -54,8 +64,10 @@ void PinataPartyRewardView::ArrangePopup() {
         reward.GiveReward("pinata party");
     }
     Show();  // outside the queue nobody else shows it
-    GenerateLog(fmt::format("isAuto: {} Reward Count :{} Pinata Reward Shown Reward Index : {}",
-                            data.State == LiveOpsStates::Reward ? "True" : "False", data.RewardCount, _rewardIndex));
+    GenerateLog(
+        RewardsLog(fmt::format("isAuto: {} Reward Count :{} Pinata Reward Shown Reward Index : {} => ",
+                               data.State == LiveOpsStates::Reward ? "True" : "False", data.RewardCount, _rewardIndex),
+                   data.GameRewards, data.State));
     if (ControllerManager::Instance()) {
         const bool isAuto = data.State == LiveOpsStates::Reward;
         Controllers().AnalyticsController->PinataPartyRewardClaimed(isAuto ? data.RewardCount : _rewardIndex, isAuto);
@@ -77,7 +89,11 @@ void PinataPartyRewardView::ClaimReward() {
         EventManager::DoFireGoldTextEvent(std::max(0, Controllers().UserController->GetGold() - _totalGold));
         EventManager::DoFireGoldAnimationEvent(_totalGold);
     }
-    GenerateLog(fmt::format(" Pinata Reward Claim Index : {}", _rewardIndex));
+    GenerateLog(
+        RewardsLog(fmt::format(" Pinata Reward Claim Index : {} => ", _rewardIndex), data.GameRewards, data.State));
+    if (ControllerManager::Instance() && Controllers().VibrationController)
+        Controllers().VibrationController->Haptic(HapticType::MediumImpact);
+    PlayClickButtonAudio();
     Hide({}, true);
 }
 
