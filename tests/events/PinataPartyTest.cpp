@@ -193,6 +193,13 @@ TEST_F(PinataParty, AnEmptyListAnUnknownRewardAndAStrangeStoredStateAreMetSafely
     const std::vector<PinataReward>& rewards = Party().GetPinataPartyConfigs().LevelData.at(0).Rewards;
     EXPECT_EQ(Pairs(rewards), (std::vector<std::pair<PinataRewardType, int>>{{PinataRewardType::Gold, 100},
                                                                              {PinataRewardType::Magnet, 2}}));
+
+    // More pinatas than the views hold: the party runs the first three, and its track ends with the third.
+    remote.PinataBreakData = {{5, {{100, "Gold"}}}, {15, {{1, "Hint"}}}, {30, {{1, "Magnet"}}}, {50, {{500, "Gold"}}}};
+    Party().Initialize();
+    EXPECT_EQ(Party().GetPinataCount(), 3);
+    EXPECT_EQ(Party().GetPinataPartyConfigs().TotalCandies, 30);
+    EXPECT_EQ(Party().GetMaximumCandyCount(), 30);
 }
 
 TEST_F(PinataParty, ARestartResumesTheStateTheCandiesAndTheWindow) {
