@@ -222,6 +222,8 @@ TEST_F(PinataBreaking, TheShadowSlidesUnderTheSwingingPinata) {
     PinataPartyProgressView& view = Open();
     const float before = view.Shadow().GetOffset().x;
     EXPECT_NEAR(before, 0, 10);
+    // It lies on the ground above the candy track, in every state of the track's texts, not behind it.
+    EXPECT_GT(view.Shadow().CanvasBox().min.y, view.Track().CanvasBox().max.y);
     Do("tap #pinata\n wait 0.35");
     EXPECT_GT(view.Shadow().GetOffset().x, before + 80);
     for (int i = 0; i < 60 && view.Rope()->PinataOffset().x > -0.3f; ++i) Do("wait 0.02");
