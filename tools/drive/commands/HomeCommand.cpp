@@ -20,12 +20,13 @@ constexpr int RoundsBeforeReload = 32;
 /// The menu must stay clear for this long, since an ad or a popup may follow the last tap.
 constexpr int RoundsToSettle = 2;
 
-/// The buttons that lead home, the most direct first. None of them buys or watches anything. The boosters' popup of a
-/// replay has nothing but Play: the way home from there is through the level and its pause.
-constexpr const char* WaysHome[] = {
-    "#system-close", "#ad-close", "#store-decline", "#store-done", "#home",  "#calendar",      "#quit",
-    "#give-up",      "#decline",  "#later",         "#close",      "#claim", "#collect",       "#ok",
-    "#okay",         "#accept",   "#continue",      "#pause",      "#next",  "#tutorial-next", "#play"};
+/// The buttons that lead home, the most direct first. None of them buys or watches anything.
+constexpr const char* WaysHome[] = {"#system-close", "#ad-close", "#store-decline", "#store-done", "#home",
+                                    "#calendar",     "#quit",     "#give-up",       "#decline",    "#later",
+                                    "#close",        "#claim",    "#collect",       "#ok",         "#okay",
+                                    "#accept",       "#continue", "#pause",         "#next",       "#tutorial-next"};
+/// The boosters' popup of a replay has nothing but Play: the way home from there is through the level and its pause.
+constexpr const char* ThroughTheLevel[] = {"#play"};
 
 MenuUI* FindMenu() {
     return IsSceneShown(GameConstants::MenuScene) ? Scenes::Root().FindInChildren<MenuUI>() : nullptr;
@@ -49,7 +50,8 @@ bool TapTowardsHome(Driver& driver) {
         if (FindMenu()->CurrentMenuPage() != MenuPages::MainMenu) Tap(driver, "#tab-home");
         return true;
     }
-    return TapFirstOf(driver, WaysHome);
+    if (TapFirstOf(driver, WaysHome)) return true;
+    return !FindMenu() && ActivePopupName() == "PreLevelPowerUpPopup" && TapFirstOf(driver, ThroughTheLevel);
 }
 
 const Command HomeCommand("home", [](Driver& driver, Arguments&, json::Value&) {
