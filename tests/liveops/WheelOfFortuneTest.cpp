@@ -213,6 +213,36 @@ TEST_F(WheelOfFortune, AFailedClaimLeavesTheCountersLive) {
         Player().GetWheelOfFortuneLastClaimTimestamp()));
 }
 
+// The back key is heard during a spin, whose reward is already paid: closing then, before its fly-in, must still
+// let the gold counter show what the player has. Spun day after day until a spin pays gold.
+TEST_F(WheelOfFortune, TheBackKeyDuringASpinLeavesTheGoldCounterLive) {
+    WaitForMenu();
+    for (int day = 0; day < 16; ++day) {
+        Open();
+        Do("tap #spin\nwait 1");
+        ASSERT_TRUE(Popup()->SpinController().IsSpinning());
+        if (Wheel().GetAppropriateWheelOfFortuneReward(Wheel().GetClaimedSlice()).GoldRewardAmount > 0) {
+            Do("back\nwait 1");
+            EXPECT_EQ(Popup(), nullptr);
+            Do("give gold 4321");
+            std::string shown;
+            for (int i = 0; i < 12 && shown != "4321"; ++i) {
+                Do("wait 0.5");
+                const json::Value buttons = State("/buttons");
+                for (const json::Value& button : buttons.Items()) {
+                    if (button["name"].AsText() == "gold") shown = button["text"].AsText();
+                }
+            }
+            EXPECT_EQ(shown, "4321");
+            return;
+        }
+        Do("wait 1.5\ntap #stop");
+        Game().WaitUntil("the reward", [this] { return Shows("You won!"); }, 30);
+        Do("tap #collect\nwait 1\ntap #close\nwait 1\nskip 86400\nwait 1");
+    }
+    FAIL() << "no spin paid gold";
+}
+
 class WheelOfFortuneZones : public WheelOfFortune, public testing::WithParamInterface<const char*> {};
 
 TEST_P(WheelOfFortuneZones, TheFreeSpinTurnsAtMidnightUtc) {
