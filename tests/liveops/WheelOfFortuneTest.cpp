@@ -177,6 +177,26 @@ TEST_F(WheelOfFortune, TheWheelTurnsEvenlyFromFrameToFrameAndStopsWithinSeconds)
     EXPECT_FLOAT_EQ(spin.ShownRotation(), spin.Rotation()) << "drawn where it landed";
 }
 
+// "lucky_spin_min_level" is 7 in the shipped configuration; a first session and an offline device never see it.
+TEST_F(WheelOfFortune, ItOpensByItselfFromTheMinimumLevelAfterTheFirstSession) {
+    Configure("seasonal_event_config", nullptr);  // its starter would take the wheel's turn
+    WaitForMenu();
+    Do("give level 7");
+    EXPECT_FALSE(Wheel().ShouldShowWheelOfFortunePopupAutomatic()) << "the first session";
+    Do("give level 6\nrestart\nuntil scene MenuScene\nwait 3");
+    EXPECT_FALSE(Wheel().ShouldShowWheelOfFortunePopupAutomatic()) << "level 6";
+    Do("give level 7\nrestart\nuntil scene MenuScene");
+    bool isShown = false;
+    for (int i = 0; i < 12 && !isShown; ++i) {
+        Do("wait 1");
+        isShown = Popup() != nullptr;
+        if (!isShown && !State("/popup").AsText().empty()) Try("tap #close") || Try("back");
+    }
+    EXPECT_TRUE(isShown) << "level 7, second session";
+    Do("offline");
+    EXPECT_FALSE(Wheel().ShouldShowWheelOfFortunePopupAutomatic()) << "offline";
+}
+
 TEST_F(WheelOfFortune, TheWeightsAreTheTablesAndCountOneHundred) {
     WaitForMenu();
     std::map<int, int> drawn;
