@@ -125,6 +125,20 @@ TEST_F(WheelOfFortune, AVideoSpinAfterTheFreeOneLandsOnTheSliceItPays) {
     EXPECT_TRUE(Requests("/appV2/claimWheelOfFortune").empty());
 }
 
+// A video closed early counts only when it stayed open 20 s: after 10 s the button is offered again and nothing turns,
+// after 25 s the spin is granted though the video never said it rewarded.
+TEST_F(WheelOfFortune, AVideoClosedEarlyBuysTheSpinOnlyAfterTwentySeconds) {
+    WaitForMenu();
+    Open();
+    SpinAndStop("spin");
+    Do("tap #collect\nwait 1");
+    Do("tap #videospin\nwait 1\nskip 10\nback\nwait 1");
+    EXPECT_FALSE(Popup()->SpinController().IsSpinning());
+    EXPECT_TRUE(Shows("Spin Again"));
+    Do("tap #videospin\nwait 1\nskip 25\nback\nwait 0.5");
+    EXPECT_TRUE(Popup()->SpinController().IsSpinning());
+}
+
 // A spin whose answer a killed game never heard is recorded by the backend; the next spin that day pays it, on the
 // slice it was spun to, and only once.
 TEST_F(WheelOfFortune, ASpinCutShortByAKilledGameIsPaidOnItsOwnSliceByTheNextTry) {
