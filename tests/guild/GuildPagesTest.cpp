@@ -305,5 +305,64 @@ TEST_F(GuildPagesTest, AFinishedTournamentIsClaimedOnceAlsoWhenThePopupClosedFir
     EXPECT_FALSE(bar.IsShimmering()) << "the prize is taken";
 }
 
+// Whatever goes wrong with an answer, the screen that waited for it stops waiting, says so, and grants nothing.
+TEST_F(GuildPagesTest, EveryBadAnswerEndsTheWaitOfTheScreenThatAskedAndGrantsNothing) {
+    Start();
+    CreateByTouch("Fault Lines");
+    const std::string team = TeamId();
+    GuildTournamentController& tournament = *Controllers().GuildTournamentController;
+    ASSERT_TRUE(tournament.IsUserJoinedGuildTournament());
+    const int gold = Gold();
+    constexpr const char* ServerError = "Server Error!\nTry Again Later";
+    for (const char* fault : {"drop", "500", "garbage", "badhash"}) {
+        SCOPED_TRACE(fault);
+        // A search shows the page's warning.
+        Do(fmt::format(
+            "tap #teamtab3\nwait 0.5\ntap #teamsearch\ntype Happy\nfault /guild/searchAppropriateGuilds {}\n"
+            "tap #search\nwait 1\nfault /guild/searchAppropriateGuilds off",
+            fault));
+        EXPECT_TRUE(Shows(ServerError));
+        // A team that cannot be read closes its popup and keeps its row.
+        Do("tap #clearsearch\ntap #teamsearch\ntype Happy\ntap #search\nwait 1");
+        ASSERT_TRUE(TeamPage().SearchedGuilds && !TeamPage().SearchedGuilds->empty());
+        const std::string other = TeamPage().SearchedGuilds->front().guildId;
+        Do(fmt::format("fault /guild/getGuild {}\ntap #join-{}\nwait 1.5\nfault /guild/getGuild off", fault, other));
+        EXPECT_EQ(State("/popup"), json::Value());
+        EXPECT_TRUE(Try("tap #join-" + other)) << "the row stays";
+        Do("wait 1\nback\nwait 0.5");
+        // The tournament's popup shows its warning and still closes.
+        Do(
+            fmt::format("tap #tab-home\nwait 1\nfault /guild/getActiveGuildEvent {}\ntap #team-tournament\nwait 1.5\n"
+                        "fault /guild/getActiveGuildEvent off",
+                        fault));
+        EXPECT_EQ(State("/popup"), json::Value("GuildTournamentPopup"));
+        EXPECT_TRUE(Shows(ServerError));
+        Do("back\nwait 0.5\ntap #tab-team\nwait 1");
+        EXPECT_EQ(State("/popup"), json::Value());
+    }
+
+    // Over, the tournament's prize is claimed only by an answer that came, and then once.
+    Do(fmt::format("skip {}\nwait 2\ntap #tab-home\nwait 1\ntap #team-tournament\nwait 1.5",
+                   tournament.GetRemainingTimestampToGuildTournamentFinish() + 3600));
+    ASSERT_TRUE(Shows("Your team's rank"));
+    for (const char* fault : {"drop", "500", "garbage", "badhash"}) {
+        Do(fmt::format("fault /guild/claimGuildTournamentReward {}\ntap #claimtournament\nwait 1.5", fault));
+        EXPECT_EQ(State("/popup"), json::Value("GuildTournamentPopup")) << fault;
+        EXPECT_TRUE(tournament.IsUserJoinedGuildTournament()) << fault;
+    }
+    EXPECT_EQ(Gold(), gold);
+    std::vector<int> paid;
+    tournament.OnGuildTournamentRewardClaim.Add(
+        {Unowned, [&](const GuildTournamentReward& reward) { paid.push_back(reward.GoldRewardAmount); }});
+    Do("fault /guild/claimGuildTournamentReward off\nwait 0.5");
+    Requests("/");
+    Do("tap #claimtournament\nwait 2");
+    EXPECT_EQ(Count("/guild/claimGuildTournamentReward"), 1u) << "the button is usable again after each failure";
+    EXPECT_FALSE(tournament.IsUserJoinedGuildTournament());
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(Gold(), gold + paid[0]);
+    EXPECT_EQ(TeamId(), team);
+}
+
 }  // namespace
 }  // namespace tandix
