@@ -305,6 +305,40 @@ TEST_F(GuildPagesTest, AFinishedTournamentIsClaimedOnceAlsoWhenThePopupClosedFir
     EXPECT_FALSE(bar.IsShimmering()) << "the prize is taken";
 }
 
+// Team events run for everyone: a player in no team sees the running one on the main page, and its button leads to
+// the team page.
+TEST_F(GuildPagesTest, APlayerInNoTeamSeesTheRunningEventAndItsPromptLeadsToTheTeamPage) {
+    const auto caption = [&](const std::string& name) {
+        const json::Value buttons = State("/buttons");
+        for (const json::Value& button : buttons.Items()) {
+            if (button["name"].AsText() == name) return button["text"].AsText();
+        }
+        return std::string("(none)");
+    };
+    struct Case {
+        int64_t at;
+        const char *bar, *other, *prompt;
+    };
+    const Case cases[] = {{TestEpoch, "team-tournament", "team-chest", "GuildJoinStarTournamentPopup"},
+                          {ChestTime, "team-chest", "team-tournament", "GuildJoinStarChestPopup"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar);
+        if (c.at == TestEpoch) Start();
+        // The menu asks which event runs when it opens, as it does on the way back from a level.
+        Do(fmt::format("skip {}\nrestart\nuntil scene MenuScene\nwait 2\nhome",
+                       std::max<int64_t>(c.at - ServerNow(), 0)));
+        ASSERT_TRUE(TeamId().empty());
+        EXPECT_EQ(caption(c.other), "(none)") << "one event bar at most";
+        if (c.at == TestEpoch) EXPECT_EQ(caption(c.bar), "Join");
+        if (c.at != TestEpoch) EXPECT_NE(caption(c.bar).find(':'), std::string::npos) << "a countdown";
+        Do(fmt::format("tap #{}\nwait 1", c.bar));
+        EXPECT_EQ(State("/popup"), json::Value(c.prompt));
+        Do("tap #jointeam\nwait 2");
+        EXPECT_EQ(State("/popup"), json::Value());
+        EXPECT_TRUE(Shows("Teams for you"));
+    }
+}
+
 // Whatever goes wrong with an answer, the screen that waited for it stops waiting, says so, and grants nothing.
 TEST_F(GuildPagesTest, EveryBadAnswerEndsTheWaitOfTheScreenThatAskedAndGrantsNothing) {
     Start();
