@@ -2,6 +2,7 @@
 
 #include "core/Shorthands.h"
 #include "guild/GuildController.h"
+#include "guild/GuildPopupArgs.h"
 #include "guild/bars/GuildEventBars.h"
 #include "guild/pages/GuildMenuPage.h"
 #include "guild/star_chest/GuildStarChestController.h"
@@ -303,6 +304,48 @@ TEST_F(GuildPagesTest, AFinishedTournamentIsClaimedOnceAlsoWhenThePopupClosedFir
     EXPECT_FALSE(tournament.IsUserJoinedGuildTournament());
     EXPECT_EQ(State("/popup"), json::Value());
     EXPECT_FALSE(bar.IsShimmering()) << "the prize is taken";
+}
+
+// The team chest in a popup of its own opens once, handing what it holds to its owner, and then only closes.
+TEST_F(GuildPagesTest, TheTeamChestPopupOpensOnceAndThenCloses) {
+    WaitForMenu();
+    Do("home");
+    const GuildStarChestReward reward{
+        .LifeRewardAmount = 2, .GoldRewardAmount = 150, .PowerUpRewardList = {{PowerUpTypes::Magnet, 3}}};
+    std::vector<int> opened;
+    const auto show = [&] {
+        Popups().ShowGuildStarChestRewardPopup(
+            {.GuildStarChestReward = reward,
+             .OnChestOpen = {Unowned, [&](const GuildStarChestReward& r) { opened.push_back(r.GoldRewardAmount); }}});
+        Do("until popup GuildStarChestRewardPopup\nwait 0.5");
+    };
+    const int chests = Player().GetOpenChestTotalCount();
+    show();
+    EXPECT_FALSE(Shows("+150"));
+    const auto isEnabled = [&] {
+        const json::Value buttons = State("/buttons");
+        for (const json::Value& button : buttons.Items()) {
+            if (button["name"].AsText() == "openchest") return button["enabled"].AsBool();
+        }
+        return false;
+    };
+    Do("tap #openchest");
+    EXPECT_FALSE(isEnabled()) << "not until what came out is all there";
+    Do("tap #openchest\nwait 1");
+    EXPECT_TRUE(isEnabled());
+    EXPECT_TRUE(Shows("+150"));
+    EXPECT_TRUE(Shows("+2"));
+    EXPECT_TRUE(Shows("+3"));
+    EXPECT_TRUE(Shows("Claim"));
+    Do("tap #openchest\nwait 1");
+    EXPECT_EQ(State("/popup"), json::Value());
+    EXPECT_THAT(opened, testing::ElementsAre(150));
+    EXPECT_EQ(Player().GetOpenChestTotalCount(), chests + 1);
+
+    show();  // the back key closes a closed chest and opens nothing
+    Do("back\nwait 1");
+    EXPECT_EQ(State("/popup"), json::Value());
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 // Team events run for everyone: a player in no team sees the running one on the main page, and its button leads to
