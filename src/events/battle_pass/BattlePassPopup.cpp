@@ -105,6 +105,8 @@ void BattlePassPopup::BuildLayout() {
                    .Bind(_completeActivateButton)}),
     };
     const UiList layers = {
+        // A screen of its own: the menu behind it is not drawn at all, which halves a frame's drawing.
+        Ground().Cover(-400),
         Dialog("Tandix Pass", {Column(content).Gap(14)})
             .Ribbon(Theme::Yellow)
             .OnClose(this, &BattlePassPopup::OnCloseButtonClicked)
