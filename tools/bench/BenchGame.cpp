@@ -1,5 +1,7 @@
 #include "bench/BenchGame.h"
 
+#include "bench/ChatBench.h"
+
 #include <cstdlib>
 
 #include "core/ControllerManager.h"
@@ -129,12 +131,21 @@ DrawPass BenchGame::MeasureDrawPass() {
     return pass;
 }
 
-Samples BenchGame::MeasureMenuLogic() {
+void BenchGame::ShowEveryEvent() {
     _driver->Do(fmt::format("give level {}", EveryEventLevel));
     _driver->Do("restart");  // the menu lays its bars out as it starts
     _driver->Do("home");
     _driver->Wait(8);  // the bars ask the backend, and their countdowns begin
     _driver->Do("home");
+}
+
+void BenchGame::ShowEveryEventAndOpenChat(int messages) {
+    ShowEveryEvent();
+    FoundTeamAndOpenChat(*_driver, messages);
+}
+
+Samples BenchGame::MeasureMenuLogic() {
+    ShowEveryEvent();
     Samples frames;
     for (int frame = -WarmUpFrames; frame < MenuFrames; ++frame) {
         const Stopwatch watch;

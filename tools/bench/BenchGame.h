@@ -36,10 +36,14 @@ public:
     DrawPass MeasureDrawPass();
     /// Milliseconds of the menu's frames, undrawn, for a player far enough on that every event shows its bar.
     Samples MeasureMenuLogic();
+    /// Brings the player far enough on that every event shows its bar and joins, then founds a team and opens its chat
+    /// with that many texts.
+    void ShowEveryEventAndOpenChat(int messages);
     /// Milliseconds of a whole menu frame in which the record is written and the store flushed.
     double MeasureForcedSave();
 
 private:
+    void ShowEveryEvent();
     /// Runs one frame and answers how many milliseconds it took outside its fixed steps.
     double StepFrame(float seconds);
     /// Picks up the top item and moves it round in real time. After each step `frame` draws; it is given the time since

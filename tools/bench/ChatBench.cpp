@@ -30,6 +30,43 @@ GuildChatPage& ChatPage() {
     return static_cast<GuildChatPage&>(Scenes::Root().FindInChildren<GuildMenuPage>()->ChatPage());
 }
 
+}  // namespace
+
+void FoundTeamAndOpenChat(Driver& driver, int messages) {
+    driver.Do("give level 30");
+    driver.Do("give gold 1000");
+    driver.Do("wait 2");
+    driver.Do("home");  // past what the menu brings on arrival
+    driver.Do("tap #tab-team");
+    driver.Do("wait 2");
+    bool isFounded = false;
+    Controllers().GuildController->CreateGuild(
+        "Bench Talkers", "", 0, 7, 1,
+        {Unowned, [&](ReturnCodes code, const GuildInfoDTO*) { isFounded = code == ReturnCodes::OK; }});
+    driver.WaitUntil("the team", [&] { return isFounded; });
+    driver.Do("tap #teamtab2");
+    driver.Do("wait 1");
+    driver.Do("tap #teamtab1");
+    driver.WaitUntil("the chat", [] { return Controllers().ChatController->IsConnectedToChatServer(); });
+
+    // Each text is taken and stored by the server; a new connection's welcome then brings them all back.
+    for (int i = 0; i < messages; ++i) {
+        ChatPage().SendChatMessage(
+            fmt::format("Message {} of the bench{}", i, i % 4 == 0 ? ", a longer one that runs over two lines" : ""));
+        if (i % SentPerFrame == 0) driver.StepFrames();
+    }
+    driver.Wait(2);
+    ChatPage().DisconnectFromChatServer();
+    driver.Do("wait 1");
+    driver.Do("tap #teamtab2");
+    driver.Do("wait 1");
+    driver.Do("tap #teamtab1");
+    driver.WaitUntil("the welcome", [&] { return static_cast<int>(ChatPage().Rows().size()) >= messages; });
+    driver.Do("wait 1");
+}
+
+namespace {
+
 // A new player at level 30 who founds a team and fills its chat with that many texts.
 double MeasureDrag(int messages) {
     std::string pattern = std::filesystem::temp_directory_path() / "tandix-bench-XXXXXX";
@@ -39,36 +76,7 @@ double MeasureDrag(int messages) {
     {
         Driver driver(DriverOptions{.engine = {.dataFolder = folder}});
         driver.Do("until scene MenuScene");
-        driver.Do("give level 30");
-        driver.Do("give gold 1000");
-        driver.Do("wait 2");
-        driver.Do("home");  // past what the menu brings on arrival
-        driver.Do("tap #tab-team");
-        driver.Do("wait 2");
-        bool isFounded = false;
-        Controllers().GuildController->CreateGuild(
-            "Bench Talkers", "", 0, 7, 1,
-            {Unowned, [&](ReturnCodes code, const GuildInfoDTO*) { isFounded = code == ReturnCodes::OK; }});
-        driver.WaitUntil("the team", [&] { return isFounded; });
-        driver.Do("tap #teamtab2");
-        driver.Do("wait 1");
-        driver.Do("tap #teamtab1");
-        driver.WaitUntil("the chat", [] { return Controllers().ChatController->IsConnectedToChatServer(); });
-
-        // Each text is taken and stored by the server; a new connection's welcome then brings them all back.
-        for (int i = 0; i < messages; ++i) {
-            ChatPage().SendChatMessage(fmt::format("Message {} of the bench{}", i,
-                                                   i % 4 == 0 ? ", a longer one that runs over two lines" : ""));
-            if (i % SentPerFrame == 0) driver.StepFrames();
-        }
-        driver.Wait(2);
-        ChatPage().DisconnectFromChatServer();
-        driver.Do("wait 1");
-        driver.Do("tap #teamtab2");
-        driver.Do("wait 1");
-        driver.Do("tap #teamtab1");
-        driver.WaitUntil("the welcome", [&] { return static_cast<int>(ChatPage().Rows().size()) >= messages; });
-        driver.Do("wait 1");
+        FoundTeamAndOpenChat(driver, messages);
         RecyclingList& list = ChatPage().ChatList();
         list.ScrollTo(list.MaxScrollPosition() / 2);
         driver.Do("wait 0.5");

@@ -16,8 +16,10 @@ constexpr const char* FirstFrameOption = "--first-frame";
 constexpr const char* LeaderboardOption = "--leaderboard";  // that measurement alone
 constexpr const char* ChatOption = "--chat";                // that measurement alone
 constexpr const char* PassOption = "--pass";                // that measurement alone
+constexpr const char* MemoryOption = "--memory";            // that measurement alone
 constexpr int Starts = 5;
 constexpr int Saves = 50;
+constexpr int ChatTexts = 100;
 
 double PeakMegabytes() {
     rusage usage{};
@@ -35,7 +37,7 @@ void MeasureLevels(json::Value& report) {
         BenchGame::Drag drag = game.MeasureDrag();
         report.Set("step_ms", fall.whole.Median()).Set("bare_step_ms", fall.bulletAlone.Median());
         report.Set("logic_ms", drag.logicMilliseconds.Median()).Set("draw_calls", RoundToInt(drag.drawCalls.Median()));
-        report.Set("fps_288", drag.framesPerSecond.Median()).Set("rss_mb", PeakMegabytes());
+        report.Set("fps_288", drag.framesPerSecond.Median());
         DrawPass pass = game.MeasureDrawPass();
         report.Set("draw_ms", pass.painted.Median()).Set("bare_draw_ms", pass.bare.Median());
     }
@@ -43,6 +45,17 @@ void MeasureLevels(json::Value& report) {
     game.ReachMenu();
     game.LoadLevel(2, 144);
     report.Set("fps_144", game.MeasureDrag().framesPerSecond.Median());
+}
+
+/// The peak of this process so far and of level 10 played by a player with every event running and the team chat open
+/// with a hundred texts: measured before anything larger runs.
+double MeasurePeakMemory() {
+    BenchGame game;
+    game.ReachMenu();
+    game.ShowEveryEventAndOpenChat(ChatTexts);
+    game.LoadLevel(10, 288);
+    game.MeasureDrag();
+    return PeakMegabytes();
 }
 
 double MeasureLevelLoad() {
@@ -102,6 +115,12 @@ void Main(const std::vector<std::string>& words) {
         std::cout << json::Write(report) << '\n';
         return;
     }
+    if (words == std::vector<std::string>{MemoryOption}) {
+        json::Value report = json::Value::Object();
+        report.Set("rss_mb", MeasurePeakMemory());
+        std::cout << json::Write(report) << '\n';
+        return;
+    }
     if (words == std::vector<std::string>{FirstFrameOption}) {
         BenchGame game;
         game.DrawFirstFrame();
@@ -110,6 +129,7 @@ void Main(const std::vector<std::string>& words) {
     }
     json::Value report = json::Value::Object();
     MeasureLevels(report);
+    report.Set("rss_mb", MeasurePeakMemory());
     report.Set("level_load_ms", MeasureLevelLoad()).Set("first_frame_ms", MeasureFirstFrame());
     report.Set("save_ms", MeasureSave()).Set("menu_logic_ms", MeasureMenuLogic());
     MeasureLeaderboard(report);
