@@ -2,6 +2,7 @@
 
 #include "core/Shorthands.h"
 #include "guild/GuildController.h"
+#include "guild/bars/GuildEventBars.h"
 #include "guild/pages/GuildMenuPage.h"
 #include "guild/star_chest/GuildStarChestController.h"
 #include "guild/tournament/GuildTournamentController.h"
@@ -278,8 +279,13 @@ TEST_F(GuildPagesTest, AFinishedTournamentIsClaimedOnceAlsoWhenThePopupClosedFir
     GuildTournamentController& tournament = *Controllers().GuildTournamentController;
     ASSERT_TRUE(tournament.IsUserJoinedGuildTournament());
     Guilds().UpdateEventsProgress(30);
+    Do("tap #tab-home\nwait 1");
+    const GuildTournamentBarUI& bar = *Scenes::Root().FindInChildren<GuildTournamentBarUI>();
+    EXPECT_FALSE(bar.IsShimmering()) << "a running tournament counts down";
     Do(fmt::format("wait 0.5\nskip {}\nwait 2", tournament.GetRemainingTimestampToGuildTournamentFinish() + 3600));
-    Do("tap #tab-home\nwait 1\ntap #team-tournament\nwait 1.5");
+    EXPECT_TRUE(Shows("Finished"));
+    EXPECT_TRUE(bar.IsShimmering()) << "a prize waits";
+    Do("tap #team-tournament\nwait 1.5");
     ASSERT_EQ(State("/popup"), json::Value("GuildTournamentPopup"));
     EXPECT_TRUE(Shows("Your team's rank"));
 
@@ -296,6 +302,7 @@ TEST_F(GuildPagesTest, AFinishedTournamentIsClaimedOnceAlsoWhenThePopupClosedFir
     EXPECT_EQ(Count("/guild/claimGuildTournamentReward"), 1u);
     EXPECT_FALSE(tournament.IsUserJoinedGuildTournament());
     EXPECT_EQ(State("/popup"), json::Value());
+    EXPECT_FALSE(bar.IsShimmering()) << "the prize is taken";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "legacy/collidables/Guns.h"
 #include "legacy/common/KitPool.h"
 #include "platform/physics2d/Body2D.h"
+#include "platform/render/MeshRenderer.h"
 #include "support/EngineTest.h"
 
 namespace tandix {
@@ -49,6 +50,52 @@ TEST_F(CollidablesTest, AStraightMoverStartingAtTheEndHeadsBackAndItsRailFitsThe
     EXPECT_FLOAT_EQ(StraightPath::Triangle(2), 0);
 }
 
+// The main jaw runs on its rail; the mirror jaw on a rail as long beyond the main end, and they meet there.
+TEST_F(CollidablesTest, TheShredderDrawsBothRailsAndItsJawsCloseOnTheMainEnd) {
+    Node& mainStart = Point("MainStart", {0, 0, 0});
+    Node& mainEnd = Point("MainEnd", {2, 0, 0});
+    Node& mirrorStart = Point("MirrorStart", Vec3(0));
+    Node& mirrorEnd = Point("MirrorEnd", Vec3(0));
+    Node& mirror = Point("Mirror", Vec3(0));
+    mirror.Add<Body2D>(BodyKind2D::Kinematic).AddShape({.size = Vec2(0.4f)});
+    Node& node = Point("Shredder", Vec3(0));
+    node.Add<Body2D>(BodyKind2D::Kinematic).AddShape({.size = Vec2(0.4f)});
+    auto& shredder = node.Add<ShredderObstacleStraightMoveController>();
+    shredder.ShredderMirrorRigidbody = mirror.Find<Body2D>();
+    shredder.MoveStartMainTransform = &mainStart;
+    shredder.MoveEndMainTransform = &mainEnd;
+    shredder.MoveStartMirrorTransform = &mirrorStart;
+    shredder.MoveEndMirrorTransform = &mirrorEnd;
+    shredder.MovePathMainSpriteRenderer = &Point("MainRail", Vec3(0)).Add<MeshRenderer>();
+    shredder.MovePathMirrorSpriteRenderer = &Point("MirrorRail", Vec3(0)).Add<MeshRenderer>();
+    shredder.MoveTensionTime = 1;
+    shredder.MoveReleaseTime = 1;
+    shredder.InitializeVariables();
+
+    for (const auto& [rail, middle] : {std::pair{shredder.MovePathMainSpriteRenderer, 1.0f},
+                                       std::pair{shredder.MovePathMirrorSpriteRenderer, 3.0f}}) {
+        const Node& sprite = rail->GetNode();
+        EXPECT_NEAR(sprite.Position().x, middle, 1e-4f);
+        EXPECT_NEAR(sprite.LocalScale().x, 2, 1e-4f);
+        EXPECT_NEAR(sprite.LocalScale().y, 0.02f, 1e-6f);
+    }
+    EXPECT_NEAR(mirrorStart.Position().x, 3.9f, 1e-4f);
+    EXPECT_NEAR(mainStart.Position().x, 0.1f, 1e-4f);
+
+    // In tension from the closed position, the jaws part symmetrically about the main end, and close again.
+    EXPECT_TRUE(shredder.IsInTension());
+    EXPECT_NEAR(node.Position().x, 2, 1e-4f);
+    EXPECT_NEAR(mirror.Position().x, 2, 1e-4f);
+    StepSeconds(0.5f);
+    EXPECT_LT(node.Position().x, 1.6f);
+    EXPECT_NEAR(mirror.Position().x - 2, 2 - node.Position().x, 1e-3f);
+    EXPECT_NEAR(shredder.ShredderMirrorRigidbody->Position().x, mirror.Position().x, 0.05f);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(shredder.IsInTension());
+    StepSeconds(0.6f);
+    EXPECT_TRUE(shredder.IsInTension());
+}
+
 TEST_F(CollidablesTest, ALaserStopsAtABlockerAndShowsAnEffectTwiceASecond) {
     Node& start = Point("LaserStart", {0, 0, 0});
     Node& node = Point("Laser", Vec3(0));
@@ -81,6 +128,24 @@ protected:
         return gun;
     }
 };
+
+TEST_F(GunTest, AStraightGunLaysItsRailAndAStandingOneHidesIt) {
+    Node& start = Point("GunStart", {0, 0, 0});
+    Node& end = Point("GunEnd", {0, 4, 0});
+    for (const float period : {2.0f, 0.0f}) {
+        auto& gun = Point("Gun", Vec3(0)).Add<GunObstacleController>(false);
+        gun.straight = {.MoveStartTransform = &start, .MoveEndTransform = &end, .MoveTotalTime = period};
+        gun.MovePathSpriteRenderer = &Point("Rail", Vec3(0)).Add<MeshRenderer>();
+        gun.InitializeVariables();
+        const Node& rail = gun.MovePathSpriteRenderer->GetNode();
+        EXPECT_EQ(rail.IsActive(), period > 0) << period;
+        if (period == 0) continue;
+        EXPECT_NEAR(rail.Position().y, 2, 1e-4f);
+        EXPECT_NEAR(rail.LocalScale().x, 4, 1e-4f);
+        EXPECT_NEAR(rail.LocalScale().y, 0.03f, 1e-6f);
+        EXPECT_NEAR((rail.LocalRotation() * Vec3(1, 0, 0)).y, 1, 1e-4f) << "turned along the rail";
+    }
+}
 
 TEST_F(GunTest, AShotThatMeetsNothingFliesFiveSecondsAndGoesBackWithoutAnEffect) {
     GunObstacleController& gun = Gun(10);

@@ -11,6 +11,7 @@
 #include "legacy/runner/Pickups.h"
 #include "legacy/runner/TrafficController.h"
 #include "platform/physics2d/Body2D.h"
+#include "platform/render/ParticleSystem.h"
 #include "support/EngineTest.h"
 
 namespace tandix {
@@ -226,6 +227,42 @@ TEST_F(CrowdRunnerTest, ABrickOfTheLevelBreaksOnItsLastHitAndGoesBackOnce) {
     EXPECT_EQ(KitPool::Get().IdleCount("Piece"), 1);
     brick.DestroyBrick();
     EXPECT_EQ(KitPool::Get().IdleCount("Piece"), 1);
+}
+
+// The finish line celebrates with the particle systems it has, and shrinks away only the diamonds still shown.
+TEST_F(CrowdRunnerTest, TheFinishLinePlaysItsParticlesAndShrinksTheDiamondsStillShown) {
+    static const KitTemplate piece{"Finish", [](Node& parent) -> Node& {
+                                       Node& node = parent.AddChild("Finish");
+                                       node.Add<FinishLine>();
+                                       return node;
+                                   }};
+    Node& node = KitPool::Get().Spawn(piece, Vec3(0));
+    FinishLine& line = *node.Find<FinishLine>();
+    std::vector<Node*> diamonds;
+    for (int i = 0; i < 3; ++i) diamonds.push_back(&node.AddChild("Diamond" + std::to_string(i)));
+    line.Diamonds = diamonds;
+    line.LeftParticleSystem = &node.AddChild("Left").Add<ParticleSystem>();  // the right one is left unset
+    line.InitializeFinishLine(Color::White());
+    EXPECT_TRUE(std::ranges::all_of(diamonds, &Node::IsActive));
+
+    line.PlayFinishParticles();
+    EXPECT_TRUE(line.LeftParticleSystem->IsEmitting());
+    line.StopFinishParticles();
+    EXPECT_FALSE(line.LeftParticleSystem->IsEmitting());
+
+    diamonds[1]->SetActive(false);
+    diamonds[1]->SetLocalScale(Vec3(0.7f));
+    line.HideDiamonds();
+    StepSeconds(0.2f);
+    EXPECT_LT(diamonds[0]->LocalScale().x, 0.9f);
+    StepSeconds(0.3f);
+    for (Node* diamond : diamonds) EXPECT_FALSE(diamond->IsActive());
+    EXPECT_NEAR(diamonds[0]->LocalScale().x, 0.01f, 1e-4f);
+    EXPECT_FLOAT_EQ(diamonds[1]->LocalScale().x, 0.7f) << "a diamond already off is left alone";
+
+    line.DestroyFinishLine();
+    line.DestroyFinishLine();
+    EXPECT_EQ(KitPool::Get().IdleCount("Finish"), 1);
 }
 
 TEST_F(CrowdRunnerTest, PickupsAndTheAimingAidBehaveAsTheirOwnersExpect) {

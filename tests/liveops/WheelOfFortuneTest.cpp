@@ -148,6 +148,35 @@ TEST_F(WheelOfFortune, ASpinCutShortByAKilledGameIsPaidOnItsOwnSliceByTheNextTry
     EXPECT_FALSE(Prefs::HasKey("WheelOfFortuneClaimInFlight"));
 }
 
+// The body turns 50 times a second and frames come 60 times: the wheel as drawn must still turn by the same angle
+// every frame, not stand still in one and jump in the next. Then it stops within a few seconds, on its slice.
+TEST_F(WheelOfFortune, TheWheelTurnsEvenlyFromFrameToFrameAndStopsWithinSeconds) {
+    WaitForMenu();
+    Open();
+    Do("tap #spin\nwait 1.5");
+    WheelOfFortuneSpinController& spin = Popup()->SpinController();
+    ASSERT_TRUE(spin.IsSpinning());
+    std::vector<float> turns;
+    float shown = spin.ShownRotation();
+    for (int frame = 0; frame < 30; ++frame) {
+        Game().StepFrames(1);
+        turns.push_back(shown - spin.ShownRotation());
+        shown = spin.ShownRotation();
+    }
+    const auto [least, most] = std::ranges::minmax(turns);
+    EXPECT_GT(least, 10) << "degrees in a frame at full speed";
+    EXPECT_LT(most - least, 0.5f);
+
+    Do("tap #stop");
+    const int64_t stopped = Game().FramesRun();
+    Game().WaitUntil("the wheel at rest", [&] { return !spin.IsStopping(); }, 30);
+    const float seconds = static_cast<float>(Game().FramesRun() - stopped) * Driver::FrameSeconds;
+    EXPECT_GT(seconds, 1.5f);
+    EXPECT_LT(seconds, 5.5f);
+    Do("wait 0.2");
+    EXPECT_FLOAT_EQ(spin.ShownRotation(), spin.Rotation()) << "drawn where it landed";
+}
+
 TEST_F(WheelOfFortune, TheWeightsAreTheTablesAndCountOneHundred) {
     WaitForMenu();
     std::map<int, int> drawn;

@@ -46,11 +46,10 @@ void LifeBarUI::StartLifeCheckCoroutine() {
 }
 
 Task LifeBarUI::CheckLives() {
-    co_await RealSeconds(static_cast<float>(std::fmod(Time::RealNow(), 1.0)));
-    while (true) {
+    return EveryRealSecond([this] {
         UpdateLifeVariables();
-        co_await RealSeconds(1);
-    }
+        return true;
+    });
 }
 
 void LifeBarUI::UpdateLifeVariables() {

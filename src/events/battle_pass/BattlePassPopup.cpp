@@ -593,13 +593,10 @@ void BattlePassPopup::WriteCountdown() {
 }
 
 Task BattlePassPopup::CountDown() {
-    const double now = Time::RealNow();
-    co_await RealSeconds(static_cast<float>(now - std::floor(now)));
-    while (true) {
+    return EveryRealSecond([this] {
         WriteCountdown();
-        if (_pass->IsBattlePassFinished()) co_return;
-        co_await RealSeconds(1);
-    }
+        return !_pass->IsBattlePassFinished();
+    });
 }
 
 void BattlePassPopup::WriteSliderTexts(int stage, int period) {

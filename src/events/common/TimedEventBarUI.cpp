@@ -53,13 +53,10 @@ void TimedEventBarUI::WriteCountdown() {
 
 // Ticks fall on whole seconds of the real clock, so that every countdown on the screen turns at once.
 Task TimedEventBarUI::CountDown() {
-    const double now = Time::RealNow();
-    co_await RealSeconds(static_cast<float>(now - std::floor(now)));
-    while (true) {
+    co_await EveryRealSecond([this] {
         WriteCountdown();
-        if (IsFeatureFinished()) break;
-        co_await RealSeconds(1);
-    }
+        return !IsFeatureFinished();
+    });
     const bool wasPopupShowing = _isPopupShowing;
     ArrangeAppropriateUI();
     if (wasPopupShowing) Popups().CloseActivePopup(true);

@@ -228,13 +228,10 @@ bool EndlessTreasurePopup::IsBusy() const {
 // The countdown: on the second of real time, whatever the game's time scale.
 
 Task EndlessTreasurePopup::RunCountdown() {
-    double whole = 0;
-    co_await RealSeconds(static_cast<float>(std::modf(Time::RealNow(), &whole)));
-    while (true) {
+    return EveryRealSecond([this] {
         WriteCountdown();
-        if (Treasure().IsEndlessTreasureFinished()) co_return;
-        co_await RealSeconds(1);
-    }
+        return !Treasure().IsEndlessTreasureFinished();
+    });
 }
 
 void EndlessTreasurePopup::WriteCountdown() {

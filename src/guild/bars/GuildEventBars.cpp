@@ -139,6 +139,7 @@ void GuildTournamentBarUI::OnCreate() {
     });
     tournaments.OnGuildTournamentRewardClaim.Add(this, [this](const GuildTournamentReward& reward) {
         _claimedGuildTournamentReward = reward;
+        SetShining(false);
         GoldBarUI* gold = GoldBar(GetNode());
         if (gold && reward.GoldRewardAmount > 0) gold->SetGoldBarFreezeStatus(true);
     });
@@ -159,6 +160,8 @@ void GuildTournamentBarUI::OnCreate() {
 void GuildTournamentBarUI::ArrangeAppropriateUI() {
     GuildTournamentController& tournaments = Tournaments();
     _isCounting = false;
+    // Only a finished tournament, whose prize is still to be claimed, shimmers.
+    SetShining(false);
     if (!tournaments.IsUserJoinedGuildTournament()) {
         const bool isAvailable = tournaments.IsGuildTournamentAvailable();
         SetCaption("Join");
@@ -166,6 +169,7 @@ void GuildTournamentBarUI::ArrangeAppropriateUI() {
     }
     if (tournaments.IsGuildTournamentFinished()) {
         SetCaption("Finished");
+        SetShining(true);
         return SetVisible(true);
     }
     _isCounting = true;

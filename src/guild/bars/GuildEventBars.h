@@ -47,6 +47,9 @@ class GuildTournamentBarUI : public GuildEventBar {
 public:
     GuildTournamentBarUI();
 
+    /// The shimmer over a finished tournament whose prize waits to be claimed.
+    bool IsShimmering() const { return IsShining(); }
+
 private:
     void OnCreate() override;
     void ArrangeAppropriateUI() override;

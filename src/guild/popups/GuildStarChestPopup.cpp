@@ -4,6 +4,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/support/SupportLogController.h"
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
 #include "guild/GuildTexts.h"
@@ -171,18 +172,25 @@ void GuildStarChestPopup::OnClaimGuildStarChestRewardButtonClicked() {
     SetLoading(true);
     if (!Controllers().NetworkController->IsNetworkConnected()) {
         Popups().CloseActivePopup(false, [] {
+            // A connection that came back meanwhile means that the server is the trouble.
             MessagePopupArgs message;
-            message.Message = "No Connection!";
+            message.Message = Controllers().NetworkController->IsNetworkConnected() ? "Server Error!\nTry Again Later"
+                                                                                    : "No Connection!";
             Popups().ShowMessagePopup(std::move(message));
         });
         return;
     }
     // The share is handed over by the controller on success, also once this popup is gone: here only the view.
     Chests().ClaimGuildStarChestReward(
-        {this, [this](ReturnCodes code, const std::string&, const GuildStarChestRewardDTO*) {
+        {this, [this](ReturnCodes code, const std::string&, const GuildStarChestRewardDTO* reward) {
              if (IsPopupClosed()) return;
              SetLoading(false);
-             if (code == ReturnCodes::OK) return ClosePopup();
+             if (code == ReturnCodes::OK) {
+                 Controllers().SupportLogController->Log(
+                     fmt::format("Guild Star Chest Reward Claimed. Gold: {}", reward ? reward->goldRewardAmount : 0),
+                     "GuildStarChestPopup");
+                 return ClosePopup();
+             }
              if (code == ReturnCodes::AlreadyClaimedGuildStarChestReward) {
                  GuildTexts::Toast("Chest already opened!");
                  return ArrangeState();

@@ -1,7 +1,9 @@
 #include "guild/popups/GuildTournamentPopup.h"
 
+#include "analytics/publisher/WexaAnalytics.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/support/SupportLogController.h"
 #include "guild/GuildController.h"
 #include "guild/GuildTexts.h"
 #include "guild/SyncGate.h"
@@ -24,6 +26,19 @@ GuildTournamentController& Tournaments() {
 }
 
 constexpr int MissingRank = 50;
+constexpr size_t MaxGroupSize = 10;  // teams in a tournament group
+
+void SupportLog(const std::string& message) {
+    Controllers().SupportLogController->Log(message, "GuildTournamentPopup");
+}
+
+// Without a connection the popup gives way to a message; a connection that came back meanwhile means the server.
+void ShowClaimImpossible() {
+    MessagePopupArgs message;
+    message.Message =
+        Controllers().NetworkController->IsNetworkConnected() ? "Server Error!\nTry Again Later" : "No Connection!";
+    Popups().ShowMessagePopup(std::move(message));
+}
 
 }  // namespace
 
@@ -170,6 +185,12 @@ void GuildTournamentPopup::OnActiveEvent(ReturnCodes code, const GetActiveGuildE
     const std::string& mine = Player().GetGuildData().guildId;
     _teamScroll->Clear();
     for (const GuildTournamentTeamDTO& team : tournament.guildTournamentRanking) {
+        const bool isMine = !mine.empty() && team.teamId == mine;
+        if (isMine) {
+            SupportLog(
+                fmt::format("Team Tournament My Team -> User Id -> {} - Guild Id -> {} - Total Star Amount -> {}",
+                            Player().GetUserId(), team.teamId, team.starAmount));
+        }
         const int prize = GuildTournamentController::GetAppropriateGuildTournamentRewardFromGivenGuildTournamentRewards(
                               team.teamRank, prizes)
                               .GoldRewardAmount;
@@ -177,7 +198,7 @@ void GuildTournamentPopup::OnActiveEvent(ReturnCodes code, const GetActiveGuildE
             View<RankedRow>(RankedRowData{
                                 .rank = team.teamRank,
                                 .name = team.teamName,
-                                .isMe = !mine.empty() && team.teamId == mine,
+                                .isMe = isMine,
                                 .badge = Controllers().GuildBadgeController->GetAppropriateBadge(team.badgeId),
                                 .stats = {{Icon::Star, std::to_string(team.starAmount), ""}},
                                 .prizeGold = prize,
@@ -204,6 +225,14 @@ void GuildTournamentPopup::OnActiveEvent(ReturnCodes code, const GetActiveGuildE
                 .FillWidth());
     }
     OpenGuildTournamentTab(GuildTournamentTabs::Tab1);
+    const size_t groupSize = tournament.guildTournamentRanking.size();
+    if (groupSize > MaxGroupSize) {
+        WexaAnalytics::DebugEvent("guild_tournament_size_error",
+                                  AnalyticsData{{"tournamentBaseId", tournament.guildTournamentData.tournamentBaseId},
+                                                {"tournamentGroupId", tournament.guildTournamentData.tournamentGroupId},
+                                                {"size", static_cast<int>(groupSize)}});
+    }
+    SupportLog(fmt::format("Team Tournament Popup Opened. Rank: {}", _guildTournamentTeamRank));
 }
 
 void GuildTournamentPopup::OpenGuildTournamentTab(GuildTournamentTabs tab) {
@@ -219,20 +248,24 @@ void GuildTournamentPopup::OpenGuildTournamentTab(GuildTournamentTabs tab) {
 void GuildTournamentPopup::OnClaimGuildTournamentRewardButtonClicked() {
     SetLoading(true);
     if (!Controllers().NetworkController->IsNetworkConnected()) {
-        ClosePopup(false, [] {
-            MessagePopupArgs message;
-            message.Message = "No Connection!";
-            Popups().ShowMessagePopup(std::move(message));
-        });
+        ClosePopup(false, {Unowned, ShowClaimImpossible});
         return;
     }
     // The share is granted by the controller on success, also once this popup is gone: here only the view.
-    Tournaments().ClaimGuildTournamentReward(_earnedGuildTournamentMemberReward, {this, [this](ReturnCodes code) {
-                                                                                      if (IsPopupClosed()) return;
-                                                                                      SetLoading(false);
-                                                                                      if (code == ReturnCodes::OK)
-                                                                                          ClosePopup();
-                                                                                  }});
+    const int gold = _earnedGuildTournamentMemberReward.GoldRewardAmount;
+    Tournaments().ClaimGuildTournamentReward(
+        _earnedGuildTournamentMemberReward,
+        {this, [this, gold](ReturnCodes code) {
+             SupportLog(
+                 fmt::format("Team Tournament Reward Claim Response. Return Code: {} - Is Popup "
+                             "Closed: {}",
+                             ToString(code), IsPopupClosed() ? "True" : "False"));
+             if (IsPopupClosed()) return;
+             SetLoading(false);
+             if (code != ReturnCodes::OK) return;
+             ClosePopup();
+             SupportLog(fmt::format("Team Tournament Reward Claimed. Gold: {}", gold));
+         }});
 }
 
 }  // namespace tandix

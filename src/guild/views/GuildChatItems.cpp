@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "core/ControllerManager.h"
+#include "gameplay/catalogue/PairController.h"
+#include "liveops/saga_map/SagaMapEventController.h"
 #include "platform/ui/Ui.h"
 #include "ranking/profile/ProfileController.h"
 #include "ui/theme/Icon.h"
@@ -225,7 +227,11 @@ void SagaMapHelpItem::Init(const std::string& userId, const std::string& request
     _descriptionText->SetText("Requesting item!");
     _receivedCountCaptionText->SetText("Items Received:");
     _lifeIconParent->SetVisible(false);
-    _itemIcon->SetImage(Icon::ItemPack);
+    // The item that the map's stages ask for, as the map itself shows it.
+    SagaMapEventController* saga = Controllers().SagaMapEventController;
+    const PairMatchItemTypes item = saga ? saga->GetItemToCollect() : PairMatchItemTypes{};
+    _itemIcon->SetImage(item == PairMatchItemTypes{} ? Image(Icon::ItemPack)
+                                                     : Controllers().PairController->GetPairMatchItemIconByType(item));
     _itemIcon->SetVisible(true);
     _helpButton->SetWidgetName("sagahelp-" + requestUserId);
 }

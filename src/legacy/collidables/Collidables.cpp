@@ -25,15 +25,6 @@ float ZAngle(const Node& node) {
     return degrees < 0 ? degrees + 360 : degrees;
 }
 
-void PlaceRail(MeshRenderer* rail, Vec2 from, Vec2 to, float height, float z) {
-    if (!rail) return;
-    const Rail placed = Rail::Between(from, to);
-    Node& node = rail->GetNode();
-    node.SetPosition({placed.middle, z});
-    node.SetLocalScale({placed.length, height, 0});
-    node.SetLocalEuler({0, 0, placed.degrees});
-}
-
 void PlaceRing(MeshRenderer* rail, Vec2 centre, float diameter, float z) {
     if (!rail) return;
     rail->GetNode().SetPosition({centre, z});
@@ -65,6 +56,15 @@ float StraightPath::PhaseNow() const {
 Rail Rail::Between(Vec2 from, Vec2 to) {
     const Vec2 d = to - from;
     return {(from + to) / 2.0f, glm::length(d), glm::degrees(std::atan2(d.y, d.x))};
+}
+
+void Rail::Place(MeshRenderer* sprite, Vec2 from, Vec2 to, float height, float z) {
+    if (!sprite) return;
+    const Rail placed = Between(from, to);
+    Node& node = sprite->GetNode();
+    node.SetPosition({placed.middle, z});
+    node.SetLocalScale({placed.length, height, 0});
+    node.SetLocalEuler({0, 0, placed.degrees});
 }
 
 void BaseCollidableController::OnCreate() {
@@ -130,8 +130,8 @@ void DiamondSupportController::InitializeVariables() {
     } else if (_path == Path::Straight) {
         straight.MoveStartTimeOffset = Time::Now();
         if (straight.MoveStartTransform && straight.MoveEndTransform)
-            PlaceRail(MovePathSpriteRenderer, Flat(straight.MoveStartTransform), Flat(straight.MoveEndTransform), 0.03f,
-                      0);
+            Rail::Place(MovePathSpriteRenderer, Flat(straight.MoveStartTransform), Flat(straight.MoveEndTransform),
+                        0.03f, 0);
         GetNode().SetPosition({straight.Point(straight.MoveStartTime / straight.MoveTotalTime), 0});
     }
 }
@@ -168,8 +168,8 @@ void SawObstacleController::InitializeVariables() {
     } else {
         straight.MoveStartTimeOffset = Time::Now();
         if (straight.MoveStartTransform && straight.MoveEndTransform)
-            PlaceRail(MovePathSpriteRenderer, Flat(straight.MoveStartTransform), Flat(straight.MoveEndTransform), 0.02f,
-                      SawRailZ);
+            Rail::Place(MovePathSpriteRenderer, Flat(straight.MoveStartTransform), Flat(straight.MoveEndTransform),
+                        0.02f, SawRailZ);
         GetNode().SetPosition({straight.Point(straight.MoveStartTime / straight.MoveTotalTime), 0});
     }
 }
@@ -229,8 +229,12 @@ void ShredderObstacleStraightMoveController::InitializeVariables() {
     // The mirror rail runs from one rail length beyond the main end back to the main end.
     const Vec3 mainEnd = MoveEndMainTransform->Position();
     const Vec3 mainStart = MoveStartMainTransform->Position();
+    Rail::Place(MovePathMainSpriteRenderer, Flat(MoveStartMainTransform), Flat(MoveEndMainTransform),
+                MovePathSpriteHeight, 0);
     MoveStartMirrorTransform->SetPosition(mainEnd + (mainEnd - mainStart));
     MoveEndMirrorTransform->SetPosition(mainEnd);
+    Rail::Place(MovePathMirrorSpriteRenderer, Flat(MoveStartMirrorTransform), Flat(MoveEndMirrorTransform),
+                MovePathSpriteHeight, 0);
     MoveStartMainTransform->SetPosition(mainStart + MoveStartPositionOffset);
     MoveStartMirrorTransform->SetPosition(MoveStartMirrorTransform->Position() - MoveStartPositionOffset);
 
@@ -242,6 +246,13 @@ void ShredderObstacleStraightMoveController::InitializeVariables() {
                                          : lerp(MoveEndMirrorTransform, MoveStartMirrorTransform, f);
     GetNode().SetPosition({main, 0});
     if (ShredderMirrorRigidbody) ShredderMirrorRigidbody->GetNode().SetPosition({mirror, 0});
+}
+
+// Both jaws travel by kinematic moves, so that they push what they close on.
+void ShredderObstacleStraightMoveController::MoveMirrorJaw(Vec2 to) {
+    if (!ShredderMirrorRigidbody) return;
+    ShredderMirrorRigidbody->MovePosition(to);
+    ShredderMirrorRigidbody->GetNode().SetPosition({to, 0});
 }
 
 void ShredderObstacleStraightMoveController::OnUpdate() {
@@ -256,15 +267,16 @@ void ShredderObstacleStraightMoveController::OnUpdate() {
     }
     _moveInterpolate += Time::Delta() / (_isShredderInTension ? MoveTensionTime : MoveReleaseTime);
     const float g = std::clamp(_moveInterpolate, 0.0f, 1.0f);
-    const auto lerp = [g](Node* from, Node* to) { return Flat(from) + g * (Flat(to) - Flat(from)); };
+    // A run ends exactly on its point: the phase turns only on an exact arrival, which rounding would never give.
+    const auto lerp = [g](Node* from, Node* to) {
+        return g >= 1 ? Flat(to) : Flat(from) + g * (Flat(to) - Flat(from));
+    };
     if (_isShredderInTension) {
         MoveRigidbodyByTargetVector(lerp(MoveEndMainTransform, MoveStartMainTransform));
-        if (ShredderMirrorRigidbody)
-            ShredderMirrorRigidbody->GetNode().SetPosition({lerp(MoveEndMirrorTransform, MoveStartMirrorTransform), 0});
+        MoveMirrorJaw(lerp(MoveEndMirrorTransform, MoveStartMirrorTransform));
     } else {
         MoveRigidbodyByTargetVector(lerp(MoveStartMainTransform, MoveEndMainTransform));
-        if (ShredderMirrorRigidbody)
-            ShredderMirrorRigidbody->GetNode().SetPosition({lerp(MoveStartMirrorTransform, MoveEndMirrorTransform), 0});
+        MoveMirrorJaw(lerp(MoveStartMirrorTransform, MoveEndMirrorTransform));
     }
 }
 
@@ -289,7 +301,8 @@ void LaserObstacleStraightMoveController::InitializeVariables() {
     if (MovePathSpriteRenderer) MovePathSpriteRenderer->GetNode().SetActive(!stands);
     if (stands) return;
     if (straight.MoveStartTransform && straight.MoveEndTransform)
-        PlaceRail(MovePathSpriteRenderer, Flat(straight.MoveStartTransform), Flat(straight.MoveEndTransform), 0.03f, 0);
+        Rail::Place(MovePathSpriteRenderer, Flat(straight.MoveStartTransform), Flat(straight.MoveEndTransform), 0.03f,
+                    0);
     GetNode().SetPosition({straight.Point(straight.MoveStartTime / straight.MoveTotalTime), 0});
 }
 

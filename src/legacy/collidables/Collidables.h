@@ -71,6 +71,8 @@ struct Rail {
     float length = 0;
     float degrees = 0;
     static Rail Between(Vec2 from, Vec2 to);
+    /// Lays a rail sprite (if any) of that thickness between the points, at that depth.
+    static void Place(MeshRenderer* sprite, Vec2 from, Vec2 to, float height, float z);
 };
 
 /// A diamond holder that vanishes when the player touches it: on a circle, on a straight rail, or standing.
@@ -136,7 +138,9 @@ public:
     Body2D* ShredderMirrorRigidbody = nullptr;
     Node *MoveStartMainTransform = nullptr, *MoveEndMainTransform = nullptr;
     Node *MoveStartMirrorTransform = nullptr, *MoveEndMirrorTransform = nullptr;
+    MeshRenderer *MovePathMainSpriteRenderer = nullptr, *MovePathMirrorSpriteRenderer = nullptr;
     float MoveTensionTime = 1, MoveReleaseTime = 1, MoveStartTime = 0;
+    float MovePathSpriteHeight = 0.02f;
     bool MoveReleaseFirst = false;
     Vec3 MoveStartPositionOffset{0.1f, 0, 0};
 
@@ -148,6 +152,8 @@ protected:
     void OnUpdate() override;
 
 private:
+    void MoveMirrorJaw(Vec2 to);
+
     bool _isShredderInTension = true;
     float _moveInterpolate = 0;
 };

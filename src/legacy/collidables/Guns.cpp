@@ -93,7 +93,12 @@ void GunObstacleController::InitializeVariables() {
     } else {
         const bool stands = straight.MoveTotalTime <= 0;
         if (MovePathSpriteRenderer) MovePathSpriteRenderer->GetNode().SetActive(!stands);
-        if (!stands) GetNode().SetPosition({straight.Point(straight.MoveStartTime / straight.MoveTotalTime), 0});
+        if (stands) return;
+        if (straight.MoveStartTransform && straight.MoveEndTransform) {
+            Rail::Place(MovePathSpriteRenderer, Flat(straight.MoveStartTransform->Position()),
+                        Flat(straight.MoveEndTransform->Position()), MovePathSpriteHeight, 0);
+        }
+        GetNode().SetPosition({straight.Point(straight.MoveStartTime / straight.MoveTotalTime), 0});
     }
 }
 

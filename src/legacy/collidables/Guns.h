@@ -58,6 +58,7 @@ public:
     CirclePath circle;
     StraightPath straight;
     MeshRenderer* MovePathSpriteRenderer = nullptr;
+    float MovePathSpriteHeight = 0.03f;  // of the straight gun's rail
 
     void FireGunProjectile();
     void ClearAllGunProjectiles();

@@ -1,6 +1,7 @@
 #include "legacy/pieces/RunnerPieces.h"
 
 #include "legacy/common/KitPool.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace tandix {
 namespace {
@@ -80,6 +81,18 @@ void FinishLine::HideDiamonds() {
         if (!diamond->IsActive()) continue;
         diamond->KillTweens();
         diamond->TweenScale(0.01f, 0.4f).OnComplete(this, [diamond] { diamond->SetActive(false); });
+    }
+}
+
+void FinishLine::PlayFinishParticles() {
+    for (ParticleSystem* particles : {LeftParticleSystem, RightParticleSystem}) {
+        if (particles) particles->Play();
+    }
+}
+
+void FinishLine::StopFinishParticles() {
+    for (ParticleSystem* particles : {LeftParticleSystem, RightParticleSystem}) {
+        if (particles) particles->Stop();
     }
 }
 

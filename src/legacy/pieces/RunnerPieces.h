@@ -8,6 +8,7 @@
 namespace tandix {
 
 class MeshRenderer;
+class ParticleSystem;
 
 /// An obstacle of a runner level, scaled when it is spawned; destroyed once.
 class Bar : public Component {
@@ -55,13 +56,14 @@ private:
 class FinishLine : public Component {
 public:
     std::vector<Node*> Diamonds;
-    bool LeftParticlesPlaying = false, RightParticlesPlaying = false;
+    /// Either may be left unset.
+    ParticleSystem *LeftParticleSystem = nullptr, *RightParticleSystem = nullptr;
 
     void InitializeFinishLine(Color backgroundColor);
     void SetDiamondsStatus(bool shown);
     void HideDiamonds();
-    void PlayFinishParticles() { LeftParticlesPlaying = RightParticlesPlaying = true; }
-    void StopFinishParticles() { LeftParticlesPlaying = RightParticlesPlaying = false; }
+    void PlayFinishParticles();
+    void StopFinishParticles();
     void DestroyFinishLine();
     bool IsDestroyed() const { return _isDestroyed; }
 

@@ -125,9 +125,7 @@ void SeasonalEventController::CheckAvailability() {
 }
 
 Task SeasonalEventController::Timer() {
-    double whole = 0;
-    co_await RealSeconds(static_cast<float>(std::modf(Time::RealNow(), &whole)));
-    while (true) {
+    co_await EveryRealSecond([this] {
         const int remaining = GetRemainingTimestampToEventFinish();
         OnUpdateTimers.Raise(remaining);
         const TimeController& clock = *Controllers().TimeController;
@@ -139,9 +137,8 @@ Task SeasonalEventController::Timer() {
             });
             OnBoosterReset.Raise();
         }
-        if (remaining <= 0) break;
-        co_await RealSeconds(1);
-    }
+        return remaining > 0;
+    });
     _timer = {};
 }
 

@@ -132,10 +132,11 @@ public:
 }  // namespace
 
 void WheelOfFortunePopup::BuildLayout() {
-    Handle<Widget> disc, pointer;
+    Handle<Widget> disc, pointer, holder;
     const Ui wheel = Stack({View<WheelDisc>().Size(WheelSize, WheelSize).Bind(disc).Named("wheel"),
                             View<WheelPointer>().Size(90, 130).Pin(Anchor::Top).Bind(pointer).Named("pointer")})
-                         .Size(WheelSize, WheelSize + 40);
+                         .Size(WheelSize, WheelSize + 40)
+                         .Bind(holder);
 
     const Ui rewardPanel =
         Panel(
@@ -204,11 +205,12 @@ void WheelOfFortunePopup::BuildLayout() {
             .Bind(dialog));
     _closeButton = &dialog->CloseButton();
 
-    Body2D& body = disc->GetNode().Add<Body2D>(BodyKind2D::Kinematic);
+    // The body turns on a node of its own beside the disc, which is drawn at the angle the spin controller gives it.
+    Body2D& body = holder->GetNode().AddChild("wheel-body").Add<Body2D>(BodyKind2D::Kinematic);
     body.SetGravityScale(0);
     body.AddShape({.kind = Shape2D::Kind::Circle, .size = Vec2(WheelSize), .isTrigger = true});
     _spin = &disc->GetNode().Add<WheelOfFortuneSpinController>(
-        body, *pointer, Wheel().GetWheelOfFortuneRewardAnglePerItem(), WheelOfFortuneSpinController::Tuning{});
+        body, *disc, *pointer, Wheel().GetWheelOfFortuneRewardAnglePerItem(), WheelOfFortuneSpinController::Tuning{});
     _spin->OnSpinStart.Add(this, &WheelOfFortunePopup::OnSpinStart);
     _spin->OnSpinEnd.Add(this, &WheelOfFortunePopup::OnSpinEnd);
     ArrangeForSpin(false);

@@ -17,9 +17,9 @@ constexpr float SliceMargin = 12;
 
 }  // namespace
 
-WheelOfFortuneSpinController::WheelOfFortuneSpinController(Body2D& wheel, Widget& indicator, float anglePerSlice,
-                                                           Tuning tuning)
-    : _wheel(wheel), _indicator(indicator), _tuning(std::move(tuning)), _anglePerSlice(anglePerSlice) {}
+WheelOfFortuneSpinController::WheelOfFortuneSpinController(Body2D& wheel, Widget& image, Widget& indicator,
+                                                           float anglePerSlice, Tuning tuning)
+    : _wheel(wheel), _image(image), _indicator(indicator), _tuning(std::move(tuning)), _anglePerSlice(anglePerSlice) {}
 
 void WheelOfFortuneSpinController::OnStart() {
     SetWheelRotation(0, true);
@@ -57,6 +57,7 @@ void WheelOfFortuneSpinController::StopWheelOfFortune() {
 }
 
 void WheelOfFortuneSpinController::OnFixedStep() {
+    _previousRotation = _rotation;
     if (_isSpinning) {
         if (_spinMultiplier > 0) SetWheelRotation(_rotation - _spinMultiplier * _tuning.speed, false);
         if (_spinMultiplier < 1) _spinMultiplier += _tuning.acceleratorMultiplier;
@@ -75,7 +76,10 @@ void WheelOfFortuneSpinController::OnFixedStep() {
 }
 
 void WheelOfFortuneSpinController::OnUpdate() {
-    const float z = std::fmod(std::fmod(_rotation, 360.0f) + 360.0f, 360.0f);
+    _shownRotation = _previousRotation + (_rotation - _previousRotation) * Time::FixedStepFraction();
+    _image.SetRotation(_shownRotation);
+
+    const float z = std::fmod(std::fmod(_shownRotation, 360.0f) + 360.0f, 360.0f);
     float p = std::abs(std::fmod(360 - z, _anglePerSlice));
     const float half = _anglePerSlice / 2, q = _anglePerSlice / 4;
     if (p > half) {
@@ -100,10 +104,11 @@ void WheelOfFortuneSpinController::OnUpdate() {
     _indicator.SetRotation(_indicatorTilt);
 }
 
-// The body turns the wheel during the physics step; only the landing is set at once, so that it is exact.
+// The body turns during the physics step; only the landing is set at once, so that it is exact.
 void WheelOfFortuneSpinController::SetWheelRotation(float degrees, bool atOnce) {
     _rotation = degrees;
     if (atOnce) {
+        _previousRotation = degrees;
         _wheel.SetAngle(degrees);
     } else {
         _wheel.MoveRotation(degrees);

@@ -22,6 +22,7 @@ public:
     void Clear();
     void Emit(int count);
     bool IsAlive() const { return _simulation.IsAlive(); }
+    bool IsEmitting() const { return _simulation.IsEmitting(); }
     ParticleConfig& Config() { return _simulation.Config(); }
 
     void BuildTriangles(MeshData& triangles, const Quat& cameraRotation) const override;

@@ -1,5 +1,7 @@
 #include "platform/runtime/Task.h"
 
+#include <cmath>
+
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TaskScheduler.h"
 #include "platform/runtime/Time.h"
@@ -77,6 +79,12 @@ Wait EndOfFrame() {
 
 Wait Until(std::function<bool()> condition) {
     return {Wait::Kind::Condition, 0, std::move(condition)};
+}
+
+Task EveryRealSecond(std::function<bool()> tick) {
+    const double now = Time::RealNow();
+    co_await RealSeconds(static_cast<float>(now - std::floor(now)));
+    while (tick()) co_await RealSeconds(1);
 }
 
 bool TaskHandle::IsRunning() const {

@@ -73,6 +73,10 @@ Wait EndOfFrame();
 /// Tested at once, then every frame.
 Wait Until(std::function<bool()> condition);
 
+/// Calls `tick` once a second of real time, whatever the time scale, until it answers false; the first call comes
+/// after a wait as long as the fraction of the current second. Every countdown on the screen ticks this way.
+Task EveryRealSecond(std::function<bool()> tick);
+
 /// Refers to a started task. Dropping the handle leaves the task running.
 class TaskHandle {
 public:

@@ -15,6 +15,9 @@ public:
 
     void SetPicture(Image picture);
     void SetCaption(std::string_view caption);
+    /// A streak of light crosses the medallion every few seconds, to draw the eye to what waits there.
+    void SetShining(bool shining);
+    bool IsShining() const { return _isShining; }
 
 protected:
     /// Overriders call it first.
@@ -26,6 +29,8 @@ private:
     Swatch _hue;
     Handle<PictureWidget> _picture;
     Handle<LabelWidget> _label;
+    Handle<Widget> _shimmer;
+    bool _isShining = false;
 };
 
 }  // namespace tandix
