@@ -80,6 +80,39 @@ TEST_F(EventJourneys, ARaceIsJoinedClimbedToTheTopClaimedAndOfferedAgain) {
     Do("skip 86400\n wait 1.5\n until popup TreasureQuestPopup");
 }
 
+// The last win of a run, played by touches: the level end's next button leads to the climb to the top, whose share
+// comes up over it. The player must see and claim it there, be paid once, and the race must rest until noon.
+TEST_F(EventJourneys, TheWinAtTheTopOfARaceShowsTheShareOverTheClimbAndPaysItOnce) {
+    Configure("flash_sale_config", nullptr);
+    Configure("Pinata_Party_Configs", nullptr);
+    Do("ads noload\n until scene MenuScene");
+    Prefs::SetInt(DailyChallengeController::ShownPopupKey, 0);
+    Prefs::SetInt("IsFtueCompleted", 1);
+    VisitMenuAt(30);
+    Do("until popup TreasureQuestPopup\n tap #join\n until popup TreasureQuestProgressPopupJoining\n wait 4\n tap "
+       "#continue\n until popup TreasureQuestProgressPopup\n wait 1\n tap #continue\n wait 1");
+    TreasureQuestStateMachine& race = *Controllers().TreasureQuest;
+    Win(7);
+    ASSERT_TRUE(race.IsCurrentStateInprogress());
+
+    Do("home\n play\n match all");
+    for (int round = 0; round < 40 && !(State("/popup") == "LevelEndRewardPopup" && Try("tap #next")); ++round)
+        Do(Try("tap #claim") || Try("tap #decline") || Try("tap #close") ? "wait 1" : "wait 0.5");
+    ASSERT_TRUE(race.IsCurrentStateReward());
+    const int share = TreasureQuestStateMachine::CalculateShare(2000, race.ParticipantsCount());
+    const int gold = Gold();
+    Do("until popup TreasureQuestRewardPopup");
+    EXPECT_TRUE(Shows(std::to_string(share)));
+    Do("wait 3\n tap #claim\n wait 0.2");
+    EXPECT_FALSE(Try("tap #claim"));  // a second tap while it closes pays nothing more
+    Do("until scene MenuScene\n wait 2");
+    EXPECT_EQ(Gold(), gold + share);
+    EXPECT_EQ(EventManager::DoFireGetTreasureQuestStateEvent(), LiveOpsStates::Finished);
+    EXPECT_EQ(race.Streak(), 0);
+    Do("home");
+    EXPECT_FALSE(Try("tap #treasure-quest"));
+}
+
 TEST_F(EventJourneys, APartyIsJoinedAndItsPinatasBrokenByTapsAndALatePinataIsPaidAfterTheWindow) {
     options.engine.virtualNow = 1767680156 + 3600;  // an hour into a window
     Do("ads noload\n until scene MenuScene");

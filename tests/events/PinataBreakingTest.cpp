@@ -3,6 +3,7 @@
 #include "core/ControllerManager.h"
 #include "core/events/EventManager.h"
 #include "core/scenes/SceneLoadingController.h"
+#include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
 #include "events/pinata/PinataBreakProgressBar.h"
 #include "events/pinata/PinataPartyProgressButtonView.h"
@@ -11,7 +12,9 @@
 #include "events/pinata/PinataPartySystem.h"
 #include "events/pinata/PinataRopeController.h"
 #include "events/pinata/PinataSkinController.h"
+#include "platform/device/Haptics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Animator.h"
 #include "platform/ui/Canvas.h"
@@ -173,6 +176,16 @@ TEST_F(PinataBreaking, TheModelPlaysItsNamedStatesAndBreaksWhenTheBarFills) {
     EXPECT_EQ(broken->CurrentState(), "Break");
     EXPECT_EQ(Party().GetCurrentRewardIndex(), 1);
 
+    // Claim ends the show with a firm buzz, and the support log says what was paid.
+    Haptics::ClearHistory();
+    Do("wait 2\n tap #claim\n wait 0.5");
+    EXPECT_THAT(Haptics::History(), testing::Contains(Vibration{40, 150}));
+    Controllers().SupportLogController->SaveLog();
+    const std::string log = Files::Read(Files::DataPath("support.log")).value();
+    EXPECT_THAT(log, testing::HasSubstr("isAuto: False Reward Count :1 Pinata Reward Shown Reward Index : 0 => "
+                                        "Gold=100 | FreezeTime=1 | Magnet=1 InProgress"));
+    EXPECT_THAT(log, testing::HasSubstr("Pinata Reward Claim Index : 0 => Gold=100 | FreezeTime=1 | Magnet=1"));
+
     rope.SetPinataState(3);
     for (PinataSkinController* model : rope.GetRopeObject().FindAllInChildren<PinataSkinController>())
         EXPECT_FALSE(model->GetNode().IsActive());
@@ -209,6 +222,8 @@ TEST_F(PinataBreaking, TheShadowSlidesUnderTheSwingingPinata) {
     PinataPartyProgressView& view = Open();
     const float before = view.Shadow().GetOffset().x;
     EXPECT_NEAR(before, 0, 10);
+    // It lies on the ground above the candy track, in every state of the track's texts, not behind it.
+    EXPECT_GT(view.Shadow().CanvasBox().min.y, view.Track().CanvasBox().max.y);
     Do("tap #pinata\n wait 0.35");
     EXPECT_GT(view.Shadow().GetOffset().x, before + 80);
     for (int i = 0; i < 60 && view.Rope()->PinataOffset().x > -0.3f; ++i) Do("wait 0.02");

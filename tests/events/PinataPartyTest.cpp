@@ -1,12 +1,16 @@
 #include "core/config/ConfigController.h"
 #include "core/events/EventManager.h"
+#include "core/scenes/SceneLoadingController.h"
 #include "core/session/SessionDataController.h"
 #include "core/time/TimeController.h"
 #include "events/pinata/PinataData.h"
+#include "events/pinata/PinataMainMenuButton.h"
 #include "events/pinata/PinataPartySystem.h"
+#include "platform/runtime/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "player/record/UserController.h"
 #include "support/GameTest.h"
+#include "ui/popup/PopupController.h"
 
 namespace tandix {
 
@@ -189,6 +193,13 @@ TEST_F(PinataParty, AnEmptyListAnUnknownRewardAndAStrangeStoredStateAreMetSafely
     const std::vector<PinataReward>& rewards = Party().GetPinataPartyConfigs().LevelData.at(0).Rewards;
     EXPECT_EQ(Pairs(rewards), (std::vector<std::pair<PinataRewardType, int>>{{PinataRewardType::Gold, 100},
                                                                              {PinataRewardType::Magnet, 2}}));
+
+    // More pinatas than the views hold: the party runs the first three, and its track ends with the third.
+    remote.PinataBreakData = {{5, {{100, "Gold"}}}, {15, {{1, "Hint"}}}, {30, {{1, "Magnet"}}}, {50, {{500, "Gold"}}}};
+    Party().Initialize();
+    EXPECT_EQ(Party().GetPinataCount(), 3);
+    EXPECT_EQ(Party().GetPinataPartyConfigs().TotalCandies, 30);
+    EXPECT_EQ(Party().GetMaximumCandyCount(), 30);
 }
 
 TEST_F(PinataParty, ARestartResumesTheStateTheCandiesAndTheWindow) {
@@ -200,6 +211,42 @@ TEST_F(PinataParty, ARestartResumesTheStateTheCandiesAndTheWindow) {
     EXPECT_EQ(Party().GetCollectedCandies(), 7);
     EXPECT_EQ(Party().GetEndTimeStamp(), end);
     EXPECT_EQ(Party().GetPreviousCandies().PreviousCandiesButton, 7);
+}
+
+// The menu button counts the candies won since it last showed, then fills its bar toward the next pinata; once one
+// is in reach it says "Break".
+TEST_F(PinataParty, TheMenuButtonCountsTheNewCandiesThenFillsTowardTheNextPinata) {
+    Join();
+    Popups().ClearPopupQueueAndStack();
+    Popups().CloseActivePopupImmediate();
+    const auto visitMenu = [this] {
+        Controllers().SceneLoadingController->OpenScene("MenuScene", false);
+        Do("until scene MenuScene\n wait 0.3");
+        return Scenes::Root().FindInChildren<PinataMainMenuButton>();
+    };
+    Win(2);
+    PinataMainMenuButton* button = visitMenu();
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->IsCandiesAnimationInPlay());
+    EXPECT_TRUE(Shows("+2"));
+    EXPECT_FLOAT_EQ(button->Fill(), 0);
+    Do(fmt::format("wait {}", PinataMainMenuButton::CandiesShownFor + 0.6f));
+    EXPECT_FALSE(button->IsCandiesAnimationInPlay());
+    EXPECT_FLOAT_EQ(button->Fill(), 0.4f);
+    EXPECT_TRUE(Shows(Controllers().TimeController->GetRemaningTimerText(Party().GetEndTimeStamp())));
+
+    Win(3);
+    button = visitMenu();
+    EXPECT_TRUE(Shows("+3"));
+    EXPECT_FALSE(Shows("Break"));
+    Do(fmt::format("wait {}", PinataMainMenuButton::CandiesShownFor + 0.6f));
+    EXPECT_TRUE(Shows("Break"));
+    EXPECT_FLOAT_EQ(button->Fill(), 1);
+
+    // Nothing new since: the bar stands where it was, with no count.
+    button = visitMenu();
+    EXPECT_FALSE(button->IsCandiesAnimationInPlay());
+    EXPECT_FLOAT_EQ(button->Fill(), 1);
 }
 
 }  // namespace tandix

@@ -208,6 +208,52 @@ namespace tandix {
 
 // The tutorial runs once, over the first look at the start; a race whose first popup is already a later scene
 // (here a fall) marks it done unseen, and no look after shows it.
+TEST_F(TreasureQuest, TheBoosterChoiceShowsTheStreakOnlyWhileARunIsUnderWay) {
+    Arrive(30);
+    const auto choosing = [this] {
+        Do("home\n tap #play\n until popup PreLevelPowerUpPopup\n wait 0.5");
+        const bool shown = Shows("streak");
+        Do("home");
+        return shown;
+    };
+    EXPECT_FALSE(choosing());
+    Join();
+    Win();
+    Win();
+    Win();
+    Do("home\n tap #play\n until popup PreLevelPowerUpPopup\n wait 0.5");
+    EXPECT_TRUE(Shows("streak 3"));
+    Do("home");
+    Lose();
+    EXPECT_FALSE(choosing());
+}
+
+TEST_F(TreasureQuest, TheShareNamesTheOtherWinnersInTheRightNumber) {
+    Arrive(30);
+    const struct {
+        int winners;
+        const char* text;
+    } cases[] = {{1, nullptr},
+                 {2, "You are sharing the reward with 1 other winner!"},
+                 {11, "You are sharing the reward with 10 other winners!"}};
+    for (const auto& c : cases) {
+        auto args = std::make_shared<TreasureQuestRewardPopupArgs>();
+        args->Reward = TreasureQuestStateMachine::CalculateShare(2000, c.winners);
+        args->TotalReward = 2000;
+        args->Participants = c.winners;
+        args->IsNewCanvas = true;
+        Popups().ClearPopupQueueAndStack();
+        Popups().CloseActivePopupImmediate();
+        Popups().ShowTreasureQuestRewardPopup(true, std::move(args));
+        Do("until popup TreasureQuestRewardPopup\n wait 0.5");
+        EXPECT_TRUE(Shows(std::to_string(TreasureQuestStateMachine::CalculateShare(2000, c.winners)))) << c.winners;
+        if (c.text)
+            EXPECT_TRUE(Shows(c.text)) << c.winners;
+        else
+            EXPECT_FALSE(Shows("You are sharing")) << c.winners;
+    }
+}
+
 TEST_F(TreasureQuest, TheTutorialShowsOnlyBeforeAnyLaterSceneAndOnlyOnce) {
     Arrive(30);
     const auto show = [this](TreaseQuestJoinedPopupState scene) {
@@ -234,6 +280,15 @@ TEST_F(TreasureQuest, TheTutorialShowsOnlyBeforeAnyLaterSceneAndOnlyOnce) {
     EXPECT_TRUE(show(TreaseQuestJoinedPopupState::Static));
     Do("tap #tutorial-next\n wait 0.3\n tap #tutorial-next\n wait 0.3\n tap #tutorial-next\n wait 0.3");
     EXPECT_FALSE(Shows("The grand prize will be shared equally between winners!"));
+    EXPECT_FALSE(show(TreaseQuestJoinedPopupState::Static));
+    // The back key ends the tutorial where it stands, as its last tap would.
+    Prefs::SetInt("IsFtueCompleted", 0);
+    EXPECT_TRUE(show(TreaseQuestJoinedPopupState::Joining));
+    Do("back\n wait 0.3");
+    EXPECT_FALSE(Shows("There are 100 players in the challenge!"));
+    EXPECT_EQ(Prefs::GetInt("IsFtueCompleted", 0), 1);
+    EXPECT_EQ(State("/popup"), "TreasureQuestProgressPopup");
+    EXPECT_TRUE(Try("tap #continue"));
     EXPECT_FALSE(show(TreaseQuestJoinedPopupState::Static));
     // A tip button shows its tip, and a second tap hides it at once.
     Do("tap #tip-reward\n wait 0.3");

@@ -5,6 +5,8 @@
 #include "core/ControllerManager.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "platform/runtime/Scenes.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiSystem.h"
 #include "ui/popup/Popup.h"
 #include "ui/popup/PopupController.h"
 
@@ -21,10 +23,24 @@ int Reachability(const InspectedButton& button) {
     return button.scrolledAway ? 1 : 0;
 }
 
+}  // namespace
+
+// A popup shown outside the queue (the race's share over the scene that led to it) lies over the queue's own,
+// which stays the active one underneath; the player sees, and answers, the one on top.
 const Popup* ActivePopup() {
     const ControllerManager* registry = ControllerManager::Instance();
-    return registry ? registry->PopupController->GetCurrentActivePopup() : nullptr;
+    if (!registry) return nullptr;
+    const Popup* active = registry->PopupController->GetCurrentActivePopup();
+    for (Canvas* canvas : Global<UiSystem>().Canvases()) {
+        for (const Popup* popup : canvas->GetNode().FindAllInChildren<Popup>()) {
+            if (popup != active && !popup->IsClosed() && popup->IsActiveAndEnabled() && popup->IsFullyShown())
+                return popup;
+        }
+    }
+    return active;
 }
+
+namespace {
 
 bool IsPopupEntering() {
     const Popup* popup = ActivePopup();

@@ -11,7 +11,11 @@
 
 namespace tandix {
 
-/// The class name of the active popup, or the empty text.
+class Popup;
+
+/// The popup on top: the active one of the queue, or one shown outside the queue over it. Null when none is open.
+const Popup* ActivePopup();
+/// Its class name, or the empty text.
 std::string ActivePopupName();
 /// Open, with no scene change under way.
 bool IsSceneShown(const std::string& name);

@@ -29,6 +29,10 @@ CLAIMS = re.compile(r"claim.*|pass-claim.*|collect.*|open|open-chest|spin.*")
 JOINS = re.compile(r"join|jointeam|check-it-out|lets-go|start|play-stage|play-challenge|play|go|activate|pinata")
 # After a win, what leads on without turning down what follows: the level's own reward, and the way to the event.
 AFTER_A_WIN = ["claim", "event"]
+# While a race runs, or waits with its share, a level end's next button leads to the race's climb and then home.
+RACE_UNDER_WAY = {1, 4}  # its stored state: under way, or the share owed
+# Tips that a scene shows while it plays; a popup with nothing else to tap is waited for.
+TIPS = re.compile(r"tip-.*|info")
 DECLINE = ["close", "later", "decline", "no-thanks", "home", "system-close"]
 
 # The event a popup belongs to, by the start of its class name.
@@ -89,9 +93,13 @@ class Tally:
                          (" claimed" if event in self.claimed else "") for event in EVERY_EVENT if event in self.seen)
 
 
+def enabled_names(state):
+    return [b["name"] for b in state["buttons"] if b["enabled"] and not b["covered"]]
+
+
 def tappable(state, patterns, spent=()):
     """The name of a button the player can tap now that matches the first pattern any of them matches."""
-    names = [b["name"] for b in state["buttons"] if b["enabled"] and not b["covered"] and b["name"] not in spent]
+    names = [name for name in enabled_names(state) if name not in spent]
     for pattern in patterns:
         found = next((name for name in names if re.fullmatch(pattern, name)), None)
         if found:
@@ -132,6 +140,8 @@ def sweep(game, tally, draw=(), on_behalf=None):
             break_pinata(game, tally, draw)
             continue
         accepted = ACCEPT if owner_of(popup) else AFTER_A_WIN + (["play"] if on_behalf else [])
+        if re.fullmatch(r"LevelEnd.*", popup) and state["store"].get("CurrentTreasureQuestStateKey") in RACE_UNDER_WAY:
+            accepted = accepted + ["next"]
         button = tappable(state, accepted, spent)
         if button:
             taps[popup, button] += 1
@@ -141,6 +151,8 @@ def sweep(game, tally, draw=(), on_behalf=None):
         button = tappable(state, DECLINE)
         if button:
             game.do(f"tap #{button}", "wait 1")
+        elif owner_of(popup) and all(TIPS.fullmatch(name) for name in enabled_names(state)):
+            game.do("wait 1.5")  # a scene that plays on to what follows, such as the race's climb to its share
         elif tappable(state, [".+"]):  # the driver knows the way out of the rest
             game.do("home")
             return

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "events/pinata/PinataReward.h"
@@ -69,6 +70,19 @@ struct PinataPartyProgressBarData {
 
     bool operator==(const PinataPartyProgressBarData&) const = default;
 };
+
+/// The state's name, for the support log.
+constexpr std::string_view PinataStateName(LiveOpsStates state) {
+    switch (state) {
+        case LiveOpsStates::Available: return "Available";
+        case LiveOpsStates::InProgress: return "InProgress";
+        case LiveOpsStates::CoolDown: return "CoolDown";
+        case LiveOpsStates::Finished: return "Finished";
+        case LiveOpsStates::Reward: return "Reward";
+        case LiveOpsStates::UnAvailable: return "UnAvailable";
+    }
+    return "Unknown";
+}
 
 enum class PinataProgressViewState {
     FinishedWithAllRewardsClaimed = 0,

@@ -62,9 +62,12 @@ void PinataPartyProgressView::BuildLayout() {
             .At(Anchor::Top, 0, -110)
             .Bind(_header);
     const Ui broom = Stack({Picture("🧹").Size(250).Pin(Anchor::Bottom, -40, 0)}).Size(120, 120).Bind(_broom);
-    const Ui track = Card({View<PinataPartyProgressbar>().Bind(_track), Label(Theme::Body).Bind(_remaining),
-                           Label(Theme::Strong).Bind(_stateText)})
-                         .Width(960);
+    // The lines under the track keep room for two lines in every state, so the card never changes height and the
+    // pinata always hangs clear of it.
+    const Ui track =
+        Card({View<PinataPartyProgressbar>().Bind(_track),
+              Stack({Label(Theme::Body).Bind(_remaining), Label(Theme::Strong).Bind(_stateText)}).MinSize(900, 124)})
+            .Width(960);
     const Ui buttons = Row({Button("Break It!", Theme::Pink)
                                 .Named("break")
                                 .Shine()
@@ -80,7 +83,7 @@ void PinataPartyProgressView::BuildLayout() {
                                 .Bind(_continue)})
                            .Gap(24);
     Add(Stack(
-            {Stack({Panel(PanelStyle::Flat(Color::Hex(0x2A1060, 0.3f), 90)).Size(320, 64).Bind(_shadow)})
+            {Stack({Panel(PanelStyle::Flat(Color::Hex(0x2A1060, 0.3f), 90)).Size(250, 48).Bind(_shadow)})
                  .Size(10, 10)
                  .NoInput()
                  .Bind(_ground),

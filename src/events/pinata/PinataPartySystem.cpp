@@ -10,9 +10,12 @@
 #include "core/session/SessionDataController.h"
 #include "core/time/TimeController.h"
 #include "events/pinata/PinataData.h"
+#include "events/pinata/PinataFinishPopupView.h"
+#include "events/pinata/PinataInfoView.h"
+#include "events/pinata/PinataJoinPopupView.h"
 #include "events/pinata/PinataKeys.h"
 #include "events/pinata/PinataPartyProgressView.h"
-#include "events/pinata/PinataPartyScreens.h"
+#include "events/pinata/PinataPartyRewardView.h"
 #include "events/pinata/PinataPartyState.h"
 #include "events/pinata/PinataPopupArgs.h"
 #include "events/pinata/PinataRopeTemplate.h"
@@ -62,7 +65,12 @@ void PinataPartySystem::ConfigureFromRemote() {
     _configs.EventDuration = remote.EventDuration;
     _configs.EpochTime = remote.StartTimeEpoch;
     _configs.LevelData.clear();
+    // The views hold `MaximumPinatas` pinatas, and a party never offers one that it cannot show.
+    if (static_cast<int>(remote.PinataBreakData.size()) > _configs.MaximumPinatas)
+        Log::Warning("The pinata party keeps its first {} of {} pinatas", _configs.MaximumPinatas,
+                     remote.PinataBreakData.size());
     for (const PinataBreakData& pinata : remote.PinataBreakData) {
+        if (static_cast<int>(_configs.LevelData.size()) >= _configs.MaximumPinatas) break;
         PinataPartyLevelData level{.RequiredCandies = pinata.RequiredCandies};
         for (const PinataConfigRewardData& reward : pinata.Rewards) {
             if (const auto type = ParsePinataRewardType(reward.RewardTypeName))

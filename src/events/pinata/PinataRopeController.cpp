@@ -132,6 +132,8 @@ void PinataRopeController::StopFollowingShadow() {
 void PinataRopeController::ZoomPinata() {
     GetNode().KillTweens();
     const PinataRopeConfig& config = PinataRopeConfig::Shared();
+    // The view grows by a fifth as it zooms in; the rope shrinks a little against it, so the pinata stays whole.
+    GetNode().TweenScale(GetNode().LocalScale() * 0.96f, 0.5f).Delay(0.5f).Unscaled();
     if (_shadow) _shadow->GetNode().TweenLocalMoveY(config.BreakShadowPos, 0.1f).Delay(0.2f).Unscaled();
     GetNode()
         .TweenLocalMoveY(GetNode().LocalPosition().y + config.DownYPosition, 0.4f)

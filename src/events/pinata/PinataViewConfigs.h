@@ -16,8 +16,8 @@ struct PinataRopeConfig {
     float BreakStateMinLimit = -0.6f;
     float BreakStateMaxLimit = 0.6f;
     float DownYPosition = -0.45f;         // how far the rope's top comes down when the view zooms in
-    float DefaultShadowPos = -60;         // the shadow's height below the pinata's foot, canvas units, while it hangs
-    float BreakShadowPos = -230;          // and once the view has zoomed in
+    float DefaultShadowPos = -10;         // the shadow's height below the pinata's foot, canvas units, while it hangs
+    float BreakShadowPos = -100;          // and once the view has zoomed in
     Vec3 ForceDirection{0.75f, 0.5f, 0};  // its x is turned round at the bounds, and stays turned
 
     /// The one shared copy: a push turned round at a bound stays turned for the next push and the next popup.

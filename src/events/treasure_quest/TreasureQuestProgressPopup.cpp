@@ -7,6 +7,7 @@
 #include "core/time/TimeController.h"
 #include "events/treasure_quest/TreasureQuestEventFtue.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
+#include "events/treasure_quest/TreasureQuestStampEffect.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
 #include "events/treasure_quest/TreasureQuestUserAvatar.h"
 #include "platform/runtime/Random.h"
@@ -83,9 +84,11 @@ int TreasureQuestProgressPopup::Steps() const {
 void TreasureQuestProgressPopup::BuildLayout() {
     const Ui top =
         Card({Banner("Treasure Quest", Theme::Blue),
-              Row({Card(Theme::Purple, {Picture("🪜").Size(64), Label(Theme::Amount).SingleLine().Bind(_streak)})
+              Row({Card(Theme::Purple, {View<TreasureQuestStampEffect>(230).Pin(Anchor::Center).Bind(_streakEffect),
+                                        Picture("🪜").Size(64), Label(Theme::Amount).SingleLine().Bind(_streak)})
                        .Horizontal(),
-                   Card(Theme::Blue, {Picture("👥").Size(64), Label(Theme::Amount).SingleLine().Bind(_participantsText),
+                   Card(Theme::Blue, {View<TreasureQuestStampEffect>(230).Pin(Anchor::Center).Bind(_participantsEffect),
+                                      Picture("👥").Size(64), Label(Theme::Amount).SingleLine().Bind(_participantsText),
                                       View<TreasureQuestFloaterButton>(FloaterViewReason::Players,
                                                                        FloaterNotchPosition::InvertCenter)
                                           .At(Anchor::TopRight, 26, 26)
@@ -100,7 +103,8 @@ void TreasureQuestProgressPopup::BuildLayout() {
                        .Horizontal()
                        .Bind(_grandPrizeCard)})
                   .Gap(16),
-              Pill({Picture(Icon::Clock).Size(56), Label(Theme::Small).FontSize(40).SingleLine().Bind(_timer)})})
+              Pill({Picture(Icon::Clock).Size(56), Label(Theme::Small).FontSize(40).SingleLine().Bind(_timer)})
+                  .Bind(_timerPill)})
             .Width(980)
             .Bind(_topPanel);
     const Ui buttons = Row({IconButton(Icon::Info)
@@ -203,6 +207,8 @@ void TreasureQuestProgressPopup::ArrangePopup() {
     _streak->SetText(fmt::format("{} / {}", isAfterWin ? _streakCount - 1 : _streakCount, _totalLevels));
     _participantsText->SetText(isAfterWin ? std::string("0") : std::to_string(_participants));
     _grandPrice->SetText(args.Reward);
+    _streakEffect->SetEffectsState(false);
+    _participantsEffect->SetEffectsState(false);
     // The tutorial, the first time the race shows its start; any later scene marks it done unseen.
     _eventFTUE = static_cast<TreasureQuestEventFtue*>(
         Add(View<TreasureQuestEventFtue>(
@@ -260,14 +266,22 @@ void TreasureQuestProgressPopup::OnDisable() {
         registry->PopupController->HideTreasureQuestInfoView();
 }
 
+// At the top the race waits for its share with no end of its own, so there is no time left to show.
 void TreasureQuestProgressPopup::UpdateTimerBarUI(int endTime) {
-    if (ControllerManager::Instance()) _timer->SetText(Controllers().TimeController->GetRemaningTimerText(endTime));
+    if (!ControllerManager::Instance()) return;
+    const bool running = endTime > Controllers().TimeController->GetServerUTCTimestamp();
+    _timerPill->SetVisible(running);
+    if (running) _timer->SetText(Controllers().TimeController->GetRemaningTimerText(endTime));
 }
 
 void TreasureQuestProgressPopup::OnCloseButtonClicked() {
     PlayClickButtonAudio();
     ClosePopup();
     EventManager::DoFireUpdateTreasureQuestButtonEvent();
+}
+
+void TreasureQuestProgressPopup::OnHandleBackButton() {
+    if (_eventFTUE && _eventFTUE->IsRunning()) _eventFTUE->End();
 }
 
 void TreasureQuestProgressPopup::OnInfoButtonClicked() {
@@ -333,7 +347,13 @@ void TreasureQuestProgressPopup::SetParticipantsPosition(bool animate, bool leve
         _avatars[i]->SetVisible(i >= hidden);
     }
     _fallGuysStartingIndex = hidden;
-    AvatarWaveAnimation();
+    // After a fall the field just stands there; otherwise it greets the player with a wave.
+    if (levelFailed) {
+        for (int i = hidden; i < CrowdSize; ++i) _avatars[i]->UpdateStickerAndFrame();
+        _userAvatar->UpdateStickerAndFrame();
+    } else {
+        AvatarWaveAnimation();
+    }
 }
 
 void TreasureQuestProgressPopup::AvatarWaveAnimation() {
@@ -474,6 +494,7 @@ void TreasureQuestProgressPopup::PlayDanceAnimation(int streak, bool withUser) {
         Node& profile = _avatarsToDance[k]->Profile().GetNode();
         const float delay = static_cast<float>(k) * 0.02f;
         profile.TweenLocalMoveY(Random::Range(40.0f, 60.0f), 0.25f).Delay(delay).Yoyo(-1).Unscaled();
+        profile.TweenScale(1.2f, 0.25f).Delay(delay).Yoyo(-1).Unscaled();
         profile.TweenLocalRotate({0, 0, static_cast<float>(Random::Range(-20, 20))}, 0.25f)
             .Delay(delay)
             .Yoyo(-1)
@@ -481,26 +502,16 @@ void TreasureQuestProgressPopup::PlayDanceAnimation(int streak, bool withUser) {
     }
 }
 
+// The counters land their new numbers one after the other, each with its stamp, glow and splash.
 void TreasureQuestProgressPopup::AnimateInText(float delay) {
+    _streakEffect->Play(*_streak, delay, 0.3f);
+    _participantsEffect->Play(*_participantsText, delay + 0.9f, 0.5f);
     Run([](TreasureQuestProgressPopup* self, float delay) -> Task {
         co_await RealSeconds(delay + 0.2f);
         self->_streak->SetText(fmt::format("{} / {}", self->_streakCount, self->_totalLevels));
-        self->PlayStampEffect(*self->_streak, 0, 0.3f);
         co_await RealSeconds(0.8f);
         self->Animate(0, self->_participants, 0.7f, [self](int n) { self->_participantsText->SetText(n); }).Unscaled();
-        self->PlayStampEffect(*self->_participantsText, 0, 0.5f);
     }(this, delay));
-}
-
-void TreasureQuestProgressPopup::PlayStampEffect(Widget& text, float delay, float punch) {
-    Node& node = text.GetNode();
-    node.TweenScale(1.4f, punch).Delay(delay).Ease(Ease::OutCubic).Unscaled().OnComplete(&text, [&text] {
-        text.GetNode().TweenScale(0.7f, 0.2f).Ease(Ease::InCubic).Unscaled().OnComplete(&text, [&text] {
-            text.GetNode().TweenScale(1.2f, 0.15f).Unscaled().OnComplete(&text, [&text] {
-                text.GetNode().TweenScale(1, 0.1f).Unscaled();
-            });
-        });
-    });
 }
 
 }  // namespace tandix

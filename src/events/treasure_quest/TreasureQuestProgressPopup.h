@@ -13,6 +13,7 @@ namespace tandix {
 
 class ButtonWidget;
 class LabelWidget;
+class TreasureQuestStampEffect;
 class TreasureQuestUserAvatar;
 
 /// The race's main screen: stepping stones over the sea up to the treasure, the player with the field of rivals,
@@ -50,6 +51,8 @@ private:
     void OnDisable() override;
     void UpdateTimerBarUI(int endTime) override;
     void OnCloseButtonClicked() override;
+    /// Ends the tutorial; otherwise the scene plays on, since it leads to the race's next screen.
+    void OnHandleBackButton() override;
     void OnInfoButtonClicked();
     void OnTreasureQuestClose();
     void OnTutorialComplete();
@@ -70,7 +73,6 @@ private:
     void FallGuyAnimation(TreasureQuestUserAvatar& avatar, int stepIndex);
     void PlayDanceAnimation(int streak, bool withUser);
     void AnimateInText(float delay);
-    void PlayStampEffect(Widget& text, float delay, float punch);
     Task OpenRewardLater();
     int Steps() const;
 
@@ -88,10 +90,11 @@ private:
     Handle<TreasureQuestUserAvatar> _userAvatar;
     std::vector<Handle<TreasureQuestUserAvatar>> _avatarsToDance;
     TaskHandle _moveStepsCor, _rewardLater, _tutorialStart;
-    Handle<Widget> _participantsCard, _grandPrizeCard;
+    Handle<Widget> _participantsCard, _grandPrizeCard, _timerPill;
     Handle<TreasureQuestEventFloater> _floater;
     Handle<TreasureQuestFloaterButton> _playersTip, _rewardTip;
     Handle<TreasureQuestEventFtue> _eventFTUE;
+    Handle<TreasureQuestStampEffect> _streakEffect, _participantsEffect;
 };
 
 }  // namespace tandix

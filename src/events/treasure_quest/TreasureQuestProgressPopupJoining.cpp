@@ -6,6 +6,7 @@
 #include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
+#include "events/treasure_quest/TreasureQuestStampEffect.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
 #include "events/treasure_quest/TreasureQuestUserAvatar.h"
 #include "platform/runtime/Random.h"
@@ -23,23 +24,26 @@ using namespace treasure_quest_screens;
 
 void TreasureQuestProgressPopupJoining::BuildLayout() {
     Add(Dimmer());
-    Add(Dialog("Finding Rivals",
-               {Stack().Size(720, 330).Bind(_crowd),
-                Row({Picture("👥").Size(80), Label("0/<size=35> </size>100", Theme::Huge).Bind(_participantsText)})
-                    .Gap(12),
-                PotRow(_rewardText),
-                Button("Continue")
-                    .Named("continue")
-                    .OnTap(this, &TreasureQuestProgressPopupJoining::OnCloseButtonClicked)
-                    .Bind(_continueButton)})
+    Add(Dialog(
+            "Finding Rivals",
+            {Stack().Size(720, 330).Bind(_crowd),
+             Stack({View<TreasureQuestStampEffect>(300).Pin(Anchor::Center).Bind(_playersCountEffect),
+                    Row({Picture("👥").Size(80), Label("0/<size=35> </size>100", Theme::Huge).Bind(_participantsText)})
+                        .Gap(12)
+                        .Bind(_playersCountTransform)}),
+             PotRow(_rewardText),
+             Button("Continue")
+                 .Named("continue")
+                 .OnTap(this, &TreasureQuestProgressPopupJoining::OnCloseButtonClicked)
+                 .Bind(_continueButton)})
             .Ribbon(Theme::Blue));
 }
 
 void TreasureQuestProgressPopupJoining::ArrangePopup() {
     _rewardText->SetText(Args<TreasureQuestJoiningPopupArgs>().Reward);
     for (int i = 0; i < 15; ++i) {
-        if (i == 7) continue;  // the player's place
-        const float x = -300 + (i % 5) * 150.0f + (i / 5 % 2) * 40;
+        if (i == 7 || i == 12) continue;  // the player's place, and the room for its "YOU" below
+        const float x = -300 + (i % 5) * 150.0f;
         const float y = 100 - (i / 5) * 100.0f;
         _crowd->Add(View<TreasureQuestUserAvatar>(false, 92).Pin(Anchor::Center, x, y).Hidden());
     }
@@ -52,6 +56,7 @@ void TreasureQuestProgressPopupJoining::ArrangePopup() {
 
 void TreasureQuestProgressPopupJoining::OnPopupInit() {
     _continueButton->SetInteractable(false);
+    _playersCountEffect->SetEffectsState(false);
     Run(AddParticipants());
 }
 
@@ -61,10 +66,9 @@ Task TreasureQuestProgressPopupJoining::AddParticipants() {
     Animate(0, participants, 1.3f,
             [this](int n) { _participantsText->SetText(fmt::format("{}/<size=35> </size>100", n)); })
         .Unscaled()
-        .OnComplete(this, [this] {
-            _continueButton->SetInteractable(true);
-            _participantsText->GetNode().PunchScale(Vec3(0.3f), 0.5f).Unscaled();
-        });
+        .OnComplete(this, [this] { _continueButton->SetInteractable(true); });
+    // The count swells while it runs and lands with a stamp.
+    _playersCountEffect->Play(*_playersCountTransform, 0, 1, 0.2f);
     SeedForToday();
     std::vector<Handle<TreasureQuestUserAvatar>> avatars;
     for (const auto& child : _crowd->GetNode().Children())

@@ -6,6 +6,7 @@ namespace tandix {
 
 class ButtonWidget;
 class LabelWidget;
+class TreasureQuestStampEffect;
 
 /// The field filling up after the player joins.
 class TreasureQuestProgressPopupJoining : public Popup {
@@ -18,7 +19,8 @@ private:
 
     Handle<LabelWidget> _participantsText, _rewardText;
     Handle<ButtonWidget> _continueButton;
-    Handle<Widget> _crowd;
+    Handle<Widget> _crowd, _playersCountTransform;
+    Handle<TreasureQuestStampEffect> _playersCountEffect;
     bool _canClose = false;
     bool _animationComplete = false;
 };

@@ -8,7 +8,7 @@
 namespace tandix::treasure_quest_screens {
 
 void SeedForToday() {
-    Random::Seed(WallClock::ToLocal(WallClock::Now()).day);
+    Random::Seed(DateTime::FromUnix(WallClock::Now()).day);
 }
 
 Ui PotRow(Handle<LabelWidget>& amount) {

@@ -14,7 +14,7 @@ namespace treasure_quest_screens {
 inline constexpr float JoiningGuardSeconds = 3.5f;
 inline constexpr float RewardGuardSeconds = 3;
 
-/// Reseeds the app-wide generator with the day of the month, so that the crowd looks the same all day.
+/// Reseeds the app-wide generator with the UTC day of the month, so that the crowd looks the same all day.
 void SeedForToday();
 /// The grand prize in its orange card.
 Ui PotRow(Handle<LabelWidget>& amount);

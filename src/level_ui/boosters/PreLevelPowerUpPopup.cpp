@@ -6,6 +6,7 @@
 #include "core/config/ConfigController.h"
 #include "core/time/TimeController.h"
 #include "economy/lives/LifeController.h"
+#include "events/treasure_quest/TrasureQuestProgressPowerupView.h"
 #include "gameplay/boosters/PowerUpController.h"
 #include "level_ui/boosters/BuyPowerUpPopup.h"
 #include "level_ui/boosters/CrownRushInfoPopup.h"
@@ -43,6 +44,8 @@ void PreLevelPowerUpPopup::ArrangePopup() {
     const auto& args = Args<PreLevelPowerUpPopupArgs>();
     const bool isChallenge = args.SelectedDate != DateTime{};
     const UiList content = {
+        // A challenge level does not count for the race, so its streak is not at stake there.
+        isChallenge ? Ui() : View<TrasureQuestProgressPowerupView>(),
         _hasCrownRushPanel ? BuildCrownRushPanel() : Ui(),
         BuildBoosters(),
         isChallenge ? BuildDailyPlayControls() : BuildPlayButton({this, &PreLevelPowerUpPopup::OnPlayButtonClicked}),

@@ -25,7 +25,7 @@
 #include "events/battle_pass/BattlePassController.h"
 #include "events/endless_treasure/EndlessTreasureBarUI.h"
 #include "events/endless_treasure/EndlessTreasureController.h"
-#include "events/pinata/PinataPartyScreens.h"
+#include "events/pinata/PinataMainMenuButton.h"
 #include "events/pinata/PinataPartySystem.h"
 #include "events/treasure_quest/TreasureQuestMainMenuButton.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"

@@ -18,7 +18,7 @@
 #include "events/battle_pass/BattlePassBarUI.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "events/endless_treasure/EndlessTreasureBarUI.h"
-#include "events/pinata/PinataPartyScreens.h"
+#include "events/pinata/PinataMainMenuButton.h"
 #include "events/treasure_quest/TreasureQuestMainMenuButton.h"
 #include "guild/GuildController.h"
 #include "guild/bars/GuildEventBars.h"

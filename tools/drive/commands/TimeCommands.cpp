@@ -1,14 +1,12 @@
-#include "core/ControllerManager.h"
 #include "drive/Command.h"
 #include "drive/Observe.h"
 #include "ui/popup/Popup.h"
-#include "ui/popup/PopupController.h"
 
 namespace tandix {
 namespace {
 
 bool IsPopupShown(const std::string& name) {
-    return ActivePopupName() == name && Controllers().PopupController->GetCurrentActivePopup()->IsFullyShown();
+    return ActivePopupName() == name && ActivePopup()->IsFullyShown();
 }
 
 const Command WaitCommand("wait", [](Driver& driver, Arguments& arguments, json::Value&) {
