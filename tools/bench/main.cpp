@@ -7,6 +7,7 @@
 #include "bench/BenchGame.h"
 #include "bench/ChatBench.h"
 #include "bench/LeaderboardBench.h"
+#include "bench/PassBench.h"
 
 namespace tandix {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 constexpr const char* FirstFrameOption = "--first-frame";
 constexpr const char* LeaderboardOption = "--leaderboard";  // that measurement alone
 constexpr const char* ChatOption = "--chat";                // that measurement alone
+constexpr const char* PassOption = "--pass";                // that measurement alone
 constexpr const char* MemoryOption = "--memory";            // that measurement alone
 constexpr int Starts = 5;
 constexpr int Saves = 50;
@@ -107,6 +109,12 @@ void Main(const std::vector<std::string>& words) {
         std::cout << json::Write(report) << '\n';
         return;
     }
+    if (words == std::vector<std::string>{PassOption}) {
+        json::Value report = json::Value::Object();
+        MeasurePass(report);
+        std::cout << json::Write(report) << '\n';
+        return;
+    }
     if (words == std::vector<std::string>{MemoryOption}) {
         json::Value report = json::Value::Object();
         report.Set("rss_mb", MeasurePeakMemory());
@@ -126,6 +134,7 @@ void Main(const std::vector<std::string>& words) {
     report.Set("save_ms", MeasureSave()).Set("menu_logic_ms", MeasureMenuLogic());
     MeasureLeaderboard(report);
     MeasureChat(report);
+    MeasurePass(report);
     std::cout << json::Write(report) << '\n';
 }
 
