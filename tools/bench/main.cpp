@@ -7,6 +7,7 @@
 #include "bench/BenchGame.h"
 #include "bench/ChatBench.h"
 #include "bench/LeaderboardBench.h"
+#include "bench/PinataBench.h"
 
 namespace tandix {
 namespace {
@@ -15,6 +16,7 @@ constexpr const char* FirstFrameOption = "--first-frame";
 constexpr const char* LeaderboardOption = "--leaderboard";  // that measurement alone
 constexpr const char* ChatOption = "--chat";                // that measurement alone
 constexpr const char* MemoryOption = "--memory";            // that measurement alone
+constexpr const char* PinataOption = "--pinata";            // that measurement alone
 constexpr int Starts = 5;
 constexpr int Saves = 50;
 constexpr int ChatTexts = 100;
@@ -107,6 +109,12 @@ void Main(const std::vector<std::string>& words) {
         std::cout << json::Write(report) << '\n';
         return;
     }
+    if (words == std::vector<std::string>{PinataOption}) {
+        json::Value report = json::Value::Object();
+        MeasurePinata(report);
+        std::cout << json::Write(report) << '\n';
+        return;
+    }
     if (words == std::vector<std::string>{MemoryOption}) {
         json::Value report = json::Value::Object();
         report.Set("rss_mb", MeasurePeakMemory());
@@ -126,6 +134,7 @@ void Main(const std::vector<std::string>& words) {
     report.Set("save_ms", MeasureSave()).Set("menu_logic_ms", MeasureMenuLogic());
     MeasureLeaderboard(report);
     MeasureChat(report);
+    MeasurePinata(report);
     std::cout << json::Write(report) << '\n';
 }
 
