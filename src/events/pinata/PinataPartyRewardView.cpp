@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
@@ -19,6 +20,11 @@ namespace {
 
 /// Seconds of the pinata bursting before its rewards come in.
 constexpr float BreakShownFor = 1.4f;
+/// After the dialog comes in, the prizes fly out to their places: seconds of waiting, of flight, and canvas units of
+/// the jump's height.
+constexpr float FlightDelay = 0.7f;
+constexpr float FlightSeconds = 0.3f;
+constexpr float FlightHeight = 250;
 
 /// What a break paid, for the support log: "Gold=100 | Magnet=1 InProgress" after the prefix.
 std::string RewardsLog(const std::string& prefix, const std::vector<PinataReward>& rewards, LiveOpsStates state) {
@@ -50,19 +56,27 @@ void PinataPartyRewardView::ArrangePopup() {
     _dialog->GetNode().TweenScale(1, 0.35f).Delay(BreakShownFor).Ease(Ease::OutBack).Unscaled();
     const float size =
         std::lerp(1.5f, 0.8f, std::clamp((static_cast<float>(data.GameRewards.size()) - 1) / 7, 0.0f, 1.0f));
-    int shown = 0;
+    std::vector<Handle<Widget>> views;
     for (const PinataReward& reward : data.GameRewards) {
         auto* view = static_cast<RewardView*>(_grid->Add(View<RewardView>(RewardViewConfig::Default(), 150 * size)));
         view->Initialize(reward.Amount, static_cast<RewardType>(reward.Type));
-        view->SetScale(0.2f);
-        view->GetNode()
-            .TweenScale(1, 0.3f)
-            .Delay(BreakShownFor + 0.7f + 0.05f * shown++)
-            .Ease(Ease::OutBack)
-            .Unscaled();
+        view->SetScale(0);
+        views.emplace_back(view);
         if (reward.Type == PinataRewardType::Gold) _totalGold += reward.Amount;
         reward.GiveReward("pinata party");
     }
+    // The prizes burst out of the middle together, each jumping to its place in the grid.
+    Run([](PinataPartyRewardView* self, std::vector<Handle<Widget>> views) -> Task {
+        co_await RealSeconds(BreakShownFor + FlightDelay);
+        const Vec2 middle = self->_grid->CanvasPosition();
+        for (const Handle<Widget>& view : views) {
+            if (!view) continue;
+            view->SetOffset(view->OffsetTo(middle));
+            view->SetScale(0.2f);
+            view->GetNode().TweenLocalJump(Vec3(0), FlightHeight, 1, FlightSeconds).Ease(Ease::OutBack).Unscaled();
+            view->GetNode().TweenScale(1, FlightSeconds).Ease(Ease::InOutSine).Unscaled();
+        }
+    }(this, std::move(views)));
     Show();  // outside the queue nobody else shows it
     GenerateLog(
         RewardsLog(fmt::format("isAuto: {} Reward Count :{} Pinata Reward Shown Reward Index : {} => ",
@@ -75,7 +89,7 @@ void PinataPartyRewardView::ArrangePopup() {
     Run([](PinataPartyRewardView* self, float wait) -> Task {
         co_await RealSeconds(wait);
         self->_canClaim = true;
-    }(this, BreakShownFor + 0.7f + 0.05f * static_cast<float>(data.GameRewards.size())));
+    }(this, BreakShownFor + FlightDelay + 0.05f * static_cast<float>(data.GameRewards.size())));
 }
 
 void PinataPartyRewardView::ClaimReward() {
