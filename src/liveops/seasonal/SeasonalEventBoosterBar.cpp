@@ -62,7 +62,7 @@ void SeasonalEventBoosterBar::BuildLayout() {
             .Bind(_chanceWindow);
     const std::string hintText = fmt::format(
         "Every match scores x{} while the booster runs.\nEach start adds {}, up to {} in all.\nWhile it runs, "
-        "gold raises the multiplier further.",
+        "gold buys a higher multiplier.",
         event.GetRVBoosterMult(), TimeController::GetPrettyTimeText(event.GetBoosterDuration(), false, true),
         TimeController::GetPrettyTimeText(event.GetBoosterMaxTime(), false, true));
     const Ui hint = Panel(Theme::DarkPanel, {Column({Label("How the booster works", Theme::Yellow.Text(40)),
@@ -120,9 +120,10 @@ void SeasonalEventBoosterBar::ShowHint(bool shown) {
     if (_hint) _hint->SetVisible(shown);
 }
 
-// The button only answers the touch; the panel is opened by whoever needs to explain the booster.
+// The "?" opens the explanation, and closes it again.
 void SeasonalEventBoosterBar::OnHintButton() {
     PlayButtonClick();
+    ShowHint(_hint && !_hint->IsVisible());
 }
 
 void SeasonalEventBoosterBar::OnHintClosed() {

@@ -201,6 +201,10 @@ Task SeasonalEventLevelEndPopup::PresentRewards() {
     ClosePopup();
 }
 
+void SeasonalEventLevelEndPopup::OnHandleBackButton() {
+    if (_isShowingEventRewardPopup) _reward->ClaimPlainly();
+}
+
 void SeasonalEventLevelEndPopup::OnClaimReward(int index, bool doubled) {
     if (index >= 0) Controllers().UserController->OnClaimSeasonalEventReward(index, doubled);
     if (doubled) return _reward->AfterRVRewardedDouble();

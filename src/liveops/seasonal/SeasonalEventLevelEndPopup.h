@@ -19,7 +19,8 @@ class SeasonalEventLevelEndPopup : public Popup {
 protected:
     void ArrangePopup() override;
     void OnStart() override;
-    void OnHandleBackButton() override {}
+    /// While a reward is presented the key claims it as it is; otherwise it does nothing.
+    void OnHandleBackButton() override;
 
 private:
     void ShowOffer();

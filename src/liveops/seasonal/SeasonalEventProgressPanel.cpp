@@ -38,7 +38,9 @@ void SeasonalEventProgressPanel::BuildLayout() {
                      .Gap(6)
                      .Grow(),
                  Stack({}).Size(120).Bind(_reward),
-                 Pill({Label("", Theme::Heading.Sized(40)).Plain().Bind(_multiplier)}).Hidden().Bind(_multiplierParent),
+                 Pill({Label("", Theme::Heading.Sized(40)).SingleLine().Bind(_multiplier)})
+                     .Hidden()
+                     .Bind(_multiplierParent),
              })
             .Horizontal()
             .Gap(16)
@@ -60,12 +62,14 @@ void SeasonalEventProgressPanel::OnDisable() {
     Seasonal().OnMatchMultiplierPurchased.RemoveAll(this);
 }
 
+// After the run the points and the bar stay, without the next reward.
 void SeasonalEventProgressPanel::Init() {
     if (!_slider) return;
     const SeasonalEventProgressDTO* progress = Progress();
     ShowTier(progress ? progress->currentMatches : 0, progress ? progress->currentRewardIndex : 0);
+    if (!Seasonal().IsEventActive()) _reward->Clear();
     _time->SetVisible(_showTimer);
-    OnUpdateTimers(Seasonal().GetRemainingTimestampToEventFinish());
+    ShowTime(Seasonal().GetRemainingTimestampToEventFinish());
     ShowMultiplier();
 }
 
@@ -107,10 +111,15 @@ void SeasonalEventProgressPanel::ShowMultiplier() {
     event.ShowBonusBoosterMultiplierTimeoutWarningPopup();
 }
 
-void SeasonalEventProgressPanel::OnUpdateTimers(int seconds) {
-    if (!_time) return;
+void SeasonalEventProgressPanel::ShowTime(int seconds) {
     const bool running = Seasonal().IsEventActive();
     _time->SetText(running ? TimeController::GetPrettyTimeTextAlternate(seconds, true, true) + " left" : "Finished");
+}
+
+void SeasonalEventProgressPanel::OnUpdateTimers(int seconds) {
+    if (!_time) return;
+    if (seconds <= 0) return Init();
+    ShowTime(seconds);
     if (Seasonal().GetTotalMatchMultiplier() != _matchMult) ShowMultiplier();
 }
 

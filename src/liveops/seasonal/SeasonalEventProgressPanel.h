@@ -34,6 +34,7 @@ private:
     void OnDisable() override;
     void ShowTier(int points, int index);
     void ShowMultiplier();
+    void ShowTime(int seconds);
     void OnUpdateTimers(int seconds);
     Task Fill(int prevScore, int prevIndex, int delta, Action onComplete);
 

@@ -65,19 +65,28 @@ void UserController::OnClaimSeasonalEventReward(int index, bool doubleReward) {
     RequestSave(SaveState::ForceSave, SyncFlagEnum::SeasonalEvent);
 }
 
+// Stored as soon as they are set, like every change of the seasonal progress: an offer's cooldown and the starter's
+// mark must outlive a kill on that screen and reach the backend with the next sync.
+
 void UserController::OnShowRVOfferPopup() {
-    if (auto* progress = GetSeasonalEventProgress()) progress->lastEndLevelRVOfferShow = ServerNow();
+    SeasonalEventProgressDTO* progress = GetSeasonalEventProgress();
+    if (!progress) return;
+    progress->lastEndLevelRVOfferShow = ServerNow();
+    RequestSave(SaveState::ForceSave, SyncFlagEnum::SeasonalEvent);
 }
 
 void UserController::OnShowIAPOfferPopup() {
-    if (auto* progress = GetSeasonalEventProgress()) progress->lastEndLevelIAPOfferShow = ServerNow();
+    SeasonalEventProgressDTO* progress = GetSeasonalEventProgress();
+    if (!progress) return;
+    progress->lastEndLevelIAPOfferShow = ServerNow();
+    RequestSave(SaveState::ForceSave, SyncFlagEnum::SeasonalEvent);
 }
 
 void UserController::OnShowSeasonalEventStarterPopup() {
     SeasonalEventProgressDTO* progress = GetSeasonalEventProgress();
     if (!progress || progress->infoPopupShown) return;
     progress->infoPopupShown = true;
-    RequestSave(SaveState::ForceSave);
+    RequestSave(SaveState::ForceSave, SyncFlagEnum::SeasonalEvent);
 }
 
 bool UserController::GetBoosterPurchasedForSeasonalEvent(const std::string& name) const {

@@ -61,8 +61,9 @@ bool IsSeasonalStarterDue() {
     return Seasonal().IsEventActive() && progress && !progress->infoPopupShown;
 }
 
+// Marked as it opens, so that a kill on it does not bring it back; the mark is stored and synced.
 void ShowSeasonalStarter() {
-    Player().GetSeasonalEventProgress()->infoPopupShown = true;
+    Player().OnShowSeasonalEventStarterPopup();
     Seasonal().ShowStarterPopup({Controllers().UserController, &UserController::OnShowSeasonalEventStarterPopup});
 }
 

@@ -2,6 +2,7 @@
 #include "economy/purchase/ProductTypes.h"
 #include "economy/purchase/PurchaseController.h"
 #include "gameplay/catalogue/PairMatchItemTypes.h"
+#include "player/sync/SyncController.h"
 
 namespace tandix {
 namespace {
@@ -153,6 +154,22 @@ TEST_F(SeasonalEventTest, ABundleVerifiedWithNoScreenOpenGrantsItsMultiplierTime
     EXPECT_EQ(Player().GetGold(), gold + 500);
 }
 
+// Like every change of the run's progress, the starter's mark asks for a sync, so the backend learns of it.
+TEST_F(SeasonalEventTest, TheStarterSeenReachesTheBackendWithTheNextSync) {
+    Start();
+    WaitForMenu();
+    ChangeProgress([](SeasonalEventProgressDTO& p) { p.infoPopupShown = false; });
+    Controllers().SyncController->SyncNow();  // the backend holds it unseen
+    Do("wait 2");
+    Requests("/");
+    ArriveAtTheStarter();
+    Do("tap #check-it-out\nwait 301");  // the menu's sync round
+    const std::vector<json::Value> syncs = Requests("/appV2/updateUserData");
+    ASSERT_FALSE(syncs.empty());
+    const json::Value body = json::Parse(syncs.back()["body"].AsText()).value();
+    EXPECT_TRUE(body["seasonalEventProgress"]["infoPopupShown"].AsBool());
+}
+
 TEST_F(SeasonalEventTest, AWarningOfALostStepIsQueuedOnlyWhenAStepWasEverBought) {
     Start();
     Event().ShowBonusBoosterMultiplierTimeoutWarningPopup();
@@ -269,6 +286,8 @@ TEST_F(SeasonalEventTest, AWonLevelBooksItsPointsAndPresentsEachReachedTier) {
     Do("until button #claim\ntap #claim\nwait 1");
     EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, std::vector<int>{0});
     EXPECT_EQ(Player().GetGold(), gold + 50);  // the first tier of the Color content
+    Do("until button #claim\nback\nwait 1");   // the back key claims the next one as it is
+    EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, (std::vector<int>{0, 1}));
     Do("home");
     EXPECT_EQ(State("/scene").AsText(), "MenuScene");
 }

@@ -1,5 +1,7 @@
 #include "SeasonalEventTest.h"
 
+#include "core/scenes/SceneLoadingController.h"
+
 namespace tandix {
 
 SeasonalEventTest::SeasonalEventTest() : start(static_cast<int>(TestEpoch) - 100) {
@@ -24,6 +26,20 @@ void SeasonalEventTest::WinALevelOfTenPointTiers() {
     run.Set("endLevelIAPOfferScoreThreshold", 100000);
     Start();
     Do("play\nmatch all\nuntil button #claim\nwait 0.5\ntap #claim\nuntil popup SeasonalEventLevelEndPopup");
+}
+
+void SeasonalEventTest::WinALevel() {
+    Do("play\nmatch all\nuntil button #claim\nwait 0.5\ntap #claim\nuntil popup SeasonalEventLevelEndPopup");
+}
+
+void SeasonalEventTest::ArriveAtTheStarter() {
+    Controllers().SceneLoadingController->OpenScene("MenuScene", false);
+    Do("until scene MenuScene\nwait 1");
+    for (int popups = 0; popups < 8 && State("/popup").AsText() != "SeasonalEventStarterPopup"; ++popups) {
+        if (!Try("tap #close") && !Try("tap #later")) Do("back");
+        Do("wait 1");
+    }
+    ASSERT_EQ(State("/popup").AsText(), "SeasonalEventStarterPopup");
 }
 
 void SeasonalEventTest::ChangeProgress(const std::function<void(SeasonalEventProgressDTO&)>& change) {

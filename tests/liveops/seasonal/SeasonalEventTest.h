@@ -20,6 +20,11 @@ protected:
     /// Starts a Color run whose every tier needs 10 points and whose level end offers nothing, wins a level and waits
     /// for the level-end popup that books the points.
     void WinALevelOfTenPointTiers();
+    /// Wins a level, up to the seasonal popup that books its points.
+    void WinALevel();
+    /// Opens the menu afresh, as a player coming back to it would, and lets the arrival's other popups go until the
+    /// run's starter shows. `Start` has the starter shown already.
+    void ArriveAtTheStarter();
     static SeasonalEventController& Event() { return *Controllers().SeasonalEventController; }
     static SELeaderboardController& Leaderboard() { return *Controllers().SELeaderboardController; }
     static const SeasonalEventProgressDTO& Progress() { return *Player().GetSeasonalEventProgress(); }

@@ -106,6 +106,29 @@ TEST_F(SeasonalKills, ABundlePaidForIsGrantedOnceWithItsMultiplierTime) {
     });
 }
 
+// The starter is marked as it opens and a level-end offer's cooldown is stamped as it shows, so a kill on either
+// screen brings neither back.
+TEST_F(SeasonalKills, AKillOnTheStarterOrALevelEndOfferBringsNeitherBack) {
+    run.Set("endLevelRVOfferScoreThreshold", 0);
+    run.Set("endLevelRVOfferCooldown", 3600);
+    Start();
+    WaitForMenu();
+    ChangeProgress([](SeasonalEventProgressDTO& p) { p.infoPopupShown = false; });
+    ArriveAtTheStarter();
+    KillAfterEachFrame(10, false);
+    Do("tap #check-it-out\nwait 1");
+    WinALevel();
+    Do("until button #decline");
+    KillAfterEachFrame(10, true);
+    Resume([](Driver& driver, const Moment& offerShown) {
+        EXPECT_TRUE(Progress().infoPopupShown);
+        EXPECT_NE(driver.Do("state")["popup"].AsText(), "SeasonalEventStarterPopup");
+        if (!offerShown.paid) return;
+        EXPECT_GT(Progress().lastEndLevelRVOfferShow, 0);
+        EXPECT_EQ(Event().GetLevelEndOfferType(40, false, false), LevelEndOfferType::None);
+    });
+}
+
 // The backend answers a repeated claim with 0, so a claim it recorded before the kill is paid on the next try.
 TEST_F(SeasonalKills, TheLeaderboardRewardIsPaidOnceWhereverTheClaimWasCut) {
     Start();

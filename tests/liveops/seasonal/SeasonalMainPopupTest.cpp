@@ -51,6 +51,50 @@ TEST_F(SeasonalMainPopup, TheBoosterBarOffersWhatStillFitsUnderTheMostTime) {
     }
 }
 
+TEST_F(SeasonalMainPopup, TheQuestionMarkExplainsTheBoosterUntilThePlayerHasGotIt) {
+    Start();
+    WaitForMenu();
+    Open();
+    EXPECT_FALSE(Shows("How the booster works"));
+    Do("tap #booster-hint\nwait 0.5");
+    EXPECT_TRUE(Shows("How the booster works"));
+    Do("tap #booster-hint-close\nwait 0.5");
+    EXPECT_FALSE(Shows("How the booster works"));
+    EXPECT_EQ(State("/popup").AsText(), "SeasonalEventMainPopup");
+}
+
+// The multipliers are written with size tags; on every screen of the run, with a booster running, none may show
+// as text.
+TEST_F(SeasonalMainPopup, NoScreenOfTheRunShowsATagAsText) {
+    Start();
+    WaitForMenu();
+    for (const char* screen :
+         {"SeasonalEventBarUI", "SeasonalEventStarterPopup", "SeasonalEventMainPopup", "SeasonalEventLevelEndPopup",
+          "SeasonalEventLevelEndPopup.Bundle", "SeasonalEventRewardPopup", "SeasonalEventIAPOfferPopup",
+          "SeasonalEventMultiplierTimeoutWarningPopup"}) {
+        SCOPED_TRACE(screen);
+        Do(fmt::format("open {}\nwait 1.5", screen));
+        const json::Value texts = State("/texts");
+        for (const json::Value& text : texts.Items()) EXPECT_THAT(text.AsText(), testing::Not(testing::HasSubstr("<")));
+    }
+}
+
+// A panel still on screen when the run ends keeps the points and no longer shows the next reward.
+TEST_F(SeasonalMainPopup, AtTheRunsEndTheProgressPanelKeepsThePointsWithoutTheNextReward) {
+    Start();
+    WaitForMenu();
+    Popups().ShowSeasonalEventStarterPopup();
+    Do("until popup SeasonalEventStarterPopup\nwait 0.5");
+    const auto showsExactly = [this](const std::string& text) {
+        const json::Value texts = State("/texts");
+        return std::ranges::any_of(texts.Items(), [&](const json::Value& shown) { return shown.AsText() == text; });
+    };
+    ASSERT_TRUE(showsExactly("50"));  // the first tier's gold
+    Do(fmt::format("skip {}\nwait 3", Event().GetEventEndTimestamp() - ServerNow() - 2));
+    EXPECT_TRUE(showsExactly("0/50"));
+    EXPECT_FALSE(showsExactly("50"));
+}
+
 TEST_F(SeasonalMainPopup, BonusStepsAreBoughtWithGoldUpToTheLastAndTheWindowClosesOnItsArrow) {
     Start();
     WaitForMenu();
