@@ -13,6 +13,7 @@
 #include "liveops/common/GameReward.h"
 #include "liveops/common/RewardView.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/widgets/LabelWidget.h"
 #include "player/record/UserController.h"
 
 namespace tandix {
@@ -40,7 +41,8 @@ std::string RewardsLog(const std::string& prefix, const std::vector<PinataReward
 void PinataPartyRewardView::BuildLayout() {
     Add(Dimmer().Bind(_dimmer));
     Add(Dialog("Pinata Broken!",
-               {Stack({Confetti(), Rays(700), Grid(2).Gap(30).Bind(_grid)}).MinSize(700, 360),
+               {Label(Theme::Strong).Bind(_count),
+                Stack({Confetti(), Rays(700), Grid(2).Gap(30).Bind(_grid)}).MinSize(700, 360),
                 Button("Claim").Named("claim").Shine().OnTap(this, &PinataPartyRewardView::ClaimReward)})
             .Ribbon(Theme::Pink)
             .Bind(_dialog));
@@ -49,6 +51,12 @@ void PinataPartyRewardView::BuildLayout() {
 void PinataPartyRewardView::ArrangePopup() {
     const auto& data = Args<PinataRewardViewData>();
     _rewardIndex = data.PinataParty ? data.PinataParty->GetCurrentRewardIndex() : 0;
+    // How far along the party this break takes the player; the break has not been counted yet.
+    const int pinatas = data.PinataParty ? data.PinataParty->GetPinataCount() : 0;
+    const int broken = std::min(_rewardIndex + std::max(data.RewardCount, 1), pinatas);
+    _count->SetVisible(pinatas > 0);
+    _count->SetText(broken >= pinatas ? std::string("Every pinata is broken!")
+                                      : fmt::format("{} of {} pinatas broken", broken, pinatas));
     // The pinata bursts first; the rewards come in over it a moment later.
     _dimmer->SetAlpha(0);
     _dimmer->TweenAlpha(1, 0.4f).Delay(BreakShownFor - 0.3f).Unscaled();
