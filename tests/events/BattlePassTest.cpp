@@ -481,6 +481,33 @@ TEST_F(BattlePassTest, APurchaseReportThatFailsIsRepeatedUntilHeard) {
     EXPECT_EQ(Controllers().LifeController->GetCurrentLife(), 8);
 }
 
+// The pass gives way to its buy popup, or to the message that there is no connection, and counts as closed when that
+// one closes. The bar keeps no stale "showing": a purchase whose report fails opens the pass again afterwards.
+TEST_F(BattlePassTest, ThePassCountsAsClosedWithThePopupThatTookItsPlace) {
+    Enrol(21);
+    const auto* bar = Scenes::Root().FindInChildren<BattlePassBarUI>();
+    ASSERT_NE(bar, nullptr);
+    OpenPopup();
+    Do("offline\ntap #pass-free-1\nuntil popup MessagePopup");
+    EXPECT_TRUE(Shows("No Connection!"));
+    EXPECT_TRUE(bar->IsPopupShowing());
+    Do("online\nback\nuntil no popup");
+    EXPECT_FALSE(bar->IsPopupShowing());
+
+    OpenPopup();
+    Do("tap #pass-activate\nuntil popup BattlePassBuyPopup");
+    EXPECT_TRUE(bar->IsPopupShowing());
+    Do("tap #close\nuntil no popup");
+    EXPECT_FALSE(bar->IsPopupShowing());
+
+    Do("fault /battlePass/informBattlePassPurchase code 240");
+    Controllers().PurchaseController->BuyProduct(ProductTypes::BattlePass);
+    Do("until button #store-pay\ntap #store-pay");
+    Game().WaitUntil("the pass again",
+                     [] { return dynamic_cast<BattlePassPopup*>(Popups().GetCurrentActivePopup()) != nullptr; });
+    EXPECT_FALSE(Pass().IsBattlePassPremiumPurchased());
+}
+
 // The bar listens only while it shows: one that hides itself at once holds no handler, and one that hides at the
 // season's end drops its own.
 TEST_F(BattlePassTest, TheBarListensOnlyWhileItShows) {

@@ -273,6 +273,38 @@ TEST_F(EndlessTreasure_, ADearerStepsProductNeverClaimsACheaperOne) {
     EXPECT_TRUE(Requests("/payment").empty());
 }
 
+// A paid step is bought with the game's buy button: the store's price, its spinner while the store works and nothing
+// else taking touches meanwhile. A refusal, in the store's dialog or at once, gives the popup back with the toast.
+TEST_F(EndlessTreasure_, APaidStepIsBoughtWithTheGamesBuyButtonAndARefusalGivesThePopupBack) {
+    ComeBackToTheChain();
+    ClaimThrough(3);
+    OpenChain();
+    const auto paidCard = [] { return OpenPopup()->GetNode().FindInChildren<InAppEndlessTreasureRewardItem>(); };
+    ASSERT_TRUE(paidCard());
+    EXPECT_EQ(paidCard()->RewardIndex, 4);
+    const std::string price = Controllers().PurchaseController->GetProductPriceString("tandix.endlesstreasure1");
+    ASSERT_FALSE(price.empty());
+    EXPECT_TRUE(Shows(price));
+
+    // Without a token the store refuses before it starts anything.
+    const std::string token = std::exchange(Controllers().UserController->Token, "");
+    Do("tap #claim-step-4\nwait 0.3");
+    Controllers().UserController->Token = token;
+    EXPECT_TRUE(Shows("Please try again later!"));
+    EXPECT_FALSE(paidCard()->IsBuying());
+
+    Do("wait 3\ntap #claim-step-4\nuntil button #store-decline");
+    EXPECT_TRUE(paidCard()->IsBuying());
+    Do("tap #store-decline\nwait 0.3");
+    EXPECT_TRUE(Shows("Please try again later!"));
+    ASSERT_TRUE(OpenPopup());
+    EXPECT_FALSE(paidCard()->IsBuying());
+    EXPECT_FALSE(IsABarFrozen());
+    EXPECT_EQ(Last(), 3);
+    Do("tap #close");
+    WaitUntilClosed();
+}
+
 // Must show: every answer of the two endpoints, real and broken. One completion each; only a code 0 pays; the record
 // follows the chain's answers and nothing else.
 TEST_F(EndlessTreasure_, EachAnswerOfTheChainIsFollowedOnceAndPaysOnlyWhatIsDue) {

@@ -228,6 +228,32 @@ TEST_F(TreasureQuest, TheBoosterChoiceShowsTheStreakOnlyWhileARunIsUnderWay) {
     EXPECT_FALSE(choosing());
 }
 
+TEST_F(TreasureQuest, TheShareNamesTheOtherWinnersInTheRightNumber) {
+    Arrive(30);
+    const struct {
+        int winners;
+        const char* text;
+    } cases[] = {{1, nullptr},
+                 {2, "You are sharing the reward with 1 other winner!"},
+                 {11, "You are sharing the reward with 10 other winners!"}};
+    for (const auto& c : cases) {
+        auto args = std::make_shared<TreasureQuestRewardPopupArgs>();
+        args->Reward = TreasureQuestStateMachine::CalculateShare(2000, c.winners);
+        args->TotalReward = 2000;
+        args->Participants = c.winners;
+        args->IsNewCanvas = true;
+        Popups().ClearPopupQueueAndStack();
+        Popups().CloseActivePopupImmediate();
+        Popups().ShowTreasureQuestRewardPopup(true, std::move(args));
+        Do("until popup TreasureQuestRewardPopup\n wait 0.5");
+        EXPECT_TRUE(Shows(std::to_string(TreasureQuestStateMachine::CalculateShare(2000, c.winners)))) << c.winners;
+        if (c.text)
+            EXPECT_TRUE(Shows(c.text)) << c.winners;
+        else
+            EXPECT_FALSE(Shows("You are sharing")) << c.winners;
+    }
+}
+
 TEST_F(TreasureQuest, TheTutorialShowsOnlyBeforeAnyLaterSceneAndOnlyOnce) {
     Arrive(30);
     const auto show = [this](TreaseQuestJoinedPopupState scene) {

@@ -102,6 +102,7 @@ TEST_F(GuildChatPageTest, TypedTextsAreSentWhenDoneAndNothingBlankOrCancelledGoe
         {"\u0645\u0631\u062d\u0628\u0627", "key enter", std::nullopt},  // only Arabic script: blank once removed
         {"hi \u0645\u0631\u062d\u0628\u0627", "key enter", "hi "},
         {"never mind", "touch down 270 500\ntouch up", std::nullopt},  // a touch elsewhere cancels
+        {"on second thought", "back", std::nullopt},                   // the back key cancels the typing first
     };
     for (const Case& test : cases) {
         const std::vector<std::string> before = Texts();
@@ -336,10 +337,10 @@ TEST_F(GuildChatPageTest, CardsFollowTheirMessagesAndARefusalNamingNoOneKeepsThe
     EXPECT_EQ(ChatPage().GetWaitingSendBattlePassHelpCount(), 1);
 }
 
+// Wherever the player is: here on the team page, with the lives popup shut.
 TEST_F(GuildChatPageTest, ALifeSentThroughTheChatIsStoredOnceAndClearedOnTheBackend) {
     JoinOpenTeam();
-    Do("give lives 2\nwait 0.5\ntap #lives\nwait 1");
-    ASSERT_EQ(State("/popup"), json::Value("LifePopup"));
+    Do("give lives 2\nwait 0.5");
     Requests("/");
     const WaitingHelpDTO help{.helpEarnType = LifeEarnTypes::GuildHelpRequest,
                               .helpId = "help-1",
@@ -357,6 +358,8 @@ TEST_F(GuildChatPageTest, ALifeSentThroughTheChatIsStoredOnceAndClearedOnTheBack
     const std::vector<json::Value> clears = Requests("/app/clearWaitingHelps");
     ASSERT_FALSE(clears.empty());
     EXPECT_NE(clears.back()["body"].AsText().find("help-1"), std::string::npos);
+    Do("tap #lives\nuntil popup LifePopup\nwait 1");
+    EXPECT_TRUE(Shows("Ana"));
 }
 
 TEST_F(GuildChatPageTest, AThousandMessagesKeepOnlyTheRowsInSightAsViews) {

@@ -2,6 +2,7 @@
 
 #include "core/Shorthands.h"
 #include "guild/GuildController.h"
+#include "guild/GuildPopupArgs.h"
 #include "guild/bars/GuildEventBars.h"
 #include "guild/pages/GuildMenuPage.h"
 #include "guild/star_chest/GuildStarChestController.h"
@@ -303,6 +304,141 @@ TEST_F(GuildPagesTest, AFinishedTournamentIsClaimedOnceAlsoWhenThePopupClosedFir
     EXPECT_FALSE(tournament.IsUserJoinedGuildTournament());
     EXPECT_EQ(State("/popup"), json::Value());
     EXPECT_FALSE(bar.IsShimmering()) << "the prize is taken";
+}
+
+// The team chest in a popup of its own opens once, handing what it holds to its owner, and then only closes.
+TEST_F(GuildPagesTest, TheTeamChestPopupOpensOnceAndThenCloses) {
+    WaitForMenu();
+    Do("home");
+    const GuildStarChestReward reward{
+        .LifeRewardAmount = 2, .GoldRewardAmount = 150, .PowerUpRewardList = {{PowerUpTypes::Magnet, 3}}};
+    std::vector<int> opened;
+    const auto show = [&] {
+        Popups().ShowGuildStarChestRewardPopup(
+            {.GuildStarChestReward = reward,
+             .OnChestOpen = {Unowned, [&](const GuildStarChestReward& r) { opened.push_back(r.GoldRewardAmount); }}});
+        Do("until popup GuildStarChestRewardPopup\nwait 0.5");
+    };
+    const int chests = Player().GetOpenChestTotalCount();
+    show();
+    EXPECT_FALSE(Shows("+150"));
+    const auto isEnabled = [&] {
+        const json::Value buttons = State("/buttons");
+        for (const json::Value& button : buttons.Items()) {
+            if (button["name"].AsText() == "openchest") return button["enabled"].AsBool();
+        }
+        return false;
+    };
+    Do("tap #openchest");
+    EXPECT_FALSE(isEnabled()) << "not until what came out is all there";
+    Do("tap #openchest\nwait 1");
+    EXPECT_TRUE(isEnabled());
+    EXPECT_TRUE(Shows("+150"));
+    EXPECT_TRUE(Shows("+2"));
+    EXPECT_TRUE(Shows("+3"));
+    EXPECT_TRUE(Shows("Claim"));
+    Do("tap #openchest\nwait 1");
+    EXPECT_EQ(State("/popup"), json::Value());
+    EXPECT_THAT(opened, testing::ElementsAre(150));
+    EXPECT_EQ(Player().GetOpenChestTotalCount(), chests + 1);
+
+    show();  // the back key closes a closed chest and opens nothing
+    Do("back\nwait 1");
+    EXPECT_EQ(State("/popup"), json::Value());
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+// Team events run for everyone: a player in no team sees the running one on the main page, and its button leads to
+// the team page.
+TEST_F(GuildPagesTest, APlayerInNoTeamSeesTheRunningEventAndItsPromptLeadsToTheTeamPage) {
+    const auto caption = [&](const std::string& name) {
+        const json::Value buttons = State("/buttons");
+        for (const json::Value& button : buttons.Items()) {
+            if (button["name"].AsText() == name) return button["text"].AsText();
+        }
+        return std::string("(none)");
+    };
+    struct Case {
+        int64_t at;
+        const char *bar, *other, *prompt;
+    };
+    const Case cases[] = {{TestEpoch, "team-tournament", "team-chest", "GuildJoinStarTournamentPopup"},
+                          {ChestTime, "team-chest", "team-tournament", "GuildJoinStarChestPopup"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar);
+        if (c.at == TestEpoch) Start();
+        // The menu asks which event runs when it opens, as it does on the way back from a level.
+        Do(fmt::format("skip {}\nrestart\nuntil scene MenuScene\nwait 2\nhome",
+                       std::max<int64_t>(c.at - ServerNow(), 0)));
+        ASSERT_TRUE(TeamId().empty());
+        EXPECT_EQ(caption(c.other), "(none)") << "one event bar at most";
+        if (c.at == TestEpoch) EXPECT_EQ(caption(c.bar), "Join");
+        if (c.at != TestEpoch) EXPECT_NE(caption(c.bar).find(':'), std::string::npos) << "a countdown";
+        Do(fmt::format("tap #{}\nwait 1", c.bar));
+        EXPECT_EQ(State("/popup"), json::Value(c.prompt));
+        Do("tap #jointeam\nwait 2");
+        EXPECT_EQ(State("/popup"), json::Value());
+        EXPECT_TRUE(Shows("Teams for you"));
+    }
+}
+
+// Whatever goes wrong with an answer, the screen that waited for it stops waiting, says so, and grants nothing.
+TEST_F(GuildPagesTest, EveryBadAnswerEndsTheWaitOfTheScreenThatAskedAndGrantsNothing) {
+    Start();
+    CreateByTouch("Fault Lines");
+    const std::string team = TeamId();
+    GuildTournamentController& tournament = *Controllers().GuildTournamentController;
+    ASSERT_TRUE(tournament.IsUserJoinedGuildTournament());
+    const int gold = Gold();
+    constexpr const char* ServerError = "Server Error!\nTry Again Later";
+    for (const char* fault : {"drop", "500", "garbage", "badhash"}) {
+        SCOPED_TRACE(fault);
+        // A search shows the page's warning.
+        Do(fmt::format(
+            "tap #teamtab3\nwait 0.5\ntap #teamsearch\ntype Happy\nfault /guild/searchAppropriateGuilds {}\n"
+            "tap #search\nwait 1\nfault /guild/searchAppropriateGuilds off",
+            fault));
+        EXPECT_TRUE(Shows(ServerError));
+        // A team that cannot be read closes its popup and keeps its row.
+        Do("tap #clearsearch\ntap #teamsearch\ntype Happy\ntap #search\nwait 1");
+        ASSERT_TRUE(TeamPage().SearchedGuilds && !TeamPage().SearchedGuilds->empty());
+        const std::string other = TeamPage().SearchedGuilds->front().guildId;
+        Do(fmt::format("fault /guild/getGuild {}\ntap #join-{}\nwait 1.5\nfault /guild/getGuild off", fault, other));
+        EXPECT_EQ(State("/popup"), json::Value());
+        EXPECT_TRUE(Try("tap #join-" + other)) << "the row stays";
+        Do("wait 1\nback\nwait 0.5");
+        // The tournament's popup shows its warning and still closes.
+        Do(
+            fmt::format("tap #tab-home\nwait 1\nfault /guild/getActiveGuildEvent {}\ntap #team-tournament\nwait 1.5\n"
+                        "fault /guild/getActiveGuildEvent off",
+                        fault));
+        EXPECT_EQ(State("/popup"), json::Value("GuildTournamentPopup"));
+        EXPECT_TRUE(Shows(ServerError));
+        Do("back\nwait 0.5\ntap #tab-team\nwait 1");
+        EXPECT_EQ(State("/popup"), json::Value());
+    }
+
+    // Over, the tournament's prize is claimed only by an answer that came, and then once.
+    Do(fmt::format("skip {}\nwait 2\ntap #tab-home\nwait 1\ntap #team-tournament\nwait 1.5",
+                   tournament.GetRemainingTimestampToGuildTournamentFinish() + 3600));
+    ASSERT_TRUE(Shows("Your team's rank"));
+    for (const char* fault : {"drop", "500", "garbage", "badhash"}) {
+        Do(fmt::format("fault /guild/claimGuildTournamentReward {}\ntap #claimtournament\nwait 1.5", fault));
+        EXPECT_EQ(State("/popup"), json::Value("GuildTournamentPopup")) << fault;
+        EXPECT_TRUE(tournament.IsUserJoinedGuildTournament()) << fault;
+    }
+    EXPECT_EQ(Gold(), gold);
+    std::vector<int> paid;
+    tournament.OnGuildTournamentRewardClaim.Add(
+        {Unowned, [&](const GuildTournamentReward& reward) { paid.push_back(reward.GoldRewardAmount); }});
+    Do("fault /guild/claimGuildTournamentReward off\nwait 0.5");
+    Requests("/");
+    Do("tap #claimtournament\nwait 2");
+    EXPECT_EQ(Count("/guild/claimGuildTournamentReward"), 1u) << "the button is usable again after each failure";
+    EXPECT_FALSE(tournament.IsUserJoinedGuildTournament());
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(Gold(), gold + paid[0]);
+    EXPECT_EQ(TeamId(), team);
 }
 
 }  // namespace

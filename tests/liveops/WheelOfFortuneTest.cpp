@@ -125,6 +125,20 @@ TEST_F(WheelOfFortune, AVideoSpinAfterTheFreeOneLandsOnTheSliceItPays) {
     EXPECT_TRUE(Requests("/appV2/claimWheelOfFortune").empty());
 }
 
+// A video closed early counts only when it stayed open 20 s: after 10 s the button is offered again and nothing turns,
+// after 25 s the spin is granted though the video never said it rewarded.
+TEST_F(WheelOfFortune, AVideoClosedEarlyBuysTheSpinOnlyAfterTwentySeconds) {
+    WaitForMenu();
+    Open();
+    SpinAndStop("spin");
+    Do("tap #collect\nwait 1");
+    Do("tap #videospin\nwait 1\nskip 10\nback\nwait 1");
+    EXPECT_FALSE(Popup()->SpinController().IsSpinning());
+    EXPECT_TRUE(Shows("Spin Again"));
+    Do("tap #videospin\nwait 1\nskip 25\nback\nwait 0.5");
+    EXPECT_TRUE(Popup()->SpinController().IsSpinning());
+}
+
 // A spin whose answer a killed game never heard is recorded by the backend; the next spin that day pays it, on the
 // slice it was spun to, and only once.
 TEST_F(WheelOfFortune, ASpinCutShortByAKilledGameIsPaidOnItsOwnSliceByTheNextTry) {
@@ -177,6 +191,26 @@ TEST_F(WheelOfFortune, TheWheelTurnsEvenlyFromFrameToFrameAndStopsWithinSeconds)
     EXPECT_FLOAT_EQ(spin.ShownRotation(), spin.Rotation()) << "drawn where it landed";
 }
 
+// "lucky_spin_min_level" is 7 in the shipped configuration; a first session and an offline device never see it.
+TEST_F(WheelOfFortune, ItOpensByItselfFromTheMinimumLevelAfterTheFirstSession) {
+    Configure("seasonal_event_config", nullptr);  // its starter would take the wheel's turn
+    WaitForMenu();
+    Do("give level 7");
+    EXPECT_FALSE(Wheel().ShouldShowWheelOfFortunePopupAutomatic()) << "the first session";
+    Do("give level 6\nrestart\nuntil scene MenuScene\nwait 3");
+    EXPECT_FALSE(Wheel().ShouldShowWheelOfFortunePopupAutomatic()) << "level 6";
+    Do("give level 7\nrestart\nuntil scene MenuScene");
+    bool isShown = false;
+    for (int i = 0; i < 12 && !isShown; ++i) {
+        Do("wait 1");
+        isShown = Popup() != nullptr;
+        if (!isShown && !State("/popup").AsText().empty()) Try("tap #close") || Try("back");
+    }
+    EXPECT_TRUE(isShown) << "level 7, second session";
+    Do("offline");
+    EXPECT_FALSE(Wheel().ShouldShowWheelOfFortunePopupAutomatic()) << "offline";
+}
+
 TEST_F(WheelOfFortune, TheWeightsAreTheTablesAndCountOneHundred) {
     WaitForMenu();
     std::map<int, int> drawn;
@@ -211,6 +245,36 @@ TEST_F(WheelOfFortune, AFailedClaimLeavesTheCountersLive) {
     EXPECT_EQ(shown, "4321");
     EXPECT_TRUE(Controllers().TimeController->CheckCurrentDayFutureFromGivenUTCTimestamp(
         Player().GetWheelOfFortuneLastClaimTimestamp()));
+}
+
+// The back key is heard during a spin, whose reward is already paid: closing then, before its fly-in, must still
+// let the gold counter show what the player has. Spun day after day until a spin pays gold.
+TEST_F(WheelOfFortune, TheBackKeyDuringASpinLeavesTheGoldCounterLive) {
+    WaitForMenu();
+    for (int day = 0; day < 16; ++day) {
+        Open();
+        Do("tap #spin\nwait 1");
+        ASSERT_TRUE(Popup()->SpinController().IsSpinning());
+        if (Wheel().GetAppropriateWheelOfFortuneReward(Wheel().GetClaimedSlice()).GoldRewardAmount > 0) {
+            Do("back\nwait 1");
+            EXPECT_EQ(Popup(), nullptr);
+            Do("give gold 4321");
+            std::string shown;
+            for (int i = 0; i < 12 && shown != "4321"; ++i) {
+                Do("wait 0.5");
+                const json::Value buttons = State("/buttons");
+                for (const json::Value& button : buttons.Items()) {
+                    if (button["name"].AsText() == "gold") shown = button["text"].AsText();
+                }
+            }
+            EXPECT_EQ(shown, "4321");
+            return;
+        }
+        Do("wait 1.5\ntap #stop");
+        Game().WaitUntil("the reward", [this] { return Shows("You won!"); }, 30);
+        Do("tap #collect\nwait 1\ntap #close\nwait 1\nskip 86400\nwait 1");
+    }
+    FAIL() << "no spin paid gold";
 }
 
 class WheelOfFortuneZones : public WheelOfFortune, public testing::WithParamInterface<const char*> {};

@@ -22,6 +22,7 @@ function member(userId, room = "team", nameSpace = "/tandixchat") {
     const query = { roomId: room, userId, nickname: `Nick ${userId}`, currentLevel: "9", highScore: "99" };
     for (const name of Object.keys(query)) query[name] = seal(key, iv, query[name]);
     const socket = io(url + nameSpace, { transports: ["websocket"], query, reconnection: false });
+    socket.userId = userId;
     socket.heard = [];
     socket.on("update_chat", (cipher) => socket.heard.push(open(key, iv, cipher)));
     return socket;
@@ -57,7 +58,10 @@ const bob = member("bob");
 await within(Promise.all([connected(ann), connected(bob)]), 5000, "connection of two members");
 await until(() => ann.heard.length > 0 && bob.heard.length > 0, "welcome of each");
 check(ann.heard[0]?.type === 1 && bob.heard[0]?.type === 1, "a welcome on each connection");
-check(bob.heard[0].record.onlineUserCount === 2 || ann.heard.some((m) => m.type === 2), "the online count or a type 2");
+// The two connections race: whichever the server took first is told of the other, and the other counts both.
+const [first, second] = ann.heard[0].record.onlineUserCount === 1 ? [ann, bob] : [bob, ann];
+check(second.heard[0].record.onlineUserCount === 2, `the second welcome counts two online, not ${second.heard[0].record.onlineUserCount}`);
+await until(() => first.heard.some((m) => m.type === 2 && m.record.userId === second.userId), "a type 2 for the second member");
 ann.heard.length = 0;
 bob.heard.length = 0;
 

@@ -10,6 +10,7 @@
 #include "player/network/wire/GuildRecords.h"
 #include "player/network/wire/ProfileRecords.h"
 #include "player/record/PlayerStatsDTO.h"
+#include "player/sync/SyncController.h"
 #include "ranking/leaderboard/LeaderboardPages.h"
 #include "ranking/leaderboard/RankingController.h"
 #include "ranking/pro_pass/ProPassController.h"
@@ -154,6 +155,52 @@ TEST_F(RankingScreens, AProTournamentWonGivesProPassesAndTheBadgeOnThePlayersRow
        "1");
     EXPECT_TRUE(Shows("Pass #3"));
     EXPECT_FALSE(Shows("Pass #4"));
+}
+
+// A pro player's badge on a row answers a tap with what it means, before the row's own bubble, and leads to the
+// pass's information; a touch elsewhere or a second tap puts the hint away.
+TEST_F(RankingScreens, TheProBadgeOnALeaderboardRowTellsWhatItIs) {
+    Start();
+    Do("tap #tab-leaderboard\nwait 3");
+    ASSERT_TRUE(Try("tap #pro-badge")) << "simulated pro players are among the first rows";
+    Do("wait 0.3");
+    EXPECT_TRUE(Shows("A Pro Pass holder"));
+    EXPECT_FALSE(Shows("View Profile")) << "the badge's tap is not the row's";
+    Do("touch down 270 120\ntouch up\nwait 0.3");
+    EXPECT_FALSE(Shows("A Pro Pass holder"));
+    Do("tap #pro-badge\nwait 0.3\ntap #pro-badge\nwait 0.3");
+    EXPECT_FALSE(Shows("A Pro Pass holder"));
+
+    Do("tap #pro-badge\nwait 0.3\ntap #pro-badge-info\nuntil popup ProPassInfoPopup\nwait 0.5");
+    EXPECT_FALSE(Shows("A Pro Pass holder"));
+    Do("back\nuntil no popup");
+}
+
+// The Ranking tab marks a total the player has not seen yet, and a friend's gift to collect, while another page is
+// shown; the page puts both marks away, and asks a player who never chose a name for one, once a run.
+TEST_F(RankingScreens, TheRankingTabMarksWhatIsNewAndThePageAsksForANameOnce) {
+    const auto marks = [this](const std::string& mark) {
+        const json::Value texts = State("/texts");
+        return std::ranges::count_if(texts.Items(), [&](const json::Value& text) { return text.AsText() == mark; });
+    };
+    WaitForMenu();
+    Do("give level 30\nwait 1\nrestart\nuntil scene MenuScene\nwait 2\nhome");
+    EXPECT_EQ(marks("\u25B2"), 1) << "a total never seen on the page";
+
+    Do("tap #tab-leaderboard\nuntil popup NicknamePopup\nback\nuntil no popup\nwait 1");
+    EXPECT_EQ(marks("\u25B2"), 0);
+    EXPECT_EQ(Player().GetLeaderboardPreviousTotalScore(), Player().GetUserTotalScore());
+    Do("tap #tab-home\nwait 1\ntap #tab-leaderboard\nwait 2");
+    EXPECT_NE(State("/popup"), json::Value("NicknamePopup")) << "the name is asked for once a run";
+
+    Do("tap #tab-home\nwait 1");
+    const auto warnings = marks("!");
+    Player().SetReferralGifts({ReferralGiftDTO{.giftId = "gift", .userId = "friend", .userName = "Friend"}});
+    Controllers().SyncController->OnSyncSuccess.Raise();
+    Do("wait 0.5");
+    EXPECT_EQ(marks("!"), warnings + 1) << "a gift to collect";
+    Do("tap #tab-leaderboard\nwait 2\ntap #tab-home\nwait 1");
+    EXPECT_EQ(marks("!"), warnings);
 }
 
 TEST_F(RankingScreens, TheOwnCardLeavesTheClipboardAloneAndItsCopyButtonAlwaysCopies) {

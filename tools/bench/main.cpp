@@ -7,6 +7,7 @@
 #include "bench/BenchGame.h"
 #include "bench/ChatBench.h"
 #include "bench/LeaderboardBench.h"
+#include "bench/PassBench.h"
 #include "bench/PinataBench.h"
 
 namespace tandix {
@@ -15,6 +16,7 @@ namespace {
 constexpr const char* FirstFrameOption = "--first-frame";
 constexpr const char* LeaderboardOption = "--leaderboard";  // that measurement alone
 constexpr const char* ChatOption = "--chat";                // that measurement alone
+constexpr const char* PassOption = "--pass";                // that measurement alone
 constexpr const char* MemoryOption = "--memory";            // that measurement alone
 constexpr const char* PinataOption = "--pinata";            // that measurement alone
 constexpr int Starts = 5;
@@ -115,6 +117,12 @@ void Main(const std::vector<std::string>& words) {
         std::cout << json::Write(report) << '\n';
         return;
     }
+    if (words == std::vector<std::string>{PassOption}) {
+        json::Value report = json::Value::Object();
+        MeasurePass(report);
+        std::cout << json::Write(report) << '\n';
+        return;
+    }
     if (words == std::vector<std::string>{MemoryOption}) {
         json::Value report = json::Value::Object();
         report.Set("rss_mb", MeasurePeakMemory());
@@ -135,6 +143,7 @@ void Main(const std::vector<std::string>& words) {
     MeasureLeaderboard(report);
     MeasureChat(report);
     MeasurePinata(report);
+    MeasurePass(report);
     std::cout << json::Write(report) << '\n';
 }
 

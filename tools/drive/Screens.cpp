@@ -3,6 +3,7 @@
 #include "ads/AdvertisementController.h"
 #include "core/ControllerManager.h"
 #include "core/scenes/SceneLoadingController.h"
+#include "core/session/SessionDataController.h"
 #include "core/util/GameConstants.h"
 #include "drive/Command.h"
 #include "drive/Observe.h"
@@ -180,6 +181,10 @@ Canvas& CanvasOnGround(int layer) {
     Canvas& canvas = *Canvas::Create(Scenes::Root(), layer);
     canvas.Add(Ground());
     return canvas;
+}
+
+void SkipLeaderboardNamePrompt() {
+    Controllers().SessionDataController->ShouldLeaderboardNicknamePopupShow = false;
 }
 
 }  // namespace tandix

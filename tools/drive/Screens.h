@@ -33,4 +33,8 @@ void LeaveSample(Driver& driver, bool reopenMenu = true);
 /// A new canvas whose ground hides the scene, for a view that is shown by itself.
 Canvas& CanvasOnGround(int layer);
 
+/// The leaderboard page asks a player who never chose a name for one at the first visit of a run; its samples show
+/// the page, and the prompt is a sample of its own.
+void SkipLeaderboardNamePrompt();
+
 }  // namespace tandix

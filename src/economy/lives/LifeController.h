@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "platform/runtime/Component.h"
 
 namespace tandix {
+
+struct WaitingHelpDTO;
 
 /// Reads and changes the lives. It keeps no count: everything follows from the server clock and two moments in the
 /// player record, when the lives are full again and when infinite lives end. Durations are seconds.
@@ -39,8 +43,16 @@ public:
     /// The part of the change that keeps the count within its bounds. Reports a change that uses the last life.
     int CalculateAppropriateLifeChangeAmount(int changeAmount) const;
 
+    /// Keeps one life of a help that mates sent, once for each help id; a help that says the call is answered
+    /// closes it.
+    static void StoreWaitingHelp(const WaitingHelpDTO& help);
+    /// Tells the backend which helps the inventory holds, so that it stops listing them as waiting.
+    static void ClearStoredHelps();
+
 private:
     void OnStart() override;
+    void OnDestroy() override;
+    void OnSendHelpMessageReceive(const std::string& helpUserId, const WaitingHelpDTO& help);
 };
 
 }  // namespace tandix

@@ -16,7 +16,6 @@
 #include "economy/rewards/RewardRow.h"
 #include "economy/store/StorePopupArgs.h"
 #include "guild/GuildController.h"
-#include "guild/chat/ChatController.h"
 #include "platform/ui/Ui.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/HelpRecords.h"
@@ -46,21 +45,6 @@ bool IsInMenu(ShowLifePopupLocations location) {
 
 bool UsesSkipIts() {
     return Controllers().SkipItsController->UsesSkipItsAt(UseSkipItLocations::AddLife);
-}
-
-void StoreHelp(const WaitingHelpDTO& help) {
-    if (help.remainingHelpCount <= 0) Player().SetIsWaitingHelp(false);
-    if (std::ranges::count(Player().GetLifeInventory(), help.helpId, &LifeDTO::id) > 0) return;
-    Player().AddLifeToLifeInventory({help.helpId, help.helpEarnType, help.senderId, help.senderName, 1});
-}
-
-/// Tells the backend which helps the inventory holds, so that it stops listing them as waiting.
-void ClearStoredHelps() {
-    std::vector<std::string> storedIds;
-    for (const LifeDTO& life : Player().GetLifeInventory()) {
-        if (!life.id.empty()) storedIds.push_back(life.id);
-    }
-    Controllers().NetworkController->ClearWaitingHelpsRequest(storedIds, {});
 }
 
 Ui OfferCard(const Ui& amount, const char* title, const Ui& button) {
@@ -117,7 +101,6 @@ void LifePopup::OnStart() {
     Player().OnLifeInventoryUpdated.Add(this, &LifePopup::Refresh);
     Controllers().GuildController->OnGuildJoin.Add(this, &LifePopup::Refresh);
     Controllers().GuildController->OnGuildLeave.Add(this, &LifePopup::Refresh);
-    Controllers().ChatController->OnSendHelpMessageReceive.Add(this, &LifePopup::OnHelpMessage);
 }
 
 void LifePopup::Refresh() {
@@ -204,16 +187,8 @@ void LifePopup::OnTeamButtonClicked() {
 
 void LifePopup::OnWaitingHelps(const GetWaitingHelpsResponseDTO& answer) {
     if (!answer.IsOk() || answer.waitingHelps.empty()) return;
-    for (const WaitingHelpDTO& help : answer.waitingHelps) StoreHelp(help);
-    ClearStoredHelps();
-}
-
-// A life that came through the chat is cleared on the backend too: once used, it would otherwise come back with the
-// next fetch of waiting helps.
-void LifePopup::OnHelpMessage(const std::string& requestUserId, const WaitingHelpDTO& help) {
-    if (requestUserId != Player().GetUserId()) return;
-    StoreHelp(help);
-    ClearStoredHelps();
+    for (const WaitingHelpDTO& help : answer.waitingHelps) LifeController::StoreWaitingHelp(help);
+    LifeController::ClearStoredHelps();
 }
 
 void LifePopup::OnUseLifeInventoryItem(LifeInventoryItem& item) {

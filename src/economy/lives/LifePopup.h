@@ -14,7 +14,6 @@ class LabelWidget;
 class LifeInventoryItem;
 class RVButton;
 struct GetWaitingHelpsResponseDTO;
-struct WaitingHelpDTO;
 
 /// The ways to get lives: all of them for gold, one for a video, the gifted ones, and asking the team.
 class LifePopup : public Popup {
@@ -37,7 +36,6 @@ private:
     void OnTeamButtonClicked();
 
     void OnWaitingHelps(const GetWaitingHelpsResponseDTO& answer);
-    void OnHelpMessage(const std::string& requestUserId, const WaitingHelpDTO& help);
     void OnUseLifeInventoryItem(LifeInventoryItem& item);
 
     Handle<LabelWidget> _count, _status, _goldOfferLives;

@@ -26,8 +26,13 @@ void BuyButton::SetProductId(const std::string& productId) {
     SetProduct(product ? product->ProductType : ProductTypes{});
 }
 
+void BuyButton::SetCaption(std::string caption) {
+    _caption = std::move(caption);
+    UpdatePriceText();
+}
+
 void BuyButton::UpdatePriceText() {
-    SetText(Controllers().PurchaseController->GetProductPriceString(_productId));
+    SetText(_caption.empty() ? Controllers().PurchaseController->GetProductPriceString(_productId) : _caption);
 }
 
 void BuyButton::Buy(const std::string& shopName) {

@@ -18,6 +18,8 @@ public:
     /// An id that is not in the catalogue has no price, and buying it fails.
     void SetProductId(const std::string& productId);
     ProductTypes GetProduct() const { return _product; }
+    /// Shown in place of the price, for instance for a product already paid for; empty shows the price again.
+    void SetCaption(std::string caption);
     /// Reports the shop's name to analytics, unless it is empty, and starts the purchase.
     void Buy(const std::string& shopName = {});
     bool IsBuying() const { return IsLoading(); }
@@ -28,6 +30,7 @@ private:
 
     ProductTypes _product{};  // none that is on sale
     std::string _productId;
+    std::string _caption;
 };
 
 /// A `BuyButton` named "buy", with the modifiers of any button: `PriceButton(type, &_buy).Compact().OnTap(...)`.

@@ -105,6 +105,8 @@ void BattlePassPopup::BuildLayout() {
                    .Bind(_completeActivateButton)}),
     };
     const UiList layers = {
+        // A screen of its own: the menu behind it is not drawn at all, which halves a frame's drawing.
+        Ground().Cover(-400),
         Dialog("Tandix Pass", {Column(content).Gap(14)})
             .Ribbon(Theme::Yellow)
             .OnClose(this, &BattlePassPopup::OnCloseButtonClicked)
@@ -361,15 +363,20 @@ void BattlePassPopup::OnFreeTitleButtonClicked() {
     PlayClickButtonAudio();
 }
 
-// This close leaves the backdrop for the buy popup and does not report the pass's popup closed.
+// This close leaves the backdrop for the buy popup. The pass counts as closed when the popup that takes its place
+// does, so that the menu's bar knows whether any of the pass is still on screen.
 void BattlePassPopup::GoToBuyPopup() {
-    ClosePopup(false, {Unowned, [] { Popups().ShowBattlePassBuyPopup(std::make_shared<BattlePassBuyPopupArgs>()); }});
+    auto buyArgs = std::make_shared<BattlePassBuyPopupArgs>();
+    buyArgs->OnPopupClose = Args().OnPopupClose;
+    ClosePopup(false, {Unowned, [buyArgs] { Popups().ShowBattlePassBuyPopup(buyArgs); }});
 }
 
 void BattlePassPopup::CloseWithConnectionMessage() {
-    ClosePopup(false, {Unowned, [] {
-                           Popups().ShowMessagePopup(
-                               {.Message = IsOnline() ? "Server Error!\nTry Again Later" : "No Connection!"});
+    MessagePopupArgs message;
+    message.OnPopupClose = Args().OnPopupClose;
+    ClosePopup(false, {Unowned, [message]() mutable {
+                           message.Message = IsOnline() ? "Server Error!\nTry Again Later" : "No Connection!";
+                           Popups().ShowMessagePopup(message);
                        }});
 }
 

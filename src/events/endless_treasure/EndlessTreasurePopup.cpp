@@ -114,7 +114,8 @@ void EndlessTreasurePopup::BuildLayout() {
                 Stack().Size(ColumnSize.x, ColumnSize.y).Masked().Bind(_cardContainer)})
             .Gap(16)
             .Padding({0, 24, 0, 20})
-            .Fill(),
+            .Fill()
+            .Bind(_body),
         Stack(rewardPanel).Cover().Hidden().Bind(_rewardPanel),
         Stack({Dimmer(Theme::Dim.WithAlpha(0.3f)).Cover(), Spinner().Size(140)}).Cover().Hidden().Bind(_preloader),
     };
@@ -217,6 +218,11 @@ void EndlessTreasurePopup::UpdatePriceTexts() {
 
 void EndlessTreasurePopup::SetPreloader(bool shown) {
     _preloader->SetVisible(shown);
+    _body->SetInteractable(!shown);
+}
+
+bool EndlessTreasurePopup::IsBusy() const {
+    return _preloader->IsVisible() || !_body->IsInteractable();
 }
 
 // The countdown: on the second of real time, whatever the game's time scale.
@@ -253,14 +259,22 @@ void EndlessTreasurePopup::OnClaimEndlessTreasureRewardItemClicked(BaseEndlessTr
         Popups().CloseActivePopup(false, {Unowned, [message] { Popups().ShowMessagePopup(message); }});
         return;
     }
-    SetPreloader(true);
     const int step = _endlessTreasureClaimRewardIndex;
-    if (Treasure().IsInAppEndlessTreasureReward(step) && !Treasure().IsEndlessTreasurePaidRewardOwed(step)) {
-        Controllers().PurchaseController->BuyProduct(
-            Treasure().GetAppropriateProductTypeFromEndlessTreasureRewardIndex(step));
-    } else {
-        Claim();
+    auto* paid = dynamic_cast<InAppEndlessTreasureRewardItem*>(&item);
+    if (paid && !Treasure().IsEndlessTreasurePaidRewardOwed(step)) {
+        // Bought like anything else in the game: the card's own button waits for the store, and nothing else takes
+        // touches meanwhile.
+        _body->SetInteractable(false);
+        paid->Buy();
+        // A store that refused at once (not ready, no token, another purchase under way) never reports a start.
+        if (!paid->IsBuying() && !_body->IsInteractable()) {
+            _body->SetInteractable(true);
+            Toast("Please try again later!");
+        }
+        return;
     }
+    SetPreloader(true);
+    Claim();
 }
 
 void EndlessTreasurePopup::Claim() {
@@ -431,7 +445,7 @@ Task EndlessTreasurePopup::AdvanceColumn() {
 // Closing
 
 void EndlessTreasurePopup::OnCloseButtonClicked() {
-    if (IsClosed() || _preloader->IsVisible()) return;
+    if (IsClosed() || IsBusy()) return;
     PlayClickButtonAudio();
     ClosePopup();
 }

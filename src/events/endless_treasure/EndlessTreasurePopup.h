@@ -55,6 +55,8 @@ private:
     std::string ClaimTextOf(int rewardIndex) const;
     void SetClaimButtons(bool interactable);
     void SetPreloader(bool shown);
+    /// A claim or a purchase is under way: the popup takes no touches.
+    bool IsBusy() const;
     Task RunCountdown();
     void WriteCountdown();
 
@@ -79,7 +81,7 @@ private:
     Sequence _chestOpenSequence;
     TaskHandle _countdown;
 
-    Handle<Widget> _cardContainer, _preloader;
+    Handle<Widget> _body, _cardContainer, _preloader;
     Handle<LabelWidget> _countdownText, _rewardTitle;
     // The reward panel.
     Handle<Widget> _rewardPanel, _rewardContent, _rewardsRow;

@@ -4,6 +4,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
+#include "economy/purchase/BuyButton.h"
 #include "economy/rewards/RewardRow.h"
 #include "events/endless_treasure/EndlessTreasureController.h"
 #include "platform/ui/Ui.h"
@@ -60,12 +61,12 @@ Ui BaseEndlessTreasureRewardItem::RewardArea(Ui slots) {
     return slots;
 }
 
-const Swatch& BaseEndlessTreasureRewardItem::ClaimSwatch() const {
-    return Theme::Primary;
-}
-
-const Swatch& InAppEndlessTreasureRewardItem::ClaimSwatch() const {
-    return Theme::Pay;
+Ui BaseEndlessTreasureRewardItem::ClaimButton(Handle<ButtonWidget>& button) {
+    return Button("Free")
+        .Width(ClaimButtonWidth)
+        .Shine()
+        .OnTap(this, &BaseEndlessTreasureRewardItem::OnClaimEndlessTreasureRewardItemClicked)
+        .Bind(button);
 }
 
 void BaseEndlessTreasureRewardItem::BuildLayout() {
@@ -85,11 +86,7 @@ void BaseEndlessTreasureRewardItem::BuildLayout() {
             .At(Anchor::BottomLeft, 30, 40)
             .Bind(_rewardBackground),
         Stack({
-                  Button("Free", ClaimSwatch())
-                      .Width(ClaimButtonWidth)
-                      .Shine()
-                      .OnTap(this, &BaseEndlessTreasureRewardItem::OnClaimEndlessTreasureRewardItemClicked)
-                      .Bind(_claimButton),
+                  ClaimButton(_claimButton),
                   Particles().NoInput().Bind(_lockParticle),
                   Picture(Icon::Lock).Size(120).At(Anchor::TopRight, 40, 56).NoInput().Bind(_lockImage),
                   Picture(UnlockPicture).Size(120).At(Anchor::TopRight, 40, 56).NoInput().Bind(_unlockImage),
@@ -298,6 +295,37 @@ void BaseEndlessTreasureRewardItem::StopAllSequences() {
          {&_showSequence, &_hideSequence, &_lockSequence, &_shiftSequence, &_colorSequence, &_successSequence}) {
         sequence->Kill();
     }
+}
+
+// The paid card
+
+Ui InAppEndlessTreasureRewardItem::ClaimButton(Handle<ButtonWidget>& button) {
+    return PriceButton(ProductTypes{}, &_buyButton)
+        .Width(ClaimButtonWidth)
+        .Shine()
+        .OnTap(this, &InAppEndlessTreasureRewardItem::OnClaimEndlessTreasureRewardItemClicked)
+        .Bind(button);
+}
+
+void InAppEndlessTreasureRewardItem::ArrangeAppropriateUI(int rewardIndex, const std::string& claimText,
+                                                          bool isLocked) {
+    _buyButton->SetProduct(
+        Controllers().EndlessTreasureController->GetAppropriateProductTypeFromEndlessTreasureRewardIndex(rewardIndex));
+    BaseEndlessTreasureRewardItem::ArrangeAppropriateUI(rewardIndex, claimText, isLocked);
+}
+
+// The store's price is the button's own, and it follows the store; any other text stands in its place.
+void InAppEndlessTreasureRewardItem::UpdateClaimText(const std::string& claimText) {
+    const std::string price = Controllers().EndlessTreasureController->GetAppropriateEndlessTreasurePrice(RewardIndex);
+    _buyButton->SetCaption(claimText == price ? "" : claimText);
+}
+
+void InAppEndlessTreasureRewardItem::Buy() {
+    _buyButton->Buy();
+}
+
+bool InAppEndlessTreasureRewardItem::IsBuying() const {
+    return _buyButton->IsBuying();
 }
 
 // The chest card

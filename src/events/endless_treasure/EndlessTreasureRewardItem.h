@@ -11,6 +11,7 @@
 
 namespace tandix {
 
+class BuyButton;
 class ButtonWidget;
 class LabelWidget;
 class PanelWidget;
@@ -33,7 +34,7 @@ public:
                                              ClickCallback onClaimEndlessTreasureRewardItemClicked,
                                              Vec2 anchoredPosition, float localScale, Color backgroundColor,
                                              Color rewardBackgroundColor);
-    void UpdateClaimText(const std::string& claimText);
+    virtual void UpdateClaimText(const std::string& claimText);
     void UpdateClaimButton(bool interactableStatus);
     void UpdateColor(Color backgroundColor, Color rewardBackgroundColor);
 
@@ -66,7 +67,8 @@ protected:
     /// What fills the well beside the claim button. `slots` is the row of goods, which it must place.
     virtual Ui RewardArea(Ui slots);
     virtual const char* Description() const { return "Free Gift"; }
-    virtual const Swatch& ClaimSwatch() const;
+    /// The button beside the goods, bound to `button`; its taps reach `OnClaimEndlessTreasureRewardItemClicked`.
+    virtual Ui ClaimButton(Handle<ButtonWidget>& button);
 
     virtual void InitializeVariables();
     virtual void ResetUI();
@@ -94,10 +96,22 @@ private:
 
 class BasicEndlessTreasureRewardItem : public BaseEndlessTreasureRewardItem {};
 
+/// Sold in the store: its button is the game's buy button, with the store's price and a spinner while it is bought.
 class InAppEndlessTreasureRewardItem : public BaseEndlessTreasureRewardItem {
+public:
+    /// Starts the purchase of this step's product.
+    void Buy();
+    bool IsBuying() const;
+    /// The price, or, once the step is paid for and not yet counted, the text that says so.
+    void UpdateClaimText(const std::string& claimText) override;
+
 protected:
     const char* Description() const override { return "Special Offer"; }
-    const Swatch& ClaimSwatch() const override;
+    Ui ClaimButton(Handle<ButtonWidget>& button) override;
+    void ArrangeAppropriateUI(int rewardIndex, const std::string& claimText, bool isLocked) override;
+
+private:
+    Handle<BuyButton> _buyButton;
 };
 
 /// Its goods stay inside the chest until the player peeks.

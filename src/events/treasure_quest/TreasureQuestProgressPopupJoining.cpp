@@ -44,7 +44,8 @@ void TreasureQuestProgressPopupJoining::ArrangePopup() {
     for (int i = 0; i < 15; ++i) {
         if (i == 7 || i == 12) continue;  // the player's place, and the room for its "YOU" below
         const float x = -300 + (i % 5) * 150.0f;
-        const float y = 100 - (i / 5) * 100.0f;
+        const int row = i / 5;
+        const float y = 100 - static_cast<float>(row) * 100.0f;
         _crowd->Add(View<TreasureQuestUserAvatar>(false, 92).Pin(Anchor::Center, x, y).Hidden());
     }
     _crowd->Add(View<TreasureQuestUserAvatar>(true, 120).Pin(Anchor::Center, 0, 0).Hidden());

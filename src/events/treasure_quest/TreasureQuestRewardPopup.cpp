@@ -52,7 +52,10 @@ void TreasureQuestRewardPopup::ArrangePopup() {
             static_cast<TreasureQuestUserAvatar*>(avatar)->UpdateStickerAndFrame();
         }
     } else {
+        // A lone winner shares with nobody: the prize closes up over the empty rows.
         _descText->SetText("");
+        _descText->SetVisible(false);
+        _profilesParent->SetVisible(false);
     }
     Run([](TreasureQuestRewardPopup* self) -> Task {
         co_await RealSeconds(RewardGuardSeconds);

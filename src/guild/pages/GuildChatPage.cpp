@@ -17,6 +17,7 @@
 #include "guild/pages/GuildMenuPage.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "platform/net/Url.h"
+#include "platform/runtime/Input.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
@@ -321,6 +322,13 @@ void GuildChatPage::OnDestroy() {
         event->RemoveAll(this);
     }
     DisconnectFromChatServer();
+}
+
+// The back key closes the keyboard before anything else hears it, as a phone's does: the typing is cancelled and
+// nothing is sent.
+void GuildChatPage::OnUpdate() {
+    if (_keyboardStatus == KeyboardStatus::Visible && Input::TakeKey(Key::Back))
+        _keyboardStatus = KeyboardStatus::Canceled;
 }
 
 void GuildChatPage::OnLateUpdate() {

@@ -108,6 +108,7 @@ private:
     void BuildLayout() override;
     void OnCreate() override;
     void OnDestroy() override;
+    void OnUpdate() override;
     void OnLateUpdate() override;
     void OnApplicationFocus(bool hasFocus) override;
 

@@ -63,7 +63,7 @@ void GuildCreatePage::BuildLayout() {
                                            {this, [this] { OnCreateGuildMinLevelRequirementArrowButtonClicked(-1); }},
                                            {this, [this] { OnCreateGuildMinLevelRequirementArrowButtonClicked(1); }})),
         Label(Theme::Body).Colored(Theme::Bad).Hidden().Bind(_invalidText),
-        Button(Theme::Pay, {Label("Create", Theme::Heading), Picture(Icon::Coin).Size(70),
+        Button(Theme::Pay, {Label("Create", Theme::Heading), Picture(Icon::Coin).Size(70).Bind(_coinImage),
                             Label(std::to_string(GuildController::CreatePrice), Theme::Heading)})
             .Named("create")
             .OnTap(this, &GuildCreatePage::OnCreateGuildButtonClicked)
@@ -118,6 +118,7 @@ void GuildCreatePage::ShowBadge() {
 void GuildCreatePage::ArrangeAppropriateUI() {
     const bool isNameLongEnough = _nameField->Text().size() >= GuildTexts::MinNameLength;
     _createButton->SetSwatch(isNameLongEnough ? Theme::Pay : Theme::Grey);
+    _coinImage->SetGrey(!isNameLongEnough);
 }
 
 void GuildCreatePage::OnCreateGuildNameInputFieldValueChanged(const std::string& text) {

@@ -42,6 +42,7 @@ private:
     Handle<TextFieldWidget> _nameField, _descriptionField;
     Handle<LabelWidget> _statusText, _minLevelText, _invalidText;
     Handle<ButtonWidget> _createButton;
+    Handle<Widget> _coinImage;
     Handle<PictureWidget> _badgeImage;
 };
 

@@ -4,6 +4,7 @@
 #include "guild/popups/GuildEditPopups.h"
 #include "guild/popups/GuildJoinPrompts.h"
 #include "guild/popups/GuildStarChestPopup.h"
+#include "guild/popups/GuildStarChestRewardPopup.h"
 #include "guild/popups/GuildTournamentPopup.h"
 #include "guild/popups/GuildWarningPopups.h"
 #include "ui/popup/entry_points/Request.h"
@@ -21,6 +22,7 @@ void RegisterGuildPopups() {
     popups.SetFeatureTemplate("GuildRenamePopup", MakePopupTemplate<GuildRenamePopup>());
     popups.SetFeatureTemplate("GuildBadgeSelectPopup", MakePopupTemplate<GuildBadgeSelectPopup>());
     popups.SetFeatureTemplate("GuildStarChestPopup", MakePopupTemplate<GuildStarChestPopup>());
+    popups.SetFeatureTemplate("GuildStarChestRewardPopup", MakePopupTemplate<GuildStarChestRewardPopup>());
     popups.SetFeatureTemplate("GuildTournamentPopup", MakePopupTemplate<GuildTournamentPopup>());
     popups.SetFeatureTemplate("GuildJoinStarChestPopup", MakePopupTemplate<GuildJoinStarChestPopup>());
     popups.SetFeatureTemplate("GuildJoinStarTournamentPopup", MakePopupTemplate<GuildJoinStarTournamentPopup>());

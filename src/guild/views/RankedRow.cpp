@@ -2,6 +2,7 @@
 
 #include "core/Shorthands.h"
 #include "platform/ui/Ui.h"
+#include "ranking/pro_pass/ProPassScreens.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {
@@ -60,7 +61,7 @@ void RankedRow::BuildLayout() {
     // A team's row is crowded by its badge and prize: its stats go under the name.
     const bool isTeam = !d.badge.IsEmpty();
     const UiList nameColumn = {
-        Row({name, d.isPro ? Picture(Icon::ProPass).Size(54) : Ui()}).Gap(8),
+        Row({name, d.isPro ? View<ProBadgeUI>(54) : Ui()}).Gap(8),
         RoleMark(d.role, d.isMe),
         isTeam ? Row(stats).Gap(8) : Ui(),
     };

@@ -287,7 +287,7 @@ bool SeasonalEventController::IsGrandPrizeClaimed() const {
 int ScaledTierRequirement(int required, float factor) {
     if (required < 10 || factor == 0) return required;
     const float tens = std::trunc(factor * static_cast<float>(required) / 10.0f);
-    constexpr double MostTens = std::numeric_limits<int>::max() / 10;
+    constexpr int MostTens = std::numeric_limits<int>::max() / 10;
     if (!(tens >= 1)) return LeastScaledRequirement;  // also a negative factor, and NaN
     return static_cast<int>(std::min<double>(tens, MostTens)) * 10;
 }

@@ -71,7 +71,8 @@ void SeasonalEventLevelEndPopup::ShowOffer() {
     if (offer == LevelEndOfferType::IAP) {
         player.OnShowIAPOfferPopup();
         // A whole-number quotient here, a fraction for the video: 15 on a base of 10 counts as 1.
-        const float earned = points == base || base == 0 ? 0.0f : static_cast<float>(points / base);
+        const int wholes = base == 0 ? 0 : points / base;
+        const float earned = points == base ? 0.0f : static_cast<float>(wholes);
         _finalBoostMult = earned + event.GetIAPMultiplier();
     } else {
         player.OnShowRVOfferPopup();

@@ -5,6 +5,7 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/session/SessionDataController.h"
 #include "core/util/CommonUtil.h"
 #include "guild/GuildController.h"
 #include "guild/SyncGate.h"
@@ -13,9 +14,14 @@
 #include "platform/ui/widgets/LabelWidget.h"
 #include "player/network/NetworkController.h"
 #include "player/record/UserController.h"
+#include "player/sync/SyncController.h"
 #include "ranking/referral/ReferralController.h"
+#include "ui/menu/MenuScrollItemUI.h"
+#include "ui/menu/MenuTabBar.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/menu/pages/PageParts.h"
+#include "ui/nickname/NicknamePopup.h"
+#include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {
@@ -26,6 +32,19 @@ constexpr const char* TabIcons[] = {Icon::Trophy, Icon::TabTeam, Icon::Heart};
 
 std::string CountryTitle() {
     return CommonUtil::UppercaseEveryFirst(Player().GetCountry());
+}
+
+// Past the very first menu of the first start of the game.
+bool IsPastFirstMenu() {
+    return Player().GetSessionCount() > 1 || Controllers().SessionDataController->MainMenuShowAmount > 0;
+}
+
+bool IsWarningBadgeDue() {
+    return IsPastFirstMenu() && !Player().GetReferralGifts().empty();
+}
+
+bool IsRankUpBadgeDue() {
+    return IsPastFirstMenu() && Player().GetUserTotalScore() != Player().GetLeaderboardPreviousTotalScore();
 }
 
 }  // namespace
@@ -96,6 +115,13 @@ void LeaderboardMenuPageAB::OnCreate() {
     controllers.GuildController->OnGuildLeave.Add(this, &LeaderboardMenuPageAB::MarkForUpdate);
     controllers.GuildController->OnGuildUpdate.Add(this, &LeaderboardMenuPageAB::MarkForUpdate);
     controllers.ReferralController->OnReferralFriendAdded.Add(this, &LeaderboardMenuPageAB::MarkForUpdate);
+    controllers.SyncController->OnSyncSuccess.Add(this, &LeaderboardMenuPageAB::OnAnySyncSuccess);
+    if (MenuUI) MenuUI->OnScrollPageSnap.Add(this, &LeaderboardMenuPageAB::OnScrollPageSnap);
+}
+
+void LeaderboardMenuPageAB::OnStart() {
+    // The tab bar is built by now; the page was first arranged before it was.
+    if (CurrentLeaderboardMenuState == LeaderboardMenuStates::Active && MakeTabBadges()) ShowDueBadge();
 }
 
 void LeaderboardMenuPageAB::ArrangePage() {
@@ -105,6 +131,10 @@ void LeaderboardMenuPageAB::ArrangePage() {
     _noConnectionState->SetVisible(false);
     _tabsParent->SetVisible(false);
     _titlesParent->SetVisible(false);
+    if (MakeTabBadges()) {
+        HideRankUpBadge();
+        HideWarningBadge();
+    }
     if (!Controllers().NetworkController->IsNetworkConnected()) {
         CurrentLeaderboardMenuState = LeaderboardMenuStates::NoInternet;
         _noConnectionState->SetVisible(true);
@@ -112,12 +142,17 @@ void LeaderboardMenuPageAB::ArrangePage() {
     }
     CurrentLeaderboardMenuState = LeaderboardMenuStates::Active;
     _activeStateParent->SetVisible(true);
-    if (MenuUI && MenuUI->CurrentMenuPage() == MenuPage) ShowPage();
+    if (MenuUI && MenuUI->CurrentMenuPage() == MenuPage) return ShowPage();
+    if (MakeTabBadges()) ShowDueBadge();
 }
 
 void LeaderboardMenuPageAB::ShowPage() {
     if (CurrentLeaderboardMenuState == LeaderboardMenuStates::NoInternet) return;
     Player().SetLeaderboardPreviousTotalScore(Player().GetUserTotalScore());
+    if (MakeTabBadges()) {
+        HideRankUpBadge();
+        HideWarningBadge();
+    }
     if (_isSyncCompleted) {
         if (!_shouldUpdateLeaderboards) {
             _tabsParent->SetVisible(true);
@@ -251,6 +286,69 @@ void LeaderboardMenuPageAB::OnCountryCodeChanged(const std::string&) {
     if (!_isSyncCompleted) return;
     SetTitleTexts();
     Fetch(false);
+}
+
+// The nickname prompt, once a process, to a player who never chose a name, whichever screen asks first.
+void LeaderboardMenuPageAB::OnScrollPageSnap(MenuPages page) {
+    if (page != MenuPage) return;
+    bool& asksForName = Controllers().SessionDataController->ShouldLeaderboardNicknamePopupShow;
+    if (!asksForName || Player().IsNicknameChanged()) return;
+    asksForName = false;
+    Popups().ShowNicknamePopup(NicknamePopupArgs{});
+}
+
+bool LeaderboardMenuPageAB::MakeTabBadges() {
+    if (_leaderboardRankUp) return true;
+    MenuTabBar* bar = MenuUI ? MenuUI->GetNode().FindInChildren<MenuTabBar>() : nullptr;
+    if (!bar) return false;
+    MenuScrollItemUI& tab = bar->Tab(MenuPage);
+    _unselectLeaderboardWarningParent = tab.Add(Badge().Pin(Anchor::Center, 56, 50).Pulse().Hidden());
+    _leaderboardRankUp = tab.Add(Badge("\u25B2", Theme::Green).Pin(Anchor::Center, 56, 50).Hidden());
+    return true;
+}
+
+// Only while the player is on another page: the page itself puts both away when it shows.
+void LeaderboardMenuPageAB::ShowDueBadge() {
+    if (IsWarningBadgeDue()) {
+        HideRankUpBadge();
+        return ShowWarningBadge();
+    }
+    if (IsRankUpBadgeDue()) {
+        HideWarningBadge();
+        ShowRankUpBadge();
+    }
+}
+
+void LeaderboardMenuPageAB::OnAnySyncSuccess() {
+    if (!IsWarningBadgeDue() || !MakeTabBadges()) return;
+    HideRankUpBadge();
+    ShowWarningBadge();
+}
+
+void LeaderboardMenuPageAB::ShowWarningBadge() {
+    _unselectLeaderboardWarningParent->KillTweens();
+    _unselectLeaderboardWarningParent->SetScale(1);
+    _unselectLeaderboardWarningParent->SetVisible(true);
+}
+
+void LeaderboardMenuPageAB::HideWarningBadge() {
+    _unselectLeaderboardWarningParent->SetVisible(false);
+}
+
+void LeaderboardMenuPageAB::ShowRankUpBadge() {
+    if (_leaderboardRankUp->IsVisible()) return;
+    _leaderboardRankUp->KillTweens();
+    _leaderboardRankUp->SetScale(1);
+    _leaderboardRankUp->SetVisible(true);
+    _rankUpTween = _leaderboardRankUp->GetNode().TweenLocalMoveBy(Vec3(0, 5, 0), 0.6f).Yoyo(Tween::Forever);
+}
+
+void LeaderboardMenuPageAB::HideRankUpBadge() {
+    if (!_leaderboardRankUp->IsVisible()) return;
+    _rankUpTween.Kill();
+    _leaderboardRankUp->GetNode().TweenScale(0, 0.25f).Ease(Ease::OutQuad).Unscaled().OnComplete(this, [this] {
+        _leaderboardRankUp->SetVisible(false);
+    });
 }
 
 void LeaderboardMenuPageAB::ShowWarning() {

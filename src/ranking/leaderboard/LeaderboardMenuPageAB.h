@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/tween/Tween.h"
 #include "ranking/leaderboard/LeaderboardPages.h"
 #include "ranking/leaderboard/RankingController.h"
 #include "ui/menu/BaseMenuPage.h"
@@ -37,6 +38,7 @@ public:
 private:
     void BuildLayout() override;
     void OnCreate() override;
+    void OnStart() override;
     void ArrangePage();
     void OnSyncSuccess();
     void OnSyncFail();
@@ -50,6 +52,16 @@ private:
     void SendShownEvent(const std::string& name);
     void MarkForUpdate() { _shouldUpdateLeaderboards = true; }
     void OnCountryCodeChanged(const std::string&);
+    void OnScrollPageSnap(MenuPages page);
+
+    // The marks on the menu's tab while another page is shown: a gift to collect, or a new total to see.
+    bool MakeTabBadges();
+    void ShowDueBadge();
+    void OnAnySyncSuccess();
+    void ShowWarningBadge();
+    void HideWarningBadge();
+    void ShowRankUpBadge();
+    void HideRankUpBadge();
 
     bool _isSyncInProgress = false, _isSyncCompleted = false, _shouldUpdateLeaderboards = true;
     PlayerLeaderboards _playerLeaderboardDict;
@@ -63,6 +75,8 @@ private:
     Handle<LabelWidget> _warningText;
     std::vector<Handle<ButtonWidget>> _tabButtons;
     Handle<ButtonWidget> _globalButton, _localButton;
+    Handle<Widget> _leaderboardRankUp, _unselectLeaderboardWarningParent;
+    Tween _rankUpTween;
 };
 
 }  // namespace tandix

@@ -7,6 +7,8 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "platform/device/Device.h"
+#include "platform/runtime/Input.h"
+#include "platform/runtime/Time.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/ButtonWidget.h"
@@ -219,10 +221,7 @@ void ProPassAssetsPopup::RefreshHighlightSelection(int index) {
 // ---- Badge and icon
 
 void ProBadgeUI::BuildLayout() {
-    Add(Tappable(Picture(Icon::ProPass).Size(_size)).Named("pro-badge").OnTap(this, [this] {
-        PlayButtonClick();
-        _tooltip->SetVisible(!_tooltip->IsVisible());
-    }));
+    Add(Tappable(Picture(Icon::ProPass).Size(_size)).Named("pro-badge").OnTap(this, &ProBadgeUI::OnBadgeClicked));
     Add(Panel(Theme::BubblePanel, {Label("A Pro Pass holder", Theme::Strong).SingleLine(),
                                    Button("What is it?", Theme::Secondary)
                                        .Compact()
@@ -230,9 +229,30 @@ void ProBadgeUI::BuildLayout() {
                                        .OnTap(this, &ProBadgeUI::OnInfoButtonClicked)})
             .Gap(8)
             .Padding(16)
-            .Pin(Anchor::Top, 0, 40)
+            .Named("pro-badge-tooltip")
             .Hidden()
             .Bind(_tooltip));
+}
+
+// Above a badge in the lower half of the screen, below one in the upper half, and never over the badge itself: a
+// second tap on it puts the tooltip away.
+void ProBadgeUI::OnBadgeClicked() {
+    PlayButtonClick();
+    if (_tooltip->IsVisible()) return _tooltip->SetVisible(false);
+    const bool isNearTop = CanvasPosition().y > 0;  // the canvas centre is 0
+    _tooltip->SetAnchor(isNearTop ? Anchor::Bottom : Anchor::Top, isNearTop ? Anchor::Top : Anchor::Bottom,
+                        Vec2(0, isNearTop ? -TooltipGap : TooltipGap));
+    _tooltip->SetVisible(true);
+    _shownInFrame = Time::Frame();
+}
+
+// A touch anywhere but on the badge or its tooltip puts the tooltip away, as the player expects of a hint.
+void ProBadgeUI::OnUpdate() {
+    if (!_tooltip->IsVisible() || Time::Frame() == _shownInFrame) return;
+    const std::optional<Touch> touch = Input::GetTouch();
+    if (!touch || touch->phase != TouchPhase::Began) return;
+    const Vec2 at = Canvas::FromScreen(touch->position);
+    if (!CanvasBox().Contains(at) && !_tooltip->CanvasBox().Contains(at)) _tooltip->SetVisible(false);
 }
 
 void ProBadgeUI::OnInfoButtonClicked() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "ui/popup/Popup.h"
@@ -96,12 +97,17 @@ public:
     void SetInfoAction(Action action) { _infoAction = std::move(action); }
 
 private:
+    static constexpr float TooltipGap = 6;
+
     void BuildLayout() override;
+    void OnUpdate() override;
+    void OnBadgeClicked();
     void OnInfoButtonClicked();
 
     float _size;
     Action _infoAction;
     Handle<Widget> _tooltip;
+    int64_t _shownInFrame = -1;
 };
 
 /// The pro-pass icon of the profile: lit while the player holds a pass, grey otherwise.

@@ -195,6 +195,7 @@ bool PopupController::IsPending(const Record& popupArgs) const {
 }
 
 void PopupController::SetFeatureTemplate(const std::string& popupClass, PopupTemplate popupTemplate) {
+    if (!popupTemplate) return void(_featureTemplates.erase(popupClass));
     _featureTemplates[popupClass] = std::move(popupTemplate);
 }
 

@@ -177,6 +177,7 @@ public:
     // feature does when it is not running: no popup, and the record's close runs at once so that whoever waits on it
     // goes on.
 
+    /// An empty template takes the feature's popup away again.
     void SetFeatureTemplate(const std::string& popupClass, PopupTemplate popupTemplate);
     /// Makes a view that is not a popup inside the container; the number is the view's one setting, if any.
     using ViewTemplate = std::function<Widget&(Widget& container, int setting)>;

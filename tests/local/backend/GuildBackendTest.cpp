@@ -323,6 +323,44 @@ TEST_F(GuildBackendTest, HelpKeepsItsCooldownAndWindowAndWaitsUntilCleared) {
     EXPECT_EQ((*self)["weeklyHelp"].AsInt(), 16);
 }
 
+// A mate whose premium pass runs offers a gift that each member claims once; a player claims fifteen a day.
+TEST_F(GuildBackendTest, BattlePassGiftsAreClaimedOnceEachAndFifteenADay) {
+    const Player ann = SignUp("ann");
+    std::vector<std::string> claimed;
+    std::optional<Value> maxed;
+    std::string refused;
+    int refusedPassEnd = 0;
+    for (int number = 0; number < 36 && !maxed; ++number) {
+        const std::string team = fmt::format("sim-team-{:03}", number);
+        if (Code(Join(ann, team)) != ReturnCodes::OK) continue;
+        const Value info = Get(ann, team);
+        for (const Value& member : info["guild"]["members"].Items()) {
+            const std::string mate = member["memberId"].AsText();
+            if (mate == ann.userId || member["battlePassEndTimestamp"].AsInt() <= now) continue;
+            const Value answer = Call(ann, "/guild/claimGuildBattlePassHelp", Value::Object({{"sendUserId", mate}}));
+            if (claimed.size() == 15) {
+                maxed = answer, refused = mate, refusedPassEnd = member["battlePassEndTimestamp"].AsInt();
+                break;
+            }
+            ASSERT_EQ(Code(answer), ReturnCodes::OK) << claimed.size();
+            claimed.push_back(mate);
+            EXPECT_EQ(answer["guildClaimBattlePassHelpCount"].AsInt(), static_cast<int>(claimed.size()));
+            const ReturnCodes again =
+                Code(Call(ann, "/guild/claimGuildBattlePassHelp", Value::Object({{"sendUserId", mate}})));
+            EXPECT_EQ(again, claimed.size() < 15 ? ReturnCodes::AlreadyClaimed
+                                                 : ReturnCodes::AlreadyClaimBattlePassHelpLimitMaxed);
+        }
+    }
+    ASSERT_TRUE(maxed) << "fewer than sixteen mates with a running pass: " << claimed.size();
+    EXPECT_EQ(Code(*maxed), ReturnCodes::AlreadyClaimBattlePassHelpLimitMaxed);
+    EXPECT_EQ((*maxed)["guildClaimBattlePassHelpCount"].AsInt(), 15);
+    EXPECT_GT((*maxed)["guildClaimBattlePassHelpRemainingResetTimestamp"].AsInt(), 0);
+    now += Day;  // a new window
+    const ReturnCodes later =
+        Code(Call(ann, "/guild/claimGuildBattlePassHelp", Value::Object({{"sendUserId", refused}})));
+    EXPECT_EQ(later, refusedPassEnd > now ? ReturnCodes::OK : ReturnCodes::InvalidGuildMember);
+}
+
 TEST_F(GuildBackendTest, SimulatedMatesSendLivesToAPlayerWhoAsked) {
     const Player ann = SignUp("ann");
     const Value open = FindTeam(ann, [](const Value& guild) {

@@ -2,6 +2,7 @@
 
 #include "MenuTest.h"
 #include "core/events/EventSystemController.h"
+#include "core/session/SessionDataController.h"
 #include "ui/menu/BaseMenuPage.h"
 
 namespace tandix {
@@ -36,6 +37,7 @@ TEST_F(MenuPager, GesturesTurnThePageOnlyWhenTheyShould) {
         {"ended by a pause", MainMenu, "touch down 400 400\ntouch move 50 400\npause\nresume\ntouch up", GuildMenu},
     };
     GoHome();
+    Controllers().SessionDataController->ShouldLeaderboardNicknamePopupShow = false;  // no name prompt over the pages
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Find<MenuUI>().SetCurrentMenuPage(test.from);

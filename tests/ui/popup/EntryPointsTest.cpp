@@ -55,6 +55,7 @@ private:
 
 TEST_F(EntryPoints, OfAFeatureThatIsNotRunningShowNothingAndGoOn) {
     Do("home");
+    Popups().SetFeatureTemplate("GuildStarChestRewardPopup", {});  // as before the feature is built
     int closes = 0;
     const Action onClose{Unowned, [&closes] { ++closes; }};
     GuildStarChestRewardPopupArgs chest;

@@ -38,6 +38,12 @@ GuildController& Guilds() {
     return *Controllers().GuildController;
 }
 
+GuildStarChestReward SampleChestReward() {
+    return {.LifeRewardAmount = 2,
+            .GoldRewardAmount = 150,
+            .PowerUpRewardList = {{PowerUpTypes::Hint, 1}, {PowerUpTypes::Magnet, 2}}};
+}
+
 /// The first suggested team that fits, for a player of level 30.
 GuildInfoDTO FindTeam(Driver& driver, bool open) {
     GuildInfoDTO found;
@@ -235,6 +241,13 @@ const Screens GuildScreens{
          Popups().ShowGuildStarChestPopup({});
          Run(driver, "wait 1.5");
          GiveBack(driver, skipped);
+     }},
+    {"GuildStarChestRewardPopup", Stage::Menu,
+     [](Driver&) { Popups().ShowGuildStarChestRewardPopup({.GuildStarChestReward = SampleChestReward()}); }},
+    {"GuildStarChestRewardPopup.Opened", Stage::Menu,
+     [](Driver& driver) {
+         Popups().ShowGuildStarChestRewardPopup({.GuildStarChestReward = SampleChestReward()});
+         Run(driver, "wait 1\ntap #openchest\nwait 1.5");
      }},
     {"GuildTournamentPopup", Stage::Menu,
      [](Driver& driver) {

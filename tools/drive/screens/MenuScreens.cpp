@@ -64,7 +64,11 @@ const Screens MenuScreens{
          for (const char* command : {"tap #tab-daily", "wait 1", "tap #trophies"}) driver.Do(command);
      }},
     {"GuildMenuPage", Stage::Menu, [](Driver& driver) { driver.Do("tap #tab-team"); }},
-    {"LeaderboardMenuPageAB", Stage::Menu, [](Driver& driver) { driver.Do("tap #tab-leaderboard"); }},
+    {"LeaderboardMenuPageAB", Stage::Menu,
+     [](Driver& driver) {
+         SkipLeaderboardNamePrompt();
+         driver.Do("tap #tab-leaderboard");
+     }},
     {"NicknamePopup", Stage::Menu, [](Driver&) { Popups().ShowNicknamePopup(); }},
     {"CheckUsOutOnFacebookPopup", Stage::Menu, [](Driver&) { Popups().ShowCheckUsOutOnFacebookPopup(); }},
     {"ContactUsPopup", Stage::Menu, [](Driver&) { Popups().ShowContactUsPopup(); }},

@@ -158,6 +158,7 @@ AllRankings SampleRankings() {
 }
 
 void OpenLeaderboard(Driver& driver, const std::string& then) {
+    SkipLeaderboardNamePrompt();
     Run(driver, {"tap #tab-leaderboard", "until button #leaderboardtab3", "wait 1"});
     if (!then.empty()) driver.Do(then), driver.Do("wait 1");
 }

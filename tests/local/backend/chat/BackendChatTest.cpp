@@ -129,11 +129,15 @@ TEST_F(BackendChatTest, OnlyARunningPremiumPassOffersAGiftAndEachMateTakesItOnce
     ChatController& annChat = Member("ann");
     ChatController& bobChat = Member("bob");
     ChatController& eveChat = Member("eve");
+    // Bob and Eve are in the room before Ann comes, so both hear her offer as it is made: the server takes
+    // connections in the order it reads them, not in the order the games opened them.
     bobChat.ConnectToChatServer(teamId, bob.userId, "Bob", 30, 0);
-    ASSERT_TRUE(Until([&] { return heard["bob"].histories.size() == 1; }));
     eveChat.ConnectToChatServer(teamId, eve.userId, "Eve", 30, 0);
+    ASSERT_TRUE(Until([&] { return heard["bob"].histories.size() == 1 && heard["eve"].histories.size() == 1; }));
     annChat.ConnectToChatServer(teamId, ann.userId, "Ann", 30, 0);
-    ASSERT_TRUE(Until([&] { return Count(heard["bob"], Type::SendBattlePassHelp) == 1; }));
+    ASSERT_TRUE(Until([&] {
+        return Count(heard["bob"], Type::SendBattlePassHelp) == 1 && Count(heard["eve"], Type::SendBattlePassHelp) == 1;
+    }));
 
     // Eve never bought the pass: coming online offers nothing, and a gift of her own making is not passed on.
     SendBattlePassHelpMessageDTO forged;
