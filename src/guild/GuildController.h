@@ -31,6 +31,9 @@ public:
     static constexpr int MaxStoredLivesToAsk = 10;  // a request is offered below this many stored lives
     static constexpr int MaxHelpsPerWindow = 15;    // lives sent, and battle-pass gifts claimed
     static constexpr int LargeScoreUpdate = 50'000;
+    static constexpr int BattlePassGiftGold = 50;  // a mate's gift of their pass
+    /// In the key-value store: the sender of a gift claim that has left and has no answer yet.
+    static constexpr const char* UnansweredGiftClaimKey = "GuildGiftClaimUnanswered";
 
     template <class Record>
     using RecordCallback = Callback<ReturnCodes, const Record*>;
@@ -91,8 +94,10 @@ public:
     /// The outcome is OnGuildHelpSend.
     void SendGuildHelp(const std::string& requestUserId, int remainingHelpCount);
     int GetRemainingTimestampToNextGuildResetClaimBattlePassHelp() const;
-    /// The outcome is OnGuildBattlePassHelpClaim.
+    /// The outcome is OnGuildBattlePassHelpClaim; the gold is added after it.
     void ClaimGuildBattlePassHelp(const std::string& sendUserId);
+    /// Sends again a claim whose answer an earlier run, or this one, never saw.
+    void SettleUnansweredGiftClaim();
 
     /// The event the menu shows, from the player record alone.
     GuildEventTypes GetCurrentGuildEventType() const;
@@ -114,6 +119,8 @@ private:
     void OnRequestGuildHelpComplete(const RequestGuildHelpResponseDTO& answer);
     void OnSendGuildHelpComplete(const SendGuildHelpResponseDTO& answer);
     void OnClaimGuildBattlePassHelpComplete(const ClaimGuildBattlePassHelpResponseDTO& answer);
+    bool _isGiftClaimUnderWay = false;
+    bool _wasGiftClaimUnanswered = false;
     void OnGetActiveGuildEventComplete(const GetActiveGuildEventResponseDTO& answer);
     void OnUpdateEventsProgressComplete(const UpdateEventsProgressResponseDTO& answer);
 

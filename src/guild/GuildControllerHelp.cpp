@@ -12,6 +12,7 @@
 #include "guild/GuildController.h"
 #include "guild/star_chest/GuildStarChestController.h"
 #include "guild/tournament/GuildTournamentController.h"
+#include "platform/storage/Prefs.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/RankingRecords.h"
 #include "player/record/UserController.h"
@@ -107,23 +108,47 @@ int GuildController::GetRemainingTimestampToNextGuildResetClaimBattlePassHelp() 
     return SecondsUntil(Player().GetGuildClaimBattlePassHelpNextResetTimestamp());
 }
 
+// The backend records a gift's claim and the device pays its gold. The claim is marked before it leaves and unmarked
+// in the same save that pays it, so a mark that outlives its run, or an answer lost on the way, is a claim the backend
+// may hold unpaid. Sending it again settles it: the backend records it now, or says it already has, and either way
+// the gold is paid once.
 void GuildController::ClaimGuildBattlePassHelp(const std::string& sendUserId) {
+    if (_isGiftClaimUnderWay) return;
+    _wasGiftClaimUnanswered = Prefs::GetString(GuildController::UnansweredGiftClaimKey) == sendUserId;
+    Prefs::SetString(GuildController::UnansweredGiftClaimKey, sendUserId);
+    Prefs::Flush();
+    _isGiftClaimUnderWay = true;
     Controllers().NetworkController->ClaimGuildBattlePassHelpRequest(
         sendUserId, {this, &GuildController::OnClaimGuildBattlePassHelpComplete});
 }
 
+void GuildController::SettleUnansweredGiftClaim() {
+    if (_isGiftClaimUnderWay || !Prefs::HasKey(GuildController::UnansweredGiftClaimKey) || Player().Token.empty())
+        return;
+    ClaimGuildBattlePassHelp(Prefs::GetString(GuildController::UnansweredGiftClaimKey));
+}
+
 void GuildController::OnClaimGuildBattlePassHelpComplete(const ClaimGuildBattlePassHelpResponseDTO& answer) {
+    _isGiftClaimUnderWay = false;
     const ReturnCodes code = answer.serverReturnCode;
     _logController.Log(fmt::format("OnClaimGuildBattlePassHelp Code -> {}", static_cast<int>(code)));
+    const std::string sender = Prefs::GetString(GuildController::UnansweredGiftClaimKey);
+    // A full window may hold the unanswered claim itself: it is settled once the window opens again.
+    const bool keepsMark = IsTransportFailure(code) ||
+                           (_wasGiftClaimUnanswered && code == ReturnCodes::AlreadyClaimBattlePassHelpLimitMaxed);
+    if (!keepsMark) Prefs::DeleteKey(GuildController::UnansweredGiftClaimKey);
     if (code == ReturnCodes::AlreadyClaimBattlePassHelpLimitMaxed) {
         Player().SetGuildClaimBattlePassHelpNextResetTimestamp(
             EndIn(answer.guildClaimBattlePassHelpRemainingResetTimestamp));
         Player().SetGuildClaimBattlePassHelpCount(answer.guildClaimBattlePassHelpCount);
         return OnGuildBattlePassHelpClaim(code, {});
     }
-    if (code == ReturnCodes::OK) {
-        Player().SetGuildClaimBattlePassHelpCount(answer.guildClaimBattlePassHelpCount);
-        return OnGuildBattlePassHelpClaim(code, answer.sendUserId);
+    if (code == ReturnCodes::OK || (code == ReturnCodes::AlreadyClaimed && _wasGiftClaimUnanswered)) {
+        if (code == ReturnCodes::OK) Player().SetGuildClaimBattlePassHelpCount(answer.guildClaimBattlePassHelpCount);
+        OnGuildBattlePassHelpClaim(ReturnCodes::OK, sender);  // the chat shows the coins fly first
+        Player().AddGold(BattlePassGiftGold, "guild_battle_pass");
+        Player().SaveNow();  // the gold with the mark gone
+        return;
     }
     OnGuildBattlePassHelpClaim(code, {});
 }

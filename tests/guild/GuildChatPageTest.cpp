@@ -11,7 +11,9 @@
 #include "platform/net/Url.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scenes.h"
+#include "platform/storage/Prefs.h"
 #include "platform/storage/Settings.h"
+#include "player/network/NetworkController.h"
 #include "player/network/wire/ChatRecords.h"
 #include "support/SignedInTest.h"
 
@@ -398,6 +400,33 @@ TEST_F(GuildChatPageTest, AThousandMessagesKeepOnlyTheRowsInSightAsViews) {
     EXPECT_TRUE(Shows("later one"));
 }
 
+TEST_F(GuildChatPageTest, AChatThatBeganEmptyFollowsTheTalkPastItsFirstScreenful) {
+    JoinOpenTeam();
+    Chat().OnChatHistoryReceive.Raise({}, 2);
+    Do("wait 0.5");
+    for (int i = 0; i < 20; ++i) {
+        auto text = From<UpdateChatMessageDTO>("mate-a");
+        text.message = Url::FormEscape(fmt::format("line {}", i));
+        Hear(Type::UpdateChat, text);
+        Do("wait 0.1");
+    }
+    EXPECT_TRUE(Shows("line 19"));
+    EXPECT_FALSE(Shows("line 0"));
+
+    // A gift card at the bottom keeps the view there for the talk after it.
+    auto offer = From<SendBattlePassHelpMessageDTO>("mate-b");
+    offer.battlePassEndTimestamp = ServerNow() + 86'400;
+    Hear(Type::SendBattlePassHelp, offer);
+    Do("wait 0.1");
+    for (int i = 20; i < 25; ++i) {
+        auto text = From<UpdateChatMessageDTO>("mate-a");
+        text.message = Url::FormEscape(fmt::format("line {}", i));
+        Hear(Type::UpdateChat, text);
+        Do("wait 0.1");
+    }
+    EXPECT_TRUE(Shows("line 24"));
+}
+
 TEST_F(GuildChatPageTest, AMatesBattlePassGiftIsClaimedByTouchForFiftyGoldOnceAlsoAfterAReconnection) {
     options.beforeServices = [] { Settings::Set("localChatTickMilliseconds", 20); };
     JoinOpenTeam();
@@ -416,7 +445,7 @@ TEST_F(GuildChatPageTest, AMatesBattlePassGiftIsClaimedByTouchForFiftyGoldOnceAl
     const int gold = Player().GetGold();
     Requests("/");
     Do("wait 0.5\ntap #claim-" + offerer + "\nwait 2");
-    EXPECT_EQ(Player().GetGold(), gold + GuildChatPage::BattlePassGiftGold);
+    EXPECT_EQ(Player().GetGold(), gold + GuildController::BattlePassGiftGold);
     EXPECT_EQ(Requests("/guild/claimGuildBattlePassHelp").size(), 1u);
     EXPECT_FALSE(Try("tap #claim-" + offerer));
 
@@ -428,7 +457,38 @@ TEST_F(GuildChatPageTest, AMatesBattlePassGiftIsClaimedByTouchForFiftyGoldOnceAl
     Do("wait 0.5");
     EXPECT_GT(Count(Kind::GiftCard), 0);
     EXPECT_FALSE(Try("tap #claim-" + offerer));
-    EXPECT_EQ(Player().GetGold(), gold + GuildChatPage::BattlePassGiftGold);
+    EXPECT_EQ(Player().GetGold(), gold + GuildController::BattlePassGiftGold);
+}
+
+// A killed game leaves the claim marked: the backend may have recorded it or not, and the next start pays it once.
+TEST_F(GuildChatPageTest, AGiftClaimThatAKilledGameLeftUnansweredIsPaidOnceAtTheNextStart) {
+    JoinOpenTeam();
+    std::vector<std::string> givers;
+    for (const GuildMemberDTO& member : Team().members) {
+        if (member.memberId != Player().GetUserId() && member.battlePassEndTimestamp > ServerNow())
+            givers.push_back(member.memberId);
+    }
+    ASSERT_GE(givers.size(), 2u);
+    const int gold = Player().GetGold();
+    const auto restartWithMark = [this](const std::string& giver) {
+        Prefs::SetString(GuildController::UnansweredGiftClaimKey, giver);
+        Prefs::Flush();
+        Do("restart\nuntil scene MenuScene\nwait 3");
+    };
+
+    // The backend took the first claim; its answer died with the game.
+    Controllers().NetworkController->ClaimGuildBattlePassHelpRequest(
+        givers[0], {Unowned, [](const ClaimGuildBattlePassHelpResponseDTO&) {}});
+    Do("wait 1");
+    restartWithMark(givers[0]);
+    EXPECT_EQ(Player().GetGold(), gold + GuildController::BattlePassGiftGold);
+    EXPECT_FALSE(Prefs::HasKey(GuildController::UnansweredGiftClaimKey));
+
+    // The second never left.
+    restartWithMark(givers[1]);
+    EXPECT_EQ(Player().GetGold(), gold + 2 * GuildController::BattlePassGiftGold);
+    Do("restart\nuntil scene MenuScene\nwait 3");
+    EXPECT_EQ(Player().GetGold(), gold + 2 * GuildController::BattlePassGiftGold);
 }
 
 TEST_F(GuildChatPageTest, TheInfoPageFollowsTheKicksAndPromotionsThatTheChatTellsOf) {

@@ -434,6 +434,7 @@ void GuildChatPage::OnReconnectFail() {
 
 void GuildChatPage::OnChatHistoryReceive(const std::vector<ChatMessageDTO>& history, int onlineUserCount) {
     if (!HasMenu()) return;
+    const bool wasAtBottom = _chatList->BottomDistance() <= FollowDistance;
     _guildChatOnlineUserCount = onlineUserCount;
     WriteOnlineCount();
     // Everything but the applications is in the history again.
@@ -447,14 +448,17 @@ void GuildChatPage::OnChatHistoryReceive(const std::vector<ChatMessageDTO>& hist
     for (const ChatMessageDTO& entry : history) AddGuildChatMessage(entry.messageType, *entry.messageDto);
     RebuildApplyCards();
     _scrollView->SetVisible(true);
-    FollowChat(Type::WelcomeChat);
+    FollowChat(Type::WelcomeChat, wasAtBottom);
 }
 
 void GuildChatPage::OnChatMessageReceive(ChatMessageTypes type, const BaseChatMessageDTO& record) {
     if (!HasMenu()) return;
     if (type == Type::WelcomeChat) return;  // its history came first
+    // Measured before the row comes: the row itself moves the bottom away, by all of the overflow when it is the
+    // first row that does not fit.
+    const bool wasAtBottom = _chatList->BottomDistance() <= FollowDistance;
     AddGuildChatMessage(type, record);
-    FollowChat(type);
+    FollowChat(type, wasAtBottom);
 }
 
 void GuildChatPage::WriteOnlineCount() {
@@ -463,7 +467,7 @@ void GuildChatPage::WriteOnlineCount() {
         fmt::format("{0}/{1}", _guildChatOnlineUserCount, std::max(members, _guildChatOnlineUserCount)));
 }
 
-void GuildChatPage::FollowChat(ChatMessageTypes type) {
+void GuildChatPage::FollowChat(ChatMessageTypes type, bool wasAtBottom) {
     switch (type) {
         case Type::WelcomeChat:
         case Type::UpdateChat:
@@ -471,7 +475,12 @@ void GuildChatPage::FollowChat(ChatMessageTypes type) {
         case Type::LeaveGuild:
         case Type::RequestHelp:
         case Type::RequestSagaMapHelp:
-            if (_chatList->BottomDistance() <= FollowDistance) _chatList->ScrollToBottom();
+        case Type::UpdateHelp:
+        case Type::UpdateSagaMapHelp:
+        case Type::SendBattlePassHelp:
+        case Type::UpdateBattlePassHelp:
+        case Type::ApplyGuild:
+            if (wasAtBottom) _chatList->ScrollToBottom();
             return;
         default: return;
     }
@@ -996,9 +1005,8 @@ void GuildChatPage::OnGuildBattlePassHelpClaim(ReturnCodes code, const std::stri
     const auto card = _guildBattlePassHelpItemsDict.find(sendUserId);
     if (code == ReturnCodes::OK) {
         GoldBarUI* bar = FindGoldBar(GetNode());
-        if (bar) bar->SetGoldBarFreezeStatus(true);
-        Player().AddGold(BattlePassGiftGold, "guild_battle_pass");
-        if (bar) bar->CollectCoin(BattlePassGiftGold);
+        if (bar) bar->SetGoldBarFreezeStatus(true);  // the controller adds the gold next
+        if (bar) bar->CollectCoin(GuildController::BattlePassGiftGold);
         if (card == _guildBattlePassHelpItemsDict.end()) return;
         ClaimBattlePassHelpMessageDTO message;
         message.userId = sendUserId;

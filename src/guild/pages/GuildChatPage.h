@@ -71,7 +71,6 @@ public:
     static constexpr int PremiumRequestCount = 8;
     static constexpr int MaxHelpsPerWindow = 15;
     static constexpr int LifeGiftGold = 1;
-    static constexpr int BattlePassGiftGold = 50;
     static constexpr float FinishedCardSeconds = 0.2f;
 
     explicit GuildChatPage(GuildMenuPage& menuPage) : GuildChatSlot(menuPage) {}
@@ -124,7 +123,7 @@ private:
     void OnChatMessageReceive(ChatMessageTypes type, const BaseChatMessageDTO& record);
     void ShowConnectedParts();
     void WriteOnlineCount();
-    void FollowChat(ChatMessageTypes type);
+    void FollowChat(ChatMessageTypes type, bool wasAtBottom);
     void Send(ChatMessageTypes type, BaseChatMessageDTO& record);
 
     // The messages

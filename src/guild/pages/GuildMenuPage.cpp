@@ -28,7 +28,7 @@ GuildController& Guilds() {
 
 constexpr const char* JoinedTitles[] = {"Chat", "My Team", "Search"};
 constexpr const char* NotJoinedTitles[] = {"Teams", "Create", "Search"};
-constexpr const char* JoinedIcons[] = {Icon::Bubble, Icon::TabTeam, Icon::Eye};
+constexpr const char* JoinedIcons[] = {Icon::Chat, Icon::TabTeam, Icon::Eye};
 constexpr const char* NotJoinedIcons[] = {Icon::TabTeam, Icon::Plus, Icon::Eye};
 
 GoldBarUI* FindGoldBar(const Node& from) {

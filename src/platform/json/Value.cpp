@@ -149,7 +149,11 @@ std::size_t Value::Size() const {
     return IsArray() ? _items.size() : _members.size();
 }
 
-const Value& Value::At(std::size_t index) const {
+std::vector<Member> Value::Members() && {
+    return std::move(_members);
+}
+
+const Value& Value::At(std::size_t index) const& {
     return index < _items.size() ? _items[index] : NullValue();
 }
 
@@ -168,7 +172,7 @@ Value* Value::Find(std::string_view key) {
     return const_cast<Value*>(std::as_const(*this).Find(key));
 }
 
-const Value& Value::operator[](std::string_view key) const {
+const Value& Value::operator[](std::string_view key) const& {
     const Value* value = Find(key);
     return value ? *value : NullValue();
 }

@@ -71,19 +71,25 @@ public:
     /// The number of items of an array or members of an object; otherwise 0.
     std::size_t Size() const;
 
-    const std::vector<Value>& Items() const { return _items; }
+    /// Read from a temporary, these answer copies, which the loop or the caller then owns: a reference into the
+    /// temporary would die with it at the end of the statement, before a range-for runs its body.
+    const std::vector<Value>& Items() const& { return _items; }
+    std::vector<Value> Items() && { return std::move(_items); }
     /// Null when there is no such item.
-    const Value& At(std::size_t index) const;
+    const Value& At(std::size_t index) const&;
+    Value At(std::size_t index) && { return At(index); }
     /// Appends an item, first making this value an empty array if it is not one.
     Value& Add(Value item);
 
     /// `for (const auto& [key, value] : object.Members())`
-    const std::vector<Member>& Members() const { return _members; }
+    const std::vector<Member>& Members() const& { return _members; }
+    std::vector<Member> Members() &&;
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
     const Value* Find(std::string_view key) const;
     Value* Find(std::string_view key);
     /// Null when there is no such member. Reading only; write with Set.
-    const Value& operator[](std::string_view key) const;
+    const Value& operator[](std::string_view key) const&;
+    Value operator[](std::string_view key) && { return (*this)[key]; }
     /// Adds or replaces a member, first making this value an empty object if it is not one. Returns this object.
     Value& Set(std::string_view key, Value value);
     bool Remove(std::string_view key);

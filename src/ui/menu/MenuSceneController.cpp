@@ -64,6 +64,7 @@ constexpr float GameServicesDelay = 2;
 
 void RequestRunningEvents() {
     Controllers().GuildController->RequestActiveGuildEventIfNecessary();
+    Controllers().GuildController->SettleUnansweredGiftClaim();
     Controllers().BattlePassController->SyncBattlePassOnExpiration();
     Controllers().EndlessTreasureController->RequestEndlessTreasureEventIfNecessary();
 }

@@ -127,6 +127,7 @@ inline constexpr const char* NoConnection = "pictures/no_connection.svg";
 inline constexpr const char* Cloud = "pictures/cloud.svg";
 inline constexpr const char* Update = "pictures/update.svg";
 inline constexpr const char* Eye = "pictures/eye.svg";
+inline constexpr const char* Chat = "pictures/chat.svg";
 inline constexpr const char* ThumbsUp = "pictures/thumbs_up.svg";
 inline constexpr const char* ThumbsDown = "pictures/thumbs_down.svg";
 inline constexpr const char* Pointer = "pictures/pointer.svg";           // an orange arrow pointing down

@@ -25,6 +25,8 @@ constexpr const char* WaysHome[] = {"#system-close", "#ad-close", "#store-declin
                                     "#calendar",     "#quit",     "#give-up",       "#decline",    "#later",
                                     "#close",        "#claim",    "#collect",       "#ok",         "#okay",
                                     "#accept",       "#continue", "#pause",         "#next",       "#tutorial-next"};
+/// The boosters' popup of a replay has nothing but Play: the way home from there is through the level and its pause.
+constexpr const char* ThroughTheLevel[] = {"#play"};
 
 MenuUI* FindMenu() {
     return IsSceneShown(GameConstants::MenuScene) ? Scenes::Root().FindInChildren<MenuUI>() : nullptr;
@@ -48,7 +50,8 @@ bool TapTowardsHome(Driver& driver) {
         if (FindMenu()->CurrentMenuPage() != MenuPages::MainMenu) Tap(driver, "#tab-home");
         return true;
     }
-    return TapFirstOf(driver, WaysHome);
+    if (TapFirstOf(driver, WaysHome)) return true;
+    return !FindMenu() && ActivePopupName() == "PreLevelPowerUpPopup" && TapFirstOf(driver, ThroughTheLevel);
 }
 
 const Command HomeCommand("home", [](Driver& driver, Arguments&, json::Value&) {
