@@ -115,6 +115,8 @@ TEST_F(EventJourneys, TheWinAtTheTopOfARaceShowsTheShareOverTheClimbAndPaysItOnc
 
 TEST_F(EventJourneys, APartyIsJoinedAndItsPinatasBrokenByTapsAndALatePinataIsPaidAfterTheWindow) {
     options.engine.virtualNow = 1767680156 + 3600;  // an hour into a window
+    Configure("levelDesign_cycleData_default",
+              json::Parse(R"({"levelConfigs": [{"rows": 2, "columns": 3, "time": 120}]})").value());
     Do("ads noload\n until scene MenuScene");
     VisitMenuAt(11);
     // The first visit shows where the rules are; reading them ends the tutorial.
@@ -124,7 +126,9 @@ TEST_F(EventJourneys, APartyIsJoinedAndItsPinatasBrokenByTapsAndALatePinataIsPai
     PinataPartySystem& party = *Controllers().PinataParty;
     ASSERT_EQ(party.GetCurrentState(), LiveOpsStates::InProgress);
 
-    Win(5);
+    // Five levels won by touches give the five candies that reach the first pinata.
+    for (int i = 0; i < 5; ++i) Do("play\n match all\n wait 1\n home");
+    EXPECT_EQ(party.GetCollectedCandies(), 5);
     const int gold = Gold();
     Do("tap #pinata-party\n until popup PinataPartyProgressView\n wait 1.5\n tap #break\n wait 0.6");
     BreakThePinata();

@@ -8,6 +8,7 @@
 #include "bench/ChatBench.h"
 #include "bench/LeaderboardBench.h"
 #include "bench/PassBench.h"
+#include "bench/PinataBench.h"
 
 namespace tandix {
 namespace {
@@ -17,6 +18,7 @@ constexpr const char* LeaderboardOption = "--leaderboard";  // that measurement 
 constexpr const char* ChatOption = "--chat";                // that measurement alone
 constexpr const char* PassOption = "--pass";                // that measurement alone
 constexpr const char* MemoryOption = "--memory";            // that measurement alone
+constexpr const char* PinataOption = "--pinata";            // that measurement alone
 constexpr int Starts = 5;
 constexpr int Saves = 50;
 constexpr int ChatTexts = 100;
@@ -109,6 +111,12 @@ void Main(const std::vector<std::string>& words) {
         std::cout << json::Write(report) << '\n';
         return;
     }
+    if (words == std::vector<std::string>{PinataOption}) {
+        json::Value report = json::Value::Object();
+        MeasurePinata(report);
+        std::cout << json::Write(report) << '\n';
+        return;
+    }
     if (words == std::vector<std::string>{PassOption}) {
         json::Value report = json::Value::Object();
         MeasurePass(report);
@@ -134,6 +142,7 @@ void Main(const std::vector<std::string>& words) {
     report.Set("save_ms", MeasureSave()).Set("menu_logic_ms", MeasureMenuLogic());
     MeasureLeaderboard(report);
     MeasureChat(report);
+    MeasurePinata(report);
     MeasurePass(report);
     std::cout << json::Write(report) << '\n';
 }
