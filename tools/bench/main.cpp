@@ -1,7 +1,7 @@
 // tandix-bench: prints one JSON object of medians, at 540x960. Run it on a quiet machine; see docs/performance.md.
 
-#include <sys/resource.h>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 
 #include "bench/BenchGame.h"
@@ -23,10 +23,14 @@ constexpr int Starts = 5;
 constexpr int Saves = 50;
 constexpr int ChatTexts = 100;
 
+// The high-water mark of this program's own memory. Not getrusage: its peak outlives an exec, so a child started from
+// a large parent would report the parent's.
 double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return std::round(static_cast<double>(usage.ru_maxrss) / 1024);
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::round(std::stod(line.substr(6)) / 1024);
+    }
+    throw FatalError("The memory's high-water mark cannot be read");
 }
 
 void MeasureLevels(json::Value& report) {
@@ -49,8 +53,8 @@ void MeasureLevels(json::Value& report) {
     report.Set("fps_144", game.MeasureDrag().framesPerSecond.Median());
 }
 
-/// The peak of this process so far and of level 10 played by a player with every event running and the team chat open
-/// with a hundred texts: measured before anything larger runs.
+/// The peak of a process in which a player with every event running and the team chat open with a hundred texts plays
+/// level 10.
 double MeasurePeakMemory() {
     BenchGame game;
     game.ReachMenu();
@@ -58,6 +62,20 @@ double MeasurePeakMemory() {
     game.LoadLevel(10, 288);
     game.MeasureDrag();
     return PeakMegabytes();
+}
+
+/// The same in a process of its own, so that the peak holds only the game: not the bench's other games, nor the copies
+/// of the meshes that its bare drawing loop keeps.
+double MeasurePeakMemoryApart() {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    FILE* child = popen(fmt::format("exec \"{}\" {}", self, MemoryOption).c_str(), "r");
+    if (!child) throw FatalError("The memory run could not be started");
+    std::string output;
+    for (int c = std::fgetc(child); c != EOF; c = std::fgetc(child)) output.push_back(static_cast<char>(c));
+    const int status = pclose(child);
+    const std::optional<json::Value> answer = json::Parse(output);
+    if (status != 0 || !answer) throw FatalError("The memory run failed");
+    return (*answer)["rss_mb"].AsDouble();
 }
 
 double MeasureLevelLoad() {
@@ -137,7 +155,7 @@ void Main(const std::vector<std::string>& words) {
     }
     json::Value report = json::Value::Object();
     MeasureLevels(report);
-    report.Set("rss_mb", MeasurePeakMemory());
+    report.Set("rss_mb", MeasurePeakMemoryApart());
     report.Set("level_load_ms", MeasureLevelLoad()).Set("first_frame_ms", MeasureFirstFrame());
     report.Set("save_ms", MeasureSave()).Set("menu_logic_ms", MeasureMenuLogic());
     MeasureLeaderboard(report);
