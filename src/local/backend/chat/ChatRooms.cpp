@@ -484,8 +484,13 @@ void ChatRooms::MoveMate(const std::string& teamId, Room& room, const ChatMate& 
             said.senderId = mate.userId;
             said.senderName = mate.nickname;
             said.sentTimestamp = now;
-            const std::size_t line = std::uniform_int_distribution<std::size_t>(0, MateLines.size() - 1)(_random);
-            said.message = Url::FormEscape(MateLines[line]);
+            // Any line but the one said last.
+            const int lines = static_cast<int>(MateLines.size());
+            const bool saidOne = room.lastMateLine >= 0;
+            int line = std::uniform_int_distribution<int>(0, lines - (saidOne ? 2 : 1))(_random);
+            if (saidOne && line >= room.lastMateLine) ++line;
+            room.lastMateLine = line;
+            said.message = Url::FormEscape(MateLines[static_cast<std::size_t>(line)]);
             Store(room, Type::UpdateChat, said);
             Relay(teamId, Type::UpdateChat, said, nullptr);
         }

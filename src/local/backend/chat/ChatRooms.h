@@ -92,6 +92,7 @@ private:
         std::vector<std::string> gifts;                                // help ids already forwarded
         std::int64_t lastNewsId = -1;                                  // -1 until the room was first opened
         int nextMateMove = 0;
+        int lastMateLine = -1;  // so that no line follows itself
         bool isDirty = false;
 
         void Fields(json::Fields& f) {

@@ -368,6 +368,7 @@ TEST_F(ChatRoomsTest, TheTeamsDoingsAreToldOnceAndSimulatedMatesTalkAndOfferWhil
     teams.AddNews("team", Type::SendHelp, gift);
 
     std::map<Type, int> seen;
+    std::string lastLine;
     for (int minute = 0; minute < 120; ++minute) {
         now += 60;
         rooms.Tick();
@@ -378,7 +379,12 @@ TEST_F(ChatRoomsTest, TheTeamsDoingsAreToldOnceAndSimulatedMatesTalkAndOfferWhil
                 EXPECT_EQ(message.record["senderId"].AsText(), "sim-1") << "only a mate whose pass runs offers";
                 EXPECT_EQ(message.record["battlePassEndTimestamp"].AsInt(), Start + 3 * 24 * 3600);
             }
-            if (message.type == Type::UpdateChat) EXPECT_TRUE(message.record["senderId"].AsText().starts_with("sim-"));
+            if (message.type == Type::UpdateChat) {
+                EXPECT_TRUE(message.record["senderId"].AsText().starts_with("sim-"));
+                const std::string line = message.record["message"].AsText();
+                EXPECT_NE(line, lastLine) << "a mate's line followed itself";
+                lastLine = line;
+            }
         }
     }
     EXPECT_EQ(seen[Type::ApplyGuild], 1);
