@@ -9,6 +9,8 @@
 #include "guild/tournament/GuildTournamentController.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scenes.h"
+#include "platform/storage/Prefs.h"
+#include "player/network/NetworkController.h"
 #include "support/SignedInTest.h"
 #include "ui/popup/PopupController.h"
 
@@ -304,6 +306,35 @@ TEST_F(GuildPagesTest, AFinishedTournamentIsClaimedOnceAlsoWhenThePopupClosedFir
     EXPECT_FALSE(tournament.IsUserJoinedGuildTournament());
     EXPECT_EQ(State("/popup"), json::Value());
     EXPECT_FALSE(bar.IsShimmering()) << "the prize is taken";
+}
+
+// The backend took a prize claim and the game died before it heard the answer. The tournament is then gone from the
+// backend's answers, so nothing offers the claim again: the next start sends it again and pays the noted prize once.
+TEST_F(GuildPagesTest, ATournamentPrizeWhoseClaimAKilledGameNeverHeardIsPaidOnceAtTheNextStart) {
+    Start();
+    CreateByTouch("Tourney Team");
+    Do("wait 1");
+    GuildTournamentController& tournament = *Controllers().GuildTournamentController;
+    ASSERT_TRUE(tournament.IsUserJoinedGuildTournament());
+    Guilds().UpdateEventsProgress(30);
+    Do(fmt::format("tap #tab-home\nwait 1\nskip {}\nwait 2",
+                   tournament.GetRemainingTimestampToGuildTournamentFinish() + 3600));
+    const GuildTournamentDataDTO joined = Player().GetGuildTournamentData();
+    constexpr int Prize = 80;
+    Prefs::SetString(GuildTournamentController::UnansweredClaimKey,
+                     fmt::format("{}/{}|{}", joined.tournamentBaseId, joined.tournamentGroupId, Prize));
+    Prefs::Flush();
+    Controllers().NetworkController->ClaimGuildTournamentRewardRequest(
+        {Unowned, [](const ClaimGuildTournamentResponseDTO&) {}});
+    Do("wait 1");
+    const int gold = Gold();
+
+    Do("restart\nuntil scene MenuScene\nwait 3\nhome");
+    EXPECT_FALSE(Controllers().GuildTournamentController->IsUserJoinedGuildTournament());
+    EXPECT_EQ(Gold(), gold + Prize);
+    EXPECT_FALSE(Prefs::HasKey(GuildTournamentController::UnansweredClaimKey));
+    Do("restart\nuntil scene MenuScene\nwait 3\nhome");
+    EXPECT_EQ(Gold(), gold + Prize) << "paid once";
 }
 
 // The team chest in a popup of its own opens once, handing what it holds to its owner, and then only closes.

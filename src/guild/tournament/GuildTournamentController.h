@@ -16,6 +16,8 @@ class GuildTournamentController : public Component {
 public:
     static constexpr int ExpirySeconds = 15 * 24 * 3600;  // after the end, an unclaimed tournament stops counting
     static constexpr int MemberShareDivisor = 50;         // a member's prize is the team's prize divided by this
+    /// In the key-value store: the tournament whose prize claim has left and has no answer yet.
+    static constexpr const char* UnansweredClaimKey = "GuildTournamentClaimUnanswered";
 
     Event<> OnGuildTournamentJoin;
     Event<> OnGuildTournamentLeave;
@@ -48,10 +50,16 @@ public:
     /// the caller is still there; on 0 and 218 the tournament is left. The caller only updates its view.
     void ClaimGuildTournamentReward(const GuildTournamentReward& reward,
                                     Callback<ReturnCodes> onClaimGuildTournamentReward);
+    /// Sends again a prize claim whose answer an earlier run never heard, once the record no longer offers it.
+    void SettleUnansweredClaim();
     void InitializeVariables() { _isGuildTournamentFinishActionInvoked = false; }
 
 private:
     void OnClaimComplete(const ClaimGuildTournamentResponseDTO& answer, const GuildTournamentReward& reward);
+    void SendClaim(const GuildTournamentReward& reward);
+    static std::string ClaimId();
+    bool _wasClaimUnanswered = false;
+    bool _isClaimUnderWay = false;
 
     bool _isGuildTournamentFinishActionInvoked = false;
     Callback<ReturnCodes> _onClaimGuildTournamentReward;

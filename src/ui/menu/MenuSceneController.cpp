@@ -65,6 +65,7 @@ constexpr float GameServicesDelay = 2;
 void RequestRunningEvents() {
     Controllers().GuildController->RequestActiveGuildEventIfNecessary();
     Controllers().GuildController->SettleUnansweredGiftClaim();
+    Controllers().GuildTournamentController->SettleUnansweredClaim();
     Controllers().BattlePassController->SyncBattlePassOnExpiration();
     Controllers().EndlessTreasureController->RequestEndlessTreasureEventIfNecessary();
 }
