@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 #include "bench/BenchGame.h"
 #include "bench/ChatBench.h"
@@ -14,11 +15,11 @@ namespace tandix {
 namespace {
 
 constexpr const char* FirstFrameOption = "--first-frame";
-constexpr const char* LeaderboardOption = "--leaderboard";  // that measurement alone
-constexpr const char* ChatOption = "--chat";                // that measurement alone
-constexpr const char* PassOption = "--pass";                // that measurement alone
-constexpr const char* MemoryOption = "--memory";            // that measurement alone
-constexpr const char* PinataOption = "--pinata";            // that measurement alone
+constexpr const char* LeaderboardOption = "--leaderboard";
+constexpr const char* ChatOption = "--chat";
+constexpr const char* PassOption = "--pass";
+constexpr const char* MemoryOption = "--memory";
+constexpr const char* PinataOption = "--pinata";
 constexpr int Starts = 5;
 constexpr int Saves = 50;
 constexpr int ChatTexts = 100;
@@ -117,33 +118,18 @@ double MeasureFirstFrame() {
 }
 
 void Main(const std::vector<std::string>& words) {
-    if (words == std::vector<std::string>{LeaderboardOption}) {
+    // Each of these options takes its measurement alone.
+    const std::pair<const char*, void (*)(json::Value&)> alone[] = {
+        {LeaderboardOption, MeasureLeaderboard},
+        {ChatOption, MeasureChat},
+        {PinataOption, MeasurePinata},
+        {PassOption, MeasurePass},
+        {MemoryOption, [](json::Value& report) { report.Set("rss_mb", MeasurePeakMemory()); }},
+    };
+    for (const auto& [option, measure] : alone) {
+        if (words != std::vector<std::string>{option}) continue;
         json::Value report = json::Value::Object();
-        MeasureLeaderboard(report);
-        std::cout << json::Write(report) << '\n';
-        return;
-    }
-    if (words == std::vector<std::string>{ChatOption}) {
-        json::Value report = json::Value::Object();
-        MeasureChat(report);
-        std::cout << json::Write(report) << '\n';
-        return;
-    }
-    if (words == std::vector<std::string>{PinataOption}) {
-        json::Value report = json::Value::Object();
-        MeasurePinata(report);
-        std::cout << json::Write(report) << '\n';
-        return;
-    }
-    if (words == std::vector<std::string>{PassOption}) {
-        json::Value report = json::Value::Object();
-        MeasurePass(report);
-        std::cout << json::Write(report) << '\n';
-        return;
-    }
-    if (words == std::vector<std::string>{MemoryOption}) {
-        json::Value report = json::Value::Object();
-        report.Set("rss_mb", MeasurePeakMemory());
+        measure(report);
         std::cout << json::Write(report) << '\n';
         return;
     }
