@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <fmt/ranges.h>
+
 #include "core/ControllerManager.h"
 #include "core/events/EventManager.h"
 #include "core/scenes/SceneLoadingController.h"
@@ -14,10 +16,14 @@
 #include "events/pinata/PinataSkinController.h"
 #include "platform/device/Haptics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/runtime/Screen.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Animator.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DrawCanvases.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "support/GameTest.h"
@@ -228,6 +234,42 @@ TEST_F(PinataBreaking, TheShadowSlidesUnderTheSwingingPinata) {
     EXPECT_GT(view.Shadow().GetOffset().x, before + 80);
     for (int i = 0; i < 60 && view.Rope()->PinataOffset().x > -0.3f; ++i) Do("wait 0.02");
     EXPECT_LT(view.Shadow().GetOffset().x, before - 40);
+}
+
+// The stage behind the popup is drawn at the screen's own size, multisampled, and covers the menu, so that neither
+// the menu nor the ground below the stage is drawn.
+TEST_F(PinataBreaking, TheStageIsDrawnPixelForPixelAndHidesTheMenuBelow) {
+    Join(2);
+    Open();
+    const RenderTarget* picture = Popups().GetNewCamera().Target();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(Vec2(picture->Width(), picture->Height()), Screen::Size());
+    EXPECT_TRUE(PaintCanvases());
+}
+
+// The body moves 50 times a second and frames come 60 times: the pinata and its shadow must still move on in every
+// frame of a swing, by steps that change smoothly, not stand still in one frame and jump in the next.
+TEST_F(PinataBreaking, ThePinataAndItsShadowSwingEvenlyFromFrameToFrame) {
+    Join(2);
+    PinataRopeConfig::Shared().ForceDirection.x = 0.75f;
+    PinataPartyProgressView& view = Open();
+    const Rigidbody& body = view.Rope()->Body();
+    const auto drawnX = [&] { return (body.DrawCorrection() * Vec4(body.GetNode().Position(), 1)).x; };
+    Do("tap #pinata\n wait 0.1");
+    std::vector<float> pinata, shadow;
+    float lastPinata = drawnX(), lastShadow = view.Shadow().GetOffset().x;
+    for (int frame = 0; frame < 12; ++frame) {
+        Game().StepFrames(1);
+        pinata.push_back(drawnX() - std::exchange(lastPinata, drawnX()));
+        shadow.push_back(view.Shadow().GetOffset().x - std::exchange(lastShadow, view.Shadow().GetOffset().x));
+    }
+    for (const auto& [name, steps] : {std::pair("pinata", pinata), std::pair("shadow", shadow)}) {
+        SCOPED_TRACE(fmt::format("{}: {}", name, fmt::join(steps, " ")));
+        for (size_t i = 1; i < steps.size(); ++i) {
+            EXPECT_GT(steps[i] * steps[i - 1], 0) << "moving on the same way in frame " << i;
+            EXPECT_LT(std::abs(steps[i] - steps[i - 1]), 0.25f * std::max(std::abs(steps[i - 1]), 1e-4f));
+        }
+    }
 }
 
 }  // namespace tandix

@@ -114,7 +114,9 @@ Task PinataRopeController::FollowShadow() {
     while (_shadow && _view) {
         Camera& camera = _view->GetCamera();
         const RenderTarget* target = camera.Target();
-        const Vec2 pixel = camera.WorldToScreen(_parts.body->GetNode().Position());
+        // Where the frame draws the body, between its last two steps, so that the shadow glides with it.
+        const Rigidbody& body = *_parts.body;
+        const Vec2 pixel = camera.WorldToScreen(Vec3(body.DrawCorrection() * Vec4(body.GetNode().Position(), 1)));
         const Vec2 pixels = target ? Vec2(target->Width(), target->Height()) : Vec2(1);
         const Vec2 canvas = _view->CanvasBox().At(pixel / pixels);
         Widget* parent = _shadow->GetNode().Parent() ? _shadow->GetNode().Parent()->Find<Widget>() : nullptr;
