@@ -85,7 +85,7 @@ int FoundTeamWithMates(Driver& driver) {
     Run(driver, "wait 1");
     Guilds().UpdateEventsProgress(25);
     constexpr int Waited = 40 * 3600;  // simulated players join an open team on the hour, now and then
-    Run(driver, fmt::format("wait 0.5\npause\nskip {}\nresume\nwait 2", Waited));  // back, the game syncs its clock
+    Run(driver, fmt::format("wait 0.5\nskip {}\nwait 1", Waited));
     ClearPopups(driver);
     return Waited;
 }
