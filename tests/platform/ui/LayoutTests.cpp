@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "WidgetTest.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Fonts.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/draw/Painter.h"
+#include "platform/ui/widgets/ModelWidget.h"
 
 namespace tandix {
 namespace {
@@ -123,6 +125,25 @@ TEST_F(LayoutTest, OnlyASolidGroundOverTheWholeScreenHidesWhatIsBelow) {
     ground->SetAlpha(1);
     ground->GetNode().SetLocalScale(Vec3(0.99f));
     EXPECT_FALSE(hidesScene());
+}
+
+// A 3D view whose camera paints a backdrop covers what lies below it, widgets and scene alike; without a backdrop,
+// or with a part of the screen left out, what is below shows through.
+TEST_F(LayoutTest, AModelViewWithABackdropOverTheWholeScreenHidesWhatIsBelow) {
+    Show(Dialog("Below", {Label(LongText)}));
+    auto* view = static_cast<ModelWidget*>(canvas->Add(Model3D().Cover()));
+    StepFrames();
+    const auto painted = [] {
+        Painter painter;
+        painter.Begin(Screen::Size(), Canvas::PixelsPerUnit());
+        Global<UiSystem>().Paint(painter);
+        return std::pair(painter.HidesScene(), painter.Batches().size());
+    };
+    EXPECT_FALSE(painted().first);
+    view->GetCamera().backdrop = Backdrop{};
+    EXPECT_EQ(painted(), std::pair(true, size_t{1})) << "the view's own picture alone";
+    view->GetCamera().viewport = {0, 0, 1, 0.5f};
+    EXPECT_FALSE(painted().first);
 }
 
 TEST_F(LayoutTest, ParticlesFlyOnRealTimeAndEnd) {
