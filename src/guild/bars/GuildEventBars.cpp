@@ -3,7 +3,8 @@
 #include "core/ControllerManager.h"
 #include "core/events/BusEvents.h"
 #include "core/events/EventSystemController.h"
-#include "economy/gold/GoldBarUI.h"
+#include "economy/rewards/ItemRewards.h"
+#include "economy/rewards/RewardRecords.h"
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
 #include "guild/pages/GuildMenuPage.h"
@@ -56,7 +57,7 @@ void GuildStarChestBarUI::OnCreate() {
     GuildStarChestController& chests = Chests();
     chests.OnGuildStarChestPopupOpen.Add(this, [this] {
         SetPopupShowing(true);
-        _claimedGuildStarChestReward.reset();
+        ForgetHeldGold();
     });
     chests.OnGuildStarChestPopupClose.Add(this, [this] {
         SetPopupShowing(false);
@@ -64,16 +65,9 @@ void GuildStarChestBarUI::OnCreate() {
     });
     chests.OnGuildStarChestRewardChestOpen.Add(this, [this](const ItemRewards& reward) {
         ArrangeAppropriateUI();
-        _claimedGuildStarChestReward = reward;
-        GoldBarUI* gold = GoldBarUI::InTreeOf(GetNode());
-        if (gold && reward.GoldRewardAmount > 0) gold->SetGoldBarFreezeStatus(true);
+        HoldGold(reward.GoldRewardAmount);
     });
-    chests.OnGuildStarChestRewardPopupClose.Add(this, [this] {
-        GoldBarUI* gold = GoldBarUI::InTreeOf(GetNode());
-        if (gold && _claimedGuildStarChestReward && _claimedGuildStarChestReward->GoldRewardAmount > 0)
-            gold->CollectCoin(_claimedGuildStarChestReward->GoldRewardAmount);
-        _claimedGuildStarChestReward.reset();
-    });
+    chests.OnGuildStarChestRewardPopupClose.Add(this, &GuildStarChestBarUI::FlyHeldGold);
     chests.OnGuildJoinStarChestJoinButtonClick.Add(this, &GuildEventBar::OpenTeamPage);
     Controllers().UserController->OnGuildStarChestEndTimestampUpdated.Add(this,
                                                                           &GuildStarChestBarUI::ArrangeAppropriateUI);
@@ -117,21 +111,16 @@ void GuildTournamentBarUI::OnCreate() {
     GuildTournamentController& tournaments = Tournaments();
     tournaments.OnGuildTournamentPopupOpen.Add(this, [this] {
         SetPopupShowing(true);
-        _claimedGuildTournamentReward.reset();
+        ForgetHeldGold();
     });
     tournaments.OnGuildTournamentRewardClaim.Add(this, [this](const GuildTournamentReward& reward) {
-        _claimedGuildTournamentReward = reward;
         SetShining(false);
-        GoldBarUI* gold = GoldBarUI::InTreeOf(GetNode());
-        if (gold && reward.GoldRewardAmount > 0) gold->SetGoldBarFreezeStatus(true);
+        HoldGold(reward.GoldRewardAmount);
     });
     tournaments.OnGuildTournamentPopupClose.Add(this, [this] {
         SetPopupShowing(false);
         ArrangeAppropriateUI();
-        GoldBarUI* gold = GoldBarUI::InTreeOf(GetNode());
-        if (gold && _claimedGuildTournamentReward && _claimedGuildTournamentReward->GoldRewardAmount > 0)
-            gold->CollectCoin(_claimedGuildTournamentReward->GoldRewardAmount);
-        _claimedGuildTournamentReward.reset();
+        FlyHeldGold();
     });
     tournaments.OnGuildJoinTournamentJoinButtonClick.Add(this, &GuildEventBar::OpenTeamPage);
     Controllers().UserController->OnGuildTournamentEndTimestampUpdated.Add(this,

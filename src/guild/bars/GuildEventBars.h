@@ -1,7 +1,5 @@
 #pragma once
 
-#include "economy/rewards/ItemRewards.h"
-#include "economy/rewards/RewardRecords.h"
 #include "ui/menu/TimedSideButton.h"
 
 namespace tandix {
@@ -29,8 +27,6 @@ private:
     std::string CountdownText() const override;
     bool IsCountdownOver() override;
     void OnButtonClicked() override;
-
-    std::optional<ItemRewards> _claimedGuildStarChestReward;
 };
 
 class GuildTournamentBarUI : public GuildEventBar {
@@ -46,8 +42,6 @@ private:
     std::string CountdownText() const override;
     bool IsCountdownOver() override;
     void OnButtonClicked() override;
-
-    std::optional<GuildTournamentReward> _claimedGuildTournamentReward;
 };
 
 }  // namespace tandix

@@ -4,7 +4,6 @@
 
 #include "core/ControllerManager.h"
 #include "core/session/SessionDataController.h"
-#include "economy/gold/GoldBarUI.h"
 #include "platform/runtime/Node.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
@@ -44,7 +43,7 @@ void TournamentBarUI::BuildLayout() {
 void TournamentBarUI::OnEnable() {
     TimedSideButton::OnEnable();
     SetPopupShowing(false);
-    _claimedReward.reset();
+    ForgetHeldGold();
     const int stars = Controllers().SessionDataController->LastTournamentStarCollectAmount.Take();
     if (stars > 0 && Tournaments().IsUserJoinedTournament() && !Tournaments().IsTournamentFinished()) FlyStars(stars);
     ArrangeAppropriateUI();
@@ -126,23 +125,18 @@ void TournamentBarUI::FlyStars(int stars) {
 
 void TournamentBarUI::OnPopupOpen() {
     SetPopupShowing(true);
-    _claimedReward.reset();
+    ForgetHeldGold();
 }
 
 void TournamentBarUI::OnRewardClaim(const TournamentReward& reward) {
     HideWarning(true);
-    _claimedReward = reward;
-    GoldBarUI* gold = GoldBarUI::InTreeOf(GetNode());
-    if (gold && reward.GoldRewardAmount > 0) gold->SetGoldBarFreezeStatus(true);
+    HoldGold(reward.GoldRewardAmount);
 }
 
 void TournamentBarUI::OnPopupClose() {
     SetPopupShowing(false);
     ArrangeAppropriateUI();
-    GoldBarUI* gold = GoldBarUI::InTreeOf(GetNode());
-    if (gold && _claimedReward && _claimedReward->GoldRewardAmount > 0)
-        gold->CollectCoin(_claimedReward->GoldRewardAmount);
-    _claimedReward.reset();
+    FlyHeldGold();
 }
 
 }  // namespace tandix

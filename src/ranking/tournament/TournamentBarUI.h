@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "economy/rewards/RewardRecords.h"
 #include "ui/menu/TimedSideButton.h"
 
@@ -35,7 +33,6 @@ private:
     void OnPopupClose();
 
     Tween _warningTween;
-    std::optional<TournamentReward> _claimedReward;
     Handle<Widget> _warning, _shimmer;
     Handle<CoinFlight> _stars;
 };

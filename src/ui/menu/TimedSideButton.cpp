@@ -1,5 +1,6 @@
 #include "ui/menu/TimedSideButton.h"
 
+#include "economy/gold/GoldBarUI.h"
 #include "platform/runtime/Node.h"
 #include "ui/popup/PopupController.h"
 
@@ -16,6 +17,18 @@ void TimedSideButton::StartCountdown() {
 void TimedSideButton::StopCountdown() {
     _isCounting = false;
     _timer.Stop();
+}
+
+void TimedSideButton::HoldGold(int gold) {
+    _heldGold = gold;
+    GoldBarUI* bar = GoldBarUI::InTreeOf(GetNode());
+    if (bar && gold > 0) bar->SetGoldBarFreezeStatus(true);
+}
+
+void TimedSideButton::FlyHeldGold() {
+    GoldBarUI* bar = GoldBarUI::InTreeOf(GetNode());
+    if (bar && _heldGold > 0) bar->CollectCoin(_heldGold);
+    _heldGold = 0;
 }
 
 void TimedSideButton::OnEnable() {

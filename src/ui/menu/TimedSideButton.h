@@ -13,6 +13,7 @@ namespace tandix {
 /// popup is closed.
 ///
 /// A hidden button does not tick: a countdown started or running while it is hidden goes on once it shows again.
+/// What a claim paid in gold is held back from the menu's gold counter until the button lets it fly in.
 class TimedSideButton : public SideButton {
 public:
     using SideButton::SideButton;
@@ -33,6 +34,13 @@ protected:
     bool IsCountingDown() const { return _isCounting; }
     void SetPopupShowing(bool showing) { _isPopupShowing = showing; }
 
+    /// From a claim until its coins fly in, the menu's gold counter holds still; nothing for 0 gold. A later claim
+    /// replaces the held amount.
+    void HoldGold(int gold);
+    /// The held coins fly into the gold counter, which then runs again; nothing when none are held.
+    void FlyHeldGold();
+    void ForgetHeldGold() { _heldGold = 0; }
+
     /// Overriders call it first.
     void OnEnable() override;
 
@@ -43,6 +51,7 @@ private:
     TaskHandle _timer;
     bool _isCounting = false;
     bool _isPopupShowing = false;
+    int _heldGold = 0;
 };
 
 }  // namespace tandix

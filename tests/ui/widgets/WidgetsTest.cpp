@@ -1,3 +1,4 @@
+#include "economy/gold/GoldBarUI.h"
 #include "ui/chest/ChestColorController.h"
 #include "ui/menu/MenuTest.h"
 #include "ui/menu/TimedSideButton.h"
@@ -20,6 +21,8 @@ public:
     double end = 0;
     int ticks = 0, arrangements = 0;
 
+    using TimedSideButton::FlyHeldGold;
+    using TimedSideButton::HoldGold;
     using TimedSideButton::IsCountingDown;
     using TimedSideButton::SetPopupShowing;
     using TimedSideButton::StartCountdown;
@@ -58,6 +61,28 @@ TEST_F(SharedWidgets, ASideButtonCountsDownOnlyWhileShownAndClosesItsPopupAtTheE
     EXPECT_FALSE(button.IsCountingDown());
     Do("wait 1");
     EXPECT_FALSE(Popups().IsPopupActive());
+}
+
+TEST_F(SharedWidgets, ASideButtonHoldsAClaimsGoldBackUntilItLetsItFlyIn) {
+    GoHome();
+    CountdownProbe& button = Show(View<CountdownProbe>());
+    const GoldBarUI& gold = *Scenes::Root().FindInChildren<GoldBarUI>();
+    const int shown = gold.ShownAmount();
+    button.HoldGold(250);
+    Player().AddGold(250, "none");
+    Do("wait 1");
+    EXPECT_EQ(gold.ShownAmount(), shown) << "the counter waits for the coins";
+
+    button.FlyHeldGold();
+    Do("wait 3");
+    EXPECT_EQ(gold.ShownAmount(), shown + 250);
+    EXPECT_FALSE(gold.IsFrozen());
+
+    button.HoldGold(0);
+    EXPECT_FALSE(gold.IsFrozen()) << "a claim without gold holds nothing";
+    button.FlyHeldGold();
+    Do("wait 1");
+    EXPECT_EQ(gold.ShownAmount(), shown + 250);
 }
 
 TEST_F(SharedWidgets, AToastReplacesTheLastAndFollowsItsOwnClock) {
