@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 
 #include <fmt/ranges.h>
 
@@ -7,11 +8,14 @@
 #include "core/scenes/SceneLoadingController.h"
 #include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
+#include "drive/Observe.h"
 #include "events/pinata/PinataBreakProgressBar.h"
 #include "events/pinata/PinataPartyProgressButtonView.h"
 #include "events/pinata/PinataPartyProgressView.h"
 #include "events/pinata/PinataPartyProgressbar.h"
+#include "events/pinata/PinataPartyRewardView.h"
 #include "events/pinata/PinataPartySystem.h"
+#include "events/pinata/PinataPopupArgs.h"
 #include "events/pinata/PinataRopeController.h"
 #include "events/pinata/PinataSkinController.h"
 #include "platform/device/Haptics.h"
@@ -116,6 +120,9 @@ TEST_F(PinataBreaking, APushSwingsThePinataAndTurnsRoundAtTheBoundsForGood) {
     PinataRopeConfig::Shared().ForceDirection.x = 0.75f;
     PinataPartyProgressView& view = Open();
     EXPECT_NEAR(PinataX(view), 0, 0.02f);
+    // A push puts the body to sleep before its impulse, and a sleeping body would let the impulse go by unwoken.
+    view.Rope()->Body().Sleep();
+    ASSERT_TRUE(view.Rope()->Body().IsSleeping());
     Do("tap #pinata\n wait 0.35");
     EXPECT_GT(PinataX(view), 0.6f);
     EXPECT_EQ(PinataRopeConfig::Shared().ForceDirection.x, 0.75f);
@@ -234,6 +241,42 @@ TEST_F(PinataBreaking, TheShadowSlidesUnderTheSwingingPinata) {
     EXPECT_GT(view.Shadow().GetOffset().x, before + 80);
     for (int i = 0; i < 60 && view.Rope()->PinataOffset().x > -0.3f; ++i) Do("wait 0.02");
     EXPECT_LT(view.Shadow().GetOffset().x, before - 40);
+}
+
+// Three kinds of prize fill two rows, at the scale for three. The popup comes in over the break in order: the
+// prizes jump out at 0.7 s and Claim works 0.05 s a prize later; the header comes down from above from 1 s; the
+// description pops up and the screen behind darkens from 1.5 s.
+TEST_F(PinataBreaking, TheRewardPopupComesInOverTheBreakInItsOrder) {
+    Join(5);
+    auto data = std::make_shared<PinataRewardViewData>();
+    data->GameRewards = Party().GetGameRewards(data->RewardCount);  // the first pinata's three
+    data->State = Party().GetCurrentState();
+    data->PinataParty = &Party();
+    data->IsNewCanvas = true;
+    Popups().ShowPinataPartyRewardPopup(false, std::move(data));
+    const float opened = static_cast<float>(Game().FramesRun()) * Driver::FrameSeconds;
+    const auto* view = Popups().GetNode().FindInChildren<PinataPartyRewardView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->RowCount(), 2);
+    EXPECT_FLOAT_EQ(view->RewardItemSize(), std::lerp(1.5f, 0.8f, 2.0f / 7));
+    // What first shows by then.
+    std::vector<std::string> seen;
+    const auto timeline = [&](float until) {
+        const size_t before = seen.size();
+        while (static_cast<float>(Game().FramesRun()) * Driver::FrameSeconds < until) {
+            Game().StepFrames(1);
+            for (const char* text : {"Pinata Broken!", "1 of 3 pinatas broken", "+100"})
+                if (Shows(text) && std::ranges::find(seen, text) == seen.end()) seen.emplace_back(text);
+            if (view->CanClaim() && std::ranges::find(seen, "claim") == seen.end()) seen.emplace_back("claim");
+        }
+        return std::vector(seen.begin() + static_cast<std::ptrdiff_t>(before), seen.end());
+    };
+    EXPECT_THAT(timeline(opened + 0.68f), testing::IsEmpty());
+    EXPECT_THAT(timeline(opened + 0.9f), testing::ElementsAre("+100", "claim"));
+    EXPECT_THAT(timeline(opened + 1.45f), testing::ElementsAre("Pinata Broken!"));
+    EXPECT_THAT(timeline(opened + 1.7f), testing::ElementsAre("1 of 3 pinatas broken"));
+    Do("tap #claim\n wait 0.5");
+    EXPECT_EQ(ActivePopup(), nullptr);
 }
 
 // The stage behind the popup is drawn at the screen's own size, multisampled, and covers the menu, so that neither

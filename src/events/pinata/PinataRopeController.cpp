@@ -89,7 +89,9 @@ void PinataRopeController::ApplyForce(bool isInBreakState) {
     const float min = isInBreakState ? config.BreakStateMinLimit : config.NormalMinLimit;
     const float max = isInBreakState ? config.BreakStateMaxLimit : config.NormalMaxLimit;
     if (x >= max || x <= min) config.ForceDirection.x = -config.ForceDirection.x;
+    // Stopped dead, then pushed afresh; the push wakes it, so that a sleeping pinata swings too.
     Rigidbody& body = *_parts.body;
+    body.Sleep();
     body.SetVelocity(Vec3(0));
     body.SetAngularVelocity(Vec3(0));
     body.AddForce(config.PinataForce * config.ForceDirection, ForceMode::Impulse);

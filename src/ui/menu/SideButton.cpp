@@ -4,6 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "economy/gold/GoldBarUI.h"
+#include "economy/lives/LifeBarUI.h"
+#include "platform/runtime/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/draw/Painter.h"
 #include "platform/ui/widgets/Decorations.h"
@@ -58,6 +61,13 @@ void DrawShimmer(Painter& painter, const Box& face) {
     }
 }
 
+PanelStyle MedallionStyle(const Swatch& swatch) {
+    PanelStyle medallion = swatch.Plate(999, 10);
+    medallion.borderColor = {Theme::White, Theme::Cream.base};
+    medallion.border = 8;
+    return medallion;
+}
+
 }  // namespace
 
 SideButton::SideButton(Image picture, std::string caption, const Swatch& swatch)
@@ -65,12 +75,8 @@ SideButton::SideButton(Image picture, std::string caption, const Swatch& swatch)
 
 void SideButton::BuildLayout() {
     constexpr float Width = MenuLayout::SideButtonWidth;
-    PanelStyle medallion = _hue.Plate(999, 10);
-    medallion.borderColor = {Theme::White, Theme::Cream.base};
-    medallion.border = 8;
-
     SetSize({Width, 206});
-    Add(Panel(medallion).Size(MedallionSize.x, MedallionSize.y).At(Anchor::Top));
+    Add(Panel(MedallionStyle(_hue)).Size(MedallionSize.x, MedallionSize.y).At(Anchor::Top).Bind(_medallion));
     Add(Picture(_initialPicture).Size(136).At(Anchor::Top, 0, -10).Wiggle().Bind(_picture));
     Add(View<DrawingWidget>(Callback<Painter&, const Box&>(Unowned, DrawShimmer))
             .Size(MedallionSize.x, MedallionSize.y)
@@ -78,7 +84,7 @@ void SideButton::BuildLayout() {
             .Bind(_shimmer));
     _shimmer->SetVisible(_isShining);
     const Ui label = Label(_initialCaption, Theme::Small).FontSize(34).SingleLine().Bind(_label);
-    Add(Pill({label}).Padding({12, 2}).Size(Width, 54).At(Anchor::Bottom));
+    Add(Pill({label}).Padding({12, 2}).Size(Width, 54).At(Anchor::Bottom).Bind(_pill));
 }
 
 void SideButton::SetPicture(Image picture) {
@@ -89,9 +95,30 @@ void SideButton::SetCaption(std::string_view caption) {
     _label->SetText(caption);
 }
 
+void SideButton::SetHue(const Swatch& swatch) {
+    _hue = swatch;
+    if (_medallion) _medallion->SetStyle(MedallionStyle(swatch));
+}
+
 void SideButton::SetShining(bool shining) {
     _isShining = shining;
     if (_shimmer) _shimmer->SetVisible(shining);
+}
+
+void SideButton::FreezeCounters() {
+    _areCountersFrozen = true;
+    if (auto* goldBar = Scenes::Root().FindInChildren<GoldBarUI>()) goldBar->SetGoldBarFreezeStatus(true);
+    if (auto* lifeBar = Scenes::Root().FindInChildren<LifeBarUI>()) lifeBar->SetLifeBarFreezeStatus(true);
+}
+
+void SideButton::CollectIntoCounters(int gold, int infiniteLifeMinutes) {
+    _areCountersFrozen = false;
+    if (auto* goldBar = Scenes::Root().FindInChildren<GoldBarUI>()) goldBar->CollectCoin(gold);
+    if (auto* lifeBar = Scenes::Root().FindInChildren<LifeBarUI>()) lifeBar->CollectInfiniteLife(infiniteLifeMinutes);
+}
+
+void SideButton::ReleaseCounters() {
+    if (_areCountersFrozen) CollectIntoCounters(0, 0);
 }
 
 }  // namespace tandix

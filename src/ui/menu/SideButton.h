@@ -18,19 +18,37 @@ public:
     /// A streak of light crosses the medallion every few seconds, to draw the eye to what waits there.
     void SetShining(bool shining);
     bool IsShining() const { return _isShining; }
+    /// The capsule under the medallion that holds the caption.
+    Widget& CaptionPill() const { return *_pill; }
+    /// The medallion's colour.
+    void SetHue(const Swatch& swatch);
+    const Swatch& Hue() const { return _hue; }
 
 protected:
     /// Overriders call it first.
     void BuildLayout() override;
 
+    /// From a claim's or a purchase's start, the menu's gold and life counters hold still until
+    /// `CollectIntoCounters` or `ReleaseCounters`.
+    void FreezeCounters();
+    bool AreCountersFrozen() const { return _areCountersFrozen; }
+    /// For goods already granted: coins and infinite-life time fly in, and both counters run again. An amount of 0
+    /// only releases its counter.
+    void CollectIntoCounters(int gold, int infiniteLifeMinutes);
+    /// A claim or purchase that failed: the counters show the balance as it stands.
+    void ReleaseCounters();
+
 private:
     Image _initialPicture;
     std::string _initialCaption;
     Swatch _hue;
+    Handle<PanelWidget> _medallion;
     Handle<PictureWidget> _picture;
     Handle<LabelWidget> _label;
+    Handle<Widget> _pill;
     Handle<Widget> _shimmer;
     bool _isShining = false;
+    bool _areCountersFrozen = false;
 };
 
 }  // namespace tandix
