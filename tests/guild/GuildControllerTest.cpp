@@ -383,13 +383,14 @@ TEST_F(GuildControllerTest, FillsAStarChestWithTheStarsOfLevelsAndHandsTheShareO
     EXPECT_EQ(Guilds().GetCurrentGuildEventType(), GuildEventTypes::GuildStarChest);
     EXPECT_TRUE(Controllers().GuildStarChestController->IsGuildStarChestAvailable());
 
-    Guilds().UpdateEventsProgress(25);
+    // A few levels' stars fill the chest of a team of one (20,000 a member).
+    Guilds().UpdateEventsProgress(12'000);
     Do("wait 0.5");
     EXPECT_EQ(Player().GetGuildChestStarAmountDelta(), 0);
     Do("fault /appV2/updateEventsProgress 500");
-    Guilds().UpdateEventsProgress(20);
+    Guilds().UpdateEventsProgress(9'000);
     Do("wait 0.5\nfault /appV2/updateEventsProgress off");
-    EXPECT_EQ(Player().GetGuildChestStarAmountDelta(), 20);  // kept for the next report
+    EXPECT_EQ(Player().GetGuildChestStarAmountDelta(), 9'000);  // kept for the next report
     Guilds().UpdateEventsProgress(0);
     Do("wait 0.5");
     EXPECT_EQ(Player().GetGuildChestStarAmountDelta(), 0);

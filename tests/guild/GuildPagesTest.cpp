@@ -58,13 +58,13 @@ protected:
         Do("tap #create\nwait 1");
     }
 
-    /// Founds a team in a running star chest, fills its chest as a level would, and opens its popup.
+    /// Founds a team in a running star chest, fills its chest as a day of levels would, and opens its popup.
     void OpenAFullChest(const std::string& name) {
         options.engine.virtualNow = ChestTime;
         Start();
         CreateByTouch(name);
         Do("wait 1");
-        Guilds().UpdateEventsProgress(40);  // as the level scene does after a level; one member needs 40
+        Guilds().UpdateEventsProgress(20'000);  // one member needs 20,000
         Do("wait 0.5\ntap #tab-home\nwait 1\ntap #team-chest\nwait 1.5");
     }
 
@@ -265,7 +265,7 @@ TEST_F(GuildPagesTest, TheHeaderShowsADescriptionAddedByAnUpdate) {
 TEST_F(GuildPagesTest, AFullChestIsClaimedFromItsPopupAndHandedOverAlsoWhenThePopupClosedFirst) {
     OpenAFullChest("Chest Fillers");
     ASSERT_EQ(State("/popup"), json::Value("GuildStarChestPopup"));
-    EXPECT_TRUE(Shows("40/40"));
+    EXPECT_TRUE(Shows("20000/20000"));
     EXPECT_TRUE(Shows("Your share is ready!"));
 
     std::vector<ItemRewards> handedOver;

@@ -70,7 +70,7 @@ TEST_F(TwoPlayersTeamTest, MatesSeeEachOthersHelpAndStars) {
                                                         }});
         game.Do("wait 1");
         Guilds().RequestGuildHelp({});
-        Guilds().UpdateEventsProgress(40);  // a team tournament runs at the epoch
+        Guilds().UpdateEventsProgress(2'700);  // a won level; a team tournament runs at the epoch
         game.Do("wait 1");
         EXPECT_TRUE(Me().GetIsWaitingHelp());
     });
@@ -98,8 +98,8 @@ TEST_F(TwoPlayersTeamTest, MatesSeeEachOthersHelpAndStars) {
         const auto& members = event->guildTournamentResponse.guildTournament.members;
         ASSERT_FALSE(members.empty());
         EXPECT_EQ(members[0].memberId, ann);
-        EXPECT_EQ(members[0].collectedTournamentStarCount, 40);
-        Guilds().UpdateEventsProgress(25);
+        EXPECT_EQ(members[0].collectedTournamentStarCount, 2'700);
+        Guilds().UpdateEventsProgress(900);  // a level played slowly
         game.Do("wait 1");
     });
 
@@ -118,7 +118,7 @@ TEST_F(TwoPlayersTeamTest, MatesSeeEachOthersHelpAndStars) {
         const auto& ranking = event->guildTournamentResponse.guildTournamentRanking;
         const auto ours = std::ranges::find(ranking, team, &GuildTournamentTeamDTO::teamId);
         ASSERT_NE(ours, ranking.end());
-        EXPECT_EQ(ours->starAmount, 65);
+        EXPECT_EQ(ours->starAmount, 3'600);
 
         std::vector<ReturnCodes> codes;
         Guilds().KickGuildMember(bob, team, {Unowned, [&](ReturnCodes code) { codes.push_back(code); }});

@@ -191,15 +191,17 @@ TEST_F(RankingBackendTest, AStarTournamentIsJoinedByFetchingFinishedAtItsEndAndC
     EXPECT_EQ(Sync(ann)["tournamentData"], joined["tournamentData"]) << "the sync echoes the tournament";
     EXPECT_EQ(Code(Send(ann, "/app/claimTournamentReward")), ReturnCodes::NotFinishedTournament);
 
-    ReportStars(ann, 90'000);
+    // Two keen days of levels, in two reports.
+    ReportStars(ann, 60'000);
+    ReportStars(ann, 60'000);
     now = joined["tournamentData"]["endTimestamp"].AsInt() + 60;
-    ReportStars(ann, 90'000);  // too late to count
+    ReportStars(ann, 60'000);  // too late to count
     const Value finished = Tournament(ann);
     EXPECT_FALSE(finished["isJoinedToTournament"].AsBool());
     EXPECT_TRUE(finished["isTournamentFinished"].AsBool());
     EXPECT_EQ(finished["tournamentData"]["tournamentBaseId"].AsText(), baseId);
     EXPECT_EQ(finished["tournament"].At(0)["userId"].AsText(), ann.userId);
-    EXPECT_EQ(finished["tournament"].At(0)["starAmount"].AsInt(), 90'000);
+    EXPECT_EQ(finished["tournament"].At(0)["starAmount"].AsInt(), 120'000);
 
     EXPECT_EQ(Code(Send(ann, "/app/claimTournamentReward")), ReturnCodes::OK);
     EXPECT_EQ(Code(Send(ann, "/app/claimTournamentReward")), ReturnCodes::NotJoinedTournament);
@@ -212,7 +214,8 @@ TEST_F(RankingBackendTest, AStarTournamentIsJoinedByFetchingFinishedAtItsEndAndC
     const std::string proId = pro["tournamentData"]["tournamentBaseId"].AsText();
     EXPECT_THAT(proId, testing::StartsWith("p-"));
     EXPECT_EQ(pro["tournamentRewards"].At(0)["proPassAmount"].AsInt(), 3);
-    ReportStars(ann, 90'000);
+    ReportStars(ann, 60'000);
+    ReportStars(ann, 60'000);
     now = pro["tournamentData"]["endTimestamp"].AsInt() + 1;
     const Value won = Send(ann, "/app/claimTournamentReward");
     EXPECT_EQ(Code(won), ReturnCodes::OK);
@@ -220,6 +223,29 @@ TEST_F(RankingBackendTest, AStarTournamentIsJoinedByFetchingFinishedAtItsEndAndC
     EXPECT_EQ(Sync(ann)["tokensAvailable"].AsInt(), 3);
     const Value world = ListOf(Leaderboards(ann)["leaderboards"], "leaderboard", "global");
     EXPECT_TRUE(world.At(world.Size() - 1)["isPro"].AsBool());
+}
+
+// The simulated players earn as real ones do: a won level leads a fresh tournament, and is overtaken as they play on.
+TEST_F(RankingBackendTest, ALevelLeadsAFreshTournamentUntilTheSimulatedPlayersPlayPastIt) {
+    constexpr int64_t Length = 2 * 24 * 3600;
+    now = (TestEpoch / Length + 1) * Length + 3600;
+    const Player ann = SignUp("Ann", 30);
+    const Value joined = Tournament(ann);
+    ReportStars(ann, 2'700);
+    const auto rankOfAnn = [&](const Value& standings) {
+        for (const Value& row : standings.Items()) {
+            if (row["userId"].AsText() == ann.userId) return row["rank"].AsInt();
+        }
+        return 0;
+    };
+    EXPECT_EQ(rankOfAnn(Tournament(ann)["tournament"]), 1);
+
+    now = joined["tournamentData"]["endTimestamp"].AsInt();
+    const Value finished = Tournament(ann)["tournament"];
+    EXPECT_GT(rankOfAnn(finished), 10);
+    const int best = finished.At(0)["starAmount"].AsInt();
+    EXPECT_GT(best, 20'000);
+    EXPECT_LT(best, 120'000) << "two keen days of levels still win";
 }
 
 TEST_F(RankingBackendTest, OnlyWearableStickersAreKept) {

@@ -1,6 +1,8 @@
 // The ranking screens by real touches: the tournament bar and popup, the profile card, stickers, the leaderboard's
 // row bubble and the friends page.
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/Shorthands.h"
@@ -25,6 +27,10 @@
 namespace tandix {
 namespace {
 
+// Two keen days of levels, more than the keenest simulated player earns in a tournament.
+constexpr int WinningStars = 120'000;
+constexpr int StarsPerReport = 40'000;
+
 TournamentController& Tournaments() {
     return *Controllers().TournamentController;
 }
@@ -41,12 +47,20 @@ protected:
 
     void OpenTournament() { Do("tap #tournament\nuntil popup TournamentPopup\nwait 1"); }
 
-    /// Joins by opening the popup, earns stars as a won level reports them, and lets the tournament end.
+    /// Reports the stars as the levels of a few days would, in several reports.
+    void EarnStars(int stars) {
+        for (int left = stars; left > 0; left -= StarsPerReport) {
+            Controllers().GuildController->UpdateEventsProgress(std::min(left, StarsPerReport));
+            Do("wait 0.5");
+        }
+    }
+
+    /// Joins by opening the popup, earns the stars, and lets the tournament end.
     void FinishTournamentWith(int stars) {
         OpenTournament();
         Do("back\nwait 0.5");
         ASSERT_TRUE(Tournaments().IsUserJoinedTournament());
-        Controllers().GuildController->UpdateEventsProgress(stars);
+        EarnStars(stars);
         Do(fmt::format("wait 1\nskip {}\nwait 2\nhome", Tournaments().GetRemainingTimestampToTournamentFinish() + 5));
     }
 
@@ -71,7 +85,7 @@ TEST_F(RankingScreens, AStarTournamentIsJoinedPlayedFinishedAndClaimedOnce) {
     Do("back\nwait 0.5");
     EXPECT_EQ(State("/popup"), json::Value());
 
-    Controllers().GuildController->UpdateEventsProgress(900);
+    EarnStars(WinningStars);
     Do(fmt::format("wait 1\nskip {}\nwait 2\nhome", Tournaments().GetRemainingTimestampToTournamentFinish() + 5));
     EXPECT_TRUE(Shows("Finished"));
     const int gold = Player().GetGold();
@@ -108,7 +122,7 @@ TEST_F(RankingScreens, AStarTournamentIsJoinedPlayedFinishedAndClaimedOnce) {
 
 TEST_F(RankingScreens, AClaimAnsweredAfterThePopupClosedStillPaysAndCountsOnce) {
     Start();
-    FinishTournamentWith(900);
+    FinishTournamentWith(WinningStars);
     const int gold = Player().GetGold();
     const int wins = Stats().tournamentWins;
     OpenTournament();
@@ -125,13 +139,13 @@ TEST_F(RankingScreens, AClaimAnsweredAfterThePopupClosedStillPaysAndCountsOnce) 
 
 TEST_F(RankingScreens, AProTournamentWonGivesProPassesAndTheBadgeOnThePlayersRows) {
     Start();
-    FinishTournamentWith(900);
+    FinishTournamentWith(WinningStars);
     OpenTournament();
     Do("tap #claimtournament\nwait 2\ntap #pro-invitation-continue\nwait 0.5\ntap #propass-info-hide\nback\nwait 1");
     ASSERT_TRUE(Tournaments().IsUserInProTournament());
     EXPECT_FALSE(Controllers().ProPassController->HasProPass());
 
-    FinishTournamentWith(5000);
+    FinishTournamentWith(WinningStars);
     OpenTournament();
     EXPECT_TRUE(Shows("Claim"));
     Do("tap #claimtournament\nwait 2");

@@ -83,7 +83,7 @@ int FoundTeamWithMates(Driver& driver) {
     Run(driver, "give gold 2400");
     Guilds().CreateGuild(fmt::format("Chest Pals {}", ServerNow() % 1000), "", 0, 12, 1, {});
     Run(driver, "wait 1");
-    Guilds().UpdateEventsProgress(25);
+    Guilds().UpdateEventsProgress(2'700);
     constexpr int Waited = 40 * 3600;  // simulated players join an open team on the hour, now and then
     Run(driver, fmt::format("wait 0.5\nskip {}\nwait 1", Waited));
     ClearPopups(driver);
@@ -141,7 +141,7 @@ GuildInfoDTO SampleTeam() {
                   .minLevelRequirement = 50,
                   .badgeId = 12,
                   .status = 1,
-                  .totalGuildScore = 48210,
+                  .totalGuildScore = 1'482'100,
                   .totalWeeklyHelp = 96};
     const char* names[] = {"Mira", "Leo", "Ana", "Kenji", "Zoe"};
     for (int i = 0; i < 5; ++i) {

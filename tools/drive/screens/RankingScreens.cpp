@@ -1,6 +1,7 @@
 // The ranking screens: the tournament in its states, the profile card, stickers, the pro pass, invites, the name
 // checks and the older leaderboard, with the simulated players of the backend.
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -92,11 +93,19 @@ void PrepareForTournament(Driver& driver) {
     SettleTournaments(driver);
 }
 
-/// Joins the star tournament, earns these stars, and lets it end.
+// Two keen days of levels, more than the keenest simulated player earns in a tournament; and two slow ones.
+constexpr int WinningStars = 120'000;
+constexpr int SlowStars = 20'000;
+
+/// Joins the star tournament, earns these stars as the levels of two days report them, and lets it end.
 void FinishTournament(Driver& driver, int stars) {
     Tournaments().GetTournamentData({});
     Run(driver, {"wait 1"});
-    Controllers().GuildController->UpdateEventsProgress(stars);
+    constexpr int StarsPerReport = 40'000;
+    for (int left = stars; left > 0; left -= StarsPerReport) {
+        Controllers().GuildController->UpdateEventsProgress(std::min(left, StarsPerReport));
+        Run(driver, {"wait 0.5"});
+    }
     Run(driver,
         {"wait 1", fmt::format("skip {}", Tournaments().GetRemainingTimestampToTournamentFinish() + 5), "wait 1"});
 }
@@ -135,7 +144,7 @@ void Claim(Driver& driver) {
 /// A finished star tournament won, claimed: the next fetch is the first of the pro tournament.
 void ReachProTournament(Driver& driver) {
     PrepareForTournament(driver);
-    FinishTournament(driver, 900);
+    FinishTournament(driver, WinningStars);
     Claim(driver);
 }
 
@@ -180,7 +189,7 @@ const Screens RankingScreens{
     {"TournamentPopup.Finished", Stage::Menu,
      [](Driver& driver) {
          PrepareForTournament(driver);
-         FinishTournament(driver, 120);
+         FinishTournament(driver, SlowStars);
          ShowTournament(driver);
          GiveBack(driver);
      }},
@@ -203,7 +212,7 @@ const Screens RankingScreens{
      [](Driver& driver) {
          ReachProTournament(driver);
          Popups().CloseActivePopupImmediate();
-         FinishTournament(driver, 5000);
+         FinishTournament(driver, WinningStars);
          Claim(driver);
          GiveBack(driver);
      }},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -98,6 +99,11 @@ constexpr int SimulatedHelpCount = 5;  // lives a simulated mate asks for
 constexpr int SimulatedRequestLifetime = DaySeconds;
 constexpr int MaxHelpHoursServed = 48;  // simulated mates answer a request within this
 // Chances per hour, in percent, in a team that a real player is in.
+// A simulated member's play: one hour in so many, a level brings between these stars (a real won level brings some
+// 2,700 with the combo held, far fewer played slowly), and its team score grows by so much an hour and activity.
+constexpr int SimulatedPlayOneHourIn = 3;
+constexpr std::pair<int, int> SimulatedLevelStars = {500, 2800};
+constexpr int SimulatedScorePerActivityHour = 300;
 constexpr int JoinChance = 15;  // that a simulated player joins an open team
 constexpr int ApplyChance = 8;  // that one applies to a closed team led by a real player
 constexpr int AskChance = 12;   // that a simulated mate asks for lives
@@ -420,12 +426,19 @@ int ActivityOf(const RequestContext& context, std::string_view userId) {
     return row ? row->front().AsInt() : 0;
 }
 
+// A simulated member plays in about one hour of three, from one level up to as many as its activity in that hour:
+// activity 3 comes to some 16 levels and 26,000 stars a day, activity 1 to half of that.
 int SimulatedStars(const RequestContext& context, std::string_view userId, int from, int to) {
     const int activity = ActivityOf(context, userId);
     if (activity == 0 || to <= from) return 0;
     int stars = 0;
     for (int hour = from / HourSeconds; hour < to / HourSeconds; ++hour) {
-        stars += RollBelow(context, "stars", userId, hour, activity + 1);
+        const int play = RollBelow(context, "stars", userId, hour, SimulatedPlayOneHourIn * activity);
+        if (play >= activity) continue;
+        const int perLevel =
+            SimulatedLevelStars.first +
+            RollBelow(context, "level stars", userId, hour, SimulatedLevelStars.second - SimulatedLevelStars.first + 1);
+        stars = SaturatingAdd(stars, (play + 1) * perLevel);
     }
     return stars;
 }
@@ -449,7 +462,10 @@ GuildMemberDTO DescribeMember(const RequestContext& context, std::string_view us
         member.countryCode = bot->at(1).AsText();
         member.currentLevel = bot->at(2).AsInt() + hours / 20;
         member.highScore = bot->at(3).AsInt();
-        member.guildScore = SaturatingAdd(member.guildScore, hours * bot->at(4).AsInt() / 2);
+        // The score grows by the stars of the events, as a real member's does.
+        const std::int64_t earned = std::int64_t{hours} * bot->at(4).AsInt() * SimulatedScorePerActivityHour;
+        member.guildScore =
+            SaturatingAdd(member.guildScore, static_cast<int>(std::min<std::int64_t>(earned, 2'000'000'000)));
         member.isPro = bot->at(5).AsInt() != 0;
         if (bot->at(6).AsInt() != 0) member.battlePassEndTimestamp = (WeekOf(Now(context)) + 1) * 7 * DaySeconds;
         if (membership) {

@@ -68,7 +68,7 @@ std::vector<std::string> MemberIds(const RequestContext& context, std::string_vi
 // With the members in the order the pages show them, and the applications waiting.
 GuildInfoDTO Describe(const RequestContext& context, const Team& team);
 GuildMemberDTO DescribeMember(const RequestContext& context, std::string_view userId, std::string_view teamId);
-// Stars a simulated member earns per hour, on average times two.
+// How keen a simulated member is, from 0 (never plays) to 3.
 int ActivityOf(const RequestContext& context, std::string_view userId);
 // What a simulated member earned between the two moments, hour by hour.
 int SimulatedStars(const RequestContext& context, std::string_view userId, int from, int to);

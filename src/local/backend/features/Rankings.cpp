@@ -79,7 +79,9 @@ constexpr int PassLength = 7 * guild::DaySeconds;
 constexpr int TournamentLength = 2 * guild::DaySeconds;
 constexpr int SimulatedPerGroup = 19;
 constexpr int RealPerGroup = 5;
-constexpr int MaxSimulatedStarsPerHour = 14;
+// A simulated player's pace, in stars an hour, is this times the square of a uniform draw: most take a few levels a
+// day, the keenest some twenty, with a real won level at up to some 2,700 stars.
+constexpr int MaxSimulatedStarsPerHour = 2400;
 constexpr std::string_view ProPrefix = "p-";
 constexpr std::string_view StarPrefix = "t-";
 constexpr int PromotingRank = 3;  // these places of a tournament lead to the pro tournament
@@ -405,8 +407,9 @@ std::vector<TournamentPlayerDTO> Standings(const RequestContext& context, const 
     for (int k = 0; k < SimulatedPerGroup; ++k) {
         const std::string id = SimulatedId(guild::RollBelow(context, "tournament", entry.groupId, k, count));
         if (std::ranges::any_of(standings, [&](const auto& row) { return row.userId == id; })) continue;
-        const int perHour = guild::RollBelow(context, "pace", entry.groupId + id, 0, MaxSimulatedStarsPerHour);
-        add(id, static_cast<int>(static_cast<std::int64_t>(perHour) * elapsed / guild::HourSeconds));
+        const double draw = Uniform(context, "pace", entry.groupId + id);
+        const auto perHour = static_cast<std::int64_t>(MaxSimulatedStarsPerHour * draw * draw);
+        add(id, static_cast<int>(perHour * elapsed / guild::HourSeconds));
     }
     const auto reals = context.database.Query(
         "SELECT user_id, stars FROM ranking_tournament_entries WHERE base_id = ? AND group_id = ? ORDER BY user_id",
@@ -557,7 +560,7 @@ PlayerStatsDTO SimulatedStats(const RequestContext& context, std::string_view us
     stats.playerLevel = level;
     stats.tournamentsEntered = level / 25 + roll("entered", 4);
     stats.tournamentWins = stats.tournamentsEntered / (3 + roll("wins", 6));
-    stats.totalTournamentStars = stats.tournamentsEntered * (40 + roll("stars", 160));
+    stats.totalTournamentStars = stats.tournamentsEntered * (5000 + roll("stars", 45'000));
     for (int i = 0; i < std::min(stats.tournamentsEntered, 10); ++i) {
         stats.tournamentPlacements.push_back(1 + guild::RollBelow(context, "placement", userId, i, 20));
     }
