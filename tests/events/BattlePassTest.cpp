@@ -481,6 +481,52 @@ TEST_F(BattlePassTest, APurchaseReportThatFailsIsRepeatedUntilHeard) {
     EXPECT_EQ(Controllers().LifeController->GetCurrentLife(), 8);
 }
 
+// Paid for, but not yet heard by the backend: the buy popup stops waiting and says so, and sells no second premium
+// while the store still holds the first; once the report gets through, premium is on, paid once.
+TEST_F(BattlePassTest, APremiumPaidButNotYetReportedIsPendingAndNotSoldAgain) {
+    Enrol(21);
+    int started = 0, succeeded = 0;
+    PurchaseController& purchases = *Controllers().PurchaseController;
+    purchases.OnPurchaseItemStarted.Add({Unowned, [&started] { ++started; }});
+    purchases.OnPurchaseItemSucceed.Add({Unowned, [&succeeded] { ++succeeded; }});
+    const auto buyButton = [this] {
+        for (const json::Value& button : State("/buttons").Items())
+            if (button["name"].AsText() == "pass-buy") return button;
+        return json::Value();
+    };
+    const auto passShown = [this] {
+        Do("until popup BattlePassPopup");
+        Game().WaitUntil("the replay", [] {
+            const auto* popup = dynamic_cast<BattlePassPopup*>(Popups().GetCurrentActivePopup());
+            return popup && popup->IsOpeningDone();
+        });
+    };
+
+    Do("fault /battlePass/informBattlePassPurchase 500");
+    OpenPopup();
+    Do("tap #pass-activate\nuntil popup BattlePassBuyPopup\ntap #pass-buy\nuntil button #store-pay\ntap #store-pay");
+    Do("until text Purchase pending, try again later.");
+    EXPECT_EQ(buyButton()["text"].AsText(), "Pending");
+    EXPECT_FALSE(buyButton()["enabled"].AsBool());
+
+    // Leaving it, the pass comes back with the next failed report; its buy popup is still pending.
+    Do("tap #close");
+    passShown();
+    Do("tap #pass-activate\nuntil popup BattlePassBuyPopup");
+    EXPECT_EQ(buyButton()["text"].AsText(), "Pending");
+    EXPECT_FALSE(buyButton()["enabled"].AsBool());
+    purchases.BuyProduct(ProductTypes::BattlePass);
+    Do("wait 1");
+    EXPECT_EQ(started, 1) << "a second premium was put on sale";
+    EXPECT_FALSE(Pass().IsBattlePassPremiumPurchased());
+
+    Do("fault /battlePass/informBattlePassPurchase off");
+    Game().WaitUntil("the premium", [] { return Pass().IsBattlePassPremiumPurchased(); }, 300);
+    Do("wait 3");
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(State("/popup").AsText(), "BattlePassPopup");
+}
+
 // The pass gives way to its buy popup, or to the message that there is no connection, and counts as closed when that
 // one closes. The bar keeps no stale "showing": a purchase whose report fails opens the pass again afterwards.
 TEST_F(BattlePassTest, ThePassCountsAsClosedWithThePopupThatTookItsPlace) {

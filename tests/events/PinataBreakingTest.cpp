@@ -1,23 +1,33 @@
 #include <cmath>
+#include <memory>
+
+#include <fmt/ranges.h>
 
 #include "core/ControllerManager.h"
 #include "core/events/EventManager.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
+#include "drive/Observe.h"
 #include "events/pinata/PinataBreakProgressBar.h"
 #include "events/pinata/PinataPartyProgressButtonView.h"
 #include "events/pinata/PinataPartyProgressView.h"
 #include "events/pinata/PinataPartyProgressbar.h"
+#include "events/pinata/PinataPartyRewardView.h"
 #include "events/pinata/PinataPartySystem.h"
+#include "events/pinata/PinataPopupArgs.h"
 #include "events/pinata/PinataRopeController.h"
 #include "events/pinata/PinataSkinController.h"
 #include "platform/device/Haptics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/runtime/Screen.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Animator.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DrawCanvases.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "support/GameTest.h"
@@ -110,6 +120,9 @@ TEST_F(PinataBreaking, APushSwingsThePinataAndTurnsRoundAtTheBoundsForGood) {
     PinataRopeConfig::Shared().ForceDirection.x = 0.75f;
     PinataPartyProgressView& view = Open();
     EXPECT_NEAR(PinataX(view), 0, 0.02f);
+    // A push puts the body to sleep before its impulse, and a sleeping body would let the impulse go by unwoken.
+    view.Rope()->Body().Sleep();
+    ASSERT_TRUE(view.Rope()->Body().IsSleeping());
     Do("tap #pinata\n wait 0.35");
     EXPECT_GT(PinataX(view), 0.6f);
     EXPECT_EQ(PinataRopeConfig::Shared().ForceDirection.x, 0.75f);
@@ -228,6 +241,78 @@ TEST_F(PinataBreaking, TheShadowSlidesUnderTheSwingingPinata) {
     EXPECT_GT(view.Shadow().GetOffset().x, before + 80);
     for (int i = 0; i < 60 && view.Rope()->PinataOffset().x > -0.3f; ++i) Do("wait 0.02");
     EXPECT_LT(view.Shadow().GetOffset().x, before - 40);
+}
+
+// Three kinds of prize fill two rows, at the scale for three. The popup comes in over the break in order: the
+// prizes jump out at 0.7 s and Claim works 0.05 s a prize later; the header comes down from above from 1 s; the
+// description pops up and the screen behind darkens from 1.5 s.
+TEST_F(PinataBreaking, TheRewardPopupComesInOverTheBreakInItsOrder) {
+    Join(5);
+    auto data = std::make_shared<PinataRewardViewData>();
+    data->GameRewards = Party().GetGameRewards(data->RewardCount);  // the first pinata's three
+    data->State = Party().GetCurrentState();
+    data->PinataParty = &Party();
+    data->IsNewCanvas = true;
+    Popups().ShowPinataPartyRewardPopup(false, std::move(data));
+    const float opened = static_cast<float>(Game().FramesRun()) * Driver::FrameSeconds;
+    const auto* view = Popups().GetNode().FindInChildren<PinataPartyRewardView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->RowCount(), 2);
+    EXPECT_FLOAT_EQ(view->RewardItemSize(), std::lerp(1.5f, 0.8f, 2.0f / 7));
+    // What first shows by then.
+    std::vector<std::string> seen;
+    const auto timeline = [&](float until) {
+        const size_t before = seen.size();
+        while (static_cast<float>(Game().FramesRun()) * Driver::FrameSeconds < until) {
+            Game().StepFrames(1);
+            for (const char* text : {"Pinata Broken!", "1 of 3 pinatas broken", "+100"})
+                if (Shows(text) && std::ranges::find(seen, text) == seen.end()) seen.emplace_back(text);
+            if (view->CanClaim() && std::ranges::find(seen, "claim") == seen.end()) seen.emplace_back("claim");
+        }
+        return std::vector(seen.begin() + static_cast<std::ptrdiff_t>(before), seen.end());
+    };
+    EXPECT_THAT(timeline(opened + 0.68f), testing::IsEmpty());
+    EXPECT_THAT(timeline(opened + 0.9f), testing::ElementsAre("+100", "claim"));
+    EXPECT_THAT(timeline(opened + 1.45f), testing::ElementsAre("Pinata Broken!"));
+    EXPECT_THAT(timeline(opened + 1.7f), testing::ElementsAre("1 of 3 pinatas broken"));
+    Do("tap #claim\n wait 0.5");
+    EXPECT_EQ(ActivePopup(), nullptr);
+}
+
+// The stage behind the popup is drawn at the screen's own size, multisampled, and covers the menu, so that neither
+// the menu nor the ground below the stage is drawn.
+TEST_F(PinataBreaking, TheStageIsDrawnPixelForPixelAndHidesTheMenuBelow) {
+    Join(2);
+    Open();
+    const RenderTarget* picture = Popups().GetNewCamera().Target();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(Vec2(picture->Width(), picture->Height()), Screen::Size());
+    EXPECT_TRUE(PaintCanvases());
+}
+
+// The body moves 50 times a second and frames come 60 times: the pinata and its shadow must still move on in every
+// frame of a swing, by steps that change smoothly, not stand still in one frame and jump in the next.
+TEST_F(PinataBreaking, ThePinataAndItsShadowSwingEvenlyFromFrameToFrame) {
+    Join(2);
+    PinataRopeConfig::Shared().ForceDirection.x = 0.75f;
+    PinataPartyProgressView& view = Open();
+    const Rigidbody& body = view.Rope()->Body();
+    const auto drawnX = [&] { return (body.DrawCorrection() * Vec4(body.GetNode().Position(), 1)).x; };
+    Do("tap #pinata\n wait 0.1");
+    std::vector<float> pinata, shadow;
+    float lastPinata = drawnX(), lastShadow = view.Shadow().GetOffset().x;
+    for (int frame = 0; frame < 12; ++frame) {
+        Game().StepFrames(1);
+        pinata.push_back(drawnX() - std::exchange(lastPinata, drawnX()));
+        shadow.push_back(view.Shadow().GetOffset().x - std::exchange(lastShadow, view.Shadow().GetOffset().x));
+    }
+    for (const auto& [name, steps] : {std::pair("pinata", pinata), std::pair("shadow", shadow)}) {
+        SCOPED_TRACE(fmt::format("{}: {}", name, fmt::join(steps, " ")));
+        for (size_t i = 1; i < steps.size(); ++i) {
+            EXPECT_GT(steps[i] * steps[i - 1], 0) << "moving on the same way in frame " << i;
+            EXPECT_LT(std::abs(steps[i] - steps[i - 1]), 0.25f * std::max(std::abs(steps[i - 1]), 1e-4f));
+        }
+    }
 }
 
 }  // namespace tandix

@@ -6,6 +6,7 @@
 #include "events/pinata/PinataData.h"
 #include "events/pinata/PinataMainMenuButton.h"
 #include "events/pinata/PinataPartySystem.h"
+#include "events/pinata/PinataViewConfigs.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "player/record/UserController.h"
@@ -234,6 +235,8 @@ TEST_F(PinataParty, TheMenuButtonCountsTheNewCandiesThenFillsTowardTheNextPinata
     EXPECT_FALSE(button->IsCandiesAnimationInPlay());
     EXPECT_FLOAT_EQ(button->Fill(), 0.4f);
     EXPECT_TRUE(Shows(Controllers().TimeController->GetRemaningTimerText(Party().GetEndTimeStamp())));
+    const PinataMainMenuButtonConfig& colors = PinataMainMenuButtonConfig::Shipped();
+    EXPECT_EQ(button->Colors(), std::pair(colors.ProgressButtonColor.base, colors.ProgressFillBarColor.base));
 
     Win(3);
     button = visitMenu();
@@ -242,6 +245,8 @@ TEST_F(PinataParty, TheMenuButtonCountsTheNewCandiesThenFillsTowardTheNextPinata
     Do(fmt::format("wait {}", PinataMainMenuButton::CandiesShownFor + 0.6f));
     EXPECT_TRUE(Shows("Break"));
     EXPECT_FLOAT_EQ(button->Fill(), 1);
+    EXPECT_EQ(button->Colors(), std::pair(colors.RewardButtonColor.base, colors.RewardFillBarColor.base));
+    EXPECT_FLOAT_EQ(button->CaptionPill().GetNode().LocalScale().x, 1) << "the caption has popped in";
 
     // Nothing new since: the bar stands where it was, with no count.
     button = visitMenu();

@@ -58,6 +58,25 @@ protected:
         Do("tap #create\nwait 1");
     }
 
+    /// Founds a team in a running star chest, fills its chest as a level would, and opens its popup.
+    void OpenAFullChest(const std::string& name) {
+        options.engine.virtualNow = ChestTime;
+        Start();
+        CreateByTouch(name);
+        Do("wait 1");
+        Guilds().UpdateEventsProgress(40);  // as the level scene does after a level; one member needs 40
+        Do("wait 0.5\ntap #tab-home\nwait 1\ntap #team-chest\nwait 1.5");
+    }
+
+    /// Sends away what the menu shows before the chest reward popup, and opens the chest in it.
+    void OpenTheOfferedChest() {
+        for (int i = 0; i < 20 && State("/popup") != json::Value("ChestRewardPopup"); ++i) {
+            if (!Try("tap #close") && !Try("tap #later")) Do("back");
+            Do("wait 1");
+        }
+        Do("until popup ChestRewardPopup\nwait 1\ntap Open\nwait 1\ntap Claim\nwait 3");
+    }
+
     size_t Count(const std::string& path) { return Requests(path).size(); }
     /// The requests to each path since last asked.
     std::map<std::string, int> Counts() {
@@ -244,12 +263,7 @@ TEST_F(GuildPagesTest, TheHeaderShowsADescriptionAddedByAnUpdate) {
 }
 
 TEST_F(GuildPagesTest, AFullChestIsClaimedFromItsPopupAndHandedOverAlsoWhenThePopupClosedFirst) {
-    options.engine.virtualNow = ChestTime;
-    Start();
-    CreateByTouch("Chest Fillers");
-    Do("wait 1");
-    Guilds().UpdateEventsProgress(40);  // as the level scene does after a level; one member needs 40
-    Do("wait 0.5\ntap #tab-home\nwait 1\ntap #team-chest\nwait 1.5");
+    OpenAFullChest("Chest Fillers");
     ASSERT_EQ(State("/popup"), json::Value("GuildStarChestPopup"));
     EXPECT_TRUE(Shows("40/40"));
     EXPECT_TRUE(Shows("Your share is ready!"));
@@ -273,6 +287,46 @@ TEST_F(GuildPagesTest, AFullChestIsClaimedFromItsPopupAndHandedOverAlsoWhenThePo
     Do("tap #team-chest\nwait 1.5");
     EXPECT_TRUE(Shows("You made it! Congratulations!"));
     EXPECT_FALSE(Try("tap #claimchest"));
+}
+
+// The backend took a claim and the game died before it heard the answer, so that the chest no longer offers the
+// share: the next start sends the claim again, and hands over, once, the share that its answer carries.
+TEST_F(GuildPagesTest, AChestShareWhoseClaimAKilledGameNeverHeardIsHandedOverAtTheNextStart) {
+    OpenAFullChest("Lost Answers");
+    ASSERT_TRUE(Shows("Your share is ready!"));
+    const int gold = Gold();
+    Prefs::SetInt(GuildStarChestController::UnansweredClaimKey, Player().GetGuildStarChestEndTimestamp());
+    Prefs::Flush();
+    std::optional<GuildStarChestRewardDTO> taken;
+    Controllers().NetworkController->ClaimGuildStarChestRewardRequest(
+        {Unowned, [&](const ClaimGuildStarChestResponseDTO& answer) { taken = answer.guildStarChestReward; }});
+    Do("wait 1");
+    ASSERT_TRUE(taken);
+    ASSERT_GT(taken->goldRewardAmount, 0);
+
+    Do("restart\nuntil scene MenuScene");
+    OpenTheOfferedChest();
+    EXPECT_EQ(Gold(), gold + taken->goldRewardAmount);
+    Do("restart\nuntil scene MenuScene\nwait 3\nhome\ntap #team-chest\nwait 1.5");
+    EXPECT_TRUE(Shows("You made it! Congratulations!"));
+    EXPECT_EQ(Gold(), gold + taken->goldRewardAmount) << "paid once";
+}
+
+// The game closed while the claimed share's chest waited to be opened: the next start offers that chest again.
+TEST_F(GuildPagesTest, AClaimedChestThatWasNeverOpenedIsOfferedAgainAtTheNextStart) {
+    OpenAFullChest("Unopened");
+    std::vector<ItemRewards> handedOver;
+    Controllers().GuildStarChestController->OnGuildStarChestRewardClaim.Add(
+        {Unowned, [&](const ItemRewards& reward) { handedOver.push_back(reward); }});
+    const int gold = Gold();
+    Do("tap #claimchest\nuntil popup ChestRewardPopup");
+    ASSERT_EQ(handedOver.size(), 1u);
+
+    Do("restart\nuntil scene MenuScene");
+    OpenTheOfferedChest();
+    EXPECT_EQ(Gold(), gold + handedOver[0].GoldRewardAmount);
+    Do("restart\nuntil scene MenuScene\nwait 3\nhome");
+    EXPECT_EQ(Gold(), gold + handedOver[0].GoldRewardAmount) << "paid once";
 }
 
 TEST_F(GuildPagesTest, AFinishedTournamentIsClaimedOnceAlsoWhenThePopupClosedFirst) {

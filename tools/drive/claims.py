@@ -2,9 +2,13 @@
 each claim, and the touches that make it. A claim that a kill cut short is made again where the game still offers
 it; what the player then owns must be what the same claim, never cut short, left."""
 
+import collections
+import json
 import re
 import shutil
+import sqlite3
 import time
+from contextlib import closing
 from pathlib import Path
 
 from drive import events, trial
@@ -137,6 +141,21 @@ def team_tournament(game, arm):
     game.do("tap #claimtournament", "wait 2", "home")
 
 
+def before_team_chest(game):
+    """Into the star chest that follows the team tournament, with the tournament's prize taken, and a won level's
+    stars in the chest: at 35 a level holds more than the 40 stars each member owes it."""
+    after_team_tournament(game)
+    team_tournament(game, lambda: None)
+    win(game)
+
+
+def team_chest(game, arm):
+    game.do("home", "tap #team-chest", "until popup GuildStarChestPopup", "until button #claimchest", "wait 0.5")
+    arm()
+    game.do("tap #claimchest", "until popup ChestRewardPopup", "wait 1", "tap #claim", "until button #claim",
+            "wait 0.5", "tap #claim", "wait 2", "home")
+
+
 def after_tournament(game):
     game.do("home", "tap #tournament", "until popup NicknamePopup", "tap #nickname", "type Ada", "tap #done",
             "wait 2", "home")
@@ -224,6 +243,22 @@ def chat_gift(game, arm):
     game.do(f"tap #{offer}", "wait 2", "home")
 
 
+def chest_claim_sides(data):
+    """How far the claim of a star chest's share had come on each side."""
+    with closing(sqlite3.connect(Path(data) / "backend.db")) as backend:
+        on_backend = backend.execute("SELECT COUNT(*) FROM guild_claims WHERE event_id LIKE 'chest-%'").fetchone()[0]
+    with closing(sqlite3.connect(Path(data) / "prefs.db")) as prefs:
+        user = prefs.execute("SELECT value FROM prefs WHERE key = 'current_user'").fetchone()
+        unopened = prefs.execute("SELECT 1 FROM prefs WHERE key = 'GuildStarChestShareUnopened'").fetchone()
+    on_device = bool(user and json.loads(user[0])["LastClaimedGuildStarChestId"])
+    if not on_device:
+        return "claimed on the backend alone" if on_backend else "not claimed"
+    return "claimed, its chest unopened" if unopened else "claimed and paid"
+
+
+# How far a claim had come when the kill fell, for the moments whose claim the backend and the device record apart.
+SIDES = {"team chest": chest_claim_sides}
+
 # name, preparation, claim
 MOMENTS = [
     ("pass tier", None, pass_tier),
@@ -233,6 +268,7 @@ MOMENTS = [
     ("seasonal tier", win, seasonal_tier),  # a level's points, and the next reaches the first tier
     ("seasonal final", before_seasonal_end, seasonal_final),
     ("team tournament", after_team_tournament, team_tournament),
+    ("team chest", before_team_chest, team_chest),
     ("tournament", after_tournament, tournament),
     ("race", before_race_end, race),
     ("pinata", before_pinata, pinata),
@@ -255,6 +291,8 @@ class ClaimMoment:
             self.user_id = game.do("state")["userId"]
         self.claimed = None
         self.cut_short = 0  # kills after which the claim was still offered
+        self.sides = SIDES.get(name)
+        self.left = collections.Counter()  # how far the claim had come, after each kill
         self.errors = set()
 
     def start(self):
@@ -282,6 +320,8 @@ class ClaimMoment:
         return seconds
 
     def check(self):
+        if self.sides:
+            self.left[self.sides(self.data)] += 1
         with self.started() as game:
             game.do("until scene MenuScene", "wait 2", "home")
             try:

@@ -34,8 +34,10 @@ void SkipItsPanel::OnCreate() {
 }
 
 void SkipItsPanel::OnSkipItsUpdated() {
-    // The tutorial counts as seen only once it shows, and it may have to wait in the queue.
-    if (!Player().GetSkipItsTutorialSeen() && !std::exchange(_isTutorialQueued, true)) {
+    // It comes with the first skip-its received: an update that brings none, as the first sync's does for a new
+    // player, leaves the tutorial to the arrival, which keeps it for a later day. The tutorial counts as seen only
+    // once it shows, and it may have to wait in the queue.
+    if (SkipIts().GetSkipIts() > 0 && !Player().GetSkipItsTutorialSeen() && !std::exchange(_isTutorialQueued, true)) {
         Popups().ShowSkipItsTutorialPopup();
     }
     ShowBalance();

@@ -19,13 +19,14 @@
 namespace tandix {
 namespace {
 
-constexpr const char* Usage = "usage: tandix-services --data DIR [--port N]\n";
+constexpr const char* Usage = "usage: tandix-services --data DIR [--port N] [--now UNIX]\n";
 constexpr int DefaultPort = 8470;
 constexpr int MaxPort = 65535;
 
 struct Arguments {
     std::filesystem::path dataFolder;
-    int port = DefaultPort;  // 0: any free one
+    int port = DefaultPort;      // 0: any free one
+    std::optional<int64_t> now;  // where the clock starts; it runs on from there
 };
 
 std::optional<Arguments> ParseArguments(std::span<char*> words) {
@@ -36,6 +37,9 @@ std::optional<Arguments> ParseArguments(std::span<char*> words) {
             arguments.dataFolder = words[1];
         } else if (option == "--port") {
             arguments.port = text::ParseInt(words[1]).value_or(-1);
+        } else if (option == "--now") {
+            arguments.now = text::ParseInt64(words[1]);
+            if (!arguments.now || *arguments.now < 0) return std::nullopt;
         } else {
             return std::nullopt;
         }
@@ -66,9 +70,10 @@ void Serve(const Arguments& arguments) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    const int64_t offset = arguments.now ? *arguments.now - ClockSource().Now() : 0;
     const backend::LocalBackend server({.databasePath = folder / backend::LocalBackend::DatabaseName,
                                         .settings = std::move(settings),
-                                        .clock = [] { return ClockSource().Now(); },
+                                        .clock = [offset] { return ClockSource().Now() + offset; },
                                         .port = arguments.port});
     fmt::print("Listening on {}\n", server.BaseUrl());
     std::fflush(stdout);

@@ -4,11 +4,18 @@
 #include "core/events/EventManager.h"
 #include "economy/store/StorePopupArgs.h"
 #include "platform/runtime/Global.h"
+#include "platform/runtime/Node.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 #include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
+
+GoldBarUI* GoldBarUI::InTreeOf(const Node& node) {
+    const Node* top = &node;
+    while (top->Parent()) top = top->Parent();
+    return top->FindInChildren<GoldBarUI>();
+}
 
 void GoldBarUI::BuildLayout() {
     BuildBar(Icon::Coin, {this, [this] { OnGoldButtonClicked(_location); }}, "gold");

@@ -10,6 +10,9 @@ class GoldBarUI : public CurrencyBar {
 public:
     explicit GoldBarUI(ShowStoreLocations storeLocation = ShowStoreLocations::MainMenu) : _location(storeLocation) {}
 
+    /// The gold bar of the tree that `node` hangs in (its scene, or the root a test built), or null.
+    static GoldBarUI* InTreeOf(const Node& node);
+
     void SetGoldBarFreezeStatus(bool frozen) { SetFrozen(frozen); }
     /// `collectStartPos` is in canvas space; zero means just below the bar.
     void CollectCoin(int coinAmount, bool showCollectAmountText = true, Vec2 collectStartPos = Vec2(0),

@@ -72,6 +72,9 @@ bool PurchaseController::CheckBuyRequirements(ProductTypes productType) {
         {_isPurchasing, ExistingPurchasePending, "Other Product Buying!"},
         {!FindStoreProduct(productType), ProductUnavailable, "Invalid Product Type!"},
         {HasSubscription(productType), ProductUnavailable, "Already Have Subscription!"},
+        // The store sells the pass again each season, so only this stops a second payment for one premium.
+        {productType == ProductTypes::BattlePass && IsPurchasePending(productType), ExistingPurchasePending,
+         "Premium Paid, Waiting For The Backend!"},
     };
     for (const auto& [isRefused, reason, text] : checks) {
         if (!isRefused) continue;
@@ -144,6 +147,13 @@ std::string PurchaseController::GetProductPriceString(const std::string& product
 
 const StoreProduct* PurchaseController::FindStoreProductFromProductId(const std::string& productId) const {
     return FindStoreProduct(productId);
+}
+
+bool PurchaseController::IsPurchasePending(ProductTypes productType) const {
+    return std::ranges::any_of(_waitingVerificationProductsQueue, [productType](const PurchasableProduct& product) {
+        const StoreProduct* row = FindStoreProduct(product.id);
+        return row && row->ProductType == productType;
+    });
 }
 
 const StoreProduct* PurchaseController::FindStoreProductFromCurrentProduct() const {

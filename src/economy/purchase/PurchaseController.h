@@ -50,6 +50,9 @@ public:
     /// Raises `OnPurchaseItemFailed` when it answers false.
     bool CheckBuyRequirements(ProductTypes productType);
     void RestorePurchases(Callback<bool> onComplete);
+    /// A receipt of that product is paid for and still waits in the queue: to be verified, or, for the pass, until
+    /// the backend has heard of it.
+    bool IsPurchasePending(ProductTypes productType) const;
 
     /// Empty until the store is ready, and for a product it does not have.
     std::string GetProductPriceString(const std::string& productId) const;

@@ -1,6 +1,7 @@
 #include "events/battle_pass/BattlePassBuyPopup.h"
 
 #include "core/ControllerManager.h"
+#include "economy/purchase/PurchaseController.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "events/battle_pass/BattlePassPopupArgs.h"
 #include "platform/ui/Ui.h"
@@ -21,6 +22,13 @@ Ui Perk(Image picture, std::string_view text) {
 
 }  // namespace
 
+void BattlePassBuyPopup::OnCreate() {
+    OfferPopup::OnCreate();
+    Controllers().BattlePassController->OnBattlePassPurchaseInformFail.Add(this, [this] {
+        if (!IsClosed()) OnReportFailed();
+    });
+}
+
 void BattlePassBuyPopup::BuildLayout() {
     const UiList content = {
         Prize(Icon::Crown, 300),
@@ -38,6 +46,20 @@ void BattlePassBuyPopup::BuildLayout() {
     Add(Dialog("Tandix Pass", {Column(content).Gap(24)})
             .Ribbon(Theme::Yellow)
             .OnClose(this, &BattlePassBuyPopup::OnCloseButtonClicked));
+    if (Controllers().PurchaseController->IsPurchasePending(ProductTypes::BattlePass)) ShowPending();
+}
+
+void BattlePassBuyPopup::ShowPending() {
+    _buyButton->SetLoading(false);
+    _buyButton->SetCaption("Pending");
+    _buyButton->SetInteractable(false);
+}
+
+// The first failed report of the purchase begun here ends the wait; the store goes on repeating it.
+void BattlePassBuyPopup::OnReportFailed() {
+    if (!_isPurchaseStarted || !_buyButton->IsBuying()) return;
+    ShowPending();
+    ToastPurchaseFailure(PurchaseFailureReason::ExistingPurchasePending);
 }
 
 void BattlePassBuyPopup::OnPurchaseBattlePassButtonClicked() {

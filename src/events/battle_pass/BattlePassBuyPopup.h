@@ -11,7 +11,12 @@ public:
     void OnPurchaseBattlePassButtonClicked();
 
 private:
+    void OnCreate() override;
     void BuildLayout() override;
+    /// A premium paid for and not yet heard by the backend: the store keeps it and repeats the report, so the button
+    /// says so and sells no second one.
+    void ShowPending();
+    void OnReportFailed();
     void OnPurchaseStarted(ProductTypes productType) override;
     void OnPurchaseSucceeded(ProductTypes productType, const PurchaseReward& reward) override;
     void OnPurchaseFailed(PurchaseFailureReason reason) override;

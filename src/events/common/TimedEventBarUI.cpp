@@ -1,23 +1,19 @@
 #include "events/common/TimedEventBarUI.h"
 
-#include <cmath>
-
 #include "core/time/TimeController.h"
 #include "economy/gold/GoldBarUI.h"
 #include "economy/lives/LifeBarUI.h"
 #include "platform/runtime/Scenes.h"
-#include "platform/runtime/Time.h"
-#include "ui/popup/PopupController.h"
 
 namespace tandix {
 
 void TimedEventBarUI::BuildLayout() {
-    SideButton::BuildLayout();
+    TimedSideButton::BuildLayout();
 }
 
 void TimedEventBarUI::OnEnable() {
-    _isPopupShowing = false;
-    _timer = {};
+    TimedSideButton::OnEnable();
+    SetPopupShowing(false);
     ArrangeAppropriateUI();
     // Arranging may have hidden the bar again: a hidden bar keeps no handlers that could outlive the menu.
     if (IsVisible()) Subscribe();
@@ -25,41 +21,25 @@ void TimedEventBarUI::OnEnable() {
 
 void TimedEventBarUI::OnDisable() {
     Unsubscribe();
-    _timer.Stop();
+    StopCountdown();
 }
 
 void TimedEventBarUI::ArrangeAppropriateUI() {
     if (!IsFeatureRunning()) return SetBarStatus(false);
-    WriteCountdown();
-    if (!_timer.IsRunning()) _timer = Run(CountDown());
+    StartCountdown();
     SetBarStatus(true);
 }
 
 void TimedEventBarUI::SetBarStatus(bool status) {
     if (!status) {
         Unsubscribe();
-        _timer.Stop();
+        StopCountdown();
     }
     SetVisible(status);
 }
 
 std::string TimedEventBarUI::FormatRemaining(int seconds) const {
     return TimeController::GetPrettyTimeText(seconds, false, false);
-}
-
-void TimedEventBarUI::WriteCountdown() {
-    SetCaption(FormatRemaining(GetRemainingSeconds()));
-}
-
-// Ticks fall on whole seconds of the real clock, so that every countdown on the screen turns at once.
-Task TimedEventBarUI::CountDown() {
-    co_await EveryRealSecond([this] {
-        WriteCountdown();
-        return !IsFeatureFinished();
-    });
-    const bool wasPopupShowing = _isPopupShowing;
-    ArrangeAppropriateUI();
-    if (wasPopupShowing) Popups().CloseActivePopup(true);
 }
 
 void TimedEventBarUI::Subscribe() {

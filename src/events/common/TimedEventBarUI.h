@@ -1,26 +1,24 @@
 #pragma once
 
-#include "platform/runtime/Task.h"
-#include "ui/menu/SideButton.h"
+#include "ui/menu/TimedSideButton.h"
 
 namespace tandix {
 
 /// The menu button of a timed feature that the backend runs (the pass, the treasure chain). The menu only activates
-/// it; the bar then decides on its own whether to show, counts the time left down once a second of real time, holds
+/// it; the bar then decides on its own whether to show, counts the time left down as every side button does, holds
 /// the menu's gold and life counters still from a claim's start until its goods fly in, and closes the feature's
 /// popup when the feature ends while that is open.
 ///
 /// A derived bar answers the questions below and names its subscriptions; this base subscribes only while the bar is
 /// still visible after arranging itself, and drops them whenever it hides.
-class TimedEventBarUI : public SideButton {
+class TimedEventBarUI : public TimedSideButton {
 public:
-    using SideButton::SideButton;
+    using TimedSideButton::TimedSideButton;
 
     /// Shows the bar and starts the countdown while the feature runs; hides it otherwise.
-    void ArrangeAppropriateUI();
+    void ArrangeAppropriateUI() override;
     void SetBarStatus(bool status);
-    void StopTimerCoroutine() { _timer.Stop(); }
-    bool IsPopupShowing() const { return _isPopupShowing; }
+    void StopTimerCoroutine() { StopCountdown(); }
 
 protected:
     /// Whether the feature runs for this player now.
@@ -40,7 +38,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    void SetPopupShowing(bool showing) { _isPopupShowing = showing; }
     /// From a claim's start; `CollectIntoCounters` or `ReleaseCounters` ends it.
     void FreezeCounters();
     bool AreCountersFrozen() const { return _areCountersFrozen; }
@@ -51,14 +48,12 @@ protected:
     void ReleaseCounters();
 
 private:
-    Task CountDown();
+    std::string CountdownText() const final { return FormatRemaining(GetRemainingSeconds()); }
+    bool IsCountdownOver() final { return IsFeatureFinished(); }
     void Subscribe();
     void Unsubscribe();
-    void WriteCountdown();
 
-    TaskHandle _timer;
     bool _isSubscribed = false;
-    bool _isPopupShowing = false;
     bool _areCountersFrozen = false;
 };
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/audio/AudioController.h"
 #include "core/events/EventManager.h"
 #include "core/time/TimeController.h"
 #include "events/pinata/PinataPartySystem.h"
@@ -65,7 +67,9 @@ void PinataMainMenuButton::RefreshUIStatus() {
 void PinataMainMenuButton::UpdateUI() {
     PinataPartySystem& party = *Controllers().PinataParty;
     const bool claimLook = _isClaimable && _states != LiveOpsStates::Available;
-    _fillBar->SetSwatch(claimLook ? Theme::Green : Theme::Yellow);
+    const PinataMainMenuButtonConfig& colors = PinataMainMenuButtonConfig::Shipped();
+    SetHue(claimLook ? colors.RewardButtonColor : colors.ProgressButtonColor);
+    _fillBar->SetSwatch(claimLook ? colors.RewardFillBarColor : colors.ProgressFillBarColor);
     const bool showsWord = _isClaimable || _states == LiveOpsStates::Available;
     if (showsWord) {
         SetCaption(claimLook ? "Break" : "Join");
@@ -117,8 +121,8 @@ void PinataMainMenuButton::UpdateCandies() {
             self->_candiesAnimationInPlay = false;
             if (self->_isClaimable) {
                 party.SetMainMenuButtonRewardAnimationBool(false);
-                self->GetNode().SetLocalScale(0.8f);
-                self->GetNode().TweenScale(1, 0.5f).Ease(Ease::OutBack).Unscaled();
+                self->CaptionPill().SetScale(0);
+                self->CaptionPill().GetNode().TweenScale(1, 0.5f).Ease(Ease::OutBack).Unscaled();
             }
         }
         const float target = self->_states == LiveOpsStates::Available
@@ -142,6 +146,10 @@ float PinataMainMenuButton::Fill() const {
     return _fillBar->Value();
 }
 
+std::pair<Color, Color> PinataMainMenuButton::Colors() const {
+    return {Hue().base, _fillBar->GetSwatch().base};
+}
+
 void PinataMainMenuButton::Tick() {
     if (_states != LiveOpsStates::InProgress || _isClaimable || !ControllerManager::Instance()) return;
     const int end = Controllers().PinataParty->GetPinataPartyData().RemainingTime;
@@ -155,7 +163,11 @@ void PinataMainMenuButton::OnPinataButtonClicked() {
     if (state == LiveOpsStates::Available) party.ShowJoinPopUp();
     if (state == LiveOpsStates::InProgress || state == LiveOpsStates::Reward)
         Popups().ShowPinataPartyProgressPopup(party.GetPinataPartyViewData());
-    PlayButtonClick();
+    if (Controllers().AudioController) {
+        PlayButtonClick();
+    } else if (Controllers().AnalyticsController) {
+        Controllers().AnalyticsController->CrashlyticsLog("PinataMainMenuButton clicked without the audio controller");
+    }
 }
 
 }  // namespace tandix

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <utility>
 #include "liveops/common/LiveOpsSideButton.h"
+
 #include "liveops/common/LiveOpsStates.h"
 
 namespace tandix {
@@ -24,6 +26,8 @@ public:
     void Tick() override;
 
     float Fill() const;
+    /// The colours of the medallion and of the bar.
+    std::pair<Color, Color> Colors() const;
     bool IsCandiesAnimationInPlay() const { return _candiesAnimationInPlay; }
 
 private:

@@ -10,6 +10,7 @@
 #include "core/events/EventManager.h"
 #include "events/pinata/PinataPartySystem.h"
 #include "events/pinata/PinataPopupArgs.h"
+#include "events/pinata/PinataViewConfigs.h"
 #include "liveops/common/GameReward.h"
 #include "liveops/common/RewardView.h"
 #include "platform/ui/Ui.h"
@@ -19,13 +20,11 @@
 namespace tandix {
 namespace {
 
-/// Seconds of the pinata bursting before its rewards come in.
-constexpr float BreakShownFor = 1.4f;
-/// After the dialog comes in, the prizes fly out to their places: seconds of waiting, of flight, and canvas units of
-/// the jump's height.
-constexpr float FlightDelay = 0.7f;
+/// The prizes' jump from the middle to their places: seconds, and canvas units of its height at the top.
 constexpr float FlightSeconds = 0.3f;
-constexpr float FlightHeight = 250;
+constexpr float FlightHeight = 125;
+constexpr float HeaderDrop = 800;  // canvas units above its rest that the header comes down from
+constexpr float PrizeUnits = 150;  // a prize's picture at scale 1
 
 /// What a break paid, for the support log: "Gold=100 | Magnet=1 InProgress" after the prefix.
 std::string RewardsLog(const std::string& prefix, const std::vector<PinataReward>& rewards, LiveOpsStates state) {
@@ -36,55 +35,44 @@ std::string RewardsLog(const std::string& prefix, const std::vector<PinataReward
     return log + " " + std::string(PinataStateName(state));
 }
 
+float Between(Vec2 fewestAndMost, float share) {
+    return std::lerp(fewestAndMost.x, fewestAndMost.y, std::clamp(share, 0.0f, 1.0f));
+}
+
 }  // namespace
 
 void PinataPartyRewardView::BuildLayout() {
     Add(Dimmer().Bind(_dimmer));
-    Add(Dialog("Pinata Broken!",
-               {Label(Theme::Strong).Bind(_count),
-                Stack({Confetti(), Rays(700), Grid(2).Gap(30).Bind(_grid)}).MinSize(700, 360),
-                Button("Claim").Named("claim").Shine().OnTap(this, &PinataPartyRewardView::ClaimReward)})
-            .Ribbon(Theme::Pink)
-            .Bind(_dialog));
+    Add(Stack({Confetti(), Rays(760), Grid(2).Bind(_grid)}).MinSize(700, 420).Pin(Anchor::Center).Bind(_prizes));
+    Add(Column({Banner("Pinata Broken!", Theme::Pink).Bind(_header), Label(Theme::Heading).Bind(_description)})
+            .Gap(16)
+            .Pin(Anchor::Center, 0, 470));
+    Add(Button("Claim")
+            .Named("claim")
+            .Shine()
+            .Pin(Anchor::Center, 0, -420)
+            .OnTap(this, &PinataPartyRewardView::ClaimReward));
+}
+
+int PinataPartyRewardView::RowCount() const {
+    return (static_cast<int>(_rewardViews.size()) + 1) / 2;
 }
 
 void PinataPartyRewardView::ArrangePopup() {
     const auto& data = Args<PinataRewardViewData>();
+    // The break has not been counted yet: this is the pinata being paid.
     _rewardIndex = data.PinataParty ? data.PinataParty->GetCurrentRewardIndex() : 0;
-    // How far along the party this break takes the player; the break has not been counted yet.
     const int pinatas = data.PinataParty ? data.PinataParty->GetPinataCount() : 0;
     const int broken = std::min(_rewardIndex + std::max(data.RewardCount, 1), pinatas);
-    _count->SetVisible(pinatas > 0);
-    _count->SetText(broken >= pinatas ? std::string("Every pinata is broken!")
-                                      : fmt::format("{} of {} pinatas broken", broken, pinatas));
-    // The pinata bursts first; the rewards come in over it a moment later.
-    _dimmer->SetAlpha(0);
-    _dimmer->TweenAlpha(1, 0.4f).Delay(BreakShownFor - 0.3f).Unscaled();
-    _dialog->SetScale(0);
-    _dialog->GetNode().TweenScale(1, 0.35f).Delay(BreakShownFor).Ease(Ease::OutBack).Unscaled();
-    const float size =
-        std::lerp(1.5f, 0.8f, std::clamp((static_cast<float>(data.GameRewards.size()) - 1) / 7, 0.0f, 1.0f));
-    std::vector<Handle<Widget>> views;
+    _description->SetVisible(pinatas > 0);
+    _description->SetText(broken >= pinatas ? std::string("Every pinata is broken!")
+                                            : fmt::format("{} of {} pinatas broken", broken, pinatas));
+    LayOutRewards(data.GameRewards);
+    AnimateView();
     for (const PinataReward& reward : data.GameRewards) {
-        auto* view = static_cast<RewardView*>(_grid->Add(View<RewardView>(RewardViewConfig::Default(), 150 * size)));
-        view->Initialize(reward.Amount, static_cast<RewardType>(reward.Type));
-        view->SetScale(0);
-        views.emplace_back(view);
         if (reward.Type == PinataRewardType::Gold) _totalGold += reward.Amount;
         reward.GiveReward("pinata party");
     }
-    // The prizes burst out of the middle together, each jumping to its place in the grid.
-    Run([](PinataPartyRewardView* self, std::vector<Handle<Widget>> views) -> Task {
-        co_await RealSeconds(BreakShownFor + FlightDelay);
-        const Vec2 middle = self->_grid->CanvasPosition();
-        for (const Handle<Widget>& view : views) {
-            if (!view) continue;
-            view->SetOffset(view->OffsetTo(middle));
-            view->SetScale(0.2f);
-            view->GetNode().TweenLocalJump(Vec3(0), FlightHeight, 1, FlightSeconds).Ease(Ease::OutBack).Unscaled();
-            view->GetNode().TweenScale(1, FlightSeconds).Ease(Ease::InOutSine).Unscaled();
-        }
-    }(this, std::move(views)));
     Show();  // outside the queue nobody else shows it
     GenerateLog(
         RewardsLog(fmt::format("isAuto: {} Reward Count :{} Pinata Reward Shown Reward Index : {} => ",
@@ -94,10 +82,61 @@ void PinataPartyRewardView::ArrangePopup() {
         const bool isAuto = data.State == LiveOpsStates::Reward;
         Controllers().AnalyticsController->PinataPartyRewardClaimed(isAuto ? data.RewardCount : _rewardIndex, isAuto);
     }
-    Run([](PinataPartyRewardView* self, float wait) -> Task {
-        co_await RealSeconds(wait);
+}
+
+// Two prizes a row, smaller and closer together the more there are.
+void PinataPartyRewardView::LayOutRewards(const std::vector<PinataReward>& rewards) {
+    const PinataRewardViewConfig& config = PinataRewardViewConfig::Shipped();
+    _rewardItemSize = Between(config.RewardCountSizeAdjustment, (static_cast<float>(rewards.size()) - 1) / 7);
+    for (const PinataReward& reward : rewards) {
+        auto* view = static_cast<RewardView*>(
+            _grid->Add(View<RewardView>(RewardViewConfig::Default(), PrizeUnits * _rewardItemSize)));
+        view->Initialize(reward.Amount, static_cast<RewardType>(reward.Type));
+        view->SetScale(0);
+        _rewardViews.emplace_back(view);
+    }
+    const float rows = static_cast<float>(std::max(RowCount() - 1, 0)) / 3;
+    _grid->EditRules().gap = Between(config.RewardVerticalLayoutSpacingAdjustment, rows);
+    _prizes->EditRules().anchorOffset = {0, Between(config.RewardVerticalLayoutYAdjustment, rows)};
+    // The prizes burst out of the middle together, each jumping to its place in the grid; Claim waits for them.
+    _flight = Run([](PinataPartyRewardView* self) -> Task {
+        co_await RealSeconds(FlightDelay);
+        const Vec2 middle = self->_grid->CanvasPosition();
+        for (const Handle<Widget>& view : self->_rewardViews) {
+            if (!view) continue;
+            view->SetOffset(view->OffsetTo(middle));
+            view->SetScale(0.2f);
+            view->GetNode().TweenLocalJump(Vec3(0), FlightHeight, 1, FlightSeconds).Ease(Ease::OutBack).Unscaled();
+            view->GetNode().TweenScale(1, FlightSeconds).Ease(Ease::InOutSine).Unscaled();
+        }
+        co_await RealSeconds(0.05f * static_cast<float>(self->_rewardViews.size()));
         self->_canClaim = true;
-    }(this, BreakShownFor + FlightDelay + 0.05f * static_cast<float>(data.GameRewards.size())));
+    }(this));
+}
+
+// The header comes down from above, then the description pops up while the screen behind darkens; until then the
+// pinata bursting behind shows through.
+void PinataPartyRewardView::AnimateView() {
+    const Vec2 rest = _header->GetOffset();
+    _header->SetOffset(rest + Vec2(0, HeaderDrop));
+    _description->SetScale(0);
+    _dimmer->SetAlpha(0);
+    _headerSequence = Run([](PinataPartyRewardView* self, Vec2 rest) -> Task {
+        co_await RealSeconds(HeaderDelay);
+        self->_header->GetNode().TweenLocalMove({rest, 0}, 0.5f).Ease(Ease::OutBack).Unscaled();
+        co_await RealSeconds(0.5f);
+        self->_description->GetNode().TweenScale(1, 0.5f).Ease(Ease::OutBack).Unscaled();
+        self->_dimmer->TweenAlpha(1, 0.4f).Unscaled();
+    }(this, rest));
+}
+
+void PinataPartyRewardView::OnDisable() {
+    LiveOpsPopup::OnDisable();
+    _headerSequence.Stop();
+    _flight.Stop();
+    for (Widget* widget : std::initializer_list<Widget*>{_header, _description, _dimmer}) widget->KillTweens();
+    for (const Handle<Widget>& view : _rewardViews)
+        if (view) view->KillTweens();
 }
 
 void PinataPartyRewardView::ClaimReward() {

@@ -4,8 +4,8 @@
 #include <array>
 #include <cctype>
 
-#include "economy/rewards/Grant.h"
-#include "player/record/UserRecords.h"
+#include "core/ControllerManager.h"
+#include "liveops/common/GameReward.h"
 
 namespace tandix {
 namespace {
@@ -31,23 +31,12 @@ std::string_view ToString(PinataRewardType type) {
     return index >= 0 && index < static_cast<int>(Names.size()) ? Names[index] : "Unknown";
 }
 
+// The pinata's types are numbered as the live layer's rewards, whose grant serves both.
+static_assert(static_cast<int>(PinataRewardType::Hint) == static_cast<int>(RewardType::Hint) &&
+              static_cast<int>(PinataRewardType::AdBlockDuration) == static_cast<int>(RewardType::AdBlockDuration));
+
 void PinataReward::GiveReward(const std::string& source) const {
-    const int amount = std::max(Amount, 1);
-    Grant grant;
-    switch (Type) {
-        case PinataRewardType::Hint:
-        case PinataRewardType::FreezeTime:
-        case PinataRewardType::Magnet:
-        case PinataRewardType::ExtraTime:
-            grant.Booster({static_cast<PowerUpTypes>(Type), amount}, Grant::Route::Direct);
-            break;
-        case PinataRewardType::Gold: grant.Gold(amount); break;
-        case PinataRewardType::LifeReward: grant.Lives(amount); break;
-        case PinataRewardType::InfiniteLifeRewardMinutes: grant.InfiniteLives(amount); break;
-        case PinataRewardType::SkipItsAmount: grant.SkipIts(amount); break;
-        case PinataRewardType::AdBlockDuration: grant.AdFreeMinutes(amount); break;
-    }
-    grant.Report(source);
+    GameReward{Amount, static_cast<RewardType>(Type)}.GiveReward(source, *Controllers().RewardController);
 }
 
 std::vector<PinataReward> MergeByType(const std::vector<PinataReward>& rewards) {

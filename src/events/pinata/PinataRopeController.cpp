@@ -89,7 +89,9 @@ void PinataRopeController::ApplyForce(bool isInBreakState) {
     const float min = isInBreakState ? config.BreakStateMinLimit : config.NormalMinLimit;
     const float max = isInBreakState ? config.BreakStateMaxLimit : config.NormalMaxLimit;
     if (x >= max || x <= min) config.ForceDirection.x = -config.ForceDirection.x;
+    // Stopped dead, then pushed afresh; the push wakes it, so that a sleeping pinata swings too.
     Rigidbody& body = *_parts.body;
+    body.Sleep();
     body.SetVelocity(Vec3(0));
     body.SetAngularVelocity(Vec3(0));
     body.AddForce(config.PinataForce * config.ForceDirection, ForceMode::Impulse);
@@ -114,7 +116,9 @@ Task PinataRopeController::FollowShadow() {
     while (_shadow && _view) {
         Camera& camera = _view->GetCamera();
         const RenderTarget* target = camera.Target();
-        const Vec2 pixel = camera.WorldToScreen(_parts.body->GetNode().Position());
+        // Where the frame draws the body, between its last two steps, so that the shadow glides with it.
+        const Rigidbody& body = *_parts.body;
+        const Vec2 pixel = camera.WorldToScreen(Vec3(body.DrawCorrection() * Vec4(body.GetNode().Position(), 1)));
         const Vec2 pixels = target ? Vec2(target->Width(), target->Height()) : Vec2(1);
         const Vec2 canvas = _view->CanvasBox().At(pixel / pixels);
         Widget* parent = _shadow->GetNode().Parent() ? _shadow->GetNode().Parent()->Find<Widget>() : nullptr;

@@ -11,4 +11,14 @@ const PinataPartyViewConfigs& PinataPartyViewConfigs::Shipped() {
     return shipped;
 }
 
+const PinataMainMenuButtonConfig& PinataMainMenuButtonConfig::Shipped() {
+    static const PinataMainMenuButtonConfig shipped;
+    return shipped;
+}
+
+const PinataRewardViewConfig& PinataRewardViewConfig::Shipped() {
+    static const PinataRewardViewConfig shipped;
+    return shipped;
+}
+
 }  // namespace tandix

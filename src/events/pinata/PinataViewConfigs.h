@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/Math.h"
+#include "platform/ui/Theme.h"
 
 namespace tandix {
 
@@ -57,6 +58,26 @@ struct PinataPartyViewConfigs {
 
     /// The shipped look, for three pinatas.
     static const PinataPartyViewConfigs& Shipped();
+};
+
+/// The menu button's colours while the party runs, and once a pinata can be broken.
+struct PinataMainMenuButtonConfig {
+    Swatch ProgressButtonColor = Theme::Pink;
+    Swatch RewardButtonColor = Theme::Green;
+    Swatch ProgressFillBarColor = Theme::Yellow;
+    Swatch RewardFillBarColor = Theme::Green;
+
+    static const PinataMainMenuButtonConfig& Shipped();
+};
+
+/// How the reward popup fits one to eight prizes: each 2D value is for the fewest (x) and for the most (y), with the
+/// ones between in proportion. Scales are of a prize's picture, heights and spacings in canvas units.
+struct PinataRewardViewConfig {
+    Vec2 RewardCountSizeAdjustment{1.5f, 0.8f};          // 1 prize, 8 or more
+    Vec2 RewardVerticalLayoutYAdjustment{-20, 30};       // the grid's height above the middle: 1 row, 4 or more
+    Vec2 RewardVerticalLayoutSpacingAdjustment{40, 12};  // between rows: 1 row, 4 or more
+
+    static const PinataRewardViewConfig& Shipped();
 };
 
 /// What the tap bar plays when it fills; the hanging pinata.

@@ -1,11 +1,10 @@
 #include "guild/bars/GuildEventBars.h"
 
-#include <cmath>
-
 #include "core/ControllerManager.h"
 #include "core/events/BusEvents.h"
 #include "core/events/EventSystemController.h"
-#include "economy/gold/GoldBarUI.h"
+#include "economy/rewards/ItemRewards.h"
+#include "economy/rewards/RewardRecords.h"
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
 #include "guild/pages/GuildMenuPage.h"
@@ -13,7 +12,6 @@
 #include "guild/tournament/GuildTournamentController.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scenes.h"
-#include "platform/runtime/Time.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
@@ -46,25 +44,9 @@ void GuildEventBar::OnCreate() {
     ArrangeAppropriateUI();
 }
 
-// On the whole seconds of real time, as every countdown of the game.
-void GuildEventBar::OnUpdate() {
-    SideButton::OnUpdate();
-    if (!_isCounting) return;
-    const float now = static_cast<float>(Time::RealNow());
-    if (now < _nextTick) return;
-    _nextTick = std::floor(now) + 1;
-    Tick();
-}
-
 void GuildEventBar::OpenTeamPage() {
     Controllers().EventSystemController->SendEvent(ShowMenuPageEvent(MenuPages::GuildMenu));
     if (GuildMenuPage* page = Scenes::Root().FindInChildren<GuildMenuPage>()) page->ShowGuildFirstTab();
-}
-
-GoldBarUI* GuildEventBar::GoldBar(const Node& from) {
-    const Node* top = &from;
-    while (top->Parent()) top = top->Parent();
-    return top->FindInChildren<GoldBarUI>();
 }
 
 // The star chest
@@ -74,25 +56,18 @@ GuildStarChestBarUI::GuildStarChestBarUI() : GuildEventBar(Icon::ChestPurple, ""
 void GuildStarChestBarUI::OnCreate() {
     GuildStarChestController& chests = Chests();
     chests.OnGuildStarChestPopupOpen.Add(this, [this] {
-        _isPopupShowing = true;
-        _claimedGuildStarChestReward.reset();
+        SetPopupShowing(true);
+        ForgetHeldGold();
     });
     chests.OnGuildStarChestPopupClose.Add(this, [this] {
-        _isPopupShowing = false;
+        SetPopupShowing(false);
         ArrangeAppropriateUI();
     });
     chests.OnGuildStarChestRewardChestOpen.Add(this, [this](const ItemRewards& reward) {
         ArrangeAppropriateUI();
-        _claimedGuildStarChestReward = reward;
-        GoldBarUI* gold = GoldBar(GetNode());
-        if (gold && reward.GoldRewardAmount > 0) gold->SetGoldBarFreezeStatus(true);
+        HoldGold(reward.GoldRewardAmount);
     });
-    chests.OnGuildStarChestRewardPopupClose.Add(this, [this] {
-        GoldBarUI* gold = GoldBar(GetNode());
-        if (gold && _claimedGuildStarChestReward && _claimedGuildStarChestReward->GoldRewardAmount > 0)
-            gold->CollectCoin(_claimedGuildStarChestReward->GoldRewardAmount);
-        _claimedGuildStarChestReward.reset();
-    });
+    chests.OnGuildStarChestRewardPopupClose.Add(this, &GuildStarChestBarUI::FlyHeldGold);
     chests.OnGuildJoinStarChestJoinButtonClick.Add(this, &GuildEventBar::OpenTeamPage);
     Controllers().UserController->OnGuildStarChestEndTimestampUpdated.Add(this,
                                                                           &GuildStarChestBarUI::ArrangeAppropriateUI);
@@ -100,17 +75,18 @@ void GuildStarChestBarUI::OnCreate() {
 }
 
 void GuildStarChestBarUI::ArrangeAppropriateUI() {
+    StopCountdown();
     const bool isRunning = !Chests().IsGuildStarChestFinished() && Chests().IsGuildStarChestAvailable();
-    _isCounting = isRunning;
-    if (isRunning) SetCaption(CountdownLabel::Clock(Chests().GetRemainingTimestampToGuildStarChestFinish()));
+    if (isRunning) StartCountdown();
     SetVisible(isRunning);
 }
 
-void GuildStarChestBarUI::Tick() {
-    SetCaption(CountdownLabel::Clock(Chests().GetRemainingTimestampToGuildStarChestFinish()));
-    if (!Chests().IsGuildStarChestFinished()) return;
-    ArrangeAppropriateUI();
-    if (_isPopupShowing) Popups().CloseActivePopup(true);
+std::string GuildStarChestBarUI::CountdownText() const {
+    return CountdownLabel::Clock(Chests().GetRemainingTimestampToGuildStarChestFinish());
+}
+
+bool GuildStarChestBarUI::IsCountdownOver() {
+    return Chests().IsGuildStarChestFinished();
 }
 
 void GuildStarChestBarUI::OnButtonClicked() {
@@ -134,22 +110,17 @@ GuildTournamentBarUI::GuildTournamentBarUI() : GuildEventBar(Icon::Trophy, "", T
 void GuildTournamentBarUI::OnCreate() {
     GuildTournamentController& tournaments = Tournaments();
     tournaments.OnGuildTournamentPopupOpen.Add(this, [this] {
-        _isPopupShowing = true;
-        _claimedGuildTournamentReward.reset();
+        SetPopupShowing(true);
+        ForgetHeldGold();
     });
     tournaments.OnGuildTournamentRewardClaim.Add(this, [this](const GuildTournamentReward& reward) {
-        _claimedGuildTournamentReward = reward;
         SetShining(false);
-        GoldBarUI* gold = GoldBar(GetNode());
-        if (gold && reward.GoldRewardAmount > 0) gold->SetGoldBarFreezeStatus(true);
+        HoldGold(reward.GoldRewardAmount);
     });
     tournaments.OnGuildTournamentPopupClose.Add(this, [this] {
-        _isPopupShowing = false;
+        SetPopupShowing(false);
         ArrangeAppropriateUI();
-        GoldBarUI* gold = GoldBar(GetNode());
-        if (gold && _claimedGuildTournamentReward && _claimedGuildTournamentReward->GoldRewardAmount > 0)
-            gold->CollectCoin(_claimedGuildTournamentReward->GoldRewardAmount);
-        _claimedGuildTournamentReward.reset();
+        FlyHeldGold();
     });
     tournaments.OnGuildJoinTournamentJoinButtonClick.Add(this, &GuildEventBar::OpenTeamPage);
     Controllers().UserController->OnGuildTournamentEndTimestampUpdated.Add(this,
@@ -159,7 +130,7 @@ void GuildTournamentBarUI::OnCreate() {
 
 void GuildTournamentBarUI::ArrangeAppropriateUI() {
     GuildTournamentController& tournaments = Tournaments();
-    _isCounting = false;
+    StopCountdown();
     // Only a finished tournament, whose prize is still to be claimed, shimmers.
     SetShining(false);
     if (!tournaments.IsUserJoinedGuildTournament()) {
@@ -172,16 +143,16 @@ void GuildTournamentBarUI::ArrangeAppropriateUI() {
         SetShining(true);
         return SetVisible(true);
     }
-    _isCounting = true;
-    SetCaption(CountdownLabel::Clock(tournaments.GetRemainingTimestampToGuildTournamentFinish()));
+    StartCountdown();
     SetVisible(true);
 }
 
-void GuildTournamentBarUI::Tick() {
-    SetCaption(CountdownLabel::Clock(Tournaments().GetRemainingTimestampToGuildTournamentFinish()));
-    if (!Tournaments().IsGuildTournamentFinished()) return;
-    ArrangeAppropriateUI();
-    if (_isPopupShowing) Popups().CloseActivePopup(true);
+std::string GuildTournamentBarUI::CountdownText() const {
+    return CountdownLabel::Clock(Tournaments().GetRemainingTimestampToGuildTournamentFinish());
+}
+
+bool GuildTournamentBarUI::IsCountdownOver() {
+    return Tournaments().IsGuildTournamentFinished();
 }
 
 void GuildTournamentBarUI::OnButtonClicked() {

@@ -1,33 +1,20 @@
 #pragma once
 
-#include "economy/rewards/ItemRewards.h"
-#include "economy/rewards/RewardRecords.h"
-#include "ui/menu/SideButton.h"
+#include "ui/menu/TimedSideButton.h"
 
 namespace tandix {
 
 /// The side button of a team event on the main page: a countdown (or "Join", "Finished") under its picture. It opens
 /// the event for a member and the join prompt for anyone else, and plays the fly-ins of what the event paid.
-class GuildEventBar : public SideButton {
+class GuildEventBar : public TimedSideButton {
 public:
-    using SideButton::SideButton;
+    using TimedSideButton::TimedSideButton;
 
 protected:
     void OnCreate() override;
-    void OnUpdate() override;
-    virtual void ArrangeAppropriateUI() = 0;
-    /// Once a second while it counts down.
-    virtual void Tick() = 0;
     virtual void OnButtonClicked() = 0;
     /// The menu's team page, on its first tab.
     static void OpenTeamPage();
-    static class GoldBarUI* GoldBar(const Node& from);
-
-    bool _isPopupShowing = false;
-    bool _isCounting = false;
-
-private:
-    float _nextTick = 0;
 };
 
 class GuildStarChestBarUI : public GuildEventBar {
@@ -37,10 +24,9 @@ public:
 private:
     void OnCreate() override;
     void ArrangeAppropriateUI() override;
-    void Tick() override;
+    std::string CountdownText() const override;
+    bool IsCountdownOver() override;
     void OnButtonClicked() override;
-
-    std::optional<ItemRewards> _claimedGuildStarChestReward;
 };
 
 class GuildTournamentBarUI : public GuildEventBar {
@@ -53,10 +39,9 @@ public:
 private:
     void OnCreate() override;
     void ArrangeAppropriateUI() override;
-    void Tick() override;
+    std::string CountdownText() const override;
+    bool IsCountdownOver() override;
     void OnButtonClicked() override;
-
-    std::optional<GuildTournamentReward> _claimedGuildTournamentReward;
 };
 
 }  // namespace tandix

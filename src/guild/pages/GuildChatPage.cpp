@@ -85,12 +85,6 @@ bool Holds(const MemberList& members, const std::string& id) {
     return members && std::ranges::find(*members, id) != members->end();
 }
 
-GoldBarUI* FindGoldBar(const Node& from) {
-    const Node* top = &from;
-    while (top->Parent()) top = top->Parent();
-    return top->FindInChildren<GoldBarUI>();
-}
-
 /// The height of a message on the measuring text, whose size the rows show at a fixed share.
 float MeasureMessage(const std::string& message) {
     constexpr float Share = GuildUpdateChatItem::MessageSizeMultiplier;
@@ -960,7 +954,7 @@ void GuildChatPage::OnGuildHelpSend(ReturnCodes code, const std::string& request
                                     const std::optional<WaitingHelpDTO>& waitingHelp) {
     if (!HasMenu()) return;
     if (code == ReturnCodes::OK) {
-        GoldBarUI* bar = FindGoldBar(GetNode());
+        GoldBarUI* bar = GoldBarUI::InTreeOf(GetNode());
         if (bar) bar->SetGoldBarFreezeStatus(true);
         Player().AddGold(LifeGiftGold, "none");
         if (bar) bar->CollectCoin(LifeGiftGold);
@@ -1004,7 +998,7 @@ void GuildChatPage::OnGuildBattlePassHelpClaim(ReturnCodes code, const std::stri
     if (!HasMenu()) return;
     const auto card = _guildBattlePassHelpItemsDict.find(sendUserId);
     if (code == ReturnCodes::OK) {
-        GoldBarUI* bar = FindGoldBar(GetNode());
+        GoldBarUI* bar = GoldBarUI::InTreeOf(GetNode());
         if (bar) bar->SetGoldBarFreezeStatus(true);  // the controller adds the gold next
         if (bar) bar->CollectCoin(GuildController::BattlePassGiftGold);
         if (card == _guildBattlePassHelpItemsDict.end()) return;

@@ -31,12 +31,6 @@ constexpr const char* NotJoinedTitles[] = {"Teams", "Create", "Search"};
 constexpr const char* JoinedIcons[] = {Icon::Chat, Icon::TabTeam, Icon::Eye};
 constexpr const char* NotJoinedIcons[] = {Icon::TabTeam, Icon::Plus, Icon::Eye};
 
-GoldBarUI* FindGoldBar(const Node& from) {
-    const Node* top = &from;
-    while (top->Parent()) top = top->Parent();
-    return top->FindInChildren<GoldBarUI>();
-}
-
 }  // namespace
 
 void GuildMenuPage::BuildLayout() {
@@ -394,11 +388,11 @@ void GuildMenuPage::ArrangeNotificationUI() {
 }
 
 void GuildMenuPage::OnFirstJoinStart() {
-    if (GoldBarUI* bar = FindGoldBar(GetNode())) bar->SetGoldBarFreezeStatus(true);
+    if (GoldBarUI* bar = GoldBarUI::InTreeOf(GetNode())) bar->SetGoldBarFreezeStatus(true);
 }
 
 void GuildMenuPage::OnFirstJoinComplete() {
-    if (GoldBarUI* bar = FindGoldBar(GetNode())) bar->CollectCoin(GuildController::FirstJoinReward);
+    if (GoldBarUI* bar = GoldBarUI::InTreeOf(GetNode())) bar->CollectCoin(GuildController::FirstJoinReward);
 }
 
 }  // namespace tandix

@@ -35,7 +35,7 @@ void GuildAdvancedInfoPopup::ArrangePopup() {
     const UiList facts = {
         Fact(Icon::Star, "Score", _guildTotalScoreText),
         Fact(Icon::Heart, "Weekly help", _guildWeeklyHelpText),
-        Fact(Icon::Lock, "Level", _guildRequiredLevelText),
+        Fact(Icon::Lock, "Min. level", _guildRequiredLevelText),
         Fact(Icon::Shield, "Type", _guildTeamStatusText),
     };
     const UiList content = {

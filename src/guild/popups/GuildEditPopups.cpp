@@ -47,7 +47,7 @@ void GuildBasicInfoPopup::ArrangePopup() {
         View<GuildInfoItem>().FillWidth().Bind(header),
         Row({Fact(Icon::Star, "Score", std::to_string(guild.totalGuildScore)),
              Fact(Icon::Heart, "Weekly help", std::to_string(guild.totalWeeklyHelp)),
-             Fact(Icon::Lock, "Level", std::to_string(guild.minLevelRequirement)),
+             Fact(Icon::Lock, "Min. level", std::to_string(guild.minLevelRequirement)),
              Fact(Icon::Shield, "Type", guild.status == 1 ? "Open" : "Closed")})
             .Gap(8),
         Row({canEdit ? Button("Edit", Theme::Secondary)

@@ -149,20 +149,9 @@ void GuildStarChestPopup::FillChest(const GuildStarChestDTO& chest) {
     _memberList->Clear();
     int rank = 0;
     for (const GuildStarChestMemberDTO& member : chest.members) {
-        const bool isLeader = !chest.leaderMemberId.empty() && chest.leaderMemberId == member.memberId;
-        const bool isCoLeader = !chest.coLeaderMemberId.empty() && chest.coLeaderMemberId == member.memberId;
-        _memberList->Add(View<RankedRow>(RankedRowData{
-                                             .rank = ++rank,
-                                             .name = member.nickname,
-                                             .isMe = member.memberId == Player().GetUserId(),
-                                             .isGolden = IsPassRunning(member.battlePassEndTimestamp),
-                                             .isPro = member.isPro,
-                                             .role = isLeader     ? RankedRowData::Role::Leader
-                                                     : isCoLeader ? RankedRowData::Role::CoLeader
-                                                                  : RankedRowData::Role::None,
-                                             .stats = {{Icon::Star, std::to_string(member.collectedStarCount), ""}},
-                                         })
-                             .FillWidth());
+        RankedRowData row = MemberRow(chest, member, ++rank);
+        row.stats = {{Icon::Star, std::to_string(member.collectedStarCount), ""}};
+        _memberList->Add(View<RankedRow>(std::move(row)).FillWidth());
     }
     _memberList->ScrollTo(0.0);
 }

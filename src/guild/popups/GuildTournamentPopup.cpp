@@ -209,20 +209,9 @@ void GuildTournamentPopup::OnActiveEvent(ReturnCodes code, const GetActiveGuildE
     _memberScroll->Clear();
     int rank = 0;
     for (const GuildTournamentMemberDTO& member : guild.members) {
-        const bool isLeader = !guild.leaderMemberId.empty() && guild.leaderMemberId == member.memberId;
-        const bool isCoLeader = !guild.coLeaderMemberId.empty() && guild.coLeaderMemberId == member.memberId;
-        _memberScroll->Add(
-            View<RankedRow>(RankedRowData{
-                                .rank = ++rank,
-                                .name = member.nickname,
-                                .isMe = member.memberId == Player().GetUserId(),
-                                .isGolden = IsPassRunning(member.battlePassEndTimestamp),
-                                .role = isLeader     ? RankedRowData::Role::Leader
-                                        : isCoLeader ? RankedRowData::Role::CoLeader
-                                                     : RankedRowData::Role::None,
-                                .stats = {{Icon::Star, std::to_string(member.collectedTournamentStarCount), ""}},
-                            })
-                .FillWidth());
+        RankedRowData row = MemberRow(guild, member, ++rank);
+        row.stats = {{Icon::Star, std::to_string(member.collectedTournamentStarCount), ""}};
+        _memberScroll->Add(View<RankedRow>(std::move(row)).FillWidth());
     }
     OpenGuildTournamentTab(GuildTournamentTabs::Tab1);
     const size_t groupSize = tournament.guildTournamentRanking.size();

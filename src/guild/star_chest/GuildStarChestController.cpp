@@ -9,6 +9,7 @@
 #include "economy/chest/ChestRewardPopup.h"
 #include "economy/rewards/RewardController.h"
 #include "guild/GuildController.h"
+#include "platform/storage/Prefs.h"
 #include "player/network/NetworkController.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
@@ -41,22 +42,61 @@ void GuildStarChestController::ClaimGuildStarChestReward(ClaimCallback onClaimGu
         return;
     }
     _onClaimGuildStarChestReward = std::move(onClaimGuildStarChestReward);
+    // The backend records the claim, and the device pays the share when its chest is opened. The claim is noted
+    // before it leaves, so that "already claimed" for the noted chest is this player's own claim, whose answer a
+    // killed game never heard: that answer carries the share, which is handed over then.
+    const int chest = Controllers().UserController->GetGuildStarChestEndTimestamp();
+    _wasClaimUnanswered = Prefs::HasKey(UnansweredClaimKey) && Prefs::GetInt(UnansweredClaimKey) == chest;
+    Prefs::SetInt(UnansweredClaimKey, chest);
+    Prefs::Flush();
+    SendClaim();
+}
+
+void GuildStarChestController::SettleUnansweredClaim() {
+    if (_isClaimUnderWay || _isShareOffered) return;
+    if (Prefs::HasKey(UnopenedShareKey)) {
+        const auto share = json::Read<GuildStarChestRewardDTO>(Prefs::GetString(UnopenedShareKey));
+        if (!share) return Prefs::DeleteKey(UnopenedShareKey);
+        return HandOverReward(ToItemRewards(*share));
+    }
+    if (!Prefs::HasKey(UnansweredClaimKey) || Controllers().UserController->Token.empty()) return;
+    // Sent again for another chest, or once it is over, the claim would be one the player never made.
+    if (Prefs::GetInt(UnansweredClaimKey) != Controllers().UserController->GetGuildStarChestEndTimestamp() ||
+        !IsGuildStarChestAvailable()) {
+        return Prefs::DeleteKey(UnansweredClaimKey);
+    }
+    _wasClaimUnanswered = true;
+    _onClaimGuildStarChestReward = {Unowned, [](ReturnCodes, const std::string&, const GuildStarChestRewardDTO*) {}};
+    SendClaim();
+}
+
+void GuildStarChestController::SendClaim() {
+    _isClaimUnderWay = true;
     Controllers().NetworkController->ClaimGuildStarChestRewardRequest(
         {this, &GuildStarChestController::OnClaimComplete});
 }
 
 void GuildStarChestController::OnClaimComplete(const ClaimGuildStarChestResponseDTO& answer) {
+    _isClaimUnderWay = false;
     const ReturnCodes code = answer.serverReturnCode;
     _logController.Log(ZundLogLevels::Warning,
                        fmt::format("OnClaimGuildStarChestRewardComplete Code -> {}", static_cast<int>(code)));
     if (code != ReturnCodes::OK && code != ReturnCodes::AlreadyClaimedGuildStarChestReward) {
+        // A claim the backend refused outright holds nothing unpaid; one lost on the way may.
+        const bool mayHaveArrived = code == ReturnCodes::InternalServerError || code == ReturnCodes::InvalidHash;
+        if (!mayHaveArrived) Prefs::DeleteKey(UnansweredClaimKey);
         return _onClaimGuildStarChestReward(code, {}, nullptr);
     }
     UserController& user = *Controllers().UserController;
     user.SetGuildChestStarAmountDelta(0);
     user.SetLastClaimedGuildStarChestId(answer.lastClaimedGuildStarChestId);
-    if (code == ReturnCodes::OK) HandOverReward(ToItemRewards(answer.guildStarChestReward));
-    _onClaimGuildStarChestReward(code, answer.lastClaimedGuildStarChestId, &answer.guildStarChestReward);
+    const GuildStarChestRewardDTO& share = answer.guildStarChestReward;
+    const bool isOwed = code == ReturnCodes::OK || (_wasClaimUnanswered && ToItemRewards(share).HasRewards());
+    Prefs::DeleteKey(UnansweredClaimKey);
+    if (isOwed) Prefs::SetString(UnopenedShareKey, json::Write(share));
+    user.SaveNow();  // the chest claimed, and its share kept until the chest is opened
+    if (isOwed) HandOverReward(ToItemRewards(share));
+    _onClaimGuildStarChestReward(code, answer.lastClaimedGuildStarChestId, &share);
 }
 
 ItemRewards GuildStarChestController::ToItemRewards(const GuildStarChestRewardDTO& reward) {
@@ -64,6 +104,7 @@ ItemRewards GuildStarChestController::ToItemRewards(const GuildStarChestRewardDT
 }
 
 void GuildStarChestController::HandOverReward(const ItemRewards& reward) {
+    _isShareOffered = true;
     ShowGuildStarChestRewardPopup(reward);
     OnGuildStarChestRewardClaim(reward);
 }
@@ -76,7 +117,10 @@ void GuildStarChestController::ShowGuildStarChestRewardPopup(const ItemRewards& 
     args.ChestGemColor = ChestColor::OCEANBLUE;
     args.OnQuestChestOpen = {this, [this](const ItemRewards& total, const ItemRewards&) { OnRewardChestOpen(total); }};
     args.OnPopupOpen = {this, [this] { OnGuildStarChestRewardPopupOpen(); }};
-    args.OnPopupClose = {this, [this] { OnGuildStarChestRewardPopupClose(); }};
+    args.OnPopupClose = {this, [this] {
+                             _isShareOffered = false;
+                             OnGuildStarChestRewardPopupClose();
+                         }};
     Popups().ShowChestRewardPopup(std::move(args));
 }
 
@@ -84,6 +128,8 @@ void GuildStarChestController::ShowGuildStarChestRewardPopup(const ItemRewards& 
 void GuildStarChestController::OnRewardChestOpen(const ItemRewards& reward) {
     OnGuildStarChestRewardChestOpen(reward);
     Controllers().RewardController->ClaimGuildStarChestReward(reward);
+    Prefs::DeleteKey(UnopenedShareKey);
+    Controllers().UserController->SaveNow();  // the share paid, and its note gone
 }
 
 }  // namespace tandix

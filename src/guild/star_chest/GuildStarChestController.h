@@ -16,6 +16,10 @@ class GuildStarChestController : public Component {
 public:
     /// The id of the chest is empty and the reward null unless the code is 0 or 196.
     using ClaimCallback = Callback<ReturnCodes, const std::string&, const GuildStarChestRewardDTO*>;
+    /// In the key-value store: the end of the chest whose claim has left and has no answer yet.
+    static constexpr const char* UnansweredClaimKey = "GuildStarChestClaimUnanswered";
+    /// In the key-value store: a claimed share whose chest the player has not opened yet.
+    static constexpr const char* UnopenedShareKey = "GuildStarChestShareUnopened";
 
     Event<> OnGuildStarChestFinish;  // once per run-out
     Event<const ItemRewards&> OnGuildStarChestRewardClaim;
@@ -35,8 +39,12 @@ public:
     bool IsGuildStarChestFinished();
 
     /// A share claimed with code 0 is handed over here, whether or not the caller is still there: the chest reward
-    /// popup is queued and OnGuildStarChestRewardClaim raised. The caller only updates its view.
+    /// popup is queued and OnGuildStarChestRewardClaim raised. The caller only updates its view. So is the share that
+    /// a 196 carries when it answers this device's own claim, whose first answer an earlier run never heard.
     void ClaimGuildStarChestReward(ClaimCallback onClaimGuildStarChestReward);
+    /// Offers again a claimed share whose chest an earlier run never opened, or sends again a claim whose answer it
+    /// never heard while that chest still runs.
+    void SettleUnansweredClaim();
     /// What a share of the backend's chest comes to: its life amount is minutes of infinite lives.
     static ItemRewards ToItemRewards(const GuildStarChestRewardDTO& reward);
     /// Queues the chest reward popup, then raises OnGuildStarChestRewardClaim.
@@ -45,10 +53,14 @@ public:
     void InitializeVariables() { _isGuildStarChestFinishActionInvoked = false; }
 
 private:
+    void SendClaim();
     void OnClaimComplete(const ClaimGuildStarChestResponseDTO& answer);
     void OnRewardChestOpen(const ItemRewards& reward);
 
     bool _isGuildStarChestFinishActionInvoked = false;
+    bool _wasClaimUnanswered = false;
+    bool _isClaimUnderWay = false;
+    bool _isShareOffered = false;  // its chest reward popup is queued or showing
     ClaimCallback _onClaimGuildStarChestReward;
     ZundLogController _logController{ZundLogLevels::Log, "GuildStarChestController"};
 };

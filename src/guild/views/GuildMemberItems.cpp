@@ -9,20 +9,10 @@
 namespace tandix {
 
 RankedRowData MemberRowData(const GuildDTO& guild, const GuildMemberDTO& member, int rank) {
-    const bool isLeader = !guild.leaderMemberId.empty() && guild.leaderMemberId == member.memberId;
-    const bool isCoLeader = !guild.coLeaderMemberId.empty() && guild.coLeaderMemberId == member.memberId;
-    return {
-        .rank = rank,
-        .name = member.nickname,
-        .isMe = member.memberId == Player().GetUserId(),
-        .isGolden = IsPassRunning(member.battlePassEndTimestamp),
-        .isPro = member.isPro,
-        .role = isLeader     ? RankedRowData::Role::Leader
-                : isCoLeader ? RankedRowData::Role::CoLeader
-                             : RankedRowData::Role::None,
-        .stats = {{Icon::Star, std::to_string(member.currentLevel), "Level"},
-                  {Icon::Heart, std::to_string(member.weeklyHelp), "Help"}},
-    };
+    RankedRowData row = MemberRow(guild, member, rank);
+    row.stats = {{Icon::Star, std::to_string(member.currentLevel), "Level"},
+                 {Icon::Heart, std::to_string(member.weeklyHelp), "Help"}};
+    return row;
 }
 
 GuildMemberItem::GuildMemberItem(const GuildDTO& guild, const GuildMemberDTO& member, int rank,
@@ -30,7 +20,7 @@ GuildMemberItem::GuildMemberItem(const GuildDTO& guild, const GuildMemberDTO& me
     : Rank(rank),
       UserId(member.memberId),
       UserName(member.nickname),
-      IsMe(member.memberId == Player().GetUserId()),
+      IsMe(IsPlayer(member.memberId)),
       IsLeader(!guild.leaderMemberId.empty() && guild.leaderMemberId == member.memberId),
       IsCoLeader(!guild.coLeaderMemberId.empty() && guild.coLeaderMemberId == member.memberId),
       _data(MemberRowData(guild, member, rank)),

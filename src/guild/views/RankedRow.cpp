@@ -2,6 +2,7 @@
 
 #include "core/Shorthands.h"
 #include "platform/ui/Ui.h"
+#include "player/record/UserController.h"
 #include "ranking/pro_pass/ProPassScreens.h"
 #include "ui/theme/Icon.h"
 
@@ -40,6 +41,16 @@ const Color RankedRow::ForeignBackground = Color::Hex(0x3A3A3A);
 
 bool IsPassRunning(int battlePassEndTimestamp) {
     return ServerNow() < battlePassEndTimestamp;
+}
+
+RankedRowData::Role RoleOf(const std::string& memberId, const std::string& leaderId, const std::string& coLeaderId) {
+    if (!leaderId.empty() && leaderId == memberId) return RankedRowData::Role::Leader;
+    if (!coLeaderId.empty() && coLeaderId == memberId) return RankedRowData::Role::CoLeader;
+    return RankedRowData::Role::None;
+}
+
+bool IsPlayer(const std::string& userId) {
+    return userId == Player().GetUserId();
 }
 
 void RankedRow::BuildLayout() {

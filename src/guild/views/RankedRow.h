@@ -50,4 +50,22 @@ private:
 /// The server's clock is before the end of the member's pass (strictly).
 bool IsPassRunning(int battlePassEndTimestamp);
 
+/// The member's mark under the team's leader and co-leader (the leader's first); an empty id marks nobody.
+RankedRowData::Role RoleOf(const std::string& memberId, const std::string& leaderId, const std::string& coLeaderId);
+
+bool IsPlayer(const std::string& userId);
+
+/// A team member's line from the team's record and the member's, without its figures: the player's own line, a
+/// golden name while the member's pass runs, the pro mark where the member's record has one, the role.
+template <class Team, class Member>
+RankedRowData MemberRow(const Team& team, const Member& member, int rank) {
+    RankedRowData row{.rank = rank,
+                      .name = member.nickname,
+                      .isMe = IsPlayer(member.memberId),
+                      .isGolden = IsPassRunning(member.battlePassEndTimestamp),
+                      .role = RoleOf(member.memberId, team.leaderMemberId, team.coLeaderMemberId)};
+    if constexpr (requires { member.isPro; }) row.isPro = member.isPro;
+    return row;
+}
+
 }  // namespace tandix

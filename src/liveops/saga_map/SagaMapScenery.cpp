@@ -2,32 +2,20 @@
 
 #include <cmath>
 
-#include "platform/runtime/Time.h"
+#include "liveops/common/Outdoors.h"
 #include "platform/ui/draw/Painter.h"
 #include "platform/ui/widgets/Decorations.h"
 
 namespace tandix {
 namespace {
 
-Color Shade(Color color, float amount) {
-    return {color.r * amount, color.g * amount, color.b * amount, color.a};
-}
-
 void Tree(Painter& painter, Vec2 at, float size, Color leaves) {
     painter.FillDisc(at + Vec2(0, -size * 0.9f), size * 0.7f, Color::Hex(0x000000, 0.12f));
     painter.FillBox({at + Vec2(-size * 0.14f, -size * 0.9f), at + Vec2(size * 0.14f, 0)}, Color::Hex(0x7A4A22));
-    painter.FillDisc(at + Vec2(0, size * 0.25f), size * 0.62f, Shade(leaves, 0.75f));
-    painter.FillDisc(at + Vec2(-size * 0.3f, size * 0.1f), size * 0.45f, Shade(leaves, 0.85f));
+    painter.FillDisc(at + Vec2(0, size * 0.25f), size * 0.62f, WithBrightness(leaves, 0.75f));
+    painter.FillDisc(at + Vec2(-size * 0.3f, size * 0.1f), size * 0.45f, WithBrightness(leaves, 0.85f));
     painter.FillDisc(at + Vec2(size * 0.28f, size * 0.45f), size * 0.42f, leaves);
-    painter.FillDisc(at + Vec2(-size * 0.1f, size * 0.55f), size * 0.3f, Shade(leaves, 1.12f));
-}
-
-void Flower(Painter& painter, Vec2 at, float size, Color petals) {
-    for (int petal = 0; petal < 5; ++petal) {
-        const float angle = petal * 2 * Pi / 5;
-        painter.FillDisc(at + size * Vec2(std::cos(angle), std::sin(angle)), size * 0.7f, petals);
-    }
-    painter.FillDisc(at, size * 0.6f, Color::Hex(0xFFC21F));
+    painter.FillDisc(at + Vec2(-size * 0.1f, size * 0.55f), size * 0.3f, WithBrightness(leaves, 1.12f));
 }
 
 }  // namespace
@@ -37,29 +25,22 @@ void SagaMapScenery::Draw(Painter& painter) {
     const float bottom = -half.y;
     // Fields in bands of green, lighter up the map, and the sky above the last stage.
     const float skyLine = half.y - 520;
-    painter.FillBox({{-half.x, skyLine}, half}, Gradient{Shade(_sky, 1.05f), _sky});
-    painter.FillBox({-half, {half.x, skyLine}}, Gradient{Shade(_fields, 0.8f), _fields});
-    const float seconds = static_cast<float>(Time::RealNow());
-    painter.FillDisc({half.x - 180, half.y - 170}, 105, Color::Hex(0xFFF3A0, 0.5f));
-    painter.FillDisc({half.x - 180, half.y - 170}, 78, Color::Hex(0xFFE14D));
-    for (int i = 0; i < 3; ++i) {
-        const float x = std::fmod(seconds * (12 + 4 * i) + i * 380.0f, 2 * half.x + 400) - half.x - 200;
-        const float y = half.y - 260 - 80 * i;
-        for (const Vec2 puff : {Vec2(0, 0), Vec2(60, 18), Vec2(-60, 10), Vec2(20, 40)})
-            painter.FillDisc({x + puff.x, y + puff.y}, 50 - 6 * i, Color::White().WithAlpha(0.9f));
-    }
+    painter.FillBox({{-half.x, skyLine}, half}, Gradient{WithBrightness(_sky, 1.05f), _sky});
+    painter.FillBox({-half, {half.x, skyLine}}, Gradient{WithBrightness(_fields, 0.8f), _fields});
+    PaintSun(painter, {half.x - 180, half.y - 170}, 78, 105, 0.5f);
+    PaintClouds(painter, half.x, {.count = 3, .top = half.y - 260});
     // Far hills along the sky line.
     std::vector<Vec2> hills;
     for (float x = -half.x; x <= half.x + 1; x += 40)
         hills.push_back({x, skyLine + 70 + 60 * std::sin(x / 170 + 1.3f)});
     hills.push_back({half.x, skyLine - 10});
     hills.push_back({-half.x, skyLine - 10});
-    painter.FillPolygon(hills, Shade(_fields, 1.08f));
+    painter.FillPolygon(hills, WithBrightness(_fields, 1.08f));
 
     // Lighter meadow patches.
     for (uint32_t i = 0; i < 14; ++i) {
         const Vec2 place{(Noise(i * 11 + 1) - 0.5f) * 2 * half.x, bottom + Noise(i * 11 + 2) * (skyLine - bottom)};
-        painter.FillDisc(place, 120 + 90 * Noise(i * 11 + 3), Shade(_fields, 1.07f).WithAlpha(0.55f));
+        painter.FillDisc(place, 120 + 90 * Noise(i * 11 + 3), WithBrightness(_fields, 1.07f).WithAlpha(0.55f));
     }
 
     // A river winding up the map from side to side, with a sparkle running down it.
@@ -82,11 +63,12 @@ void SagaMapScenery::Draw(Painter& painter) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         const Vec2 place{side * (half.x - 40 - 110 * Noise(i * 7 + 1)),
                          bottom + 80 + Noise(i * 7 + 2) * (skyLine - bottom - 120)};
-        Tree(painter, place, 70 + 40 * Noise(i * 7 + 3), i % 3 == 0 ? Color::Hex(0x3FA53A) : Shade(_fields, 0.85f));
+        Tree(painter, place, 70 + 40 * Noise(i * 7 + 3),
+             i % 3 == 0 ? Color::Hex(0x3FA53A) : WithBrightness(_fields, 0.85f));
     }
     for (uint32_t i = 0; i < 90; ++i) {
         const Vec2 place{(Noise(i * 5 + 3) - 0.5f) * 2 * half.x, bottom + Noise(i * 5 + 4) * (skyLine - bottom)};
-        Flower(painter, place, 9 + 8 * Noise(i * 5 + 6), Color::Hex(Blooms[i % 5]));
+        PaintFlower(painter, place, 9 + 8 * Noise(i * 5 + 6), Color::Hex(Blooms[i % 5]));
     }
     // A fence along the bottom, where the map begins.
     for (float x = -half.x + 30; x < half.x; x += 90) {

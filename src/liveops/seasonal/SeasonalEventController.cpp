@@ -1,7 +1,10 @@
 #include "liveops/seasonal/SeasonalEventController.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+
+#include <fmt/core.h>
 
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
@@ -15,6 +18,7 @@
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Saturating.h"
 #include "platform/runtime/Time.h"
+#include "platform/storage/Prefs.h"
 #include "player/network/wire/ProductCatalogue.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
@@ -73,6 +77,19 @@ void SeasonalEventController::LoadEvent() {
         if (!_currentEventConfig) Log::Warning("No seasonal content is called {}", record->eventConfigID);
     }
     CheckAvailability();
+    BookHeldLevelPoints();
+}
+
+void SeasonalEventController::BookHeldLevelPoints() {
+    const std::string note = Prefs::GetString(UnbookedPointsKey);
+    if (note.empty()) return;
+    const std::size_t bar = note.rfind('|');
+    const SeasonalEventProgressDTO* progress = Progress();
+    int points = 0;
+    if (bar != std::string::npos) std::from_chars(note.data() + bar + 1, note.data() + note.size(), points);
+    // Points of a run that has since been replaced belong to no progress.
+    if (points > 0 && progress && note.compare(0, bar, progress->eventID) == 0) return BookLevelPoints(points);
+    Prefs::DeleteKey(UnbookedPointsKey);
 }
 
 void SeasonalEventController::OnUpdate() {
@@ -398,6 +415,20 @@ int SeasonalEventController::GetMatchScore() const {
 void SeasonalEventController::IncrementLeaderboardScore(int amount) {
     ChangeProgress(
         [amount](SeasonalEventProgressDTO& p) { p.leaderboardScore = SaturatingAdd(p.leaderboardScore, amount); });
+}
+
+void SeasonalEventController::HoldLevelPoints(int points) {
+    const SeasonalEventProgressDTO* progress = Progress();
+    if (!progress) return;
+    Prefs::SetString(UnbookedPointsKey, fmt::format("{}|{}", progress->eventID, points));
+    Player().SaveNow();  // together with the offer's stamp
+}
+
+void SeasonalEventController::BookLevelPoints(int points) {
+    if (IsEventActive()) IncrementLeaderboardScore(points);
+    Player().IncrementSeasonalEventMatches(points);
+    Prefs::DeleteKey(UnbookedPointsKey);
+    Player().SaveNow();
 }
 
 // IAP multiplier

@@ -98,6 +98,14 @@ public:
     int GetMatchScore() const;
     float GetTotalMatchMultiplier() const;
     void IncrementLeaderboardScore(int amount);
+    /// In the key-value store: "eventID|points" of a won level whose points wait on the level-end offer's answer.
+    static constexpr const char* UnbookedPointsKey = "SeasonalEventUnbookedPoints";
+    /// Notes a won level's points on disk while the level-end offer waits for an answer, so that a game killed on
+    /// the offer books them at its next start, as a refusal would.
+    void HoldLevelPoints(int points);
+    /// Adds a won level's points to the leaderboard score (while the run is active) and to the tiers, and ends
+    /// their note in the same save.
+    void BookLevelPoints(int points);
 
     // IAP multiplier
     bool IsIAPMultiplierPurchased() const;
@@ -154,6 +162,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void LoadEvent();
+    /// Books the points of a level whose offer an earlier process never heard answered, when they are of this run.
+    void BookHeldLevelPoints();
     Task Timer();
     const SeasonalEventDTO* Record() const { return _currentEventDTO ? &*_currentEventDTO : nullptr; }
     /// The player's progress, or null.

@@ -79,6 +79,7 @@ void SeasonalEventLevelEndPopup::ShowOffer() {
         const float earned = points == base ? 0.0f : static_cast<float>(points) / static_cast<float>(base);
         _finalBoostMult = earned + event.GetRVBoosterMult();
     }
+    event.HoldLevelPoints(points);
     const float product = _finalBoostMult * static_cast<float>(base);
     const int bonus = std::isfinite(product) ? static_cast<int>(std::clamp(product, 0.0f, 2e9f)) : 0;
     // The event's picture stands between "Get" and the points.
@@ -169,8 +170,7 @@ void SeasonalEventLevelEndPopup::Book(int points) {
     const SeasonalEventProgressDTO* progress = Controllers().UserController->GetSeasonalEventProgress();
     const int prevScore = progress ? progress->currentMatches : 0;
     const int prevIndex = progress ? progress->currentRewardIndex : 0;
-    if (event.IsEventActive()) event.IncrementLeaderboardScore(points);
-    Controllers().UserController->IncrementSeasonalEventMatches(points);
+    event.BookLevelPoints(points);
     _panel->StartFillUI(prevScore, prevIndex, points, {this, [this] {
                                                            _rewardTask.Stop();
                                                            _rewardTask = Run(PresentRewards());

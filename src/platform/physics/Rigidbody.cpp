@@ -108,6 +108,13 @@ bool Rigidbody::IsSleeping() const {
     return !Native().isActive();
 }
 
+void Rigidbody::Sleep() {
+    if (_isKinematic) return;
+    Native().setLinearVelocity(btVector3(0, 0, 0));
+    Native().setAngularVelocity(btVector3(0, 0, 0));
+    Native().setActivationState(ISLAND_SLEEPING);
+}
+
 void Rigidbody::WakeUp() {
     Native().activate();
 }

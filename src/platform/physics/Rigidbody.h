@@ -61,6 +61,8 @@ public:
     /// It falls asleep after half a second below both, in units and radians a second.
     void SetSleepThresholds(float speed, float spin);
     bool IsSleeping() const;
+    /// Stops it dead until something wakes it: a force, a velocity set by hand, or another body.
+    void Sleep();
     void WakeUp();
 
     Mat4 DrawCorrection() const override;

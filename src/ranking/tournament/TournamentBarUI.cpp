@@ -1,13 +1,10 @@
 #include "ranking/tournament/TournamentBarUI.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/ControllerManager.h"
 #include "core/session/SessionDataController.h"
-#include "economy/gold/GoldBarUI.h"
 #include "platform/runtime/Node.h"
-#include "platform/runtime/Time.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ranking/tournament/TournamentController.h"
@@ -27,18 +24,12 @@ TournamentController& Tournaments() {
 
 constexpr float StarSpread = 20;
 
-GoldBarUI* GoldBar(const Node& from) {
-    const Node* top = &from;
-    while (top->Parent()) top = top->Parent();
-    return top->FindInChildren<GoldBarUI>();
-}
-
 }  // namespace
 
-TournamentBarUI::TournamentBarUI() : SideButton(Icon::Trophy, "Join", Theme::Orange) {}
+TournamentBarUI::TournamentBarUI() : TimedSideButton(Icon::Trophy, "Join", Theme::Orange) {}
 
 void TournamentBarUI::BuildLayout() {
-    SideButton::BuildLayout();
+    TimedSideButton::BuildLayout();
     GetNode().name = "tournament";
     Add(Sparkles().Hidden().Bind(_shimmer));
     Add(Badge("!").Hidden().Bind(_warning));
@@ -50,9 +41,9 @@ void TournamentBarUI::BuildLayout() {
 }
 
 void TournamentBarUI::OnEnable() {
-    _isPopupShowing = false;
-    _isCounting = false;
-    _claimedReward.reset();
+    TimedSideButton::OnEnable();
+    SetPopupShowing(false);
+    ForgetHeldGold();
     const int stars = Controllers().SessionDataController->LastTournamentStarCollectAmount.Take();
     if (stars > 0 && Tournaments().IsUserJoinedTournament() && !Tournaments().IsTournamentFinished()) FlyStars(stars);
     ArrangeAppropriateUI();
@@ -63,6 +54,7 @@ void TournamentBarUI::OnEnable() {
 }
 
 void TournamentBarUI::OnDisable() {
+    StopCountdown();
     if (!ControllerManager::Instance() || !Controllers().TournamentController) return;
     TournamentController& tournaments = Tournaments();
     tournaments.OnTournamentRewardClaim.Remove(this, &TournamentBarUI::OnRewardClaim);
@@ -75,32 +67,21 @@ void TournamentBarUI::ArrangeAppropriateUI() {
     const bool isJoined = tournaments.IsUserJoinedTournament();
     SetPicture(isJoined && tournaments.IsUserInProTournament() ? Icon::ProPass : Icon::Trophy);
     if (isJoined && !tournaments.IsTournamentFinished()) {
-        SetCaption(CountdownLabel::Clock(tournaments.GetRemainingTimestampToTournamentFinish()));
-        _isCounting = true;
+        StartCountdown();
     } else {
-        _isCounting = false;
+        StopCountdown();
         SetCaption(isJoined ? "Finished" : "Join");
         ShowWarning();
     }
     SetVisible(true);
 }
 
-// On the whole seconds of real time, as every countdown of the game.
-void TournamentBarUI::OnUpdate() {
-    SideButton::OnUpdate();
-    if (!_isCounting) return;
-    const float now = static_cast<float>(Time::RealNow());
-    if (now < _nextTick) return;
-    _nextTick = std::floor(now) + 1;
-    Tick();
+std::string TournamentBarUI::CountdownText() const {
+    return CountdownLabel::Clock(Tournaments().GetRemainingTimestampToTournamentFinish());
 }
 
-void TournamentBarUI::Tick() {
-    SetCaption(CountdownLabel::Clock(Tournaments().GetRemainingTimestampToTournamentFinish()));
-    if (!Tournaments().IsTournamentFinished()) return;
-    _isCounting = false;
-    ArrangeAppropriateUI();
-    if (_isPopupShowing) Popups().CloseActivePopup(true);
+bool TournamentBarUI::IsCountdownOver() {
+    return Tournaments().IsTournamentFinished();
 }
 
 void TournamentBarUI::OnButtonClicked() {
@@ -143,24 +124,19 @@ void TournamentBarUI::FlyStars(int stars) {
 }
 
 void TournamentBarUI::OnPopupOpen() {
-    _isPopupShowing = true;
-    _claimedReward.reset();
+    SetPopupShowing(true);
+    ForgetHeldGold();
 }
 
 void TournamentBarUI::OnRewardClaim(const TournamentReward& reward) {
     HideWarning(true);
-    _claimedReward = reward;
-    GoldBarUI* gold = GoldBar(GetNode());
-    if (gold && reward.GoldRewardAmount > 0) gold->SetGoldBarFreezeStatus(true);
+    HoldGold(reward.GoldRewardAmount);
 }
 
 void TournamentBarUI::OnPopupClose() {
-    _isPopupShowing = false;
+    SetPopupShowing(false);
     ArrangeAppropriateUI();
-    GoldBarUI* gold = GoldBar(GetNode());
-    if (gold && _claimedReward && _claimedReward->GoldRewardAmount > 0)
-        gold->CollectCoin(_claimedReward->GoldRewardAmount);
-    _claimedReward.reset();
+    FlyHeldGold();
 }
 
 }  // namespace tandix

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "economy/rewards/RewardRecords.h"
-#include "ui/menu/SideButton.h"
+#include "ui/menu/TimedSideButton.h"
 
 namespace tandix {
 
@@ -11,21 +9,21 @@ class CoinFlight;
 
 /// The star tournament's side button on the main page: "Join", a countdown, or "Finished"; a pro icon in a pro
 /// tournament, a warning badge while there is something to do, and the stars of the last level flying in.
-class TournamentBarUI : public SideButton {
+class TournamentBarUI : public TimedSideButton {
 public:
     static constexpr int MaxFlyingStars = 5;
 
     TournamentBarUI();
 
     /// Lays the bar out from the player's tournament record.
-    void ArrangeAppropriateUI();
+    void ArrangeAppropriateUI() override;
 
 private:
     void BuildLayout() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpdate() override;
-    void Tick();
+    std::string CountdownText() const override;
+    bool IsCountdownOver() override;
     void OnButtonClicked();
     void ShowWarning();
     void HideWarning(bool animated);
@@ -34,11 +32,7 @@ private:
     void OnRewardClaim(const TournamentReward& reward);
     void OnPopupClose();
 
-    bool _isPopupShowing = false;
-    bool _isCounting = false;
-    float _nextTick = 0;
     Tween _warningTween;
-    std::optional<TournamentReward> _claimedReward;
     Handle<Widget> _warning, _shimmer;
     Handle<CoinFlight> _stars;
 };

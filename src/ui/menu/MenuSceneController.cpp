@@ -66,6 +66,7 @@ void RequestRunningEvents() {
     Controllers().GuildController->RequestActiveGuildEventIfNecessary();
     Controllers().GuildController->SettleUnansweredGiftClaim();
     Controllers().GuildTournamentController->SettleUnansweredClaim();
+    Controllers().GuildStarChestController->SettleUnansweredClaim();
     Controllers().BattlePassController->SyncBattlePassOnExpiration();
     Controllers().EndlessTreasureController->RequestEndlessTreasureEventIfNecessary();
 }

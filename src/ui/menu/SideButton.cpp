@@ -58,6 +58,13 @@ void DrawShimmer(Painter& painter, const Box& face) {
     }
 }
 
+PanelStyle MedallionStyle(const Swatch& swatch) {
+    PanelStyle medallion = swatch.Plate(999, 10);
+    medallion.borderColor = {Theme::White, Theme::Cream.base};
+    medallion.border = 8;
+    return medallion;
+}
+
 }  // namespace
 
 SideButton::SideButton(Image picture, std::string caption, const Swatch& swatch)
@@ -65,12 +72,8 @@ SideButton::SideButton(Image picture, std::string caption, const Swatch& swatch)
 
 void SideButton::BuildLayout() {
     constexpr float Width = MenuLayout::SideButtonWidth;
-    PanelStyle medallion = _hue.Plate(999, 10);
-    medallion.borderColor = {Theme::White, Theme::Cream.base};
-    medallion.border = 8;
-
     SetSize({Width, 206});
-    Add(Panel(medallion).Size(MedallionSize.x, MedallionSize.y).At(Anchor::Top));
+    Add(Panel(MedallionStyle(_hue)).Size(MedallionSize.x, MedallionSize.y).At(Anchor::Top).Bind(_medallion));
     Add(Picture(_initialPicture).Size(136).At(Anchor::Top, 0, -10).Wiggle().Bind(_picture));
     Add(View<DrawingWidget>(Callback<Painter&, const Box&>(Unowned, DrawShimmer))
             .Size(MedallionSize.x, MedallionSize.y)
@@ -78,7 +81,7 @@ void SideButton::BuildLayout() {
             .Bind(_shimmer));
     _shimmer->SetVisible(_isShining);
     const Ui label = Label(_initialCaption, Theme::Small).FontSize(34).SingleLine().Bind(_label);
-    Add(Pill({label}).Padding({12, 2}).Size(Width, 54).At(Anchor::Bottom));
+    Add(Pill({label}).Padding({12, 2}).Size(Width, 54).At(Anchor::Bottom).Bind(_pill));
 }
 
 void SideButton::SetPicture(Image picture) {
@@ -87,6 +90,11 @@ void SideButton::SetPicture(Image picture) {
 
 void SideButton::SetCaption(std::string_view caption) {
     _label->SetText(caption);
+}
+
+void SideButton::SetHue(const Swatch& swatch) {
+    _hue = swatch;
+    if (_medallion) _medallion->SetStyle(MedallionStyle(swatch));
 }
 
 void SideButton::SetShining(bool shining) {

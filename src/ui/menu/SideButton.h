@@ -18,6 +18,11 @@ public:
     /// A streak of light crosses the medallion every few seconds, to draw the eye to what waits there.
     void SetShining(bool shining);
     bool IsShining() const { return _isShining; }
+    /// The capsule under the medallion that holds the caption.
+    Widget& CaptionPill() const { return *_pill; }
+    /// The medallion's colour.
+    void SetHue(const Swatch& swatch);
+    const Swatch& Hue() const { return _hue; }
 
 protected:
     /// Overriders call it first.
@@ -27,8 +32,10 @@ private:
     Image _initialPicture;
     std::string _initialCaption;
     Swatch _hue;
+    Handle<PanelWidget> _medallion;
     Handle<PictureWidget> _picture;
     Handle<LabelWidget> _label;
+    Handle<Widget> _pill;
     Handle<Widget> _shimmer;
     bool _isShining = false;
 };

@@ -8,6 +8,8 @@ void CanvasRendererController::OnCreate() {
     _background = Canvas::Create(GetNode(), CanvasLayer::Popups - 1, "Background");
     _background->Add(Ground());
     _view = _background->Add(Model3D().Cover());
+    // It is shown still and whole, and multisampled: a larger picture would only cost more fill.
+    _view->SetOversampling(1);
     ChangeRendererMode(true);
 }
 

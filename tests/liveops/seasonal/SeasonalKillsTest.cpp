@@ -129,6 +129,33 @@ TEST_F(SeasonalKills, AKillOnTheStarterOrALevelEndOfferBringsNeitherBack) {
     });
 }
 
+// The level's points wait on the offer's answer; a kill before it books them at the next start as a refusal would,
+// and a further start books nothing more.
+TEST_F(SeasonalKills, PointsWaitingOnALevelEndOfferAreBookedOnceAtTheNextStart) {
+    run.Set("endLevelRVOfferScoreThreshold", 0);
+    Start();
+    WaitForMenu();
+    WinALevel();
+    Do("until button #decline");
+    KillAfterEachFrame(20, true);
+    Do("tap #decline\nwait 1");
+    const SeasonalEventProgressDTO refused = Progress();
+    ASSERT_GT(refused.leaderboardScore, 0);
+    Do("restart\nuntil scene MenuScene\nwait 3");
+    EXPECT_EQ(Progress().leaderboardScore, refused.leaderboardScore) << "booked again after an answered offer";
+    Resume([&refused](Driver& driver, const Moment&) {
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(testing::Message() << "start " << start);
+            EXPECT_EQ(Progress().leaderboardScore, refused.leaderboardScore);
+            EXPECT_EQ(Progress().currentMatches, refused.currentMatches);
+            EXPECT_EQ(Progress().currentRewardIndex, refused.currentRewardIndex);
+            driver.Do("restart");
+            driver.Do("until scene MenuScene");
+            driver.Do("wait 3");
+        }
+    });
+}
+
 // The backend answers a repeated claim with 0, so a claim it recorded before the kill is paid on the next try.
 TEST_F(SeasonalKills, TheLeaderboardRewardIsPaidOnceWhereverTheClaimWasCut) {
     Start();

@@ -150,6 +150,25 @@ TEST_F(LayoutTest, AHidden3DViewLetsGoOfItsPictureAndDrawsItAgainWhenShown) {
     }
 }
 
+// A 3D view whose camera paints a backdrop covers what lies below it, widgets and scene alike; without a backdrop,
+// or with a part of the screen left out, what is below shows through.
+TEST_F(LayoutTest, AModelViewWithABackdropOverTheWholeScreenHidesWhatIsBelow) {
+    Show(Dialog("Below", {Label(LongText)}));
+    auto* view = static_cast<ModelWidget*>(canvas->Add(Model3D().Cover()));
+    StepFrames();
+    const auto painted = [] {
+        Painter painter;
+        painter.Begin(Screen::Size(), Canvas::PixelsPerUnit());
+        Global<UiSystem>().Paint(painter);
+        return std::pair(painter.HidesScene(), painter.Batches().size());
+    };
+    EXPECT_FALSE(painted().first);
+    view->GetCamera().backdrop = Backdrop{};
+    EXPECT_EQ(painted(), std::pair(true, size_t{1})) << "the view's own picture alone";
+    view->GetCamera().viewport = {0, 0, 1, 0.5f};
+    EXPECT_FALSE(painted().first);
+}
+
 TEST_F(LayoutTest, ParticlesFlyOnRealTimeAndEnd) {
     ParticlesWidget* particles = Show(Particles().Cover());
     Time::SetScale(0);

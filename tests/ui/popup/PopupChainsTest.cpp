@@ -113,6 +113,13 @@ TEST_F(ArrivalChain, ShowsWhatIsDueInTheOrderOfItsTable) {
     }
 }
 
+// A new player is greeted by the daily reward alone: the first sync's news of the skip-its balance, none, brings no
+// tutorial, which is for players who come back on a later day.
+TEST_F(ArrivalChain, ANewPlayerIsGreetedByTheDailyRewardAlone) {
+    Do("until scene MenuScene");
+    EXPECT_EQ(Follow(Dismissals), "DailyRewardPopup ");
+}
+
 // The end of a level
 
 using LevelEndChain = FollowsChains<LevelTest>;

@@ -1,6 +1,9 @@
+#include "economy/gold/GoldBarUI.h"
 #include "ui/chest/ChestColorController.h"
 #include "ui/menu/MenuTest.h"
+#include "ui/menu/TimedSideButton.h"
 #include "ui/motion/ViewAnimationController.h"
+#include "ui/theme/Icon.h"
 #include "ui/widgets/InformationTextController.h"
 #include "ui/widgets/RVButton.h"
 #include "ui/widgets/ToggleSliderController.h"
@@ -9,6 +12,78 @@ namespace tandix {
 namespace {
 
 using SharedWidgets = MenuTest;
+
+/// Counts down to `end`, on the real clock. Its event's end hides it, as a finished event's menu slot does.
+class CountdownProbe final : public TimedSideButton {
+public:
+    CountdownProbe() : TimedSideButton(Icon::Trophy, "") {}
+
+    double end = 0;
+    int ticks = 0, arrangements = 0;
+
+    using TimedSideButton::FlyHeldGold;
+    using TimedSideButton::HoldGold;
+    using TimedSideButton::IsCountingDown;
+    using TimedSideButton::SetPopupShowing;
+    using TimedSideButton::StartCountdown;
+
+private:
+    std::string CountdownText() const override { return "soon"; }
+    bool IsCountdownOver() override {
+        ++ticks;
+        const bool isOver = Time::RealNow() >= end;
+        if (isOver) SetVisible(false);
+        return isOver;
+    }
+    void ArrangeAppropriateUI() override { ++arrangements; }
+};
+
+TEST_F(SharedWidgets, ASideButtonCountsDownOnlyWhileShownAndClosesItsPopupAtTheEnd) {
+    GoHome();
+    CountdownProbe& button = Show(View<CountdownProbe>());
+    button.end = Time::RealNow() + 3;
+    button.StartCountdown();
+    Do("wait 1.5");
+    EXPECT_GE(button.ticks, 1);
+
+    button.SetVisible(false);
+    const int ticksShown = button.ticks;
+    Do("wait 3");
+    EXPECT_EQ(button.ticks, ticksShown) << "a hidden button does not tick";
+    EXPECT_EQ(button.arrangements, 0);
+
+    Popups().ShowNicknamePopup();
+    Do("until popup NicknamePopup");
+    button.SetPopupShowing(true);
+    button.SetVisible(true);
+    Do("wait 1.5");
+    EXPECT_EQ(button.arrangements, 1) << "the countdown went on once shown, and ended although the end hid it";
+    EXPECT_FALSE(button.IsCountingDown());
+    Do("wait 1");
+    EXPECT_FALSE(Popups().IsPopupActive());
+}
+
+TEST_F(SharedWidgets, ASideButtonHoldsAClaimsGoldBackUntilItLetsItFlyIn) {
+    GoHome();
+    CountdownProbe& button = Show(View<CountdownProbe>());
+    const GoldBarUI& gold = *Scenes::Root().FindInChildren<GoldBarUI>();
+    const int shown = gold.ShownAmount();
+    button.HoldGold(250);
+    Player().AddGold(250, "none");
+    Do("wait 1");
+    EXPECT_EQ(gold.ShownAmount(), shown) << "the counter waits for the coins";
+
+    button.FlyHeldGold();
+    Do("wait 3");
+    EXPECT_EQ(gold.ShownAmount(), shown + 250);
+    EXPECT_FALSE(gold.IsFrozen());
+
+    button.HoldGold(0);
+    EXPECT_FALSE(gold.IsFrozen()) << "a claim without gold holds nothing";
+    button.FlyHeldGold();
+    Do("wait 1");
+    EXPECT_EQ(gold.ShownAmount(), shown + 250);
+}
 
 TEST_F(SharedWidgets, AToastReplacesTheLastAndFollowsItsOwnClock) {
     GoHome();

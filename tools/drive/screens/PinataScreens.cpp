@@ -41,6 +41,7 @@ void OpenReward(Driver&) {
     data->State = LiveOpsStates::InProgress;
     data->GameRewards = {
         {100, PinataRewardType::Gold}, {1, PinataRewardType::FreezeTime}, {1, PinataRewardType::Magnet}};
+    data->PinataParty = &Party();
     data->IsNewCanvas = true;
     Popups().ShowPinataPartyRewardPopup(true, std::move(data));
 }

@@ -160,11 +160,16 @@ std::vector<ChatMate> BackendChatTeams::Members(std::string_view teamId) {
     std::vector<ChatMate> mates;
     Run([&](RequestContext& context) {
         for (const TeamMember& member : TeamDirectory(context.database).Members(teamId)) {
-            const bool isSimulated = guild::IsSimulated(member.userId);
-            const int passEnd = isSimulated
-                                    ? guild::DescribeMember(context, member.userId, teamId).battlePassEndTimestamp
-                                    : battle_pass::PremiumEndOf(context, member.userId);
-            mates.push_back({member.userId, member.nickname, RoleFrom(member.role), isSimulated, passEnd});
+            ChatMate mate{member.userId, member.nickname, RoleFrom(member.role), guild::IsSimulated(member.userId)};
+            if (mate.isSimulated) {
+                const GuildMemberDTO described = guild::DescribeMember(context, member.userId, teamId);
+                mate.battlePassEndTimestamp = described.battlePassEndTimestamp;
+                mate.currentLevel = described.currentLevel;
+                mate.highScore = described.highScore;
+            } else {
+                mate.battlePassEndTimestamp = battle_pass::PremiumEndOf(context, member.userId);
+            }
+            mates.push_back(std::move(mate));
         }
     });
     return mates;

@@ -13,6 +13,7 @@ using Type = ChatMessageTypes;
 
 constexpr int MinMateSeconds = 25;
 constexpr int MaxMateSeconds = 90;
+constexpr int MateStaysSeconds = 5 * 60;  // after a simulated mate's last move
 constexpr int MaxLivesAsked = 8;
 
 constexpr std::array MateLines = {
@@ -159,7 +160,7 @@ ChatRooms::Ack ChatRooms::Receive(ChatPeer& peer, const json::Value& arguments) 
         for (auto& [other, otherMember] : _peers) {
             if (otherMember.teamId == member.teamId && otherMember.userId == gone) otherMember.hasLeft = true;
         }
-        Forget(room, gone);
+        Forget(member.teamId, room, gone);
     }
     Store(room, type, *record);
     Relay(member.teamId, type, *record, &peer);
@@ -283,11 +284,33 @@ void ChatRooms::Store(Room& room, ChatMessageTypes type, const BaseChatMessageDT
     }
 }
 
-void ChatRooms::Forget(Room& room, const std::string& userId) {
+void ChatRooms::Forget(const std::string& teamId, Room& room, const std::string& userId) {
     room.isDirty = true;
     room.lives.erase(userId);
     room.sagaItems.erase(userId);
     room.offers.erase(userId);
+    MateGoes(teamId, room, userId);
+}
+
+void ChatRooms::MateComes(const std::string& teamId, Room& room, const ChatMate& mate, int now) {
+    const bool wasHere = room.matesHere.contains(mate.userId);
+    room.matesHere[mate.userId] = now + MateStaysSeconds;
+    if (wasHere) return;
+    JoinChatMessageDTO joined;
+    joined.senderId = joined.userId = mate.userId;
+    joined.senderName = joined.nickname = mate.nickname;
+    joined.sentTimestamp = now;
+    joined.currentLevel = mate.currentLevel;
+    joined.highScore = mate.highScore;
+    Relay(teamId, Type::JoinChat, joined, nullptr);
+}
+
+void ChatRooms::MateGoes(const std::string& teamId, Room& room, const std::string& userId) {
+    if (room.matesHere.erase(userId) == 0) return;
+    LeaveChatMessageDTO left;
+    left.senderId = userId;
+    left.sentTimestamp = _options.clock();
+    Relay(teamId, Type::LeaveChat, left, nullptr);
 }
 
 void ChatRooms::Relay(const std::string& teamId, ChatMessageTypes type, const BaseChatMessageDTO& record,
@@ -314,12 +337,7 @@ void ChatRooms::SendWelcome(ChatPeer& peer, const Member& member) {
 
     WelcomeChatMessageDTO welcome;
     welcome.sentTimestamp = _options.clock();
-    std::vector<std::string> online;
-    for (const auto& [other, otherMember] : _peers) {
-        if (otherMember.teamId == member.teamId && !Contains(online, otherMember.userId))
-            online.push_back(otherMember.userId);
-    }
-    welcome.onlineUserCount = static_cast<int>(online.size());
+    welcome.onlineUserCount = CountOnline(member.teamId);
     for (const Stored& stored : history) welcome.chatHistory.push_back({stored.type, stored.data});
     const std::string cipher = SealOrEmpty(Type::WelcomeChat, welcome);
     if (!cipher.empty()) peer.Deliver(cipher);
@@ -336,9 +354,18 @@ bool ChatRooms::IsOnline(const std::string& teamId, const std::string& userId) c
 
 int ChatRooms::OnlineCount(const std::string& teamId) const {
     const std::scoped_lock lock(_mutex);
+    return CountOnline(teamId);
+}
+
+int ChatRooms::CountOnline(const std::string& teamId) const {
     std::vector<std::string> online;
     for (const auto& [peer, member] : _peers) {
         if (member.teamId == teamId && !Contains(online, member.userId)) online.push_back(member.userId);
+    }
+    if (const auto room = _rooms.find(teamId); room != _rooms.end()) {
+        for (const auto& [mate, until] : room->second.matesHere) {
+            if (!Contains(online, mate)) online.push_back(mate);
+        }
     }
     return static_cast<int>(online.size());
 }
@@ -387,6 +414,11 @@ void ChatRooms::Tick() {
     {
         const std::scoped_lock lock(_mutex);
         for (auto& [teamId, room] : _rooms) {
+            std::vector<std::string> quiet;
+            for (const auto& [mate, until] : room.matesHere) {
+                if (until <= now) quiet.push_back(mate);
+            }
+            for (const std::string& mate : quiet) MateGoes(teamId, room, mate);
             const bool someoneOnline =
                 std::ranges::any_of(_peers, [&](const auto& entry) { return entry.second.teamId == teamId; });
             if (!someoneOnline) continue;
@@ -430,7 +462,7 @@ void ChatRooms::Apply(const std::string& teamId, Room& room, const ChatNews& new
         for (auto& [peer, member] : _peers) {
             if (member.teamId == teamId && member.userId == gone) member.hasLeft = true;
         }
-        Forget(room, gone);
+        Forget(teamId, room, gone);
     }
     if (news.type == Type::SendHelp || news.type == Type::SendSagaMapHelp) {
         const auto& gift = static_cast<const SendHelpMessageDTO&>(record);
@@ -466,6 +498,7 @@ void ChatRooms::OfferGift(const Member& member, Room& room, int passEnd, const C
 // Says something, or offers a battle-pass gift while the mate's pass runs. Asking and giving are the team's own
 // doing, and come as news.
 void ChatRooms::MoveMate(const std::string& teamId, Room& room, const ChatMate& mate, int now) {
+    MateComes(teamId, room, mate, now);
     switch (std::uniform_int_distribution(0, 4)(_random)) {
         case 0:
             if (mate.battlePassEndTimestamp > now && !room.offers.contains(mate.userId)) {

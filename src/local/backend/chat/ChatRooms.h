@@ -92,7 +92,8 @@ private:
         std::vector<std::string> gifts;                                // help ids already forwarded
         std::int64_t lastNewsId = -1;                                  // -1 until the room was first opened
         int nextMateMove = 0;
-        int lastMateLine = -1;  // so that no line follows itself
+        int lastMateLine = -1;                 // so that no line follows itself
+        std::map<std::string, int> matesHere;  // simulated mates online, until then; not kept, as no peer is
         bool isDirty = false;
 
         void Fields(json::Fields& f) {
@@ -109,9 +110,15 @@ private:
 
     ReturnCodes Check(const Member& member, ChatMessageTypes type, BaseChatMessageDTO& record);
     void Store(Room& room, ChatMessageTypes type, const BaseChatMessageDTO& record);
-    void Forget(Room& room, const std::string& userId);
+    /// A member who left the team: what they had open, and their presence.
+    void Forget(const std::string& teamId, Room& room, const std::string& userId);
     void Relay(const std::string& teamId, ChatMessageTypes type, const BaseChatMessageDTO& record,
                const ChatPeer* except);
+    /// A simulated mate is online from their first move until they have been quiet a while.
+    void MateComes(const std::string& teamId, Room& room, const ChatMate& mate, int now);
+    void MateGoes(const std::string& teamId, Room& room, const std::string& userId);
+    /// Members online, each once, simulated mates included.
+    int CountOnline(const std::string& teamId) const;
     void SendWelcome(ChatPeer& peer, const Member& member);
     std::string SealOrEmpty(ChatMessageTypes type, const BaseChatMessageDTO& record) const;
     bool IsOnline(const std::string& teamId, const std::string& userId) const;

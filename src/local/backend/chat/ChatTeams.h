@@ -20,6 +20,8 @@ struct ChatMate {
     ChatRole role = ChatRole::Member;
     bool isSimulated = false;
     int battlePassEndTimestamp = 0;  // server UTC seconds until the mate's premium pass runs; past without one
+    int currentLevel = 0;            // a simulated mate's, which the room tells when they come online
+    int highScore = 0;
 };
 
 /// Something the team did outside the chat that the room should hear of, as the message the chat shows it with.

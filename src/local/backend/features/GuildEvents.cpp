@@ -176,7 +176,11 @@ ReturnCodes ClaimChest(RequestContext& context, const ClaimGuildStarChestRequest
     if (!data.isCompleted) return ReturnCodes::NotCompletedGuildStarChest;
     // One share per chest event, whichever team the player is in by then.
     answer.lastClaimedGuildStarChestId = data.guildStarChestId;
-    if (HasClaimed(context, event.id)) return ReturnCodes::AlreadyClaimedGuildStarChestReward;
+    if (HasClaimed(context, event.id)) {
+        // The share that was paid, for a device that never heard the first answer.
+        answer.guildStarChestReward = ChestReward(context, data.guildStarChestId);
+        return ReturnCodes::AlreadyClaimedGuildStarChestReward;
+    }
     if (std::ranges::find(data.earnedRewardChestMembers, context.userId) == data.earnedRewardChestMembers.end()) {
         answer.lastClaimedGuildStarChestId.clear();
         return ReturnCodes::NotEarnedGuildStarChestReward;

@@ -14,8 +14,6 @@ namespace {
 constexpr float FieldOfView = 28;
 constexpr float Air = 1.35f;
 constexpr Vec3 Gaze{0, -0.26f, 0.966f};
-/// The picture is drawn larger than it is shown, which smooths its edges.
-constexpr float Oversampling = 1.5f;
 constexpr float LargestPicture = 2048;  // pixels along either side
 
 }  // namespace
@@ -59,13 +57,17 @@ void ModelWidget::OnDestroy() {
 
 void ModelWidget::OnLateUpdate() {
     // Shrunk evenly to fit the largest picture, so that what it shows keeps its proportions.
-    const Vec2 wanted = GetSize() * Canvas::PixelsPerUnit() * Oversampling;
+    const Vec2 wanted = GetSize() * Canvas::PixelsPerUnit() * _oversampling;
     const float fit = std::min(1.0f, LargestPicture / std::max({wanted.x, wanted.y, 1.0f}));
     const glm::ivec2 pixels = glm::max(wanted * fit, Vec2(1));
     if (std::exchange(_pixels, pixels) != pixels) _camera->DrawToTexture(pixels.x, pixels.y);
 }
 
 void ModelWidget::Draw(Painter& painter) {
+    // A backdrop paints every pixel of the picture, so nothing below it shows.
+    const std::optional<Backdrop>& backdrop = _camera->backdrop;
+    const bool isWholeView = _camera->viewport.Min() == Vec2(0) && _camera->viewport.Max() == Vec2(1);
+    if (backdrop && backdrop->top.a >= 1 && backdrop->bottom.a >= 1 && isWholeView) painter.Occlude(Bounds());
     painter.DrawSprite(Sprite::Whole(*_picture), Bounds(), Color::White());
 }
 

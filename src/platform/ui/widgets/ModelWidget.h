@@ -16,6 +16,9 @@ public:
     Camera& GetCamera() { return *_camera; }
     /// Moves the camera so that something this many units across fills the view.
     void Frame(float extent);
+    /// How many pixels along each side the picture has for each pixel it is shown at: more smooths the edges of a
+    /// small model that animates, at the square of the cost. A view shown still at its size needs no more than 1.
+    void SetOversampling(float times) { _oversampling = times; }
 
 private:
     void BuildLayout() override;
@@ -27,6 +30,7 @@ private:
 
     std::shared_ptr<Texture> _picture;
     glm::ivec2 _pixels{0};
+    float _oversampling = 1.5f;
     Handle<Node> _set;
     Handle<Node> _stage;
     Handle<Camera> _camera;

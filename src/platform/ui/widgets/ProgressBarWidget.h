@@ -22,6 +22,7 @@ public:
     void SetText(std::string_view text);
     LabelWidget& TextLabel();
     void SetSwatch(const Swatch& swatch) { _swatch = swatch; }
+    const Swatch& GetSwatch() const { return _swatch; }
 
 protected:
     Measurement MeasureContent(float widthLimit) override;

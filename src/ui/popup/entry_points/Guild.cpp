@@ -5,15 +5,6 @@
 #include "ui/popup/entry_points/Request.h"
 
 namespace tandix {
-namespace {
-
-template <class ArgsRecord>
-std::shared_ptr<ArgsRecord> Share(ArgsRecord args) {
-    return std::make_shared<ArgsRecord>(std::move(args));
-}
-
-}  // namespace
-
 void PopupController::ShowGuildRenamePopup(GuildInfoBasicPopupArgs args) {
     RequestFeature("GuildRenamePopup", __func__, __func__, Share(std::move(args)));
 }

@@ -6,6 +6,12 @@
 
 namespace tandix {
 
+/// A record that a feature's template fills in later, held where the queue can find it again.
+template <class ArgsRecord>
+std::shared_ptr<ArgsRecord> Share(ArgsRecord args) {
+    return std::make_shared<ArgsRecord>(std::move(args));
+}
+
 template <class PopupClass, class... ConstructorArgs>
 PopupTemplate MakePopupTemplate(ConstructorArgs... constructorArgs) {
     return [=](Widget& container) -> Popup& { return *container.Add(View<PopupClass>(constructorArgs...).Fill()); };

@@ -12,15 +12,6 @@
 #include "ui/popup/entry_points/Request.h"
 
 namespace tandix {
-namespace {
-
-template <class ArgsRecord>
-std::shared_ptr<ArgsRecord> Share(ArgsRecord args) {
-    return std::make_shared<ArgsRecord>(std::move(args));
-}
-
-}  // namespace
-
 void PopupController::ShowSeasonalEventMainPopup(SeasonalEventMainPopupArgs args) {
     Request<SeasonalEventMainPopup>(__func__, std::move(args));
 }

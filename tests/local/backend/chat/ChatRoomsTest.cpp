@@ -1,5 +1,7 @@
 #include "local/backend/chat/ChatRooms.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "local/backend/chat/MemoryChatTeams.h"
@@ -408,6 +410,59 @@ TEST_F(ChatRoomsTest, TheTeamsDoingsAreToldOnceAndSimulatedMatesTalkAndOfferWhil
     now += 3600;
     rooms.Tick();
     EXPECT_THAT(ann.delivered, IsEmpty()) << "nobody is online to hear them";
+}
+
+// A simulated mate who talks is online: the room hears them come before their first line and go once they have been
+// quiet a while, so that the count a game keeps from its welcome matches the room's all along.
+TEST_F(ChatRoomsTest, SimulatedMatesAreOnlineWhileTheyTalk) {
+    teams.Add("team", "sim-1", ChatRole::Member, true, 0, 41);
+    teams.Add("team", "sim-2", ChatRole::Member, true, 0, 42);
+    FakePeer& ann = Join("ann");
+    int count = ann.Take().at(0).record["onlineUserCount"].AsInt();
+    std::set<std::string> here = {"ann"};
+    std::map<Type, int> seen;
+    const auto follow = [&] {
+        for (const Received& message : ann.Take()) {
+            ++seen[message.type];
+            const std::string who = message.record["senderId"].AsText();
+            if (message.type == Type::JoinChat) {
+                ++count;
+                EXPECT_TRUE(here.insert(who).second) << who << " came twice";
+                if (who.starts_with("sim-"))
+                    EXPECT_EQ(message.record["currentLevel"].AsInt(), who == "sim-1" ? 41 : 42);
+            }
+            if (message.type == Type::LeaveChat) {
+                --count;
+                EXPECT_EQ(here.erase(who), 1u) << who << " went without having come";
+            }
+            if (message.type == Type::UpdateChat) EXPECT_TRUE(here.contains(who)) << who << " talked offline";
+        }
+        EXPECT_EQ(count, rooms.OnlineCount("team"));
+    };
+    for (int minute = 0; minute < 60; ++minute) {
+        now += 60;
+        rooms.Tick();
+        follow();
+    }
+    EXPECT_GT(seen[Type::UpdateChat], 10);
+    EXPECT_GT(count, 1);
+
+    FakePeer& bob = Join("bob");
+    EXPECT_EQ(bob.Take().at(0).record["onlineUserCount"].AsInt(), count + 1);
+    follow();  // bob came
+    rooms.Leave(bob);
+    follow();
+
+    // Mates who no longer talk, here because they left the team, go offline.
+    teams.Remove("team", "sim-1");
+    teams.Remove("team", "sim-2");
+    for (int minute = 0; minute < 15; ++minute) {
+        now += 60;
+        rooms.Tick();
+        follow();
+    }
+    EXPECT_EQ(count, 1);
+    EXPECT_THAT(here, ElementsAre("ann"));
 }
 
 }  // namespace

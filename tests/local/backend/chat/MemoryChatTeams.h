@@ -16,9 +16,10 @@ public:
     };
 
     void Add(const std::string& teamId, const std::string& userId, ChatRole role = ChatRole::Member,
-             bool isSimulated = false, int battlePassEndTimestamp = 0) {
+             bool isSimulated = false, int battlePassEndTimestamp = 0, int currentLevel = 0) {
         const std::scoped_lock lock(_mutex);
-        _members[teamId][userId] = {userId, "name of " + userId, role, isSimulated, battlePassEndTimestamp};
+        _members[teamId][userId] = {userId,      "name of " + userId,    role,
+                                    isSimulated, battlePassEndTimestamp, currentLevel};
     }
     /// Something the team did, for the chat to tell.
     template <class Record>
