@@ -3,16 +3,23 @@ uniform float uTextureIsStraight;  // 1 when its colour has yet to be multiplied
 uniform float uGloss;
 uniform float uShadowStrength;
 
-in vec2 vUv;
-in vec4 vColor;
 out vec4 fragment;
 
 #ifdef LIT
-in vec3 vEmission;
-in vec3 vOffMirror;
+in vec4 vColorAndU;
+in vec4 vOffMirrorAndV;
 in vec4 vShadow;
+#ifdef EMISSIVE
+in vec3 vEmission;
+#endif
+#ifdef BLENDED
+in float vAlpha;
+#endif
 
 const vec3 ShadowTint = vec3(0.46, 0.48, 0.64);
+#else
+in vec2 vUv;
+in vec4 vColor;
 #endif
 
 #if defined(SHADOW_MAP)
@@ -42,9 +49,21 @@ float Shadow() {
 #endif
 
 void main() {
+#if defined(LIT) && defined(BLENDED)
+    vec4 color = vec4(vColorAndU.rgb, vAlpha);
+#elif defined(LIT)
+    vec4 color = vec4(vColorAndU.rgb, 1.0);
+#else
     vec4 color = vColor;
+#endif
+#ifdef LIT
+    vec2 uv = vec2(vColorAndU.a, vOffMirrorAndV.w);
+    vec3 offMirror = vOffMirrorAndV.xyz;
+#else
+    vec2 uv = vUv;
+#endif
 #ifdef TEXTURED
-    vec4 texel = texture(uTexture, vUv, -0.4);
+    vec4 texel = texture(uTexture, uv, -0.4);
     color.rgb *= texel.rgb;
 #else
     vec4 texel = vec4(1.0);
@@ -52,8 +71,11 @@ void main() {
 
 #ifdef LIT
     float shadow = Shadow() * uShadowStrength;
-    float highlight = clamp(1.5 - dot(vOffMirror, vOffMirror) * 26.0, 0.0, 1.0) * uGloss * (1.0 - shadow);
-    color.rgb = color.rgb * mix(vec3(1.0), ShadowTint, shadow * vShadow.w) + vEmission;
+    float highlight = clamp(1.5 - dot(offMirror, offMirror) * 26.0, 0.0, 1.0) * uGloss * (1.0 - shadow);
+    color.rgb *= mix(vec3(1.0), ShadowTint, shadow * vShadow.w);
+#ifdef EMISSIVE
+    color.rgb += vEmission;
+#endif
     color.rgb = mix(color.rgb, vec3(1.0), highlight);
 #endif
 

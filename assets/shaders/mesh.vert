@@ -19,17 +19,24 @@ uniform vec3 uAmbientBelow;
 uniform vec3 uAmbientAbove;
 uniform mat4 uToShadow;
 
-out vec2 vUv;
-out vec4 vColor;
-
 #ifdef LIT
+// Packed four to a slot: a software rasteriser copies and sets up every slot of every vertex of every triangle.
+out vec4 vColorAndU;      // the colour lit at the vertex, and the texture's u
+out vec4 vOffMirrorAndV;  // how far the normal is from one that mirrors the light into the eye, and the texture's v
+out vec4 vShadow;         // where to look the shadow up, and how much light it would take away
+#ifdef EMISSIVE
 out vec3 vEmission;
-out vec3 vOffMirror;  // how far the normal is from one that mirrors the light into the eye
-out vec4 vShadow;  // where to look the shadow up, and how much light it would take away
+#endif
+#ifdef BLENDED
+out float vAlpha;
+#endif
 
 const float OutlineShade = 0.28;
 // An outline is the mesh swollen and moved this many widths away from the eye, so that only its fringe shows.
 const float OutlineDepth = 5.5;
+#else
+out vec2 vUv;
+out vec4 vColor;
 #endif
 
 void main() {
@@ -38,8 +45,7 @@ void main() {
     mat3 model = transpose(mat3(aModelX.xyz, aModelY.xyz, aModelZ.xyz));
     vec3 squaredScale = vec3(dot(model[0], model[0]), dot(model[1], model[1]), dot(model[2], model[2]));
     vec3 normal = normalize(model * (aNormal / max(squaredScale, 1e-8)));
-    vUv = aUv;
-    vColor = aColor * aTint;
+    vec4 color = aColor * aTint;
 
 #ifdef LIT
     vec3 toEye = normalize(uEye.xyz - world * uEye.w);
@@ -50,15 +56,22 @@ void main() {
     vec3 light = (ambient + uLightColor * wrapped) * (1.0 - 0.25 * grazing);
 
     bool isOutline = aOutline > 0.0;
-    vColor.rgb *= isOutline ? vec3(OutlineShade) : light;
+    color.rgb *= isOutline ? vec3(OutlineShade) : light;
     // The highlight comes from further to the side than the light, so that it sits on shoulders and not on flat tops.
     vec3 halfway = normalize(uToLight * 2.0 - toEye * 0.3 + uUp * 0.3);
-    vOffMirror = isOutline ? vec3(1.0) : normal - halfway;
+    vColorAndU = vec4(color.rgb, aUv.x);
+    vOffMirrorAndV = vec4(isOutline ? vec3(1.0) : normal - halfway, aUv.y);
+#ifdef EMISSIVE
     vEmission = isOutline ? vec3(0.0) : aEmission.rgb;
+#endif
+#ifdef BLENDED
+    vAlpha = color.a;
+#endif
     vShadow = vec4((uToShadow * vec4(world + normal * 0.05, 1.0)).xyz, 0.55 + 0.45 * wrapped);
     world += (normal - toEye * OutlineDepth) * aOutline;
 #else
-    vColor.rgb += aEmission.rgb;
+    vUv = aUv;
+    vColor = vec4(color.rgb + aEmission.rgb, color.a);
     world += normal * aOutline;
 #endif
 

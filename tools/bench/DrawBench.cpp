@@ -23,6 +23,8 @@ std::string DefinesOf(const SceneView& view, const Material& material, bool isBl
         if (view.hasShadows && view.light.shadows == ShadowMode::None) defines += "#define CONTACT_MAP\n";
         if (view.hasShadows && view.light.shadows != ShadowMode::None) defines += "#define SHADOW_MAP\n";
         if (view.hasShadows && view.light.shadows == ShadowMode::Soft) defines += "#define SOFT_SHADOWS\n";
+        if (Vec3(material.emission.r, material.emission.g, material.emission.b) != Vec3(0))
+            defines += "#define EMISSIVE\n";
     }
     if (material.texture) defines += "#define TEXTURED\n";
     if (isBlended) defines += "#define BLENDED\n";

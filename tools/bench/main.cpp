@@ -20,6 +20,7 @@ constexpr const char* ChatOption = "--chat";
 constexpr const char* PassOption = "--pass";
 constexpr const char* MemoryOption = "--memory";
 constexpr const char* PinataOption = "--pinata";
+constexpr const char* LevelsOption = "--levels";
 constexpr int Starts = 5;
 constexpr int Saves = 50;
 constexpr int ChatTexts = 100;
@@ -123,6 +124,7 @@ void Main(const std::vector<std::string>& words) {
         {LeaderboardOption, MeasureLeaderboard},
         {ChatOption, MeasureChat},
         {PinataOption, MeasurePinata},
+        {LevelsOption, MeasureLevels},
         {PassOption, MeasurePass},
         {MemoryOption, [](json::Value& report) { report.Set("rss_mb", MeasurePeakMemory()); }},
     };

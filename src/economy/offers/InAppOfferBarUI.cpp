@@ -21,7 +21,7 @@ void InAppOfferBarUI::OnCreate() {
 
     InAppOfferController& offer = *Controllers().InAppOfferController;
     offer.OnInAppOfferPurchaseStart.Add(this, [this] {
-        if (_currentInAppOfferType == InAppOfferTypes::StarterOffer) FreezeBars();
+        if (_currentInAppOfferType == InAppOfferTypes::StarterOffer) FreezeCounters();
     });
     offer.OnInAppOfferPopupOpen.Add(this, [this] { _isInAppOfferPopupShowing = true; });
     offer.OnInAppOfferPopupClose.Add(this, [this] { _isInAppOfferPopupShowing = false; });
@@ -45,7 +45,7 @@ void InAppOfferBarUI::OnUpdate() {
 void InAppOfferBarUI::OnInAppOfferPurchased(InAppOfferTypes type) {
     if (IsVisible() && type == InAppOfferTypes::StarterOffer) {
         const auto bundle = Controllers().RewardController->CalculatePurchaseReward(ProductTypes::BeginnerBundle);
-        CollectIntoBars(bundle.GoldRewardAmount, bundle.InfiniteLifeRewardMinutes);
+        CollectIntoCounters(bundle.GoldRewardAmount, bundle.InfiniteLifeRewardMinutes);
     }
     SetInAppOfferBarStatus(false);
 }

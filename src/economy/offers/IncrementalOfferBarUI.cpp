@@ -20,7 +20,7 @@ void IncrementalOfferBarUI::OnCreate() {
     OfferBar::OnCreate();
     SetWidgetName("incremental-offer");
     SetOnTap({this, &IncrementalOfferBarUI::OnIncrementalOfferButtonClicked});
-    Ladder().OnIncrementalOfferPurchaseStart.Add(this, [this] { FreezeBars(); });
+    Ladder().OnIncrementalOfferPurchaseStart.Add(this, [this] { FreezeCounters(); });
     Ladder().OnIncrementalOfferPurchased.Add(this, &IncrementalOfferBarUI::OnIncrementalOfferPurchased);
 }
 
@@ -30,7 +30,7 @@ void IncrementalOfferBarUI::OnEnable() {
 
 void IncrementalOfferBarUI::OnIncrementalOfferPurchased(IncrementalOfferTypes step) {
     const IncrementalOfferReward reward = Ladder().GetAppropriateIncrementalOfferReward(step);
-    CollectIntoBars(reward.GoldRewardAmount, reward.InfiniteLifeRewardMinutes);
+    CollectIntoCounters(reward.GoldRewardAmount, reward.InfiniteLifeRewardMinutes);
     SetIncrementalOfferBarStatus(false);
 }
 

@@ -16,7 +16,7 @@ void SpecialOfferBarUI::OnCreate() {
     SetWidgetName("special-offer");
     SetOnTap({this, &SpecialOfferBarUI::OnSpecialOfferButtonClicked});
     SpecialOfferController& offers = *Controllers().SpecialOfferController;
-    offers.OnSpecialOfferPurchaseStart.Add(this, [this] { FreezeBars(); });
+    offers.OnSpecialOfferPurchaseStart.Add(this, [this] { FreezeCounters(); });
     offers.OnSpecialOfferPurchased.Add(this, &SpecialOfferBarUI::OnSpecialOfferPurchased);
 }
 
@@ -26,7 +26,7 @@ void SpecialOfferBarUI::OnEnable() {
 
 void SpecialOfferBarUI::OnSpecialOfferPurchased() {
     const auto bundle = Controllers().RewardController->CalculatePurchaseReward(ProductTypes::SpecialDayOffer);
-    CollectIntoBars(bundle.GoldRewardAmount, bundle.InfiniteLifeRewardMinutes);
+    CollectIntoCounters(bundle.GoldRewardAmount, bundle.InfiniteLifeRewardMinutes);
     SetSpecialOfferBarStatus(false);
 }
 

@@ -43,12 +43,12 @@ void PiggyBankBarUI::Refresh() {
 
 void PiggyBankBarUI::OnPurchasePiggyBankStart() {
     _goldBeforePurchase = Player().GetGold();
-    FreezeBars();
+    FreezeCounters();
 }
 
 // A bank that was bought in the store is the store's to animate.
 void PiggyBankBarUI::OnPiggyBankPurchased() {
-    if (AreBarsFrozen()) CollectIntoBars(Player().GetGold() - _goldBeforePurchase, 0);
+    if (AreCountersFrozen()) CollectIntoCounters(Player().GetGold() - _goldBeforePurchase, 0);
     Refresh();
 }
 

@@ -49,11 +49,11 @@ void SubscriptionBarUI::ShowRewardPopup() {
 
 void SubscriptionBarUI::OnSubscriptionRewardsClaimed(const SubscriptionReward& reward) {
     _claimedReward = reward;
-    FreezeBars();
+    FreezeCounters();
 }
 
 void SubscriptionBarUI::OnSubscriptionRewardsPopupClosed(bool claimed) {
-    if (claimed) CollectIntoBars(_claimedReward.GoldRewardAmount, _claimedReward.InfiniteLifeRewardMinutes);
+    if (claimed) CollectIntoCounters(_claimedReward.GoldRewardAmount, _claimedReward.InfiniteLifeRewardMinutes);
 }
 
 void SubscriptionBarUI::OnSubscriptionOfferPopupClosed() {

@@ -1,9 +1,6 @@
 #include "events/common/TimedEventBarUI.h"
 
 #include "core/time/TimeController.h"
-#include "economy/gold/GoldBarUI.h"
-#include "economy/lives/LifeBarUI.h"
-#include "platform/runtime/Scenes.h"
 
 namespace tandix {
 
@@ -50,22 +47,6 @@ void TimedEventBarUI::Subscribe() {
 void TimedEventBarUI::Unsubscribe() {
     if (!std::exchange(_isSubscribed, false)) return;
     UnsubscribeFromFeature();
-}
-
-void TimedEventBarUI::FreezeCounters() {
-    _areCountersFrozen = true;
-    if (auto* goldBar = Scenes::Root().FindInChildren<GoldBarUI>()) goldBar->SetGoldBarFreezeStatus(true);
-    if (auto* lifeBar = Scenes::Root().FindInChildren<LifeBarUI>()) lifeBar->SetLifeBarFreezeStatus(true);
-}
-
-void TimedEventBarUI::CollectIntoCounters(int gold, int infiniteLifeMinutes) {
-    _areCountersFrozen = false;
-    if (auto* goldBar = Scenes::Root().FindInChildren<GoldBarUI>()) goldBar->CollectCoin(gold, true, Vec2(0));
-    if (auto* lifeBar = Scenes::Root().FindInChildren<LifeBarUI>()) lifeBar->CollectInfiniteLife(infiniteLifeMinutes);
-}
-
-void TimedEventBarUI::ReleaseCounters() {
-    if (_areCountersFrozen) CollectIntoCounters(0, 0);
 }
 
 }  // namespace tandix

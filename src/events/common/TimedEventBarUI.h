@@ -38,15 +38,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// From a claim's start; `CollectIntoCounters` or `ReleaseCounters` ends it.
-    void FreezeCounters();
-    bool AreCountersFrozen() const { return _areCountersFrozen; }
-    /// For goods already granted: coins and infinite-life time fly in, and both counters run again. An amount of 0
-    /// only releases its counter.
-    void CollectIntoCounters(int gold, int infiniteLifeMinutes);
-    /// A claim or purchase that failed: the counters show the balance as it stands.
-    void ReleaseCounters();
-
 private:
     std::string CountdownText() const final { return FormatRemaining(GetRemainingSeconds()); }
     bool IsCountdownOver() final { return IsFeatureFinished(); }
@@ -54,7 +45,6 @@ private:
     void Unsubscribe();
 
     bool _isSubscribed = false;
-    bool _areCountersFrozen = false;
 };
 
 }  // namespace tandix

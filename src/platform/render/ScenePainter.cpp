@@ -19,6 +19,10 @@ Vec3 Rgb(const Color& color) {
     return {color.r, color.g, color.b};
 }
 
+bool Glows(const Material& material) {
+    return Rgb(material.emission) != Vec3(0);
+}
+
 bool ShareDrawCall(const MeshDraw& a, const MeshDraw& b) {
     const auto state = [](const Material& m) { return std::tie(m.texture, m.lit, m.gloss, m.doubleSided); };
     return a.mesh == b.mesh && state(*a.material) == state(*b.material);
@@ -84,12 +88,14 @@ void ScenePainter::PaintOpaque(Gpu& gpu) {
     std::vector<MeshDraw> opaque;
     std::ranges::copy_if(_view->meshes, std::back_inserter(opaque), &MeshDraw::IsOpaque);
     std::vector<MeshInstance> instances;
+    bool isEmissive = false;
     for (size_t i = 0; i < opaque.size(); ++i) {
         const MeshDraw& draw = opaque[i];
         instances.push_back(InstanceOf(draw));
         if (const float width = OutlineWidth(draw); width > 0) instances.push_back(InstanceOf(draw, width));
+        isEmissive = isEmissive || Glows(*draw.material);
         if (i + 1 < opaque.size() && ShareDrawCall(draw, opaque[i + 1])) continue;
-        UseMaterial(gpu, *draw.material, false);
+        UseMaterial(gpu, *draw.material, false, std::exchange(isEmissive, false));
         MeshInstance::Draw(gpu, draw.mesh->Geometry(gpu), instances);
         instances.clear();
         gpu.KeepBusy();
@@ -151,7 +157,7 @@ void ScenePainter::PaintSeeThroughMesh(Gpu& gpu, const MeshDraw& draw) {
     gpu.SetBlend(blend == Material::Blend::Additive ? BlendMode::Additive : BlendMode::Premultiplied);
     // A solid that is fading keeps hiding its own far side.
     gpu.SetDepth(blend == Material::Blend::Opaque ? DepthMode::TestAndWrite : DepthMode::Test);
-    UseMaterial(gpu, *draw.material, true);
+    UseMaterial(gpu, *draw.material, true, Glows(*draw.material));
     MeshInstance::Draw(gpu, draw.mesh->Geometry(gpu), {InstanceOf(draw)});
 }
 
@@ -166,9 +172,10 @@ void ScenePainter::PaintEffect(Gpu& gpu, const EffectRenderer& effect) {
     MeshInstance::Draw(gpu, _effectGeometry, {MeshInstance(Mat4(1))});
 }
 
-void ScenePainter::UseMaterial(Gpu& gpu, const Material& material, bool isBlended) {
+void ScenePainter::UseMaterial(Gpu& gpu, const Material& material, bool isBlended, bool isEmissive) {
     std::string defines;
     if (material.lit) defines += "#define LIT\n" + ShadowDefines();
+    if (material.lit && isEmissive) defines += "#define EMISSIVE\n";  // unlit, the glow is added to the colour
     if (material.texture) defines += "#define TEXTURED\n";
     if (isBlended) defines += "#define BLENDED\n";
     ShaderProgram& program = _meshPrograms.try_emplace(defines, "mesh", defines).first->second;

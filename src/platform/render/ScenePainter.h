@@ -35,7 +35,8 @@ private:
     void PaintEffect(Gpu& gpu, const EffectRenderer& effect);
 
     void CoverView(Gpu& gpu);
-    void UseMaterial(Gpu& gpu, const Material& material, bool isBlended);
+    /// `isEmissive` when any copy drawn with the material glows.
+    void UseMaterial(Gpu& gpu, const Material& material, bool isBlended, bool isEmissive = false);
     void SetViewUniforms(Gpu& gpu, ShaderProgram& program);
     std::string ShadowDefines() const;
 

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "economy/gold/GoldBarUI.h"
+#include "economy/lives/LifeBarUI.h"
+#include "platform/runtime/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/draw/Painter.h"
 #include "platform/ui/widgets/Decorations.h"
@@ -100,6 +103,22 @@ void SideButton::SetHue(const Swatch& swatch) {
 void SideButton::SetShining(bool shining) {
     _isShining = shining;
     if (_shimmer) _shimmer->SetVisible(shining);
+}
+
+void SideButton::FreezeCounters() {
+    _areCountersFrozen = true;
+    if (auto* goldBar = Scenes::Root().FindInChildren<GoldBarUI>()) goldBar->SetGoldBarFreezeStatus(true);
+    if (auto* lifeBar = Scenes::Root().FindInChildren<LifeBarUI>()) lifeBar->SetLifeBarFreezeStatus(true);
+}
+
+void SideButton::CollectIntoCounters(int gold, int infiniteLifeMinutes) {
+    _areCountersFrozen = false;
+    if (auto* goldBar = Scenes::Root().FindInChildren<GoldBarUI>()) goldBar->CollectCoin(gold);
+    if (auto* lifeBar = Scenes::Root().FindInChildren<LifeBarUI>()) lifeBar->CollectInfiniteLife(infiniteLifeMinutes);
+}
+
+void SideButton::ReleaseCounters() {
+    if (_areCountersFrozen) CollectIntoCounters(0, 0);
 }
 
 }  // namespace tandix

@@ -28,6 +28,16 @@ protected:
     /// Overriders call it first.
     void BuildLayout() override;
 
+    /// From a claim's or a purchase's start, the menu's gold and life counters hold still until
+    /// `CollectIntoCounters` or `ReleaseCounters`.
+    void FreezeCounters();
+    bool AreCountersFrozen() const { return _areCountersFrozen; }
+    /// For goods already granted: coins and infinite-life time fly in, and both counters run again. An amount of 0
+    /// only releases its counter.
+    void CollectIntoCounters(int gold, int infiniteLifeMinutes);
+    /// A claim or purchase that failed: the counters show the balance as it stands.
+    void ReleaseCounters();
+
 private:
     Image _initialPicture;
     std::string _initialCaption;
@@ -38,6 +48,7 @@ private:
     Handle<Widget> _pill;
     Handle<Widget> _shimmer;
     bool _isShining = false;
+    bool _areCountersFrozen = false;
 };
 
 }  // namespace tandix

@@ -82,6 +82,18 @@ TEST_F(RendererTest, CopiesShareADrawCallAndMaskedLayersAreLeftOut) {
     EXPECT_EQ(Global<Renderer>().DrawCalls(), 1);
 }
 
+TEST_F(RendererTest, LitMeshesGlowEvenWhenTheyShareACallWithOnesThatDoNot) {
+    const Color glow{0.5f, 0, 0, 1};
+    const Vec3 plain(-1.5f, 0, -1);  // the nearest, so that it leads the shared call
+    const Vec3 glowing(0, 0, 0);
+    const Vec3 fading(1.5f, 0, 1);
+    Show(ball, plain, {.tint = Green});
+    Show(ball, glowing, {.tint = Green, .emission = glow});
+    Show(ball, fading, {.tint = {0, 1, 0, 0.9f}, .emission = glow});
+    EXPECT_LT(PixelAt(plain).r, 40);
+    for (const Vec3& point : {glowing, fading}) EXPECT_GT(PixelAt(point).r, PixelAt(plain).r + 80) << point.x;
+}
+
 TEST_F(RendererTest, AHighlightSurroundsItsMeshEvenBehindAnother) {
     Show(ball, Vec3(0)).GetNode().Add<MeshOutline>().width = 30;
     Show(MeshBuilder().Sphere(2).Build(), {0, 4, -2}, {.tint = Red, .lit = false});
