@@ -383,14 +383,14 @@ TEST_F(GuildControllerTest, FillsAStarChestWithTheStarsOfLevelsAndHandsTheShareO
     EXPECT_EQ(Guilds().GetCurrentGuildEventType(), GuildEventTypes::GuildStarChest);
     EXPECT_TRUE(Controllers().GuildStarChestController->IsGuildStarChestAvailable());
 
-    // A few levels' stars fill the chest of a team of one (20,000 a member).
-    Guilds().UpdateEventsProgress(12'000);
+    // A few levels' stars fill the chest of a team of one (15,000 a member).
+    Guilds().UpdateEventsProgress(8'000);
     Do("wait 0.5");
     EXPECT_EQ(Player().GetGuildChestStarAmountDelta(), 0);
     Do("fault /appV2/updateEventsProgress 500");
-    Guilds().UpdateEventsProgress(9'000);
+    Guilds().UpdateEventsProgress(7'000);
     Do("wait 0.5\nfault /appV2/updateEventsProgress off");
-    EXPECT_EQ(Player().GetGuildChestStarAmountDelta(), 9'000);  // kept for the next report
+    EXPECT_EQ(Player().GetGuildChestStarAmountDelta(), 7'000);  // kept for the next report
     Guilds().UpdateEventsProgress(0);
     Do("wait 0.5");
     EXPECT_EQ(Player().GetGuildChestStarAmountDelta(), 0);

@@ -64,7 +64,7 @@ protected:
         Start();
         CreateByTouch(name);
         Do("wait 1");
-        Guilds().UpdateEventsProgress(20'000);  // one member needs 20,000
+        Guilds().UpdateEventsProgress(15'000);  // one member needs 15,000
         Do("wait 0.5\ntap #tab-home\nwait 1\ntap #team-chest\nwait 1.5");
     }
 
@@ -265,7 +265,7 @@ TEST_F(GuildPagesTest, TheHeaderShowsADescriptionAddedByAnUpdate) {
 TEST_F(GuildPagesTest, AFullChestIsClaimedFromItsPopupAndHandedOverAlsoWhenThePopupClosedFirst) {
     OpenAFullChest("Chest Fillers");
     ASSERT_EQ(State("/popup"), json::Value("GuildStarChestPopup"));
-    EXPECT_TRUE(Shows("20000/20000"));
+    EXPECT_TRUE(Shows("15000/15000"));
     EXPECT_TRUE(Shows("Your share is ready!"));
 
     std::vector<ItemRewards> handedOver;

@@ -142,11 +142,12 @@ def team_tournament(game, arm):
 
 
 def before_team_chest(game):
-    """Into the star chest that follows the team tournament, with the tournament's prize taken, and a won level's
-    stars in the chest: at 35 a level holds more than the 40 stars each member owes it."""
+    """Into the star chest that follows the team tournament, with the tournament's prize taken and a won level's
+    stars in the chest, and on until two days into it: by then the team's play has filled it."""
     after_team_tournament(game)
     team_tournament(game, lambda: None)
     win(game)
+    game.do(f"skip {2 * 24 * HOUR}", "restart", "until scene MenuScene", "wait 3", "home")
 
 
 def team_chest(game, arm):

@@ -67,7 +67,7 @@ void RankedRow::BuildLayout() {
                         ? Ui()
                         : Label(stat.title, Theme::Small.Sized(28)).Colored(d.isMe ? SelfTitle : ForeignTitle)})
                 .Gap(0)
-                .Width(stat.title.empty() ? 130 : 150));
+                .MinSize(stat.title.empty() ? 130 : 150, 0));  // wider for the millions of a team's stars
     }
     // A team's row is crowded by its badge and prize: its stats go under the name.
     const bool isTeam = !d.badge.IsEmpty();

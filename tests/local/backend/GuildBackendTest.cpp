@@ -395,16 +395,16 @@ TEST_F(GuildBackendTest, AStarChestFillsWithReportedStarsAndPaysEachMemberOnce) 
     };
     const auto [code, data] = chest(2'700);  // a won level
     EXPECT_EQ(code, ReturnCodes::OK);
-    EXPECT_EQ(data["requiredStarCount"].AsInt(), 20'000);
+    EXPECT_EQ(data["requiredStarCount"].AsInt(), 15'000);
     EXPECT_EQ(data["totalCollectedStarCount"].AsInt(), 2'700);
     EXPECT_EQ(Code(Call(ann, "/guild/claimGuildStarChestReward")), ReturnCodes::NotCompletedGuildStarChest);
 
     const Value progress = Call(ann, "/appV2/updateEventsProgress",
-                                Value::Object({{"starAmountDelta", 0}, {"guildChestStarAmountDelta", 18'000}}));
+                                Value::Object({{"starAmountDelta", 0}, {"guildChestStarAmountDelta", 13'000}}));
     EXPECT_EQ(progress["updateGuildStarChestProgressReturnCode"].AsInt(), 0);
     const auto [completedCode, completed] = chest(2'500);
     EXPECT_EQ(completedCode, ReturnCodes::AlreadyCompletedGuildStarChest);
-    EXPECT_EQ(completed["totalCollectedStarCount"].AsInt(), 20'700);  // the 2,500 were left for a later report
+    EXPECT_EQ(completed["totalCollectedStarCount"].AsInt(), 15'700);  // the 2,500 were left for a later report
     EXPECT_TRUE(completed["isCompleted"].AsBool());
     EXPECT_EQ(completed["earnedRewardChestMembers"].Items()[0].AsText(), ann.userId);
 

@@ -20,9 +20,9 @@ namespace {
 
 constexpr int EventLength = 3 * DaySeconds;
 constexpr int ClaimableFor = 15 * DaySeconds;  // after a tournament's end
-// Some day and a half of an average member's play (see SimulatedStars), so that a team fills its chest in a day or
-// two and a won level, which brings up to some 2,700 stars, counts without filling it.
-constexpr int ChestStarsPerMember = 20'000;
+// About a day of an average member's play (see SimulatedStars), so that a team fills its chest in a day or two and a
+// won level, which brings up to some 2,700 stars, counts without filling it.
+constexpr int ChestStarsPerMember = 15'000;
 constexpr int TeamsPerGroup = 10;
 constexpr int SimulatedTeamsPerGroup = 7;  // the rest is kept for teams of real players
 constexpr int MaxReportedStars = 100'000;  // in one report
