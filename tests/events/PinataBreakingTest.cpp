@@ -181,7 +181,8 @@ TEST_F(PinataBreaking, TheModelPlaysItsNamedStatesAndBreaksWhenTheBarFills) {
     EXPECT_TRUE(hit == "Hit1" || hit == "Hit2") << hit;
     Do("tap #break\n wait 1.6");
     EXPECT_TRUE(view.IsInBreakState());
-    Do("tap #pinata\n wait 0.05");
+    // In break mode a tap anywhere counts, down on the tap bar too.
+    Do("touch down 270 900\n wait 0.02\n touch up\n wait 0.05");
     EXPECT_EQ(rope.CurrentAnimator()->CurrentState(), "StartBreak");
     Animator* broken = rope.CurrentAnimator();
     for (int i = 0; i < 20 && !Shows("Pinata Broken!"); ++i) Do(Try("tap #pinata") ? "wait 0.1" : "wait 0.2");

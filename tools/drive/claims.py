@@ -12,21 +12,10 @@ from contextlib import closing
 from pathlib import Path
 
 from drive import events, trial
+from drive.events import goods
 
 LEVEL = 35  # every event of the shipped configuration shows by then
 HOUR = 3600
-
-
-def goods(state):
-    """All that a claim can pay, by kind. Lives are left out: a level cut short costs one, as any level given up
-    does."""
-    user = state["user"]
-    owned = {"gold": user["Gold"], "diamonds": user["Diamond"], "skip-its": user["SkipIts"],
-             "ad-free seconds": user["AdBlockTimeRemaining"], "tokens": user["TokensAvailable"],
-             "skins": len(user["SkinInventory"]), "stickers": len(user["unmintedStickers"]),
-             "event items": len(user["EventItemInventory"]), "infinite life": user["InfiniteLifeTimestamp"]}
-    owned.update({f"booster {b['powerUpType']}": b["powerUpAmount"] for b in user["PowerUpList"]})
-    return owned
 
 
 def differences(found, wanted):

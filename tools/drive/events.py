@@ -51,6 +51,18 @@ MOST_TAPS_OF_ONE = 5  # the pinata takes several hits
 PINATA_HITS = 60
 
 
+def goods(state):
+    """All that a claim can pay, by kind. Lives are left out: a level cut short costs one, as any level given up
+    does."""
+    user = state["user"]
+    owned = {"gold": user["Gold"], "diamonds": user["Diamond"], "skip-its": user["SkipIts"],
+             "ad-free seconds": user["AdBlockTimeRemaining"], "tokens": user["TokensAvailable"],
+             "skins": len(user["SkinInventory"]), "stickers": len(user["unmintedStickers"]),
+             "event items": len(user["EventItemInventory"]), "infinite life": user["InfiniteLifeTimestamp"]}
+    owned.update({f"booster {b['powerUpType']}": b["powerUpAmount"] for b in user["PowerUpList"]})
+    return owned
+
+
 def owner_of(popup):
     for prefix, owner in OWNERS:
         if popup and popup.startswith(prefix):
@@ -58,39 +70,93 @@ def owner_of(popup):
     return None
 
 
+def earnings(state):
+    """What a claim of an event can leave the player with: the goods, and the daily challenges won, which count
+    towards the month's trophy."""
+    won = sum(record["completionCount"] for record in state["user"]["TrophyRecords"])
+    return {**goods(state), "challenges won": won}
+
+
 class Tally:
-    """For each event: the popups seen, and whether the player joined and claimed."""
+    """For each event: the popups seen, and the player's level when it was first reached, joined and claimed. A claim
+    counts once the player's earnings have grown since the event's popups came up, before anything else is tapped:
+    some popups pay as they show what they give, before their Claim is tapped."""
 
     def __init__(self):
+        self.level = None  # the player's, as last read
         self.seen = collections.defaultdict(set)
-        self.joined = set()
-        self.claimed = set()
+        self.first = collections.defaultdict(dict)  # of each event: "reached", "joined", "claimed", at what level
+        self.paid = {}  # of each event, what its first paid claim gave
+        self._shown = None  # the event whose popups are up, and the earnings when they came up
+        self._claim = None  # the event of the last claim tapped, and the earnings it is weighed against
+
+    def look(self, state, owner=None):
+        """Reads a state, in which the popups of `owner` may be up: the level, and what the last claim has paid."""
+        self.level = state["user"]["Level"]
+        now = earnings(state)
+        if self._claim:
+            claimer, before = self._claim
+            gained = {kind: count - before.get(kind, 0) for kind, count in now.items() if count > before.get(kind, 0)}
+            if gained and claimer not in self.paid:
+                self.paid[claimer] = gained
+                self._reach(claimer, "claimed")
+        if not self._shown or self._shown[0] != owner:
+            self._shown = owner, now
+
+    def close_claim(self):
+        self._claim = None
+        self._shown = None
+
+    def _reach(self, event, what):
+        self.first[event].setdefault(what, self.level)
 
     def note(self, popup, button=None, owner=None):
+        """A popup seen, and the button tapped in it."""
+        if button:
+            self._claim = None
         owner = owner_of(popup) or owner
         if not owner:
             return
         self.seen[owner].add(popup)
+        self._reach(owner, "reached")
         if button and JOINS.fullmatch(button):
-            self.joined.add(owner)
-        if button and CLAIMS.fullmatch(button):
-            self.claimed.add(owner)
+            self._reach(owner, "joined")
+        if button and CLAIMS.fullmatch(button) and self._shown and self._shown[0] == owner:
+            self._claim = self._shown
+
+    def note_joined(self, event):
+        self.seen[event].add("joined")
+        self._reach(event, "reached")
+        self._reach(event, "joined")
+
+    def _done(self, event):
+        first = self.first[event]
+        # A player who claimed took part, whether or not a starter popup asked first.
+        joined = "joined" in first or "claimed" in first or (event in NOTHING_TO_JOIN and "reached" in first)
+        return {"reached": "reached" in first, "joined": joined, "claimed": "claimed" in first}
 
     def missing(self, events=EVERY_EVENT):
         """What an event did not let the player do yet, as readable lines."""
         lines = []
         for event in events:
-            # A player who claimed took part, whether or not a starter popup asked first.
-            joined = event in self.joined or event in self.claimed or (event in NOTHING_TO_JOIN and event in self.seen)
-            gaps = [what for what, done in (("reached", event in self.seen), ("joined", joined),
-                                            ("claimed", event in self.claimed)) if not done]
+            gaps = [what for what, done in self._done(event).items() if not done]
             if gaps:
                 lines.append(f"{event}: not {' or '.join(gaps)}")
         return lines
 
     def summary(self):
-        return ", ".join(f"{event} ({' '.join(sorted(self.seen[event]))})" + (" joined" if event in self.joined else "") +
-                         (" claimed" if event in self.claimed else "") for event in EVERY_EVENT if event in self.seen)
+        """A line for each event met: at what level it was first reached, joined and claimed, what the claim paid,
+        and the popups seen."""
+        lines = []
+        for event in EVERY_EVENT:
+            if event not in self.seen:
+                continue
+            first = self.first[event]
+            steps = ", ".join(f"{what} at {first[what]}" for what in ("reached", "joined", "claimed") if what in first)
+            paid = ", ".join(f"{count} {kind}" for kind, count in self.paid.get(event, {}).items())
+            paid = f" ({paid})" if paid else ""
+            lines.append(f"{event}: {steps}{paid}; {' '.join(sorted(self.seen[event]))}")
+        return "\n".join(lines)
 
 
 def enabled_names(state):
@@ -110,11 +176,18 @@ def tappable(state, patterns, spent=()):
 def sweep(game, tally, draw=(), on_behalf=None):
     """Says yes to every popup that is open until none is; a level it leads into is played out. With `on_behalf`, an
     event that sent the player into a level, the level's own popups count for it, and their Play is taken."""
+    _sweep(game, tally, draw, on_behalf)
+    tally.look(game.do("state"))
+    tally.close_claim()  # what comes later, a level's gold say, is not the claim's
+
+
+def _sweep(game, tally, draw, on_behalf):
     waited = False
     taps = collections.Counter()  # of each button in each popup: one that changes nothing is given up on
     for _ in range(MOST_TAPS):
         state = game.do("state")
         popup = state["popup"]
+        tally.look(state, owner_of(popup) or on_behalf)
         if state["scene"] == "GameplayScene" and not popup:
             if tappable(state, ["pause"]):
                 play_out(game)
@@ -226,8 +299,7 @@ def join_a_team(game, tally):
         sweep(game, tally)
         state = game.do("home", "tap #tab-team", "wait 2", "state")
         if not any(re.fullmatch(r"join-.*", b["name"]) for b in state["buttons"]):
-            tally.seen["team"].add("joined")
-            tally.joined.add("team")
+            tally.note_joined("team")
             game.do("home")
             return True
     game.do("home")

@@ -29,6 +29,7 @@ namespace {
 /// The hanging pinata and its rope are this many stage units from the rope's top to the pinata's foot.
 constexpr float HangingLength = 3.6f;
 constexpr float StageFieldOfView = 30;
+constexpr Vec3 BreakTapStretch{1, 3, 1};
 
 std::string CandiesText(int missing) {
     return fmt::format(
@@ -338,7 +339,8 @@ void PinataPartyProgressView::ChangeStateToPinataBreak() {
     _claimButton->SetVisible(false);
     AnimateOutView();
     _pinataButton->SetScale(1);
-    _pinataButton->GetNode().SetLocalScale({1, 1.3f, 1});
+    // Stretched over the whole height, so that a tap anywhere on the bar or the pinata counts.
+    _pinataButton->GetNode().SetLocalScale(BreakTapStretch);
     _isViewUpdated = false;
 }
 

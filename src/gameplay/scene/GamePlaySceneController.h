@@ -239,6 +239,7 @@ private:
     void OnLevelWon();
     void RecordWinStatistics();
     void RaiseUserLevel();
+    void HoldSeasonalPoints();
     void UpdateDifficultyTier(int wonLevel);
     Task CelebrateWin();
     Task CelebrateEventWin();

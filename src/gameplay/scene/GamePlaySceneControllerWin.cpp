@@ -33,6 +33,7 @@
 #include "level_ui/level_end/StarPopup.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/quests/QuestController.h"
+#include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalEventPopupArgs.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Saturating.h"
@@ -113,6 +114,7 @@ void GamePlaySceneController::OnLevelWon() {
     if (Player().GetEnergyABStatus() != 1) Controllers().LifeController->EarnLife(1);
 
     if (Controllers().SessionDataController->IsEventLevel) {
+        HoldSeasonalPoints();
         LevelFeedback->PlayWinDiamondRewardConfettiParticles();
         Run(CelebrateEventWin());
         return;
@@ -125,7 +127,15 @@ void GamePlaySceneController::OnLevelWon() {
         Analytics().SendLevelEndEvents();
         RaiseUserLevel();
     }
+    HoldSeasonalPoints();
     Run(CelebrateWin());
+}
+
+// Their popup books the seasonal points after the others; until then they wait where a killed game finds them, saved
+// with the raised level.
+void GamePlaySceneController::HoldSeasonalPoints() {
+    if (_attempt.seasonalEventScore > 0)
+        Controllers().SeasonalEventController->HoldLevelPoints(_attempt.seasonalEventScore);
 }
 
 void GamePlaySceneController::RecordWinStatistics() {

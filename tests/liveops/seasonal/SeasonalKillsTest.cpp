@@ -156,6 +156,29 @@ TEST_F(SeasonalKills, PointsWaitingOnALevelEndOfferAreBookedOnceAtTheNextStart) 
     });
 }
 
+// The points are won with the level, although the popup that books them comes after the star popup.
+TEST_F(SeasonalKills, PointsOfAWonLevelSurviveAKillBeforeTheirPopup) {
+    Start();
+    WaitForMenu();
+    Do("play\nmatch all\nuntil button #claim");
+    KillAfterEachFrame(10, true);
+    Do("wait 0.5\ntap #claim");
+    KillAfterEachFrame(10, true);
+    Do("until popup SeasonalEventLevelEndPopup\nwait 1");
+    const SeasonalEventProgressDTO booked = Progress();
+    ASSERT_GT(booked.leaderboardScore, 0);
+    Resume([&booked](Driver& driver, const Moment&) {
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(testing::Message() << "start " << start);
+            EXPECT_EQ(Progress().leaderboardScore, booked.leaderboardScore);
+            EXPECT_EQ(Progress().currentMatches, booked.currentMatches);
+            driver.Do("restart");
+            driver.Do("until scene MenuScene");
+            driver.Do("wait 3");
+        }
+    });
+}
+
 // The backend answers a repeated claim with 0, so a claim it recorded before the kill is paid on the next try.
 TEST_F(SeasonalKills, TheLeaderboardRewardIsPaidOnceWhereverTheClaimWasCut) {
     Start();

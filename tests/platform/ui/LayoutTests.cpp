@@ -3,6 +3,10 @@
 #include "WidgetTest.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Fonts.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/draw/Painter.h"
 #include "platform/ui/widgets/ModelWidget.h"
@@ -125,6 +129,25 @@ TEST_F(LayoutTest, OnlyASolidGroundOverTheWholeScreenHidesWhatIsBelow) {
     ground->SetAlpha(1);
     ground->GetNode().SetLocalScale(Vec3(0.99f));
     EXPECT_FALSE(hidesScene());
+}
+
+// A screen-wide 3D view draws a picture of many megabytes; once hidden it must not keep it for the rest of the run.
+TEST_F(LayoutTest, AHidden3DViewLetsGoOfItsPictureAndDrawsItAgainWhenShown) {
+    ModelWidget* view = Show(Model3D().Cover());
+    view->Stage().Spawn<MeshRenderer>("Ball", MeshBuilder().Sphere(0.5f).Build(),
+                                      Material{.tint = Color{0, 1, 0, 1}, .lit = false});
+    const RenderTarget& picture = *view->GetCamera().Target();
+    for (int shown = 0; shown < 2; ++shown) {
+        StepFrames();
+        const Color32 middle = Global<Renderer>().Screenshot().At(Screen::Width() / 2, Screen::Height() / 2);
+        EXPECT_GT(middle.g, 200);
+        EXPECT_LT(middle.r, 50);
+        EXPECT_GT(picture.Width(), Screen::Width());
+        view->SetVisible(false);
+        StepFrames();
+        EXPECT_EQ(picture.Width() * picture.Height(), 1);
+        view->SetVisible(true);
+    }
 }
 
 // A 3D view whose camera paints a backdrop covers what lies below it, widgets and scene alike; without a backdrop,

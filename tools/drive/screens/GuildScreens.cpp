@@ -61,6 +61,7 @@ GuildInfoDTO FindTeam(Driver& driver, bool open) {
 }
 
 void ClearPopups(Driver& driver);
+void LeaveAnyTeam(Driver& driver);
 
 /// A player of level 30 in an open simulated team; its full record.
 GuildInfoDTO JoinTeam(Driver& driver) {
@@ -73,6 +74,20 @@ GuildInfoDTO JoinTeam(Driver& driver) {
                                       }});
     Run(driver, "wait 0.5");
     return team;
+}
+
+/// A player of level 30 who founds an open team, puts a level's stars in its chest and waits for mates to join;
+/// answers the seconds waited.
+int FoundTeamWithMates(Driver& driver) {
+    LeaveAnyTeam(driver);
+    Run(driver, "give gold 2400");
+    Guilds().CreateGuild(fmt::format("Chest Pals {}", ServerNow() % 1000), "", 0, 12, 1, {});
+    Run(driver, "wait 1");
+    Guilds().UpdateEventsProgress(25);
+    constexpr int Waited = 40 * 3600;  // simulated players join an open team on the hour, now and then
+    Run(driver, fmt::format("wait 0.5\nskip {}\nwait 1", Waited));
+    ClearPopups(driver);
+    return Waited;
 }
 
 /// On into the event that is wanted: even periods hold the star chest, odd ones the team tournament. Answers the
@@ -236,8 +251,9 @@ const Screens GuildScreens{
     {"GuildJoinStarTournamentPopup", Stage::Menu, [](Driver&) { Popups().ShowGuildJoinStarTournamentPopup({}); }},
     {"GuildStarChestPopup", Stage::Menu,
      [](Driver& driver) {
-         JoinTeam(driver);
-         const int skipped = SkipToEvent(driver, true);
+         // A team that another screen joined has been in the tournament before the chest, whose prize, still
+         // waiting, comes first: so a team of its own, founded in the chest, which simulated players then join.
+         const int skipped = SkipToEvent(driver, true) + FoundTeamWithMates(driver);
          Popups().ShowGuildStarChestPopup({});
          Run(driver, "wait 1.5");
          GiveBack(driver, skipped);

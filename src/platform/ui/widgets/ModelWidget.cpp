@@ -43,8 +43,12 @@ void ModelWidget::OnEnable() {
     if (_set) _set->SetActive(true);
 }
 
+// A picture the size of the screen takes tens of megabytes with its samples and depth; a hidden view keeps a pixel,
+// and draws its picture again at its size when it is next shown.
 void ModelWidget::OnDisable() {
     if (_set) _set->SetActive(false);
+    if (_camera) _camera->DrawToTexture(1, 1);
+    _pixels = glm::ivec2(0);
 }
 
 void ModelWidget::OnDestroy() {
