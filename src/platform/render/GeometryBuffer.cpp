@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "platform/render/Gpu.h"
 
 namespace tandix {
@@ -53,12 +55,14 @@ void GeometryBuffer::Draw(Gpu& gpu, size_t firstIndex, size_t indexCount) {
     gpu.CountDrawCall();
 }
 
-void GeometryBuffer::DrawInstanced(Gpu& gpu, const VertexLayout& layout, std::span<const std::byte> instances) {
-    if (!Bind(gpu) || instances.empty()) return;
+void GeometryBuffer::DrawInstanced(Gpu& gpu, const VertexLayout& layout, std::span<const std::byte> instances,
+                                   size_t indexCount) {
+    indexCount = std::min(indexCount, _indexCount);
+    if (!Bind(gpu) || instances.empty() || indexCount == 0) return;
     const bool isNew = _instances.Ensure(gpu, GpuObject::Kind::Buffer);
     Fill(GL_ARRAY_BUFFER, _instances, instances);
     if (isNew) Describe(layout, _layout.attributes.size(), 1);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(_indexCount), GL_UNSIGNED_INT, nullptr,
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances.size() / layout.stride));
     gpu.CountDrawCall();
 }

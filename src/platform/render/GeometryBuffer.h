@@ -33,8 +33,10 @@ public:
     /// Replaces the contents: `Upload(gpu, std::as_bytes(std::span(vertices)), indices)`.
     void Upload(Gpu& gpu, std::span<const std::byte> vertices, std::span<const uint32_t> indices);
     void Draw(Gpu& gpu, size_t firstIndex, size_t indexCount);
-    /// Draws everything once per record of `instances`, whose attributes take the locations after the vertex's.
-    void DrawInstanced(Gpu& gpu, const VertexLayout& layout, std::span<const std::byte> instances);
+    /// Draws everything, or the first `indexCount` indices, once per record of `instances`, whose attributes take the
+    /// locations after the vertex's.
+    void DrawInstanced(Gpu& gpu, const VertexLayout& layout, std::span<const std::byte> instances,
+                       size_t indexCount = SIZE_MAX);
 
 private:
     VertexLayout _layout;

@@ -25,6 +25,33 @@ Vec3 SpreadDirection(int index, int count) {
     return {radius * std::cos(index * GoldenAngle), radius * std::sin(index * GoldenAngle), z};
 }
 
+/// Moves the triangles that face +z, swollen or not, behind the others, and answers how many indices come before them.
+size_t MoveTailToEnd(MeshData& mesh) {
+    const float leastZ = std::cos(Mesh::TailTurn * Pi / 180);
+    const auto isTail = [&](size_t first) {
+        for (const float swell : {0.0f, Mesh::TailSwell / 2, Mesh::TailSwell}) {
+            const auto corner = [&](size_t n) {
+                const MeshVertex& vertex = mesh.vertices[mesh.indices[first + n]];
+                return vertex.position + vertex.normal * swell;
+            };
+            const Vec3 face = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+            const float length = glm::length(face);
+            if (!(length > 0) || face.z < leastZ * length) return false;
+        }
+        return true;
+    };
+    std::vector<uint32_t> front, tail;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        std::vector<uint32_t>& to = isTail(i) ? tail : front;
+        to.insert(to.end(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(i),
+                  mesh.indices.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+    }
+    const size_t count = front.size();
+    front.insert(front.end(), tail.begin(), tail.end());
+    mesh.indices = std::move(front);
+    return count;
+}
+
 }  // namespace
 
 MeshBounds MeshData::Bounds() const {
@@ -97,7 +124,11 @@ VertexLayout MeshVertex::Layout() {
              {4, NormalizedByte, offsetof(MeshVertex, color)}}};
 }
 
-Mesh::Mesh(MeshData data) : _data(std::move(data)), _bounds(_data.Bounds()), _geometry(MeshVertex::Layout()) {
+Mesh::Mesh(MeshData data)
+    : _data(std::move(data)),
+      _bounds(_data.Bounds()),
+      _frontIndexCount(MoveTailToEnd(_data)),
+      _geometry(MeshVertex::Layout()) {
     ResourceLedger::Note({.kind = ResourceKind::Mesh,
                           .object = this,
                           .bytes = _data.vertices.size() * sizeof(MeshVertex) + _data.indices.size() * sizeof(uint32_t),

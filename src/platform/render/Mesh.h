@@ -45,8 +45,15 @@ struct MeshData {
 };
 
 /// Unchanging triangles, shared by every renderer that shows them and uploaded when first drawn.
+///
+/// The triangles that face +z (within `TailTurn`, also when swollen by an outline of up to `TailSwell`) are moved to
+/// the end of the index list. A copy that turns +z away from the eye, as a flat item lying face up does with its back,
+/// is drawn with the first `FrontIndexCount()` indices only: the others would all be culled.
 class Mesh {
 public:
+    static constexpr float TailTurn = 50;      // degrees
+    static constexpr float TailSwell = 0.03f;  // in the mesh's units
+
     explicit Mesh(MeshData data);
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
@@ -54,11 +61,13 @@ public:
 
     const MeshData& Data() const { return _data; }
     const MeshBounds& Bounds() const { return _bounds; }
+    size_t FrontIndexCount() const { return _frontIndexCount; }
     GeometryBuffer& Geometry(Gpu& gpu) const;
 
 private:
     MeshData _data;
     MeshBounds _bounds;
+    size_t _frontIndexCount;
     mutable GeometryBuffer _geometry;
 };
 

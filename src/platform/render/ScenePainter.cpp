@@ -89,14 +89,18 @@ void ScenePainter::PaintOpaque(Gpu& gpu) {
     std::ranges::copy_if(_view->meshes, std::back_inserter(opaque), &MeshDraw::IsOpaque);
     std::vector<MeshInstance> instances;
     bool isEmissive = false;
+    bool showsOnlyFront = true;
     for (size_t i = 0; i < opaque.size(); ++i) {
         const MeshDraw& draw = opaque[i];
+        const float width = OutlineWidth(draw);
         instances.push_back(InstanceOf(draw));
-        if (const float width = OutlineWidth(draw); width > 0) instances.push_back(InstanceOf(draw, width));
+        if (width > 0) instances.push_back(InstanceOf(draw, width));
         isEmissive = isEmissive || Glows(*draw.material);
+        showsOnlyFront = showsOnlyFront && _view->ShowsOnlyFront(draw, width);
         if (i + 1 < opaque.size() && ShareDrawCall(draw, opaque[i + 1])) continue;
         UseMaterial(gpu, *draw.material, false, std::exchange(isEmissive, false));
-        MeshInstance::Draw(gpu, draw.mesh->Geometry(gpu), instances);
+        const size_t indexCount = std::exchange(showsOnlyFront, true) ? draw.mesh->FrontIndexCount() : SIZE_MAX;
+        MeshInstance::Draw(gpu, draw.mesh->Geometry(gpu), instances, indexCount);
         instances.clear();
         gpu.KeepBusy();
     }

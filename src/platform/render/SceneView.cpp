@@ -8,6 +8,8 @@
 #include "platform/render/EffectRenderer.h"
 #include "platform/render/PoseSmoother.h"
 
+#include <cmath>
+
 namespace tandix {
 namespace {
 
@@ -44,8 +46,36 @@ const VertexLayout& MeshInstance::Layout() {
     return layout;
 }
 
-void MeshInstance::Draw(Gpu& gpu, GeometryBuffer& geometry, const std::vector<MeshInstance>& instances) {
-    geometry.DrawInstanced(gpu, Layout(), std::as_bytes(std::span(instances)));
+void MeshInstance::Draw(Gpu& gpu, GeometryBuffer& geometry, const std::vector<MeshInstance>& instances,
+                        size_t indexCount) {
+    geometry.DrawInstanced(gpu, Layout(), std::as_bytes(std::span(instances)), indexCount);
+}
+
+bool SceneView::ShowsOnlyFront(const MeshDraw& draw, float outline) const {
+    constexpr float Margin = 3;  // degrees, for rounding and for the outline's push away from the eye
+    const glm::mat3 linear(draw.model);
+    const Vec3 scale(glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2]));
+    const float smallest = std::min({scale.x, scale.y, scale.z});
+    // Only under a turn and an even scale do the faces' directions turn with the mesh.
+    if (draw.material->doubleSided || !(smallest > 0) || std::max({scale.x, scale.y, scale.z}) > smallest * 1.001f ||
+        glm::determinant(linear) <= 0 || outline > Mesh::TailSwell * smallest) {
+        return false;
+    }
+    const Vec3 tailFaces = linear[2] / scale.z;
+    const MeshBounds& bounds = draw.mesh->Bounds();
+    const Vec3 centre(draw.model * Vec4(bounds.Center(), 1));
+    const float radius = glm::length(bounds.Size()) / 2 * smallest + outline;
+    // The directions from the eye to every point of the mesh lie within `spread` of `ahead`.
+    Vec3 ahead = rotation * Vec3(0, 0, 1);
+    float spread = 0;
+    if (!camera->orthographic) {
+        const float distance = glm::distance(centre, position);
+        if (distance <= radius) return false;
+        ahead = (centre - position) / distance;
+        spread = std::asin(radius / distance);
+    }
+    const float turn = std::acos(std::clamp(glm::dot(tailFaces, ahead), -1.0f, 1.0f));
+    return turn + spread < (90 - Mesh::TailTurn - Margin) * Pi / 180;
 }
 
 SceneView::SceneView(const Camera& camera, RenderQuality quality)

@@ -27,7 +27,8 @@ struct MeshInstance {
                           float outline = 0);
 
     static const VertexLayout& Layout();
-    static void Draw(Gpu& gpu, GeometryBuffer& geometry, const std::vector<MeshInstance>& instances);
+    static void Draw(Gpu& gpu, GeometryBuffer& geometry, const std::vector<MeshInstance>& instances,
+                     size_t indexCount = SIZE_MAX);
 
     glm::mat3x4 rows;
     Color tint;
@@ -40,6 +41,9 @@ struct SceneView {
     SceneView(const Camera& camera, RenderQuality quality);
 
     float DepthOf(const Vec3& point) const { return glm::dot(point - position, rotation * Vec3(0, 0, 1)); }
+    /// Whether every triangle of the mesh's tail (see `Mesh`), and of its outline `outline` world units wide, faces
+    /// away from the eye, so that the first `Mesh::FrontIndexCount()` indices draw all that shows.
+    bool ShowsOnlyFront(const MeshDraw& draw, float outline) const;
 
     const Camera* camera;
     Vec3 position;

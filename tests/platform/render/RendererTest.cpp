@@ -5,6 +5,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SceneView.h"
 #include "platform/runtime/Screen.h"
 #include "support/EngineTest.h"
 
@@ -92,6 +93,44 @@ TEST_F(RendererTest, LitMeshesGlowEvenWhenTheyShareACallWithOnesThatDoNot) {
     Show(ball, fading, {.tint = {0, 1, 0, 0.9f}, .emission = glow});
     EXPECT_LT(PixelAt(plain).r, 40);
     for (const Vec3& point : {glowing, fading}) EXPECT_GT(PixelAt(point).r, PixelAt(plain).r + 80) << point.x;
+}
+
+// The camera looks along (0, -0.89, 0.45) at the origin: a slab turned by 63.4 degrees about x shows it its -z face.
+TEST_F(RendererTest, ACopyThatTurnsItsTailAwayIsDrawnWithoutItAndLooksWhole) {
+    const MeshPtr slab = MeshBuilder().RoundedBox({2, 2, 0.4f}, 0.1f).Build();
+    ASSERT_LT(slab->FrontIndexCount(), slab->Data().indices.size());
+    MeshRenderer& shown = Show(slab, Vec3(0), {.tint = Red});
+    const struct {
+        Vec3 euler;
+        Vec3 scale;
+        bool doubleSided;
+        bool onlyFront;
+    } cases[] = {
+        {{63.4f, 0, 0}, Vec3(1), false, true},      // the tail faces straight away
+        {{63.4f, 20, 0}, Vec3(1), false, true},     // turned a little
+        {{63.4f, 0, 0}, Vec3(1.5f), false, true},   // evenly scaled
+        {{113.4f, 0, 0}, Vec3(1), false, false},    // turned too far
+        {{243.4f, 0, 0}, Vec3(1), false, false},    // the tail faces the eye
+        {{63.4f, 0, 0}, {1, 2, 1}, false, false},   // an uneven scale turns faces unevenly
+        {{63.4f, 0, 0}, {1, 1, -1}, false, false},  // mirrored
+        {{63.4f, 0, 0}, Vec3(1), true, false},      // nothing is culled
+    };
+    for (const auto& [euler, scale, doubleSided, onlyFront] : cases) {
+        shown.GetNode().SetLocalEuler(euler);
+        shown.GetNode().SetLocalScale(scale);
+        shown.material.doubleSided = doubleSided;
+        const SceneView view(*camera, RenderQuality::Low);
+        ASSERT_EQ(view.meshes.size(), 1u);
+        EXPECT_EQ(view.ShowsOnlyFront(view.meshes[0], 0.02f), onlyFront) << euler.y << " " << scale.z;
+        if (scale.z < 0) continue;  // inside out, a mirrored mesh shows its far side
+        const Color32 centre = PixelAt(Vec3(0));
+        EXPECT_GT(centre.r, centre.g + 80) << euler.x << " " << euler.y;
+    }
+    shown.GetNode().SetLocalScale(1);
+    shown.GetNode().SetLocalEuler({63.4f, 0, 0});
+    shown.material.doubleSided = false;
+    const SceneView view(*camera, RenderQuality::Low);
+    EXPECT_FALSE(view.ShowsOnlyFront(view.meshes[0], 0.04f));  // too wide an outline
 }
 
 TEST_F(RendererTest, AHighlightSurroundsItsMeshEvenBehindAnother) {
