@@ -31,7 +31,9 @@ TournamentBarUI::TournamentBarUI() : TimedSideButton(Icon::Trophy, "Join", Theme
 void TournamentBarUI::BuildLayout() {
     TimedSideButton::BuildLayout();
     GetNode().name = "tournament";
-    Add(Sparkles().Hidden().Bind(_shimmer));
+    Add(Sparkles().Size(MedallionSize.x, MedallionSize.y).At(Anchor::Top).NoInput().Hidden().Bind(_shimmer));
+    // Behind the caption, so that the stars never hide what it says.
+    _shimmer->GetNode().SetSiblingIndex(CaptionPill().GetNode().SiblingIndex());
     Add(Badge("!").Hidden().Bind(_warning));
     Add(View<CoinFlight>().Pin(Anchor::Center).Bind(_stars));
     SetOnTap({this, [this] {

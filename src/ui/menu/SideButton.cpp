@@ -15,7 +15,6 @@
 namespace tandix {
 namespace {
 
-constexpr Vec2 MedallionSize{168, 176};
 constexpr float ShimmerPeriod = 2.4f;  // seconds from one streak to the next
 constexpr float ShimmerShare = 0.35f;  // of the period, the streak's crossing
 

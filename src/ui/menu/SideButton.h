@@ -13,6 +13,9 @@ class SideButton : public ButtonWidget {
 public:
     SideButton(Image picture, std::string caption, const Swatch& swatch = Theme::Purple);
 
+    /// The medallion's size in units; it sits at the button's top, and the caption overlaps its foot.
+    static constexpr Vec2 MedallionSize{168, 176};
+
     void SetPicture(Image picture);
     void SetCaption(std::string_view caption);
     /// A streak of light crosses the medallion every few seconds, to draw the eye to what waits there.

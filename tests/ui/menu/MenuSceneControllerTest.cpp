@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "MenuTest.h"
 #include "core/session/SessionDataController.h"
 #include "core/time/TimeController.h"
 #include "gameplay/snapshot/Progress.h"
 #include "gameplay/snapshot/SaveProgressController.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "player/record/User.h"
 #include "player/sync/SyncController.h"
@@ -87,6 +90,62 @@ TEST_F(MenuScene, EntryPopupsComeInOrderAndGoldHelpIsPaidOnce) {
     EXPECT_EQ(Player().GetGold(), gold + 7);
     EXPECT_EQ(Player().GetWaitingGoldHelpCount(), 0);
 }
+
+/// A button's rectangle on the screen, in pixels.
+struct ButtonRect {
+    std::string name;
+    float left, top, right, bottom;
+
+    bool Meets(const ButtonRect& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+};
+
+/// At a screen size, in pixels.
+class MenuSideButtons : public MenuTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    /// Every button of the main page but the top bar's, the tabs' and the Play button's, which pulses between the
+    /// chests and is laid out apart from the side buttons.
+    std::vector<ButtonRect> SideButtonsAndChests() {
+        const std::vector<std::string> apart = {"play", "profile-card", "lives", "gold", "settings", "DebuggerButton"};
+        std::vector<ButtonRect> rects;
+        for (const json::Value& button : State("/buttons").Items()) {
+            const std::string name = button["name"].AsText();
+            if (std::ranges::count(apart, name) > 0 || name.starts_with("tab-")) continue;
+            const std::vector<json::Value> rect = button["rect"].Items();
+            const float left = rect[0].AsFloat(), top = rect[1].AsFloat();
+            rects.push_back({name, left, top, left + rect[2].AsFloat(), top + rect[3].AsFloat()});
+        }
+        return rects;
+    }
+};
+
+// With every event on, a player far enough on has more side buttons than a phone's height holds at full size.
+TEST_P(MenuSideButtons, NeitherMeetNorCoverTheChestsWithEveryEventOn) {
+    const auto [width, height] = GetParam();
+    ConfigureEverything();
+    // The rotating and the seasonal events run as shipped.
+    const json::Value shipped = json::Parse(Files::ReadAsset("remote_config.json").value()).value();
+    for (const char* key : {"event_cycle_v2_config", "seasonal_event_config"}) Configure(key, shipped[key]);
+    options.engine.virtualNow = 1767614400;
+    options.engine.width = width;
+    options.engine.height = height;
+    // The level's events show from the next start, which opens on an ad.
+    Do("home\ngive level 40\nhome\nwait 3\nrestart\nhome\nwait 3");
+
+    const std::vector<ButtonRect> buttons = SideButtonsAndChests();
+    ASSERT_GE(buttons.size(), 12u);  // ten side buttons and the two chests
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const ButtonRect& a = buttons[i];
+        EXPECT_TRUE(a.left >= 0 && a.right <= static_cast<float>(width) && a.bottom <= static_cast<float>(height))
+            << a.name;
+        for (size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(a.Meets(buttons[j])) << a.name << ", " << buttons[j].name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuSideButtons,
+                         testing::Values(std::pair(540, 960), std::pair(450, 1050), std::pair(720, 960)));
 
 TEST_F(MenuScene, RetentionIsReportedOnceOnItsDays) {
     GoHome();

@@ -24,6 +24,7 @@
 #include "ui/generic/GenericConfirmPopup.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/menu/MenuUI.h"
+#include "ui/menu/SideColumns.h"
 #include "ui/menu/pages/LevelCounterUI.h"
 #include "ui/menu/pages/MenuScenery.h"
 #include "ui/popup/PopupController.h"
@@ -33,6 +34,10 @@ namespace tandix {
 namespace {
 
 constexpr Vec2 PlayButtonSize{620, 210};
+/// How far the quests' chests, caption included, sit above the page's bottom, and how tall they are.
+constexpr float ChestLift = 60, ChestHeight = 276;
+/// The side buttons' room: under the top bar and above the chests in the bottom corners.
+constexpr Insets SideColumnsMargin{18, 24, 18, ChestLift + ChestHeight + 24};
 
 ButtonUi MakePlayButton() {
     PanelStyle plate = Theme::Primary.Plate(84, 22);
@@ -91,13 +96,12 @@ void MainMenuPage::BuildLayout() {
     PlayButtonAnimator = AddPlayButtonAnimator(*play.Get());
     const UiList content = {
         Picture(Icon::Logo).Width(560).At(Anchor::Top, 0, -6).Bob(),
-        Column().Gap(26).At(Anchor::TopLeft, 18, -24).Bind(LeftContainer),
-        Column().Gap(26).At(Anchor::TopRight, -18, -24).Bind(RightContainer),
+        View<SideColumns>(LeftContainer, RightContainer).Cover(SideColumnsMargin),
         View<LevelCounterUI>().At(Anchor::Bottom, 0, PlayButtonSize.y + 70).Pivot(Anchor::Bottom).Bind(LevelCounter),
         Stack({play.At(Anchor::Bottom, 0, 96)}).Fill().Bind(PlayArea),
         // The quests' chests flank the Play button.
-        View<ReachLevelQuestUI>().At(Anchor::BottomLeft, 8, 60),
-        View<CollectStarQuestUI>().At(Anchor::BottomRight, -8, 60),
+        View<ReachLevelQuestUI>().At(Anchor::BottomLeft, 8, ChestLift),
+        View<CollectStarQuestUI>().At(Anchor::BottomRight, -8, ChestLift),
     };
     Add(Stack(content).Fill());
 }
