@@ -104,10 +104,10 @@ struct ButtonRect {
 /// At a screen size, in pixels.
 class MenuSideButtons : public MenuTest, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    /// Every button of the main page but the top bar's, the tabs' and the Play button's, which pulses between the
-    /// chests and is laid out apart from the side buttons.
-    std::vector<ButtonRect> SideButtonsAndChests() {
-        const std::vector<std::string> apart = {"play", "profile-card", "lives", "gold", "settings", "DebuggerButton"};
+    /// Every button of the main page but the top bar's and the tabs': the side buttons, the chests in the bottom
+    /// corners and the Play button between them, which pulses as they do.
+    std::vector<ButtonRect> MainPageButtons() {
+        const std::vector<std::string> apart = {"profile-card", "lives", "gold", "settings", "DebuggerButton"};
         std::vector<ButtonRect> rects;
         for (const json::Value& button : State("/buttons").Items()) {
             const std::string name = button["name"].AsText();
@@ -121,7 +121,7 @@ protected:
 };
 
 // With every event on, a player far enough on has more side buttons than a phone's height holds at full size.
-TEST_P(MenuSideButtons, NeitherMeetNorCoverTheChestsWithEveryEventOn) {
+TEST_P(MenuSideButtons, MeetNeitherEachOtherNorTheChestsWithEveryEventOn) {
     const auto [width, height] = GetParam();
     ConfigureEverything();
     // The rotating and the seasonal events run as shipped.
@@ -133,8 +133,8 @@ TEST_P(MenuSideButtons, NeitherMeetNorCoverTheChestsWithEveryEventOn) {
     // The level's events show from the next start, which opens on an ad.
     Do("home\ngive level 40\nhome\nwait 3\nrestart\nhome\nwait 3");
 
-    const std::vector<ButtonRect> buttons = SideButtonsAndChests();
-    ASSERT_GE(buttons.size(), 12u);  // ten side buttons and the two chests
+    const std::vector<ButtonRect> buttons = MainPageButtons();
+    ASSERT_GE(buttons.size(), 13u);  // ten side buttons, the two chests and Play
     for (size_t i = 0; i < buttons.size(); ++i) {
         const ButtonRect& a = buttons[i];
         EXPECT_TRUE(a.left >= 0 && a.right <= static_cast<float>(width) && a.bottom <= static_cast<float>(height))

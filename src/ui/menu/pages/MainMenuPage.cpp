@@ -33,7 +33,8 @@
 namespace tandix {
 namespace {
 
-constexpr Vec2 PlayButtonSize{620, 210};
+// At its heartbeat's height it still keeps clear of the pulsing chests at its sides.
+constexpr Vec2 PlayButtonSize{580, 210};
 /// How far the quests' chests, caption included, sit above the page's bottom, and how tall they are.
 constexpr float ChestLift = 60, ChestHeight = 276;
 /// The side buttons' room: under the top bar and above the chests in the bottom corners.
