@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <atomic>
+#include <set>
 
 #include "local/backend/LocalBackendFixture.h"
 #include "local/backend/features/TeamDirectory.h"
@@ -359,6 +360,24 @@ TEST_F(GuildBackendTest, BattlePassGiftsAreClaimedOnceEachAndFifteenADay) {
     const ReturnCodes later =
         Code(Call(ann, "/guild/claimGuildBattlePassHelp", Value::Object({{"sendUserId", refused}})));
     EXPECT_EQ(later, refusedPassEnd > now ? ReturnCodes::OK : ReturnCodes::InvalidGuildMember);
+}
+
+// Simulated players come to an open team hour by hour, but never one its leader has kicked.
+TEST_F(GuildBackendTest, ASimulatedPlayerKickedFromATeamNeverComesBackToIt) {
+    const Player ann = SignUp("ann");
+    const std::string team = Create(ann, "No Return")["guildId"].AsText();
+    std::set<std::string> kicked;
+    for (int hour = 0; hour < 60 * 24; ++hour) {
+        now += 3600;
+        for (const std::string& id : MemberIds(Get(ann, team))) {
+            if (id == ann.userId) continue;
+            ASSERT_FALSE(kicked.contains(id)) << id << " came back after " << hour << " hours";
+            ASSERT_EQ(Code(Call(ann, "/guild/kickGuildMember", Value::Object({{"kickUserId", id}, {"guildId", team}}))),
+                      ReturnCodes::OK);
+            kicked.insert(id);
+        }
+    }
+    EXPECT_GE(kicked.size(), 20u) << "few came at all";
 }
 
 TEST_F(GuildBackendTest, SimulatedMatesSendLivesToAPlayerWhoAsked) {

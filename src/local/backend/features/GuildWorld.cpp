@@ -210,9 +210,12 @@ std::vector<std::string> TeamsWithRealMembers(const RequestContext& context) {
 }
 
 std::optional<std::string> FreeBot(const RequestContext& context, std::string_view teamId, int hour) {
+    // A team's kick stands for simulated players as it does for real ones.
     const auto rows = context.database.Query(
         "SELECT user_id FROM guild_bots WHERE user_id NOT IN (SELECT user_id FROM guild_members) "
-        "AND user_id NOT IN (SELECT user_id FROM guild_applications) ORDER BY user_id");
+        "AND user_id NOT IN (SELECT user_id FROM guild_applications) "
+        "AND user_id NOT IN (SELECT user_id FROM guild_verdicts WHERE team_id = ? AND verdict = ?) ORDER BY user_id",
+        {teamId, static_cast<int>(Verdict::Kicked)});
     if (rows.empty()) return std::nullopt;
     return rows[RollBelow(context, "free", teamId, hour, static_cast<int>(rows.size()))][0].AsText();
 }
