@@ -63,8 +63,8 @@ Ui LevelEndPopup::BuildComingSoonDialog() {
         Button("Keep Playing").Size(560, 160).Named("play").OnTap(this, &LevelEndPopup::OnInfinityPlayButtonClicked);
     const UiList content = {
         Prize(Icon::Trophy),
-        Label("New Levels Coming Soon!", Theme::Strong),
-        Label("You have beaten them all."),
+        Label("Every level beaten!", Theme::Strong),
+        Label("Keep playing for stars, events and your team."),
         BuildButtons(play),
         BuildRemoveAdsPanel(),
     };

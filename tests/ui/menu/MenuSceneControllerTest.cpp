@@ -64,13 +64,19 @@ TEST_F(MenuScene, ThePlainPlayButtonOpensANormalLevelAfterASagaStage) {
     Do("until scene GameplayScene");
 }
 
-TEST_F(MenuScene, PlayIsRefusedWithoutALifeOrALevel) {
+TEST_F(MenuScene, PlayIsRefusedOnlyWithoutALifeAndGoesOnPastTheLastLevel) {
     GoHome();
-    Do("give lives 0\ntap #play\nuntil popup LifePopup\ngive level 10000001");
+    Do("give lives 0\ntap #play\nuntil popup LifePopup\ngive lives 5\ngive level 10000001");
     ArriveAgain();
-    Do("home\ntap #play\nuntil text New Levels Coming Soon!");
     EXPECT_TRUE(Shows("10000000"));
     EXPECT_FLOAT_EQ(Find<LevelCounterUI>().Fill(), 0.1f);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        Do("home\ntap #play\nuntil button #play\ntap #play\nuntil scene GameplayScene\nwait 1");
+        EXPECT_TRUE(Shows("10000001"));
+        Do("match all\nuntil popup StarPopup\nhome");
+        EXPECT_EQ(Player().GetUserLevel(), 10'000'001);
+    }
 }
 
 TEST_F(MenuScene, EntryPopupsComeInOrderAndGoldHelpIsPaidOnce) {

@@ -144,11 +144,8 @@ void MainMenuPage::OnPlayButtonClicked() {
     Popups().ShowPreLevelPowerUpPopup(std::move(args));
 }
 
+// A player past the last level plays on, as one who has just beaten it does: no level is ever missing.
 bool MainMenuPage::RefusePlay() const {
-    if (Controllers().UserController->IsUserCompleteAllLevels()) {
-        Popups().ShowMessagePopup({.Message = "New Levels Coming Soon!"});
-        return true;
-    }
     if (!Controllers().LifeController->IsLifeEmpty()) return false;
     Popups().ShowLifePopup({.ShowLifePopupLocation = ShowLifePopupLocations::StartGame, .MenuUI = MenuUI});
     return true;
