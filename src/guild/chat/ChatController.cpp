@@ -136,8 +136,7 @@ void ChatController::OnError(const json::Value& error) {
         if (error.IsObject()) {
             const json::Value& code = error["data"]["code"];
             const std::string codeName = code.IsNumber() ? ToString(static_cast<ReturnCodes>(code.AsInt())) : "";
-            detail =
-                fmt::format("Status code from server: {0} and message: {1}", codeName, error["message"].AsText());
+            detail = fmt::format("Status code from server: {0} and message: {1}", codeName, error["message"].AsText());
         }
         _logController.Log(fmt::format("Socket error occurred -> Error: {0}", detail));
         OnErrorOccurInChatServer.Raise();
