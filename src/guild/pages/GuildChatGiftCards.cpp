@@ -4,7 +4,6 @@
 #include "economy/gold/GoldBarUI.h"
 #include "guild/pages/GuildChatPageInternal.h"
 #include "guild/pages/GuildMenuPage.h"
-#include "platform/ui/Ui.h"
 
 // The battle-pass gift cards: the offers and claims the chat tells of, claiming one by touch for its gold, and what
 // the backend's answer does.
@@ -52,7 +51,7 @@ void GuildChatPage::BindGiftCard(GuildBattlePassHelpItem& item, GuildGiftCard& c
         }};
     item.Init(Me(), card.sendUserId, card.sendUserName, card.battlePassEndTimestamp, card.createdTimestamp,
               card.joinedTimestamp, card.claimedMembers, std::move(onClaim));
-    if (item.IsClaimSwitchedOff()) card.isClaimSwitchedOff = true;
+    // The card, not the view, remembers that it was offered before the player joined: views pass from card to card.
     if (card.isClaimSwitchedOff) item.SwitchClaimOff();
     if (card.isButtonInactive) item.SetClaimHelpButtonStatus(false);
 }
@@ -99,6 +98,7 @@ void GuildChatPage::UpdateGiftCard(const std::string& sendUserId, const std::str
     card.claimedMembers->push_back(claimerId);
     card.createdTimestamp = createdTimestamp;
     card.joinedTimestamp = joinedTimestamp;
+    card.isButtonInactive = false;  // filled again, as a request card is
     _chatList->Refresh(card);
 }
 
