@@ -351,9 +351,15 @@ TEST_F(GuildControllerTest, LeadsATeamThatSimulatedPlayersJoin) {
     }
     ASSERT_TRUE(info);
     ASSERT_GE(info->guild.members.size(), 3u) << "nobody came in six days";
-    EXPECT_EQ(info->guild.members[0].memberId, Player().GetUserId());
-    const std::string team = info->guildId, mate = info->guild.members[1].memberId,
-                      other = info->guild.members[2].memberId;
+    EXPECT_EQ(info->guild.leaderMemberId, Player().GetUserId());
+    // Ranked by level, higher first, whoever leads.
+    const auto& members = info->guild.members;
+    EXPECT_TRUE(std::ranges::is_sorted(members, std::greater{}, &GuildMemberDTO::currentLevel));
+    std::vector<std::string> mates;
+    for (const GuildMemberDTO& member : members) {
+        if (member.memberId != Player().GetUserId()) mates.push_back(member.memberId);
+    }
+    const std::string team = info->guildId, mate = mates[0], other = mates[1];
 
     const auto code = [&](auto operation) {
         std::vector<ReturnCodes> answers;

@@ -71,6 +71,7 @@ public:
 private:
     void BuildLayout() override;
     void OnCreate() override;
+    void OnStart() override;
     void ArrangePage();
     void OnConnectivityChanged(bool) { ArrangePage(); }
     void OnSyncSuccess();
