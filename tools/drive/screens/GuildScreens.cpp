@@ -258,15 +258,6 @@ const Screens GuildScreens{
          OpenTeamPage(driver, 1, true);
          FillUsedCards(driver);
      }},
-    {"GuildMenuPage.Chat.Top", Stage::Menu,
-     [](Driver& driver) {
-         JoinTeam(driver);
-         OpenTeamPage(driver, 1, true);
-         FillChat(driver);
-         GuildMenuPage& page = *Scenes::Root().FindInChildren<GuildMenuPage>();
-         static_cast<GuildChatPage&>(page.ChatPage()).ChatList().ScrollTo(0.0);
-         Run(driver, "wait 0.5");
-     }},
     {"GuildInfoPage", Stage::Menu,
      [](Driver& driver) {
          JoinTeam(driver);
