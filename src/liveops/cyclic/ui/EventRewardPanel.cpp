@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
 #include "economy/rewards/ItemRewards.h"
 #include "platform/ui/Ui.h"
+#include "ranking/profile/ProfileController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/ButtonSound.h"
 
@@ -29,7 +31,22 @@ RewardEntries EventRewardEntries(const ItemRewards& rewards, bool adFreeAsTime) 
                                      : fmt::format("+{}", rewards.AdBlockDuration);
         entries.push_back({Icon::NoAds, text});
     }
+    // A sticker shows only when its picture is known.
+    if (!rewards.StickerID.empty() && ControllerManager::Instance()) {
+        if (const std::optional<Image> sticker =
+                Controllers().ProfileController->GetSpriteForStickerId(rewards.StickerID))
+            entries.push_back({*sticker, "Sticker"});
+    }
     return entries;
+}
+
+int CountedRewardKinds(const ItemRewards& rewards) {
+    int count = 0;
+    for (const int amount : {rewards.GoldRewardAmount, rewards.SkipItsAmount, rewards.AdBlockDuration,
+                             rewards.InfiniteLifeRewardMinutes}) {
+        if (amount > 0) ++count;
+    }
+    return count + static_cast<int>(rewards.PowerUpRewardList.size());
 }
 
 float CalculateRewardsParentScaleFromTotalRewardCount(int count) {
@@ -40,9 +57,9 @@ float CalculateRewardsParentScaleFromTotalRewardCount(int count) {
 }
 
 void EventRewardPanel::BuildLayout() {
+    // Dressed as every other reward of the game: a ribboned dialog, the goods on a burst of rays.
     const UiList card = {
-        Label("Milestone", Theme::Strong).FontSize(64).Bind(_title),
-        Well({Stack().Bind(_rewardsParent)}).MinSize(620, 300),
+        Stack({Rays(640).NoInput(), Stack().Bind(_rewardsParent)}).Size(640, 340),
         Button("Claim")
             .Shine()
             .Named("claim-milestone")
@@ -51,9 +68,15 @@ void EventRewardPanel::BuildLayout() {
             .Bind(_claimButton),
     };
     const UiList layers = {
-        Dimmer(Theme::Dim.WithAlpha(0.45f)).Cover().OnTap(this, &EventRewardPanel::OnDimmerTapped),
+        Dimmer(Theme::Dim.WithAlpha(0.6f)).Cover().OnTap(this, &EventRewardPanel::OnDimmerTapped),
         Particles().Cover().NoInput().Bind(_particles),
-        Card(card).Gap(24).Padding(40).Width(820).Pin(Anchor::Center).Bind(_card),
+        Dialog("Milestone", card)
+            .Ribbon(Theme::Green)
+            .BindTitle(_title)
+            .Gap(30)
+            .Width(860)
+            .Pin(Anchor::Center)
+            .Bind(_card),
     };
     Add(Stack(layers).Fill());
     SetVisible(false);
@@ -77,7 +100,8 @@ void EventRewardPanel::ShowFreeRewardUI(const EventMilestone& eventMilestone, bo
     _milestone = eventMilestone;
     _onClaim = std::move(onClaim);
     _title->SetText(fmt::format("Milestone {}", eventMilestone.number));
-    ShowRewards(EventRewardEntries(eventMilestone.GetItemRewards()), claimable);
+    const ItemRewards rewards = eventMilestone.GetItemRewards();
+    ShowRewards(EventRewardEntries(rewards), CountedRewardKinds(rewards), claimable);
 }
 
 void EventRewardPanel::ShowRewardUI(std::string_view title, const ItemRewards& rewards, Action onClaim) {
@@ -85,14 +109,14 @@ void EventRewardPanel::ShowRewardUI(std::string_view title, const ItemRewards& r
     _onClaimRewards = std::move(onClaim);
     _isDismissible = false;
     _title->SetText(title);
-    ShowRewards(EventRewardEntries(rewards), true);
+    ShowRewards(EventRewardEntries(rewards), CountedRewardKinds(rewards), true);
 }
 
-void EventRewardPanel::ShowRewards(const RewardEntries& entries, bool claimable) {
+void EventRewardPanel::ShowRewards(const RewardEntries& entries, int count, bool claimable) {
     _rewardsParent->Add(RewardRow(entries, 200, 5));
     SetVisible(true);
     SetAlpha(0);
-    TweenAlpha(1, 0.2f).Ease(Ease::InQuad).OnComplete(this, [this, claimable, count = int(entries.size())] {
+    TweenAlpha(1, 0.2f).Ease(Ease::InQuad).OnComplete(this, [this, claimable, count] {
         _particles->Burst(Vec2(0), 30, 420);
         _rewardsParent->SetScale(0.01f);
         _rewardsParent->TweenScale(CalculateRewardsParentScaleFromTotalRewardCount(count), 0.2f).Ease(Ease::OutBack);
