@@ -60,12 +60,14 @@ void EventRewardPanel::BuildLayout() {
     // Dressed as every other reward of the game: a ribboned dialog, the goods on a burst of rays.
     const UiList card = {
         Stack({Rays(640).NoInput(), Stack().Bind(_rewardsParent)}).Size(640, 340),
-        Button("Claim")
-            .Shine()
-            .Named("claim-milestone")
-            .Hidden()
-            .OnTap(this, &EventRewardPanel::ClaimButtonClicked)
-            .Bind(_claimButton),
+        // The claim button grows in to its rest scale, and its holder makes up for it.
+        Stack({Button("Claim")
+                   .Shine()
+                   .Named("claim-milestone")
+                   .Hidden()
+                   .OnTap(this, &EventRewardPanel::ClaimButtonClicked)
+                   .Bind(_claimButton)})
+            .Scale(1 / ClaimButtonRestScale),
     };
     const UiList layers = {
         Dimmer(Theme::Dim.WithAlpha(0.6f)).Cover().OnTap(this, &EventRewardPanel::OnDimmerTapped),
@@ -109,7 +111,10 @@ void EventRewardPanel::ShowRewardUI(std::string_view title, const ItemRewards& r
     _onClaimRewards = std::move(onClaim);
     _isDismissible = false;
     _title->SetText(title);
-    ShowRewards(EventRewardEntries(rewards), CountedRewardKinds(rewards), true);
+    // Gold, infinite lives and every booster entry count for the size, also a booster of none.
+    const int kinds = (rewards.GoldRewardAmount > 0) + (rewards.InfiniteLifeRewardMinutes > 0) +
+                      static_cast<int>(rewards.PowerUpRewardList.size());
+    ShowRewards(EventRewardEntries(rewards), kinds, true);
 }
 
 void EventRewardPanel::ShowRewards(const RewardEntries& entries, int count, bool claimable) {
@@ -123,7 +128,9 @@ void EventRewardPanel::ShowRewards(const RewardEntries& entries, int count, bool
         if (!claimable) return;
         _claimButton->SetVisible(true);
         _claimButton->SetScale(0.01f);
-        _claimButton->TweenScale(1, 0.2f).Ease(Ease::OutBack).OnComplete(this, [this] { _isClaimWired = true; });
+        _claimButton->TweenScale(ClaimButtonRestScale, 0.2f).Ease(Ease::OutBack).OnComplete(this, [this] {
+            _isClaimWired = true;
+        });
     });
 }
 
