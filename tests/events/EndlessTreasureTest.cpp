@@ -83,7 +83,7 @@ protected:
     void ClearPopups() {
         for (int i = 0; i < 12; ++i) {
             if (State("/popup").IsNull()) return;
-            Try("tap #close") || Try("back");
+            Try("tap #close") || Try("tap #continue") || Try("back");
             Do("wait 1");
         }
         FAIL() << "a popup stays: " << json::Write(State("/popup"));
@@ -574,7 +574,7 @@ TEST_F(EndlessTreasure_, TheChainOpensByItselfOnceAUtcDay) {
     Do("restart");
     WaitForMenu();
     for (int i = 0; i < 12 && !OpenPopup(); ++i) {
-        Try("tap #close") || Try("back");
+        Try("tap #close") || Try("tap #continue") || Try("back");
         Do("wait 1");
     }
     ASSERT_TRUE(OpenPopup());
