@@ -362,12 +362,9 @@ void TreasureQuestProgressPopup::AvatarWaveAnimation() {
         TreasureQuestUserAvatar& avatar = *_avatars[i];
         avatar.UpdateStickerAndFrame();
         Node& profile = avatar.Profile().GetNode();
-        profile.TweenScale(1.2f, 0.13f)
-            .Ease(Ease::OutSine)
-            .Delay(0.15f + k * 0.025f)
-            .Unscaled()
-            .OnComplete(&avatar,
-                        [&avatar] { avatar.Profile().GetNode().TweenScale(1, 0.13f).Ease(Ease::InSine).Unscaled(); });
+        profile.TweenScale(1.2f, 0.13f).Ease(Ease::OutSine).Delay(k * 0.025f).Unscaled().OnComplete(&avatar, [&avatar] {
+            avatar.Profile().GetNode().TweenScale(1, 0.13f).Ease(Ease::InSine).Unscaled();
+        });
     }
     _userAvatar->UpdateStickerAndFrame();
 }
