@@ -460,7 +460,11 @@ Tween TreasureQuestProgressPopup::JumpAnimation(TreasureQuestUserAvatar& avatar,
         .TweenLocalJump({to, 0}, Config.JumpPower, 1, Config.JumpDuration)
         .Delay(Config.InitialScaleDownDuration)
         .Ease(Ease::OutQuad)
-        .Unscaled();
+        .Unscaled()
+        .OnComplete(&avatar, [&avatar] {
+            // Whatever the shake left, the avatar lands upright.
+            avatar.Profile().GetNode().TweenLocalRotate({0, 0, 0}, 0.05f).Unscaled();
+        });
 }
 
 void TreasureQuestProgressPopup::FallGuyAnimation(TreasureQuestUserAvatar& avatar, int stepIndex) {
@@ -477,7 +481,7 @@ void TreasureQuestProgressPopup::FallGuyAnimation(TreasureQuestUserAvatar& avata
             Widget& face = avatar.Profile();
             face.Add(Label("💦", Theme::Small).FontSize(70).Pin(Anchor::Bottom, 0, -20));
             face.GetNode().TweenLocalMoveY(-90, 1.0f).Ease(Ease::InSine).Unscaled();
-            face.GetNode().ShakeRotation({0, 0, 10}, 0.5f, 8).Loops(2).Unscaled();
+            face.GetNode().ShakeRotation({0, 0, 10}, 0.5f, 8).Loops(3).Unscaled();
             face.TweenAlpha(0, 1.0f).Delay(0.3f).Unscaled().OnComplete(&avatar,
                                                                        [&avatar] { avatar.SetVisible(false); });
         });
