@@ -30,6 +30,7 @@ constexpr Color PremiumDescriptionColor = Rgb(171, 108, 6);
 constexpr Color HeaderColor = Rgb(77, 77, 77);
 constexpr Color FillColor = Rgb(140, 176, 66);
 constexpr Color DescriptionColor = Rgb(240, 67, 73);
+constexpr TextStyle GoldenNickname = Theme::Small.Outlined(Color::Hex(0xA15C00));
 
 constexpr float MessageFontSize = 40;
 constexpr float CardWidth = 760;
@@ -202,7 +203,8 @@ void GuildHelpItem::Init(const std::string& userId, const std::string& requestUs
     _headerImage->SetTint(isBattlePassPremiumPurchased ? PremiumHeaderColor : HeaderColor);
     _progress->SetSwatch(Solid(isBattlePassPremiumPurchased ? PremiumHeaderColor : FillColor));
     _descriptionText->SetColor(isBattlePassPremiumPurchased ? PremiumDescriptionColor : DescriptionColor);
-    _senderNameText->SetStyle(isBattlePassPremiumPurchased ? Theme::Small.Colored(Theme::GoldText) : Theme::Small);
+    // White in both looks; the golden one is in the outline.
+    _senderNameText->SetStyle(isBattlePassPremiumPurchased ? GoldenNickname : Theme::Small);
     _senderNameText->SetColor(Theme::White);
 
     // Wide enough for either position inside the meter, whose width follows the help button.
