@@ -43,12 +43,14 @@ void EventRewardPanel::BuildLayout() {
     const UiList card = {
         Label("Milestone", Theme::Strong).FontSize(64).Bind(_title),
         Well({Stack().Bind(_rewardsParent)}).MinSize(620, 300),
-        Button("Claim")
-            .Shine()
-            .Named("claim-milestone")
-            .Hidden()
-            .OnTap(this, &EventRewardPanel::ClaimButtonClicked)
-            .Bind(_claimButton),
+        // The claim button grows in to its rest scale, and its holder makes up for it.
+        Stack({Button("Claim")
+                   .Shine()
+                   .Named("claim-milestone")
+                   .Hidden()
+                   .OnTap(this, &EventRewardPanel::ClaimButtonClicked)
+                   .Bind(_claimButton)})
+            .Scale(1 / ClaimButtonRestScale),
     };
     const UiList layers = {
         Dimmer(Theme::Dim.WithAlpha(0.45f)).Cover().OnTap(this, &EventRewardPanel::OnDimmerTapped),
@@ -77,7 +79,8 @@ void EventRewardPanel::ShowFreeRewardUI(const EventMilestone& eventMilestone, bo
     _milestone = eventMilestone;
     _onClaim = std::move(onClaim);
     _title->SetText(fmt::format("Milestone {}", eventMilestone.number));
-    ShowRewards(EventRewardEntries(eventMilestone.GetItemRewards()), claimable);
+    const RewardEntries entries = EventRewardEntries(eventMilestone.GetItemRewards());
+    ShowRewards(entries, static_cast<int>(entries.size()), claimable);
 }
 
 void EventRewardPanel::ShowRewardUI(std::string_view title, const ItemRewards& rewards, Action onClaim) {
@@ -85,21 +88,26 @@ void EventRewardPanel::ShowRewardUI(std::string_view title, const ItemRewards& r
     _onClaimRewards = std::move(onClaim);
     _isDismissible = false;
     _title->SetText(title);
-    ShowRewards(EventRewardEntries(rewards), true);
+    // Gold, infinite lives and every booster entry count for the size, also a booster of none.
+    const int kinds = (rewards.GoldRewardAmount > 0) + (rewards.InfiniteLifeRewardMinutes > 0) +
+                      static_cast<int>(rewards.PowerUpRewardList.size());
+    ShowRewards(EventRewardEntries(rewards), kinds, true);
 }
 
-void EventRewardPanel::ShowRewards(const RewardEntries& entries, bool claimable) {
+void EventRewardPanel::ShowRewards(const RewardEntries& entries, int count, bool claimable) {
     _rewardsParent->Add(RewardRow(entries, 200, 5));
     SetVisible(true);
     SetAlpha(0);
-    TweenAlpha(1, 0.2f).Ease(Ease::InQuad).OnComplete(this, [this, claimable, count = int(entries.size())] {
+    TweenAlpha(1, 0.2f).Ease(Ease::InQuad).OnComplete(this, [this, claimable, count] {
         _particles->Burst(Vec2(0), 30, 420);
         _rewardsParent->SetScale(0.01f);
         _rewardsParent->TweenScale(CalculateRewardsParentScaleFromTotalRewardCount(count), 0.2f).Ease(Ease::OutBack);
         if (!claimable) return;
         _claimButton->SetVisible(true);
         _claimButton->SetScale(0.01f);
-        _claimButton->TweenScale(1, 0.2f).Ease(Ease::OutBack).OnComplete(this, [this] { _isClaimWired = true; });
+        _claimButton->TweenScale(ClaimButtonRestScale, 0.2f).Ease(Ease::OutBack).OnComplete(this, [this] {
+            _isClaimWired = true;
+        });
     });
 }
 

@@ -21,6 +21,8 @@ float CalculateRewardsParentScaleFromTotalRewardCount(int count);
 /// Cover the screen with it (`.Cover()`); it is hidden until shown, and a tap beside the card hides it again.
 class EventRewardPanel : public Widget {
 public:
+    static constexpr float ClaimButtonRestScale = 0.35f;
+
     void ShowFreeRewardUI(const EventMilestone& eventMilestone, bool claimable,
                           Callback<const EventMilestone&> onClaim);
     /// Any bundle, under its own title. The claim button must be used: a tap beside the card does not hide it.
@@ -35,7 +37,8 @@ private:
     void BuildLayout() override;
     void ClaimButtonClicked();
     void OnDimmerTapped();
-    void ShowRewards(const RewardEntries& entries, bool claimable);
+    /// `count` sizes the row: the number of kinds the bundle was given.
+    void ShowRewards(const RewardEntries& entries, int count, bool claimable);
 
     Handle<Widget> _rewardsParent, _card;
     Handle<class ButtonWidget> _claimButton;
