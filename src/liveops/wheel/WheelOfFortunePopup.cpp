@@ -14,6 +14,7 @@
 #include "core/time/TimeController.h"
 #include "economy/rewards/RewardRow.h"
 #include "gameplay/boosters/PowerUpController.h"
+#include "liveops/cyclic/ui/EventRewardPanel.h"
 #include "liveops/wheel/WheelOfFortuneController.h"
 #include "liveops/wheel/WheelOfFortunePopupArgs.h"
 #include "liveops/wheel/WheelOfFortuneSpinController.h"
@@ -154,12 +155,14 @@ void WheelOfFortunePopup::BuildLayout() {
                                               .Gap(36)
                                               .Bind(_rewardsGroup)})})
             .MinSize(620, 300),
-        Button("Collect")
-            .Named("collect")
-            .Width(380)
-            .Shine()
-            .OnTap(this, &WheelOfFortunePopup::OnClaimButtonClicked)
-            .Bind(_claimButton),
+        // The collect button grows in to the reward panels' rest scale, and its holder makes up for it.
+        Stack({Button("Collect")
+                   .Named("collect")
+                   .Width(380)
+                   .Shine()
+                   .OnTap(this, &WheelOfFortunePopup::OnClaimButtonClicked)
+                   .Bind(_claimButton)})
+            .Scale(1 / EventRewardPanel::ClaimButtonRestScale),
     };
     const Ui rewardPanel =
         Stack({Dimmer(Theme::Dim.WithAlpha(0.45f)).Cover(), Particles().Cover().NoInput().Bind(_particles),
@@ -335,7 +338,7 @@ void WheelOfFortunePopup::OnSpinEnd(int slice) {
         _rewardsGroup->TweenScale(1, 0.2f).Ease(Ease::OutBack);
         _claimButton->SetVisible(true);
         _claimButton->SetScale(0.01f);
-        _claimButton->TweenScale(1, 0.2f).Ease(Ease::OutBack);
+        _claimButton->TweenScale(EventRewardPanel::ClaimButtonRestScale, 0.2f).Ease(Ease::OutBack);
     });
 }
 
