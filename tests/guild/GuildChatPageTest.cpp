@@ -504,6 +504,44 @@ TEST_F(GuildChatPageTest, AGiftClaimThatAKilledGameLeftUnansweredIsPaidOnceAtThe
     EXPECT_EQ(Player().GetGold(), gold + 2 * GuildController::BattlePassGiftGold);
 }
 
+// A gift claimed while another's answer is on its way is claimed in turn, with an outcome of its own. Two claims
+// whose answers never came both stay noted, and both are paid once when sent again.
+TEST_F(GuildChatPageTest, GiftsClaimedWhileAnotherIsInFlightEachHaveTheirOwnOutcome) {
+    JoinOpenTeam();
+    std::vector<std::string> givers;
+    for (const GuildMemberDTO& member : Team().members) {
+        if (member.memberId != Player().GetUserId() && member.battlePassEndTimestamp > ServerNow())
+            givers.push_back(member.memberId);
+    }
+    ASSERT_GE(givers.size(), 4u);
+    std::vector<std::pair<ReturnCodes, std::string>> outcomes;
+    Controllers().GuildController->OnGuildBattlePassHelpClaim.Add(
+        {Unowned, [&outcomes](ReturnCodes code, const std::string& sender) { outcomes.emplace_back(code, sender); }});
+    const int gold = Player().GetGold();
+
+    Do("fault /guild/claimGuildBattlePassHelp late 1");
+    Controllers().GuildController->ClaimGuildBattlePassHelp(givers[0]);
+    Do("wait 0.2");
+    Controllers().GuildController->ClaimGuildBattlePassHelp(givers[1]);
+    Do("wait 4");
+    using Outcomes = std::vector<std::pair<ReturnCodes, std::string>>;
+    EXPECT_EQ(outcomes, (Outcomes{{ReturnCodes::OK, givers[0]}, {ReturnCodes::OK, givers[1]}}));
+    EXPECT_EQ(Player().GetGold(), gold + 2 * GuildController::BattlePassGiftGold);
+
+    outcomes.clear();
+    Do("fault /guild/claimGuildBattlePassHelp unheard");
+    Controllers().GuildController->ClaimGuildBattlePassHelp(givers[2]);
+    Controllers().GuildController->ClaimGuildBattlePassHelp(givers[3]);
+    Do("wait 35");
+    EXPECT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(Player().GetGold(), gold + 2 * GuildController::BattlePassGiftGold);
+    Do("fault /guild/claimGuildBattlePassHelp off\nrestart\nuntil scene MenuScene\nwait 4");
+    EXPECT_EQ(Player().GetGold(), gold + 4 * GuildController::BattlePassGiftGold);
+    EXPECT_FALSE(Prefs::HasKey(GuildController::UnansweredGiftClaimKey));
+    Do("restart\nuntil scene MenuScene\nwait 4");
+    EXPECT_EQ(Player().GetGold(), gold + 4 * GuildController::BattlePassGiftGold);
+}
+
 TEST_F(GuildChatPageTest, TheInfoPageFollowsTheKicksAndPromotionsThatTheChatTellsOf) {
     JoinOpenTeam();
     Do("tap #teamtab2\nwait 1");

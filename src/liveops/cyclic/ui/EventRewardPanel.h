@@ -10,8 +10,11 @@
 namespace tandix {
 
 /// The goods of a bundle as the event screens show them: gold "250", boosters, skip-its and ad-free minutes "+3",
-/// infinite lives as a time. With `adFreeAsTime` the ad-free minutes read as a time too, with hours.
+/// infinite lives as a time, then the sticker. With `adFreeAsTime` the ad-free minutes read as a time too, with hours.
 RewardEntries EventRewardEntries(const ItemRewards& rewards, bool adFreeAsTime = false);
+/// The kinds that make a reward panel's slots shrink: gold, skip-its, ad-free and infinite-life minutes and each
+/// booster entry, but not a sticker or an event item.
+int CountedRewardKinds(const ItemRewards& rewards);
 
 /// The slots of a reward panel shrink as more kinds share them: 0.9 for one, 0.8 for two or three, 0.675 for four,
 /// 0.54 for five or more.
