@@ -88,6 +88,16 @@ protected:
 
     GuildDTO& Team() { return TeamPage().GuildInfo->guild; }
 
+    /// The mates whose battle pass runs, whose gifts the backend pays.
+    std::vector<std::string> MatesWithARunningPass() {
+        std::vector<std::string> mates;
+        for (const GuildMemberDTO& member : Team().members) {
+            if (member.memberId != Player().GetUserId() && member.battlePassEndTimestamp > ServerNow())
+                mates.push_back(member.memberId);
+        }
+        return mates;
+    }
+
     /// Whether the button of that name is on the screen and takes a touch; a tap on a button that does not lands
     /// all the same, and does nothing.
     bool Answers(const std::string& name) {
@@ -476,11 +486,7 @@ TEST_F(GuildChatPageTest, AMatesBattlePassGiftIsClaimedByTouchForFiftyGoldOnceAl
 // A killed game leaves the claim marked: the backend may have recorded it or not, and the next start pays it once.
 TEST_F(GuildChatPageTest, AGiftClaimThatAKilledGameLeftUnansweredIsPaidOnceAtTheNextStart) {
     JoinOpenTeam();
-    std::vector<std::string> givers;
-    for (const GuildMemberDTO& member : Team().members) {
-        if (member.memberId != Player().GetUserId() && member.battlePassEndTimestamp > ServerNow())
-            givers.push_back(member.memberId);
-    }
+    std::vector<std::string> givers = MatesWithARunningPass();
     ASSERT_GE(givers.size(), 2u);
     const int gold = Player().GetGold();
     const auto restartWithMark = [this](const std::string& giver) {
@@ -508,11 +514,7 @@ TEST_F(GuildChatPageTest, AGiftClaimThatAKilledGameLeftUnansweredIsPaidOnceAtThe
 // whose answers never came both stay noted, and both are paid once when sent again.
 TEST_F(GuildChatPageTest, GiftsClaimedWhileAnotherIsInFlightEachHaveTheirOwnOutcome) {
     JoinOpenTeam();
-    std::vector<std::string> givers;
-    for (const GuildMemberDTO& member : Team().members) {
-        if (member.memberId != Player().GetUserId() && member.battlePassEndTimestamp > ServerNow())
-            givers.push_back(member.memberId);
-    }
+    std::vector<std::string> givers = MatesWithARunningPass();
     ASSERT_GE(givers.size(), 4u);
     std::vector<std::pair<ReturnCodes, std::string>> outcomes;
     Controllers().GuildController->OnGuildBattlePassHelpClaim.Add(
@@ -618,11 +620,7 @@ TEST_F(GuildChatPageTest, TheOnlineCountStaysWithinZeroAndTheTeam) {
 // gift offered before the player joined goes on to draw gifts the player may claim.
 TEST_F(GuildChatPageTest, GiftsDrawnAfterScrollingALongChatAreClaimable) {
     JoinOpenTeam();
-    std::vector<std::string> givers;
-    for (const GuildMemberDTO& member : Team().members) {
-        if (member.memberId != Player().GetUserId() && member.battlePassEndTimestamp > ServerNow())
-            givers.push_back(member.memberId);
-    }
+    std::vector<std::string> givers = MatesWithARunningPass();
     ASSERT_GE(givers.size(), 2u);
     givers.resize(2);  // both in sight at the bottom
     const auto offer = [](const std::string& giver, int createdTimestamp) {
