@@ -719,5 +719,48 @@ TEST_F(GuildChatPageTest, TheChatTabShowsNoMarkWhileTheChatIsOpen) {
     EXPECT_TRUE(marked());
 }
 
+TEST_F(GuildChatPageTest, ARequestCardDividesItsBarByTheCallAndPlacesItForTheOwnCallOrAMates) {
+    JoinOpenTeam();
+    const std::string me = Player().GetUserId();
+    struct Case {
+        std::string requester;
+        int total, remaining;
+        std::string count;
+        float fill;
+        int marks;
+    };
+    const std::vector<Case> cases = {
+        {"mate-a", 5, 2, "3/5", 0.6f, 4},
+        {"mate-b", 1, 1, "0/1", 0, 0},
+        {"mate-c", 8, 8, "0/8", 0, 7},
+        {me, 5, 3, "2/5", 0.4f, 4},
+    };
+    for (const Case& test : cases) {
+        auto state = From<UpdateHelpMessageDTO>("");
+        state.userId = test.requester, state.userName = "Caller", state.totalCount = test.total;
+        state.remainingCount = test.remaining;
+        Hear(Type::UpdateHelp, state);
+    }
+    ChatPage().ChatList().ScrollToBottom();
+    Do("wait 0.5");
+    for (const Case& test : cases) {
+        const auto row = std::ranges::find_if(ChatPage().Rows(), [&](const auto& row) {
+            return row->kind == static_cast<int>(Kind::LifeCard) &&
+                   static_cast<const GuildHelpCard&>(*row).requestUserId == test.requester;
+        });
+        ASSERT_NE(row, ChatPage().Rows().end()) << test.requester;
+        auto* item = dynamic_cast<GuildHelpItem*>(ChatPage().ChatList().ViewOf(**row));
+        ASSERT_NE(item, nullptr) << test.requester << " is in sight";
+        EXPECT_TRUE(Shows(test.count)) << test.requester;
+        EXPECT_NEAR(item->ProgressValue(), test.fill, 1e-4) << test.requester;
+        EXPECT_EQ(item->ShownSeparatorCount(), test.marks) << test.requester;
+        const bool isOwn = test.requester == me;
+        const Vec2 position = item->ProgressBarPosition();
+        EXPECT_NEAR(position.x, isOwn ? 15 : -16, 0.5) << test.requester;
+        EXPECT_NEAR(position.y, -21.6, 0.5) << test.requester;
+        EXPECT_EQ(Answers("help-" + test.requester), !isOwn) << "no button on the own call";
+    }
+}
+
 }  // namespace
 }  // namespace tandix
