@@ -89,11 +89,13 @@ void GuildChatPage::OnRequestSagaHelp() {
                                 if (code != ReturnCodes::OK) return;
                                 if (Chat().IsConnectedToChatServer())
                                     return SendRequestMessage(Type::RequestSagaMapHelp);
-                                auto once = std::make_shared<bool>(false);
-                                Chat().OnConnectToChatServer.Add({this, [this, once] {
-                                                                      if (std::exchange(*once, true)) return;
-                                                                      SendRequestMessage(Type::RequestSagaMapHelp);
-                                                                  }});
+                                // Once, when the chat is up: the handler takes itself off as it runs.
+                                auto subscription = std::make_shared<Subscription>();
+                                *subscription = Chat().OnConnectToChatServer.Add(
+                                    {this, [this, subscription] {
+                                         Chat().OnConnectToChatServer.Remove(*subscription);
+                                         SendRequestMessage(Type::RequestSagaMapHelp);
+                                     }});
                             }});
 }
 
