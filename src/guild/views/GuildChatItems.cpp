@@ -241,6 +241,19 @@ bool GuildHelpItem::IsSendHelpButtonActive() const {
     return _activeState->IsVisible();
 }
 
+int GuildHelpItem::ShownSeparatorCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(_separators, [](const Handle<Widget>& mark) { return mark->IsVisible(); }));
+}
+
+float GuildHelpItem::ProgressValue() const {
+    return _progress->Value();
+}
+
+Vec2 GuildHelpItem::ProgressBarPosition() const {
+    return _progressBar->PositionIn(*_meter);
+}
+
 void GuildHelpItem::OnSendHelpButtonClicked() {
     SetSendHelpButtonStatus(false);
     _onSendHelp(_requestUserId, _requestUserName, _totalCount, _remainingCount, _helpedMembers);

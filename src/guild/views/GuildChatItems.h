@@ -67,6 +67,11 @@ public:
     void SetSendHelpButtonStatus(bool status);
     /// Whether its button shows the active look.
     bool IsSendHelpButtonActive() const;
+    /// What its bar shows: the marks between the parts, how full it is, and where its centre stands from the
+    /// centre of the meter it lies in (x right, y up).
+    int ShownSeparatorCount() const;
+    float ProgressValue() const;
+    Vec2 ProgressBarPosition() const;
 
     const std::string& GetRequestUserName() const { return _requestUserName; }
     int GetTotalCount() const { return _totalCount; }
