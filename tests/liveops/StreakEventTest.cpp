@@ -5,6 +5,7 @@
 #include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/streak/StreakEventController.h"
 #include "player/record/UserController.h"
+#include "ui/popup/PopupController.h"
 
 namespace tandix {
 namespace {
@@ -88,6 +89,23 @@ TEST_F(StreakEvent, AfterTheLastMilestoneWinsRaiseTheStreakAndQueueNothing) {
     EXPECT_TRUE(Progress().unclaimedRewards.empty());
     EXPECT_EQ(Event().GetStreakRequirementForNextLevel(), 0);
     EXPECT_TRUE(Event().HasCompletedAllMilestones());
+}
+
+// A platform that needs more wins than its column draws steps still counts every win left.
+TEST_F(StreakEvent, TheTowerCountsTheWinsLeftFromTheMilestoneItself) {
+    Configure("streak_event_v2_config", json::Parse(R"({"configs": [{"eventConfigID": "NimboInSpace",
+        "levelsToLoseBeforeLosingStreak": 1, "milestones": [{"number": 1, "hintReward": 1, "streakRequiredToReach": 45},
+        {"number": 2, "hintReward": 2, "streakRequiredToReach": 3}]}]})")
+                                            .value());
+    GoHome();
+    StreakEventProgressDTO progress = Progress();
+    progress.winStreak = 3;
+    progress.nimbosLastSeenLocation = {0, 3};
+    Player().SetUserStreakEventProgress(progress);
+    Popups().ShowStreakEventProgressPopup(false);
+    Do("until popup StreakEventProgressPopup\nwait 3");
+    EXPECT_TRUE(Shows("42 more wins in a row to the next platform!"));
+    EXPECT_TRUE(Shows("42"));
 }
 
 }  // namespace

@@ -217,6 +217,44 @@ TEST_F(RankingScreens, TheRankingTabMarksWhatIsNewAndThePageAsksForANameOnce) {
     EXPECT_EQ(marks("!"), warnings);
 }
 
+// A rename made from the card shows at once on the player's own row of the leaderboard and of the friends.
+TEST_F(RankingScreens, TheOwnRowsFollowARename) {
+    Start();
+    const auto ownRowShows = [this](const std::string& name) {
+        for (const json::Value& text : State("/texts").Items())
+            if (text.AsText() == name) return true;
+        return false;
+    };
+    Do("tap #tab-leaderboard\nwait 3");
+    ASSERT_TRUE(Try("until button #leaderboard-me")) << "the player ranks among the world's first rows";
+    ASSERT_TRUE(ownRowShows("Tester"));
+    Do("tap #profile-card\nuntil popup ProfilePopup\nwait 0.5\ntap #edit-nickname\nuntil popup NicknamePopup\nwait "
+       "0.5");
+    Do("tap #nickname\nkey end");
+    for (int i = 0; i < 6; ++i) Do("key backspace");
+    Do("type Renamed\ntap #done\nuntil popup ProfilePopup\nwait 0.5\nback\nuntil no popup\nwait 0.5");
+    EXPECT_EQ(Player().GetNickname(), "Renamed");
+    EXPECT_TRUE(ownRowShows("Renamed"));
+    EXPECT_FALSE(ownRowShows("Tester"));
+}
+
+// Past level 9 the profile introduces itself until its one button is used: neither the back key nor a close button
+// puts it away for the next start.
+TEST_F(RankingScreens, TheProfileAnnouncementEndsOnlyByItsButton) {
+    WaitForMenu();
+    Do("give level 10\nwait 1\nrestart\nuntil scene MenuScene");
+    // The popups before it in the arrival's chain give way to the back key.
+    for (int i = 0; i < 10 && State("/popup") != json::Value("ProfileAnnouncementPopup"); ++i) Do("back\nwait 1");
+    ASSERT_EQ(State("/popup"), json::Value("ProfileAnnouncementPopup"));
+    EXPECT_FALSE(Try("tap #close"));
+    Do("back\nwait 0.5");
+    EXPECT_EQ(State("/popup"), json::Value("ProfileAnnouncementPopup"));
+    Do("tap #continue\nuntil popup ProfilePopup\nwait 0.5\nback\nuntil no popup");
+    EXPECT_TRUE(Player().HasPlayerSeenProfile());
+    Do("restart\nuntil scene MenuScene\nwait 3");
+    EXPECT_NE(State("/popup"), json::Value("ProfileAnnouncementPopup"));
+}
+
 TEST_F(RankingScreens, TheOwnCardLeavesTheClipboardAloneAndItsCopyButtonAlwaysCopies) {
     Start();
     Do("clipboard a note of mine\ntap #profile-card\nuntil popup ProfilePopup\nwait 0.5");

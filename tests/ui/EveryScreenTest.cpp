@@ -22,6 +22,7 @@ constexpr std::string_view IgnoreTheBackKey[] = {
     "EyeBreakPopup",
     "IDFAPopup",
     "PiggyBankCollectPopup",
+    "ProfileAnnouncementPopup",
     "PurchaseValidatingPopup",
     "QuitGameConfirmPopup",
     "SkipItsPopup",

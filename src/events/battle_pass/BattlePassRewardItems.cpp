@@ -45,7 +45,11 @@ Ui LaneCard(const Swatch& swatch, Handle<Widget>& area, Handle<Widget>& content,
                          .Bind(area),
                      Sparkles().Hidden().Bind(particle),
                      Picture(Icon::CheckGreen).Size(96).At(Anchor::TopRight, 6, 6).NoInput().Hidden().Bind(tick),
-                     Button("Claim").Compact().Shine().At(Anchor::Bottom).Hidden().Bind(claim),
+                     // Drawn at the claim button's rest scale, inside a holder that makes up for it.
+                     Stack({Button("Claim").Compact().Shine().Hidden().Bind(claim)})
+                         .At(Anchor::Bottom)
+                         .Scale(BaseBattlePassRewardItem::ClaimButtonShownScale /
+                                BaseBattlePassRewardItem::ClaimButtonScale),
                  })
         .Size(LaneWidth, BaseBattlePassRewardItem::Height);
 }

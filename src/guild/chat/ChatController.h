@@ -37,7 +37,7 @@ public:
     Event<> OnReconnectAttemptToChatServer;
     Event<> OnReconnectToChatServer;
     Event<> OnReconnectFailToChatServer;
-    /// A life given in the chat, with the id of the member who received it. Raised once for each gift, however
+    /// A life given in the chat, with the id of the member who received it. Raised once for each help id, however
     /// often it is read: a welcome after a reconnection brings no gift again.
     Event<const std::string&, const WaitingHelpDTO&> OnSendHelpMessageReceive;
     /// The same for a saga-map item.
@@ -89,8 +89,9 @@ private:
     void OnServerEvent(const std::string& name, const json::Value& arguments);
     void OnUpdateChatAck(const json::Value& values);
     void OnJoinChatAck(const json::Value& values);
-    /// Deciphers and parses one envelope and does what its type asks. False when it could not be read.
-    bool ReadMessage(const std::string& cipherText, bool raiseMessageEvent);
+    /// Deciphers and parses one envelope and does what its type asks. Throws when it cannot be read; the handler
+    /// that called it logs that, as it logs what a subscriber throws.
+    void ReadMessage(const std::string& cipherText, bool raiseMessageEvent);
     void ReadTyped(ChatMessageTypes type, const std::shared_ptr<BaseChatMessageDTO>& record, bool raiseMessageEvent);
     void Emit(const std::string& event, const std::string& plainText,
               void (ChatController::*onAck)(const json::Value&));

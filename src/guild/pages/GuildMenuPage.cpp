@@ -206,6 +206,7 @@ void GuildMenuPage::OpenGuildTab(bool isUserJoinedGuild, GuildTabs guildTab) {
         case GuildTabs::Tab3: CurrentGuildPage = GuildPages::GuildSearch; break;
     }
     ShowSubPage(CurrentGuildPage);
+    ArrangeNotificationUI();
 }
 
 void GuildMenuPage::ShowSubPage(GuildPages page) {
@@ -382,7 +383,9 @@ void GuildMenuPage::ArrangeNotificationUI() {
     } else if (guilds.IsGuildUnlocked()) {
         mark = "!";
     }
-    if (mark.empty()) return;
+    // The mark calls the player to the chat's request button and cards: with the chat open they are in sight.
+    const bool isChatOpen = CurrentGuildPage == GuildPages::GuildChat && _chatPage->IsVisible();
+    if (mark.empty() || isChatOpen) return;
     _tabBadges[0]->SetText(mark);
     _tabBadges[0]->SetVisible(true);
 }

@@ -133,12 +133,14 @@ void GuildHelpItem::BuildLayout() {
             .Gap(2)
             .Grow(),
     };
-    const Ui button = Stack({Button("Help", Theme::Primary).Compact().Width(200).Bind(_helpButton).Bind(_activeState),
-                             Pill({Picture(Icon::Check).Size(44), Label("Sent", Theme::Small)})
-                                 .Horizontal()
-                                 .Gap(6)
-                                 .Width(200)
-                                 .Bind(_inactiveState)});
+    // The button is there in both looks: once used, it answers with a word and sends nothing.
+    const Ui button =
+        Button(Theme::Primary,
+               {Label("Help", Theme::Small.Sized(44)).SingleLine().Bind(_activeState),
+                Row({Picture(Icon::Check).Size(44), Label("Sent", Theme::Small)}).Gap(6).Hidden().Bind(_inactiveState)})
+            .Compact()
+            .Width(200)
+            .Bind(_helpButton);
     _helpButton->SetOnTap({this, &GuildHelpItem::OnSendHelpButtonClicked});
     Add(Panel(Theme::CardPanel.Rounded(34),
               {Panel(PanelStyle::Flat(Color::White(), 24),
@@ -162,6 +164,7 @@ void GuildHelpItem::Init(const std::string& userId, const std::string& requestUs
     _activeState->SetVisible(false);
     _inactiveState->SetVisible(false);
     _helpButton->SetVisible(false);
+    _helpButton->SetInteractable(true);
     _lifeIconParent->SetVisible(false);
     if (_energyIconParent) _energyIconParent->SetVisible(false);
     _itemIcon->SetVisible(false);
@@ -173,6 +176,7 @@ void GuildHelpItem::Init(const std::string& userId, const std::string& requestUs
     _isBattlePassPremiumPurchased = isBattlePassPremiumPurchased;
     _helpedMembers = helpedMembers;
     _onSendHelp = std::move(onSendHelp);
+    _userId = userId;
     _isSelf = userId == requestUserId;
 
     _senderNameText->SetText(requestUserName);
@@ -196,18 +200,19 @@ void GuildHelpItem::Init(const std::string& userId, const std::string& requestUs
     _progress->SetValue(totalCount > 0 ? static_cast<float>(totalCount - remainingCount) / totalCount : 0);
 
     if (_isSelf) return;  // the player's own call shows its progress only
-    if (remainingCount <= 0) return _inactiveState->SetVisible(true);
     _helpButton->SetVisible(true);
-    const bool hasHelped = Holds(helpedMembers, userId);
-    _activeState->SetVisible(!hasHelped);
-    _inactiveState->SetVisible(hasHelped);
     _helpButton->SetWidgetName("help-" + requestUserId);
+    SetSendHelpButtonStatus(remainingCount > 0 && !Holds(helpedMembers, userId));
 }
 
+// The inactive look answers a tap only once the player is among the helpers, with the already-helped word; while a
+// help is on its way, or when nothing remains to give, it takes no touch.
 void GuildHelpItem::SetSendHelpButtonStatus(bool status) {
     if (_isSelf) return;
     _activeState->SetVisible(status);
     _inactiveState->SetVisible(!status);
+    _helpButton->SetSwatch(status ? Theme::Primary : Theme::Grey);
+    _helpButton->SetInteractable(status || (_remainingCount > 0 && Holds(_helpedMembers, _userId)));
 }
 
 bool GuildHelpItem::IsSendHelpButtonActive() const {
@@ -239,13 +244,16 @@ void SagaMapHelpItem::Init(const std::string& userId, const std::string& request
 // The gift card
 
 void GuildBattlePassHelpItem::BuildLayout() {
+    // As on the request card, the button stays in both looks.
     const Ui button =
-        Stack({Button("Claim", Theme::Pay).Compact().Width(220).Bind(_claimButton).Bind(_activeState),
-               Pill({Picture(Icon::Check).Size(40), Label("Claimed", Theme::Small.Sized(32)).SingleLine()})
-                   .Horizontal()
-                   .Gap(6)
-                   .Width(220)
-                   .Bind(_inactiveState)});
+        Button(Theme::Pay, {Label("Claim", Theme::Small.Sized(44)).SingleLine().Bind(_activeState),
+                            Row({Picture(Icon::Check).Size(40), Label("Claimed", Theme::Small.Sized(32)).SingleLine()})
+                                .Gap(6)
+                                .Hidden()
+                                .Bind(_inactiveState)})
+            .Compact()
+            .Width(220)
+            .Bind(_claimButton);
     _claimButton->SetOnTap({this, &GuildBattlePassHelpItem::OnClaimHelpButtonClicked});
     Add(Panel(
             Theme::CardPanel.Rounded(34),
@@ -267,8 +275,11 @@ void GuildBattlePassHelpItem::BuildLayout() {
 void GuildBattlePassHelpItem::Init(const std::string& userId, const std::string& sendUserId,
                                    const std::string& sendUserName, int battlePassEndTimestamp, int createdTimestamp,
                                    int joinedTimestamp, const MemberList& claimedMembers, ClaimHelp onClaimHelp) {
+    // A view is drawn again for other gifts as the list scrolls: nothing of the gift it showed before stays.
     _activeState->SetVisible(false);
     _inactiveState->SetVisible(false);
+    _isClaimSwitchedOff = false;
+    _userId = userId;
     _sendUserId = sendUserId;
     _sendUserName = sendUserName;
     _battlePassEndTimestamp = battlePassEndTimestamp;
@@ -276,30 +287,34 @@ void GuildBattlePassHelpItem::Init(const std::string& userId, const std::string&
     _onClaimHelp = std::move(onClaimHelp);
     _senderNameText->SetText(sendUserName);
     _claimButton->SetWidgetName("claim-" + sendUserId);
-    if (userId == sendUserId || Holds(claimedMembers, userId)) return _inactiveState->SetVisible(true);
-    _activeState->SetVisible(true);
+    if (userId == sendUserId || Holds(claimedMembers, userId)) return SetClaimHelpButtonStatus(false);
+    SetClaimHelpButtonStatus(true);
     if (createdTimestamp >= joinedTimestamp) return;
     // Offered before the player joined: not theirs to claim.
     SwitchClaimOff();
 }
 
 void GuildBattlePassHelpItem::SwitchClaimOff() {
-    _claimButton->SetInteractable(false);
-    _activeState->SetVisible(false);
-    _inactiveState->SetVisible(true);
+    _isClaimSwitchedOff = true;
+    SetClaimHelpButtonStatus(false);
 }
 
 bool GuildBattlePassHelpItem::IsClaimSwitchedOff() const {
-    return !_claimButton->IsInteractable();
+    return _isClaimSwitchedOff;
 }
 
 bool GuildBattlePassHelpItem::IsClaimHelpButtonActive() const {
     return _activeState->IsVisible();
 }
 
+// The inactive look answers a tap only for a gift the player claimed, with the already-claimed word; the offerer's
+// own gift, a gift switched off and a claim on its way take no touch.
 void GuildBattlePassHelpItem::SetClaimHelpButtonStatus(bool status) {
     _activeState->SetVisible(status);
     _inactiveState->SetVisible(!status);
+    _claimButton->SetSwatch(status ? Theme::Pay : Theme::Grey);
+    const bool canAnswer = status || (_userId != _sendUserId && Holds(_claimedMembers, _userId));
+    _claimButton->SetInteractable(!_isClaimSwitchedOff && canAnswer);
 }
 
 void GuildBattlePassHelpItem::OnClaimHelpButtonClicked() {

@@ -91,6 +91,7 @@ private:
     int _totalCount = 0, _remainingCount = 0;
     bool _isBattlePassPremiumPurchased = false;
     bool _isSelf = false;
+    std::string _userId;  // the player
     MemberList _helpedMembers;
 };
 
@@ -111,7 +112,7 @@ public:
               int battlePassEndTimestamp, int createdTimestamp, int joinedTimestamp, const MemberList& claimedMembers,
               ClaimHelp onClaimHelp);
     void SetClaimHelpButtonStatus(bool status);
-    /// The gift was offered before the player joined: its button is off for good.
+    /// The gift was offered before the player joined: its button takes no touch until the view is filled again.
     void SwitchClaimOff();
     bool IsClaimSwitchedOff() const;
     bool IsClaimHelpButtonActive() const;
@@ -128,8 +129,9 @@ private:
     Handle<Widget> _activeState, _inactiveState;
     Handle<ButtonWidget> _claimButton;
     ClaimHelp _onClaimHelp;
-    std::string _sendUserId, _sendUserName;
+    std::string _userId, _sendUserId, _sendUserName;  // _userId: the player
     int _battlePassEndTimestamp = 0;
+    bool _isClaimSwitchedOff = false;
     MemberList _claimedMembers;
 };
 

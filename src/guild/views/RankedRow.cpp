@@ -53,9 +53,14 @@ bool IsPlayer(const std::string& userId) {
     return userId == Player().GetUserId();
 }
 
+void RankedRow::SetName(const std::string& name) {
+    _data.name = name;
+    _name->SetText(name);
+}
+
 void RankedRow::BuildLayout() {
     const RankedRowData& d = _data;
-    LabelUi name = Label(d.name, Theme::Heading.Sized(46)).Plain().SingleLine().AlignLeft();
+    LabelUi name = Label(d.name, Theme::Heading.Sized(46)).Plain().SingleLine().AlignLeft().Bind(_name);
     if (d.isGolden) name = name.Colored(GoldenName);
     UiList stats;
     for (const RankedRowData::Stat& stat : d.stats) {

@@ -40,11 +40,14 @@ public:
     explicit RankedRow(RankedRowData data) : _data(std::move(data)) {}
 
     const RankedRowData& Data() const { return _data; }
+    /// The player's own line follows a rename while it shows.
+    void SetName(const std::string& name);
 
 private:
     void BuildLayout() override;
 
     RankedRowData _data;
+    Handle<LabelWidget> _name;
 };
 
 /// The server's clock is before the end of the member's pass (strictly).

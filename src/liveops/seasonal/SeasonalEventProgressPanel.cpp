@@ -28,25 +28,45 @@ const SeasonalEventProgressDTO* Progress() {
 }  // namespace
 
 void SeasonalEventProgressPanel::BuildLayout() {
-    Add(Card({
-                 Picture(Seasonal().GetEventIcon()).Size(110),
-                 Column({
-                            Label(Seasonal().GetEventTitle(), Theme::Heading.Sized(44)).Plain(),
-                            ProgressBar(0, Theme::Green).Height(64).FillWidth().Bind(_slider),
-                            Label("", Theme::Body.Sized(34)).Named("seasonal-time").Bind(_time),
-                        })
-                     .Gap(6)
-                     .Grow(),
-                 Stack({}).Size(120).Bind(_reward),
-                 Pill({Label("", Theme::Heading.Sized(40)).SingleLine().Bind(_multiplier)})
-                     .Hidden()
-                     .Bind(_multiplierParent),
-             })
-            .Horizontal()
-            .Gap(16)
-            .Width(860)
-            .Named("seasonal-progress"));
+    Add(_form == Form::Card ? CardLayout() : SideButtonLayout());
     Init();
+}
+
+Ui SeasonalEventProgressPanel::CardLayout() {
+    return Card({
+                    Picture(Seasonal().GetEventIcon()).Size(110),
+                    Column({
+                               Label(Seasonal().GetEventTitle(), Theme::Heading.Sized(44)).Plain(),
+                               ProgressBar(0, Theme::Green).Height(64).FillWidth().Bind(_slider),
+                               Label("", Theme::Body.Sized(34)).Named("seasonal-time").Bind(_time),
+                           })
+                        .Gap(6)
+                        .Grow(),
+                    Stack({}).Size(120).Bind(_reward),
+                    Pill({Label("", Theme::Heading.Sized(40)).SingleLine().Bind(_multiplier)})
+                        .Hidden()
+                        .Bind(_multiplierParent),
+                })
+        .Horizontal()
+        .Gap(16)
+        .Width(860)
+        .Named("seasonal-progress");
+}
+
+// The points across the medallion's foot, the tier's reward on its upper left and the multiplier on its upper right.
+Ui SeasonalEventProgressPanel::SideButtonLayout() {
+    return Stack({
+                     ProgressBar(0, Theme::Green).Size(176, 46).At(Anchor::Top, 0, -112).Bind(_slider),
+                     Stack({}).Size(74).At(Anchor::TopLeft, -14, -4).Bind(_reward),
+                     Pill({Label("", Theme::Heading.Sized(34)).SingleLine().Bind(_multiplier)})
+                         .At(Anchor::TopRight, 18, 0)
+                         .Hidden()
+                         .Bind(_multiplierParent),
+                     Label("").Hidden().Bind(_time),
+                 })
+        .Cover()
+        .NoInput()
+        .Named("seasonal-progress");
 }
 
 void SeasonalEventProgressPanel::OnEnable() {
@@ -85,7 +105,7 @@ void SeasonalEventProgressPanel::ShowTier(int points, int index) {
     _slider->SetText(fmt::format("{}/{}", points, required));
     if (const SeasonalEventReward* reward = Seasonal().GetReward(index)) {
         const RewardEntries entries = SeasonalRewardEntries(*reward);
-        if (!entries.empty()) _reward->Add(RewardTile(entries.front(), 90));
+        if (!entries.empty()) _reward->Add(RewardTile(entries.front(), _form == Form::Card ? 90 : 64));
     }
 }
 
@@ -107,6 +127,8 @@ void SeasonalEventProgressPanel::ShowMultiplier() {
     _multiplierParent->SetVisible(false);
     // A bought step or multiplier has just run out while this shows: the screen gives way to the offer to keep it.
     if (previous <= event.GetRVBoosterMult() || !Controllers().NetworkController->IsNetworkConnected()) return;
+    // Without a bonus step ever bought there is nothing to offer, and the player's popup stays.
+    if (!event.CanShowBonusBoosterMultiplierTimeoutWarning()) return;
     if (Popup* active = Popups().GetCurrentActivePopup(); active && !active->IsClosed()) active->ClosePopup();
     event.ShowBonusBoosterMultiplierTimeoutWarningPopup();
 }

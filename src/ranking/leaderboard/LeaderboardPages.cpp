@@ -41,7 +41,7 @@ Image PictureOf(bool isMe, const std::string& sticker, const std::string& countr
 }
 
 Ui PlayerRow(int rank, bool isMe, const std::string& nickname, const std::string& teamName, int level, bool isPro,
-             int passEnd, const Image& picture) {
+             int passEnd, const Image& picture, Handle<RankedRow>& ownRow) {
     RankedRowData data;
     data.rank = rank;
     data.name = isMe ? Player().GetNickname() : nickname;
@@ -52,7 +52,9 @@ Ui PlayerRow(int rank, bool isMe, const std::string& nickname, const std::string
     data.stats = {{Icon::Star, std::to_string(level), "Level"}};
     // The row has no room for a team's name beside the level.
     static_cast<void>(teamName);
-    return View<RankedRow>(std::move(data)).FillWidth();
+    auto row = View<RankedRow>(std::move(data)).FillWidth();
+    if (isMe) row.Bind(ownRow);
+    return row;
 }
 
 }  // namespace
@@ -149,6 +151,9 @@ void LeaderboardOperationsItem::OnViewProfileButtonClicked() {
 }
 
 void LeaderboardBasePage::OnCreate() {
+    Player().OnNicknameChanged.Add({this, [this](const std::string&) {
+                                        if (_ownRow) _ownRow->SetName(Player().GetNickname());
+                                    }});
     if (!_menuPage || !_menuPage->MenuUI) return;
     const Handle<ScrollWidget> list(*_list);
     _menuPage->MenuUI->OnScrollPageStart.Add({this, [list] {
@@ -170,6 +175,7 @@ void LeaderboardBasePage::ClearRows() {
         if (row) row->Remove();
     }
     _rows.clear();
+    _ownRow = {};
 }
 
 // The top ten stand apart from the rest.
@@ -243,11 +249,11 @@ void LeaderboardPlayerPage::Build() {
                                              .CountryCode = p.countryCode,
                                              .IsMe = isMe,
                                              .IsPro = p.isPro};
-            Widget* row =
-                _list->Add(Tappable(PlayerRow(p.rank, isMe, p.nickname, p.teamName, p.currentLevel, p.isPro,
-                                              p.battlePassEndTimestamp, PictureOf(isMe, p.sticker, p.countryCode)))
-                               .FillWidth()
-                               .Named(isMe ? "leaderboard-me" : "player-" + p.userId));
+            Widget* row = _list->Add(
+                Tappable(PlayerRow(p.rank, isMe, p.nickname, p.teamName, p.currentLevel, p.isPro,
+                                   p.battlePassEndTimestamp, PictureOf(isMe, p.sticker, p.countryCode), _ownRow))
+                    .FillWidth()
+                    .Named(isMe ? "leaderboard-me" : "player-" + p.userId));
             const Handle<Widget> handle(*row);
             static_cast<ButtonWidget*>(row)->SetOnTap({this, [this, handle, item] {
                                                            if (handle) OnLeaderboardPlayerItemClicked(*handle, item);
@@ -351,7 +357,7 @@ void LeaderboardFriendPage::Build() {
         const bool hasGift = std::ranges::any_of(gifts, [&](const ReferralGiftDTO& g) { return g.userId == f.userId; });
         Widget* row =
             _list->Add(Row({PlayerRow(static_cast<int>(i) + 1, isMe, f.nickname, f.teamName, f.currentLevel, f.isPro,
-                                      f.battlePassEndTimestamp, PictureOf(isMe, f.sticker, f.countryCode))
+                                      f.battlePassEndTimestamp, PictureOf(isMe, f.sticker, f.countryCode), _ownRow)
                                 .Grow(),
                             hasGift ? Button("+100", Theme::Pay)
                                           .WithIcon(Icon::Coin)

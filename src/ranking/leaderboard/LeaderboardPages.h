@@ -11,6 +11,7 @@ namespace tandix {
 class LeaderboardMenuPageAB;
 class ScrollWidget;
 class ButtonWidget;
+class RankedRow;
 class Ui;
 
 enum class LeaderboardPages : std::uint8_t { LeaderboardPlayer = 0, LeaderboardTeam = 1, LeaderboardFriend = 2 };
@@ -60,6 +61,8 @@ protected:
     Handle<ScrollWidget> _list;
     Handle<LeaderboardOperationsItem> _operations;
     std::vector<Handle<Widget>> _rows;
+    /// The player's own row among them, which follows a rename.
+    Handle<RankedRow> _ownRow;
 
 private:
     Handle<LeaderboardMenuPageAB> _menuPage;

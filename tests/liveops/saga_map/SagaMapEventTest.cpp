@@ -12,6 +12,8 @@
 #include "player/network/wire/HelpRecords.h"
 #include "player/network/wire/ReturnCodes.h"
 #include "player/record/UserController.h"
+#include "ranking/profile/StickerCatalogue.h"
+#include "ui/popup/PopupController.h"
 
 namespace tandix {
 namespace {
@@ -192,6 +194,44 @@ TEST_F(SagaMap, AWinAfterTheSlotEndedIsNotCountedAndThePopupOwesNothing) {
     Event().ClaimMilestoneRewards(*Event().GetMilestoneForProgressLevel(1));
     EXPECT_EQ(Boosters(PowerUpTypes::Hint), hints + 1);
     EXPECT_EQ(Event().GetStageRewardOwed(), 0);
+}
+
+// Every stage not yet won measures the balance against the next stage's price, and says what it waits for.
+TEST_F(SagaMap, EveryStageNotWonShowsTheBalanceAgainstTheNextPrice) {
+    GoHome();
+    SetBalance(1);
+    PlayStage(true);
+    Event().ClaimMilestoneRewards(*Event().GetMilestoneForProgressLevel(1));
+    Event().SetUserSawProgressFtue(true);
+    Event().SetUserSawProgressFtuePart2(true);
+    SetBalance(12);
+    Popups().ShowSagaMapEventProgressPopup(false);
+    Do("until popup SagaMapEventProgressPopup\nwait 2.5");
+    const json::Value texts = State("/texts");
+    const auto count = [&texts](const std::string& text) {
+        int found = 0;
+        for (const json::Value& shown : texts.Items()) found += shown.AsText() == text;
+        return found;
+    };
+    const int stages = static_cast<int>(Event().GetMilestones().size());
+    EXPECT_EQ(count("12/20"), stages - 1);
+    EXPECT_EQ(count("Come back when you've collected more "), stages - 1);
+}
+
+// A stage's reward at the level's end reads "x" and its amount, and a sticker shows as itself.
+TEST_F(SagaMap, TheStageEndShowsEachGoodItPaysAStickerToo) {
+    GoHome();
+    SetBalance(1);
+    PlayStage(true);
+    SagaMapEventProgressDTO progress = Progress();
+    ASSERT_EQ(progress.unclaimedRewards.size(), 1u);
+    progress.unclaimedRewards[0].rewardId = ProfileStickersConfig().front().stickerId;
+    Player().SetSagaMapProgress(progress);
+    Popups().ShowEventLevelEndPopup(true);
+    Do("until popup EventLevelEndPopup\nwait 1");
+    EXPECT_TRUE(Shows("x1"));
+    EXPECT_TRUE(Shows("Sticker"));
+    EXPECT_TRUE(Progress().unclaimedRewards.empty());
 }
 
 TEST_F(SagaMap, BoughtItemsAreBankedWithTheProduct) {

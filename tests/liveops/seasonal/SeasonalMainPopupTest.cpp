@@ -259,6 +259,46 @@ TEST(SeasonalEventBar, ThePlayButtonOrnamentShrinksOnlyOnScreensTallerThanSixtee
     EXPECT_EQ(SeasonalEventBarUI::PlayScalerSize({768, 1024}), 0.85f);
 }
 
+// The menu's button carries the progress panel: the points toward the tier, the tier's reward and the multiplier in
+// force. A bought step that runs out while the player waits on the plain menu raises the warning that offers to keep
+// it, once, also with the event popup open, whose panel sees the same tick.
+TEST_F(SeasonalMainPopup, TheMenuButtonsPanelWarnsOfALostStepOnce) {
+    Start();
+    WaitForMenu();
+    const json::Value panel = Do("side buttons")["sideButtons"]["seasonal-event"];
+    ASSERT_TRUE(panel["shown"].AsBool());
+    EXPECT_TRUE(Shows(fmt::format("0/{}", Event().GetMatchScoreReq(0))));
+    EXPECT_FALSE(Shows("x2"));
+
+    for (const bool eventPopupOpen : {false, true}) {
+        SCOPED_TRACE(eventPopupOpen);
+        Event().ActivateRVBooster();
+        Event().PurchasedBonusBoosterMultiplier();
+        Do("wait 1.5");
+        EXPECT_TRUE(Shows(fmt::format("x{}", Event().GetTotalMatchMultiplier())));
+        if (eventPopupOpen) Open();
+        Do(fmt::format("skip {}\nwait 1.5", Event().GetRemainingTimestampToRVBoosterFinish() + 1));
+        Do("until popup SeasonalEventMultiplierTimeoutWarningPopup\nwait 1");
+        Do("tap #later\nuntil no popup\nwait 1");
+        EXPECT_TRUE(State("/popup").IsNull()) << "the warning came once";
+    }
+}
+
+// A bought multiplier above the booster's that runs out with no bonus step ever bought has nothing to offer: the
+// player's popup stays open. The level-end popups carry the same panel.
+TEST_F(SeasonalMainPopup, AMultiplierRunOutWithoutABoughtStepLeavesThePlayersPopup) {
+    run.Set("iapMult", 3);  // above the booster's 2
+    Start();
+    WaitForMenu();
+    ASSERT_EQ(Progress().previousBoosterBonusIndex, -1);
+    Event().OnBundleGranted(ProductTypes::SeasonalEvent1);
+    Open();
+    Do("wait 1.5");
+    Do(fmt::format("skip {}\nwait 2", Event().GetRemainingTimestampToIAPMultiplierFinish() + 1));
+    ASSERT_FALSE(Event().IsIAPMultiplierPurchased());
+    EXPECT_EQ(State("/popup"), json::Value("SeasonalEventMainPopup"));
+}
+
 TEST_F(SeasonalEventTest, TheMenuButtonHearsTheFirstBoosterChangeOnly) {
     Start();
     WaitForMenu();

@@ -1,0 +1,129 @@
+#include "guild/pages/GuildChatPage.h"
+
+#include "core/Shorthands.h"
+#include "core/time/TimeController.h"
+#include "events/battle_pass/BattlePassController.h"
+#include "guild/pages/GuildChatPageInternal.h"
+#include "guild/pages/GuildMenuPage.h"
+#include "liveops/saga_map/SagaMapEventController.h"
+#include "platform/ui/Ui.h"
+#include "ui/theme/Icon.h"
+#include "ui/widgets/CountdownLabel.h"
+
+// Asking the team: the request button for lives (or energy) with its countdown, and the calls for saga-map items
+// that the map's panel asks for.
+
+namespace tandix {
+
+namespace guild_chat {
+namespace {
+
+constexpr Color Rgb(int r, int g, int b) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, 1};
+}
+
+constexpr Color RequestBackgroundActiveColor = Rgb(140, 176, 66);
+constexpr Color RequestBackgroundInactiveColor = Rgb(113, 127, 140);
+
+}  // namespace
+
+Swatch RequestSwatch(bool interactable) {
+    const Color color = interactable ? RequestBackgroundActiveColor : RequestBackgroundInactiveColor;
+    return {color, color, color * Color{0.75f, 0.75f, 0.75f, 1}, color * Color{0.4f, 0.4f, 0.4f, 1}};
+}
+
+std::string RequestTimeText(int seconds) {
+    return TimeController::GetPrettyTimeText(seconds, false, false);
+}
+
+}  // namespace guild_chat
+
+using namespace guild_chat;
+
+bool GuildChatPage::IsEnergyVariant() const {
+    return Player().GetEnergyABStatus() == 1;
+}
+
+void GuildChatPage::OnRequestHelpButtonClicked() {
+    if (IsMenuDragging() || _isRequestingGuildHelp) return;
+    PlayClickButtonAudio();
+    const bool energy = IsEnergyVariant();
+    if (!Guilds().IsRequestGuildHelpAvailable()) {
+        return Toast(energy ? "You have to wait until you\ncan request energy."
+                            : "You have to wait until you\ncan request lives.");
+    }
+    if (static_cast<int>(Player().GetLifeInventory().size()) >= GuildController::MaxStoredLivesToAsk) {
+        return Toast(energy ? "Your inbox is full!\nYou already have\nmore than 10 energy!"
+                            : "Your inbox is full!\nYou already have\nmore than 10 lives!");
+    }
+    _isRequestingGuildHelp = true;
+    _requestButton->SetLoading(true);
+    Guilds().RequestGuildHelp({this, [this](ReturnCodes code) {
+                                   _isRequestingGuildHelp = false;
+                                   _requestButton->SetLoading(false);
+                                   if (code == ReturnCodes::OK) {
+                                       SendRequestMessage(Type::RequestHelp);
+                                       SetupRequestButton();
+                                   } else if (code == ReturnCodes::AlreadyRequestHelp) {
+                                       SetupRequestButton();
+                                   }
+                               }});
+}
+
+void GuildChatPage::SendRequestMessage(ChatMessageTypes type) {
+    const bool premium =
+        Controllers().BattlePassController && Controllers().BattlePassController->IsBattlePassPremiumPurchased();
+    RequestHelpMessageDTO message;
+    message.totalCount = premium ? PremiumRequestCount : RequestCount;
+    message.remainingCount = message.totalCount;
+    message.isBattlePassPremiumPurchased = premium;
+    Send(type, message);
+}
+
+void GuildChatPage::OnRequestSagaHelp() {
+    SagaMapEventController* saga = Controllers().SagaMapEventController;
+    if (_isRequestingSagaHelp || !saga) return;
+    _isRequestingSagaHelp = true;
+    saga->RequestGuildHelp({this, [this](ReturnCodes code) {
+                                _isRequestingSagaHelp = false;
+                                if (code != ReturnCodes::OK) return;
+                                if (Chat().IsConnectedToChatServer())
+                                    return SendRequestMessage(Type::RequestSagaMapHelp);
+                                auto once = std::make_shared<bool>(false);
+                                Chat().OnConnectToChatServer.Add({this, [this, once] {
+                                                                      if (std::exchange(*once, true)) return;
+                                                                      SendRequestMessage(Type::RequestSagaMapHelp);
+                                                                  }});
+                            }});
+}
+
+void GuildChatPage::SetupRequestButton() {
+    if (!_requestButton->IsVisible()) return;
+    _requestButton->SetWidgetName(IsEnergyVariant() ? "askenergy" : "asklives");
+    _requestIcon->SetImage(IsEnergyVariant() ? Icon::Energy : Icon::Heart);
+    if (Guilds().IsRequestGuildHelpAvailable()) {
+        SetRequestButtonInteractable(true);
+        return UpdateRequestButton();
+    }
+    SetRequestButtonInteractable(false);
+    UpdateRequestButton();
+    _requestRemainingTimeText->Start([] { return Guilds().GetRemainingTimestampToNextRequestGuildHelp(); },
+                                     {this, &GuildChatPage::UpdateRequestButton});
+}
+
+void GuildChatPage::SetRequestButtonInteractable(bool interactable) {
+    _requestActiveState->SetVisible(interactable);
+    _requestInactiveState->SetVisible(!interactable);
+    _requestButton->SetSwatch(RequestSwatch(interactable));
+}
+
+void GuildChatPage::UpdateRequestButton() {
+    if (Guilds().IsRequestGuildHelpAvailable()) {
+        Menu().ArrangeNotificationUI();
+        _requestRemainingTimeText->Stop();
+        return SetRequestButtonInteractable(true);
+    }
+    SetRequestButtonInteractable(false);
+}
+
+}  // namespace tandix
