@@ -39,6 +39,8 @@ function member(player, teamId, options) {
     socket.joined = new Promise((done) => {
         socket.on("connect", () => done("connected"));
         socket.on("connect_error", (error) => done(error.message));
+        // The server ended it before any answer; a refusal's own close comes just before its error.
+        socket.io.on("close", (reason) => setTimeout(() => done(reason), 0));
     });
     return socket;
 }
@@ -165,26 +167,34 @@ await attack("idle sockets with large frames", async () => {
     for (const socket of idle) socket.destroy();
 });
 
-// Members who never read are dropped once they fall behind, rather than held in memory.
+// Members who never read are dropped once they fall behind, rather than held in memory: twenty sockets of five
+// players stop reading while a mate talks.
 await attack("members who never read", async () => {
+    const [talker, ...deafPlayers] = await Promise.all(["Tom", "Dee", "Dot", "Del", "Dru", "Dax"].map((name) => services.signUp(name)));
+    const quiet = await services.team("Quiet", talker, ...deafPlayers);
+    const talking = member(talker, quiet);
+    check((await within(talking.joined, 5000, "tom joining")) === "connected", "tom joins");
     const before = services.residentMegabytes();
-    const deaf = [];
-    for (let i = 0; i < 4; ++i) deaf.push(rawSocket(services.url, { player: dan, teamId: crew }));
+    const deaf = deafPlayers.flatMap((player) => Array.from({ length: 4 }, () => rawSocket(services.url, { player, teamId: quiet })));
     await until(() => deaf.every((s) => s.received.includes("0{\"sid\"")), "the deaf sockets' handshakes");
     for (const socket of deaf) {
         socket.write(frame("40/tandixchat,"));
         socket.pause();
     }
-    await sleep(300);
+    const deafSince = Date.now();
+    await until(() => talking.heard.filter((m) => m.type === 2).length === deafPlayers.length, "the deaf players online");
     const longest = "%22".repeat(1365);
     let peak = 0;
     for (let sent = 0; sent < 3000; sent += 100) {
-        await within(Promise.all(Array.from({ length: 100 }, () => ask(bobSocket, text(bob, longest)))), 30000, "bob's texts' answers");
+        await within(Promise.all(Array.from({ length: 100 }, () => ask(talking, text(talker, longest)))), 30000, "tom's texts' answers");
         peak = Math.max(peak, services.residentMegabytes() - before);
     }
-    for (const socket of deaf) socket.resume();
-    await within(Promise.all(deaf.map((s) => s.ended)), 15000, "the deaf sockets being dropped");
-    check(peak < 100, `four deaf sockets grew the server by ${peak.toFixed(0)} MB`);
+    await until(() => talking.heard.filter((m) => m.type === 3).length === deafPlayers.length, "the deaf players dropped", 5000);
+    // Pings would have found them gone after 45 s; falling behind is found long before.
+    check(Date.now() - deafSince < 30000, `the deaf sockets went only after ${Date.now() - deafSince} ms`);
+    check(peak < 150, `twenty deaf sockets grew the server by ${peak.toFixed(0)} MB`);
+    for (const socket of deaf) socket.destroy();
+    talking.disconnect();
     await crewStillTalks("deaf members");
 });
 

@@ -204,7 +204,7 @@ ChatRooms::Ack ChatRooms::ReceiveJoin(ChatPeer& peer, const json::Value&) {
 
 // The sender is who the connection says; here the rest is held against the team state and the room's past. What
 // the leaders announce must already be so in the backend's record, which their game changed first: a kicked member
-// is gone, a promoted one is co-leader, an accepted one is in. What the record knows is taken from it.
+// is gone, a promoted one is co-leader, a demoted one a member. What the record knows is taken from it.
 ReturnCodes ChatRooms::Check(const Member& member, ChatMessageTypes type, BaseChatMessageDTO& record,
                              std::optional<ChatMate>& sender) {
     const int now = record.sentTimestamp;
@@ -242,11 +242,8 @@ ReturnCodes ChatRooms::Check(const Member& member, ChatMessageTypes type, BaseCh
             update.status = team->status;
             return ReturnCodes::OK;
         }
-        case Type::AcceptApplyGuild: {
-            const auto& accepted = static_cast<AcceptApplyGuildMessageDTO&>(record);
-            return IsLeading(role) && roleOf(accepted.userId) != ChatRole::None ? ReturnCodes::OK
-                                                                                : ReturnCodes::InvalidChatUserId;
-        }
+        // What hears it only reads the team again.
+        case Type::AcceptApplyGuild: return IsLeading(role) ? ReturnCodes::OK : ReturnCodes::InvalidChatUserId;
         case Type::KickFromGuild: {
             const auto& kick = static_cast<KickGuildMemberMessageDTO&>(record);
             if (!IsLeading(role) || kick.kickUserId.empty() || kick.kickUserId == member.userId ||

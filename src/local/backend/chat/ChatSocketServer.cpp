@@ -1,5 +1,6 @@
 #include "local/backend/chat/ChatSocketServer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -34,6 +35,8 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 using Milliseconds = std::chrono::milliseconds;
+
+constexpr Milliseconds MinHandshakeTimeout{5000};
 
 // What the framing answers to a request it cannot take, as its servers word it.
 ServerResponse Refusal(int code, std::string_view message) {
@@ -100,7 +103,9 @@ public:
 
     void Start(const http::request<http::empty_body>& request) {
         websocket::stream_base::timeout timeouts{};
-        timeouts.handshake_timeout = Milliseconds(_shared.timing.pingTimeout);
+        // Also the time a peer has to finish a frame that is refused and close in turn, so that its bytes are
+        // read away and the refusal reaches it rather than a reset.
+        timeouts.handshake_timeout = std::max(Milliseconds(_shared.timing.pingTimeout), MinHandshakeTimeout);
         timeouts.idle_timeout = websocket::stream_base::none();
         timeouts.keep_alive_pings = false;
         _ws.set_option(timeouts);

@@ -309,7 +309,6 @@ TEST_F(ChatRoomsTest, OnlyLeadersRuleTheTeam) {
     UpdateGuildMessageDTO update;
     AcceptApplyGuildMessageDTO accept;
     accept.userId = "newcomer";
-    teams.Add("team", "newcomer");  // the backend took the application first
 
     struct Case {
         std::string sender;
