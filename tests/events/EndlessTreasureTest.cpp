@@ -491,6 +491,59 @@ TEST_F(EndlessTreasure_, AKillDuringAClaimOrAPurchaseNeitherPaysTwiceNorLosesThe
     EXPECT_GT(heardOnlyByTheBackend, 0);
 }
 
+// The backend counts a claim whose answer never reaches the game. The claim made again is answered "already
+// claimed" and pays the step once; a step left so pays once at the next start, also after a kill before its time-out.
+TEST_F(EndlessTreasure_, AClaimWhoseAnswerWasNotHeardPaysItsStepOnce) {
+    ComeBackToTheChain();
+    AllowError("EndlessTreasure");
+    const Goods atStart = Owned();
+    Do("fault /endlessTreasure/claimEndlessTreasureReward unheard");
+    OpenChain();
+    Do("tap #claim-step-1");
+    WaitUntilClosed();
+    EXPECT_EQ(Owned(), atStart);
+    EXPECT_EQ(Last(), 0);
+    Do("fault /endlessTreasure/claimEndlessTreasureReward off");
+    EXPECT_EQ(ClaimDirectly(1), std::vector{ReturnCodes::AlreadyClaimedEndlessTreasureReward});
+    EXPECT_EQ(Last(), 1);
+    EXPECT_EQ(Owned(), Plus(atStart, 1));
+
+    // Step 2 is left unanswered; a copy of the folder a second after it left is a game killed before its time-out.
+    Do("fault /endlessTreasure/claimEndlessTreasureReward late 20");
+    Treasure().ClaimEndlessTreasure(2, {});
+    Do("wait 1");
+    TemporaryFolder killed;
+    std::filesystem::copy(folder.Path(), killed.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    Do("wait 6");
+    EXPECT_EQ(Last(), 1);
+    const Goods owed = Plus(Plus(atStart, 1), 2);
+    Do("restart");
+    WaitForMenu();
+    Do("wait 8");
+    EXPECT_EQ(Last(), 2);
+    EXPECT_EQ(Owned(), owed);
+    Do("restart");
+    WaitForMenu();
+    Do("wait 8");
+    EXPECT_EQ(Owned(), owed);
+    Game().Quit();
+
+    DriverOptions resumed = options;
+    resumed.engine.dataFolder = killed.Path();
+    resumed.engine.virtualNow.reset();
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start + 1 << " after the kill");
+        Driver driver(resumed);
+        driver.Do("until scene MenuScene");
+        driver.WaitUntil("the token", [] { return !Controllers().UserController->Token.empty(); });
+        driver.Do("wait 8");
+        EXPECT_EQ(Last(), 2);
+        EXPECT_EQ(Owned(), owed);
+        driver.Quit();
+    }
+}
+
 TEST_F(EndlessTreasure_, TheBarListensOnlyWhileItShows) {
     WaitForMenu();
     // A first session: the bar has hidden itself and keeps no handler.

@@ -88,6 +88,16 @@ protected:
 
     GuildDTO& Team() { return TeamPage().GuildInfo->guild; }
 
+    /// The mates whose battle pass runs, whose gifts the backend pays.
+    std::vector<std::string> MatesWithARunningPass() {
+        std::vector<std::string> mates;
+        for (const GuildMemberDTO& member : Team().members) {
+            if (member.memberId != Player().GetUserId() && member.battlePassEndTimestamp > ServerNow())
+                mates.push_back(member.memberId);
+        }
+        return mates;
+    }
+
     /// Whether the button of that name is on the screen and takes a touch; a tap on a button that does not lands
     /// all the same, and does nothing.
     bool Answers(const std::string& name) {
@@ -476,11 +486,7 @@ TEST_F(GuildChatPageTest, AMatesBattlePassGiftIsClaimedByTouchForFiftyGoldOnceAl
 // A killed game leaves the claim marked: the backend may have recorded it or not, and the next start pays it once.
 TEST_F(GuildChatPageTest, AGiftClaimThatAKilledGameLeftUnansweredIsPaidOnceAtTheNextStart) {
     JoinOpenTeam();
-    std::vector<std::string> givers;
-    for (const GuildMemberDTO& member : Team().members) {
-        if (member.memberId != Player().GetUserId() && member.battlePassEndTimestamp > ServerNow())
-            givers.push_back(member.memberId);
-    }
+    std::vector<std::string> givers = MatesWithARunningPass();
     ASSERT_GE(givers.size(), 2u);
     const int gold = Player().GetGold();
     const auto restartWithMark = [this](const std::string& giver) {
@@ -502,6 +508,40 @@ TEST_F(GuildChatPageTest, AGiftClaimThatAKilledGameLeftUnansweredIsPaidOnceAtThe
     EXPECT_EQ(Player().GetGold(), gold + 2 * GuildController::BattlePassGiftGold);
     Do("restart\nuntil scene MenuScene\nwait 3");
     EXPECT_EQ(Player().GetGold(), gold + 2 * GuildController::BattlePassGiftGold);
+}
+
+// A gift claimed while another's answer is on its way is claimed in turn, with an outcome of its own. Two claims
+// whose answers never came both stay noted, and both are paid once when sent again.
+TEST_F(GuildChatPageTest, GiftsClaimedWhileAnotherIsInFlightEachHaveTheirOwnOutcome) {
+    JoinOpenTeam();
+    std::vector<std::string> givers = MatesWithARunningPass();
+    ASSERT_GE(givers.size(), 4u);
+    std::vector<std::pair<ReturnCodes, std::string>> outcomes;
+    Controllers().GuildController->OnGuildBattlePassHelpClaim.Add(
+        {Unowned, [&outcomes](ReturnCodes code, const std::string& sender) { outcomes.emplace_back(code, sender); }});
+    const int gold = Player().GetGold();
+
+    Do("fault /guild/claimGuildBattlePassHelp late 1");
+    Controllers().GuildController->ClaimGuildBattlePassHelp(givers[0]);
+    Do("wait 0.2");
+    Controllers().GuildController->ClaimGuildBattlePassHelp(givers[1]);
+    Do("wait 4");
+    using Outcomes = std::vector<std::pair<ReturnCodes, std::string>>;
+    EXPECT_EQ(outcomes, (Outcomes{{ReturnCodes::OK, givers[0]}, {ReturnCodes::OK, givers[1]}}));
+    EXPECT_EQ(Player().GetGold(), gold + 2 * GuildController::BattlePassGiftGold);
+
+    outcomes.clear();
+    Do("fault /guild/claimGuildBattlePassHelp unheard");
+    Controllers().GuildController->ClaimGuildBattlePassHelp(givers[2]);
+    Controllers().GuildController->ClaimGuildBattlePassHelp(givers[3]);
+    Do("wait 35");
+    EXPECT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(Player().GetGold(), gold + 2 * GuildController::BattlePassGiftGold);
+    Do("fault /guild/claimGuildBattlePassHelp off\nrestart\nuntil scene MenuScene\nwait 4");
+    EXPECT_EQ(Player().GetGold(), gold + 4 * GuildController::BattlePassGiftGold);
+    EXPECT_FALSE(Prefs::HasKey(GuildController::UnansweredGiftClaimKey));
+    Do("restart\nuntil scene MenuScene\nwait 4");
+    EXPECT_EQ(Player().GetGold(), gold + 4 * GuildController::BattlePassGiftGold);
 }
 
 TEST_F(GuildChatPageTest, TheInfoPageFollowsTheKicksAndPromotionsThatTheChatTellsOf) {
@@ -580,11 +620,7 @@ TEST_F(GuildChatPageTest, TheOnlineCountStaysWithinZeroAndTheTeam) {
 // gift offered before the player joined goes on to draw gifts the player may claim.
 TEST_F(GuildChatPageTest, GiftsDrawnAfterScrollingALongChatAreClaimable) {
     JoinOpenTeam();
-    std::vector<std::string> givers;
-    for (const GuildMemberDTO& member : Team().members) {
-        if (member.memberId != Player().GetUserId() && member.battlePassEndTimestamp > ServerNow())
-            givers.push_back(member.memberId);
-    }
+    std::vector<std::string> givers = MatesWithARunningPass();
     ASSERT_GE(givers.size(), 2u);
     givers.resize(2);  // both in sight at the bottom
     const auto offer = [](const std::string& giver, int createdTimestamp) {
@@ -681,6 +717,49 @@ TEST_F(GuildChatPageTest, TheChatTabShowsNoMarkWhileTheChatIsOpen) {
     EXPECT_FALSE(marked()) << "back in the chat";
     Do("tap #teamtab3\nwait 1");
     EXPECT_TRUE(marked());
+}
+
+TEST_F(GuildChatPageTest, ARequestCardDividesItsBarByTheCallAndPlacesItForTheOwnCallOrAMates) {
+    JoinOpenTeam();
+    const std::string me = Player().GetUserId();
+    struct Case {
+        std::string requester;
+        int total, remaining;
+        std::string count;
+        float fill;
+        int marks;
+    };
+    const std::vector<Case> cases = {
+        {"mate-a", 5, 2, "3/5", 0.6f, 4},
+        {"mate-b", 1, 1, "0/1", 0, 0},
+        {"mate-c", 8, 8, "0/8", 0, 7},
+        {me, 5, 3, "2/5", 0.4f, 4},
+    };
+    for (const Case& test : cases) {
+        auto state = From<UpdateHelpMessageDTO>("");
+        state.userId = test.requester, state.userName = "Caller", state.totalCount = test.total;
+        state.remainingCount = test.remaining;
+        Hear(Type::UpdateHelp, state);
+    }
+    ChatPage().ChatList().ScrollToBottom();
+    Do("wait 0.5");
+    for (const Case& test : cases) {
+        const auto row = std::ranges::find_if(ChatPage().Rows(), [&](const auto& row) {
+            return row->kind == static_cast<int>(Kind::LifeCard) &&
+                   static_cast<const GuildHelpCard&>(*row).requestUserId == test.requester;
+        });
+        ASSERT_NE(row, ChatPage().Rows().end()) << test.requester;
+        auto* item = dynamic_cast<GuildHelpItem*>(ChatPage().ChatList().ViewOf(**row));
+        ASSERT_NE(item, nullptr) << test.requester << " is in sight";
+        EXPECT_TRUE(Shows(test.count)) << test.requester;
+        EXPECT_NEAR(item->ProgressValue(), test.fill, 1e-4) << test.requester;
+        EXPECT_EQ(item->ShownSeparatorCount(), test.marks) << test.requester;
+        const bool isOwn = test.requester == me;
+        const Vec2 position = item->ProgressBarPosition();
+        EXPECT_NEAR(position.x, isOwn ? 15 : -16, 0.5) << test.requester;
+        EXPECT_NEAR(position.y, -21.6, 0.5) << test.requester;
+        EXPECT_EQ(Answers("help-" + test.requester), !isOwn) << "no button on the own call";
+    }
 }
 
 }  // namespace

@@ -213,6 +213,39 @@ TEST_F(GuildPagesTest, ChangesTeamThroughTheWarningWithOneJoinAndLeaves) {
     EXPECT_TRUE(Shows("Teams for you"));
 }
 
+// The warning takes no back key while its change or leave is on the way, so the answer reaches the pages, which then
+// stand on the team the backend has.
+TEST_F(GuildPagesTest, BackWhileATeamChangeOrLeaveIsUnderWayLeavesThePagesOnTheBackendsTeam) {
+    Start();
+    const std::string first = Suggested("");
+    Do("tap #join-" + first + "\nwait 1\ntap #jointeam\nwait 1");
+    ASSERT_EQ(TeamId(), first);
+    std::string second, name;
+    Guilds().GetSuggestedGuilds({Unowned, [&](ReturnCodes, const std::vector<GuildInfoDTO>& guilds) {
+                                     for (const GuildInfoDTO& info : guilds) {
+                                         if (second.empty() && info.guildId != first && info.guild.status == 1 &&
+                                             info.guild.minLevelRequirement == 0 && info.guild.members.size() < 50) {
+                                             second = info.guildId, name = info.guild.guildName;
+                                         }
+                                     }
+                                 }});
+    Do("wait 0.5");
+    ASSERT_FALSE(second.empty());
+    Do("fault /guild/joinGuild late 2\nfault /guild/leaveGuild late 2");
+    Do("tap #teamtab3\nwait 0.5\ntap #teamsearch\ntype " + name + "\ntap #search\nwait 1");
+    Do("tap #join-" + second + "\nwait 1\ntap #jointeam\nuntil popup GuildChangeTeamWarningPopup");
+    Do("tap #changeteam\nwait 0.3\nback\nwait 3");
+    EXPECT_EQ(TeamId(), second);
+    ASSERT_TRUE(TeamPage().GuildInfo);
+    EXPECT_EQ(TeamPage().GuildInfo->guildId, second);
+    EXPECT_EQ(State("/popup"), json::Value());
+
+    Do("tap #teamtab2\nwait 0.5\ntap #teaminfo\nwait 1\ntap #leave\nwait 1\ntap #leaveteam\nwait 0.3\nback\nwait 3");
+    EXPECT_TRUE(TeamId().empty());
+    EXPECT_FALSE(TeamPage().GuildInfo);
+    EXPECT_TRUE(Shows("Teams for you"));
+}
+
 TEST_F(GuildPagesTest, TheLeaderPromotesDemotesAndKicksFromTheMemberRows) {
     Start();
     CreateByTouch("Open House");

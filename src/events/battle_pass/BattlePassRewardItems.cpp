@@ -374,8 +374,8 @@ void BonusBankBattlePassRewardItem::BuildLayout() {
     const UiList card = {
         Row({Picture(GoldPicture(100)).Size(120),
              Column({Label("Bonus Bank", Theme::Strong.Sized(44)).SingleLine(),
-                     Label("Complete all stages to unlock!", Theme::Caption).Bind(_lockedText),
-                     Label("100 gold every 10 levels", Theme::Caption).Hidden().Bind(_unlockedText),
+                     Label("Complete all stages to unlock!", Theme::Body.Sized(36)).Bind(_lockedText),
+                     Label("100 gold every 10 levels", Theme::Body.Sized(36)).Hidden().Bind(_unlockedText),
                      ProgressBar(0, Theme::Yellow).Size(380, 44).NoInput().Bind(_slider)})
                  .Gap(6)})
             .Gap(20),

@@ -163,14 +163,7 @@ void GuildChatPage::OnGuildHelpSend(ReturnCodes code, const std::string& request
         if (bar) bar->SetGoldBarFreezeStatus(true);
         Player().AddGold(LifeGiftGold, "none");
         if (bar) bar->CollectCoin(LifeGiftGold);
-        const auto card = _guildHelpItemsDict.find(requestUserId);
-        if (card == _guildHelpItemsDict.end()) return;
-        SendHelpMessageDTO message;
-        message.userId = requestUserId;
-        message.nickname = card->second->requestUserName;
-        if (waitingHelp) message.waitingHelp = *waitingHelp;
-        Send(Type::SendHelp, message);
-        return UpdateHelpCard(_guildHelpItemsDict, requestUserId, Me());
+        return TellHelpGiven(Type::SendHelp, _guildHelpItemsDict, requestUserId, waitingHelp ? &*waitingHelp : nullptr);
     }
     if (code == ReturnCodes::AlreadySendHelpLimitMaxed) {
         Toast(Lines("You must wait {1} minutes{0}to help!",
@@ -182,20 +175,26 @@ void GuildChatPage::OnGuildHelpSend(ReturnCodes code, const std::string& request
 void GuildChatPage::OnSagaHelpSend(ReturnCodes code, const std::string& requestUserId,
                                    const WaitingHelpDTO* waitingHelp) {
     if (!HasMenu()) return;
-    if (code == ReturnCodes::OK) {
-        const auto card = _guildSagaHelpItemsDict.find(requestUserId);
-        if (card == _guildSagaHelpItemsDict.end()) return;
-        SendHelpMessageDTO message;
-        message.userId = requestUserId;
-        message.nickname = card->second->requestUserName;
-        if (waitingHelp) message.waitingHelp = *waitingHelp;
-        Send(Type::SendSagaMapHelp, message);
-        return UpdateHelpCard(_guildSagaHelpItemsDict, requestUserId, Me());
-    }
+    if (code == ReturnCodes::OK)
+        return TellHelpGiven(Type::SendSagaMapHelp, _guildSagaHelpItemsDict, requestUserId, waitingHelp);
     if (code == ReturnCodes::AlreadySendHelpLimitMaxed) {
         Toast(Lines("You must wait {1} minutes{0}to help!",
                     MinutesLeft(Player().GetSagaSendHelpNextResetTimestamp() - ServerNow())));
     }
     if (!requestUserId.empty()) SetCardButton(_guildSagaHelpItemsDict, requestUserId, true);
 }
+
+// The gift goes to the chat with the record the backend answered, and the card counts the player among the helpers.
+void GuildChatPage::TellHelpGiven(ChatMessageTypes type, HelpCards& cards, const std::string& requestUserId,
+                                  const WaitingHelpDTO* waitingHelp) {
+    const auto card = cards.find(requestUserId);
+    if (card == cards.end()) return;
+    SendHelpMessageDTO message;
+    message.userId = requestUserId;
+    message.nickname = card->second->requestUserName;
+    if (waitingHelp) message.waitingHelp = *waitingHelp;
+    Send(type, message);
+    UpdateHelpCard(cards, requestUserId, Me());
+}
+
 }  // namespace tandix

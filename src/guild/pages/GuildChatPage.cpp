@@ -39,7 +39,7 @@ void GuildChatPage::BuildLayout() {
     RecyclingList::Options list{
         .makeView = [this](Widget& parent, int kind) { return MakeRowView(parent, kind); },
         .bindView = [this](Widget& view, RecyclingRow& row) { BindRow(view, row); },
-        .gap = 14,
+        .gap = 24,  // room for the text bubbles, which stand a little past their rows
         .padding = {10, 16, 10, 24},
     };
     const Ui requestButton =

@@ -142,6 +142,7 @@ private:
     void RefreshGuild();
     bool IsLeader(const std::string& userId) const;
     bool IsLeaderOrCoLeader(const std::string& userId) const;
+    GuildMemberDTO* FindMember(const std::string& memberId) const;
     void AddMember(const GuildMemberDTO& member);
     void RemoveMember(const std::string& memberId);
     void SetMemberLevel(const std::string& memberId, int level);
@@ -165,6 +166,8 @@ private:
                          const std::optional<WaitingHelpDTO>& waitingHelp);
     void OnSagaHelpSend(ReturnCodes code, const std::string& requestUserId, const WaitingHelpDTO* waitingHelp);
     void SetCardButton(HelpCards& cards, const std::string& requestUserId, bool active);
+    void TellHelpGiven(ChatMessageTypes type, HelpCards& cards, const std::string& requestUserId,
+                       const WaitingHelpDTO* waitingHelp);
 
     // The gift cards (GuildChatGiftCards)
     void AddGiftMessage(ChatMessageTypes type, const BaseChatMessageDTO& record);

@@ -18,12 +18,8 @@ namespace tandix {
 namespace guild_chat {
 namespace {
 
-constexpr Color Rgb(int r, int g, int b) {
-    return {r / 255.0f, g / 255.0f, b / 255.0f, 1};
-}
-
-constexpr Color RequestBackgroundActiveColor = Rgb(140, 176, 66);
-constexpr Color RequestBackgroundInactiveColor = Rgb(113, 127, 140);
+constexpr Color RequestBackgroundActiveColor = Color::Hex(0x8CB042);    // 140, 176, 66
+constexpr Color RequestBackgroundInactiveColor = Color::Hex(0x717F8C);  // 113, 127, 140
 
 }  // namespace
 
@@ -89,11 +85,13 @@ void GuildChatPage::OnRequestSagaHelp() {
                                 if (code != ReturnCodes::OK) return;
                                 if (Chat().IsConnectedToChatServer())
                                     return SendRequestMessage(Type::RequestSagaMapHelp);
-                                auto once = std::make_shared<bool>(false);
-                                Chat().OnConnectToChatServer.Add({this, [this, once] {
-                                                                      if (std::exchange(*once, true)) return;
-                                                                      SendRequestMessage(Type::RequestSagaMapHelp);
-                                                                  }});
+                                // Once, when the chat is up: the handler takes itself off as it runs.
+                                auto subscription = std::make_shared<Subscription>();
+                                *subscription = Chat().OnConnectToChatServer.Add(
+                                    {this, [this, subscription] {
+                                         Chat().OnConnectToChatServer.Remove(*subscription);
+                                         SendRequestMessage(Type::RequestSagaMapHelp);
+                                     }});
                             }});
 }
 

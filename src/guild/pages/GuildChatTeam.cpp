@@ -115,43 +115,43 @@ void GuildChatPage::AddMember(const GuildMemberDTO& member) {
     members.push_back(member);
 }
 
-void GuildChatPage::RemoveMember(const std::string& memberId) {
+// The cached record's row of that member, when the record has a member list that holds it.
+GuildMemberDTO* GuildChatPage::FindMember(const std::string& memberId) const {
     std::optional<GuildInfoDTO>& info = Menu().GuildInfo;
-    if (!info || info->guild.members.empty()) return;
+    if (!info) return nullptr;
     auto& members = info->guild.members;
     const auto found = std::ranges::find(members, memberId, &GuildMemberDTO::memberId);
-    if (found == members.end()) return;
-    info->guild.totalGuildScore -= found->currentLevel + found->highScore;
-    info->guild.totalWeeklyHelp -= found->weeklyHelp;
-    members.erase(found);
+    return found == members.end() ? nullptr : &*found;
+}
+
+void GuildChatPage::RemoveMember(const std::string& memberId) {
+    GuildMemberDTO* member = FindMember(memberId);
+    if (!member) return;
+    GuildDTO& guild = Menu().GuildInfo->guild;
+    guild.totalGuildScore -= member->currentLevel + member->highScore;
+    guild.totalWeeklyHelp -= member->weeklyHelp;
+    std::erase_if(guild.members, [member](const GuildMemberDTO& m) { return &m == member; });
 }
 
 void GuildChatPage::SetMemberLevel(const std::string& memberId, int level) {
-    std::optional<GuildInfoDTO>& info = Menu().GuildInfo;
-    if (!info || info->guild.members.empty()) return;
-    auto& members = info->guild.members;
-    const auto found = std::ranges::find(members, memberId, &GuildMemberDTO::memberId);
-    if (found == members.end()) return;
-    info->guild.totalGuildScore = std::max(0, info->guild.totalGuildScore + level - found->currentLevel);
-    found->currentLevel = level;
-    found->guildScore = level;
+    GuildMemberDTO* member = FindMember(memberId);
+    if (!member) return;
+    GuildDTO& guild = Menu().GuildInfo->guild;
+    guild.totalGuildScore = std::max(0, guild.totalGuildScore + level - member->currentLevel);
+    member->currentLevel = level;
+    member->guildScore = level;
 }
 
 void GuildChatPage::CountHelpGiven(const std::string& memberId) {
-    std::optional<GuildInfoDTO>& info = Menu().GuildInfo;
-    if (!info || info->guild.members.empty()) return;
-    auto& members = info->guild.members;
-    const auto found = std::ranges::find(members, memberId, &GuildMemberDTO::memberId);
-    if (found == members.end()) return;
-    ++info->guild.totalWeeklyHelp;
-    ++found->weeklyHelp;
+    GuildMemberDTO* member = FindMember(memberId);
+    if (!member) return;
+    ++Menu().GuildInfo->guild.totalWeeklyHelp;
+    ++member->weeklyHelp;
 }
 
 int GuildChatPage::MyJoinTimestamp() const {
-    const auto& info = Menu().GuildInfo;
-    if (!info) return 0;
-    const auto found = std::ranges::find(info->guild.members, Me(), &GuildMemberDTO::memberId);
-    return found == info->guild.members.end() ? 0 : found->joinTimestamp;
+    const GuildMemberDTO* me = FindMember(Me());
+    return me ? me->joinTimestamp : 0;
 }
 
 }  // namespace tandix

@@ -192,12 +192,14 @@ void SagaMapEventProgressPopup::Init(Widget& scene) {
     SetupIapPanel();
     if (!event.HasCompletedAllMilestones()) SetupPreLevelPanel();
 
+    // A stage still owed (the game was gone between its win and its popup) is offered before the second tour, which
+    // follows its claim.
     if (firstTime)
         SetupFirstTimeViewing();
-    else if (!progress->sawFtuePart2 && progress->milestoneUnlocked > 0)
-        SetupViewingAfterFirstWin();
     else if (event.HasUnclaimedRewards())
         SetupClaimRewards();
+    else if (!progress->sawFtuePart2 && progress->milestoneUnlocked > 0)
+        SetupViewingAfterFirstWin();
     Controllers().EventSystemController->SubscribeToEvent<SagaMapEventUpdatedEvent>(
         {this, [this] {
              if (const SagaMapEventProgressDTO* now = Event().GetEventSpecificProgress())
@@ -606,7 +608,10 @@ void SagaMapEventProgressPopup::SetupClaimRewards() {
 void SagaMapEventProgressPopup::OnRewardsClaimed(const EventMilestone& /*milestone*/) {
     Controllers().EventSystemController->SendEvent(SagaMapEventUpdatedEvent());
     SetupFinalLevelReward();
-    if (Event().HasUnclaimedRewards()) SetupClaimRewards();
+    if (Event().HasUnclaimedRewards()) return SetupClaimRewards();
+    const SagaMapEventProgressDTO* progress = Event().GetEventSpecificProgress();
+    if (progress && !progress->sawFtuePart2 && progress->milestoneUnlocked > 0 && !_tourGroup->IsVisible())
+        SetupViewingAfterFirstWin();
 }
 
 }  // namespace tandix

@@ -25,6 +25,15 @@ const SeasonalEventProgressDTO* Progress() {
     return Controllers().UserController->GetSeasonalEventProgress();
 }
 
+/// The tier's reward over the menu button's medallion sits on a cream disc, which reads on any scenery.
+PanelStyle RewardBubble() {
+    PanelStyle bubble = Theme::BubblePanel.Rounded(999);
+    bubble.outline = 4;
+    bubble.shadow = 8;
+    bubble.padding = {6, 6};
+    return bubble;
+}
+
 }  // namespace
 
 void SeasonalEventProgressPanel::BuildLayout() {
@@ -57,7 +66,7 @@ Ui SeasonalEventProgressPanel::CardLayout() {
 Ui SeasonalEventProgressPanel::SideButtonLayout() {
     return Stack({
                      ProgressBar(0, Theme::Green).Size(176, 46).At(Anchor::Top, 0, -112).Bind(_slider),
-                     Stack({}).Size(74).At(Anchor::TopLeft, -14, -4).Bind(_reward),
+                     Panel(RewardBubble(), {}).Size(84).At(Anchor::TopLeft, -20, -2).Bind(_reward),
                      Pill({Label("", Theme::Heading.Sized(34)).SingleLine().Bind(_multiplier)})
                          .At(Anchor::TopRight, 18, 0)
                          .Hidden()
@@ -96,6 +105,8 @@ void SeasonalEventProgressPanel::Init() {
 void SeasonalEventProgressPanel::ShowTier(int points, int index) {
     const int required = Seasonal().GetMatchScoreReq(index);
     _reward->Clear();
+    // On the button an empty disc would only clutter the medallion.
+    if (_form == Form::OnSideButton) _reward->SetVisible(false);
     if (required == 0) {
         _slider->SetValue(1);
         _slider->SetText("Complete");
@@ -105,7 +116,10 @@ void SeasonalEventProgressPanel::ShowTier(int points, int index) {
     _slider->SetText(fmt::format("{}/{}", points, required));
     if (const SeasonalEventReward* reward = Seasonal().GetReward(index)) {
         const RewardEntries entries = SeasonalRewardEntries(*reward);
-        if (!entries.empty()) _reward->Add(RewardTile(entries.front(), _form == Form::Card ? 90 : 64));
+        if (!entries.empty()) {
+            _reward->Add(RewardTile(entries.front(), _form == Form::Card ? 90 : 60));
+            _reward->SetVisible(true);
+        }
     }
 }
 

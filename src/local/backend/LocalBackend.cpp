@@ -1,6 +1,7 @@
 #include "local/backend/LocalBackend.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <utility>
 
@@ -161,6 +162,13 @@ void LocalBackend::SetSetting(std::string_view key, json::Value value) {
         if (_chatDatabase) _chatSettings.Set(key, value);
     }
     if (_dispatcher) _dispatcher->SetSetting(key, std::move(value));
+}
+
+std::optional<float> LocalBackend::AnswerDelayFor(std::string_view path) const {
+    const Fault fault = FaultFor(std::string(path.substr(0, path.find('?'))));
+    if (fault.kind == Fault::Kind::Unheard) return std::numeric_limits<float>::infinity();
+    if (fault.kind == Fault::Kind::Late) return fault.seconds;
+    return std::nullopt;
 }
 
 Fault LocalBackend::FaultFor(const std::string& path) const {

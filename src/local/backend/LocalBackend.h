@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,9 @@ public:
 
     // Holds for that path until it is replaced. May be called from any thread.
     void SetFault(std::string_view path, Fault fault);
+    // How many seconds after it left the client is to see the answer on that path (with or without its query), as
+    // an Unheard or Late fault there says; nullopt: at once. May be called from any thread.
+    std::optional<float> AnswerDelayFor(std::string_view path) const;
     // The team chat's rooms, for the parts of the backend that announce something in them. Only while running.
     ChatRooms& Chat();
 

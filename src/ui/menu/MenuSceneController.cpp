@@ -14,6 +14,7 @@
 #include "core/tasks/ZundCoroutineController.h"
 #include "core/time/TimeController.h"
 #include "core/util/BoolText.h"
+#include "economy/gold/FreeGoldController.h"
 #include "economy/gold/GoldBarUI.h"
 #include "economy/lives/LifeBarUI.h"
 #include "economy/offers/InAppOfferController.h"
@@ -67,6 +68,7 @@ void RequestRunningEvents() {
     Controllers().GuildController->SettleUnansweredGiftClaim();
     Controllers().GuildTournamentController->SettleUnansweredClaim();
     Controllers().GuildStarChestController->SettleUnansweredClaim();
+    Controllers().FreeGoldController->SettleUnheardClaim();
     Controllers().BattlePassController->SyncBattlePassOnExpiration();
     Controllers().EndlessTreasureController->RequestEndlessTreasureEventIfNecessary();
 }

@@ -17,6 +17,7 @@ struct EndpointOptions {
     bool shortTimeouts = false;    // for claims, which the player waits for
     bool verified = true;          // the client compares the answer's signature
     bool namesSync = false;        // carries SyncIdHeader
+    bool movesGoods = false;       // grants or charges the player's goods, or records a grant that the device pays
     std::string_view logPrefix{};  // when set, the answer goes to the support log behind this text
 };
 
@@ -41,8 +42,8 @@ using Host = EndpointOptions::Host;
 using Proof = EndpointOptions::Proof;
 
 // Player data
-inline constexpr Endpoint<UpdateUserDataRequestDTO, UpdateUserDataResponseDTO> UpdateUserData{"/appV2/updateUserData",
-                                                                                              {.namesSync = true}};
+inline constexpr Endpoint<UpdateUserDataRequestDTO, UpdateUserDataResponseDTO> UpdateUserData{
+    "/appV2/updateUserData", {.namesSync = true, .movesGoods = true}};
 inline constexpr Endpoint<GetUserDataRequestDTO, GetUserDataResponseDTO> GetUserData{"/appV2/getUserData"};
 inline constexpr Endpoint<GetUserDataRequestDTO, BaseResponseDTO> DeleteUserData{"/appV2/deleteUserData"};
 inline constexpr Endpoint<SendGameInstallRequestDTO, BaseResponseDTO> SendGameInstall{"/appV2/sendGameInstallRequest"};
@@ -92,13 +93,14 @@ inline constexpr Endpoint<UpdateEventsProgressRequestDTO, UpdateEventsProgressRe
 // Store
 inline constexpr Endpoint<PurchaseRequestDTO, TestPurchaseRequestDTO> IsTestPurchase{
     "/paymentNew/isTestPurchase", {.host = Host::Payment, .verified = false}};
-inline constexpr Endpoint<PurchaseRequestDTO, PurchaseResponseDTO> VerifyPayment{"/payment/verifyPayment",
-                                                                                 {.verified = false}};
+inline constexpr Endpoint<PurchaseRequestDTO, PurchaseResponseDTO> VerifyPayment{
+    "/payment/verifyPayment", {.verified = false, .movesGoods = true}};
 inline constexpr Endpoint<BaseRequestDTO, SubscriptionVerifyRewardsResponseDTO> VerifySubscriptionRewards{
     "/app/verifySubscriptionRewards"};
 inline constexpr Endpoint<BaseRequestDTO, SubscriptionClaimRewardsResponseDTO> ClaimSubscriptionRewards{
     "/app/claimSubscriptionRewards"};
-inline constexpr Endpoint<BaseRequestDTO, ClaimFreeGoldResponseDTO> ClaimFreeGold{"/app/claimFreeGold"};
+inline constexpr Endpoint<BaseRequestDTO, ClaimFreeGoldResponseDTO> ClaimFreeGold{"/app/claimFreeGold",
+                                                                                  {.movesGoods = true}};
 inline constexpr Endpoint<BaseRequestDTO, ClaimRvSkipItResponseDTO> ClaimRvSkipIt{"/app/claimRvSkipIt"};
 inline constexpr Endpoint<BaseRequestDTO, GetPiggyBankTokenResponseDTO> GetPiggyBankToken{"/app/getPiggyBankToken",
                                                                                           {.verified = false}};
@@ -119,23 +121,26 @@ inline constexpr Endpoint<GetNotificationIapRequestDTO, GetNotificationIapRespon
 
 // Live events
 inline constexpr Endpoint<ClaimDailyRewardRequestDTO, ClaimDailyRewardResponseDTO> ClaimDailyReward{
-    "/appV2/claimDailyReward", {.shortTimeouts = true}};
+    "/appV2/claimDailyReward", {.shortTimeouts = true, .movesGoods = true}};
 inline constexpr Endpoint<ClaimWheelOfFortuneRequestDTO, ClaimWheelOfFortuneResponseDTO> ClaimWheelOfFortune{
-    "/appV2/claimWheelOfFortune", {.shortTimeouts = true}};
+    "/appV2/claimWheelOfFortune", {.shortTimeouts = true, .movesGoods = true}};
 inline constexpr Endpoint<GetBattlePassEventRequestDTO, GetBattlePassEventResponseDTO> GetBattlePassEvent{
     "/battlePass/getBattlePassEvent"};
 inline constexpr Endpoint<ClaimBattlePassFreeRewardRequestDTO, ClaimBattlePassFreeRewardResponseDTO>
-    ClaimBattlePassFreeReward{"/battlePass/claimBattlePassFreeReward", {.shortTimeouts = true}};
+    ClaimBattlePassFreeReward{"/battlePass/claimBattlePassFreeReward", {.shortTimeouts = true, .movesGoods = true}};
 inline constexpr Endpoint<ClaimBattlePassPremiumRewardRequestDTO, ClaimBattlePassPremiumRewardResponseDTO>
-    ClaimBattlePassPremiumReward{"/battlePass/claimBattlePassPremiumReward", {.shortTimeouts = true}};
+    ClaimBattlePassPremiumReward{"/battlePass/claimBattlePassPremiumReward",
+                                 {.shortTimeouts = true, .movesGoods = true}};
 inline constexpr Endpoint<ClaimBattlePassBonusBankRewardRequestDTO, ClaimBattlePassBonusBankRewardResponseDTO>
-    ClaimBattlePassBonusBankReward{"/battlePass/claimBattlePassBonusBankReward", {.shortTimeouts = true}};
+    ClaimBattlePassBonusBankReward{"/battlePass/claimBattlePassBonusBankReward",
+                                   {.shortTimeouts = true, .movesGoods = true}};
 inline constexpr Endpoint<InformBattlePassPurchaseRequestDTO, InformBattlePassPurchaseResponseDTO>
-    InformBattlePassPurchase{"/battlePass/informBattlePassPurchase", {.shortTimeouts = true}};
+    InformBattlePassPurchase{"/battlePass/informBattlePassPurchase", {.shortTimeouts = true, .movesGoods = true}};
 inline constexpr Endpoint<GetEndlessTreasureEventRequestDTO, GetEndlessTreasureEventResponseDTO>
     GetEndlessTreasureEvent{"/endlessTreasure/getEndlessTreasureEvent"};
 inline constexpr Endpoint<ClaimEndlessTreasureRewardRequestDTO, ClaimEndlessTreasureRewardResponseDTO>
-    ClaimEndlessTreasureReward{"/endlessTreasure/claimEndlessTreasureReward", {.shortTimeouts = true}};
+    ClaimEndlessTreasureReward{"/endlessTreasure/claimEndlessTreasureReward",
+                               {.shortTimeouts = true, .movesGoods = true}};
 
 // Guilds
 inline constexpr Endpoint<GetSuggestedGuildsRequestDTO, GetGuildsResponseDTO> GetSuggestedGuilds{
@@ -163,7 +168,7 @@ inline constexpr Endpoint<GetActiveGuildEventRequestDTO, GetActiveGuildEventResp
 inline constexpr Endpoint<ClaimGuildStarChestRequestDTO, ClaimGuildStarChestResponseDTO> ClaimGuildStarChestReward{
     "/guild/claimGuildStarChestReward"};
 inline constexpr Endpoint<ClaimGuildTournamentRequestDTO, ClaimGuildTournamentResponseDTO> ClaimGuildTournamentReward{
-    "/guild/claimGuildTournamentReward"};
+    "/guild/claimGuildTournamentReward", {.movesGoods = true}};
 
 // Help between team mates
 inline constexpr Endpoint<BaseRequestDTO, RequestGuildHelpResponseDTO> RequestGuildHelp{"/guild/requestGuildHelp"};
@@ -180,7 +185,7 @@ inline constexpr Endpoint<ClearWaitingHelpsRequestDTO, BaseResponseDTO> ClearWai
     "/app/clearWaitingSagaHelps"};
 inline constexpr Endpoint<BaseRequestDTO, BaseResponseDTO> ClaimWaitingGoldHelp{"/app/claimWaitingGoldHelp"};
 inline constexpr Endpoint<ClaimGuildBattlePassHelpRequestDTO, ClaimGuildBattlePassHelpResponseDTO>
-    ClaimGuildBattlePassHelp{"/guild/claimGuildBattlePassHelp"};
+    ClaimGuildBattlePassHelp{"/guild/claimGuildBattlePassHelp", {.movesGoods = true}};
 
 // Support and level tools
 inline constexpr Endpoint<SendSupportLogRequestDTO, SendSupportLogResponseDTO> SendSupportLog{
