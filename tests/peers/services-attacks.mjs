@@ -5,27 +5,10 @@
 import WebSocket from "ws";
 import { open, seal, wrap } from "./envelope.mjs";
 import { closedWith, frame, rawSocket } from "./raw-socket.mjs";
-import { Services, key, iv, sleep, text } from "./services.mjs";
+import { Services, checks, key, iv, sleep, text } from "./services.mjs";
 
 const services = new Services(process.argv[2] ?? "build/release");
-const fail = (what) => {
-    console.log(`FAILED: ${what}`);
-    services.remove();
-    process.exit(1);
-};
-const check = (holds, what) => holds || fail(what);
-async function until(condition, what, ms = 15000) {
-    for (const end = Date.now() + ms; !(await condition()); await sleep(20)) if (Date.now() > end) fail(`no ${what} within ${ms} ms`);
-}
-async function within(promise, ms, what) {
-    let timer;
-    const late = new Promise(() => (timer = setTimeout(() => fail(`no ${what} within ${ms} ms`), ms)));
-    try {
-        return await Promise.race([promise, late]);
-    } finally {
-        clearTimeout(timer);
-    }
-}
+const { check, until, within } = checks(services);
 
 // A socket that keeps what it heard, and whether and how its joining ended.
 function member(player, teamId, options) {

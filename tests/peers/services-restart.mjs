@@ -2,19 +2,11 @@
 // of their messages: node tests/peers/services-restart.mjs BUILD_FOLDER
 // Both clients must come back by themselves, with the history whole, nothing lost and nothing shown twice.
 import { open, seal, wrap } from "./envelope.mjs";
-import { Services, key, iv, sleep } from "./services.mjs";
+import { Services, checks, key, iv, sleep } from "./services.mjs";
 
 const services = new Services(process.argv[2] ?? "build/release");
 
-const fail = (what) => {
-    console.log(`FAILED: ${what}`);
-    services.remove();
-    process.exit(1);
-};
-const check = (holds, what) => holds || fail(what);
-async function until(condition, what, ms = 15000) {
-    for (const end = Date.now() + ms; !condition(); await sleep(20)) if (Date.now() > end) fail(`no ${what} within ${ms} ms`);
-}
+const { check, until } = checks(services);
 
 await services.start(0);
 const port = services.port();

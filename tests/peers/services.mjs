@@ -98,6 +98,29 @@ export class Services {
     }
 }
 
+/// The checks of a script over those services: the first that fails ends the script, and the services with it.
+export function checks(services) {
+    const fail = (what) => {
+        console.log(`FAILED: ${what}`);
+        services.remove();
+        process.exit(1);
+    };
+    const check = (holds, what) => holds || fail(what);
+    async function until(condition, what, ms = 15000) {
+        for (const end = Date.now() + ms; !(await condition()); await sleep(20)) if (Date.now() > end) fail(`no ${what} within ${ms} ms`);
+    }
+    async function within(promise, ms, what) {
+        let timer;
+        const late = new Promise(() => (timer = setTimeout(() => fail(`no ${what} within ${ms} ms`), ms)));
+        try {
+            return await Promise.race([promise, late]);
+        } finally {
+            clearTimeout(timer);
+        }
+    }
+    return { fail, check, until, within };
+}
+
 /// A type 4 of that player's, enciphered.
 export const text = (player, message, extra = {}) =>
     seal(key, iv, wrap(4, { senderId: player.userId, senderName: "", sentTimestamp: 0, message, stickerId: "", ...extra }));
