@@ -11,9 +11,11 @@ namespace {
 
 constexpr const char* Medals[RankedRow::MedalCount] = {Icon::Medal, Icon::MedalSilver, Icon::MedalBronze};
 
-// Titles under the values: dark gold on the player's own row, grey on the others.
+// Titles: dark gold on the player's own row, grey on the others, a darker grey under the figures than under a
+// leader's or co-leader's name.
 constexpr Color SelfTitle = Color::Hex(0xA17703);
 constexpr Color ForeignTitle = Color::Hex(0x999999);
+constexpr Color ForeignStatTitle = Color::Hex(0x808080);
 constexpr Color GoldenName = Color::Hex(0xFFFF00);
 
 Ui RankMark(int rank, bool isMe) {
@@ -70,7 +72,7 @@ void RankedRow::BuildLayout() {
             Column({Row(value).Gap(6),
                     stat.title.empty()
                         ? Ui()
-                        : Label(stat.title, Theme::Small.Sized(28)).Colored(d.isMe ? SelfTitle : ForeignTitle)})
+                        : Label(stat.title, Theme::Small.Sized(28)).Colored(d.isMe ? SelfTitle : ForeignStatTitle)})
                 .Gap(0)
                 .MinSize(stat.title.empty() ? 130 : 150, 0));  // wider for the millions of a team's stars
     }

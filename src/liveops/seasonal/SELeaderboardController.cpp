@@ -150,7 +150,7 @@ const SELeaderboardTier* SELeaderboardController::GetAndroidLeaderboardTier() co
     if (!config) return GetLeaderboardTierByExactRequirements();
     const SELeaderboardTier* tier = config->enableProgressiveTierAlgorithm ? GetLeaderboardTierWithProgressionLerp()
                                                                            : GetLeaderboardTierByExactRequirements();
-    if (!tier) Log::Warning("Failed to get leaderboard tier");
+    if (!tier) Log::Error("Failed to get leaderboard tier");
     return tier;
 }
 

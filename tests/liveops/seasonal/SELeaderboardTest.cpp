@@ -128,6 +128,7 @@ TEST_F(SELeaderboardTest, ARunWithoutAFinalRewardIsDealtWithAndTheNextRunStartsC
     Player().IncrementSeasonalEventMatches(60);
     Event().IncrementLeaderboardScore(5);  // below every tier
     Do(fmt::format("skip {}\nwait 0.1", Event().GetEventEndTimestamp() - ServerNow() + 1));
+    EXPECT_THAT(json::Write(State("/errors")), testing::HasSubstr("Failed to get leaderboard tier"));
     EXPECT_FALSE(Event().IsEventActive());
     EXPECT_TRUE(Progress().leaderboardRewardsClaimed);
     EXPECT_FALSE(Event().HasEventLeaderboardRewards());
@@ -190,6 +191,7 @@ TEST_F(SeasonalEventTest, TheRunsFinalRewardIsClaimedByTouchAfterARefusal) {
     ChangeProgress([](SeasonalEventProgressDTO& p) { p.leaderboardScore = 100000; });  // the top tier: 3000 gold
     Do(fmt::format("skip {}\nuntil popup SeasonalEventRewardPopup", Event().GetEventEndTimestamp() - ServerNow() + 1));
     const int gold = Player().GetGold();
+    EXPECT_TRUE(ShowsExactly("Top 1%"));
     Do("fault //app/claimLeaderboard 500\nuntil button #claim\ntap #claim\nuntil button #later");
     EXPECT_TRUE(Shows("Retry"));
     EXPECT_EQ(Player().GetGold(), gold);
