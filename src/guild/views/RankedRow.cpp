@@ -17,6 +17,7 @@ constexpr Color SelfTitle = Color::Hex(0xA17703);
 constexpr Color ForeignTitle = Color::Hex(0x999999);
 constexpr Color ForeignStatTitle = Color::Hex(0x808080);
 constexpr Color GoldenName = Color::Hex(0xFFFF00);
+constexpr Color BrownName = Color::Hex(0x7D5C1A);
 
 Ui RankMark(int rank, bool isMe) {
     if (rank >= 1 && rank <= RankedRow::MedalCount) return Picture(Medals[rank - 1]).Size(88);
@@ -63,7 +64,11 @@ void RankedRow::SetName(const std::string& name) {
 void RankedRow::BuildLayout() {
     const RankedRowData& d = _data;
     LabelUi name = Label(d.name, Theme::Heading.Sized(46)).Plain().SingleLine().AlignLeft().Bind(_name);
-    if (d.isGolden) name = name.Colored(GoldenName);
+    if (d.isGolden) {
+        name = name.Colored(GoldenName);
+    } else if (d.isMe && d.hasBrownOwnName) {
+        name = name.Colored(BrownName);
+    }
     UiList stats;
     for (const RankedRowData::Stat& stat : d.stats) {
         const UiList value = {stat.icon.IsEmpty() ? Ui() : Picture(stat.icon).Size(54),
