@@ -11,15 +11,16 @@ namespace {
 
 constexpr const char* Medals[RankedRow::MedalCount] = {Icon::Medal, Icon::MedalSilver, Icon::MedalBronze};
 
-// Titles under the values: dark gold on the player's own row, grey on the others; a leader's or co-leader's mark a
-// lighter grey.
+// Titles: dark gold on the player's own row, grey on the others, a darker grey under the figures than under a
+// leader's or co-leader's name.
 constexpr Color SelfTitle = Color::Hex(0xA17703);
-constexpr Color ForeignTitle = Color::Hex(0x808080);
-constexpr Color ForeignRoleTitle = Color::Hex(0x999999);
+constexpr Color ForeignTitle = Color::Hex(0x999999);
+constexpr Color ForeignStatTitle = Color::Hex(0x808080);
 // The figures sit on a near-black inset: the gold of the own line would swallow the star and the dark gold title,
 // which read at 4.6:1 on it, and the grey title at 4.7:1.
 constexpr Color FigureInset = Color::Hex(0x111111);
 constexpr Color GoldenName = Color::Hex(0xFFFF00);
+constexpr Color BrownName = Color::Hex(0x7D5C1A);
 
 constexpr float RankWidth = 104;  // four digits before they shrink
 
@@ -39,7 +40,7 @@ Ui RoleMark(RankedRowData::Role role, bool isMe) {
     const bool leader = role == RankedRowData::Role::Leader;
     return Row({Picture(leader ? Icon::Crown : Icon::Shield).Size(40),
                 Label(leader ? "Leader" : "Co-leader", Theme::Small.Sized(30))
-                    .Colored(isMe ? SelfTitle : ForeignRoleTitle)})
+                    .Colored(isMe ? SelfTitle : ForeignTitle)})
         .Gap(6);
 }
 
@@ -70,31 +71,36 @@ void RankedRow::SetName(const std::string& name) {
 void RankedRow::BuildLayout() {
     const RankedRowData& d = _data;
     LabelUi name = Label(d.name, Theme::Heading.Sized(46)).Plain().SingleLine().AlignLeft().Bind(_name);
-    if (d.isGolden) name = name.Colored(GoldenName);
+    if (d.isGolden) {
+        name = name.Colored(GoldenName);
+    } else if (d.isMe && d.hasBrownOwnName) {
+        name = name.Colored(BrownName);
+    }
     UiList stats;
     for (const RankedRowData::Stat& stat : d.stats) {
         const UiList value = {stat.icon.IsEmpty() ? Ui() : Picture(stat.icon).Size(50),
                               Label(stat.value, Theme::Heading.Sized(42)).SingleLine()};
-        stats.push_back(Panel(PanelStyle::Flat(FigureInset, 24),
-                              {Row(value).Gap(6), stat.title.empty() ? Ui()
-                                                                     : Label(stat.title, Theme::Small.Sized(28))
-                                                                           .Colored(d.isMe ? SelfTitle : ForeignTitle)})
-                            .Gap(0)
-                            .Padding({14, 4})
-                            .MinSize(stat.title.empty() ? 130 : 170, 0));  // wider for the millions of a team's stars
+        stats.push_back(
+            Panel(PanelStyle::Flat(FigureInset, 24),
+                  {Row(value).Gap(6),
+                   stat.title.empty()
+                       ? Ui()
+                       : Label(stat.title, Theme::Small.Sized(28)).Colored(d.isMe ? SelfTitle : ForeignStatTitle)})
+                .Gap(0)
+                .Padding({14, 4})
+                .MinSize(stat.title.empty() ? 130 : 170, 0));  // wider for the millions of a team's stars
     }
     // A team's row is crowded by its badge and prize: its stats go under the name. A player's row keeps them beside.
     const bool statsUnderName = !d.badge.IsEmpty() && !d.statsBeside;
     const UiList nameColumn = {
         Row({name, d.isPro ? View<ProBadgeUI>(54) : Ui()}).Gap(8),
-        d.subtitle.empty()
-            ? Ui()
-            : Panel(PanelStyle::Flat(FigureInset, 18), {Label(d.subtitle, Theme::Small.Sized(28))
-                                                            .Plain()
-                                                            .SingleLine()
-                                                            .AlignLeft()
-                                                            .Colored(d.isMe ? SelfTitle : ForeignRoleTitle)})
-                  .Padding({12, 2}),
+        d.subtitle.empty() ? Ui()
+                           : Panel(PanelStyle::Flat(FigureInset, 18), {Label(d.subtitle, Theme::Small.Sized(28))
+                                                                           .Plain()
+                                                                           .SingleLine()
+                                                                           .AlignLeft()
+                                                                           .Colored(d.isMe ? SelfTitle : ForeignTitle)})
+                                 .Padding({12, 2}),
         RoleMark(d.role, d.isMe),
         statsUnderName ? Row(stats).Gap(8) : Ui(),
     };

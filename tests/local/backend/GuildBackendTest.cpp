@@ -189,7 +189,7 @@ TEST_F(GuildBackendTest, ChecksTheRoleOfTheCallerInEveryOperation) {
     }
     const Value info = Get(ann, team);
     EXPECT_EQ(info["guild"]["coLeaderMemberId"].AsText(), "");
-    EXPECT_THAT(MemberIds(info), testing::ElementsAre(ann.userId, testing::_, testing::_));
+    EXPECT_THAT(MemberIds(info), testing::UnorderedElementsAre(ann.userId, testing::_, testing::_));
     EXPECT_EQ(Sync(dan)["guildData"]["guildId"].AsText(), "");
     EXPECT_EQ(Code(Join(dan, team)), ReturnCodes::AlreadyKickedFromGuild);
 

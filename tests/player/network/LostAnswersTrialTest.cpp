@@ -335,6 +335,24 @@ const std::vector<Trial>& Trials() {
                  test.Try("tap #claimtournament");
                  test.Do("wait 2");
              }},
+        {.path = "/app/claimNotificationReward",
+         .settledBy = "the pending offer, asked for again at the next start: \"already claimed\" pays the noted reward",
+         .prepare = [](LostAnswersTrial&) {},
+         .call =
+             [](LostAnswersTrial& test) {
+                 test.Do("home\nlink tandix://claim?offerId=welcome\nuntil popup GenericRewardPopup\nuntil button #claim");
+                 test.Do("tap #claim\nwait 1");
+             },
+         .again = [](LostAnswersTrial&) {}},
+        {.path = "/app/claimVideoAdReward",
+         .settledBy = "the claim sent again at the next start: \"already claimed\" for the noted claim pays it",
+         .prepare = [](LostAnswersTrial&) {},
+         .call =
+             [](LostAnswersTrial& test) {
+                 test.Do("home\nlink tandix://rv?offerId=bonus\nuntil popup VideoAdRewardPopup\nwait 1");
+                 test.Do("tap #watch\nwait 6\ntap #close\nwait 1");
+             },
+         .again = [](LostAnswersTrial&) {}},
         {.path = "/app/claimFreeGold",
          .settledBy = "the claim made again: \"already claimed\" for the noted claim pays its gold",
          .prepare = [](LostAnswersTrial&) {},

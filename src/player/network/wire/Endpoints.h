@@ -111,11 +111,11 @@ inline constexpr Endpoint<BaseRequestDTO, ClaimPiggyBankTokenResponseDTO> ClaimP
 inline constexpr Endpoint<GetNotificationRewardRequestDTO, GetNotificationRewardResponseDTO> GetNotificationReward{
     "/app/getNotificationReward", {.verified = false}};
 inline constexpr Endpoint<ClaimNotificationRewardRequestDTO, ClaimNotificationRewardResponseDTO>
-    ClaimNotificationReward{"/app/claimNotificationReward", {.verified = false}};
+    ClaimNotificationReward{"/app/claimNotificationReward", {.verified = false, .movesGoods = true}};
 inline constexpr Endpoint<GetVideoAdRewardRequestDTO, GetVideoAdRewardResponseDTO> GetVideoAdReward{
     "/app/getVideoAdReward", {.verified = false}};
 inline constexpr Endpoint<ClaimVideoAdRewardRequestDTO, ClaimVideoAdRewardResponseDTO> ClaimVideoAdReward{
-    "/app/claimVideoAdReward", {.verified = false}};
+    "/app/claimVideoAdReward", {.verified = false, .movesGoods = true}};
 inline constexpr Endpoint<GetNotificationIapRequestDTO, GetNotificationIapResponseDTO> GetNotificationIap{
     "/app/getNotificationIap", {.verified = false}};
 
