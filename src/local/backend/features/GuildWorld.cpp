@@ -508,6 +508,10 @@ GuildInfoDTO Describe(const RequestContext& context, const Team& team) {
         if (a.currentLevel != b.currentLevel) return a.currentLevel > b.currentLevel;
         return a.weeklyHelp > b.weeklyHelp;
     });
+    // Who applied is for those who answer the applications.
+    const bool answersApplications =
+        !context.userId.empty() && (context.userId == team.leaderId || context.userId == team.coLeaderId);
+    if (!answersApplications) return info;
     for (const SqlRow& row : context.database.Query(
              "SELECT user_id, applied_at FROM guild_applications WHERE team_id = ? ORDER BY applied_at", {team.id})) {
         guild.appliedUsers.push_back({.userId = row[0].AsText(),
