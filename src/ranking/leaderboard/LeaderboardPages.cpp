@@ -417,7 +417,8 @@ void LeaderboardFriendPage::OnInviteFriendButtonClicked() {
                                                                       if (IsPageClosed()) return;
                                                                       _inviteButton->SetLoading(false);
                                                                       Service<Sharing>().ShareText(
-                                                                          "Tandix", "Play Tandix With Me! " + link);
+                                                                          "Tandix", "Play Tandix With Me! " + link,
+                                                                          FriendInviteController::InviteSheetTitle);
                                                                   }},
                                                                  {this, [this](const std::string&) {
                                                                       if (!IsPageClosed())
