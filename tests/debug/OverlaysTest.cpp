@@ -32,6 +32,15 @@ TEST(OverlaysTest, ADraggedWindowKeepsAPartOnScreen) {
     EXPECT_EQ(DebugUISimpleContainer::Clamp(fps, 450, 800), (Rect{3, 580, 117, 30}));  // the left margin holds too
 }
 
+TEST(OverlaysTest, TheResourceViewerCannotBeDraggedOffTheScreen) {
+    const Vec2 canvas{450, 800};
+    const Rect at{10, 75, 430, 400};
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {20, 300, 430, 400}, canvas), (Rect{20, 300, 430, 400}));
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {-5, 75, 430, 400}, canvas), at);
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {10, 401, 430, 400}, canvas), at);
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {20, 400, 430, 400}, canvas), (Rect{20, 400, 430, 400}));
+}
+
 class CanvasTest : public EngineTest {};
 
 TEST_F(CanvasTest, TheVirtualCanvasIs450UnitsWide) {
