@@ -112,6 +112,7 @@ public:
 private:
     void OnStart() override;
     void OnCheatDetected();
+    void OnSyncSuccess();
 
     void JoinStep(const std::string& guildId);
     void CreateStep(const std::string& guildId);

@@ -160,9 +160,10 @@ TEST_F(DriverCommands, OpenLeavesThePlayerAsTheyWere) {
     EXPECT_EQ(State("/user/Level"), 4);
 }
 
-// The app-resume ad's sample runs its course, splash and ad, and leaves nothing in the way of the next sample.
+// The app-resume ad's sample runs its course, splash and ad, and leaves nothing in the way of the next sample; 1.5 s
+// on, the next sample closes the ad in the frame it appears.
 TEST_F(DriverCommands, OpenIsStatelessAfterTheResumeAdsSample) {
-    for (const char* wait : {"0.5", "4", "12"}) {
+    for (const char* wait : {"0.5", "1.5", "4", "12"}) {
         SCOPED_TRACE(wait);
         Do(std::string("open AdLoadingSplash\nwait ") + wait + "\nopen BannerAd");
         EXPECT_EQ(State("/scene"), json::Value("GameplayScene"));

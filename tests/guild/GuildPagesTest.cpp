@@ -425,6 +425,44 @@ TEST_F(GuildPagesTest, ATournamentPrizeWhoseClaimAKilledGameNeverHeardIsPaidOnce
 }
 
 // The team chest in a popup of its own opens once, handing what it holds to its owner, and then only closes.
+// A player who joins a team whose mates filled the chest before: no share of it, the next one to wait for, and a chest
+// that reads full however many stars the mates went on to win.
+TEST_F(GuildPagesTest, ANewMemberOfATeamWithAFullChestWaitsForTheNextOne) {
+    options.engine.virtualNow = ChestTime + 44 * 3600;
+    Start();
+    Do("wait 1");
+    bool isFull = false;
+    for (const GuildInfoDTO& info : TeamPage().SuggestedGuilds.value_or(std::vector<GuildInfoDTO>{})) {
+        const GuildDTO& g = info.guild;
+        if (g.status != 1 || g.minLevelRequirement > 0 || g.members.size() >= 50) continue;
+        Guilds().JoinGuild(info.guildId, {});
+        Do("wait 0.5");
+        Guilds().GetActiveGuildEvent(
+            {Unowned, [&](ReturnCodes, const GetActiveGuildEventResponseDTO* event) {
+                 if (!event) return;
+                 const auto& chest = event->guildStarChestResponse.guildStarChest.starChestData;
+                 isFull = chest.isCompleted && chest.totalCollectedStarCount > chest.requiredStarCount;
+             }});
+        Do("wait 0.5");
+        if (isFull) break;
+        Guilds().LeaveGuild(info.guildId, {});
+        Do("wait 0.5");
+    }
+    ASSERT_TRUE(isFull) << "no suggested team has filled its chest past its goal";
+    Do("tap #tab-home\nwait 1\ntap #team-chest\nwait 1.5");
+    ASSERT_EQ(State("/popup"), json::Value("GuildStarChestPopup"));
+    EXPECT_TRUE(Shows("Completed"));
+    EXPECT_TRUE(Shows("Wait for the next Chest!"));
+    EXPECT_FALSE(Try("tap #claimchest"));
+    bool readsFull = false;
+    for (const json::Value& text : State("/texts").Items()) {
+        int collected = 0, goal = 0;
+        if (std::sscanf(text.AsText().c_str(), "%d/%d", &collected, &goal) == 2 && goal >= 15'000)
+            readsFull = collected == goal;
+    }
+    EXPECT_TRUE(readsFull) << json::Write(State("/texts"));
+}
+
 TEST_F(GuildPagesTest, TheTeamChestPopupOpensOnceAndThenCloses) {
     WaitForMenu();
     Do("home");

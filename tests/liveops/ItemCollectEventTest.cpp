@@ -15,6 +15,7 @@
 #include "platform/ui/widgets/PictureWidget.h"
 #include "platform/ui/widgets/ScrollWidget.h"
 #include "player/record/UserController.h"
+#include "ui/popup/Popup.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
 

@@ -7,10 +7,13 @@
 
 #include <fmt/format.h>
 
+#include "core/ControllerManager.h"
 #include "core/util/Cipher.h"
 #include "platform/net/SocketIo.h"
 #include "platform/storage/Settings.h"
 #include "player/network/wire/ChatRecords.h"
+#include "player/network/wire/Endpoints.h"
+#include "player/record/UserController.h"
 
 namespace tandix {
 namespace {
@@ -56,6 +59,13 @@ void ChatController::ConnectToChatServer(const std::string& guildId, const std::
     options.reconnectionDelayMax = ReconnectionDelayMaxSeconds;
     options.randomizationFactor = RandomizationFactor;
     options.timeout = ConnectionTimeoutSeconds;
+    options.cookies = [this]() -> HttpHeaders {
+        const ControllerManager* registry = ControllerManager::Instance();
+        const UserController* user = registry ? registry->UserController : nullptr;
+        std::string token = _sessionToken.value_or(user ? user->Token : std::string());
+        if (token.empty()) return {};
+        return {{std::string(SessionCookie), std::move(token)}};
+    };
 
     // An attempt still under way is closed with its client: a socket belongs to one room.
     _manager = std::make_unique<SocketIoClient>(std::move(options));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,6 +73,10 @@ public:
 
     const std::vector<ChatMessageDTO>& GetChatHistory() const { return _chatHistory; }
 
+    /// The socket carries the session of the game's HTTP calls, as the player's controller holds it, so that the
+    /// server lets it speak for that player only. For a second game in one process, which has a session of its own.
+    void SetSessionToken(std::string token) { _sessionToken = std::move(token); }
+
 private:
     void OnDestroy() override;
 
@@ -93,6 +98,7 @@ private:
 
     std::string _cipherKey;
     std::string _cipherIV;
+    std::optional<std::string> _sessionToken;
     std::unique_ptr<SocketIoClient> _manager;
     std::vector<ChatMessageDTO> _chatHistory;
     std::set<std::string> _creditedHelpIds;  // for the whole run, across connections

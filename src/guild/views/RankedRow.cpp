@@ -11,10 +11,13 @@ namespace {
 
 constexpr const char* Medals[RankedRow::MedalCount] = {Icon::Medal, Icon::MedalSilver, Icon::MedalBronze};
 
-// Titles under the values: dark gold on the player's own row, grey on the others.
+// Titles: dark gold on the player's own row, grey on the others, a darker grey under the figures than under a
+// leader's or co-leader's name.
 constexpr Color SelfTitle = Color::Hex(0xA17703);
 constexpr Color ForeignTitle = Color::Hex(0x999999);
+constexpr Color ForeignStatTitle = Color::Hex(0x808080);
 constexpr Color GoldenName = Color::Hex(0xFFFF00);
+constexpr Color BrownName = Color::Hex(0x7D5C1A);
 
 Ui RankMark(int rank, bool isMe) {
     if (rank >= 1 && rank <= RankedRow::MedalCount) return Picture(Medals[rank - 1]).Size(88);
@@ -61,7 +64,11 @@ void RankedRow::SetName(const std::string& name) {
 void RankedRow::BuildLayout() {
     const RankedRowData& d = _data;
     LabelUi name = Label(d.name, Theme::Heading.Sized(46)).Plain().SingleLine().AlignLeft().Bind(_name);
-    if (d.isGolden) name = name.Colored(GoldenName);
+    if (d.isGolden) {
+        name = name.Colored(GoldenName);
+    } else if (d.isMe && d.hasBrownOwnName) {
+        name = name.Colored(BrownName);
+    }
     UiList stats;
     for (const RankedRowData::Stat& stat : d.stats) {
         const UiList value = {stat.icon.IsEmpty() ? Ui() : Picture(stat.icon).Size(54),
@@ -70,7 +77,7 @@ void RankedRow::BuildLayout() {
             Column({Row(value).Gap(6),
                     stat.title.empty()
                         ? Ui()
-                        : Label(stat.title, Theme::Small.Sized(28)).Colored(d.isMe ? SelfTitle : ForeignTitle)})
+                        : Label(stat.title, Theme::Small.Sized(28)).Colored(d.isMe ? SelfTitle : ForeignStatTitle)})
                 .Gap(0)
                 .MinSize(stat.title.empty() ? 130 : 150, 0));  // wider for the millions of a team's stars
     }

@@ -23,7 +23,8 @@ struct RankedRowData {
     int rank = 0;  // from 1
     std::string name;
     bool isMe = false;
-    bool isGolden = false;  // the member's battle pass runs
+    bool isGolden = false;         // the member's battle pass runs
+    bool hasBrownOwnName = false;  // on the player's own line the name is brown rather than white
     bool isPro = false;
     Role role = Role::None;
     Image badge;  // a team's badge, for rows of teams

@@ -185,11 +185,13 @@ Task ItemCollectProgressPopup::AlignNimboWithRoadProgress(RoadStop start, RoadSt
         _slider->SyncingNimbopos(true);
         co_await mascot->TweenAlpha(0, 0.5f);
         _slider->SyncingNimbopos(false);
+        _slider->ShowMarker(false);
         co_await last->Camp().TweenAlpha(1, 0.5f);
         _isFinal = true;
     } else if (_isFinal && last) {
         mascot->SetAlpha(0);
         last->Camp().SetAlpha(1);
+        _slider->ShowMarker(false);
     }
     Event().SetNimbosLocation(completeSection, progress);
     _restingScroll = _road->ScrollPosition();

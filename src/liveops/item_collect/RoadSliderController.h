@@ -48,6 +48,8 @@ public:
     /// With `flag` the marker follows the handle and the handle does not take touches.
     void SyncingNimbopos(bool flag);
     void RewardClaimed(int index);
+    /// The marker goes once the car has been left at the camp.
+    void ShowMarker(bool shown) { _marker->SetVisible(shown); }
     /// Where the handle stands, 0 at the road's start to 1 at its end. Setting it moves nothing else.
     void SetValue(float value);
     float Value() const { return _value; }

@@ -278,7 +278,10 @@ void SagaMapEventProgressPopup::BuildMap(Widget& scene) {
                                .Gap(20)};
     const UiList panel = {
         Row({Label(Theme::Title).Bind(_preTitle).Grow(),
-             Pill({Picture(Icon::Clock).Size(44), Label(Theme::Strong).Bind(_preTime)}).Horizontal().Gap(6),
+             Pill({Picture(Icon::Clock).Size(44), Label(Theme::Strong).Bind(_preTime)})
+                 .Horizontal()
+                 .Gap(6)
+                 .Bind(_preTimePill),
              CloseButton()
                  .Named("close-stage")
                  .OnTap(this,
@@ -468,6 +471,7 @@ Task SagaMapEventProgressPopup::GetHelpCountdown(int seconds) {
 }
 
 void SagaMapEventProgressPopup::TimerUpdated(int timeLeft) {
+    _preTimePill->SetVisible(timeLeft > 0);
     _preTime->SetText(timeLeft <= 0 ? std::string()
                                     : Controllers().TimeController->GetPrettyTimeText(timeLeft, false, false));
 }

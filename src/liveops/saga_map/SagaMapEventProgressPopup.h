@@ -85,7 +85,7 @@ private:
     std::vector<Handle<StageItemController>> _stages;  // in map order
     Handle<class ScrollWidget> _scroll;
     Handle<Widget> _map, _mascot, _preLevelPanel, _iapPanel, _tourGroup, _lockedGroup, _unlockedGroup, _helpActive,
-        _helpInactive, _recipeRow, _giftItem, _balanceCard, _prize, _tourItem;
+        _helpInactive, _recipeRow, _giftItem, _balanceCard, _prize, _tourItem, _preTimePill;
     Handle<class LabelWidget> _balanceText, _preTitle, _preTime, _prePrice, _lockedPrice, _helpCountdown, _tourText,
         _prizeBanner, _iapDescription, _iapAmount, _offerText;
     Handle<class ButtonWidget> _offerButton, _helpButton, _tourButton;

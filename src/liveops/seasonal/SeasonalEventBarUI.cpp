@@ -16,6 +16,7 @@
 #include "platform/ui/widgets/PictureWidget.h"
 #include "ui/menu/pages/MainMenuPage.h"
 #include "ui/popup/PopupController.h"
+#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {
@@ -76,6 +77,7 @@ void SeasonalEventBarUI::OnTimer(int seconds) {
 }
 
 void SeasonalEventBarUI::OnButtonClicked() {
+    PlayButtonClick();
     if (Popups().IsPopupActive()) return;
     Popups().ShowSeasonalEventMainPopup(
         {.OnBoosterMultiplierUpdated = {this, &SeasonalEventBarUI::OnBoosterMultiplierUpdated}});

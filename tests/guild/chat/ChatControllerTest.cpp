@@ -33,7 +33,7 @@ TEST_F(ChatControllerTest, TwoMembersTalkAndEachSeesItsOwnTextOnlyThroughTheAckn
     EXPECT_THAT(heard["bob"].Texts(), testing::ElementsAre("hello team & friends"));
     ASSERT_EQ(ann.GetChatHistory().size(), 1u);
     EXPECT_EQ(ann.GetChatHistory()[0].messageDto->sentTimestamp, TestEpoch);
-    EXPECT_EQ(ann.GetChatHistory()[0].messageDto->senderName, "Nick ann");
+    EXPECT_EQ(ann.GetChatHistory()[0].messageDto->senderName, "name of ann") << "the team's name for her";
     EXPECT_EQ(heard["ann"].connects, 1);
 }
 

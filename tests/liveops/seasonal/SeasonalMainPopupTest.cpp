@@ -330,7 +330,8 @@ TEST_F(SeasonalMainPopup, AMultiplierRunOutWithoutABoughtStepLeavesThePlayersPop
 TEST_F(SeasonalEventTest, TheMenuButtonHearsTheFirstBoosterChangeOnly) {
     Start();
     WaitForMenu();
-    Do("give gold 1000\ntap #seasonal-event\nuntil popup SeasonalEventMainPopup\nwait 0.5");
+    Do("give gold 1000\nsounds\ntap #seasonal-event\nuntil popup SeasonalEventMainPopup\nwait 0.5");
+    EXPECT_EQ(Do("sounds")["sounds"].At(0)["clip"], "button");
     auto& popup = *dynamic_cast<SeasonalEventMainPopup*>(Popups().GetCurrentActivePopup());
     auto& args = static_cast<SeasonalEventMainPopupArgs&>(*popup.PropertyArgs);
     ASSERT_TRUE(args.OnBoosterMultiplierUpdated);

@@ -189,7 +189,7 @@ TEST_F(GuildBackendTest, ChecksTheRoleOfTheCallerInEveryOperation) {
     }
     const Value info = Get(ann, team);
     EXPECT_EQ(info["guild"]["coLeaderMemberId"].AsText(), "");
-    EXPECT_THAT(MemberIds(info), testing::ElementsAre(ann.userId, testing::_, testing::_));
+    EXPECT_THAT(MemberIds(info), testing::UnorderedElementsAre(ann.userId, testing::_, testing::_));
     EXPECT_EQ(Sync(dan)["guildData"]["guildId"].AsText(), "");
     EXPECT_EQ(Code(Join(dan, team)), ReturnCodes::AlreadyKickedFromGuild);
 
@@ -258,6 +258,12 @@ TEST_F(GuildBackendTest, RealLeadersDecideTheApplicationsOfSimulatedAndRealPlaye
     const std::string team = Create(ann, "Closed Club", 0)["guildId"].AsText();
     ASSERT_EQ(Code(Call(bob, "/guild/applyGuild", Value::Object({{"guildId", team}}))), ReturnCodes::OK);
     ASSERT_EQ(Code(Call(cid, "/guild/applyGuild", Value::Object({{"guildId", team}}))), ReturnCodes::OK);
+    // Who applied is for the leaders to see, not for anyone who looks the team up.
+    EXPECT_EQ(Get(ann, team)["guild"]["appliedUsers"].Size(), 2u);
+    EXPECT_EQ(Get(SignUp("dan"), team)["guild"]["appliedUsers"].Size(), 0u);
+    const Value found = Guilds(bob, "Closed Club");
+    ASSERT_EQ(found.Size(), 1u);
+    EXPECT_EQ(found.At(0)["guild"]["appliedUsers"].Size(), 0u);
     EXPECT_EQ(Code(Operate(bob, "/guild/acceptApplyGuild", "applyUserId", cid, team)), ReturnCodes::NotJoinedGuild);
     EXPECT_EQ(Code(Operate(ann, "/guild/acceptApplyGuild", "applyUserId", bob, team)), ReturnCodes::OK);
     EXPECT_EQ(Code(Operate(bob, "/guild/rejectApplyGuild", "applyUserId", cid, team)),
@@ -322,6 +328,19 @@ TEST_F(GuildBackendTest, HelpKeepsItsCooldownAndWindowAndWaitsUntilCleared) {
     const auto self =
         std::ranges::find_if(members, [&](const Value& m) { return m["memberId"].AsText() == ann.userId; });
     EXPECT_EQ((*self)["weeklyHelp"].AsInt(), 16);
+}
+
+// The wire's timestamps end in 2038; the server's own times go on, and what they order stays in order.
+TEST_F(GuildBackendTest, TeamTimesKeepTheirOrderAnHourBefore2038) {
+    now = std::numeric_limits<int>::max() - 3600;
+    const Player ann = SignUp("ann");
+    Create(ann, "Late Club");
+    ASSERT_EQ(Code(Call(ann, "/guild/requestGuildHelp")), ReturnCodes::OK);
+    now += 600;
+    EXPECT_EQ(Code(Call(ann, "/guild/requestGuildHelp")), ReturnCodes::AlreadyRequestHelp);
+    const Value event = Call(ann, "/guild/getActiveGuildEvent");
+    const int end = std::max(event["guildStarChestEndTimestamp"].AsInt(), event["guildTournamentEndTimestamp"].AsInt());
+    EXPECT_GE(end, now.load()) << json::Write(event);
 }
 
 // A mate whose premium pass runs offers a gift that each member claims once; a player claims fifteen a day.

@@ -4,6 +4,7 @@
 // game still offers it or by the next start, and never charged twice. The backend's copy of the gold agrees.
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -11,6 +12,7 @@
 #include "core/time/TimeController.h"
 #include "economy/gold/FreeGoldController.h"
 #include "economy/lives/LifeController.h"
+#include "economy/piggy_bank/PiggyBankController.h"
 #include "economy/purchase/ProductTypes.h"
 #include "economy/purchase/PurchaseController.h"
 #include "events/battle_pass/BattlePassController.h"
@@ -27,6 +29,7 @@
 #include "player/network/wire/GuildRecords.h"
 #include "player/record/UserController.h"
 #include "player/sync/SyncController.h"
+#include "ranking/tournament/TournamentController.h"
 #include "support/SignedInTest.h"
 
 namespace tandix {
@@ -83,6 +86,7 @@ struct Trial {
     std::function<void(LostAnswersTrial&)> call;
     std::function<void(LostAnswersTrial&)> again;
     json::Value config = json::Value::Object();  // remote configuration for this trial
+    std::string settings{};                      // the data folder's settings.json, when set
 
     friend void PrintTo(const Trial& trial, std::ostream* out) { *out << trial.path; }
 };
@@ -129,6 +133,7 @@ protected:
 TEST_P(LostAnswersTrial, GoodsEndAsTheBackendsRecordSaysPaidOnce) {
     const Trial& trial = GetParam();
     for (const auto& [key, value] : trial.config.Members()) Configure(key, value);
+    if (!trial.settings.empty()) std::ofstream(folder.Path() / "settings.json") << trial.settings;
     WaitForMenu();
     trial.prepare(*this);
     Do("home\nwait 1");
@@ -334,6 +339,60 @@ const std::vector<Trial>& Trials() {
                  test.Do("wait 1.5");
                  test.Try("tap #claimtournament");
                  test.Do("wait 2");
+             }},
+        {.path = "/app/claimNotificationReward",
+         .settledBy = "the pending offer, asked for again at the next start: \"already claimed\" pays the noted reward",
+         .prepare = [](LostAnswersTrial&) {},
+         .call =
+             [](LostAnswersTrial& test) {
+                 test.Do(
+                     "home\nlink tandix://claim?offerId=welcome\nuntil popup GenericRewardPopup\nuntil button #claim");
+                 test.Do("tap #claim\nwait 1");
+             },
+         .again = [](LostAnswersTrial&) {}},
+        {.path = "/app/claimVideoAdReward",
+         .settledBy = "the claim sent again at the next start: \"already claimed\" for the noted claim pays it",
+         .prepare = [](LostAnswersTrial&) {},
+         .call =
+             [](LostAnswersTrial& test) {
+                 test.Do("home\nlink tandix://rv?offerId=bonus\nuntil popup VideoAdRewardPopup\nwait 1");
+                 test.Do("tap #watch\nwait 6\ntap #close\nwait 1");
+             },
+         .again = [](LostAnswersTrial&) {}},
+        {.path = "/app/claimPiggyBankToken",
+         .settledBy = "the tokens left, asked for at the next menu or with the claim made again: a claim counted there "
+                      "is paid out",
+         .prepare =
+             [](LostAnswersTrial& test) {
+                 Level(test, 5);
+                 Player().SetPiggyBankCollectedGoldCount(450);
+             },
+         .call = [](LostAnswersTrial&) { Controllers().PiggyBankController->ClaimPiggyBankToken({}); },
+         .settings = R"({"localPiggyBankTokens": 1})"},
+        {.path = "/app/claimTournamentReward",
+         .settledBy = "the tournament asked for at the next menu: once the backend has moved the player on to the "
+                      "next one, the noted prize is paid",
+         .prepare =
+             [](LostAnswersTrial& test) {
+                 Level(test, 30);
+                 test.Do("restart\nuntil scene MenuScene\nwait 2\nhome");
+                 Player().SetNickname("Tester", {});  // no name prompt before the tournament
+                 test.Do("wait 1\ntap #tournament\nuntil popup TournamentPopup\nwait 1\nback\nwait 1");
+                 for (int report = 0; report < 3; ++report) {
+                     Guilds().UpdateEventsProgress(40'000);
+                     test.Do("wait 0.5");
+                 }
+                 test.Do(
+                     fmt::format("skip {}\nwait 2",
+                                 Controllers().TournamentController->GetRemainingTimestampToTournamentFinish() + 5));
+             },
+         .call =
+             [](LostAnswersTrial& test) {
+                 test.Do("home");
+                 if (!test.Try("tap #tournament")) return;
+                 test.Do("until popup TournamentPopup\nwait 1");
+                 if (test.Try("tap #claimtournament")) test.Do("wait 2");
+                 test.Do("home");
              }},
         {.path = "/app/claimFreeGold",
          .settledBy = "the claim made again: \"already claimed\" for the noted claim pays its gold",

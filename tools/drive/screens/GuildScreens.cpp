@@ -189,6 +189,22 @@ void FillChat(Driver& driver) {
     Run(driver, "wait 0.5");
 }
 
+/// The lives page, opened as a player opens it: by the life counter.
+void OpenLivesPage(Driver& driver) {
+    ClearPopups(driver);
+    Run(driver, "tap #lifepage\nwait 1");
+}
+
+/// Lives that two mates sent, and the free ones of both chests.
+void StoreSampleLives() {
+    Player().SetLifeInventory({
+        {"sample-help-1", LifeEarnTypes::GuildHelpRequest, "sim-zoe", "Zoe", 1},
+        {"sample-help-2", LifeEarnTypes::GuildHelpRequest, "sim-max", "Max", 1},
+        {"", LifeEarnTypes::StarChest, "", "", 1},
+        {"", LifeEarnTypes::LevelChest, "", "", 1},
+    });
+}
+
 /// The cards once used: the player's own call, a call the player answered, a premium caller's, a gift claimed, one
 /// offered before the player joined, and the player's own.
 void FillUsedCards(Driver& driver) {
@@ -226,6 +242,34 @@ void FillUsedCards(Driver& driver) {
 }
 
 const Screens GuildScreens{
+    {"LifeMenuPage", Stage::Menu,
+     [](Driver& driver) {
+         JoinTeam(driver);
+         StoreSampleLives();
+         Run(driver, "give lives 2");
+         OpenLivesPage(driver);
+     }},
+    {"LifeMenuPage.Empty", Stage::Menu,
+     [](Driver& driver) {
+         JoinTeam(driver);
+         Player().SetLifeInventory({});
+         OpenLivesPage(driver);
+     }},
+    {"LifeMenuPage.NotJoined", Stage::Menu,
+     [](Driver& driver) {
+         LeaveAnyTeam(driver);
+         Player().SetIsJoinedAnyGuild(false);
+         Player().SetLifeInventory({});
+         OpenLivesPage(driver);
+     }},
+    {"LifeMenuPage.LeftTeam", Stage::Menu,
+     [](Driver& driver) {
+         LeaveAnyTeam(driver);
+         Player().SetIsJoinedAnyGuild(true);
+         Player().SetLifeInventory({});
+         OpenLivesPage(driver);
+     }},
+
     {"GuildMenuPage.Suggestions", Stage::Menu,
      [](Driver& driver) {
          LeaveAnyTeam(driver);

@@ -29,14 +29,15 @@ constexpr int MaxReportedStars = 100'000;  // in one report
 // The prizes of ranks 1 to 10, each shared out as prize / 50 to every member.
 constexpr std::array<int, TeamsPerGroup> Prizes = {5000, 4000, 3000, 2500, 2000, 1500, 1000, 750, 500, 250};
 
+// Its times are the server's own, in 64 bits; the wire's 32-bit timestamps saturate them.
 struct Event {
     GuildEventTypes type = GuildEventTypes::None;
     std::string id;
-    int start = 0;
-    int end = 0;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
 };
 
-Event EventOf(int index) {
+Event EventOf(std::int64_t index) {
     const bool isChest = index % 2 == 0;
     return {.type = isChest ? GuildEventTypes::GuildStarChest : GuildEventTypes::GuildTournament,
             .id = fmt::format("{}-{:06}", isChest ? "chest" : "tournament", index),
@@ -45,13 +46,13 @@ Event EventOf(int index) {
 }
 
 Event CurrentEvent(const RequestContext& context) {
-    return EventOf(Now(context) / EventLength);
+    return EventOf(context.now / EventLength);
 }
 
 std::optional<Event> EventNamed(std::string_view id) {
     const std::size_t dash = id.rfind('-');
     if (dash == std::string_view::npos) return std::nullopt;
-    const Event event = EventOf(std::atoi(std::string(id.substr(dash + 1)).c_str()));
+    const Event event = EventOf(std::atoll(std::string(id.substr(dash + 1)).c_str()));
     return event.id == id ? std::optional(event) : std::nullopt;
 }
 
@@ -59,8 +60,8 @@ int StarsOf(const RequestContext& context, const Event& event, const std::string
     if (IsSimulated(userId)) {
         const auto joined =
             context.database.QueryRow("SELECT joined_at FROM guild_members WHERE user_id = ?", {userId});
-        const int from = std::max(event.start, joined ? joined->front().AsInt() : event.start);
-        return SimulatedStars(context, userId, from, std::min(Now(context), event.end));
+        const std::int64_t from = std::max(event.start, joined ? joined->front().AsInt64() : event.start);
+        return SimulatedStars(context, userId, Saturate(from), Saturate(std::min(context.now, event.end)));
     }
     const auto row = context.database.QueryRow(
         "SELECT stars FROM guild_event_stars WHERE event_id = ? AND team_id = ? AND user_id = ?",
@@ -110,7 +111,7 @@ int RequiredStars(RequestContext& context, const Event& event, const std::string
 GuildStarChestDataDTO ChestData(RequestContext& context, const Event& event, const std::string& teamId,
                                 const std::vector<Standing>& standings) {
     GuildStarChestDataDTO data{.guildStarChestId = event.id + "-" + teamId,
-                               .endTimestamp = event.end,
+                               .endTimestamp = Saturate(event.end),
                                .requiredStarCount = RequiredStars(context, event, teamId),
                                .totalCollectedStarCount = TotalOf(standings)};
     data.isCompleted = data.totalCollectedStarCount >= data.requiredStarCount;
@@ -124,7 +125,7 @@ GuildStarChestDataDTO ChestData(RequestContext& context, const Event& event, con
 
 GetGuildStarChestResponseDTO ChestAnswer(RequestContext& context, const Event& event, const Team& team) {
     const std::vector<Standing> standings = Standings(context, event, team.id);
-    GetGuildStarChestResponseDTO answer{.guildId = team.id, .guildStarChestEndTimestamp = event.end};
+    GetGuildStarChestResponseDTO answer{.guildId = team.id, .guildStarChestEndTimestamp = Saturate(event.end)};
     GuildStarChestDTO& chest = answer.guildStarChest;
     chest.guildName = team.name;
     chest.guildDescription = team.description;
@@ -256,9 +257,9 @@ std::vector<GuildTournamentTeamDTO> Ranking(const RequestContext& context, const
 GetGuildTournamentResponseDTO TournamentAnswer(RequestContext& context, const Event& event, const Team& team) {
     const std::string group = GroupOf(context, event, team.id);
     GetGuildTournamentResponseDTO answer{.guildId = team.id,
-                                         .guildTournamentEndTimestamp = event.end,
+                                         .guildTournamentEndTimestamp = Saturate(event.end),
                                          .isJoinedToTournament = true,
-                                         .isTournamentFinished = Now(context) >= event.end};
+                                         .isTournamentFinished = context.now >= event.end};
     GuildTournamentDTO& tournament = answer.guildTournament;
     tournament.guildName = team.name;
     tournament.guildDescription = team.description;
@@ -275,7 +276,8 @@ GetGuildTournamentResponseDTO TournamentAnswer(RequestContext& context, const Ev
                                       .battlePassEndTimestamp = member.battlePassEndTimestamp,
                                       .collectedTournamentStarCount = standing.stars});
     }
-    answer.guildTournamentData = {.tournamentBaseId = event.id, .tournamentGroupId = group, .endTimestamp = event.end};
+    answer.guildTournamentData = {
+        .tournamentBaseId = event.id, .tournamentGroupId = group, .endTimestamp = Saturate(event.end)};
     for (const int prize : Prizes) answer.guildTournamentRewards.push_back({.goldRewardAmount = prize});
     answer.guildTournamentRanking = Ranking(context, event, group);
     return answer;
@@ -293,7 +295,7 @@ std::vector<Entry> EntriesOf(const RequestContext& context, const std::string& t
     for (const SqlRow& row : context.database.Query(
              "SELECT event_id, group_id FROM guild_tournament_entries WHERE team_id = ? ORDER BY event_id", {teamId})) {
         const auto event = EventNamed(row[0].AsText());
-        if (!event || Now(context) - event->end >= ClaimableFor) continue;
+        if (!event || context.now - event->end >= ClaimableFor) continue;
         entries.push_back({*event, row[1].AsText(), HasClaimed(context, event->id)});
     }
     return entries;
@@ -317,7 +319,7 @@ ReturnCodes ClaimTournament(RequestContext& context, const ClaimGuildTournamentR
         const bool claimedOne = std::ranges::any_of(entries, &Entry::isClaimed);
         return claimedOne ? ReturnCodes::AlreadyClaimedGuildTournamentReward : ReturnCodes::NotJoinedGuildTournament;
     }
-    if (Now(context) < entry->event.end) return ReturnCodes::NotFinishedGuildTournament;
+    if (context.now < entry->event.end) return ReturnCodes::NotFinishedGuildTournament;
     context.database.Execute("INSERT INTO guild_claims VALUES (?, ?, ?)",
                              {entry->event.id, context.userId, Now(context)});
     answer.lastClaimedGuildTournamentId = entry->event.id;
@@ -336,15 +338,15 @@ ReturnCodes GetActiveGuildEvent(RequestContext& context, const GetActiveGuildEve
     const Event event = CurrentEvent(context);
     answer.activeGuildEventType = event.type;
     (event.type == GuildEventTypes::GuildStarChest ? answer.guildStarChestEndTimestamp
-                                                   : answer.guildTournamentEndTimestamp) = event.end;
+                                                   : answer.guildTournamentEndTimestamp) = Saturate(event.end);
     const auto teamId = TeamOf(context, context.userId);
     const auto team = teamId ? FindTeam(context, *teamId) : std::nullopt;
     if (!team) return ReturnCodes::NotJoinedGuild;
 
     // A finished tournament comes first, until the player has claimed it.
-    if (const auto entry = UnclaimedEntry(context, team->id); entry && Now(context) >= entry->event.end) {
+    if (const auto entry = UnclaimedEntry(context, team->id); entry && context.now >= entry->event.end) {
         answer.activeGuildEventType = GuildEventTypes::GuildTournament;
-        answer.guildTournamentEndTimestamp = entry->event.end;
+        answer.guildTournamentEndTimestamp = Saturate(entry->event.end);
         answer.guildTournamentResponse = TournamentAnswer(context, entry->event, *team);
         return ReturnCodes::AlreadyCompletedGuildTournament;
     }
@@ -411,7 +413,9 @@ GuildTournamentDataDTO UnclaimedTournamentOf(RequestContext& context, std::strin
     if (!teamId) return {};
     const auto entry = UnclaimedEntry(context, *teamId);
     if (!entry) return {};
-    return {.tournamentBaseId = entry->event.id, .tournamentGroupId = entry->group, .endTimestamp = entry->event.end};
+    return {.tournamentBaseId = entry->event.id,
+            .tournamentGroupId = entry->group,
+            .endTimestamp = Saturate(entry->event.end)};
 }
 
 void AddEventRoutes(Router& router) {

@@ -84,7 +84,7 @@ inline constexpr Endpoint<GetAllLeaderboardsRequestDTO, GetAllLeaderboardsRespon
 inline constexpr Endpoint<GetTournamentRequestDTO, GetTournamentResponseDTO> GetTournamentData{
     "/app/getTournamentData"};
 inline constexpr Endpoint<BaseRequestDTO, ClaimTournamentRewardResponseDTO> ClaimTournamentReward{
-    "/app/claimTournamentReward", {.logPrefix = "Claim Tournament Reward HTTP Response: "}};
+    "/app/claimTournamentReward", {.movesGoods = true, .logPrefix = "Claim Tournament Reward HTTP Response: "}};
 inline constexpr Endpoint<ClaimStickerRewardRequestDTO, ClaimStickerRewardResponseDTO> ClaimStickerReward{
     "//app/claimLeaderboard", {.logPrefix = "Claim Sticker Reward HTTP Response: "}};
 inline constexpr Endpoint<UpdateEventsProgressRequestDTO, UpdateEventsProgressResponseDTO> UpdateEventsProgress{
@@ -105,17 +105,17 @@ inline constexpr Endpoint<BaseRequestDTO, ClaimRvSkipItResponseDTO> ClaimRvSkipI
 inline constexpr Endpoint<BaseRequestDTO, GetPiggyBankTokenResponseDTO> GetPiggyBankToken{"/app/getPiggyBankToken",
                                                                                           {.verified = false}};
 inline constexpr Endpoint<BaseRequestDTO, ClaimPiggyBankTokenResponseDTO> ClaimPiggyBankToken{
-    "/app/claimPiggyBankToken", {.verified = false}};
+    "/app/claimPiggyBankToken", {.verified = false, .movesGoods = true}};
 
 // Rewards that arrive by link
 inline constexpr Endpoint<GetNotificationRewardRequestDTO, GetNotificationRewardResponseDTO> GetNotificationReward{
     "/app/getNotificationReward", {.verified = false}};
 inline constexpr Endpoint<ClaimNotificationRewardRequestDTO, ClaimNotificationRewardResponseDTO>
-    ClaimNotificationReward{"/app/claimNotificationReward", {.verified = false}};
+    ClaimNotificationReward{"/app/claimNotificationReward", {.verified = false, .movesGoods = true}};
 inline constexpr Endpoint<GetVideoAdRewardRequestDTO, GetVideoAdRewardResponseDTO> GetVideoAdReward{
     "/app/getVideoAdReward", {.verified = false}};
 inline constexpr Endpoint<ClaimVideoAdRewardRequestDTO, ClaimVideoAdRewardResponseDTO> ClaimVideoAdReward{
-    "/app/claimVideoAdReward", {.verified = false}};
+    "/app/claimVideoAdReward", {.verified = false, .movesGoods = true}};
 inline constexpr Endpoint<GetNotificationIapRequestDTO, GetNotificationIapResponseDTO> GetNotificationIap{
     "/app/getNotificationIap", {.verified = false}};
 
