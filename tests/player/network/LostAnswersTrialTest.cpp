@@ -85,8 +85,10 @@ struct Trial {
     std::function<void(LostAnswersTrial&)> prepare;
     std::function<void(LostAnswersTrial&)> call;
     std::function<void(LostAnswersTrial&)> again;
-    json::Value config = json::Value::Object();  // remote configuration for this trial
-    std::string settings{};                      // the data folder's settings.json, when set
+    json::Value config = json::Value::Object();       // remote configuration for this trial
+    std::string settings{};                           // the data folder's settings.json, when set
+    std::optional<int64_t> now{};                     // the first start's clock, when not the tests' own
+    std::function<void(LostAnswersTrial&)> settle{};  // what the player does at each start to take what is offered
 
     friend void PrintTo(const Trial& trial, std::ostream* out) { *out << trial.path; }
 };
@@ -95,6 +97,7 @@ class LostAnswersTrial : public SignedInTest, public testing::WithParamInterface
 public:
     using GameTest::Do;
     using GameTest::Game;
+    using GameTest::State;
     using GameTest::Try;
 
 protected:
@@ -112,10 +115,14 @@ protected:
     }
 
     /// The goods once the game has settled whatever it owes: the next menu and the next start.
-    Goods Settled() {
-        Do("wait 3\nhome\nwait 2\nrestart");
+    Goods Settled(const Trial& trial) {
+        Do("wait 3");
+        if (trial.settle) trial.settle(*this);
+        Do("home\nwait 2\nrestart");
         WaitForMenu();
-        Do("wait 5\nhome\nwait 2");
+        Do("wait 5");
+        if (trial.settle) trial.settle(*this);
+        Do("home\nwait 2");
         return Owned();
     }
 
@@ -134,6 +141,7 @@ TEST_P(LostAnswersTrial, GoodsEndAsTheBackendsRecordSaysPaidOnce) {
     const Trial& trial = GetParam();
     for (const auto& [key, value] : trial.config.Members()) Configure(key, value);
     if (!trial.settings.empty()) std::ofstream(folder.Path() / "settings.json") << trial.settings;
+    if (trial.now) options.engine.virtualNow = trial.now;
     WaitForMenu();
     trial.prepare(*this);
     Do("home\nwait 1");
@@ -149,7 +157,7 @@ TEST_P(LostAnswersTrial, GoodsEndAsTheBackendsRecordSaysPaidOnce) {
     trial.call(*this);
     Do("wait 8");
     Again(trial);
-    const Goods wanted = Settled();
+    const Goods wanted = Settled(trial);
     ASSERT_NE(wanted, before) << "the call pays nothing";
     Game().Quit();
 
@@ -167,7 +175,7 @@ TEST_P(LostAnswersTrial, GoodsEndAsTheBackendsRecordSaysPaidOnce) {
             Game().Quit();
             StartOn(killed.Path());
             Again(trial);
-            EXPECT_EQ(Settled(), wanted);
+            EXPECT_EQ(Settled(trial), wanted);
             EXPECT_EQ(BackendsGold(), Player().GetGold());
             Game().Quit();
             continue;
@@ -176,7 +184,7 @@ TEST_P(LostAnswersTrial, GoodsEndAsTheBackendsRecordSaysPaidOnce) {
         trial.call(*this);
         Do("wait 22\nfault " + trial.path + " off");
         Again(trial);
-        EXPECT_EQ(Settled(), wanted);
+        EXPECT_EQ(Settled(trial), wanted);
         EXPECT_EQ(BackendsGold(), Player().GetGold());
         Game().Quit();
     }
@@ -251,6 +259,31 @@ void EndATeamTournament(LostAnswersTrial& test) {
 }
 
 std::string Giver;  // of the gift claimed
+
+constexpr int TeamEventLength = 3 * 24 * 3600;
+// The first hour of a star chest after the tests' epoch; a team tournament runs at the epoch itself.
+constexpr int64_t ChestTime = (TestEpoch / TeamEventLength + 1) * TeamEventLength + 3600;
+
+/// Founds a team in a running star chest, and fills its chest as a day of levels would.
+void FillATeamChest(LostAnswersTrial& test) {
+    Level(test, 30);
+    test.Do("give gold 1000");
+    Guilds().CreateGuild("Chest Team", "", 0, 1, 1, {Unowned, [](ReturnCodes, const GuildInfoDTO*) {}});
+    test.Do("wait 1");
+    Guilds().UpdateEventsProgress(15'000);  // one member needs 15,000
+    test.Do("wait 1");
+}
+
+/// Opens the team chest that the menu offers, once it offers it, and takes what is in it.
+void OpenAnOfferedChest(LostAnswersTrial& test) {
+    for (int i = 0; i < 10; ++i) {
+        const std::string popup = test.State("/popup").AsText();
+        if (popup == "ChestRewardPopup") return test.Do("wait 1\ntap Open\nwait 1\ntap Claim\nwait 3"), void();
+        if (popup.empty()) return;
+        if (!test.Try("tap #close") && !test.Try("tap #later")) test.Do("back");
+        test.Do("wait 1");
+    }
+}
 
 const std::vector<Trial>& Trials() {
     static const std::vector<Trial> trials = {
@@ -394,6 +427,20 @@ const std::vector<Trial>& Trials() {
                  if (test.Try("tap #claimtournament")) test.Do("wait 2");
                  test.Do("home");
              }},
+        {.path = "/guild/claimGuildStarChestReward",
+         .settledBy = "the chest offered again at the next start, or the claim sent again at the next menu, whose "
+                      "\"already claimed\" carries the share",
+         .prepare = FillATeamChest,
+         .call =
+             [](LostAnswersTrial& test) {
+                 test.Do("home");
+                 if (!test.Try("tap #team-chest")) return;
+                 test.Do("wait 1.5");
+                 if (test.Try("tap #claimchest")) test.Do("wait 2");
+                 OpenAnOfferedChest(test);
+             },
+         .now = ChestTime,
+         .settle = OpenAnOfferedChest},
         {.path = "/app/claimFreeGold",
          .settledBy = "the claim made again: \"already claimed\" for the noted claim pays its gold",
          .prepare = [](LostAnswersTrial&) {},

@@ -166,7 +166,7 @@ inline constexpr Endpoint<RejectApplyGuildRequestDTO, RejectApplyGuildResponseDT
 inline constexpr Endpoint<GetActiveGuildEventRequestDTO, GetActiveGuildEventResponseDTO> GetActiveGuildEvent{
     "/guild/getActiveGuildEvent"};
 inline constexpr Endpoint<ClaimGuildStarChestRequestDTO, ClaimGuildStarChestResponseDTO> ClaimGuildStarChestReward{
-    "/guild/claimGuildStarChestReward"};
+    "/guild/claimGuildStarChestReward", {.movesGoods = true}};
 inline constexpr Endpoint<ClaimGuildTournamentRequestDTO, ClaimGuildTournamentResponseDTO> ClaimGuildTournamentReward{
     "/guild/claimGuildTournamentReward", {.movesGoods = true}};
 
