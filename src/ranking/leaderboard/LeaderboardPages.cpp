@@ -410,6 +410,7 @@ void LeaderboardFriendPage::OnCollectButtonClicked(const std::string& userId, Bu
 
 void LeaderboardFriendPage::OnInviteFriendButtonClicked() {
     if (Menu().MenuUI && Menu().MenuUI->IsDraging()) return;
+    PlayButtonClick();
     _inviteButton->SetLoading(true);
     Controllers().FriendInviteController->GenerateUserInviteLink({this,
                                                                   [this](const std::string& link) {
