@@ -12,6 +12,7 @@
 #include "local/backend/features/GuildWorld.h"
 #include "local/backend/features/PlayerNames.h"
 #include "local/backend/features/RankingWorld.h"
+#include "local/backend/features/StarAllowance.h"
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/features/TeamDirectory.h"
 #include "local/backend/frame/Router.h"
@@ -623,7 +624,7 @@ void AddTournamentStars(RequestContext& context, int stars) {
     if (stars <= 0 || !entry || guild::Now(context) >= entry->end) return;
     context.database.Execute(
         "UPDATE ranking_tournament_entries SET stars = MIN(stars + ?, 2000000000) WHERE base_id = ? AND user_id = ?",
-        {stars, entry->baseId, context.userId});
+        {TakeStars(context, StarEvent::StarTournament, stars), entry->baseId, context.userId});
 }
 
 void EchoRankingState(RequestContext& context, UserDataServerResponseDTO& copy) {
