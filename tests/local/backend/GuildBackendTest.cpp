@@ -472,7 +472,7 @@ TEST_F(GuildBackendTest, StarReportsWithoutLevelsWonFillNoChest) {
     const Value chest =
         Call(ann, "/guild/getActiveGuildEvent")["guildStarChestResponse"]["guildStarChest"]["starChestData"];
     EXPECT_EQ(chest["requiredStarCount"].AsInt(), 45'000);
-    EXPECT_LE(chest["totalCollectedStarCount"].AsInt(), 2'700 + 8'000);
+    EXPECT_LE(chest["totalCollectedStarCount"].AsInt(), 2'700 + 16'000) << "two levels ahead of their sync at most";
     EXPECT_FALSE(chest["isCompleted"].AsBool());
 }
 

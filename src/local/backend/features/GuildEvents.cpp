@@ -70,7 +70,13 @@ int StarsOf(const RequestContext& context, const Event& event, const std::string
     return row ? row->front().AsInt() : 0;
 }
 
+// What held stars count for: one event, in one team.
+std::string TargetOf(const Event& event, const std::string& teamId) {
+    return event.id + "/" + teamId;
+}
+
 void AddStars(RequestContext& context, const Event& event, const std::string& teamId, int stars) {
+    if (stars <= 0) return;
     context.database.Execute(
         "INSERT INTO guild_event_stars VALUES (?, ?, ?, ?) ON CONFLICT (event_id, team_id, user_id) "
         "DO UPDATE SET stars = MIN(stars + excluded.stars, 2000000000)",
@@ -354,7 +360,8 @@ ReturnCodes GetActiveGuildEvent(RequestContext& context, const GetActiveGuildEve
     if (event.type == GuildEventTypes::GuildTournament) {
         if (const int stars = Reported(request.guildTournamentStarAmountDelta); stars > 0) {
             GroupOf(context, event, team->id);
-            AddStars(context, event, team->id, TakeStars(context, StarEvent::TeamTournament, stars));
+            AddStars(context, event, team->id,
+                     TakeStars(context, StarEvent::TeamTournament, TargetOf(event, team->id), stars));
         }
         answer.guildTournamentResponse = TournamentAnswer(context, event, *team);
         return ReturnCodes::OK;
@@ -365,7 +372,7 @@ ReturnCodes GetActiveGuildEvent(RequestContext& context, const GetActiveGuildEve
         return ReturnCodes::AlreadyCompletedGuildStarChest;
     }
     if (const int stars = Reported(request.guildChestStarAmountDelta); stars > 0) {
-        AddStars(context, event, team->id, TakeStars(context, StarEvent::TeamChest, stars));
+        AddStars(context, event, team->id, TakeStars(context, StarEvent::TeamChest, TargetOf(event, team->id), stars));
         answer.guildStarChestResponse = ChestAnswer(context, event, *team);
     }
     return ReturnCodes::OK;
@@ -390,7 +397,8 @@ ReturnCodes UpdateEventsProgress(RequestContext& context, const UpdateEventsProg
     // Stars that come after the chest has ended count for nothing, and are not asked for again.
     answer.updateGuildStarChestProgressReturnCode = ReturnCodes::OK;
     const bool isChest = event.type == GuildEventTypes::GuildStarChest;
-    const int chestCounted = isChest ? TakeStars(context, StarEvent::TeamChest, chestStars) : 0;
+    const int chestCounted =
+        isChest ? TakeStars(context, StarEvent::TeamChest, TargetOf(event, *teamId), chestStars) : 0;
     if (chestCounted > 0) AddStars(context, event, *teamId, chestCounted);
 
     const bool isEntered =
@@ -399,7 +407,8 @@ ReturnCodes UpdateEventsProgress(RequestContext& context, const UpdateEventsProg
                                   {event.id, *teamId});
     int tournamentCounted = 0;
     if (isEntered) {
-        tournamentCounted = TakeStars(context, StarEvent::TeamTournament, tournamentStarCount);
+        tournamentCounted =
+            TakeStars(context, StarEvent::TeamTournament, TargetOf(event, *teamId), tournamentStarCount);
         if (tournamentCounted > 0) AddStars(context, event, *teamId, tournamentCounted);
         answer.updateGuildTournamentProgressReturnCode = ReturnCodes::OK;
     } else {
@@ -412,6 +421,23 @@ ReturnCodes UpdateEventsProgress(RequestContext& context, const UpdateEventsProg
 }
 
 }  // namespace
+
+void CountHeldStars(RequestContext& context) {
+    const auto teamId = TeamOf(context, context.userId);
+    if (!teamId) return;
+    const Event event = CurrentEvent(context);
+    int counted = 0;
+    if (event.type == GuildEventTypes::GuildStarChest) {
+        counted = TakeStars(context, StarEvent::TeamChest, TargetOf(event, *teamId), 0);
+    } else if (context.database.QueryRow("SELECT 1 FROM guild_tournament_entries WHERE event_id = ? AND team_id = ?",
+                                         {event.id, *teamId})) {
+        counted = TakeStars(context, StarEvent::TeamTournament, TargetOf(event, *teamId), 0);
+    }
+    if (counted <= 0) return;
+    AddStars(context, event, *teamId, counted);
+    context.database.Execute("UPDATE guild_members SET score = MIN(score + ?, 2000000000) WHERE user_id = ?",
+                             {counted, context.userId});
+}
 
 GuildTournamentDataDTO UnclaimedTournamentOf(RequestContext& context, std::string_view userId) {
     const auto teamId = TeamOf(context, userId);

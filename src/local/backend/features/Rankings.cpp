@@ -621,10 +621,12 @@ void Enter(RequestContext& context, const StoredPlayer& player) {
 
 void AddTournamentStars(RequestContext& context, int stars) {
     const std::optional<Entry> entry = OpenEntryOf(context, context.userId);
-    if (stars <= 0 || !entry || guild::Now(context) >= entry->end) return;
+    if (stars < 0 || !entry || guild::Now(context) >= entry->end) return;
+    const int counted = TakeStars(context, StarEvent::StarTournament, entry->baseId, stars);
+    if (counted <= 0) return;
     context.database.Execute(
         "UPDATE ranking_tournament_entries SET stars = MIN(stars + ?, 2000000000) WHERE base_id = ? AND user_id = ?",
-        {TakeStars(context, StarEvent::StarTournament, stars), entry->baseId, context.userId});
+        {counted, entry->baseId, context.userId});
 }
 
 void EchoRankingState(RequestContext& context, UserDataServerResponseDTO& copy) {

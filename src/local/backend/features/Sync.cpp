@@ -327,6 +327,11 @@ ReturnCodes UpdateUserData(RequestContext& context, const Request& sent, UpdateU
     ranking::EchoRankingState(context, copy);
     battle_pass::EchoState(context, copy);
     context.Save(player);
+    // The levels it brought let the stars held for them count.
+    if (copy.currentLevel > before.currentLevel) {
+        ranking::AddTournamentStars(context, 0);
+        guild::CountHeldStars(context);
+    }
     ranking::Enter(context, player);
     context.Save(LastSync{context.syncId, request, isBlankRecord});
 
