@@ -77,6 +77,31 @@ protected:
         Do("until popup ChestRewardPopup\nwait 1\ntap Open\nwait 1\ntap Claim\nwait 3");
     }
 
+    /// Joins the first open team the page suggests, by touch; answers its id.
+    std::string JoinASuggestedTeam() {
+        Start();
+        const std::string team = Suggested("");
+        Do("tap #join-" + team + "\nwait 1\ntap #jointeam\nwait 1");
+        return team;
+    }
+
+    /// Finds another open team by its name on the search tab; answers its id, or "".
+    std::string SearchAnotherOpenTeam(const std::string& first) {
+        std::string second, name;
+        Guilds().GetSuggestedGuilds({Unowned, [&](ReturnCodes, const std::vector<GuildInfoDTO>& guilds) {
+                                         for (const GuildInfoDTO& info : guilds) {
+                                             const GuildDTO& g = info.guild;
+                                             if (second.empty() && info.guildId != first && g.status == 1 &&
+                                                 g.minLevelRequirement == 0 && g.members.size() < 50) {
+                                                 second = info.guildId, name = g.guildName;
+                                             }
+                                         }
+                                     }});
+        Do("wait 0.5");
+        if (!second.empty()) Do("tap #teamtab3\nwait 0.5\ntap #teamsearch\ntype " + name + "\ntap #search\nwait 1");
+        return second;
+    }
+
     size_t Count(const std::string& path) { return Requests(path).size(); }
     /// The requests to each path since last asked.
     std::map<std::string, int> Counts() {
@@ -179,25 +204,11 @@ TEST_F(GuildPagesTest, AppliesToClosedTeamsWhoseLeadersAcceptOrRefuse) {
 }
 
 TEST_F(GuildPagesTest, ChangesTeamThroughTheWarningWithOneJoinAndLeaves) {
-    Start();
-    const std::string first = Suggested("");
-    Do("tap #join-" + first + "\nwait 1\ntap #jointeam\nwait 1");
+    const std::string first = JoinASuggestedTeam();
     ASSERT_EQ(TeamId(), first);
-
-    // Another open team, found by name on the search tab.
-    std::string second, name;
-    Guilds().GetSuggestedGuilds({Unowned, [&](ReturnCodes, const std::vector<GuildInfoDTO>& guilds) {
-                                     for (const GuildInfoDTO& info : guilds) {
-                                         if (second.empty() && info.guildId != first && info.guild.status == 1 &&
-                                             info.guild.minLevelRequirement == 0 && info.guild.members.size() < 50) {
-                                             second = info.guildId, name = info.guild.guildName;
-                                         }
-                                     }
-                                 }});
-    Do("wait 0.5");
+    const std::string second = SearchAnotherOpenTeam(first);
     ASSERT_FALSE(second.empty());
     Requests("/");
-    Do("tap #teamtab3\nwait 0.5\ntap #teamsearch\ntype " + name + "\ntap #search\nwait 1");
     Do("tap #join-" + second + "\nwait 1\ntap #jointeam\nwait 1");
     EXPECT_EQ(State("/popup"), json::Value("GuildChangeTeamWarningPopup"));
     Do("tap #changeteam\nwait 1");
@@ -216,23 +227,11 @@ TEST_F(GuildPagesTest, ChangesTeamThroughTheWarningWithOneJoinAndLeaves) {
 // The warning takes no back key while its change or leave is on the way, so the answer reaches the pages, which then
 // stand on the team the backend has.
 TEST_F(GuildPagesTest, BackWhileATeamChangeOrLeaveIsUnderWayLeavesThePagesOnTheBackendsTeam) {
-    Start();
-    const std::string first = Suggested("");
-    Do("tap #join-" + first + "\nwait 1\ntap #jointeam\nwait 1");
+    const std::string first = JoinASuggestedTeam();
     ASSERT_EQ(TeamId(), first);
-    std::string second, name;
-    Guilds().GetSuggestedGuilds({Unowned, [&](ReturnCodes, const std::vector<GuildInfoDTO>& guilds) {
-                                     for (const GuildInfoDTO& info : guilds) {
-                                         if (second.empty() && info.guildId != first && info.guild.status == 1 &&
-                                             info.guild.minLevelRequirement == 0 && info.guild.members.size() < 50) {
-                                             second = info.guildId, name = info.guild.guildName;
-                                         }
-                                     }
-                                 }});
-    Do("wait 0.5");
+    const std::string second = SearchAnotherOpenTeam(first);
     ASSERT_FALSE(second.empty());
     Do("fault /guild/joinGuild late 2\nfault /guild/leaveGuild late 2");
-    Do("tap #teamtab3\nwait 0.5\ntap #teamsearch\ntype " + name + "\ntap #search\nwait 1");
     Do("tap #join-" + second + "\nwait 1\ntap #jointeam\nuntil popup GuildChangeTeamWarningPopup");
     Do("tap #changeteam\nwait 0.3\nback\nwait 3");
     EXPECT_EQ(TeamId(), second);

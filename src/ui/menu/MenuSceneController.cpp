@@ -20,6 +20,7 @@
 #include "economy/lives/LifeBarUI.h"
 #include "economy/offers/InAppOfferController.h"
 #include "economy/offers/IncrementalOfferController.h"
+#include "economy/piggy_bank/PiggyBankController.h"
 #include "economy/purchase/ProductTypes.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/RewardRecords.h"
@@ -71,6 +72,8 @@ void RequestRunningEvents() {
     Controllers().GuildTournamentController->SettleUnansweredClaim();
     Controllers().GuildStarChestController->SettleUnansweredClaim();
     Controllers().FreeGoldController->SettleUnheardClaim();
+    Controllers().PiggyBankController->SettleUnheardTokenClaim();
+    Controllers().TournamentController->SettleUnheardClaim();
     Controllers().BattlePassController->SyncBattlePassOnExpiration();
     Controllers().EndlessTreasureController->RequestEndlessTreasureEventIfNecessary();
 }

@@ -4,6 +4,7 @@
 // game still offers it or by the next start, and never charged twice. The backend's copy of the gold agrees.
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -11,6 +12,7 @@
 #include "core/time/TimeController.h"
 #include "economy/gold/FreeGoldController.h"
 #include "economy/lives/LifeController.h"
+#include "economy/piggy_bank/PiggyBankController.h"
 #include "economy/purchase/ProductTypes.h"
 #include "economy/purchase/PurchaseController.h"
 #include "events/battle_pass/BattlePassController.h"
@@ -18,6 +20,7 @@
 #include "guild/GuildController.h"
 #include "guild/tournament/GuildTournamentController.h"
 #include "liveops/daily_reward/DailyRewardController.h"
+#include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/wheel/WheelOfFortuneController.h"
 #include "local/backend/Features.h"
 #include "local/backend/LocalBackend.h"
@@ -27,6 +30,7 @@
 #include "player/network/wire/GuildRecords.h"
 #include "player/record/UserController.h"
 #include "player/sync/SyncController.h"
+#include "ranking/tournament/TournamentController.h"
 #include "support/SignedInTest.h"
 
 namespace tandix {
@@ -82,7 +86,10 @@ struct Trial {
     std::function<void(LostAnswersTrial&)> prepare;
     std::function<void(LostAnswersTrial&)> call;
     std::function<void(LostAnswersTrial&)> again;
-    json::Value config = json::Value::Object();  // remote configuration for this trial
+    json::Value config = json::Value::Object();       // remote configuration for this trial
+    std::string settings{};                           // the data folder's settings.json, when set
+    std::optional<int64_t> now{};                     // the first start's clock, when not the tests' own
+    std::function<void(LostAnswersTrial&)> settle{};  // what the player does at each start to take what is offered
 
     friend void PrintTo(const Trial& trial, std::ostream* out) { *out << trial.path; }
 };
@@ -91,6 +98,7 @@ class LostAnswersTrial : public SignedInTest, public testing::WithParamInterface
 public:
     using GameTest::Do;
     using GameTest::Game;
+    using GameTest::State;
     using GameTest::Try;
 
 protected:
@@ -108,10 +116,14 @@ protected:
     }
 
     /// The goods once the game has settled whatever it owes: the next menu and the next start.
-    Goods Settled() {
-        Do("wait 3\nhome\nwait 2\nrestart");
+    Goods Settled(const Trial& trial) {
+        Do("wait 3");
+        if (trial.settle) trial.settle(*this);
+        Do("home\nwait 2\nrestart");
         WaitForMenu();
-        Do("wait 5\nhome\nwait 2");
+        Do("wait 5");
+        if (trial.settle) trial.settle(*this);
+        Do("home\nwait 2");
         return Owned();
     }
 
@@ -129,6 +141,8 @@ protected:
 TEST_P(LostAnswersTrial, GoodsEndAsTheBackendsRecordSaysPaidOnce) {
     const Trial& trial = GetParam();
     for (const auto& [key, value] : trial.config.Members()) Configure(key, value);
+    if (!trial.settings.empty()) std::ofstream(folder.Path() / "settings.json") << trial.settings;
+    if (trial.now) options.engine.virtualNow = trial.now;
     WaitForMenu();
     trial.prepare(*this);
     Do("home\nwait 1");
@@ -144,7 +158,7 @@ TEST_P(LostAnswersTrial, GoodsEndAsTheBackendsRecordSaysPaidOnce) {
     trial.call(*this);
     Do("wait 8");
     Again(trial);
-    const Goods wanted = Settled();
+    const Goods wanted = Settled(trial);
     ASSERT_NE(wanted, before) << "the call pays nothing";
     Game().Quit();
 
@@ -162,7 +176,7 @@ TEST_P(LostAnswersTrial, GoodsEndAsTheBackendsRecordSaysPaidOnce) {
             Game().Quit();
             StartOn(killed.Path());
             Again(trial);
-            EXPECT_EQ(Settled(), wanted);
+            EXPECT_EQ(Settled(trial), wanted);
             EXPECT_EQ(BackendsGold(), Player().GetGold());
             Game().Quit();
             continue;
@@ -171,7 +185,7 @@ TEST_P(LostAnswersTrial, GoodsEndAsTheBackendsRecordSaysPaidOnce) {
         trial.call(*this);
         Do("wait 22\nfault " + trial.path + " off");
         Again(trial);
-        EXPECT_EQ(Settled(), wanted);
+        EXPECT_EQ(Settled(trial), wanted);
         EXPECT_EQ(BackendsGold(), Player().GetGold());
         Game().Quit();
     }
@@ -246,6 +260,42 @@ void EndATeamTournament(LostAnswersTrial& test) {
 }
 
 std::string Giver;  // of the gift claimed
+
+constexpr int Week = 7 * 24 * 3600;
+constexpr int SeasonalStart = static_cast<int>(TestEpoch) - 100;
+
+/// A seasonal run of a week that began just before the tests' epoch.
+json::Value SeasonalRun() {
+    return json::Parse(fmt::format(R"({{"eventID": "{0}", "eventConfigID": "holiday_lights", "unlockLevel": 2,
+        "startTimestamp": {0}, "endTimestamp": {1}, "baseScore": 5}})",
+                                   SeasonalStart, SeasonalStart + Week))
+        .value();
+}
+
+constexpr int TeamEventLength = 3 * 24 * 3600;
+// The first hour of a star chest after the tests' epoch; a team tournament runs at the epoch itself.
+constexpr int64_t ChestTime = (TestEpoch / TeamEventLength + 1) * TeamEventLength + 3600;
+
+/// Founds a team in a running star chest, and fills its chest as a day of levels would.
+void FillATeamChest(LostAnswersTrial& test) {
+    Level(test, 30);
+    test.Do("give gold 1000");
+    Guilds().CreateGuild("Chest Team", "", 0, 1, 1, {Unowned, [](ReturnCodes, const GuildInfoDTO*) {}});
+    test.Do("wait 1");
+    Guilds().UpdateEventsProgress(15'000);  // one member needs 15,000
+    test.Do("wait 1");
+}
+
+/// Opens the team chest that the menu offers, once it offers it, and takes what is in it.
+void OpenAnOfferedChest(LostAnswersTrial& test) {
+    for (int i = 0; i < 10; ++i) {
+        const std::string popup = test.State("/popup").AsText();
+        if (popup == "ChestRewardPopup") return test.Do("wait 1\ntap Open\nwait 1\ntap Claim\nwait 3"), void();
+        if (popup.empty()) return;
+        if (!test.Try("tap #close") && !test.Try("tap #later")) test.Do("back");
+        test.Do("wait 1");
+    }
+}
 
 const std::vector<Trial>& Trials() {
     static const std::vector<Trial> trials = {
@@ -340,7 +390,8 @@ const std::vector<Trial>& Trials() {
          .prepare = [](LostAnswersTrial&) {},
          .call =
              [](LostAnswersTrial& test) {
-                 test.Do("home\nlink tandix://claim?offerId=welcome\nuntil popup GenericRewardPopup\nuntil button #claim");
+                 test.Do(
+                     "home\nlink tandix://claim?offerId=welcome\nuntil popup GenericRewardPopup\nuntil button #claim");
                  test.Do("tap #claim\nwait 1");
              },
          .again = [](LostAnswersTrial&) {}},
@@ -353,6 +404,74 @@ const std::vector<Trial>& Trials() {
                  test.Do("tap #watch\nwait 6\ntap #close\nwait 1");
              },
          .again = [](LostAnswersTrial&) {}},
+        {.path = "/app/claimPiggyBankToken",
+         .settledBy = "the tokens left, asked for at the next menu or with the claim made again: a claim counted there "
+                      "is paid out",
+         .prepare =
+             [](LostAnswersTrial& test) {
+                 Level(test, 5);
+                 Player().SetPiggyBankCollectedGoldCount(450);
+             },
+         .call = [](LostAnswersTrial&) { Controllers().PiggyBankController->ClaimPiggyBankToken({}); },
+         .settings = R"({"localPiggyBankTokens": 1})"},
+        {.path = "/app/claimTournamentReward",
+         .settledBy = "the tournament asked for at the next menu: once the backend has moved the player on to the "
+                      "next one, the noted prize is paid",
+         .prepare =
+             [](LostAnswersTrial& test) {
+                 Level(test, 30);
+                 test.Do("restart\nuntil scene MenuScene\nwait 2\nhome");
+                 Player().SetNickname("Tester", {});  // no name prompt before the tournament
+                 test.Do("wait 1\ntap #tournament\nuntil popup TournamentPopup\nwait 1\nback\nwait 1");
+                 for (int report = 0; report < 3; ++report) {
+                     Guilds().UpdateEventsProgress(40'000);
+                     test.Do("wait 0.5");
+                 }
+                 test.Do(
+                     fmt::format("skip {}\nwait 2",
+                                 Controllers().TournamentController->GetRemainingTimestampToTournamentFinish() + 5));
+             },
+         .call =
+             [](LostAnswersTrial& test) {
+                 test.Do("home");
+                 if (!test.Try("tap #tournament")) return;
+                 test.Do("until popup TournamentPopup\nwait 1");
+                 if (test.Try("tap #claimtournament")) test.Do("wait 2");
+                 test.Do("home");
+             }},
+        {.path = "/guild/claimGuildStarChestReward",
+         .settledBy = "the chest offered again at the next start, or the claim sent again at the next menu, whose "
+                      "\"already claimed\" carries the share",
+         .prepare = FillATeamChest,
+         .call =
+             [](LostAnswersTrial& test) {
+                 test.Do("home");
+                 if (!test.Try("tap #team-chest")) return;
+                 test.Do("wait 1.5");
+                 if (test.Try("tap #claimchest")) test.Do("wait 2");
+                 OpenAnOfferedChest(test);
+             },
+         .now = ChestTime,
+         .settle = OpenAnOfferedChest},
+        {.path = "//app/claimLeaderboard",
+         .settledBy = "the run's final reward offered again, by its Retry or at the next start; the backend takes "
+                      "the same stickers again",
+         .prepare =
+             [](LostAnswersTrial& test) {
+                 Level(test, 6);
+                 test.Do("home");
+                 SeasonalEventProgressDTO progress = *Player().GetSeasonalEventProgress();
+                 progress.leaderboardScore = 100000;  // the top tier
+                 Player().SetSeasonalEventProgressDTO(progress);
+             },
+         .call =
+             [](LostAnswersTrial& test) {
+                 if (const int left = SeasonalStart + Week - ServerNow(); left >= 0)
+                     test.Do(fmt::format("home\nskip {}\nuntil popup SeasonalEventRewardPopup", left + 1));
+                 if (test.State("/popup").AsText() != "SeasonalEventRewardPopup") return;
+                 test.Do("until button #claim\ntap #claim\nwait 3");
+             },
+         .config = json::Value::Object({{"seasonal_event_config", SeasonalRun()}})},
         {.path = "/app/claimFreeGold",
          .settledBy = "the claim made again: \"already claimed\" for the noted claim pays its gold",
          .prepare = [](LostAnswersTrial&) {},

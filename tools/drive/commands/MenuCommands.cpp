@@ -25,7 +25,8 @@ bool IsRotatingEventDue(CyclicEventControllerBase& event) {
     return event.IsEventActive() || event.HasUnclaimedRewards();
 }
 
-/// Each timed side button by its name, and whether its feature says it should show now.
+/// Each timed side button by its name, and whether its feature says it should show now. Only questions without side
+/// effects: the features' "finished" questions raise their end, which is the buttons' to notice.
 struct SideButtonRule {
     const char* name;
     bool (*isDue)();
@@ -35,13 +36,13 @@ const SideButtonRule SideButtonRules[] = {
     {"tournament", [] { return Controllers().TournamentController->IsUserAvailableToJoinTournament(); }},
     {"battle-pass",
      [] {
-         BattlePassController& pass = *Controllers().BattlePassController;
-         return pass.IsBattlePassAvailable() && !pass.IsBattlePassFinished();
+         const BattlePassController& pass = *Controllers().BattlePassController;
+         return pass.IsBattlePassAvailable() && pass.GetRemainingTimestampToBattlePassFinish() > 0;
      }},
     {"endless-treasure",
      [] {
-         EndlessTreasureController& treasure = *Controllers().EndlessTreasureController;
-         return treasure.IsEndlessTreasureAvailable() && !treasure.IsEndlessTreasureFinished();
+         const EndlessTreasureController& treasure = *Controllers().EndlessTreasureController;
+         return treasure.IsEndlessTreasureAvailable() && treasure.GetRemainingTimestampToEndlessTreasureFinish() >= 1;
      }},
     {"seasonal-event", [] { return Controllers().SeasonalEventController->IsEventActive(); }},
     {"treasure-quest", [] { return EventManager::DoFireCanShowTreasureQuestEvent(); }},

@@ -195,6 +195,14 @@ void OpenLivesPage(Driver& driver) {
     Run(driver, "tap #lifepage\nwait 1");
 }
 
+/// No stored life, in no team, and in one before or never.
+void OpenLivesPageOutOfTeam(Driver& driver, bool joinedBefore) {
+    LeaveAnyTeam(driver);
+    Player().SetIsJoinedAnyGuild(joinedBefore);
+    Player().SetLifeInventory({});
+    OpenLivesPage(driver);
+}
+
 /// Lives that two mates sent, and the free ones of both chests.
 void StoreSampleLives() {
     Player().SetLifeInventory({
@@ -255,20 +263,8 @@ const Screens GuildScreens{
          Player().SetLifeInventory({});
          OpenLivesPage(driver);
      }},
-    {"LifeMenuPage.NotJoined", Stage::Menu,
-     [](Driver& driver) {
-         LeaveAnyTeam(driver);
-         Player().SetIsJoinedAnyGuild(false);
-         Player().SetLifeInventory({});
-         OpenLivesPage(driver);
-     }},
-    {"LifeMenuPage.LeftTeam", Stage::Menu,
-     [](Driver& driver) {
-         LeaveAnyTeam(driver);
-         Player().SetIsJoinedAnyGuild(true);
-         Player().SetLifeInventory({});
-         OpenLivesPage(driver);
-     }},
+    {"LifeMenuPage.NotJoined", Stage::Menu, [](Driver& driver) { OpenLivesPageOutOfTeam(driver, false); }},
+    {"LifeMenuPage.LeftTeam", Stage::Menu, [](Driver& driver) { OpenLivesPageOutOfTeam(driver, true); }},
 
     {"GuildMenuPage.Suggestions", Stage::Menu,
      [](Driver& driver) {

@@ -84,9 +84,9 @@ inline constexpr Endpoint<GetAllLeaderboardsRequestDTO, GetAllLeaderboardsRespon
 inline constexpr Endpoint<GetTournamentRequestDTO, GetTournamentResponseDTO> GetTournamentData{
     "/app/getTournamentData"};
 inline constexpr Endpoint<BaseRequestDTO, ClaimTournamentRewardResponseDTO> ClaimTournamentReward{
-    "/app/claimTournamentReward", {.logPrefix = "Claim Tournament Reward HTTP Response: "}};
+    "/app/claimTournamentReward", {.movesGoods = true, .logPrefix = "Claim Tournament Reward HTTP Response: "}};
 inline constexpr Endpoint<ClaimStickerRewardRequestDTO, ClaimStickerRewardResponseDTO> ClaimStickerReward{
-    "//app/claimLeaderboard", {.logPrefix = "Claim Sticker Reward HTTP Response: "}};
+    "//app/claimLeaderboard", {.movesGoods = true, .logPrefix = "Claim Sticker Reward HTTP Response: "}};
 inline constexpr Endpoint<UpdateEventsProgressRequestDTO, UpdateEventsProgressResponseDTO> UpdateEventsProgress{
     "/appV2/updateEventsProgress"};
 
@@ -105,7 +105,7 @@ inline constexpr Endpoint<BaseRequestDTO, ClaimRvSkipItResponseDTO> ClaimRvSkipI
 inline constexpr Endpoint<BaseRequestDTO, GetPiggyBankTokenResponseDTO> GetPiggyBankToken{"/app/getPiggyBankToken",
                                                                                           {.verified = false}};
 inline constexpr Endpoint<BaseRequestDTO, ClaimPiggyBankTokenResponseDTO> ClaimPiggyBankToken{
-    "/app/claimPiggyBankToken", {.verified = false}};
+    "/app/claimPiggyBankToken", {.verified = false, .movesGoods = true}};
 
 // Rewards that arrive by link
 inline constexpr Endpoint<GetNotificationRewardRequestDTO, GetNotificationRewardResponseDTO> GetNotificationReward{
@@ -166,7 +166,7 @@ inline constexpr Endpoint<RejectApplyGuildRequestDTO, RejectApplyGuildResponseDT
 inline constexpr Endpoint<GetActiveGuildEventRequestDTO, GetActiveGuildEventResponseDTO> GetActiveGuildEvent{
     "/guild/getActiveGuildEvent"};
 inline constexpr Endpoint<ClaimGuildStarChestRequestDTO, ClaimGuildStarChestResponseDTO> ClaimGuildStarChestReward{
-    "/guild/claimGuildStarChestReward"};
+    "/guild/claimGuildStarChestReward", {.movesGoods = true}};
 inline constexpr Endpoint<ClaimGuildTournamentRequestDTO, ClaimGuildTournamentResponseDTO> ClaimGuildTournamentReward{
     "/guild/claimGuildTournamentReward", {.movesGoods = true}};
 
