@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/Shorthands.h"
+#include "economy/gold/GoldBarUI.h"
 #include "guild/GuildController.h"
 #include "guild/views/RankedRow.h"
 #include "platform/runtime/Node.h"
@@ -418,7 +419,13 @@ TEST_F(RankingScreens, EveryNewFriendsListRebuildsTheRowsWithItsGifts) {
     page->ShowPage(&refreshed);
     Do("wait 0.2");
     EXPECT_TRUE(Shows("Robin")) << "the new friend";
+    // The backend knows of no such gift: the bar the claim held gets its amount back, and the button stays.
+    Do("sounds");
     EXPECT_TRUE(Try("tap #collect-friend-robin")) << "and the gift to collect";
+    Do("wait 1");
+    EXPECT_EQ(Do("sounds")["sounds"].At(0)["clip"], "button");
+    EXPECT_FALSE(Scenes::Root().FindInChildren<GoldBarUI>()->IsFrozen());
+    EXPECT_TRUE(Try("until button #collect-friend-robin"));
     const FriendLeaderboard again = {me};
     page->ShowPage(&again);
     Do("wait 0.2");

@@ -410,13 +410,15 @@ void LeaderboardFriendPage::OnCollectButtonClicked(const std::string& userId, Bu
 
 void LeaderboardFriendPage::OnInviteFriendButtonClicked() {
     if (Menu().MenuUI && Menu().MenuUI->IsDraging()) return;
+    PlayButtonClick();
     _inviteButton->SetLoading(true);
     Controllers().FriendInviteController->GenerateUserInviteLink({this,
                                                                   [this](const std::string& link) {
                                                                       if (IsPageClosed()) return;
                                                                       _inviteButton->SetLoading(false);
                                                                       Service<Sharing>().ShareText(
-                                                                          "Tandix", "Play Tandix With Me! " + link);
+                                                                          "Tandix", "Play Tandix With Me! " + link,
+                                                                          FriendInviteController::InviteSheetTitle);
                                                                   }},
                                                                  {this, [this](const std::string&) {
                                                                       if (!IsPageClosed())
