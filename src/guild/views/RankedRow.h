@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,11 @@ struct RankedRowData {
     Role role = Role::None;
     Image badge;  // a team's badge, for rows of teams
     std::vector<Stat> stats;
-    int prizeGold = 0;  // shown when above 0
+    int prizeGold = 0;                       // shown when above 0
+    std::string subtitle;                    // a second line under the name (a player's team), or empty
+    bool statsBeside = false;                // the figures right of the name even on a row with a picture
+    bool showMedals = true;                  // false: the first places show their number as every other place does
+    std::optional<Color> foreignBackground;  // in place of the usual dark line for other players
 };
 
 class RankedRow : public Widget {

@@ -119,7 +119,8 @@ public:
 
 private:
     void BuildLayout() override;
-    void Build();
+    /// `snapToGift`: the list comes to rest at the first friend with a gift to collect.
+    void Build(bool snapToGift = true);
     void OnCollectButtonClicked(const std::string& userId, ButtonWidget& button);
     void OnInviteFriendButtonClicked();
 

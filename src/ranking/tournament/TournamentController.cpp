@@ -30,6 +30,10 @@ std::string ClaimId(const TournamentDataDTO& tournament) {
 }
 constexpr std::string_view ProPrefix = "p-";
 
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
+
 }  // namespace
 
 bool TournamentController::IsUserAvailableToJoinTournament() const {
@@ -79,8 +83,8 @@ void TournamentController::GetTournamentData(TournamentDataCallback onGetTournam
 void TournamentController::OnGetTournamentDataComplete(const GetTournamentResponseDTO& answer) {
     _logController.Log(ZundLogLevels::Warning,
                        fmt::format("OnGetTournamentDataRequestFinished Code -> {} - IsJoined -> {} - IsFinished -> {}",
-                                   static_cast<int>(answer.serverReturnCode), answer.isJoinedToTournament,
-                                   answer.isTournamentFinished));
+                                   static_cast<int>(answer.serverReturnCode), TrueFalse(answer.isJoinedToTournament),
+                                   TrueFalse(answer.isTournamentFinished)));
     if (!answer.IsOk()) return _onGetTournamentData(false, false, {}, {});
     SettleNotedClaim(answer);
 

@@ -20,6 +20,7 @@
 #include "guild/GuildController.h"
 #include "guild/tournament/GuildTournamentController.h"
 #include "liveops/daily_reward/DailyRewardController.h"
+#include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/wheel/WheelOfFortuneController.h"
 #include "local/backend/Features.h"
 #include "local/backend/LocalBackend.h"
@@ -260,6 +261,17 @@ void EndATeamTournament(LostAnswersTrial& test) {
 
 std::string Giver;  // of the gift claimed
 
+constexpr int Week = 7 * 24 * 3600;
+constexpr int SeasonalStart = static_cast<int>(TestEpoch) - 100;
+
+/// A seasonal run of a week that began just before the tests' epoch.
+json::Value SeasonalRun() {
+    return json::Parse(fmt::format(R"({{"eventID": "{0}", "eventConfigID": "holiday_lights", "unlockLevel": 2,
+        "startTimestamp": {0}, "endTimestamp": {1}, "baseScore": 5}})",
+                                   SeasonalStart, SeasonalStart + Week))
+        .value();
+}
+
 constexpr int TeamEventLength = 3 * 24 * 3600;
 // The first hour of a star chest after the tests' epoch; a team tournament runs at the epoch itself.
 constexpr int64_t ChestTime = (TestEpoch / TeamEventLength + 1) * TeamEventLength + 3600;
@@ -272,6 +284,17 @@ void FillATeamChest(LostAnswersTrial& test) {
     test.Do("wait 1");
     Guilds().UpdateEventsProgress(15'000);  // one member needs 15,000
     test.Do("wait 1");
+}
+
+/// Takes the popup the menu's arrival offers by that command, sending away the popups before it.
+void TakeOffered(LostAnswersTrial& test, const std::string& popupClass, const std::string& commands) {
+    for (int i = 0; i < 8; ++i) {
+        const std::string popup = test.State("/popup").AsText();
+        if (popup == popupClass) return test.Do(commands), void();
+        if (popup.empty()) return;
+        if (!test.Try("tap #close") && !test.Try("tap #later")) test.Do("back");
+        test.Do("wait 1");
+    }
 }
 
 /// Opens the team chest that the menu offers, once it offers it, and takes what is in it.
@@ -441,6 +464,33 @@ const std::vector<Trial>& Trials() {
              },
          .now = ChestTime,
          .settle = OpenAnOfferedChest},
+        {.path = "//app/claimLeaderboard",
+         .settledBy = "the run's final reward offered again, by its Retry or at the next start; the backend takes "
+                      "the same stickers again",
+         .prepare =
+             [](LostAnswersTrial& test) {
+                 Level(test, 6);
+                 test.Do("home");
+                 SeasonalEventProgressDTO progress = *Player().GetSeasonalEventProgress();
+                 progress.leaderboardScore = 100000;  // the top tier
+                 Player().SetSeasonalEventProgressDTO(progress);
+             },
+         .call =
+             [](LostAnswersTrial& test) {
+                 if (const int left = SeasonalStart + Week - ServerNow(); left >= 0)
+                     test.Do(fmt::format("home\nskip {}\nuntil popup SeasonalEventRewardPopup", left + 1));
+                 if (test.State("/popup").AsText() != "SeasonalEventRewardPopup") return;
+                 test.Do("until button #claim\ntap #claim\nwait 3");
+             },
+         .config = json::Value::Object({{"seasonal_event_config", SeasonalRun()}})},
+        {.path = "/app/claimWaitingGoldHelp",
+         .settledBy = "nothing to settle: the device pays the gold before the claim leaves",
+         .prepare =
+             [](LostAnswersTrial& test) {
+                 JoinATeam(test);
+                 test.Do("backend player /userData/waitingGoldHelp 50\nrestart\nuntil scene MenuScene\nwait 3");
+             },
+         .call = [](LostAnswersTrial& test) { TakeOffered(test, "GoldHelpPopup", "tap #claim\nwait 2"); }},
         {.path = "/app/claimFreeGold",
          .settledBy = "the claim made again: \"already claimed\" for the noted claim pays its gold",
          .prepare = [](LostAnswersTrial&) {},

@@ -86,7 +86,7 @@ inline constexpr Endpoint<GetTournamentRequestDTO, GetTournamentResponseDTO> Get
 inline constexpr Endpoint<BaseRequestDTO, ClaimTournamentRewardResponseDTO> ClaimTournamentReward{
     "/app/claimTournamentReward", {.movesGoods = true, .logPrefix = "Claim Tournament Reward HTTP Response: "}};
 inline constexpr Endpoint<ClaimStickerRewardRequestDTO, ClaimStickerRewardResponseDTO> ClaimStickerReward{
-    "//app/claimLeaderboard", {.logPrefix = "Claim Sticker Reward HTTP Response: "}};
+    "//app/claimLeaderboard", {.movesGoods = true, .logPrefix = "Claim Sticker Reward HTTP Response: "}};
 inline constexpr Endpoint<UpdateEventsProgressRequestDTO, UpdateEventsProgressResponseDTO> UpdateEventsProgress{
     "/appV2/updateEventsProgress"};
 
@@ -183,7 +183,8 @@ inline constexpr Endpoint<BaseRequestDTO, GetWaitingSagaHelpsResponseDTO> GetWai
     "/app/getWaitingSagaHelps"};
 inline constexpr Endpoint<ClearWaitingHelpsRequestDTO, BaseResponseDTO> ClearWaitingSagaHelps{
     "/app/clearWaitingSagaHelps"};
-inline constexpr Endpoint<BaseRequestDTO, BaseResponseDTO> ClaimWaitingGoldHelp{"/app/claimWaitingGoldHelp"};
+inline constexpr Endpoint<BaseRequestDTO, BaseResponseDTO> ClaimWaitingGoldHelp{"/app/claimWaitingGoldHelp",
+                                                                                {.movesGoods = true}};
 inline constexpr Endpoint<ClaimGuildBattlePassHelpRequestDTO, ClaimGuildBattlePassHelpResponseDTO>
     ClaimGuildBattlePassHelp{"/guild/claimGuildBattlePassHelp", {.movesGoods = true}};
 
