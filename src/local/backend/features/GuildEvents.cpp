@@ -115,18 +115,33 @@ int RequiredStars(RequestContext& context, const Event& event, const std::string
     return required;
 }
 
+// A chest is settled the moment it fills: those who had brought stars to it by then earn a share, whoever comes or
+// goes afterwards, and it stays full.
 GuildStarChestDataDTO ChestData(RequestContext& context, const Event& event, const std::string& teamId,
                                 const std::vector<Standing>& standings) {
     GuildStarChestDataDTO data{.guildStarChestId = event.id + "-" + teamId,
                                .endTimestamp = Saturate(event.end),
                                .requiredStarCount = RequiredStars(context, event, teamId),
                                .totalCollectedStarCount = TotalOf(standings)};
-    data.isCompleted = data.totalCollectedStarCount >= data.requiredStarCount;
-    if (data.isCompleted) {
+    const auto earners = [&] {
+        std::vector<std::string> ids;
+        for (const SqlRow& row : context.database.Query(
+                 "SELECT user_id FROM guild_chest_earners WHERE event_id = ? AND team_id = ? ORDER BY rowid",
+                 {event.id, teamId}))
+            ids.push_back(row[0].AsText());
+        return ids;
+    };
+    data.earnedRewardChestMembers = earners();
+    if (data.earnedRewardChestMembers.empty() && data.totalCollectedStarCount >= data.requiredStarCount) {
         for (const Standing& standing : standings) {
-            if (standing.stars > 0) data.earnedRewardChestMembers.push_back(standing.userId);
+            if (standing.stars <= 0) continue;
+            context.database.Execute("INSERT OR IGNORE INTO guild_chest_earners VALUES (?, ?, ?)",
+                                     {event.id, teamId, standing.userId});
         }
+        data.earnedRewardChestMembers = earners();
     }
+    data.isCompleted = !data.earnedRewardChestMembers.empty();
+    if (data.isCompleted) data.totalCollectedStarCount = std::max(data.totalCollectedStarCount, data.requiredStarCount);
     return data;
 }
 
@@ -297,12 +312,17 @@ struct Entry {
     bool isClaimed = false;
 };
 
+// A player has a share of the tournaments that ended while they were in the team, and of no other.
 std::vector<Entry> EntriesOf(const RequestContext& context, const std::string& teamId) {
     std::vector<Entry> entries;
+    const auto joined = context.database.QueryRow(
+        "SELECT joined_at FROM guild_members WHERE user_id = ? AND team_id = ?", {context.userId, teamId});
+    if (!joined) return entries;
+    const std::int64_t joinedAt = joined->front().AsInt64();
     for (const SqlRow& row : context.database.Query(
              "SELECT event_id, group_id FROM guild_tournament_entries WHERE team_id = ? ORDER BY event_id", {teamId})) {
         const auto event = EventNamed(row[0].AsText());
-        if (!event || context.now - event->end >= ClaimableFor) continue;
+        if (!event || context.now - event->end >= ClaimableFor || event->end <= joinedAt) continue;
         entries.push_back({*event, row[1].AsText(), HasClaimed(context, event->id)});
     }
     return entries;
