@@ -115,33 +115,41 @@ int RequiredStars(RequestContext& context, const Event& event, const std::string
     return required;
 }
 
-// A chest is settled the moment it fills: those who had brought stars to it by then earn a share, whoever comes or
-// goes afterwards, and it stays full.
+// A chest is settled the moment it fills: it stays full, and a share is for those who were in the team then and
+// brought stars to it, before or after, whether or not they stay.
 GuildStarChestDataDTO ChestData(RequestContext& context, const Event& event, const std::string& teamId,
                                 const std::vector<Standing>& standings) {
     GuildStarChestDataDTO data{.guildStarChestId = event.id + "-" + teamId,
                                .endTimestamp = Saturate(event.end),
                                .requiredStarCount = RequiredStars(context, event, teamId),
                                .totalCollectedStarCount = TotalOf(standings)};
-    const auto earners = [&] {
+    const auto membersThen = [&] {
         std::vector<std::string> ids;
         for (const SqlRow& row : context.database.Query(
-                 "SELECT user_id FROM guild_chest_earners WHERE event_id = ? AND team_id = ? ORDER BY rowid",
-                 {event.id, teamId}))
+                 "SELECT user_id FROM guild_chest_members WHERE event_id = ? AND team_id = ?", {event.id, teamId}))
             ids.push_back(row[0].AsText());
         return ids;
     };
-    data.earnedRewardChestMembers = earners();
-    if (data.earnedRewardChestMembers.empty() && data.totalCollectedStarCount >= data.requiredStarCount) {
+    std::vector<std::string> settled = membersThen();
+    if (settled.empty() && data.totalCollectedStarCount >= data.requiredStarCount) {
         for (const Standing& standing : standings) {
-            if (standing.stars <= 0) continue;
-            context.database.Execute("INSERT OR IGNORE INTO guild_chest_earners VALUES (?, ?, ?)",
+            context.database.Execute("INSERT OR IGNORE INTO guild_chest_members VALUES (?, ?, ?)",
                                      {event.id, teamId, standing.userId});
         }
-        data.earnedRewardChestMembers = earners();
+        settled = membersThen();
     }
-    data.isCompleted = !data.earnedRewardChestMembers.empty();
-    if (data.isCompleted) data.totalCollectedStarCount = std::max(data.totalCollectedStarCount, data.requiredStarCount);
+    data.isCompleted = !settled.empty();
+    if (!data.isCompleted) return data;
+    data.totalCollectedStarCount = std::max(data.totalCollectedStarCount, data.requiredStarCount);
+    // In the order of the standings, and then those who have left since.
+    for (const Standing& standing : standings) {
+        if (standing.stars > 0 && std::ranges::find(settled, standing.userId) != settled.end())
+            data.earnedRewardChestMembers.push_back(standing.userId);
+    }
+    for (const std::string& id : settled) {
+        const bool isListed = std::ranges::find(standings, id, &Standing::userId) != standings.end();
+        if (!isListed && StarsOf(context, event, teamId, id) > 0) data.earnedRewardChestMembers.push_back(id);
+    }
     return data;
 }
 
