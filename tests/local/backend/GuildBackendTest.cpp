@@ -437,6 +437,8 @@ TEST_F(GuildBackendTest, AStarChestFillsWithReportedStarsAndPaysEachMemberOnce) 
     EXPECT_EQ(data["totalCollectedStarCount"].AsInt(), 2'700);
     EXPECT_EQ(Code(Call(ann, "/guild/claimGuildStarChestReward")), ReturnCodes::NotCompletedGuildStarChest);
 
+    // Five more levels won, and their stars.
+    Call(ann, "/appV2/updateUserData", Value::Object({{"levelsDelta", Value::Array({61, 62, 63, 64, 65})}}));
     const Value progress = Call(ann, "/appV2/updateEventsProgress",
                                 Value::Object({{"starAmountDelta", 0}, {"guildChestStarAmountDelta", 13'000}}));
     EXPECT_EQ(progress["updateGuildStarChestProgressReturnCode"].AsInt(), 0);
@@ -453,6 +455,25 @@ TEST_F(GuildBackendTest, AStarChestFillsWithReportedStarsAndPaysEachMemberOnce) 
     EXPECT_GT(claimed["guildStarChestReward"]["lifeRewardAmount"].AsInt(), 0);
     EXPECT_FALSE(claimed["guildStarChestReward"]["powerUpRewardList"].Items().empty());
     EXPECT_EQ(Code(Call(ann, "/guild/claimGuildStarChestReward")), ReturnCodes::AlreadyClaimedGuildStarChestReward);
+}
+
+// Thirty reports of the largest size, with no level won between them, fill no chest of three.
+TEST_F(GuildBackendTest, StarReportsWithoutLevelsWonFillNoChest) {
+    now = Next(TestEpoch, true);
+    const Player ann = SignUp("ann"), bob = SignUp("bob"), cid = SignUp("cid");
+    const std::string team = Create(ann, "Chest Cheats")["guildId"].AsText();
+    Join(bob, team);
+    Join(cid, team);
+    const auto report = [&](int stars) {
+        return Call(ann, "/appV2/updateEventsProgress", Value::Object({{"guildChestStarAmountDelta", stars}}));
+    };
+    ASSERT_EQ(report(2'700)["updateGuildStarChestProgressReturnCode"].AsInt(), 0);  // the stars of her levels so far
+    for (int i = 0; i < 30; ++i) report(100'000);
+    const Value chest =
+        Call(ann, "/guild/getActiveGuildEvent")["guildStarChestResponse"]["guildStarChest"]["starChestData"];
+    EXPECT_EQ(chest["requiredStarCount"].AsInt(), 45'000);
+    EXPECT_LE(chest["totalCollectedStarCount"].AsInt(), 2'700 + 16'000) << "two levels ahead of their sync at most";
+    EXPECT_FALSE(chest["isCompleted"].AsBool());
 }
 
 TEST_F(GuildBackendTest, ATournamentRanksAtMostTenTeamsAndStaysClaimableUntilClaimed) {

@@ -286,6 +286,17 @@ void FillATeamChest(LostAnswersTrial& test) {
     test.Do("wait 1");
 }
 
+/// Takes the popup the menu's arrival offers by that command, sending away the popups before it.
+void TakeOffered(LostAnswersTrial& test, const std::string& popupClass, const std::string& commands) {
+    for (int i = 0; i < 8; ++i) {
+        const std::string popup = test.State("/popup").AsText();
+        if (popup == popupClass) return test.Do(commands), void();
+        if (popup.empty()) return;
+        if (!test.Try("tap #close") && !test.Try("tap #later")) test.Do("back");
+        test.Do("wait 1");
+    }
+}
+
 /// Opens the team chest that the menu offers, once it offers it, and takes what is in it.
 void OpenAnOfferedChest(LostAnswersTrial& test) {
     for (int i = 0; i < 10; ++i) {
@@ -472,6 +483,14 @@ const std::vector<Trial>& Trials() {
                  test.Do("until button #claim\ntap #claim\nwait 3");
              },
          .config = json::Value::Object({{"seasonal_event_config", SeasonalRun()}})},
+        {.path = "/app/claimWaitingGoldHelp",
+         .settledBy = "nothing to settle: the device pays the gold before the claim leaves",
+         .prepare =
+             [](LostAnswersTrial& test) {
+                 JoinATeam(test);
+                 test.Do("backend player /userData/waitingGoldHelp 50\nrestart\nuntil scene MenuScene\nwait 3");
+             },
+         .call = [](LostAnswersTrial& test) { TakeOffered(test, "GoldHelpPopup", "tap #claim\nwait 2"); }},
         {.path = "/app/claimFreeGold",
          .settledBy = "the claim made again: \"already claimed\" for the noted claim pays its gold",
          .prepare = [](LostAnswersTrial&) {},

@@ -9,6 +9,7 @@
 
 #include "local/backend/features/GuildWorld.h"
 #include "local/backend/features/RankingWorld.h"
+#include "local/backend/features/StarAllowance.h"
 #include "local/backend/frame/Router.h"
 #include "platform/runtime/Saturating.h"
 #include "platform/storage/Database.h"
@@ -69,7 +70,13 @@ int StarsOf(const RequestContext& context, const Event& event, const std::string
     return row ? row->front().AsInt() : 0;
 }
 
+// What held stars count for: one event, in one team.
+std::string TargetOf(const Event& event, const std::string& teamId) {
+    return event.id + "/" + teamId;
+}
+
 void AddStars(RequestContext& context, const Event& event, const std::string& teamId, int stars) {
+    if (stars <= 0) return;
     context.database.Execute(
         "INSERT INTO guild_event_stars VALUES (?, ?, ?, ?) ON CONFLICT (event_id, team_id, user_id) "
         "DO UPDATE SET stars = MIN(stars + excluded.stars, 2000000000)",
@@ -353,7 +360,8 @@ ReturnCodes GetActiveGuildEvent(RequestContext& context, const GetActiveGuildEve
     if (event.type == GuildEventTypes::GuildTournament) {
         if (const int stars = Reported(request.guildTournamentStarAmountDelta); stars > 0) {
             GroupOf(context, event, team->id);
-            AddStars(context, event, team->id, stars);
+            AddStars(context, event, team->id,
+                     TakeStars(context, StarEvent::TeamTournament, TargetOf(event, team->id), stars));
         }
         answer.guildTournamentResponse = TournamentAnswer(context, event, *team);
         return ReturnCodes::OK;
@@ -364,7 +372,7 @@ ReturnCodes GetActiveGuildEvent(RequestContext& context, const GetActiveGuildEve
         return ReturnCodes::AlreadyCompletedGuildStarChest;
     }
     if (const int stars = Reported(request.guildChestStarAmountDelta); stars > 0) {
-        AddStars(context, event, team->id, stars);
+        AddStars(context, event, team->id, TakeStars(context, StarEvent::TeamChest, TargetOf(event, team->id), stars));
         answer.guildStarChestResponse = ChestAnswer(context, event, *team);
     }
     return ReturnCodes::OK;
@@ -388,25 +396,48 @@ ReturnCodes UpdateEventsProgress(RequestContext& context, const UpdateEventsProg
     const int tournamentStarCount = Reported(request.guildTournamentStarAmountDelta);
     // Stars that come after the chest has ended count for nothing, and are not asked for again.
     answer.updateGuildStarChestProgressReturnCode = ReturnCodes::OK;
-    if (event.type == GuildEventTypes::GuildStarChest && chestStars > 0) AddStars(context, event, *teamId, chestStars);
+    const bool isChest = event.type == GuildEventTypes::GuildStarChest;
+    const int chestCounted =
+        isChest ? TakeStars(context, StarEvent::TeamChest, TargetOf(event, *teamId), chestStars) : 0;
+    if (chestCounted > 0) AddStars(context, event, *teamId, chestCounted);
 
     const bool isEntered =
         event.type == GuildEventTypes::GuildTournament &&
         context.database.QueryRow("SELECT 1 FROM guild_tournament_entries WHERE event_id = ? AND team_id = ?",
                                   {event.id, *teamId});
+    int tournamentCounted = 0;
     if (isEntered) {
-        if (tournamentStarCount > 0) AddStars(context, event, *teamId, tournamentStarCount);
+        tournamentCounted =
+            TakeStars(context, StarEvent::TeamTournament, TargetOf(event, *teamId), tournamentStarCount);
+        if (tournamentCounted > 0) AddStars(context, event, *teamId, tournamentCounted);
         answer.updateGuildTournamentProgressReturnCode = ReturnCodes::OK;
     } else {
         answer.updateGuildTournamentProgressReturnCode =
             tournamentStarCount > 0 ? ReturnCodes::NotJoinedGuildTournament : ReturnCodes::OK;
     }
     context.database.Execute("UPDATE guild_members SET score = MIN(score + ?, 2000000000) WHERE user_id = ?",
-                             {std::max(chestStars, tournamentStarCount), context.userId});
+                             {std::max(chestCounted, tournamentCounted), context.userId});
     return ReturnCodes::OK;
 }
 
 }  // namespace
+
+void CountHeldStars(RequestContext& context) {
+    const auto teamId = TeamOf(context, context.userId);
+    if (!teamId) return;
+    const Event event = CurrentEvent(context);
+    int counted = 0;
+    if (event.type == GuildEventTypes::GuildStarChest) {
+        counted = TakeStars(context, StarEvent::TeamChest, TargetOf(event, *teamId), 0);
+    } else if (context.database.QueryRow("SELECT 1 FROM guild_tournament_entries WHERE event_id = ? AND team_id = ?",
+                                         {event.id, *teamId})) {
+        counted = TakeStars(context, StarEvent::TeamTournament, TargetOf(event, *teamId), 0);
+    }
+    if (counted <= 0) return;
+    AddStars(context, event, *teamId, counted);
+    context.database.Execute("UPDATE guild_members SET score = MIN(score + ?, 2000000000) WHERE user_id = ?",
+                             {counted, context.userId});
+}
 
 GuildTournamentDataDTO UnclaimedTournamentOf(RequestContext& context, std::string_view userId) {
     const auto teamId = TeamOf(context, userId);

@@ -183,7 +183,8 @@ inline constexpr Endpoint<BaseRequestDTO, GetWaitingSagaHelpsResponseDTO> GetWai
     "/app/getWaitingSagaHelps"};
 inline constexpr Endpoint<ClearWaitingHelpsRequestDTO, BaseResponseDTO> ClearWaitingSagaHelps{
     "/app/clearWaitingSagaHelps"};
-inline constexpr Endpoint<BaseRequestDTO, BaseResponseDTO> ClaimWaitingGoldHelp{"/app/claimWaitingGoldHelp"};
+inline constexpr Endpoint<BaseRequestDTO, BaseResponseDTO> ClaimWaitingGoldHelp{"/app/claimWaitingGoldHelp",
+                                                                                {.movesGoods = true}};
 inline constexpr Endpoint<ClaimGuildBattlePassHelpRequestDTO, ClaimGuildBattlePassHelpResponseDTO>
     ClaimGuildBattlePassHelp{"/guild/claimGuildBattlePassHelp", {.movesGoods = true}};
 
