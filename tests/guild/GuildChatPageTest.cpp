@@ -521,7 +521,7 @@ TEST_F(GuildChatPageTest, GiftsClaimedWhileAnotherIsInFlightEachHaveTheirOwnOutc
         {Unowned, [&outcomes](ReturnCodes code, const std::string& sender) { outcomes.emplace_back(code, sender); }});
     const int gold = Player().GetGold();
 
-    Do("fault /guild/claimGuildBattlePassHelp late 1");
+    Late("/guild/claimGuildBattlePassHelp", 1);
     Controllers().GuildController->ClaimGuildBattlePassHelp(givers[0]);
     Do("wait 0.2");
     Controllers().GuildController->ClaimGuildBattlePassHelp(givers[1]);
@@ -531,13 +531,14 @@ TEST_F(GuildChatPageTest, GiftsClaimedWhileAnotherIsInFlightEachHaveTheirOwnOutc
     EXPECT_EQ(Player().GetGold(), gold + 2 * GuildController::BattlePassGiftGold);
 
     outcomes.clear();
-    Do("fault /guild/claimGuildBattlePassHelp unheard");
+    Unheard("/guild/claimGuildBattlePassHelp");
     Controllers().GuildController->ClaimGuildBattlePassHelp(givers[2]);
     Controllers().GuildController->ClaimGuildBattlePassHelp(givers[3]);
     Do("wait 35");
     EXPECT_EQ(outcomes.size(), 2u);
     EXPECT_EQ(Player().GetGold(), gold + 2 * GuildController::BattlePassGiftGold);
-    Do("fault /guild/claimGuildBattlePassHelp off\nrestart\nuntil scene MenuScene\nwait 4");
+    Heard("/guild/claimGuildBattlePassHelp");
+    Do("restart\nuntil scene MenuScene\nwait 4");
     EXPECT_EQ(Player().GetGold(), gold + 4 * GuildController::BattlePassGiftGold);
     EXPECT_FALSE(Prefs::HasKey(GuildController::UnansweredGiftClaimKey));
     Do("restart\nuntil scene MenuScene\nwait 4");

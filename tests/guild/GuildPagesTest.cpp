@@ -231,7 +231,8 @@ TEST_F(GuildPagesTest, BackWhileATeamChangeOrLeaveIsUnderWayLeavesThePagesOnTheB
     ASSERT_EQ(TeamId(), first);
     const std::string second = SearchAnotherOpenTeam(first);
     ASSERT_FALSE(second.empty());
-    Do("fault /guild/joinGuild late 2\nfault /guild/leaveGuild late 2");
+    Late("/guild/joinGuild", 2);
+    Late("/guild/leaveGuild", 2);
     Do("tap #join-" + second + "\nwait 1\ntap #jointeam\nuntil popup GuildChangeTeamWarningPopup");
     Do("tap #changeteam\nwait 0.3\nback\nwait 3");
     EXPECT_EQ(TeamId(), second);

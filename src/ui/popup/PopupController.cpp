@@ -5,6 +5,7 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/support/SupportLogController.h"
+#include "platform/runtime/TypeName.h"
 #include "platform/ui/Ui.h"
 #include "ui/popup/CanvasRendererController.h"
 #include "ui/popup/Popup.h"
@@ -47,8 +48,8 @@ void PopupController::AddPopupToFrontOfQueueUnique(Record popupArgs) {
     NoteRequest(popupArgs);
     if (TryStack(popupArgs)) return;
     if (std::ranges::count(_popupQueue, popupArgs) > 0) {
-        Controllers().SupportLogController->Log("popupArgs dublicate popup " + TypeName(*popupArgs->RecordType),
-                                                LogName);
+        Controllers().SupportLogController->Log(
+            "popupArgs dublicate popup " + QualifiedTypeName(*popupArgs->RecordType), LogName);
     } else {
         _popupQueue.push_front(std::move(popupArgs));
     }
