@@ -514,6 +514,40 @@ TEST_F(GuildBackendTest, ATournamentRanksAtMostTenTeamsAndStaysClaimableUntilCla
     EXPECT_EQ(Sync(bob)["guildTournamentData"]["tournamentBaseId"].AsText(), data["tournamentBaseId"].AsText());
 }
 
+// A chest is settled as it fills and a tournament as it ends: who comes afterwards has no share, and who brought
+// the stars leaving takes nobody's share away.
+TEST_F(GuildBackendTest, ChestsAndTournamentsAreSettledWhenTheyFillOrEnd) {
+    now = Next(TestEpoch, true);
+    const Player ann = SignUp("ann"), cid = SignUp("cid"), bob = SignUp("bob");
+    const std::string team = Create(ann, "Settlers")["guildId"].AsText();
+    Join(cid, team);
+    const auto report = [&](const Player& player, int stars) {
+        Call(player, "/appV2/updateEventsProgress", Value::Object({{"guildChestStarAmountDelta", stars}}));
+    };
+    report(cid, 100);
+    report(ann, 29'900);
+    const Value full =
+        Call(cid, "/guild/getActiveGuildEvent")["guildStarChestResponse"]["guildStarChest"]["starChestData"];
+    ASSERT_EQ(full["requiredStarCount"].AsInt(), 30'000);
+    ASSERT_TRUE(full["isCompleted"].AsBool());
+
+    Join(bob, team);
+    report(bob, 1);
+    EXPECT_EQ(Code(Call(bob, "/guild/claimGuildStarChestReward")), ReturnCodes::NotEarnedGuildStarChestReward);
+    ASSERT_EQ(Code(Call(ann, "/guild/leaveGuild", Value::Object({{"guildId", team}}))), ReturnCodes::OK);
+    EXPECT_EQ(Code(Call(cid, "/guild/claimGuildStarChestReward")), ReturnCodes::OK);
+
+    // The tournament after it: bob and cid race; dan, in no team while it ran, comes after its end.
+    now = Next(now, false);
+    const Value running = Call(cid, "/guild/getActiveGuildEvent")["guildTournamentResponse"];
+    Call(cid, "/appV2/updateEventsProgress", Value::Object({{"guildTournamentStarAmountDelta", 500}}));
+    now = running["guildTournamentData"]["endTimestamp"].AsInt() + 60;
+    const Player dan = SignUp("dan");
+    ASSERT_EQ(Code(Join(dan, team)), ReturnCodes::OK);
+    EXPECT_EQ(Code(Call(dan, "/guild/claimGuildTournamentReward")), ReturnCodes::NotJoinedGuildTournament);
+    EXPECT_EQ(Code(Call(cid, "/guild/claimGuildTournamentReward")), ReturnCodes::OK);
+}
+
 TEST_F(GuildBackendTest, APlayerInASimulatedTeamEntersATournamentOnceWithThatTeam) {
     now = Next(TestEpoch, false);
     const Player ann = SignUp("ann");

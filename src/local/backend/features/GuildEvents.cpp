@@ -115,17 +115,40 @@ int RequiredStars(RequestContext& context, const Event& event, const std::string
     return required;
 }
 
+// A chest is settled the moment it fills: it stays full, and a share is for those who were in the team then and
+// brought stars to it, before or after, whether or not they stay.
 GuildStarChestDataDTO ChestData(RequestContext& context, const Event& event, const std::string& teamId,
                                 const std::vector<Standing>& standings) {
     GuildStarChestDataDTO data{.guildStarChestId = event.id + "-" + teamId,
                                .endTimestamp = Saturate(event.end),
                                .requiredStarCount = RequiredStars(context, event, teamId),
                                .totalCollectedStarCount = TotalOf(standings)};
-    data.isCompleted = data.totalCollectedStarCount >= data.requiredStarCount;
-    if (data.isCompleted) {
+    const auto membersThen = [&] {
+        std::vector<std::string> ids;
+        for (const SqlRow& row : context.database.Query(
+                 "SELECT user_id FROM guild_chest_members WHERE event_id = ? AND team_id = ?", {event.id, teamId}))
+            ids.push_back(row[0].AsText());
+        return ids;
+    };
+    std::vector<std::string> settled = membersThen();
+    if (settled.empty() && data.totalCollectedStarCount >= data.requiredStarCount) {
         for (const Standing& standing : standings) {
-            if (standing.stars > 0) data.earnedRewardChestMembers.push_back(standing.userId);
+            context.database.Execute("INSERT OR IGNORE INTO guild_chest_members VALUES (?, ?, ?)",
+                                     {event.id, teamId, standing.userId});
         }
+        settled = membersThen();
+    }
+    data.isCompleted = !settled.empty();
+    if (!data.isCompleted) return data;
+    data.totalCollectedStarCount = std::max(data.totalCollectedStarCount, data.requiredStarCount);
+    // In the order of the standings, and then those who have left since.
+    for (const Standing& standing : standings) {
+        if (standing.stars > 0 && std::ranges::find(settled, standing.userId) != settled.end())
+            data.earnedRewardChestMembers.push_back(standing.userId);
+    }
+    for (const std::string& id : settled) {
+        const bool isListed = std::ranges::find(standings, id, &Standing::userId) != standings.end();
+        if (!isListed && StarsOf(context, event, teamId, id) > 0) data.earnedRewardChestMembers.push_back(id);
     }
     return data;
 }
@@ -297,12 +320,17 @@ struct Entry {
     bool isClaimed = false;
 };
 
+// A player has a share of the tournaments that ended while they were in the team, and of no other.
 std::vector<Entry> EntriesOf(const RequestContext& context, const std::string& teamId) {
     std::vector<Entry> entries;
+    const auto joined = context.database.QueryRow(
+        "SELECT joined_at FROM guild_members WHERE user_id = ? AND team_id = ?", {context.userId, teamId});
+    if (!joined) return entries;
+    const std::int64_t joinedAt = joined->front().AsInt64();
     for (const SqlRow& row : context.database.Query(
              "SELECT event_id, group_id FROM guild_tournament_entries WHERE team_id = ? ORDER BY event_id", {teamId})) {
         const auto event = EventNamed(row[0].AsText());
-        if (!event || context.now - event->end >= ClaimableFor) continue;
+        if (!event || context.now - event->end >= ClaimableFor || event->end <= joinedAt) continue;
         entries.push_back({*event, row[1].AsText(), HasClaimed(context, event->id)});
     }
     return entries;

@@ -65,6 +65,9 @@ constexpr const char* Tables = R"(
     CREATE INDEX IF NOT EXISTS guild_event_stars_by_user ON guild_event_stars (user_id, event_id);
     CREATE TABLE IF NOT EXISTS guild_chests (
         event_id TEXT NOT NULL, team_id TEXT NOT NULL, required INTEGER NOT NULL, PRIMARY KEY (event_id, team_id));
+    CREATE TABLE IF NOT EXISTS guild_chest_members (
+        event_id TEXT NOT NULL, team_id TEXT NOT NULL, user_id TEXT NOT NULL,
+        PRIMARY KEY (event_id, team_id, user_id));
     CREATE TABLE IF NOT EXISTS guild_tournament_entries (
         event_id TEXT NOT NULL, team_id TEXT NOT NULL, group_id TEXT NOT NULL, PRIMARY KEY (event_id, team_id));
     CREATE INDEX IF NOT EXISTS guild_tournament_entries_by_group ON guild_tournament_entries (event_id, group_id);
