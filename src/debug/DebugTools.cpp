@@ -11,7 +11,7 @@
 namespace tandix {
 namespace {
 
-constexpr float ButtonSize = 110;  // units: a corner a finger finds without looking
+constexpr float ButtonSize = 120;  // units: a corner a finger finds without looking, the least touch target
 
 struct DebugToolsStart : Object {
     bool isStarted = false;

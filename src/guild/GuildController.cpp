@@ -32,6 +32,14 @@ const Record* IfOk(const Record& answer) {
 void GuildController::OnStart() {
     RegisterGuildPopups();
     Controllers().SyncController->OnCheatDetected.Add(this, &GuildController::OnCheatDetected);
+    Controllers().SyncController->OnSyncSuccess.Add(this, &GuildController::OnSyncSuccess);
+}
+
+// A leader accepted one of the player's applications while the player was away, and the sync brought the membership:
+// the join is the device's to finish, first-join reward included, whether or not the team page ever asks.
+void GuildController::OnSyncSuccess() {
+    const std::string guildId = Player().GetGuildData().guildId;
+    if (!guildId.empty() && std::ranges::count(Player().GetAppliedGuilds(), guildId) > 0) JoinStep(guildId);
 }
 
 // A player caught cheating loses the team.

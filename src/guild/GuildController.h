@@ -94,7 +94,8 @@ public:
     /// The outcome is OnGuildHelpSend.
     void SendGuildHelp(const std::string& requestUserId, int remainingHelpCount);
     int GetRemainingTimestampToNextGuildResetClaimBattlePassHelp() const;
-    /// The outcome is OnGuildBattlePassHelpClaim; the gold is added after it.
+    /// The outcome is OnGuildBattlePassHelpClaim; the gold is added after it. A claim made while another is under
+    /// way is sent after it, and has its own outcome.
     void ClaimGuildBattlePassHelp(const std::string& sendUserId);
     /// Sends again a claim whose answer an earlier run, or this one, never saw.
     void SettleUnansweredGiftClaim();
@@ -111,6 +112,7 @@ public:
 private:
     void OnStart() override;
     void OnCheatDetected();
+    void OnSyncSuccess();
 
     void JoinStep(const std::string& guildId);
     void CreateStep(const std::string& guildId);
@@ -119,8 +121,11 @@ private:
     void OnRequestGuildHelpComplete(const RequestGuildHelpResponseDTO& answer);
     void OnSendGuildHelpComplete(const SendGuildHelpResponseDTO& answer);
     void OnClaimGuildBattlePassHelpComplete(const ClaimGuildBattlePassHelpResponseDTO& answer);
+    void SettleGiftClaimAnswer(const ClaimGuildBattlePassHelpResponseDTO& answer);
     bool _isGiftClaimUnderWay = false;
     bool _wasGiftClaimUnanswered = false;
+    std::string _giftClaimSender;                 // of the claim under way
+    std::vector<std::string> _waitingGiftClaims;  // senders, to be claimed in turn
     void OnGetActiveGuildEventComplete(const GetActiveGuildEventResponseDTO& answer);
     void OnUpdateEventsProgressComplete(const UpdateEventsProgressResponseDTO& answer);
 

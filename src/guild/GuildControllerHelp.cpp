@@ -108,35 +108,82 @@ int GuildController::GetRemainingTimestampToNextGuildResetClaimBattlePassHelp() 
     return SecondsUntil(Player().GetGuildClaimBattlePassHelpNextResetTimestamp());
 }
 
+namespace {
+
+// The senders whose claims may be held unpaid, one a line.
+std::vector<std::string> UnansweredGiftClaims() {
+    std::vector<std::string> senders;
+    const std::string text = Prefs::GetString(GuildController::UnansweredGiftClaimKey);
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t end = std::min(text.find('\n', begin), text.size());
+        if (end > begin) senders.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return senders;
+}
+
+void StoreUnansweredGiftClaims(const std::vector<std::string>& senders) {
+    std::string text;
+    for (const std::string& sender : senders) text += (text.empty() ? "" : "\n") + sender;
+    if (text.empty()) {
+        Prefs::DeleteKey(GuildController::UnansweredGiftClaimKey);
+    } else {
+        Prefs::SetString(GuildController::UnansweredGiftClaimKey, text);
+    }
+    Prefs::Flush();
+}
+
+}  // namespace
+
 // The backend records a gift's claim and the device pays its gold. The claim is marked before it leaves and unmarked
 // in the same save that pays it, so a mark that outlives its run, or an answer lost on the way, is a claim the backend
 // may hold unpaid. Sending it again settles it: the backend records it now, or says it already has, and either way
-// the gold is paid once.
+// the gold is paid once. Claims are sent one at a time, so that each answer is known to be its own.
 void GuildController::ClaimGuildBattlePassHelp(const std::string& sendUserId) {
-    if (_isGiftClaimUnderWay) return;
-    _wasGiftClaimUnanswered = Prefs::GetString(GuildController::UnansweredGiftClaimKey) == sendUserId;
-    Prefs::SetString(GuildController::UnansweredGiftClaimKey, sendUserId);
-    Prefs::Flush();
+    if (_isGiftClaimUnderWay) {
+        if (sendUserId != _giftClaimSender &&
+            std::ranges::find(_waitingGiftClaims, sendUserId) == _waitingGiftClaims.end())
+            _waitingGiftClaims.push_back(sendUserId);
+        return;
+    }
+    std::vector<std::string> unanswered = UnansweredGiftClaims();
+    _wasGiftClaimUnanswered = std::ranges::find(unanswered, sendUserId) != unanswered.end();
+    if (!_wasGiftClaimUnanswered) {
+        unanswered.push_back(sendUserId);
+        StoreUnansweredGiftClaims(unanswered);
+    }
     _isGiftClaimUnderWay = true;
+    _giftClaimSender = sendUserId;
     Controllers().NetworkController->ClaimGuildBattlePassHelpRequest(
         sendUserId, {this, &GuildController::OnClaimGuildBattlePassHelpComplete});
 }
 
 void GuildController::SettleUnansweredGiftClaim() {
-    if (_isGiftClaimUnderWay || !Prefs::HasKey(GuildController::UnansweredGiftClaimKey) || Player().Token.empty())
-        return;
-    ClaimGuildBattlePassHelp(Prefs::GetString(GuildController::UnansweredGiftClaimKey));
+    if (Player().Token.empty()) return;
+    for (const std::string& sender : UnansweredGiftClaims()) ClaimGuildBattlePassHelp(sender);
 }
 
 void GuildController::OnClaimGuildBattlePassHelpComplete(const ClaimGuildBattlePassHelpResponseDTO& answer) {
     _isGiftClaimUnderWay = false;
+    SettleGiftClaimAnswer(answer);
+    if (_isGiftClaimUnderWay || _waitingGiftClaims.empty()) return;
+    const std::string next = _waitingGiftClaims.front();
+    _waitingGiftClaims.erase(_waitingGiftClaims.begin());
+    ClaimGuildBattlePassHelp(next);
+}
+
+void GuildController::SettleGiftClaimAnswer(const ClaimGuildBattlePassHelpResponseDTO& answer) {
     const ReturnCodes code = answer.serverReturnCode;
     _logController.Log(fmt::format("OnClaimGuildBattlePassHelp Code -> {}", static_cast<int>(code)));
-    const std::string sender = Prefs::GetString(GuildController::UnansweredGiftClaimKey);
+    const std::string sender = _giftClaimSender;
     // A full window may hold the unanswered claim itself: it is settled once the window opens again.
     const bool keepsMark = IsTransportFailure(code) ||
                            (_wasGiftClaimUnanswered && code == ReturnCodes::AlreadyClaimBattlePassHelpLimitMaxed);
-    if (!keepsMark) Prefs::DeleteKey(GuildController::UnansweredGiftClaimKey);
+    if (!keepsMark) {
+        std::vector<std::string> unanswered = UnansweredGiftClaims();
+        std::erase(unanswered, sender);
+        StoreUnansweredGiftClaims(unanswered);
+    }
     if (code == ReturnCodes::AlreadyClaimBattlePassHelpLimitMaxed) {
         Player().SetGuildClaimBattlePassHelpNextResetTimestamp(
             EndIn(answer.guildClaimBattlePassHelpRemainingResetTimestamp));

@@ -20,6 +20,7 @@
 #include "local/sdk/LocalSupportDesk.h"
 #include "local/sdk/LocalTrackingConsent.h"
 #include "local/sdk/LocalWebToAppTracker.h"
+#include "platform/net/Http.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
@@ -43,6 +44,8 @@ void StartBackend() {
                                   .clock = [clock = WallClock::Source()] { return clock->Now(); },
                                   .port = Settings::GetInt("localPort")}));
         Settings::Set("localPort", server.Port());
+        // A fault may hold an answer back from the game, as a slow network would.
+        Http::SetAnswerDelay([&server](const HttpExchange& exchange) { return server.AnswerDelayFor(exchange.path); });
     } catch (const std::runtime_error& error) {
         Log::Error("The local backend did not start: {}", error.what());
     }

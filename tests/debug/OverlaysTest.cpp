@@ -3,6 +3,7 @@
 #include "debug/overlays/DebugUISimpleContainer.h"
 #include "debug/overlays/FPSDisplay.h"
 #include "debug/overlays/ResourceViewerController.h"
+#include "debug/overlays/ToolLoader.h"
 #include "platform/immediate/ImmediateGui.h"
 #include "platform/runtime/Screen.h"
 #include "support/EngineTest.h"
@@ -32,6 +33,15 @@ TEST(OverlaysTest, ADraggedWindowKeepsAPartOnScreen) {
     EXPECT_EQ(DebugUISimpleContainer::Clamp(fps, 450, 800), (Rect{3, 580, 117, 30}));  // the left margin holds too
 }
 
+TEST(OverlaysTest, TheResourceViewerCannotBeDraggedOffTheScreen) {
+    const Vec2 canvas{450, 800};
+    const Rect at{10, 75, 430, 400};
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {20, 300, 430, 400}, canvas), (Rect{20, 300, 430, 400}));
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {-5, 75, 430, 400}, canvas), at);
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {10, 401, 430, 400}, canvas), at);
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {20, 400, 430, 400}, canvas), (Rect{20, 400, 430, 400}));
+}
+
 class CanvasTest : public EngineTest {};
 
 TEST_F(CanvasTest, TheVirtualCanvasIs450UnitsWide) {
@@ -45,6 +55,19 @@ TEST_F(CanvasTest, TheVirtualCanvasIs450UnitsWide) {
     fps.GetNode().SetActive(false);
     fps.GetNode().SetActive(true);
     EXPECT_EQ(fps.WindowRect(), (Rect{0, 580, 117, 30}));
+}
+
+TEST_F(CanvasTest, TheToolLoadersButtonOpensAndClosesItsOwnResourceViewer) {
+    ToolLoader& loader = Scenes::Root().Spawn<ToolLoader>("Tools");
+    loader.InitResourceViewer();
+    ASSERT_NE(loader.ResourceViewer(), nullptr);
+    EXPECT_EQ(loader.ResourceViewer()->name, "ResourceViewer");
+    EXPECT_NE(ResourceViewerController::Inst(), nullptr);
+    loader.InitResourceViewer();
+    StepFrames(1);
+    EXPECT_EQ(ResourceViewerController::Inst(), nullptr);
+    loader.InitResourceViewer();  // and again
+    EXPECT_NE(loader.ResourceViewer(), nullptr);
 }
 
 TEST(OverlaysTest, TheResourceListIsLargestFirstAndHidesOnlyTheSmallest) {

@@ -5,6 +5,7 @@
 #include "local/backend/LocalBackend.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Scenes.h"
+#include "platform/runtime/Time.h"
 #include "platform/runtime/WallClock.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Canvas.h"
@@ -106,6 +107,34 @@ TEST_F(DriverCommands, TheBackendsPlayerAndClockCanBeSet) {
     EXPECT_NEAR(Controllers().TimeController->GetServerUTCTimestamp() - WallClock::Now(), 0, 5);
 }
 
+// The backend records the sync whatever the game hears of it; the game hears it when the fault says, or its own
+// time-out ends the wait.
+TEST_F(DriverCommands, AnUnheardOrLateAnswerIsCommittedAndHeardLateOrNever) {
+    struct Case {
+        const char* fault;
+        double heardAfter;  // seconds
+        int status;
+    };
+    int gold = 500;
+    for (const Case& wanted : {Case{"unheard", 15, 0}, Case{"late 3", 3, 200}, Case{"late 40", 15, 0}}) {
+        SCOPED_TRACE(wanted.fault);
+        Do(fmt::format("fault /appV2/updateUserData {}\ngive gold {}", wanted.fault, ++gold));
+        const double sentAt = Time::RealNow();
+        const json::Value sync = Sync();
+        // The sync gives up a second after a failure.
+        EXPECT_GE(Time::RealNow() - sentAt, wanted.heardAfter - 0.1);
+        EXPECT_LT(Time::RealNow() - sentAt, wanted.heardAfter + 1.5);
+        EXPECT_EQ(sync["status"], wanted.status);
+        EXPECT_EQ(BackendsPlayer()["userData"]["gold"], gold);
+    }
+    Do("fault /appV2/updateUserData off");
+    const double sentAt = Time::RealNow();
+    EXPECT_EQ(Sync()["status"], 200);
+    EXPECT_LT(Time::RealNow() - sentAt, 0.5);
+    EXPECT_FALSE(Try("fault /appV2/updateUserData late"));
+    EXPECT_FALSE(Try("fault /appV2/updateUserData late -1"));
+}
+
 TEST_F(DriverCommands, OpenLeavesThePlayerAsTheyWere) {
     Do("give gold 123\ngive level 3\nwait 2");
     Sync();
@@ -129,6 +158,17 @@ TEST_F(DriverCommands, OpenLeavesThePlayerAsTheyWere) {
     EXPECT_EQ(State("/user/Level"), 4);
     Do("open LevelMapUI\nrestart\nuntil scene MenuScene\nwait 5");
     EXPECT_EQ(State("/user/Level"), 4);
+}
+
+// The app-resume ad's sample runs its course, splash and ad, and leaves nothing in the way of the next sample; 1.5 s
+// on, the next sample closes the ad in the frame it appears.
+TEST_F(DriverCommands, OpenIsStatelessAfterTheResumeAdsSample) {
+    for (const char* wait : {"0.5", "1.5", "4", "12"}) {
+        SCOPED_TRACE(wait);
+        Do(std::string("open AdLoadingSplash\nwait ") + wait + "\nopen BannerAd");
+        EXPECT_EQ(State("/scene"), json::Value("GameplayScene"));
+        EXPECT_EQ(State("/level/inPlay"), json::Value(true));
+    }
 }
 
 }  // namespace

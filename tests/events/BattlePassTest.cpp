@@ -370,7 +370,10 @@ TEST_F(BattlePassTest, AFailedClaimPaysNothingEndsOnceAndLeavesNoCounterFrozen) 
         EXPECT_EQ(Player().GetGold(), gold);
         EXPECT_FALSE(GoldBar().IsFrozen());
         EXPECT_FALSE(LifeBar().IsFrozen());
-        EXPECT_FALSE(Prefs::HasKey(BattlePassController::PendingClaimKey));
+        // No usable answer came, so the backend may have counted it: it stays noted.
+        const bool isUnheard =
+            answer == "drop" || answer == "500" || answer == "garbage" || answer == "badhash" || answer == "code -1";
+        EXPECT_EQ(Prefs::HasKey(BattlePassController::PendingClaimKey), isUnheard);
         Do("fault /battlePass/claimBattlePassFreeReward off");
         if (State("/popup").AsText() == "BattlePassPopup") Do("back\nwait 1");
     }
@@ -632,6 +635,74 @@ TEST_F(BattlePassTest, AClaimCutShortByAKillIsPaidExactlyOnce) {
         EXPECT_EQ(start.claim->goods(), start.expected);
         EXPECT_FALSE(Prefs::HasKey(BattlePassController::PendingClaimKey));
         driver.Quit();
+    }
+}
+
+// The backend counts a claim whose answer never reaches the game, or reaches it past its time-out. The note of it
+// stays: the claim made again, answered "already claimed", pays it once and shows it, and so does the next start.
+TEST_F(BattlePassTest, AClaimWhoseAnswerWasNotHeardIsPaidOnceByTheClaimMadeAgainOrTheNextStart) {
+    Enrol(21);
+    BuyPremium();
+    ReachLevel(21 + 185);
+    struct Claim {
+        std::string path;
+        std::string fault;
+        std::function<void(std::vector<ReturnCodes>&)> send;
+        std::function<int()> goods;
+        int amount;
+        bool settledByRestart;
+    };
+    const auto freeTier = [](int tier) {
+        return [tier](std::vector<ReturnCodes>& codes) {
+            Pass().ClaimBattlePassFreeReward(
+                tier, {Unowned, [&codes](ReturnCodes code, const auto&) { codes.push_back(code); }});
+        };
+    };
+    const Claim claims[] = {
+        {"/battlePass/claimBattlePassFreeReward", "unheard", freeTier(3),
+         [] { return Stock(PowerUpTypes::FreezeTime); }, 1, false},
+        {"/battlePass/claimBattlePassPremiumReward", "late 8",
+         [](std::vector<ReturnCodes>& codes) {
+             Pass().ClaimBattlePassPremiumReward(
+                 14, {Unowned, [&codes](ReturnCodes code, const auto&) { codes.push_back(code); }});
+         },
+         [] { return Player().GetGold(); }, 200, false},
+        {"/battlePass/claimBattlePassBonusBankReward", "unheard",
+         [](std::vector<ReturnCodes>& codes) {
+             Pass().ClaimBattlePassBonusBankReward(
+                 {Unowned, [&codes](ReturnCodes code, const auto&) { codes.push_back(code); }});
+         },
+         [] { return Player().GetGold(); }, 100, true},
+    };
+    for (const Claim& claim : claims) {
+        SCOPED_TRACE(claim.path + " " + claim.fault);
+        const int before = claim.goods();
+        std::vector<ReturnCodes> codes;
+        Do("fault " + claim.path + " " + claim.fault);
+        claim.send(codes);
+        Do("wait 6");
+        ASSERT_EQ(codes, std::vector{InternalServerError});
+        EXPECT_EQ(claim.goods(), before);
+        EXPECT_TRUE(Prefs::HasKey(BattlePassController::PendingClaimKey));
+        Do("fault " + claim.path + " off\nwait 3");
+        if (claim.settledByRestart) {
+            Do("restart");
+            WaitForMenu();
+            Game().WaitUntil("the season", [] { return Pass().IsUserJoinedBattlePass(); });
+            Do("wait 2");
+        } else {
+            claim.send(codes);
+            Do("wait 2");
+            EXPECT_EQ(codes.back(), OK) << "the player sees the claim paid";
+        }
+        EXPECT_EQ(claim.goods(), before + claim.amount);
+        EXPECT_FALSE(Prefs::HasKey(BattlePassController::PendingClaimKey));
+        // Neither asked again nor started again does it pay twice.
+        claim.send(codes);
+        Do("wait 2\nrestart");
+        WaitForMenu();
+        Do("wait 3");
+        EXPECT_EQ(claim.goods(), before + claim.amount);
     }
 }
 

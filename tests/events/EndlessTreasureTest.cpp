@@ -83,7 +83,7 @@ protected:
     void ClearPopups() {
         for (int i = 0; i < 12; ++i) {
             if (State("/popup").IsNull()) return;
-            Try("tap #close") || Try("back");
+            Try("tap #close") || Try("tap #continue") || Try("back");
             Do("wait 1");
         }
         FAIL() << "a popup stays: " << json::Write(State("/popup"));
@@ -273,9 +273,9 @@ TEST_F(EndlessTreasure_, ADearerStepsProductNeverClaimsACheaperOne) {
     EXPECT_TRUE(Requests("/payment").empty());
 }
 
-// A paid step is bought with the game's buy button: the store's price, its spinner while the store works and nothing
-// else taking touches meanwhile. A refusal, in the store's dialog or at once, gives the popup back with the toast.
-TEST_F(EndlessTreasure_, APaidStepIsBoughtWithTheGamesBuyButtonAndARefusalGivesThePopupBack) {
+// A paid step is bought with the store's price on its card and the popup's preloader over everything while the
+// store works. A refusal, in the store's dialog or at once, gives the popup back with the toast.
+TEST_F(EndlessTreasure_, APaidStepIsBoughtUnderThePreloaderAndARefusalGivesThePopupBack) {
     ComeBackToTheChain();
     ClaimThrough(3);
     OpenChain();
@@ -291,16 +291,23 @@ TEST_F(EndlessTreasure_, APaidStepIsBoughtWithTheGamesBuyButtonAndARefusalGivesT
     Do("tap #claim-step-4\nwait 0.3");
     Controllers().UserController->Token = token;
     EXPECT_TRUE(Shows("Please try again later!"));
-    EXPECT_FALSE(paidCard()->IsBuying());
+    EXPECT_FALSE(OpenPopup()->IsPreloaderShown());
 
     Do("wait 3\ntap #claim-step-4\nuntil button #store-decline");
-    EXPECT_TRUE(paidCard()->IsBuying());
+    EXPECT_TRUE(OpenPopup()->IsPreloaderShown());
     Do("tap #store-decline\nwait 0.3");
     EXPECT_TRUE(Shows("Please try again later!"));
     ASSERT_TRUE(OpenPopup());
-    EXPECT_FALSE(paidCard()->IsBuying());
+    EXPECT_FALSE(OpenPopup()->IsPreloaderShown());
     EXPECT_FALSE(IsABarFrozen());
     EXPECT_EQ(Last(), 3);
+
+    // Refused at once again, now that this popup has started a purchase: one toast, and the popup is back.
+    Controllers().UserController->Token.clear();
+    Do("wait 3\ntap #claim-step-4\nwait 0.3");
+    Controllers().UserController->Token = token;
+    EXPECT_TRUE(Shows("Please try again later!"));
+    EXPECT_FALSE(OpenPopup()->IsPreloaderShown());
     Do("tap #close");
     WaitUntilClosed();
 }
@@ -484,6 +491,59 @@ TEST_F(EndlessTreasure_, AKillDuringAClaimOrAPurchaseNeitherPaysTwiceNorLosesThe
     EXPECT_GT(heardOnlyByTheBackend, 0);
 }
 
+// The backend counts a claim whose answer never reaches the game. The claim made again is answered "already
+// claimed" and pays the step once; a step left so pays once at the next start, also after a kill before its time-out.
+TEST_F(EndlessTreasure_, AClaimWhoseAnswerWasNotHeardPaysItsStepOnce) {
+    ComeBackToTheChain();
+    AllowError("EndlessTreasure");
+    const Goods atStart = Owned();
+    Do("fault /endlessTreasure/claimEndlessTreasureReward unheard");
+    OpenChain();
+    Do("tap #claim-step-1");
+    WaitUntilClosed();
+    EXPECT_EQ(Owned(), atStart);
+    EXPECT_EQ(Last(), 0);
+    Do("fault /endlessTreasure/claimEndlessTreasureReward off");
+    EXPECT_EQ(ClaimDirectly(1), std::vector{ReturnCodes::AlreadyClaimedEndlessTreasureReward});
+    EXPECT_EQ(Last(), 1);
+    EXPECT_EQ(Owned(), Plus(atStart, 1));
+
+    // Step 2 is left unanswered; a copy of the folder a second after it left is a game killed before its time-out.
+    Do("fault /endlessTreasure/claimEndlessTreasureReward late 20");
+    Treasure().ClaimEndlessTreasure(2, {});
+    Do("wait 1");
+    TemporaryFolder killed;
+    std::filesystem::copy(folder.Path(), killed.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    Do("wait 6");
+    EXPECT_EQ(Last(), 1);
+    const Goods owed = Plus(Plus(atStart, 1), 2);
+    Do("restart");
+    WaitForMenu();
+    Do("wait 8");
+    EXPECT_EQ(Last(), 2);
+    EXPECT_EQ(Owned(), owed);
+    Do("restart");
+    WaitForMenu();
+    Do("wait 8");
+    EXPECT_EQ(Owned(), owed);
+    Game().Quit();
+
+    DriverOptions resumed = options;
+    resumed.engine.dataFolder = killed.Path();
+    resumed.engine.virtualNow.reset();
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start + 1 << " after the kill");
+        Driver driver(resumed);
+        driver.Do("until scene MenuScene");
+        driver.WaitUntil("the token", [] { return !Controllers().UserController->Token.empty(); });
+        driver.Do("wait 8");
+        EXPECT_EQ(Last(), 2);
+        EXPECT_EQ(Owned(), owed);
+        driver.Quit();
+    }
+}
+
 TEST_F(EndlessTreasure_, TheBarListensOnlyWhileItShows) {
     WaitForMenu();
     // A first session: the bar has hidden itself and keeps no handler.
@@ -514,7 +574,7 @@ TEST_F(EndlessTreasure_, TheChainOpensByItselfOnceAUtcDay) {
     Do("restart");
     WaitForMenu();
     for (int i = 0; i < 12 && !OpenPopup(); ++i) {
-        Try("tap #close") || Try("back");
+        Try("tap #close") || Try("tap #continue") || Try("back");
         Do("wait 1");
     }
     ASSERT_TRUE(OpenPopup());
@@ -592,6 +652,28 @@ TEST_F(EndlessTreasure_, ACardSetUpAgainStopsAllItsSequences) {
     EXPECT_EQ(card->GetOffset(), EndlessTreasurePopup::FirstPosition);
     EXPECT_EQ(card->BackgroundColor(), gold);
     card->Remove();
+}
+
+// The reward panel's row shrinks by the number of entries it was given, a booster of none among them.
+TEST(EndlessTreasureRewardRow, EveryBoosterEntryCountsForItsScale) {
+    using enum PowerUpTypes;
+    const struct {
+        EndlessTreasureReward reward;
+        float scale;
+    } cases[] = {
+        {{0, 0, {}}, 0.9f},
+        {{0, 0, {{Hint, 0}}}, 0.9f},
+        {{25, 0, {{Hint, 0}}}, 0.8f},
+        {{25, 60, {{Magnet, 1}}}, 0.8f},
+        {{25, 60, {{Magnet, 1}, {ExtraTime, 0}}}, 0.675f},
+        {{0, 0, {{Hint, 1}, {FreezeTime, 1}, {Magnet, 1}, {ExtraTime, 0}}}, 0.675f},
+        {{300, 240, {{Hint, 3}, {FreezeTime, 0}, {Magnet, 0}}}, 0.54f},
+    };
+    for (const auto& [reward, scale] : cases) {
+        EXPECT_FLOAT_EQ(EndlessTreasurePopup::GetRewardsRowScale(reward), scale)
+            << reward.GoldRewardAmount << " gold, " << reward.InfiniteLifeRewardMinutes << " min, "
+            << reward.PowerUpRewardList.size() << " boosters";
+    }
 }
 
 }  // namespace

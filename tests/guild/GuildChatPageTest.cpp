@@ -87,6 +87,25 @@ protected:
     }
 
     GuildDTO& Team() { return TeamPage().GuildInfo->guild; }
+
+    /// The mates whose battle pass runs, whose gifts the backend pays.
+    std::vector<std::string> MatesWithARunningPass() {
+        std::vector<std::string> mates;
+        for (const GuildMemberDTO& member : Team().members) {
+            if (member.memberId != Player().GetUserId() && member.battlePassEndTimestamp > ServerNow())
+                mates.push_back(member.memberId);
+        }
+        return mates;
+    }
+
+    /// Whether the button of that name is on the screen and takes a touch; a tap on a button that does not lands
+    /// all the same, and does nothing.
+    bool Answers(const std::string& name) {
+        const std::vector<json::Value> buttons = State("/buttons").Items();
+        return std::ranges::any_of(buttons, [&](const json::Value& button) {
+            return button["name"].AsText() == name && button["enabled"].AsBool();
+        });
+    }
 };
 
 TEST_F(GuildChatPageTest, TypedTextsAreSentWhenDoneAndNothingBlankOrCancelledGoesOut) {
@@ -304,13 +323,14 @@ TEST_F(GuildChatPageTest, CardsFollowTheirMessagesAndARefusalNamingNoOneKeepsThe
     Requests("/");
     Do("tap #help-mate-a\nwait 1");
     EXPECT_EQ(Requests("/guild/sendGuildHelp").size(), 1u);
-    EXPECT_FALSE(Try("tap #help-mate-a"));
+    EXPECT_FALSE(Answers("help-mate-a"));
     auto other = From<SendHelpMessageDTO>("mate-z");
     other.userId = "mate-a";
     Hear(Type::SendHelp, other);
     Do("wait 0.3");
     EXPECT_TRUE(Shows("3/5"));
-    EXPECT_TRUE(Try("tap #help-mate-a")) << "drawn again, the card can be tapped";
+    EXPECT_TRUE(Answers("help-mate-a")) << "drawn again, the card can be tapped";
+    EXPECT_TRUE(Try("tap #help-mate-a"));
     Do("wait 1");
 
     // Others give until nothing remains; the card goes a moment later.
@@ -335,7 +355,7 @@ TEST_F(GuildChatPageTest, CardsFollowTheirMessagesAndARefusalNamingNoOneKeepsThe
     old.userId = "mate-g", old.userName = "Gus", old.battlePassEndTimestamp = ServerNow() + 3600, old.sentTimestamp = 5;
     Hear(Type::UpdateBattlePassHelp, old);
     Do("wait 0.5");
-    EXPECT_FALSE(Try("tap #claim-mate-g")) << "offered before the player joined";
+    EXPECT_FALSE(Answers("claim-mate-g")) << "offered before the player joined";
     EXPECT_EQ(ChatPage().GetWaitingSendBattlePassHelpCount(), 1);
 }
 
@@ -447,7 +467,8 @@ TEST_F(GuildChatPageTest, AMatesBattlePassGiftIsClaimedByTouchForFiftyGoldOnceAl
     Do("wait 0.5\ntap #claim-" + offerer + "\nwait 2");
     EXPECT_EQ(Player().GetGold(), gold + GuildController::BattlePassGiftGold);
     EXPECT_EQ(Requests("/guild/claimGuildBattlePassHelp").size(), 1u);
-    EXPECT_FALSE(Try("tap #claim-" + offerer));
+    Do("tap #claim-" + offerer + "\nwait 1");  // answered with a word
+    EXPECT_TRUE(Requests("/guild/claimGuildBattlePassHelp").empty());
 
     // A new connection brings the offer back from the history, already claimed.
     ChatPage().DisconnectFromChatServer();
@@ -456,18 +477,16 @@ TEST_F(GuildChatPageTest, AMatesBattlePassGiftIsClaimedByTouchForFiftyGoldOnceAl
     ChatPage().ChatList().ScrollToBottom();
     Do("wait 0.5");
     EXPECT_GT(Count(Kind::GiftCard), 0);
-    EXPECT_FALSE(Try("tap #claim-" + offerer));
+    Requests("/");
+    Do("tap #claim-" + offerer + "\nwait 1");
+    EXPECT_TRUE(Requests("/guild/claimGuildBattlePassHelp").empty());
     EXPECT_EQ(Player().GetGold(), gold + GuildController::BattlePassGiftGold);
 }
 
 // A killed game leaves the claim marked: the backend may have recorded it or not, and the next start pays it once.
 TEST_F(GuildChatPageTest, AGiftClaimThatAKilledGameLeftUnansweredIsPaidOnceAtTheNextStart) {
     JoinOpenTeam();
-    std::vector<std::string> givers;
-    for (const GuildMemberDTO& member : Team().members) {
-        if (member.memberId != Player().GetUserId() && member.battlePassEndTimestamp > ServerNow())
-            givers.push_back(member.memberId);
-    }
+    std::vector<std::string> givers = MatesWithARunningPass();
     ASSERT_GE(givers.size(), 2u);
     const int gold = Player().GetGold();
     const auto restartWithMark = [this](const std::string& giver) {
@@ -489,6 +508,41 @@ TEST_F(GuildChatPageTest, AGiftClaimThatAKilledGameLeftUnansweredIsPaidOnceAtThe
     EXPECT_EQ(Player().GetGold(), gold + 2 * GuildController::BattlePassGiftGold);
     Do("restart\nuntil scene MenuScene\nwait 3");
     EXPECT_EQ(Player().GetGold(), gold + 2 * GuildController::BattlePassGiftGold);
+}
+
+// A gift claimed while another's answer is on its way is claimed in turn, with an outcome of its own. Two claims
+// whose answers never came both stay noted, and both are paid once when sent again.
+TEST_F(GuildChatPageTest, GiftsClaimedWhileAnotherIsInFlightEachHaveTheirOwnOutcome) {
+    JoinOpenTeam();
+    std::vector<std::string> givers = MatesWithARunningPass();
+    ASSERT_GE(givers.size(), 4u);
+    std::vector<std::pair<ReturnCodes, std::string>> outcomes;
+    Controllers().GuildController->OnGuildBattlePassHelpClaim.Add(
+        {Unowned, [&outcomes](ReturnCodes code, const std::string& sender) { outcomes.emplace_back(code, sender); }});
+    const int gold = Player().GetGold();
+
+    Late("/guild/claimGuildBattlePassHelp", 1);
+    Controllers().GuildController->ClaimGuildBattlePassHelp(givers[0]);
+    Do("wait 0.2");
+    Controllers().GuildController->ClaimGuildBattlePassHelp(givers[1]);
+    Do("wait 4");
+    using Outcomes = std::vector<std::pair<ReturnCodes, std::string>>;
+    EXPECT_EQ(outcomes, (Outcomes{{ReturnCodes::OK, givers[0]}, {ReturnCodes::OK, givers[1]}}));
+    EXPECT_EQ(Player().GetGold(), gold + 2 * GuildController::BattlePassGiftGold);
+
+    outcomes.clear();
+    Unheard("/guild/claimGuildBattlePassHelp");
+    Controllers().GuildController->ClaimGuildBattlePassHelp(givers[2]);
+    Controllers().GuildController->ClaimGuildBattlePassHelp(givers[3]);
+    Do("wait 35");
+    EXPECT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(Player().GetGold(), gold + 2 * GuildController::BattlePassGiftGold);
+    Heard("/guild/claimGuildBattlePassHelp");
+    Do("restart\nuntil scene MenuScene\nwait 4");
+    EXPECT_EQ(Player().GetGold(), gold + 4 * GuildController::BattlePassGiftGold);
+    EXPECT_FALSE(Prefs::HasKey(GuildController::UnansweredGiftClaimKey));
+    Do("restart\nuntil scene MenuScene\nwait 4");
+    EXPECT_EQ(Player().GetGold(), gold + 4 * GuildController::BattlePassGiftGold);
 }
 
 TEST_F(GuildChatPageTest, TheInfoPageFollowsTheKicksAndPromotionsThatTheChatTellsOf) {
@@ -561,6 +615,152 @@ TEST_F(GuildChatPageTest, TheOnlineCountStaysWithinZeroAndTheTeam) {
         EXPECT_TRUE(Shows(test.shown)) << test.shown;
     }
     EXPECT_EQ(static_cast<int>(Team().members.size()), members) << "coming online adds no member";
+}
+
+// The list hands the views of rows that scroll away to rows that come into sight: a gift card's view that drew a
+// gift offered before the player joined goes on to draw gifts the player may claim.
+TEST_F(GuildChatPageTest, GiftsDrawnAfterScrollingALongChatAreClaimable) {
+    JoinOpenTeam();
+    std::vector<std::string> givers = MatesWithARunningPass();
+    ASSERT_GE(givers.size(), 2u);
+    givers.resize(2);  // both in sight at the bottom
+    const auto offer = [](const std::string& giver, int createdTimestamp) {
+        auto state = std::make_shared<UpdateBattlePassHelpMessageDTO>(From<UpdateBattlePassHelpMessageDTO>(""));
+        state->userId = giver, state->userName = "Giver " + giver;
+        state->battlePassEndTimestamp = ServerNow() + 86'400;
+        state->sentTimestamp = createdTimestamp;
+        return ChatMessageDTO{Type::UpdateBattlePassHelp, state};
+    };
+    std::vector<ChatMessageDTO> history = {offer("mate-before", 5)};  // offered before the player joined
+    for (int i = 0; i < 60; ++i) {
+        auto text = std::make_shared<UpdateChatMessageDTO>(From<UpdateChatMessageDTO>("mate-a"));
+        text->message = Url::FormEscape(fmt::format("talk {}", i));
+        history.push_back({Type::UpdateChat, text});
+    }
+    for (const std::string& giver : givers) history.push_back(offer(giver, ServerNow()));
+    Chat().OnChatHistoryReceive.Raise(history, 2);
+    RecyclingList& list = ChatPage().ChatList();
+    list.ScrollTo(0.0);
+    Do("wait 0.5");
+    EXPECT_FALSE(Answers("claim-mate-before")) << "offered before the player joined";
+    list.ScrollToBottom();
+    Do("wait 0.5");
+
+    const int gold = Player().GetGold();
+    for (const std::string& giver : givers) {
+        ASSERT_TRUE(Answers("claim-" + giver)) << giver;
+        Do("tap #claim-" + giver + "\nwait 1");
+    }
+    EXPECT_EQ(Player().GetGold(), gold + static_cast<int>(givers.size()) * GuildController::BattlePassGiftGold);
+}
+
+// A card the player used keeps its button: a tap says why nothing more is to be had, and asks the backend nothing.
+TEST_F(GuildChatPageTest, AUsedCardAnswersATapWithItsWordAndSendsNothing) {
+    JoinOpenTeam();
+    const std::string me = Player().GetUserId();
+    auto helped = From<UpdateHelpMessageDTO>("");
+    helped.userId = "mate-a", helped.userName = "Ana", helped.totalCount = 5, helped.remainingCount = 3;
+    helped.helpedMembers = {"mate-z", me};
+    Hear(Type::UpdateHelp, helped);
+    auto helpedItem = helped;
+    helpedItem.userId = "mate-s";
+    Hear(Type::UpdateSagaMapHelp, helpedItem);
+    auto claimed = From<UpdateBattlePassHelpMessageDTO>("");
+    claimed.userId = "mate-b", claimed.userName = "Ben", claimed.sentTimestamp = ServerNow();
+    claimed.battlePassEndTimestamp = ServerNow() + 3600, claimed.claimedMembers = {me};
+    Hear(Type::UpdateBattlePassHelp, claimed);
+    Do("wait 0.5");
+
+    struct Case {
+        std::string button, word;
+    };
+    const std::vector<Case> cases = {
+        {"help-mate-a", "You already helped this\nteammate."},
+        {"sagahelp-mate-s", "You already helped this\nteammate."},
+        {"claim-mate-b", "You already claimed this\ngift."},
+    };
+    for (const Case& test : cases) {
+        Requests("/");
+        ChatPage().ChatList().ScrollToBottom();
+        Do("wait 3");  // the toast before has gone
+        ASSERT_TRUE(Answers(test.button)) << test.button;
+        Do("tap #" + test.button + "\nwait 0.2");
+        EXPECT_TRUE(Shows(test.word)) << test.button;
+        Do("wait 1");
+        EXPECT_TRUE(Requests("/").empty()) << test.button;
+        EXPECT_TRUE(Answers(test.button)) << test.button << ": still there";
+    }
+
+    // The player's own gift is never theirs to claim, and a tap on it asks nothing either.
+    auto own = claimed;
+    own.userId = me, own.claimedMembers = {};
+    Hear(Type::UpdateBattlePassHelp, own);
+    Do("wait 0.5");
+    Requests("/");
+    EXPECT_FALSE(Answers("claim-" + me));
+    Do("tap #claim-" + me + "\nwait 1");
+    EXPECT_TRUE(Requests("/guild/").empty());
+}
+
+// The "!" on the chat tab points at the request button; with the chat open the player is looking at it.
+TEST_F(GuildChatPageTest, TheChatTabShowsNoMarkWhileTheChatIsOpen) {
+    Found("Marked Tabs");
+    ASSERT_TRUE(Controllers().GuildController->IsRequestGuildHelpAvailable());
+    const auto marked = [this] {
+        const std::vector<json::Value> texts = State("/texts").Items();
+        return std::ranges::any_of(texts, [](const json::Value& text) { return text.AsText() == "!"; });
+    };
+    Do("wait 1");
+    EXPECT_FALSE(marked()) << "the chat is open";
+    Do("tap #teamtab2\nwait 1");
+    EXPECT_TRUE(marked()) << "away from the chat, its tab calls";
+    Do("tap #teamtab1\nwait 2");
+    EXPECT_FALSE(marked()) << "back in the chat";
+    Do("tap #teamtab3\nwait 1");
+    EXPECT_TRUE(marked());
+}
+
+TEST_F(GuildChatPageTest, ARequestCardDividesItsBarByTheCallAndPlacesItForTheOwnCallOrAMates) {
+    JoinOpenTeam();
+    const std::string me = Player().GetUserId();
+    struct Case {
+        std::string requester;
+        int total, remaining;
+        std::string count;
+        float fill;
+        int marks;
+    };
+    const std::vector<Case> cases = {
+        {"mate-a", 5, 2, "3/5", 0.6f, 4},
+        {"mate-b", 1, 1, "0/1", 0, 0},
+        {"mate-c", 8, 8, "0/8", 0, 7},
+        {me, 5, 3, "2/5", 0.4f, 4},
+    };
+    for (const Case& test : cases) {
+        auto state = From<UpdateHelpMessageDTO>("");
+        state.userId = test.requester, state.userName = "Caller", state.totalCount = test.total;
+        state.remainingCount = test.remaining;
+        Hear(Type::UpdateHelp, state);
+    }
+    ChatPage().ChatList().ScrollToBottom();
+    Do("wait 0.5");
+    for (const Case& test : cases) {
+        const auto row = std::ranges::find_if(ChatPage().Rows(), [&](const auto& row) {
+            return row->kind == static_cast<int>(Kind::LifeCard) &&
+                   static_cast<const GuildHelpCard&>(*row).requestUserId == test.requester;
+        });
+        ASSERT_NE(row, ChatPage().Rows().end()) << test.requester;
+        auto* item = dynamic_cast<GuildHelpItem*>(ChatPage().ChatList().ViewOf(**row));
+        ASSERT_NE(item, nullptr) << test.requester << " is in sight";
+        EXPECT_TRUE(Shows(test.count)) << test.requester;
+        EXPECT_NEAR(item->ProgressValue(), test.fill, 1e-4) << test.requester;
+        EXPECT_EQ(item->ShownSeparatorCount(), test.marks) << test.requester;
+        const bool isOwn = test.requester == me;
+        const Vec2 position = item->ProgressBarPosition();
+        EXPECT_NEAR(position.x, isOwn ? 15 : -16, 0.5) << test.requester;
+        EXPECT_NEAR(position.y, -21.6, 0.5) << test.requester;
+        EXPECT_EQ(Answers("help-" + test.requester), !isOwn) << "no button on the own call";
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "guild/tournament/GuildTournamentController.h"
 #include "player/sync/SyncController.h"
 #include "support/SignedInTest.h"
+#include "ui/popup/PopupController.h"
 
 namespace tandix {
 namespace {
@@ -288,6 +289,56 @@ TEST_F(GuildControllerTest, AppliesAndHearsFromSimulatedLeadersWhoAcceptOrRefuse
     EXPECT_TRUE(Player().GetAppliedGuilds().empty());
 }
 
+// The leader accepts while the player is away, so the sync brings the membership before any check of applications: the
+// reward of a first team is paid all the same, once.
+TEST_F(GuildControllerTest, AnApplicationAcceptedWhileAwayPaysTheFirstJoinReward) {
+    Start();
+    std::string welcoming;
+    Guilds().GetSuggestedGuilds({Unowned, [&](ReturnCodes, const std::vector<GuildInfoDTO>& guilds) {
+                                     for (const GuildInfoDTO& info : guilds) {
+                                         const bool applies =
+                                             info.guild.guildDescription.find("apply") != std::string::npos;
+                                         if (info.guild.status == 0 && applies) welcoming = info.guildId;
+                                     }
+                                 }});
+    Do("wait 0.5");
+    ASSERT_FALSE(welcoming.empty());
+    Guilds().ApplyGuild(welcoming, {});
+    Do("wait 0.5\nskip 600");
+    int firstJoins = 0;
+    Guilds().OnFirstTimeGuildJoinComplete.Add({Unowned, [&] { ++firstJoins; }});
+    Controllers().SyncController->SyncNow();
+    Do("wait 3");
+    EXPECT_EQ(Player().GetGuildData().guildId, welcoming);
+    EXPECT_EQ(Gold(), 1000 + GuildController::FirstJoinReward);
+    EXPECT_TRUE(Player().GetIsJoinedAnyGuild());
+    EXPECT_TRUE(Player().GetAppliedGuilds().empty());
+
+    std::vector<ReturnCodes> codes;
+    Guilds().CheckAppliedGuilds({welcoming}, Into<CheckAppliedGuildsResponseDTO>(codes));
+    Controllers().SyncController->SyncNow();
+    Do("wait 3");
+    EXPECT_EQ(Gold(), 1000 + GuildController::FirstJoinReward);
+    EXPECT_EQ(firstJoins, 1);
+}
+
+// The first sync of a start brings a team the player leads, and with it the menu opens again: the check of the team's
+// name that this sync starts must still reach the player.
+TEST_F(GuildControllerTest, AnOffensiveTeamNameIsRaisedWhenTheSyncThatFindsItBringsTheTeam) {
+    Start();
+    ASSERT_EQ(Create("Bastard Club"), ReturnCodes::OK);
+    Player().SetDefaultGuildData();  // as on a device that has not heard of the team yet
+    Do("wait 1\nrestart\nuntil scene MenuScene\nwait 3");
+    // It waits its turn behind what the arrival brings.
+    for (int i = 0; i < 10 && State("/popup") != json::Value("NameInvalidPopup"); ++i) {
+        Popups().CloseActivePopupImmediate();
+        Do("wait 1");
+    }
+    EXPECT_EQ(State("/popup"), json::Value("NameInvalidPopup"));
+    EXPECT_TRUE(Guilds().IsUserJoinedGuild());
+    EXPECT_TRUE(Shows("Your team name currently violates our Terms of Service. Please select a new name."));
+}
+
 TEST_F(GuildControllerTest, LeadsATeamThatSimulatedPlayersJoin) {
     Start();
     ASSERT_EQ(Create("Open House"), ReturnCodes::OK);
@@ -300,9 +351,15 @@ TEST_F(GuildControllerTest, LeadsATeamThatSimulatedPlayersJoin) {
     }
     ASSERT_TRUE(info);
     ASSERT_GE(info->guild.members.size(), 3u) << "nobody came in six days";
-    EXPECT_EQ(info->guild.members[0].memberId, Player().GetUserId());
-    const std::string team = info->guildId, mate = info->guild.members[1].memberId,
-                      other = info->guild.members[2].memberId;
+    EXPECT_EQ(info->guild.leaderMemberId, Player().GetUserId());
+    // Ranked by level, higher first, whoever leads.
+    const auto& members = info->guild.members;
+    EXPECT_TRUE(std::ranges::is_sorted(members, std::greater{}, &GuildMemberDTO::currentLevel));
+    std::vector<std::string> mates;
+    for (const GuildMemberDTO& member : members) {
+        if (member.memberId != Player().GetUserId()) mates.push_back(member.memberId);
+    }
+    const std::string team = info->guildId, mate = mates[0], other = mates[1];
 
     const auto code = [&](auto operation) {
         std::vector<ReturnCodes> answers;

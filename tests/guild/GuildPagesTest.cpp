@@ -77,6 +77,31 @@ protected:
         Do("until popup ChestRewardPopup\nwait 1\ntap Open\nwait 1\ntap Claim\nwait 3");
     }
 
+    /// Joins the first open team the page suggests, by touch; answers its id.
+    std::string JoinASuggestedTeam() {
+        Start();
+        const std::string team = Suggested("");
+        Do("tap #join-" + team + "\nwait 1\ntap #jointeam\nwait 1");
+        return team;
+    }
+
+    /// Finds another open team by its name on the search tab; answers its id, or "".
+    std::string SearchAnotherOpenTeam(const std::string& first) {
+        std::string second, name;
+        Guilds().GetSuggestedGuilds({Unowned, [&](ReturnCodes, const std::vector<GuildInfoDTO>& guilds) {
+                                         for (const GuildInfoDTO& info : guilds) {
+                                             const GuildDTO& g = info.guild;
+                                             if (second.empty() && info.guildId != first && g.status == 1 &&
+                                                 g.minLevelRequirement == 0 && g.members.size() < 50) {
+                                                 second = info.guildId, name = g.guildName;
+                                             }
+                                         }
+                                     }});
+        Do("wait 0.5");
+        if (!second.empty()) Do("tap #teamtab3\nwait 0.5\ntap #teamsearch\ntype " + name + "\ntap #search\nwait 1");
+        return second;
+    }
+
     size_t Count(const std::string& path) { return Requests(path).size(); }
     /// The requests to each path since last asked.
     std::map<std::string, int> Counts() {
@@ -179,25 +204,11 @@ TEST_F(GuildPagesTest, AppliesToClosedTeamsWhoseLeadersAcceptOrRefuse) {
 }
 
 TEST_F(GuildPagesTest, ChangesTeamThroughTheWarningWithOneJoinAndLeaves) {
-    Start();
-    const std::string first = Suggested("");
-    Do("tap #join-" + first + "\nwait 1\ntap #jointeam\nwait 1");
+    const std::string first = JoinASuggestedTeam();
     ASSERT_EQ(TeamId(), first);
-
-    // Another open team, found by name on the search tab.
-    std::string second, name;
-    Guilds().GetSuggestedGuilds({Unowned, [&](ReturnCodes, const std::vector<GuildInfoDTO>& guilds) {
-                                     for (const GuildInfoDTO& info : guilds) {
-                                         if (second.empty() && info.guildId != first && info.guild.status == 1 &&
-                                             info.guild.minLevelRequirement == 0 && info.guild.members.size() < 50) {
-                                             second = info.guildId, name = info.guild.guildName;
-                                         }
-                                     }
-                                 }});
-    Do("wait 0.5");
+    const std::string second = SearchAnotherOpenTeam(first);
     ASSERT_FALSE(second.empty());
     Requests("/");
-    Do("tap #teamtab3\nwait 0.5\ntap #teamsearch\ntype " + name + "\ntap #search\nwait 1");
     Do("tap #join-" + second + "\nwait 1\ntap #jointeam\nwait 1");
     EXPECT_EQ(State("/popup"), json::Value("GuildChangeTeamWarningPopup"));
     Do("tap #changeteam\nwait 1");
@@ -210,6 +221,28 @@ TEST_F(GuildPagesTest, ChangesTeamThroughTheWarningWithOneJoinAndLeaves) {
     Do("tap #teamtab2\nwait 0.5\ntap #teaminfo\nwait 1\ntap #leave\nwait 1\ntap #leaveteam\nwait 1");
     EXPECT_TRUE(TeamId().empty());
     EXPECT_EQ(Count("/guild/leaveGuild"), 1u);
+    EXPECT_TRUE(Shows("Teams for you"));
+}
+
+// The warning takes no back key while its change or leave is on the way, so the answer reaches the pages, which then
+// stand on the team the backend has.
+TEST_F(GuildPagesTest, BackWhileATeamChangeOrLeaveIsUnderWayLeavesThePagesOnTheBackendsTeam) {
+    const std::string first = JoinASuggestedTeam();
+    ASSERT_EQ(TeamId(), first);
+    const std::string second = SearchAnotherOpenTeam(first);
+    ASSERT_FALSE(second.empty());
+    Late("/guild/joinGuild", 2);
+    Late("/guild/leaveGuild", 2);
+    Do("tap #join-" + second + "\nwait 1\ntap #jointeam\nuntil popup GuildChangeTeamWarningPopup");
+    Do("tap #changeteam\nwait 0.3\nback\nwait 3");
+    EXPECT_EQ(TeamId(), second);
+    ASSERT_TRUE(TeamPage().GuildInfo);
+    EXPECT_EQ(TeamPage().GuildInfo->guildId, second);
+    EXPECT_EQ(State("/popup"), json::Value());
+
+    Do("tap #teamtab2\nwait 0.5\ntap #teaminfo\nwait 1\ntap #leave\nwait 1\ntap #leaveteam\nwait 0.3\nback\nwait 3");
+    EXPECT_TRUE(TeamId().empty());
+    EXPECT_FALSE(TeamPage().GuildInfo);
     EXPECT_TRUE(Shows("Teams for you"));
 }
 
@@ -392,6 +425,44 @@ TEST_F(GuildPagesTest, ATournamentPrizeWhoseClaimAKilledGameNeverHeardIsPaidOnce
 }
 
 // The team chest in a popup of its own opens once, handing what it holds to its owner, and then only closes.
+// A player who joins a team whose mates filled the chest before: no share of it, the next one to wait for, and a chest
+// that reads full however many stars the mates went on to win.
+TEST_F(GuildPagesTest, ANewMemberOfATeamWithAFullChestWaitsForTheNextOne) {
+    options.engine.virtualNow = ChestTime + 44 * 3600;
+    Start();
+    Do("wait 1");
+    bool isFull = false;
+    for (const GuildInfoDTO& info : TeamPage().SuggestedGuilds.value_or(std::vector<GuildInfoDTO>{})) {
+        const GuildDTO& g = info.guild;
+        if (g.status != 1 || g.minLevelRequirement > 0 || g.members.size() >= 50) continue;
+        Guilds().JoinGuild(info.guildId, {});
+        Do("wait 0.5");
+        Guilds().GetActiveGuildEvent(
+            {Unowned, [&](ReturnCodes, const GetActiveGuildEventResponseDTO* event) {
+                 if (!event) return;
+                 const auto& chest = event->guildStarChestResponse.guildStarChest.starChestData;
+                 isFull = chest.isCompleted && chest.totalCollectedStarCount > chest.requiredStarCount;
+             }});
+        Do("wait 0.5");
+        if (isFull) break;
+        Guilds().LeaveGuild(info.guildId, {});
+        Do("wait 0.5");
+    }
+    ASSERT_TRUE(isFull) << "no suggested team has filled its chest past its goal";
+    Do("tap #tab-home\nwait 1\ntap #team-chest\nwait 1.5");
+    ASSERT_EQ(State("/popup"), json::Value("GuildStarChestPopup"));
+    EXPECT_TRUE(Shows("Completed"));
+    EXPECT_TRUE(Shows("Wait for the next Chest!"));
+    EXPECT_FALSE(Try("tap #claimchest"));
+    bool readsFull = false;
+    for (const json::Value& text : State("/texts").Items()) {
+        int collected = 0, goal = 0;
+        if (std::sscanf(text.AsText().c_str(), "%d/%d", &collected, &goal) == 2 && goal >= 15'000)
+            readsFull = collected == goal;
+    }
+    EXPECT_TRUE(readsFull) << json::Write(State("/texts"));
+}
+
 TEST_F(GuildPagesTest, TheTeamChestPopupOpensOnceAndThenCloses) {
     WaitForMenu();
     Do("home");

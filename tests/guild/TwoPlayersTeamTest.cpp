@@ -104,16 +104,14 @@ TEST_F(TwoPlayersTeamTest, MatesSeeEachOthersHelpAndStars) {
     });
 
     Session(first, [&](Driver& game) {
-        std::vector<WaitingHelpDTO> helps;
-        Controllers().NetworkController->GetWaitingHelpsRequest(
-            {Unowned, [&](const GetWaitingHelpsResponseDTO& answer) { helps = answer.waitingHelps; }});
         std::optional<GetActiveGuildEventResponseDTO> event;
         Guilds().GetActiveGuildEvent({Unowned, [&](ReturnCodes, const GetActiveGuildEventResponseDTO* answer) {
                                           if (answer) event = *answer;
                                       }});
         game.Do("wait 1");
-        ASSERT_EQ(helps.size(), 1u);
-        EXPECT_EQ(helps[0].senderId, bob);
+        // The lives page took in the life Bob gave while Ann was away, when the menu came up.
+        ASSERT_EQ(Me().GetLifeInventory().size(), 1u);
+        EXPECT_EQ(Me().GetLifeInventory()[0].senderId, bob);
         ASSERT_TRUE(event);
         const auto& ranking = event->guildTournamentResponse.guildTournamentRanking;
         const auto ours = std::ranges::find(ranking, team, &GuildTournamentTeamDTO::teamId);

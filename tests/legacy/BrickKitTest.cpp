@@ -9,7 +9,9 @@
 #include "legacy/bricks/SpecialBlocks.h"
 #include "legacy/bricks/TargetLineDisplayer.h"
 #include "legacy/common/KitPool.h"
+#include "legacy/common/KitText.h"
 #include "platform/physics2d/Body2D.h"
+#include "platform/render/MeshRenderer.h"
 #include "support/EngineTest.h"
 
 namespace tandix {
@@ -234,6 +236,69 @@ TEST_F(BrickKitTest, TheAimingGuideDotsTheLineAndTheBounce) {
     EXPECT_EQ(KitPool::Get().IdleCount("Dot"), 15);
     guide.ShowTarget({0, 0, 0}, Vec3(0));
     EXPECT_FALSE(guide.IsShowing);
+
+    auto& bare = Scenes::Root().Spawn<TargetLineDisplayer>("BareGuide");  // no dot template
+    bare.ShowTarget({0, -4, 0}, {0, -1, 0});
+    EXPECT_TRUE(bare.IsShowing);
+    EXPECT_TRUE(bare.Dots().empty());
+}
+
+TEST_F(BrickKitTest, TheLockDoorsSlideOverTheBrickAndItsNumberStaysUprightUntilItExplodes) {
+    BrickController& brick = MakeBrick(BlockType::LockableClose, 0, 0, 12);  // opened at once
+    Node& left = brick.LeftLockSprite->GetNode();
+    Node& right = brick.RightLockSprite->GetNode();
+    EXPECT_FLOAT_EQ(left.LocalScale().x, 0.17f);
+    EXPECT_FLOAT_EQ(left.LocalPosition().x, -(0.85f - 0.085f));  // a strip at each edge
+    EXPECT_FLOAT_EQ(right.LocalPosition().x, 0.85f - 0.085f);
+
+    brick.StartStep();
+    Time::SetScale(0);  // the doors run on while the game is paused
+    StepSeconds(0.1f);
+    EXPECT_GT(left.LocalScale().x, 0.5f);  // out-quad: most of the way at half time
+    EXPECT_LT(left.LocalScale().x, 0.85f);
+    StepSeconds(0.15f);
+    Time::SetScale(1);
+    EXPECT_TRUE(brick.IsLocked());
+    EXPECT_FLOAT_EQ(left.LocalScale().x, 0.85f);
+    EXPECT_FLOAT_EQ(left.LocalScale().y, 1.51f);
+    EXPECT_FLOAT_EQ(left.LocalPosition().x, -0.425f);  // closed doors meet in the middle
+    EXPECT_FLOAT_EQ(right.LocalPosition().x, 0.425f);
+
+    ASSERT_NE(brick.HeathText, nullptr);
+    EXPECT_TRUE(brick.HeathText->IsShown());
+    EXPECT_EQ(brick.HeathText->Text(), "12");
+    const Vec3 letters = brick.HeathText->Renderer().GetNode().LocalScale();
+    EXPECT_GT(letters.x, letters.y);  // two digits are wider than tall
+    brick.ExplodeImmediately();
+    EXPECT_FALSE(brick.HeathText->IsShown());
+
+    BrickController& turning = MakeBrick(BlockType::HexagonRightRotate, 2, 0, 3);
+    StepSeconds(1);
+    EXPECT_LT(turning.GetNode().Rotation().w, 0.99f);
+    const Quat upright = turning.HeathText->GetNode().Rotation();
+    EXPECT_NEAR(std::abs(upright.w), 1, 1e-4f);
+}
+
+TEST_F(BrickKitTest, ASlidingBrickRunsAlongItsTrackAndTheTrackFadesWithIt) {
+    BrickController& brick = MakeBrick(BlockType::SquareBrickHorizontalMove, 0, 2, 2);
+    Node& block = *brick.BlockTransform;
+    ASSERT_NE(&block, &brick.GetNode());
+    ASSERT_EQ(brick.MoveLineSprites.size(), 1u);
+    Node& track = brick.MoveLineSprites[0]->GetNode();
+    float least = 1e9f, most = -1e9f;
+    for (int step = 0; step < 200; ++step) {  // 4 s: one run there and back
+        StepSeconds(0.02f);
+        least = std::min(least, block.Position().x);
+        most = std::max(most, block.Position().x);
+    }
+    EXPECT_NEAR(least, -Cell, 0.05f);
+    EXPECT_NEAR(most, Cell, 0.05f);
+    EXPECT_FLOAT_EQ(track.Position().x, 0);                  // the track stays in the brick's cell
+    EXPECT_EQ(brick.HeathText->GetNode().Parent(), &block);  // the number rides with the block
+
+    brick.ExplodeImmediately();
+    StepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(brick.MoveLineSprites[0]->material.tint.a, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "legacy/collidables/Guns.h"
 #include "legacy/common/KitLooks.h"
 #include "legacy/common/KitPool.h"
+#include "legacy/common/KitText.h"
 #include "legacy/crowd/CrowdAIController.h"
 #include "legacy/crowd/CrowdController.h"
 #include "legacy/crowd/CrowdTemplates.h"
@@ -11,6 +12,7 @@
 #include "legacy/runner/Pickups.h"
 #include "legacy/runner/TrafficController.h"
 #include "platform/physics2d/Body2D.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "support/EngineTest.h"
 
@@ -219,9 +221,12 @@ TEST_F(CrowdRunnerTest, ABrickOfTheLevelBreaksOnItsLastHitAndGoesBackOnce) {
                                    }};
     Node& node = KitPool::Get().Spawn(piece, Vec3(0));
     Brick& brick = *node.Find<Brick>();
-    brick.InitializeBrick(2, false, Color::White());
+    const Color gold = Color::Hex(0xFFD54A);
+    brick.InitializeBrick(2, false, gold);
     brick.HitBrick(false);
     EXPECT_EQ(brick.HealthText(), "1");
+    EXPECT_TRUE(brick.HealthLabel->IsShown());  // drawn in the scene, in the colour it was given
+    EXPECT_EQ(brick.HealthLabel->Renderer().material.tint, gold);
     brick.HitBrick(false);
     EXPECT_TRUE(brick.IsDestroyed());
     EXPECT_EQ(KitPool::Get().IdleCount("Piece"), 1);
@@ -274,7 +279,7 @@ TEST_F(CrowdRunnerTest, PickupsAndTheAimingAidBehaveAsTheirOwnersExpect) {
     EXPECT_FALSE(node.Find<Body2D>()->AreCollidersEnabled());
     EXPECT_TRUE(node.IsActive());  // it stays, invisible
     StepSeconds(0.6f);
-    EXPECT_FALSE(diamond.AmountText->IsActive());
+    EXPECT_FALSE(diamond.AmountText->GetNode().IsActive());
 
     Bonus& bonus = *Place(CrowdTemplates::Bonus(), {0, 0, 8}).Find<Bonus>();
     bonus.Collect();

@@ -8,6 +8,9 @@
 #include "platform/runtime/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/widgets/LabelWidget.h"
+#include "platform/ui/widgets/PanelWidget.h"
+#include "platform/ui/widgets/PictureWidget.h"
 #include "support/EngineTest.h"
 
 namespace tandix {
@@ -101,14 +104,23 @@ TEST_F(LeaderIndicatorTest, StartingSnapsOverTheLeaderAndStoppingHidesItAndHolds
     EXPECT_EQ(marker->ShownColor(), red);
     EXPECT_EQ(marker->GetOffset(), Above(first));
 
+    // The badge and the arrow take the crowd's colour, and the badge shows its size.
+    LabelWidget* size = marker->GetNode().FindInChildren<LabelWidget>();
+    PictureWidget* arrow = marker->GetNode().FindInChildren<PictureWidget>();
+    PanelWidget* badge = marker->GetNode().FindInChildren<PanelWidget>();
+    ASSERT_TRUE(size && arrow && badge);
+    EXPECT_EQ(size->Text(), "12");
+    EXPECT_EQ(arrow->Tint(), red);
+    EXPECT_EQ(badge->Tint(), red);
+
     marker->ChangeColor(Color::Black());
-    EXPECT_EQ(marker->ShownColor(), Color::Black());
+    EXPECT_EQ(arrow->Tint(), Color::Black());
     marker->ResetColor();
-    EXPECT_EQ(marker->ShownColor(), red);
+    EXPECT_EQ(badge->Tint(), red);
 
     marker->StopLeaderIndicator();
     EXPECT_FALSE(marker->IsVisible());
-    EXPECT_EQ(marker->AmountText(), "0");
+    EXPECT_EQ(size->Text(), "0");
     const Vec2 left = marker->GetOffset();
     first.SetPosition({2, 2, 10});
     StepFrames(10);

@@ -44,6 +44,23 @@ TEST_F(PreLevelTest, OnlyAPastChallengeCostsGold) {
     EXPECT_EQ(starts, 2);
 }
 
+using BuyBoosterTest = LevelTest;
+
+// The level stays paused for the whole way through the store, and runs on only once the player holds the kind.
+TEST_F(BuyBoosterTest, AStoreVisitComesBackToTheOfferUntilTheKindIsHeld) {
+    GamePlaySceneController& scene = Enter(5);
+    Player().SetPowerUpList({{PowerUpTypes::Hint, 0}, {PowerUpTypes::FreezeTime, 3}});
+    Do("give gold 149\n tap #hint\n until popup BuyPowerUpPopup\n tap #buy\n until popup StorePage\n wait 1");
+    Do("tap #close\n until popup BuyPowerUpPopup");
+    EXPECT_TRUE(scene.IsGamePaused());
+
+    Do("tap #buy\n until popup StorePage\n wait 1");
+    Player().IncreasePowerUpAmount(PowerUpTypes::Hint, 2);
+    Do("tap #close\n until no popup\n wait 1\n expect /user/Gold 149");
+    EXPECT_FALSE(scene.IsGamePaused());
+    EXPECT_EQ(Controllers().PowerUpController->GetAppropriatePowerUpDataFromType(PowerUpTypes::Hint).powerUpAmount, 2);
+}
+
 }  // namespace
 
 }  // namespace tandix

@@ -1,3 +1,4 @@
+#include "core/audio/Sounds.h"
 #include "core/session/SessionDataController.h"
 #include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/level/Level.h"
@@ -66,6 +67,45 @@ TEST_F(HudTest, TheHurryUpLookFollowsTheClockBothWays) {
     scene.SetCountdownSeconds(3726, false);
     Do("until text 01:02:05");
     EXPECT_FALSE(bar.IsHurryUpTimerPhaseStarted());
+}
+
+// A clock that stands still on a tenth second ticks once more, and then keeps quiet until it moves on.
+TEST_F(HudTest, TheHurryUpTickSoundsOnTheTenthSecondsOnly) {
+    Configure("hurry_up_timer_ab", 1);
+    GamePlaySceneController& scene = Enter(3);
+    const auto ticks = [this] {
+        int count = 0;
+        const json::Value sounds = Do("sounds")["sounds"];
+        for (size_t i = 0; i < sounds.Size(); ++i) count += sounds.At(i)["clip"] == Sounds::HurryUpTicTac;
+        return count;
+    };
+    scene.SetCountdownSeconds(22, true);
+    Do("until text 00:21");
+    EXPECT_EQ(ticks(), 0);
+    Do("until text 00:20");
+    scene.SetCountdownOnHold(true);
+    Do("wait 4");
+    EXPECT_EQ(ticks(), 2);
+    scene.SetCountdownOnHold(false);
+    Do("until text 00:09");
+    EXPECT_EQ(ticks(), 1);
+}
+
+TEST_F(HudTest, GetReadyHoldsTheClockForTwoSecondsWhileItsDotsGrow) {
+    GamePlaySceneController& scene = Enter(3);
+    const int seconds = scene.CurrentCountdownSeconds;
+    scene.ResumeGameController->ResumeGameGetReady();
+    Do("wait 1.1");
+    EXPECT_TRUE(Shows("Ready.."));
+    Do("wait 0.8");
+    EXPECT_TRUE(Shows("Ready..."));
+    EXPECT_TRUE(scene.IsCountdownOnHold());
+    EXPECT_EQ(scene.CurrentCountdownSeconds, seconds);
+    Do("wait 0.2");
+    EXPECT_FALSE(scene.IsCountdownOnHold());
+    EXPECT_FALSE(Shows("Ready...."));
+    Do("wait 2");
+    EXPECT_LT(scene.CurrentCountdownSeconds, seconds);
 }
 
 TEST_F(HudTest, StarsArriveWhilePausedAndCountOnWhatIsShownButNotInTheNextAttempt) {

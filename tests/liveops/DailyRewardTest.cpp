@@ -214,7 +214,8 @@ TEST_F(DailyReward_, AnAlreadyClaimedAnswerAfterAFailedOnePaysNothing) {
     Do("tap #close");
     WaitUntilClosed();
     Network().ClaimDailyRewardRequest(1, {Unowned, [](const ClaimDailyRewardResponseDTO&) {}});
-    Do("wait 1\nfault /appV2/claimDailyReward code -1");
+    // The failed claim stays noted, and the one the backend has is seconds older than its note.
+    Do("wait 3\nfault /appV2/claimDailyReward code -1");
     const Goods before = Owned();
     EXPECT_EQ(ClaimDirectly(1).at(0).serverReturnCode, ReturnCodes::InternalServerError);
     Do("fault /appV2/claimDailyReward off");

@@ -1,4 +1,6 @@
 #include "CyclicEventTest.h"
+
+#include <fmt/core.h>
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/config/ConfigController.h"
@@ -8,8 +10,14 @@
 #include "liveops/cyclic/EventCycleModelV2DTO.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
 #include "liveops/item_collect/ItemCollectProgressPopup.h"
+#include "liveops/item_collect/RoadMilestoneController.h"
+#include "platform/runtime/Screen.h"
+#include "platform/ui/widgets/PictureWidget.h"
+#include "platform/ui/widgets/ScrollWidget.h"
 #include "player/record/UserController.h"
+#include "ui/popup/Popup.h"
 #include "ui/popup/PopupController.h"
+#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {
@@ -125,6 +133,80 @@ TEST_F(CollectEvent, TheRoadOffersOnlyOwedMilestonesAndNeverANegativeCount) {
     Do("tap #close\nuntil no popup");
     Event().EventProgressMade(30, 0);
     EXPECT_EQ(Progress().milestoneUnlocked, 2);
+}
+
+/// The rectangle of the button with that name, in pixels: left, top, width, height; empty when there is none.
+std::vector<float> ButtonRect(const json::Value& buttons, const std::string& name) {
+    for (const json::Value& button : buttons.Items()) {
+        if (button["name"].AsText() != name) continue;
+        std::vector<float> rect;
+        for (const json::Value& value : button["rect"].Items()) rect.push_back(value.AsFloat());
+        return rect;
+    }
+    return {};
+}
+
+/// Its middle as a share of the screen's width; -1 when there is none.
+float ButtonMiddle(const json::Value& buttons, const std::string& name) {
+    const std::vector<float> rect = ButtonRect(buttons, name);
+    return rect.empty() ? -1 : (rect[0] + rect[2] / 2) / Screen::Size().x;
+}
+
+template <class T>
+std::vector<T*> InPopup() {
+    const Popup* popup = Popups().GetCurrentActivePopup();
+    return popup ? popup->GetNode().FindAllInChildren<T>() : std::vector<T*>{};
+}
+
+/// The check marks that a road section shows.
+int ShownChecks(const std::string& section) {
+    int checks = 0;
+    for (const RoadMilestoneController* road : InPopup<RoadMilestoneController>()) {
+        if (road->GetNode().name != section) continue;
+        for (const PictureWidget* picture : road->GetNode().FindAllInChildren<PictureWidget>()) {
+            const std::string& image = picture->GetImage().name;
+            checks += picture->GetNode().IsActiveInHierarchy() && (image == Icon::Check || image == Icon::CheckGreen);
+        }
+    }
+    return checks;
+}
+
+/// How far the road is scrolled, 0 at its start and 1 at its end.
+double RoadShare() {
+    for (ScrollWidget* road : InPopup<ScrollWidget>()) {
+        if (road->GetNode().name == "road") return road->ScrollPosition() / std::max(1.0, road->MaxScrollPosition());
+    }
+    return -1;
+}
+
+// On opening, the milestone waiting to be claimed stands in sight beside the car; once claimed it shows one check.
+// The overview under the road drives it, but only once the car has arrived.
+TEST_F(CollectEvent, TheOwedMilestoneIsInSightClaimsToOneCheckAndTheOverviewDrivesTheRoad) {
+    GoHome();
+    Event().EventProgressMade(30, 8);  // milestone 1 reached, five of nine campfires towards milestone 2
+    Popups().ShowItemCollectEventProgressPopup(false);
+    Do("until popup ItemCollectProgressPopup\nwait 0.5");
+    const std::vector<float> overview = ButtonRect(State("/buttons"), "road-overview");
+    ASSERT_EQ(overview.size(), 4u) << "no overview";
+    const int y = static_cast<int>(overview[1] + overview[3] / 2);
+    const int left = static_cast<int>(overview[0] + 30), right = static_cast<int>(overview[0] + overview[2] - 30);
+    const std::string dragRight = fmt::format("touch down {0} {1}\ntouch move {2} {1}\ntouch move {3} {1}\ntouch up",
+                                              left, y, (left + right) / 2, right);
+
+    const double whileDriving = RoadShare();
+    Do(dragRight + "\nwait 0.1");
+    EXPECT_LT(RoadShare(), 0.5) << "the overview moved the road while the car was driving";
+    EXPECT_GE(RoadShare(), whileDriving);
+    Do("wait 2.5");
+    const float owed = ButtonMiddle(State("/buttons"), "claim-1");
+    EXPECT_GT(owed, 0.2f);
+    EXPECT_LT(owed, 0.8f);
+
+    Do("tap #claim-1\nuntil button #claim-milestone\nwait 0.5\ntap #claim-milestone\nwait 1");
+    EXPECT_EQ(ShownChecks("section-1"), 1);
+
+    Do(dragRight + "\nwait 1");
+    EXPECT_GT(RoadShare(), 0.95);
 }
 
 // The mascot drives onto a section once a little of it is done, and waits at the far end of the one before until then.

@@ -1,6 +1,7 @@
 #include "CyclicEventTest.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/support/SupportLogController.h"
 #include "economy/rewards/ItemRewards.h"
 #include "economy/rewards/RewardController.h"
 #include "liveops/common/GameReward.h"
@@ -8,6 +9,7 @@
 #include "liveops/common/RewardView.h"
 #include "liveops/style/UIStyleController.h"
 #include "platform/runtime/Scenes.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
@@ -67,6 +69,7 @@ TEST_F(LiveOpsCommon, ARewardViewPicksItsPictureAndText) {
 class CountdownPopup : public LiveOpsPopup {
 public:
     int ticks = 0;
+    void Note(const std::string& line) const { SupportLog(line); }
 
 protected:
     void UpdateTimerBarUI(int endTime) override {
@@ -88,6 +91,11 @@ TEST_F(LiveOpsCommon, ACountdownPopupTicksOnceASecondWhileItIsOpen) {
     EXPECT_FALSE(popup->TimerRegisterd);
     Do("wait 3");
     EXPECT_EQ(popup->ticks, 5);
+    // Its lines in the support log go under its own name.
+    popup->Note("Countdown shown");
+    Controllers().SupportLogController->SaveLog();
+    EXPECT_THAT(Files::Read(Files::DataPath("support.log")).value(),
+                testing::HasSubstr("INFO [CountdownPopup] Countdown shown"));
     popup->Remove();
 }
 

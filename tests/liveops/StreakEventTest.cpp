@@ -1,10 +1,17 @@
 #include "CyclicEventTest.h"
+
+#include <fmt/core.h>
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/config/ConfigController.h"
+#include "liveops/common/RewardBubble.h"
 #include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/streak/StreakEventController.h"
+#include "platform/runtime/Screen.h"
+#include "platform/ui/widgets/ScrollWidget.h"
 #include "player/record/UserController.h"
+#include "ui/popup/Popup.h"
+#include "ui/popup/PopupController.h"
 
 namespace tandix {
 namespace {
@@ -88,6 +95,76 @@ TEST_F(StreakEvent, AfterTheLastMilestoneWinsRaiseTheStreakAndQueueNothing) {
     EXPECT_TRUE(Progress().unclaimedRewards.empty());
     EXPECT_EQ(Event().GetStreakRequirementForNextLevel(), 0);
     EXPECT_TRUE(Event().HasCompletedAllMilestones());
+}
+
+// A platform that needs more wins than its column draws steps still counts every win left.
+TEST_F(StreakEvent, TheTowerCountsTheWinsLeftFromTheMilestoneItself) {
+    Configure("streak_event_v2_config", json::Parse(R"({"configs": [{"eventConfigID": "NimboInSpace",
+        "levelsToLoseBeforeLosingStreak": 1, "milestones": [{"number": 1, "hintReward": 1, "streakRequiredToReach": 45},
+        {"number": 2, "hintReward": 2, "streakRequiredToReach": 3}]}]})")
+                                            .value());
+    GoHome();
+    StreakEventProgressDTO progress = Progress();
+    progress.winStreak = 3;
+    progress.nimbosLastSeenLocation = {0, 3};
+    Player().SetUserStreakEventProgress(progress);
+    Popups().ShowStreakEventProgressPopup(false);
+    Do("until popup StreakEventProgressPopup\nwait 3");
+    EXPECT_TRUE(Shows("42 more wins in a row to the next platform!"));
+    EXPECT_TRUE(Shows("42"));
+}
+
+// A chest near the top of the tower's view opens its bubble downwards, one near the bottom upwards: neither is cut off.
+TEST_F(StreakEvent, AChestsBubbleOpensAwayFromTheNearerEdgeOfTheTower) {
+    GoHome();
+    StreakEventProgressDTO progress = Progress();
+    progress.milestoneUnlocked = 3;  // platforms 4 to 6 hold two kinds each, in a chest
+    progress.winStreak = 3;
+    progress.nimbosLastSeenLocation = {3, 3};
+    Player().SetUserStreakEventProgress(progress);
+    Popups().ShowStreakEventProgressPopup(false);
+    Do("until popup StreakEventProgressPopup\nwait 3");
+    const Popup& popup = *Popups().GetCurrentActivePopup();
+    ScrollWidget* tower = nullptr;
+    for (ScrollWidget* view : popup.GetNode().FindAllInChildren<ScrollWidget>())
+        if (view->GetNode().name == "tower") tower = view;
+    RewardBubble* bubble = popup.GetNode().FindInChildren<RewardBubble>();
+    ASSERT_TRUE(tower && bubble);
+
+    int tapped = 0;
+    const auto tapEachChestInSight = [&] {
+        for (const json::Value& button : State("/buttons").Items()) {
+            if (button["name"].AsText() != "chest") continue;
+            const std::vector<json::Value> rect = button["rect"].Items();
+            const int x = rect[0].AsInt() + rect[2].AsInt() / 2, y = rect[1].AsInt() + rect[3].AsInt() / 2;
+            // Near an edge, and clear of the bar above and the hint below.
+            const float share = float(y) / Screen::Size().y;
+            if (share < 0.15f || share > 0.85f || (share > 0.3f && share < 0.7f)) continue;
+            Do(fmt::format("touch down {} {}\ntouch up\nwait 0.5", x, y));
+            ASSERT_TRUE(bubble->IsShowing());
+            // Within the band of the tower that neither the bar nor the hint covers.
+            const Box shown = bubble->ChildWidgets().front()->CanvasBox();
+            const Box view = tower->CanvasBox();
+            const float margin = 0.12f * (view.max.y - view.min.y);
+            EXPECT_GE(shown.min.y, view.min.y + margin) << "chest at " << share;
+            EXPECT_LE(shown.max.y, view.max.y - margin) << "chest at " << share;
+            ++tapped;
+            Do("touch down 20 500\ntouch up\nwait 0.2");
+        }
+    };
+    // Dragged up, the tower brings a chest near its top edge; dragged down, near its bottom edge.
+    const int height = static_cast<int>(Screen::Size().y);
+    const auto drag = [&](int from, int to) {
+        Do(
+            fmt::format("touch down 60 {0}\ntouch move 60 {1}\ntouch move 60 {2}\nwait 0.5\ntouch move 60 {2}\nwait "
+                        "0.5\ntouch up\nwait 1",
+                        from, (from + to) / 2, to));
+    };
+    drag(height * 5 / 8, height * 5 / 8 - height * 3 / 20);
+    tapEachChestInSight();
+    drag(height / 4, height * 7 / 8);
+    tapEachChestInSight();
+    EXPECT_GE(tapped, 2);
 }
 
 }  // namespace

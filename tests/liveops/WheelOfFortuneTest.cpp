@@ -92,6 +92,12 @@ TEST_F(WheelOfFortune, ATappedSpinLandsOnTheSliceItPaysOncePerUtcDay) {
     const WheelOfFortuneReward reward = Wheel().GetAppropriateWheelOfFortuneReward(slice);
     EXPECT_NEAR(Owned(reward), before[slice] + Amount(reward), reward.InfiniteLifeRewardMinutes > 0 ? 1 : 0);
     EXPECT_TRUE(Shows("You won!"));
+    // The result lies over the whole popup, not over the wheel alone.
+    const json::Value buttons = State("/buttons");
+    const auto close =
+        std::ranges::find_if(buttons.Items(), [](const json::Value& b) { return b["name"].AsText() == "close"; });
+    ASSERT_NE(close, buttons.Items().end());
+    EXPECT_TRUE((*close)["covered"].AsBool());
     Do("tap #collect\nwait 1");
     EXPECT_FALSE(Wheel().ShouldShowWheelOfFortunePopupAutomatic());
     EXPECT_EQ(Requests("/appV2/claimWheelOfFortune").size(), 1u);
@@ -272,7 +278,7 @@ TEST_F(WheelOfFortune, TheBackKeyDuringASpinLeavesTheGoldCounterLive) {
         }
         Do("wait 1.5\ntap #stop");
         Game().WaitUntil("the reward", [this] { return Shows("You won!"); }, 30);
-        Do("tap #collect\nwait 1\ntap #close\nwait 1\nskip 86400\nwait 1");
+        Do("until button #collect\ntap #collect\nwait 1\ntap #close\nwait 1\nskip 86400\nwait 1");
     }
     FAIL() << "no spin paid gold";
 }

@@ -21,7 +21,9 @@ const within = (promise, ms, what) => Promise.race([promise, sleep(ms).then(() =
 function member(userId, room = "team", nameSpace = "/tandixchat") {
     const query = { roomId: room, userId, nickname: `Nick ${userId}`, currentLevel: "9", highScore: "99" };
     for (const name of Object.keys(query)) query[name] = seal(key, iv, query[name]);
-    const socket = io(url + nameSpace, { transports: ["websocket"], query, reconnection: false });
+    // The sessions of the server under test are "token-" and the player's id.
+    const extraHeaders = { cookie: `__session=token-${userId}` };
+    const socket = io(url + nameSpace, { transports: ["websocket"], query, extraHeaders, reconnection: false });
     socket.userId = userId;
     socket.heard = [];
     socket.on("update_chat", (cipher) => socket.heard.push(open(key, iv, cipher)));
@@ -68,7 +70,7 @@ bob.heard.length = 0;
 const [code, stored] = await within(ask(ann, "update_chat", text("ann", "hi+bob")), 2000, "acknowledgement");
 check(code === 0, `success is the number 0, not ${code}`);
 const kept = open(key, iv, stored);
-check(kept.type === 4 && kept.record.sentTimestamp > 0 && kept.record.senderName === "Nick ann", `a stamped record: ${JSON.stringify(kept)}`);
+check(kept.type === 4 && kept.record.sentTimestamp > 0 && kept.record.senderName === "name of ann", `a stamped record: ${JSON.stringify(kept)}`);
 await until(() => bob.heard.length > 0, "relay to bob");
 await sleep(150);
 check(bob.heard.length === 1 && bob.heard[0].record.message === "hi+bob", "bob hears ann");

@@ -71,6 +71,7 @@ protected:
         for (int l = 1; l <= level; ++l) levels.Add(l);
         Send(player, "/appV2/updateUserData",
              Value::Object({{"nickname", name}, {"countryCode", country}, {"levelsDelta", levels}}));
+        this->levels[player.userId] = level;
         return player;
     }
 
@@ -96,13 +97,41 @@ protected:
     Value Tournament(const Player& player) {
         return Send(player, "/app/getTournamentData", Value::Object({{"tournamentActive", true}}));
     }
+    // The stars of levels won, which the sync has taken first.
     void ReportStars(const Player& player, int stars) {
+        Value won = Value::Array();
+        for (int level = 0; level <= stars / 2'700; ++level) won.Add(++levels[player.userId]);
+        Send(player, "/appV2/updateUserData", Value::Object({{"levelsDelta", won}}));
         Send(player, "/appV2/updateEventsProgress", Value::Object({{"starAmountDelta", stars}}));
     }
+
+    std::map<std::string, int> levels;  // each player's, as the backend has it
 
     std::atomic<int64_t> now = TestEpoch;
     std::optional<backend::LocalBackend> server;
 };
+
+// Progress is the player's word, but not beyond what the levels won can give: reports without levels count for two
+// levels' stars at most, however many and however large they are, and the rest only as levels come.
+TEST_F(RankingBackendTest, StarReportsCountNoMoreThanTheLevelsWonSinceCanGive) {
+    const Player ann = SignUp("Ann", 30);
+    ASSERT_EQ(Code(Tournament(ann)), ReturnCodes::OK);
+    const auto starsOf = [&](const Player& player) {
+        for (const Value& row : Tournament(player)["tournament"].Items()) {
+            if (row["userId"].AsText() == player.userId) return row["starAmount"].AsInt();
+        }
+        return -1;
+    };
+    ReportStars(ann, 2'700);
+    ASSERT_EQ(starsOf(ann), 2'700);
+    for (int report = 0; report < 5; ++report)
+        Send(ann, "/appV2/updateEventsProgress", Value::Object({{"starAmountDelta", 100'000}}));
+    const int ahead = starsOf(ann) - 2'700;
+    EXPECT_GT(ahead, 0) << "levels whose sync is still to come count";
+    EXPECT_LE(ahead, 16'000);
+    ReportStars(ann, 2'700);  // two levels won
+    EXPECT_LE(starsOf(ann), 2'700 + ahead + 2'700 + 2 * 8'000 + 16'000) << "no more than those levels can give";
+}
 
 TEST_F(RankingBackendTest, PlayersAreRankedFromOneByLevelWithTheCallerOwnRowAtItsTruePlace) {
     const Player low = SignUp("Lowly", 3);

@@ -1,6 +1,7 @@
 #include "core/Shorthands.h"
 #include "local/backend/features/RankingWorld.h"
 #include "platform/storage/Prefs.h"
+#include "platform/storage/Settings.h"
 #include "player/network/wire/ProfileRecords.h"
 #include "ranking/leaderboard/RankingController.h"
 #include "ranking/pro_pass/ProPassController.h"
@@ -244,6 +245,27 @@ TEST_F(RankingControllersTest, AnInviteFailsRatherThanWaitWithoutADomainAndMakes
     // A short link received, here by the inviter's own game, names the inviter as the referrer.
     Do("link " + links[0] + "\nwait 1");
     EXPECT_EQ(Player().GetReferrerUserId(), Player().GetUserId()) << "kept, since the backend refuses oneself";
+}
+
+// The invite link that opens the game is resolved before the first sign-in, and held until the invites listen.
+TEST_F(RankingControllersTest, AnInviteLinkThatOpensTheGameNamesTheReferrer) {
+    Start();
+    std::vector<std::string> links;
+    Controllers().FriendInviteController->GenerateUserInviteLink(
+        {Unowned, [&](const std::string& link) { links.push_back(link); }}, {});
+    Do("wait 1");
+    ASSERT_EQ(links.size(), 1u);
+    ASSERT_TRUE(Player().GetReferrerUserId().empty());
+    const std::string me = Player().GetUserId();
+
+    // The game's own backend serves its links on the port of this start.
+    const std::string code = links[0].substr(links[0].rfind('/') + 1);
+    Do("restart");
+    Do("link " + Settings::GetString("dynamicLinkDomain") + "/" + code);
+    WaitForMenu();
+    Do("wait 2");
+    EXPECT_EQ(Player().GetReferrerUserId(), me);
+    EXPECT_FALSE(Requests("/referral/addReferralFriend").empty());
 }
 
 TEST_F(RankingControllersTest, AReferralGiftClaimedTwiceGivesItsGoldOnce) {

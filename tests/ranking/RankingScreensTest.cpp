@@ -6,9 +6,14 @@
 #include <fmt/format.h>
 
 #include "core/Shorthands.h"
+#include "economy/gold/GoldBarUI.h"
 #include "guild/GuildController.h"
+#include "guild/views/RankedRow.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scenes.h"
+#include "platform/ui/widgets/LabelWidget.h"
+#include "platform/ui/widgets/PanelWidget.h"
+#include "platform/ui/widgets/PictureWidget.h"
 #include "player/network/wire/GuildRecords.h"
 #include "player/network/wire/ProfileRecords.h"
 #include "player/record/PlayerStatsDTO.h"
@@ -19,10 +24,12 @@
 #include "ranking/profile/ProfileController.h"
 #include "ranking/profile/ProfilePopup.h"
 #include "ranking/tournament/TournamentController.h"
+#include "ranking/tournament/TournamentItem.h"
 #include "ranking/tournament/TournamentPopup.h"
 #include "support/SignedInTest.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
+#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {
@@ -33,6 +40,30 @@ constexpr int StarsPerReport = 40'000;
 
 TournamentController& Tournaments() {
     return *Controllers().TournamentController;
+}
+
+// The contrast of two colours as the accessibility guidelines weigh it, 1 to 21.
+double Contrast(Color a, Color b) {
+    const auto luminance = [](Color c) {
+        const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What a label is drawn on: the fill of the nearest plate under it.
+Color PlateUnder(const Widget& widget) {
+    const Node* parent = widget.GetNode().Parent();
+    const PanelWidget* plate = parent ? parent->FindInParents<PanelWidget>() : nullptr;
+    return plate ? plate->Style().fill.top : Color::Clear();
+}
+
+const LabelWidget* LabelIn(const Widget& row, const std::string& text) {
+    for (const LabelWidget* label : row.GetNode().FindAllInChildren<LabelWidget>()) {
+        if (label->Text() == text) return label;
+    }
+    return nullptr;
 }
 
 class RankingScreens : public SignedInTest {
@@ -49,7 +80,11 @@ protected:
 
     /// Reports the stars as the levels of a few days would, in several reports.
     void EarnStars(int stars) {
+        // The levels that bring them are won first, and synced before their stars are reported.
         for (int left = stars; left > 0; left -= StarsPerReport) {
+            Do(fmt::format("give level {}\nwait 0.5", Player().GetUserLevel() + StarsPerReport / 2'700 + 1));
+            Controllers().SyncController->SyncNow();
+            Do("wait 1");
             Controllers().GuildController->UpdateEventsProgress(std::min(left, StarsPerReport));
             Do("wait 0.5");
         }
@@ -217,6 +252,44 @@ TEST_F(RankingScreens, TheRankingTabMarksWhatIsNewAndThePageAsksForANameOnce) {
     EXPECT_EQ(marks("!"), warnings);
 }
 
+// A rename made from the card shows at once on the player's own row of the leaderboard and of the friends.
+TEST_F(RankingScreens, TheOwnRowsFollowARename) {
+    Start();
+    const auto ownRowShows = [this](const std::string& name) {
+        for (const json::Value& text : State("/texts").Items())
+            if (text.AsText() == name) return true;
+        return false;
+    };
+    Do("tap #tab-leaderboard\nwait 3");
+    ASSERT_TRUE(Try("until button #leaderboard-me")) << "the player ranks among the world's first rows";
+    ASSERT_TRUE(ownRowShows("Tester"));
+    Do("tap #profile-card\nuntil popup ProfilePopup\nwait 0.5\ntap #edit-nickname\nuntil popup NicknamePopup\nwait "
+       "0.5");
+    Do("tap #nickname\nkey end");
+    for (int i = 0; i < 6; ++i) Do("key backspace");
+    Do("type Renamed\ntap #done\nuntil popup ProfilePopup\nwait 0.5\nback\nuntil no popup\nwait 0.5");
+    EXPECT_EQ(Player().GetNickname(), "Renamed");
+    EXPECT_TRUE(ownRowShows("Renamed"));
+    EXPECT_FALSE(ownRowShows("Tester"));
+}
+
+// Past level 9 the profile introduces itself until its one button is used: neither the back key nor a close button
+// puts it away for the next start.
+TEST_F(RankingScreens, TheProfileAnnouncementEndsOnlyByItsButton) {
+    WaitForMenu();
+    Do("give level 10\nwait 1\nrestart\nuntil scene MenuScene");
+    // The popups before it in the arrival's chain give way to the back key.
+    for (int i = 0; i < 10 && State("/popup") != json::Value("ProfileAnnouncementPopup"); ++i) Do("back\nwait 1");
+    ASSERT_EQ(State("/popup"), json::Value("ProfileAnnouncementPopup"));
+    EXPECT_FALSE(Try("tap #close"));
+    Do("back\nwait 0.5");
+    EXPECT_EQ(State("/popup"), json::Value("ProfileAnnouncementPopup"));
+    Do("tap #continue\nuntil popup ProfilePopup\nwait 0.5\nback\nuntil no popup");
+    EXPECT_TRUE(Player().HasPlayerSeenProfile());
+    Do("restart\nuntil scene MenuScene\nwait 3");
+    EXPECT_NE(State("/popup"), json::Value("ProfileAnnouncementPopup"));
+}
+
 TEST_F(RankingScreens, TheOwnCardLeavesTheClipboardAloneAndItsCopyButtonAlwaysCopies) {
     Start();
     Do("clipboard a note of mine\ntap #profile-card\nuntil popup ProfilePopup\nwait 0.5");
@@ -350,11 +423,70 @@ TEST_F(RankingScreens, EveryNewFriendsListRebuildsTheRowsWithItsGifts) {
     page->ShowPage(&refreshed);
     Do("wait 0.2");
     EXPECT_TRUE(Shows("Robin")) << "the new friend";
+    // The backend knows of no such gift: the bar the claim held gets its amount back, and the button stays.
+    Do("sounds");
     EXPECT_TRUE(Try("tap #collect-friend-robin")) << "and the gift to collect";
+    Do("wait 1");
+    EXPECT_EQ(Do("sounds")["sounds"].At(0)["clip"], "button");
+    EXPECT_FALSE(Scenes::Root().FindInChildren<GoldBarUI>()->IsFrozen());
+    EXPECT_TRUE(Try("until button #collect-friend-robin"));
     const FriendLeaderboard again = {me};
     page->ShowPage(&again);
     Do("wait 0.2");
     EXPECT_FALSE(Shows("Robin"));
+}
+
+// The standings write every place as its number, the player's line gold and the others darker than in the other
+// ranked lists.
+TEST_F(RankingScreens, TheStandingsNumberEveryPlaceOnDarkLines) {
+    Start();
+    OpenTournament();
+    auto* popup = dynamic_cast<TournamentPopup*>(Popups().GetCurrentActivePopup());
+    ASSERT_NE(popup, nullptr);
+    const std::vector<TournamentItem*> rows = popup->GetNode().FindAllInChildren<TournamentItem>();
+    ASSERT_GE(rows.size(), 4u);
+    const std::vector<Image> medals = {Image(Icon::Medal), Image(Icon::MedalSilver), Image(Icon::MedalBronze)};
+    for (const TournamentItem* row : rows) {
+        SCOPED_TRACE(row->Rank());
+        EXPECT_NE(LabelIn(*row, std::to_string(row->Rank())), nullptr);
+        for (const PictureWidget* picture : row->GetNode().FindAllInChildren<PictureWidget>()) {
+            EXPECT_EQ(std::ranges::count(medals, picture->GetImage()), 0);
+        }
+        const PanelWidget* line = row->GetNode().FindInChildren<RankedRow>()->GetNode().FindInChildren<PanelWidget>();
+        EXPECT_EQ(line->Style().fill.top, row->IsMe() ? RankedRow::SelfBackground : Color::Hex(0x232323));
+    }
+    EXPECT_TRUE(std::ranges::any_of(rows, &TournamentItem::IsMe));
+}
+
+// A player's line names the player's team, and the level's small title reads on the gold of the player's own line
+// and on the grey of the others.
+TEST_F(RankingScreens, APlayersLineNamesTheTeamAndItsLevelReads) {
+    Start();
+    Do("give gold 1000");
+    ReturnCodes created = ReturnCodes::InternalServerError;
+    Controllers().GuildController->CreateGuild(
+        "Night Owls", "", 0, 3, 1, {Unowned, [&](ReturnCodes code, const GuildInfoDTO*) { created = code; }});
+    Do("wait 1");
+    ASSERT_EQ(created, ReturnCodes::OK);
+    Do("tap #tab-leaderboard\nuntil text World\nwait 2");
+    ASSERT_TRUE(Try("until button #leaderboard-me"));
+    const std::vector<RankedRow*> rows =
+        Scenes::Root().FindInChildren<LeaderboardPlayerPage>()->GetNode().FindAllInChildren<RankedRow>();
+    const auto own = std::ranges::find_if(rows, [](const RankedRow* row) { return row->Data().isMe; });
+    ASSERT_NE(own, rows.end());
+    const LabelWidget* team = LabelIn(**own, "Night Owls");
+    ASSERT_NE(team, nullptr) << "the team under the name";
+    EXPECT_EQ(team->Style().fill.top, Color::Hex(0xA17703));
+    const auto other = std::ranges::find_if(rows, [](const RankedRow* row) { return !row->Data().isMe; });
+    ASSERT_NE(other, rows.end());
+    for (const RankedRow* row : {*own, *other}) {
+        SCOPED_TRACE(row->Data().name);
+        const LabelWidget* level = LabelIn(*row, "Level");
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->Style().fill.top, row->Data().isMe ? Color::Hex(0xA17703) : Color::Hex(0x808080));
+        EXPECT_GE(Contrast(level->Style().fill.top, PlateUnder(*level)), 4.5);
+    }
+    EXPECT_GE(Contrast(team->Style().fill.top, PlateUnder(*team)), 4.5);
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ GameTest::GameTest() {
 }
 
 void GameTest::TearDown() {
+    CheckErrors();
+}
+
+void GameTest::CheckErrors() {
     if (!_driver) return;
     _driver->Quit();
     for (const std::string& error : _driver->Errors()) {
@@ -42,6 +46,12 @@ void GameTest::ConfigureEverything() {
 Driver& GameTest::Game() {
     if (!_driver) _driver.emplace(options);
     return *_driver;
+}
+
+void GameTest::NewGame() {
+    CheckErrors();
+    _driver.reset();
+    Game();
 }
 
 json::Value GameTest::Do(const std::string& commands) {

@@ -22,6 +22,8 @@ protected:
 
     /// Starts the game on first use, with `options`.
     Driver& Game();
+    /// Closes the game, if it runs, and starts it again with `options` as they are now: on another data folder, say.
+    void NewGame();
     /// Runs commands, one per line, and returns the last answer. A failed command ends the test.
     json::Value Do(const std::string& commands);
     /// Whether one command succeeds.
@@ -37,6 +39,8 @@ protected:
     DriverOptions options;
 
 private:
+    void CheckErrors();
+
     std::optional<Driver> _driver;
     std::vector<std::string> _allowedErrors;
 };

@@ -21,6 +21,14 @@ protected:
         Do("wait 1");
     }
 
+    /// From now on the backend carries out and commits what is sent to `path` (with no query), and the game never
+    /// hears the answer: its own time-out runs out. `Heard` undoes it.
+    void Unheard(const std::string& path) { Do("fault " + path + " unheard"); }
+    /// The same, but the answer reaches the game that many seconds after the request left, unless its time-out
+    /// comes first.
+    void Late(const std::string& path, float seconds) { Do(fmt::format("fault {} late {}", path, seconds)); }
+    void Heard(const std::string& path) { Do("fault " + path + " off"); }
+
     /// A completion that notes each of its calls.
     template <class T>
     static Callback<const T&> Into(std::vector<T>& answers) {

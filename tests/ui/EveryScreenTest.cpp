@@ -22,6 +22,7 @@ constexpr std::string_view IgnoreTheBackKey[] = {
     "EyeBreakPopup",
     "IDFAPopup",
     "PiggyBankCollectPopup",
+    "ProfileAnnouncementPopup",
     "PurchaseValidatingPopup",
     "QuitGameConfirmPopup",
     "SkipItsPopup",
@@ -76,8 +77,13 @@ TEST_F(EveryScreen, FitsATallPhoneAndAnswersTheBackKey) {
     });
 }
 
+// Each screen is also left to run a while, as a player would look at it, and still fits; the next `open` finds
+// nothing left of it.
 TEST_F(EveryScreen, FitsATablet) {
-    OpenEach(768, 1024);
+    OpenEach(768, 1024, [this](const std::string&) {
+        Do("wait 3");
+        EXPECT_EQ(State("/clipped"), json::Value::Array());
+    });
 }
 
 TEST_F(EveryScreen, FitsAMidSizePhoneAndLeavesThePlayerToPlayOn) {

@@ -30,7 +30,8 @@ void DebugUISimpleContainer::OnGUI() {
 
 void DebugUISimpleContainer::ScaleContent(float width, float height) {
     winRect = Clamp(winRect, width, height);
-    Gui::Begin(GetNode().name, winRect, {.titleBar = false, .scrollbar = false, .onTop = StaysOnTop()});
+    Gui::Begin(GetNode().name, winRect,
+               {.titleBar = false, .scrollbar = false, .onTop = StaysOnTop(), .padding = Padding()});
     DrawContent();
     Gui::End();
 }

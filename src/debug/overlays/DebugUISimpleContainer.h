@@ -26,6 +26,8 @@ protected:
     virtual void OnEnabled() {}
     virtual void DrawContent() {}
     virtual bool StaysOnTop() const { return false; }
+    /// Room around the content, in units.
+    virtual Vec2 Padding() const { return {0, 0}; }
     void ScaleContent(float width, float height);
 
     Rect winRect;

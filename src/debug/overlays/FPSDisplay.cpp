@@ -1,6 +1,8 @@
 #include "debug/overlays/FPSDisplay.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/immediate/ImmediateGui.h"
 #include "platform/runtime/Application.h"
@@ -33,11 +35,16 @@ int FPSDisplay::AverageFPS() const {
 }
 
 void FPSDisplay::DrawContent() {
-    Gui::SetFontScale(24.0f / 15);
+    // The number stands centred in what the button, as high as the window, leaves of it.
+    constexpr float FontSize = 24;
+    Gui::SetFontScale(FontSize / 15);
     const float buttonWidth = Gui::TextWidth("reset") + 8;
-    Gui::Text(std::to_string(AverageFPS()));
-    Gui::SameLine(winRect.width - buttonWidth - 6);
-    if (Gui::Button("reset", {buttonWidth, 0})) ResetTimer();
+    const std::string average = std::to_string(AverageFPS());
+    const float room = winRect.width - buttonWidth;
+    Gui::SetCursorPos({std::max((room - Gui::TextWidth(average)) / 2, 0.0f), (winRect.height - FontSize) / 2});
+    Gui::Text(average);
+    Gui::SetCursorPos({room, 0});
+    if (Gui::Button("reset", {buttonWidth, winRect.height})) ResetTimer();
 }
 
 }  // namespace tandix

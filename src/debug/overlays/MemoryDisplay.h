@@ -17,6 +17,7 @@ public:
 protected:
     void DefineWinRect(float width, float height) override;
     void DrawContent() override;
+    Vec2 Padding() const override { return {6, 8}; }  // the text starts 8 units from the top
 
 private:
     double lastUpdateTime = -1e9;

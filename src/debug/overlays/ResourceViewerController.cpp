@@ -70,6 +70,12 @@ std::string ResourceViewerController::Describe(const ResourceEntry& entry) {
     return text;
 }
 
+Rect ResourceViewerController::KeepOnScreen(const Rect& before, const Rect& moved, Vec2 canvas) {
+    const bool inside =
+        moved.x >= 0 && moved.y >= 0 && moved.x + moved.width <= canvas.x && moved.y + moved.height <= canvas.y;
+    return inside ? moved : before;
+}
+
 std::string ResourceViewerController::SizeText(float sizeKiB) {
     return sizeKiB / 1024 >= 1 ? NumberText(sizeKiB / 1024) + " mb" : NumberText(sizeKiB) + " kb";
 }
@@ -111,7 +117,10 @@ void ResourceViewerController::Load(Tab tab) {
 }
 
 void ResourceViewerController::OnGUI() {
-    if (Gui::Begin("ResourceViewer", _window, {.scrollbar = false})) {
+    const Rect before = _window;
+    const bool shows = Gui::Begin("ResourceViewer", _window, {.scrollbar = false});
+    _window = KeepOnScreen(before, _window, ImmediateGui::CanvasSize());
+    if (shows) {
         if (Gui::Button(_isMinimised ? "+" : "-")) _isMinimised ? OnPressMax() : OnPressMin();
         Gui::SameLine();
         Gui::Text(_total);

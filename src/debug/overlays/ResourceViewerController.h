@@ -33,6 +33,8 @@ public:
     void LoadAnimClipList() { Load(Tab::AnimationClips); }
     void LoadMeshList() { Load(Tab::Meshes); }
     void LoadPfxList() { Load(Tab::Particles); }
+    /// A drag that would take a corner of the window off the screen is undone: it stays where it was.
+    static Rect KeepOnScreen(const Rect& before, const Rect& moved, Vec2 canvas);
     void OnPressMin() { _isMinimised = true; }
     void OnPressMax() { _isMinimised = false; }
     void Clear();

@@ -8,6 +8,7 @@
 #include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
 #include "platform/runtime/Saturating.h"
+#include "platform/storage/Prefs.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/RewardRecords.h"
 #include "player/record/UserController.h"
@@ -27,12 +28,35 @@ int FreeGoldController::GetRemainingTimestampToNextFreeGold() const {
                                           Controllers().TimeController->GetServerUTCTimestamp()));
 }
 
+namespace {
+
+/// Server UTC seconds at which the first claim still unheard from left. It outlives a time-out and a killed game; a
+/// usable answer of any kind removes it.
+constexpr const char* ClaimInFlightKey = "FreeGoldClaimInFlight";
+
+}  // namespace
+
 void FreeGoldController::ClaimFreeGold() {
     if (!IsFreeGoldClaimable()) return OnFreeGoldClaimed.Raise(false);
+    SendClaim();
+}
+
+void FreeGoldController::SettleUnheardClaim() {
+    if (_isClaimUnderWay || !Prefs::HasKey(ClaimInFlightKey) || Controllers().UserController->Token.empty()) return;
+    SendClaim();
+}
+
+void FreeGoldController::SendClaim() {
+    if (!Prefs::HasKey(ClaimInFlightKey)) {
+        Prefs::SetInt(ClaimInFlightKey, Controllers().TimeController->GetServerUTCTimestamp());
+        Prefs::Flush();
+    }
+    _isClaimUnderWay = true;
     Controllers().NetworkController->ClaimFreeGoldRequest({this, &FreeGoldController::OnClaimAnswer});
 }
 
 void FreeGoldController::OnClaimAnswer(const ClaimFreeGoldResponseDTO& answer) {
+    _isClaimUnderWay = false;
     const std::string code = ToString(answer.serverReturnCode);
     _logController.Log(fmt::format("Complete Code -> {} - Next Claim Timestamp: {} - Remaining Claim Timestamp: {}",
                                    code, answer.freeGoldNextClaimTimestamp, answer.freeGoldRemainingClaimTimestamp));
@@ -40,8 +64,17 @@ void FreeGoldController::OnClaimAnswer(const ClaimFreeGoldResponseDTO& answer) {
 
     UserController& player = *Controllers().UserController;
     const TimeController& time = *Controllers().TimeController;
-    if (answer.IsOk()) {
-        player.SetFreeGoldNextClaimTimestamp(time.AddMinutesToCurrentTimestamp(IntervalMinutes));
+    // A claim that the backend recorded after the noted one left, and that this device never recorded, is that one:
+    // its answer never came. Any other "already claimed" pays nothing.
+    const int claimedAt = SaturatingSubtract(answer.freeGoldNextClaimTimestamp, IntervalMinutes * 60);
+    const bool isUnheardClaim = answer.serverReturnCode == ReturnCodes::AlreadyClaimed &&
+                                Prefs::HasKey(ClaimInFlightKey) && claimedAt >= Prefs::GetInt(ClaimInFlightKey) &&
+                                answer.freeGoldNextClaimTimestamp > player.GetFreeGoldNextClaimTimestamp();
+    if (answer.serverReturnCode >= ReturnCodes::OK) Prefs::DeleteKey(ClaimInFlightKey);
+    if (answer.IsOk() || isUnheardClaim) {
+        player.SetFreeGoldNextClaimTimestamp(
+            isUnheardClaim ? SaturatingAdd(time.GetServerUTCTimestamp(), answer.freeGoldRemainingClaimTimestamp)
+                           : time.AddMinutesToCurrentTimestamp(IntervalMinutes));
         player.AddGold(GoldAmount, "shop_free_gold");
         player.IncrementFreeCoinsClaimedCount();
         OnFreeGoldClaimed.Raise(true);

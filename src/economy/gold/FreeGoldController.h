@@ -20,9 +20,14 @@ public:
     int GetRemainingTimestampToNextFreeGold() const;
     bool IsFreeGoldClaimable() const { return GetRemainingTimestampToNextFreeGold() == 0; }
     void ClaimFreeGold();
+    /// Sends again a claim whose answer this run or an earlier one never heard; the backend records it now, or says
+    /// it already has, and either way the gold is paid once.
+    void SettleUnheardClaim();
 
 private:
+    void SendClaim();
     void OnClaimAnswer(const ClaimFreeGoldResponseDTO& answer);
+    bool _isClaimUnderWay = false;
 
     ZundLogController _logController{ZundLogLevels::Log, "FreeGoldController"};
 };

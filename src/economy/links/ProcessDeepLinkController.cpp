@@ -17,12 +17,14 @@
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/GenericRewardPopUpArgs.h"
 #include "economy/subscription/TandixClubDTO.h"
+#include "platform/json/Json.h"
 #include "platform/net/Url.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/runtime/Text.h"
+#include "platform/storage/Prefs.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/RewardRecords.h"
 #include "player/record/UserController.h"
@@ -41,6 +43,28 @@ struct InstanceSlot {
 
 NetworkController& Network() {
     return *Controllers().NetworkController;
+}
+
+/// Claims sent whose answer never came, by kind and offer id, each with the reward it pays.
+constexpr const char* UnheardClaimsKey = "LinkRewardClaimsUnheard";
+constexpr std::string_view VideoPrefix = "rv:";
+
+std::string UnheardClaimKey(bool isVideo, const std::string& offerId) {
+    return (isVideo ? std::string(VideoPrefix) : std::string("claim:")) + offerId;
+}
+
+json::Value UnheardClaims() {
+    json::Value claims = json::Parse(Prefs::GetString(UnheardClaimsKey)).value_or(json::Value::Object());
+    return claims.IsObject() ? claims : json::Value::Object();
+}
+
+void StoreUnheardClaims(const json::Value& claims) {
+    if (claims.Members().empty()) {
+        Prefs::DeleteKey(UnheardClaimsKey);
+    } else {
+        Prefs::SetString(UnheardClaimsKey, json::Write(claims));
+    }
+    Prefs::Flush();
 }
 
 /// The backend did not get to decide, so the offer stays pending.
@@ -141,6 +165,7 @@ void ProcessDeepLinkController::OnCreate() {
 void ProcessDeepLinkController::OnStart() {
     _notificationReward.Load();
     for (const std::string& id : _notificationReward.Ids()) Run(GetNotificationRewardRequest(id));
+    Run(SettleUnheardClaims());
     _notificationIap.Load();
     for (const std::string& id : _notificationIap.Ids()) Run(GetNotificationIapRequest(id));
 
@@ -209,6 +234,16 @@ void ProcessDeepLinkController::OnNotificationReward(const std::string& offerId,
     if (IsUndecided(reward)) return;
     if (!IsAccepted(reward)) {
         _notificationReward.Remove(offerId);
+        // Claimed by this player's claim, whose answer never came: the noted reward is owed.
+        json::Value unheard = UnheardClaims();
+        const std::string key = UnheardClaimKey(false, offerId);
+        const auto noted = unheard.Has(key) ? json::FromValue<LinkRewardResponseDTO>(unheard[key]) : std::nullopt;
+        unheard.Remove(key);
+        StoreUnheardClaims(unheard);
+        if (noted && reward.serverReturnCode == ReturnCodes::AlreadyClaimedNotification) {
+            Grant(*noted, "notification_reward_" + offerId);
+            return;
+        }
         return ToastRefusal(reward);
     }
     GenericRewardPopUpArgs args{.Title = reward.title, .Message = reward.message};
@@ -220,11 +255,7 @@ void ProcessDeepLinkController::OnNotificationReward(const std::string& offerId,
 
 void ProcessDeepLinkController::ClaimNotificationRewardRequest(const std::string& offerId,
                                                                const LinkRewardResponseDTO& reward) {
-    const auto onAnswer = [this, offerId, reward](const BaseResponseDTO& answer) {
-        if (!IsUndecided(answer)) _notificationReward.Remove(offerId);
-        if (IsAccepted(answer)) Grant(reward, "notification_reward_" + offerId);
-    };
-    Network().ClaimNotificationRewardRequest(offerId, {this, onAnswer});
+    SendClaim(false, offerId, reward);
 }
 
 Task ProcessDeepLinkController::GetVideoAdRewardRequest(std::string offerId) {
@@ -245,14 +276,49 @@ void ProcessDeepLinkController::OnVideoAdReward(const std::string& offerId, cons
 
 void ProcessDeepLinkController::ClaimVideoAdRewardRequest(const std::string& offerId,
                                                           const LinkRewardResponseDTO& reward) {
-    const auto onAnswer = [this, offerId, reward](const BaseResponseDTO& answer) {
-        if (!IsUndecided(answer)) _videoAdReward.Remove(offerId);
-        if (!IsAccepted(answer)) return;
+    SendClaim(true, offerId, reward);
+}
+
+void ProcessDeepLinkController::SendClaim(bool isVideo, const std::string& offerId,
+                                          const LinkRewardResponseDTO& reward) {
+    const std::string key = UnheardClaimKey(isVideo, offerId);
+    json::Value unheard = UnheardClaims();
+    const bool wasUnheard = unheard.Has(key);
+    unheard.Set(key, json::ToValue(reward));
+    StoreUnheardClaims(unheard);
+    const auto onAnswer = [this, isVideo, offerId, reward, key, wasUnheard](const BaseResponseDTO& answer) {
+        if (IsUndecided(answer)) return;  // the backend may have it: the note stays for the next start
+        json::Value notes = UnheardClaims();
+        notes.Remove(key);
+        StoreUnheardClaims(notes);
+        (isVideo ? _videoAdReward : _notificationReward).Remove(offerId);
+        // "Already claimed" for a claim that was noted before this one left is that claim, never heard of.
+        const bool isPaid =
+            IsAccepted(answer) || (wasUnheard && answer.serverReturnCode == ReturnCodes::AlreadyClaimedNotification);
+        if (!isPaid) return;
+        if (!isVideo) {
+            Grant(reward, "notification_reward_" + offerId);
+            return;
+        }
         Controllers().AnalyticsController->RewardVideoCollect(
             "VideoAdRewardPopup", AdvertisementController::Instance()->LastLoadedRewardedVideoNetworkName,
             Grant(reward, "video_ad_reward_" + offerId));
     };
-    Network().ClaimVideoAdRewardRequest(offerId, {this, onAnswer});
+    if (isVideo) {
+        Network().ClaimVideoAdRewardRequest(offerId, {this, onAnswer});
+    } else {
+        Network().ClaimNotificationRewardRequest(offerId, {this, onAnswer});
+    }
+}
+
+Task ProcessDeepLinkController::SettleUnheardClaims() {
+    if (UnheardClaims().Members().empty()) co_return;
+    co_await WaitUntilReady(false);
+    // A pending offer is asked for again, and its answer settles the claim; a video's offer is not.
+    for (const auto& [key, noted] : UnheardClaims().Members()) {
+        const auto reward = json::FromValue<LinkRewardResponseDTO>(noted);
+        if (reward && key.starts_with(VideoPrefix)) SendClaim(true, key.substr(VideoPrefix.size()), *reward);
+    }
 }
 
 Task ProcessDeepLinkController::GetNotificationIapRequest(std::string offerId) {

@@ -14,7 +14,8 @@ struct Url;
 
 /// Turns the links that open the game into rewards: tandix://claim?offerId=ID is collected with a tap, and
 /// tandix://rv?offerId=ID with a video. The backend says what an offer holds, and lets each be claimed once.
-/// Offers wait for the menu; those that are not settled are taken up again at the next start, except the videos.
+/// Offers wait for the menu; those that are not settled are taken up again at the next start, except the videos. A
+/// claim of either kind whose answer never came is sent again at the next start.
 class ProcessDeepLinkController : public Component {
 public:
     /// Null before "StarterScene".
@@ -45,6 +46,11 @@ private:
     Task GetVideoAdRewardRequest(std::string offerId);
     void OnVideoAdReward(const std::string& offerId, const LinkRewardResponseDTO& reward);
     void ClaimVideoAdRewardRequest(const std::string& offerId, const LinkRewardResponseDTO& reward);
+
+    /// Sends a claim, noted first with the reward it pays: a claim whose answer never came is sent again at the next
+    /// start, and "already claimed" for it pays the noted reward once.
+    void SendClaim(bool isVideo, const std::string& offerId, const LinkRewardResponseDTO& reward);
+    Task SettleUnheardClaims();  // the videos'; the others are settled by their offer, asked for again
 
     Task GetNotificationIapRequest(std::string offerId);
     void OnNotificationIap(const std::string& offerId, const GetNotificationIapResponseDTO& offer);

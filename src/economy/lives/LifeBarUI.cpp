@@ -9,6 +9,8 @@
 #include "economy/rewards/RewardRow.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/widgets/BadgeWidget.h"
+#include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
 #include "ui/widgets/ButtonSound.h"
 #include "ui/widgets/CountdownLabel.h"
@@ -32,11 +34,15 @@ std::string Description() {
 }  // namespace
 
 void LifeBarUI::BuildLayout() {
-    const Ui icon = Picture().Bind(_icon).With(Label(Theme::Heading).Pin(Anchor::Center, 0, 4).Bind(_count));
+    const Ui icon = Picture()
+                        .Bind(_icon)
+                        .With(Label(Theme::Heading).Pin(Anchor::Center, 0, 4).Bind(_count))
+                        .With(Badge().Hidden().Bind(_storedLives));
     const Ui description = Label(Theme::Heading.Sized(48)).SingleLine().Bind(_description);
-    Add(Tappable(CounterCapsule(icon, description, PlusBadge().Bind(_plus))).Named("lives").OnTap(this, [this] {
+    const Ui plus = Tappable(PlusBadge()).Named("lives").Bind(_plus).OnTap(this, [this] {
         if (!Lives().IsLifeFull()) OnLifeButtonClicked(_location);
-    }));
+    });
+    Add(Tappable(CounterCapsule(icon, description, plus)).Named("lifepage").OnTap(this, &LifeBarUI::OnCounterClicked));
     Add(View<CoinFlight>().Pin(Anchor::Bottom, 0, -260).Bind(_flight));
     UpdateLifeVariables();
 }
@@ -93,6 +99,15 @@ void LifeBarUI::CollectInfiniteLife(int infiniteLifeRewardMinutes) {
     if (infiniteLifeRewardMinutes <= 0) return SetLifeBarFreezeStatus(false);
     _flight->Launch(NewFlight(true));
     _flight->ShowAmount("+" + InfiniteLifeText(infiniteLifeRewardMinutes), 50, {}, false);
+}
+
+void LifeBarUI::OnCounterClicked() {
+    if (_menuUI) return _menuUI->OnLifeMenuPageButtonClicked();
+    if (!Lives().IsLifeFull()) OnLifeButtonClicked(_location);
+}
+
+void LifeBarUI::SetStoredLifeCount(int count) {
+    _storedLives->SetCount(count);
 }
 
 void LifeBarUI::OnLifeButtonClicked(ShowLifePopupLocations showLifePopupLocation) {

@@ -8,8 +8,9 @@ namespace tandix {
 class LabelWidget;
 class PictureWidget;
 
-/// The life counter of the menu's top bar, with the time to the next life. A screen that grants lives
-/// freezes the bar, grants, and then starts a fly-in, which unfreezes it.
+/// The life counter of the menu's top bar, with the time to the next life. Its plus opens the life popup while lives
+/// are missing; the rest of it is the way to the menu's lives page, and carries the number of stored lives. A screen
+/// that grants lives freezes the bar, grants, and then starts a fly-in, which unfreezes it.
 class LifeBarUI : public Widget {
 public:
     explicit LifeBarUI(Handle<MenuUI> menuUI = {}, ShowLifePopupLocations location = ShowLifePopupLocations::MainMenu)
@@ -22,6 +23,8 @@ public:
     void CollectLife(int lifeAmount);
     void CollectInfiniteLife(int infiniteLifeRewardMinutes);
     void OnLifeButtonClicked(ShowLifePopupLocations showLifePopupLocation);
+    /// The badge of stored lives; 0 hides it.
+    void SetStoredLifeCount(int count);
     void StartLifeCheckCoroutine();
 
 private:
@@ -29,6 +32,7 @@ private:
     void OnEnable() override { StartLifeCheckCoroutine(); }
     Task CheckLives();
     void UpdateLifeVariables();
+    void OnCounterClicked();
     CoinFlight::Plan NewFlight(bool infinite);
 
     Handle<MenuUI> _menuUI;
@@ -36,6 +40,7 @@ private:
     Handle<PictureWidget> _icon;
     Handle<LabelWidget> _count, _description;
     Handle<Widget> _plus;
+    Handle<class BadgeWidget> _storedLives;
     Handle<CoinFlight> _flight;
     int _runningCount = 0;  // while lives fly in
     bool _frozen = false;

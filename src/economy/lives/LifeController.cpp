@@ -14,6 +14,7 @@
 #include "platform/runtime/Saturating.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/HelpRecords.h"
+#include "player/record/CreditedHelps.h"
 #include "player/record/UserController.h"
 
 namespace tandix {
@@ -42,6 +43,12 @@ void LifeController::StoreWaitingHelp(const WaitingHelpDTO& help) {
     UserController& user = Player();
     if (help.remainingHelpCount <= 0) user.SetIsWaitingHelp(false);
     if (std::ranges::count(user.GetLifeInventory(), help.helpId, &LifeDTO::id) > 0) return;
+    // A life credited on an earlier run, and used since, that the chat or the backend still shows: the backend never
+    // heard it cleared.
+    if (!NoteCreditedHelp(help.helpId)) {
+        Controllers().NetworkController->ClearWaitingHelpsRequest({help.helpId}, {});
+        return;
+    }
     user.AddLifeToLifeInventory({help.helpId, help.helpEarnType, help.senderId, help.senderName, 1});
 }
 

@@ -61,8 +61,9 @@ void LifePopup::ArrangePopup() {
     Add(Dialog("Lives", {BuildStock(), list, Stack().FillWidth().Bind(_team)})
             .Gap(14)
             .OnClose(this, &LifePopup::OnCloseButtonClicked));
-    if (Player().GetIsWaitingHelp())
-        Controllers().NetworkController->GetWaitingHelpsRequest({this, &LifePopup::OnWaitingHelps});
+    // Whatever the waiting flag says: the backend clears it once the last life of a call is given, and those lives
+    // wait all the same.
+    Controllers().NetworkController->GetWaitingHelpsRequest({this, &LifePopup::OnWaitingHelps});
     Refresh();
 }
 

@@ -7,6 +7,7 @@
 #include "economy/offers/OfferShowing.h"
 #include "economy/piggy_bank/PiggyBankPopup.h"
 #include "economy/purchase/PurchaseController.h"
+#include "platform/storage/Prefs.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/PaymentRecords.h"
 #include "player/record/UserController.h"
@@ -104,13 +105,52 @@ void PiggyBankController::ShowPiggyBankPopup() {
     Popups().ShowPiggyBankPopup(args);
 }
 
+namespace {
+
+/// The tokens the backend had left when the claim still unheard from left. The claim was counted when fewer are left
+/// now. It outlives a time-out and a killed game; a usable answer removes it.
+constexpr const char* TokensBeforeClaimKey = "PiggyBankTokensBeforeClaim";
+
+}  // namespace
+
+// The token count is asked for first: it settles a claim noted before, and is noted with this one.
 void PiggyBankController::ClaimPiggyBankToken(Callback<bool> onComplete) {
-    const auto onAnswer = [this, onComplete](const ClaimPiggyBankTokenResponseDTO& answer) {
-        const bool isClaimed = answer.serverReturnCode == ReturnCodes::OK;
-        if (isClaimed) PayOut();
-        onComplete(isClaimed);
+    const auto claim = [this, onComplete](int tokens) {
+        Prefs::SetInt(TokensBeforeClaimKey, tokens);
+        Prefs::Flush();
+        const auto onAnswer = [this, onComplete](const ClaimPiggyBankTokenResponseDTO& answer) {
+            const bool isClaimed = answer.serverReturnCode == ReturnCodes::OK;
+            if (answer.serverReturnCode >= ReturnCodes::OK) Prefs::DeleteKey(TokensBeforeClaimKey);
+            if (isClaimed) PayOut();
+            onComplete(isClaimed);
+        };
+        Controllers().NetworkController->ClaimPiggyBankTokenRequest({this, onAnswer});
     };
-    Controllers().NetworkController->ClaimPiggyBankTokenRequest({this, onAnswer});
+    SettleNotedClaim({this, [onComplete, claim](std::optional<bool> isPaidOut, int tokens) {
+                          if (!isPaidOut || *isPaidOut || tokens <= 0) return onComplete(isPaidOut.value_or(false));
+                          claim(tokens);
+                      }});
+}
+
+void PiggyBankController::SettleUnheardTokenClaim() {
+    if (!Prefs::HasKey(TokensBeforeClaimKey) || Player().Token.empty()) return;
+    SettleNotedClaim({this, [](std::optional<bool>, int) {}});
+}
+
+void PiggyBankController::SettleNotedClaim(Callback<std::optional<bool>, int> then) {
+    const auto onAnswer = [this, then](const GetPiggyBankTokenResponseDTO& answer) {
+        if (answer.serverReturnCode != ReturnCodes::OK) return then(std::nullopt, 0);
+        const int tokens = answer.piggyBankTokenAvailable;
+        bool isCounted = false;
+        if (Prefs::HasKey(TokensBeforeClaimKey)) {
+            isCounted = tokens < Prefs::GetInt(TokensBeforeClaimKey);
+            Prefs::DeleteKey(TokensBeforeClaimKey);
+            Prefs::Flush();
+            if (isCounted) PayOut();
+        }
+        then(isCounted, tokens);
+    };
+    Controllers().NetworkController->GetPiggyBankTokenRequest({this, onAnswer});
 }
 
 void PiggyBankController::PayOut() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/runtime/Component.h"
 #include "platform/ui/Image.h"
 #include "player/record/UserEnums.h"
@@ -38,12 +40,17 @@ public:
 
     /// Spends a token on the backend and pays the bank out, also when the screen that asked has closed meanwhile.
     void ClaimPiggyBankToken(Callback<bool /*isPaidOut*/> onComplete);
+    /// Pays out a token claim whose answer this run or an earlier one never heard, when the backend counted it.
+    void SettleUnheardTokenClaim();
     /// What follows every break: the upgrade and `OnPiggyBankPurchased`.
     void OnPiggyBankPurchasedCallback();
 
 private:
     void OnStart() override;
     void PayOut();
+    /// Asks how many tokens the backend has left, and pays out a noted claim that was counted there. Calls `then` with
+    /// whether it paid and the tokens left, or with nullopt when no answer came.
+    void SettleNotedClaim(Callback<std::optional<bool>, int> then);
 };
 
 }  // namespace tandix

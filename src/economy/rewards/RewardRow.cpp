@@ -74,11 +74,13 @@ RewardEntries ListRewards(const BundleAmounts& amounts) {
     return ListRewards(goods);
 }
 
-Ui RewardTile(const RewardEntry& entry, float size, Handle<LabelWidget>* text) {
+Ui RewardTile(const RewardEntry& entry, float size, Handle<LabelWidget>* text, Handle<PictureWidget>* picture) {
     const float fontSize = std::clamp(size * 0.36f, 36.0f, 80.0f);
     const auto label = Label(entry.text, Theme::Title.Sized(fontSize)).SingleLine().MaxWidth(size * 1.2f);
     if (text) label.Bind(*text);
-    return Column({Picture(entry.picture).Size(size), label}).Gap(-fontSize * 0.55f);
+    const auto image = Picture(entry.picture).Size(size);
+    if (picture) image.Bind(*picture);
+    return Column({image, label}).Gap(-fontSize * 0.55f);
 }
 
 Ui RewardRow(const RewardEntries& entries, float size, int mostPerLine) {

@@ -11,6 +11,7 @@
 namespace tandix {
 
 class LabelWidget;
+class PictureWidget;
 struct PurchaseReward;
 
 /// One good as screens show it: a picture over a text such as "500", "x3" or "2h".
@@ -25,8 +26,9 @@ RewardEntries ListRewards(const ItemRewards& rewards);
 RewardEntries ListRewards(const PurchaseReward& reward);
 RewardEntries ListRewards(const BundleAmounts& amounts);
 
-/// `size` is the picture's. `text`, when given, receives the label.
-Ui RewardTile(const RewardEntry& entry, float size = 150, Handle<LabelWidget>* text = nullptr);
+/// `size` is the picture's. `text` and `picture`, when given, receive the label and the picture.
+Ui RewardTile(const RewardEntry& entry, float size = 150, Handle<LabelWidget>* text = nullptr,
+              Handle<PictureWidget>* picture = nullptr);
 /// Centred tiles, spread evenly over as many lines as they need: `Well({RewardRow(ListRewards(gift))})`.
 Ui RewardRow(const RewardEntries& entries, float size = 150, int mostPerLine = 4);
 

@@ -1,6 +1,9 @@
 #include "events/battle_pass/BattlePassController.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -273,48 +276,120 @@ void BattlePassController::LogClaimAnswer(std::string_view name, ReturnCodes cod
     Controllers().SupportLogController->Log(fmt::format("{}. Return Code: {}", name, ToString(code)), ClassName);
 }
 
-// Written before the request leaves and dropped with its answer, so that a claim whose answer never arrived (the
-// game was killed meanwhile) can be told apart from one the player made on another run.
-void BattlePassController::MarkPendingClaim(ClaimKind kind, int rewardIndex) const {
-    Prefs::SetString(PendingClaimKey,
-                     fmt::format("{}:{}:{}", static_cast<int>(kind), rewardIndex, Season().battlePassId));
+namespace {
+
+// A noted claim: its lane, tier and season, as "kind:tier:season".
+struct NotedClaim {
+    int kind = 0;
+    int rewardIndex = 0;
+    std::string seasonId;
+
+    std::string Text() const { return fmt::format("{}:{}:{}", kind, rewardIndex, seasonId); }
+};
+
+std::vector<NotedClaim> ReadNotedClaims(const std::string& text) {
+    std::vector<NotedClaim> claims;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t end = std::min(text.find(';', begin), text.size());
+        const std::string entry = text.substr(begin, end - begin);
+        begin = end + 1;
+        const auto firstColon = entry.find(':'), secondColon = entry.find(':', firstColon + 1);
+        if (firstColon == std::string::npos || secondColon == std::string::npos) continue;
+        NotedClaim claim;
+        try {
+            claim.kind = std::stoi(entry.substr(0, firstColon));
+            claim.rewardIndex = std::stoi(entry.substr(firstColon + 1, secondColon - firstColon - 1));
+        } catch (const std::exception&) {
+            continue;
+        }
+        claim.seasonId = entry.substr(secondColon + 1);
+        if (!claim.seasonId.empty()) claims.push_back(std::move(claim));
+    }
+    return claims;
+}
+
+void WriteNotedClaims(const std::vector<NotedClaim>& claims, const char* key) {
+    std::string text;
+    for (const NotedClaim& claim : claims) text += (text.empty() ? "" : ";") + claim.Text();
+    if (text.empty()) {
+        Prefs::DeleteKey(key);
+    } else {
+        Prefs::SetString(key, text);
+    }
     Prefs::Flush();
 }
 
-void BattlePassController::SettlePendingClaim(const BattlePassDataDTO& before, const BattlePassDataDTO& after) {
-    if (!Prefs::HasKey(PendingClaimKey)) return;
-    const std::string mark = Prefs::GetString(PendingClaimKey);
-    Prefs::DeleteKey(PendingClaimKey);
-    int kind = 0, rewardIndex = 0;
-    const auto firstColon = mark.find(':'), secondColon = mark.find(':', firstColon + 1);
-    if (firstColon == std::string::npos || secondColon == std::string::npos) return;
-    try {
-        kind = std::stoi(mark.substr(0, firstColon));
-        rewardIndex = std::stoi(mark.substr(firstColon + 1, secondColon - firstColon - 1));
-    } catch (const std::exception&) {
-        return;
-    }
-    const std::string seasonId = mark.substr(secondColon + 1);
-    if (seasonId.empty() || seasonId != before.battlePassId || seasonId != after.battlePassId) return;
+}  // namespace
 
+// Written before the request leaves and dropped with a usable answer, so that a claim whose answer never arrived (it
+// timed out, or the game was killed meanwhile) can be told apart from one the player made on another run. Each such
+// claim stays noted until a season settles it, since the player may claim another tier meanwhile.
+void BattlePassController::MarkPendingClaim(ClaimKind kind, int rewardIndex) {
+    _claiming = {kind, rewardIndex};
+    std::vector<NotedClaim> claims = ReadNotedClaims(Prefs::GetString(PendingClaimKey));
+    const NotedClaim claim{static_cast<int>(kind), rewardIndex, Season().battlePassId};
+    if (std::ranges::none_of(claims, [&](const NotedClaim& noted) { return noted.Text() == claim.Text(); }))
+        claims.push_back(claim);
+    WriteNotedClaims(claims, PendingClaimKey);
+}
+
+void BattlePassController::ForgetPendingClaim(ClaimKind kind, int rewardIndex) {
+    std::vector<NotedClaim> claims = ReadNotedClaims(Prefs::GetString(PendingClaimKey));
+    std::erase_if(claims, [&](const NotedClaim& noted) {
+        return noted.kind == static_cast<int>(kind) && noted.rewardIndex == rewardIndex;
+    });
+    WriteNotedClaims(claims, PendingClaimKey);
+}
+
+bool BattlePassController::SettlePendingClaim(const BattlePassDataDTO& before, const BattlePassDataDTO& after) {
+    if (!Prefs::HasKey(PendingClaimKey)) return false;
+    const std::vector<NotedClaim> claims = ReadNotedClaims(Prefs::GetString(PendingClaimKey));
+    Prefs::DeleteKey(PendingClaimKey);
     const RewardController& rewards = *Controllers().RewardController;
-    const auto isNewIn = [rewardIndex](const std::vector<int>& was, const std::vector<int>& is) {
+    const auto isNewIn = [](const std::vector<int>& was, const std::vector<int>& is, int rewardIndex) {
         return !Contains(was, rewardIndex) && Contains(is, rewardIndex);
     };
-    switch (static_cast<ClaimKind>(kind)) {
-        case ClaimKind::Free:
-            if (isNewIn(before.battlePassClaimFreeRewardIndexes, after.battlePassClaimFreeRewardIndexes))
-                ClaimBattlePassReward(rewards.CalculateBattlePassFreeReward(rewardIndex));
-            break;
-        case ClaimKind::Premium:
-            if (isNewIn(before.battlePassClaimPremiumRewardIndexes, after.battlePassClaimPremiumRewardIndexes))
-                ClaimBattlePassReward(rewards.CalculateBattlePassPremiumReward(rewardIndex));
-            break;
-        case ClaimKind::BonusBank:
-            if (after.battlePassBonusBankRewardLastClaimLevel > before.battlePassBonusBankRewardLastClaimLevel)
-                ClaimBattlePassReward(rewards.CalculateBattlePassBonusBankReward());
-            break;
+    bool isClaimingPaid = false;
+    for (const NotedClaim& claim : claims) {
+        if (claim.seasonId != before.battlePassId || claim.seasonId != after.battlePassId) continue;
+        const int index = claim.rewardIndex;
+        std::optional<ItemRewards> owed;
+        switch (static_cast<ClaimKind>(claim.kind)) {
+            case ClaimKind::Free:
+                if (isNewIn(before.battlePassClaimFreeRewardIndexes, after.battlePassClaimFreeRewardIndexes, index))
+                    owed = rewards.CalculateBattlePassFreeReward(index);
+                break;
+            case ClaimKind::Premium:
+                if (isNewIn(before.battlePassClaimPremiumRewardIndexes, after.battlePassClaimPremiumRewardIndexes,
+                            index))
+                    owed = rewards.CalculateBattlePassPremiumReward(index);
+                break;
+            case ClaimKind::BonusBank:
+                if (after.battlePassBonusBankRewardLastClaimLevel > before.battlePassBonusBankRewardLastClaimLevel)
+                    owed = rewards.CalculateBattlePassBonusBankReward();
+                break;
+        }
+        if (!owed) continue;
+        ClaimBattlePassReward(*owed);
+        if (_claiming && static_cast<int>(_claiming->first) == claim.kind && _claiming->second == index)
+            isClaimingPaid = true;
     }
+    return isClaimingPaid;
+}
+
+// An answer that never came, or came unusable, may hide a claim the backend counted: its note stays, for the season's
+// next answer to settle. An answer that carries the season settles every note by it, so that "already claimed" pays
+// a noted claim that the backend counted and this device never did; true when that paid the claim just answered.
+bool BattlePassController::SettleClaimAnswer(ReturnCodes code, const BattlePassDataDTO& before, bool isSeasonStored) {
+    using enum ReturnCodes;
+    if (code < OK) return false;
+    const auto claiming = _claiming;
+    // The claim that was paid here is not owed again, and one the season did not come with was refused.
+    if (claiming && (code == OK || !isSeasonStored)) ForgetPendingClaim(claiming->first, claiming->second);
+    const bool isPaid = isSeasonStored && SettlePendingClaim(before, Season());
+    _claiming.reset();
+    return isPaid && code != OK;
 }
 
 void BattlePassController::ClaimBattlePassFreeReward(int battlePassClaimFreeRewardIndex,
@@ -344,15 +419,17 @@ void BattlePassController::ClaimBattlePassBonusBankReward(BonusBankClaimCallback
 namespace {
 
 // What a lane claim's answer does to the stored season: 0 and the codes that name the season as it stands replace
-// it, "not joined" empties it, and anything else (a failed request among them) leaves it.
-void StoreLaneAnswer(ReturnCodes code, const BattlePassDataDTO& season) {
+// it, "not joined" empties it, and anything else (a failed request among them) leaves it. True when the season the
+// answer carries is now the stored one.
+bool StoreLaneAnswer(ReturnCodes code, const BattlePassDataDTO& season) {
     using enum ReturnCodes;
     if (code == OK || code == InvalidBattlePassRewardIndex || code == AlreadyFinishedBattlePass ||
         code == AlreadyClaimedBattlePassReward) {
         Controllers().UserController->SetBattlePassData(season);
-    } else if (code == NotJoinedBattlePass) {
-        Controllers().UserController->SetDefaultBattlePassData();
+        return true;
     }
+    if (code == NotJoinedBattlePass) Controllers().UserController->SetDefaultBattlePassData();
+    return false;
 }
 
 }  // namespace
@@ -360,51 +437,59 @@ void StoreLaneAnswer(ReturnCodes code, const BattlePassDataDTO& season) {
 void BattlePassController::OnClaimBattlePassFreeRewardRequestFinished(
     const ClaimBattlePassFreeRewardResponseDTO& answer) {
     const ReturnCodes code = answer.serverReturnCode;
-    Prefs::DeleteKey(PendingClaimKey);
     LogClaimAnswer("OnClaimBattlePassFreeRewardRequestFinished", code);
-    StoreLaneAnswer(code, answer.battlePassData);
+    const BattlePassDataDTO before = Season();
+    const bool isSeasonStored = StoreLaneAnswer(code, answer.battlePassData);
+    const bool isSettled = SettleClaimAnswer(code, before, isSeasonStored);
     if (code == ReturnCodes::OK) {
         _claimBattlePassFreeReward =
             Controllers().RewardController->CalculateBattlePassFreeReward(answer.battlePassLastClaimFreeRewardIndex);
         ClaimBattlePassReward(_claimBattlePassFreeReward);
     }
-    if (const FreeClaimCallback callback = _onClaimBattlePassFreeReward) callback(code, answer);
-    if (code != ReturnCodes::OK) OnBattlePassClaimFail.Raise(code);
+    const ReturnCodes heard = isSettled ? ReturnCodes::OK : code;
+    if (const FreeClaimCallback callback = _onClaimBattlePassFreeReward) callback(heard, answer);
+    if (heard != ReturnCodes::OK) OnBattlePassClaimFail.Raise(code);
 }
 
 void BattlePassController::OnClaimBattlePassPremiumRewardRequestFinished(
     const ClaimBattlePassPremiumRewardResponseDTO& answer) {
     const ReturnCodes code = answer.serverReturnCode;
-    Prefs::DeleteKey(PendingClaimKey);
     LogClaimAnswer("OnClaimBattlePassPremiumRewardRequestFinished", code);
-    StoreLaneAnswer(code, answer.battlePassData);
+    const BattlePassDataDTO before = Season();
+    const bool isSeasonStored = StoreLaneAnswer(code, answer.battlePassData);
+    const bool isSettled = SettleClaimAnswer(code, before, isSeasonStored);
     if (code == ReturnCodes::OK) {
         _claimBattlePassPremiumReward = Controllers().RewardController->CalculateBattlePassPremiumReward(
             answer.battlePassLastClaimPremiumRewardIndex);
         ClaimBattlePassReward(_claimBattlePassPremiumReward);
     }
-    if (const PremiumClaimCallback callback = _onClaimBattlePassPremiumReward) callback(code, answer);
-    if (code != ReturnCodes::OK) OnBattlePassClaimFail.Raise(code);
+    const ReturnCodes heard = isSettled ? ReturnCodes::OK : code;
+    if (const PremiumClaimCallback callback = _onClaimBattlePassPremiumReward) callback(heard, answer);
+    if (heard != ReturnCodes::OK) OnBattlePassClaimFail.Raise(code);
 }
 
 void BattlePassController::OnClaimBattlePassBonusBankRewardRequestFinished(
     const ClaimBattlePassBonusBankRewardResponseDTO& answer) {
     using enum ReturnCodes;
     const ReturnCodes code = answer.serverReturnCode;
-    Prefs::DeleteKey(PendingClaimKey);
     LogClaimAnswer("OnClaimBattlePassBonusBankRewardRequestFinished", code);
     UserController& user = *Controllers().UserController;
-    if (code == OK || code == InvalidBattlePassRewardIndex || code == AlreadyFinishedBattlePass) {
+    const BattlePassDataDTO before = Season();
+    const bool isSeasonStored = code == OK || code == InvalidBattlePassRewardIndex ||
+                                code == AlreadyFinishedBattlePass || code == AlreadyClaimedBattlePassReward;
+    if (isSeasonStored) {
         user.SetBattlePassData(answer.battlePassData);
     } else if (code == NotJoinedBattlePass) {
         user.SetDefaultBattlePassData();
     }
+    const bool isSettled = SettleClaimAnswer(code, before, isSeasonStored);
     if (code == OK) {
         _claimBattlePassBonusBankReward = Controllers().RewardController->CalculateBattlePassBonusBankReward();
         ClaimBattlePassReward(_claimBattlePassBonusBankReward);
     }
-    if (const BonusBankClaimCallback callback = _onClaimBattlePassBonusBankReward) callback(code, answer);
-    if (code != ReturnCodes::OK) OnBattlePassClaimFail.Raise(code);
+    const ReturnCodes heard = isSettled ? OK : code;
+    if (const BonusBankClaimCallback callback = _onClaimBattlePassBonusBankReward) callback(heard, answer);
+    if (heard != OK) OnBattlePassClaimFail.Raise(code);
 }
 
 void BattlePassController::ClaimBattlePassReward(const ItemRewards& itemRewards) {

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/log/ZundLogController.h"
@@ -150,9 +152,14 @@ private:
     void OnClaimBattlePassBonusBankRewardRequestFinished(const ClaimBattlePassBonusBankRewardResponseDTO& answer);
     void OnInformBattlePassPurchaseRequestFinished(const InformBattlePassPurchaseResponseDTO& answer);
     void RememberCurrentProgress() const;
-    void MarkPendingClaim(ClaimKind kind, int rewardIndex) const;
-    /// A claim that the backend recorded while this device was gone is paid once, from the season it sends.
-    void SettlePendingClaim(const struct BattlePassDataDTO& before, const struct BattlePassDataDTO& after);
+    void MarkPendingClaim(ClaimKind kind, int rewardIndex);
+    void ForgetPendingClaim(ClaimKind kind, int rewardIndex);
+    /// A claim that the backend recorded while this device was gone is paid once, from the season it sends. True
+    /// when it paid.
+    bool SettlePendingClaim(const struct BattlePassDataDTO& before, const struct BattlePassDataDTO& after);
+    /// What a claim's answer does to the noted claims; `before` is the season as stored when it came. True when it
+    /// paid the claim it answers.
+    bool SettleClaimAnswer(ReturnCodes code, const struct BattlePassDataDTO& before, bool isSeasonStored);
     void LogClaimAnswer(std::string_view name, ReturnCodes code) const;
     static void FillChestLooks(ChestLooks& looks, const std::vector<BattlePassChestSpriteHolder>& holders);
     static const ChestLooks& LooksOf(bool premium, const ChestLooks& free, const ChestLooks& paid);
@@ -167,6 +174,7 @@ private:
     BonusBankClaimCallback _onClaimBattlePassBonusBankReward;
     InformCallback _onInformBattlePassPurchase;
     ItemRewards _claimBattlePassFreeReward, _claimBattlePassPremiumReward, _claimBattlePassBonusBankReward;
+    std::optional<std::pair<ClaimKind, int>> _claiming;  // the claim in flight: its lane and tier
     bool _isGettingBattlePass = false;
     bool _isBattlePassFinishActionInvoked = false;
     ZundLogController _logController{ZundLogLevels::Log, "BattlePassController"};

@@ -12,8 +12,10 @@ struct Step {
 };
 
 // When each element appears, and how large it grows, in the order of the layout below.
-constexpr Step Steps[] = {{0, 1},     {0.4f, 1},  {0.45f, 1}, {0.6f, 1},  {0.8f, 1}, {0.85f, 1},
-                          {1.05f, 1}, {1.25f, 1}, {1.3f, 1},  {1.65f, 1}, {1.7f, 1}, {1.9f, 1}};
+// The header and the closing line rest at a smaller scale, and their holders make up for it.
+constexpr float SmallRest = 0.35f;
+constexpr Step Steps[] = {{0, SmallRest}, {0.4f, 1},  {0.45f, 1}, {0.6f, 1},  {0.8f, 1}, {0.85f, 1},
+                          {1.05f, 1},     {1.25f, 1}, {1.3f, 1},  {1.65f, 1}, {1.7f, 1}, {1.9f, SmallRest}};
 constexpr float Tiny = 0.001f;
 
 }  // namespace
@@ -29,14 +31,14 @@ void BattlePassInfoPanel::BuildLayout() {
     };
     const auto arrow = [this](int index) { return Label("⬇", Theme::Heading.Sized(60)).Bind(_elements[index]); };
     const UiList card = {
-        Banner("How it works", Theme::Yellow).Bind(_elements[0]),
+        Stack({Banner("How it works", Theme::Yellow).Bind(_elements[0])}).Scale(1 / SmallRest),
         Row({group(1, "🏆"), text(2, "Beat levels to move along the track")}).Gap(24),
         arrow(3),
         Row({group(4, Icon::Lock), text(5, "Every stage unlocks a prize")}).Gap(24),
         arrow(6),
         Row({group(7, "🎁"), text(8, "Claim your rewards on the way")}).Gap(24),
         Row({group(9, Icon::Crown), text(10, "Activate Tandix Pass for a second track of prizes!")}).Gap(24),
-        Label("Tap to continue", Theme::Caption.Sized(40)).Bind(_elements[11]),
+        Stack({Label("Tap to continue", Theme::Body.Sized(40)).Bind(_elements[11])}).Scale(1 / SmallRest),
     };
     Add(Stack({Dimmer().Cover().OnTap(this, &BattlePassInfoPanel::HideInfoUI),
                Card(card).Gap(22).Padding(40).Width(860).Pin(Anchor::Center).NoInput()})

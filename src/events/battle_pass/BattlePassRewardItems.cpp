@@ -45,7 +45,11 @@ Ui LaneCard(const Swatch& swatch, Handle<Widget>& area, Handle<Widget>& content,
                          .Bind(area),
                      Sparkles().Hidden().Bind(particle),
                      Picture(Icon::CheckGreen).Size(96).At(Anchor::TopRight, 6, 6).NoInput().Hidden().Bind(tick),
-                     Button("Claim").Compact().Shine().At(Anchor::Bottom).Hidden().Bind(claim),
+                     // Drawn at the claim button's rest scale, inside a holder that makes up for it.
+                     Stack({Button("Claim").Compact().Shine().Hidden().Bind(claim)})
+                         .At(Anchor::Bottom)
+                         .Scale(BaseBattlePassRewardItem::ClaimButtonShownScale /
+                                BaseBattlePassRewardItem::ClaimButtonScale),
                  })
         .Size(LaneWidth, BaseBattlePassRewardItem::Height);
 }
@@ -370,8 +374,8 @@ void BonusBankBattlePassRewardItem::BuildLayout() {
     const UiList card = {
         Row({Picture(GoldPicture(100)).Size(120),
              Column({Label("Bonus Bank", Theme::Strong.Sized(44)).SingleLine(),
-                     Label("Complete all stages to unlock!", Theme::Caption).Bind(_lockedText),
-                     Label("100 gold every 10 levels", Theme::Caption).Hidden().Bind(_unlockedText),
+                     Label("Complete all stages to unlock!", Theme::Body.Sized(36)).Bind(_lockedText),
+                     Label("100 gold every 10 levels", Theme::Body.Sized(36)).Hidden().Bind(_unlockedText),
                      ProgressBar(0, Theme::Yellow).Size(380, 44).NoInput().Bind(_slider)})
                  .Gap(6)})
             .Gap(20),

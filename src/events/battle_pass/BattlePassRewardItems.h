@@ -18,8 +18,9 @@ class BaseBattlePassRewardItem : public Widget {
 public:
     using ItemCallback = Callback<BaseBattlePassRewardItem&>;
 
-    /// How large a claim button stands once it has grown in.
-    static constexpr float ClaimButtonScale = 0.8f;
+    /// The scale a claim button grows to; its holder is scaled so that it then stands at `ClaimButtonShownScale` of
+    /// a compact button.
+    static constexpr float ClaimButtonScale = 0.35f, ClaimButtonShownScale = 0.8f;
     static constexpr float Height = 284;
 
     int RewardIndex = 0;

@@ -256,9 +256,15 @@ void EndlessTreasureController::OnClaimEndlessTreasureRequestFinished(
         fmt::format("OnClaimEndlessTreasureRequestFinished. Return Code: {}", ToString(code)),
         "EndlessTreasureController");
     _isClaimPending = false;
-    // Answered, whatever the answer: only a claim the game never heard back from is settled at the next start.
-    Prefs::DeleteKey(ClaimingStepKey);
-    Prefs::DeleteKey(ClaimingWindowKey);
+    if (code < ReturnCodes::OK) {
+        // No usable answer came, yet the backend may have counted the claim: it stays noted, and the chain's next
+        // answer, to a claim made again or to the next fetch, settles it.
+        _unsettledClaimIndex = claimedIndex;
+        _unsettledClaimWindow = Prefs::GetInt(ClaimingWindowKey, Player().GetEndlessTreasureEndTimestamp());
+    } else {
+        Prefs::DeleteKey(ClaimingStepKey);
+        Prefs::DeleteKey(ClaimingWindowKey);
+    }
 
     const ClaimCallback callback = _onClaimEndlessTreasure;
     // The claim the last run left unanswered was this one, and is paid below.

@@ -66,6 +66,13 @@ Color EndlessTreasurePopup::GetAppropriateRewardBackgroundColor(int rewardIndex,
     return ThirdReward;
 }
 
+// Every booster entry counts for the row's size, also one of none.
+float EndlessTreasurePopup::GetRewardsRowScale(const EndlessTreasureReward& reward) {
+    const int count = (reward.GoldRewardAmount > 0) + (reward.InfiniteLifeRewardMinutes > 0) +
+                      static_cast<int>(reward.PowerUpRewardList.size());
+    return CalculateRewardsParentScaleFromTotalRewardCount(count);
+}
+
 // Layout
 
 void EndlessTreasurePopup::BuildLayout() {
@@ -89,20 +96,23 @@ void EndlessTreasurePopup::BuildLayout() {
                                  .Bind(_rewardContent),
                          })
                        .Size(900, 860),
-                   Stack({
-                             Button("Open", Theme::Secondary)
-                                 .Named("open-chest")
-                                 .Width(420)
-                                 .Shine()
-                                 .OnTap(this, &EndlessTreasurePopup::OnOpenEndlessTreasureChestButtonClicked)
-                                 .Bind(_openChestButton),
-                             Button("Collect")
-                                 .Named("collect")
-                                 .Width(420)
-                                 .Shine()
-                                 .OnTap(this, &EndlessTreasurePopup::OnClaimEndlessTreasureRewardButtonClicked)
-                                 .Bind(_collectButton),
-                         })
+                   // The buttons are drawn at their rest scale inside a holder that makes up for it.
+                   Stack({Stack({
+                                    Button("Open", Theme::Secondary)
+                                        .Named("open-chest")
+                                        .Width(420)
+                                        .Shine()
+                                        .OnTap(this, &EndlessTreasurePopup::OnOpenEndlessTreasureChestButtonClicked)
+                                        .Bind(_openChestButton),
+                                    Button("Collect")
+                                        .Named("collect")
+                                        .Width(420)
+                                        .Shine()
+                                        .OnTap(this, &EndlessTreasurePopup::OnClaimEndlessTreasureRewardButtonClicked)
+                                        .Bind(_collectButton),
+                                })
+                              .Size(460, 180)
+                              .Scale(1 / ButtonRestScale)})
                        .Size(460, 180),
                })
             .Gap(40)
@@ -221,6 +231,10 @@ void EndlessTreasurePopup::SetPreloader(bool shown) {
     _body->SetInteractable(!shown);
 }
 
+bool EndlessTreasurePopup::IsPreloaderShown() const {
+    return _preloader->IsVisible();
+}
+
 bool EndlessTreasurePopup::IsBusy() const {
     return _preloader->IsVisible() || !_body->IsInteractable();
 }
@@ -260,20 +274,22 @@ void EndlessTreasurePopup::OnClaimEndlessTreasureRewardItemClicked(BaseEndlessTr
         return;
     }
     const int step = _endlessTreasureClaimRewardIndex;
-    auto* paid = dynamic_cast<InAppEndlessTreasureRewardItem*>(&item);
-    if (paid && !Treasure().IsEndlessTreasurePaidRewardOwed(step)) {
-        // Bought like anything else in the game: the card's own button waits for the store, and nothing else takes
-        // touches meanwhile.
-        _body->SetInteractable(false);
-        paid->Buy();
-        // A store that refused at once (not ready, no token, another purchase under way) never reports a start.
-        if (!paid->IsBuying() && !_body->IsInteractable()) {
-            _body->SetInteractable(true);
-            Toast("Please try again later!");
+    SetPreloader(true);
+    if (Treasure().IsInAppEndlessTreasureReward(step) && !Treasure().IsEndlessTreasurePaidRewardOwed(step)) {
+        const bool wasStarted = std::exchange(_isPurchaseStarted, false);
+        Controllers().PurchaseController->BuyProduct(
+            Treasure().GetAppropriateProductTypeFromEndlessTreasureRewardIndex(step));
+        // A store that refused at once (not ready, no token, another purchase under way) reports no start, and its
+        // failure came before this popup was listening for one.
+        if (!_isPurchaseStarted) {
+            _isPurchaseStarted = wasStarted;
+            if (_preloader->IsVisible()) {
+                SetPreloader(false);
+                Toast("Please try again later!");
+            }
         }
         return;
     }
-    SetPreloader(true);
     Claim();
 }
 
@@ -343,6 +359,7 @@ void EndlessTreasurePopup::ShowRewardUI(int rewardIndex, const EndlessTreasureRe
 
     const RewardEntries entries = EventRewardEntries(AsItemRewards(reward));
     _rewardsRow->Add(RewardRow(entries, 200, 5));
+    const float rowScale = GetRewardsRowScale(reward);
     const bool isChest = Treasure().IsChestEndlessTreasureReward(rewardIndex);
     _rewardTitle->SetText(isChest ? "A Treasure Chest!" : "You Got");
     if (isChest) {
@@ -357,17 +374,14 @@ void EndlessTreasurePopup::ShowRewardUI(int rewardIndex, const EndlessTreasureRe
     _rewardContent->SetVisible(true);
     _rewardPanel->SetVisible(true);
     _rewardPanel->SetAlpha(0);
-    const int count = static_cast<int>(entries.size());
-    _rewardPanel->TweenAlpha(1, 0.2f).Ease(Ease::InQuad).OnComplete(this, [this, isChest, count] {
+    _rewardPanel->TweenAlpha(1, 0.2f).Ease(Ease::InQuad).OnComplete(this, [this, isChest, rowScale] {
         _rewardParticles->Burst(Vec2(0), 30, 420);
         _rewardsRow->SetScale(0.01f);
-        _rewardsRow->GetNode()
-            .TweenScale(CalculateRewardsParentScaleFromTotalRewardCount(count), 0.2f)
-            .Ease(Ease::OutBack);
+        _rewardsRow->GetNode().TweenScale(rowScale, 0.2f).Ease(Ease::OutBack);
         ButtonWidget& button = isChest ? *_openChestButton : *_collectButton;
         button.SetVisible(true);
         button.SetScale(0.01f);
-        button.GetNode().TweenScale(1, 0.2f).Ease(Ease::OutBack);
+        button.GetNode().TweenScale(ButtonRestScale, 0.2f).Ease(Ease::OutBack);
     });
 }
 
@@ -386,7 +400,7 @@ void EndlessTreasurePopup::OnOpenEndlessTreasureChestButtonClicked() {
             .InsertCallback(1.0f, [this] {
                 _collectButton->SetVisible(true);
                 _collectButton->SetScale(0.01f);
-                _collectButton->GetNode().TweenScale(1, 0.2f).Ease(Ease::OutBack);
+                _collectButton->GetNode().TweenScale(ButtonRestScale, 0.2f).Ease(Ease::OutBack);
             });
 }
 

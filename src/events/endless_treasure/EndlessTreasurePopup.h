@@ -30,12 +30,18 @@ public:
     static constexpr Vec2 ColumnSize{1000, 1780};
     static constexpr Vec2 ContentDefaultPosition{0, 0}, ContentChestStartPosition{0, 160},
         ContentChestTargetPosition{0, 320};
+    /// The open-chest and collect buttons grow in to this scale; their holder is scaled up to match.
+    static constexpr float ButtonRestScale = 0.35f;
 
     static Color GetAppropriateBackgroundColor(int rewardIndex, int claimRewardIndex);
     static Color GetAppropriateRewardBackgroundColor(int rewardIndex, int claimRewardIndex);
+    /// How large the reward panel draws a step's goods: smaller as gold, infinite lives and booster entries add up.
+    static float GetRewardsRowScale(const EndlessTreasureReward& reward);
 
     /// Gone, or no longer shown.
     bool IsPopupClosed() const { return IsClosed() || !IsActive(); }
+    /// A claim or a purchase is under way.
+    bool IsPreloaderShown() const;
     int GetClaimRewardIndex() const { return _endlessTreasureClaimRewardIndex; }
     void StopChestOpenSequence(bool completeSequence) { _chestOpenSequence.Kill(completeSequence); }
     void StopEndlessTreasureTimerCoroutine();

@@ -320,14 +320,6 @@ void InAppEndlessTreasureRewardItem::UpdateClaimText(const std::string& claimTex
     _buyButton->SetCaption(claimText == price ? "" : claimText);
 }
 
-void InAppEndlessTreasureRewardItem::Buy() {
-    _buyButton->Buy();
-}
-
-bool InAppEndlessTreasureRewardItem::IsBuying() const {
-    return _buyButton->IsBuying();
-}
-
 // The chest card
 
 Ui ChestEndlessTreasureRewardItem::RewardArea(Ui slots) {

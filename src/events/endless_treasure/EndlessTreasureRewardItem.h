@@ -96,12 +96,9 @@ private:
 
 class BasicEndlessTreasureRewardItem : public BaseEndlessTreasureRewardItem {};
 
-/// Sold in the store: its button is the game's buy button, with the store's price and a spinner while it is bought.
+/// Sold in the store: its button is the game's buy button with the store's price; the popup buys it.
 class InAppEndlessTreasureRewardItem : public BaseEndlessTreasureRewardItem {
 public:
-    /// Starts the purchase of this step's product.
-    void Buy();
-    bool IsBuying() const;
     /// The price, or, once the step is paid for and not yet counted, the text that says so.
     void UpdateClaimText(const std::string& claimText) override;
 

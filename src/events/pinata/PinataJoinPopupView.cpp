@@ -15,7 +15,7 @@ void PinataJoinPopupView::BuildLayout() {
     Add(Dimmer());
     Add(Dialog("Pinata Party",
                {Prize("🪅", 300),
-                Label("Win levels to collect <color=#ff5fa8>candies</color>.\nEvery pinata you reach breaks open with "
+                Label("Win levels to collect <color=#C2186B>candies</color>.\nEvery pinata you reach breaks open with "
                       "prizes!"),
                 Pill({Picture(Icon::Clock).Size(56), Label(Theme::Small).FontSize(40).SingleLine().Bind(_timerText)}),
                 Button("Join").Named("join").Shine().OnTap(this, &PinataJoinPopupView::OnJoinButtonClicked)})

@@ -42,8 +42,13 @@ void PinataMainMenuButton::Initialize() {
     _badge->SetScale(1);
 }
 
-void PinataMainMenuButton::OnDisable() {
+// It hears the party's notices also while hidden, so that it comes back by itself when a window opens.
+void PinataMainMenuButton::OnDestroy() {
+    LiveOpsSideButton::OnDestroy();
     EventManager::Hub().OnPinataPartyButtonUpdate.Remove(this, &PinataMainMenuButton::RefreshUIStatus);
+}
+
+void PinataMainMenuButton::OnDisable() {
     _candiesAnimation.Stop();
     _fillBar->KillTweens();
     _candiesAnimationInPlay = false;

@@ -33,6 +33,7 @@ public:
 private:
     void BuildLayout() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnPinataButtonClicked();
     void UpdateUI();
     void UpdateCandies();

@@ -133,14 +133,14 @@ void Balloon(Node& decor, Vec3 at, uint32_t color) {
 
 }  // namespace
 
-Node& BuildPartyDecor(Node& parent) {
+Node& BuildPartyDecor(Node& parent, float spread) {
     Node& decor = parent.AddChild("PartyDecor");
     Bunting(decor, 0.1f, 0.35f, 1.2f, 13, 0);
     Bunting(decor, -0.5f, 0.5f, 2.2f, 11, 2);
-    Balloon(decor, {-1.45f, -1.8f, 1.6f}, 0xFF4F9A);
-    Balloon(decor, {-1.75f, -1.2f, 2.4f}, 0x3CCFCF);
-    Balloon(decor, {1.5f, -1.5f, 1.8f}, 0xFFB020);
-    Balloon(decor, {1.8f, -2.3f, 2.6f}, 0xA45CFF);
+    Balloon(decor, {-1.45f * spread, -1.8f, 1.6f}, 0xFF4F9A);
+    Balloon(decor, {-1.75f * spread, -1.2f, 2.4f}, 0x3CCFCF);
+    Balloon(decor, {1.5f * spread, -1.5f, 1.8f}, 0xFFB020);
+    Balloon(decor, {1.8f * spread, -2.3f, 2.6f}, 0xA45CFF);
     return decor;
 }
 

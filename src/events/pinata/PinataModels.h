@@ -14,8 +14,9 @@ inline constexpr int Count = 3;
 inline constexpr float LoopHeight = 0.5f;
 
 Node& Build(Node& parent, int index);
-/// Strings of paper flags and a few balloons behind the pinata, around the rope's top at the origin.
-Node& BuildPartyDecor(Node& parent);
+/// Strings of paper flags and a few balloons behind the pinata, around the rope's top at the origin. The balloons
+/// stand `spread` of their usual distance out to the sides.
+Node& BuildPartyDecor(Node& parent, float spread = 1);
 
 }  // namespace pinata_models
 }  // namespace tandix

@@ -30,6 +30,8 @@ namespace {
 constexpr float HangingLength = 3.6f;
 constexpr float StageFieldOfView = 30;
 constexpr Vec3 BreakTapStretch{1, 3, 1};
+/// Half the stage's width in view at the rope, in stage units, on a 9:16 screen.
+constexpr float WideStageHalfWidth = 2.44f;
 
 std::string CandiesText(int missing) {
     return fmt::format(
@@ -64,10 +66,14 @@ void PinataPartyProgressView::BuildLayout() {
             .Bind(_header);
     const Ui broom = Stack({Picture("🧹").Size(250).Pin(Anchor::Bottom, -40, 0)}).Size(120, 120).Bind(_broom);
     // The lines under the track keep room for two lines in every state, so the card never changes height and the
-    // pinata always hangs clear of it.
+    // pinata always hangs clear of it. They sit on a dark plate, on which the counts' yellow reads.
+    const PanelStyle plate{.fill = {0x4A2494, 0x2B1466}, .radius = 40, .sunken = 0.6f};
     const Ui track =
         Card({View<PinataPartyProgressbar>().Bind(_track),
-              Stack({Label(Theme::Body).Bind(_remaining), Label(Theme::Strong).Bind(_stateText)}).MinSize(900, 124)})
+              Panel(plate,
+                    {Stack({Label(Theme::Light).Bind(_remaining), Label(Theme::Heading.Sized(50)).Bind(_stateText)})
+                         .MinSize(860, 124)})
+                  .Padding({20, 10})})
             .Width(960);
     const Ui buttons = Row({Button("Break It!", Theme::Pink)
                                 .Named("break")
@@ -240,7 +246,6 @@ void PinataPartyProgressView::SpawnRope() {
     _broomAnimator->SetEnabled(false);
     _broomWithShadow->SetVisible(true);
     _stageView = &Popups().GetNewCameraView();
-    if (!_decor) _decor = &pinata_models::BuildPartyDecor(_stageView->Stage());
     Node* ropeObject = _party->GetPinataRope(_stageView->Stage());
     _rope = ropeObject ? ropeObject->Find<PinataRopeController>() : nullptr;
     if (!_rope) return;
@@ -249,6 +254,14 @@ void PinataPartyProgressView::SpawnRope() {
     ropeObject->SetLocalRotation(NoRotation);
     ropeObject->SetLocalScale(1);
     FrameStage();
+    // A screen narrower than 9:16 sees less of the stage's width: the balloons come in to stay on it. Measured as
+    // the view stands once it has zoomed in.
+    if (!_decor) {
+        const float restHalfWidth =
+            _stageView->CanvasBox().Size().x / 2 * HangingLength / std::max(_ropeTop.y - _pinataFoot.y, 1.0f);
+        _decor =
+            &pinata_models::BuildPartyDecor(_stageView->Stage(), std::min(1.0f, restHalfWidth / WideStageHalfWidth));
+    }
     _rope->Show(*_party, *_stageView, *_shadow, _broomAnimator, _broomWithShadow);
     _rope->SetPinataState(_party->GetCurrentRewardIndex());
     _isPinataRopeRendering = true;

@@ -130,6 +130,8 @@ void PinataPartySystem::TransitionToState(LiveOpsStates key) {
     Prefs::SetInt(stored::CurrentState, static_cast<int>(key));
     Prefs::Flush();
     StateManager::TransitionToState(key);
+    // The menu's button follows every change, the timed ones too.
+    EventManager::DoFireUpdatePinataPartyButtonEvent();
 }
 
 BasePinataPartyState* PinataPartySystem::Current() const {

@@ -23,15 +23,16 @@ void TreasureQuestMainMenuButton::BuildLayout() {
     SetOnTap({this, &TreasureQuestMainMenuButton::OnTreasureQuestButtonClicked});
 }
 
-void TreasureQuestMainMenuButton::OnEnable() {
+void TreasureQuestMainMenuButton::OnCreate() {
+    LiveOpsSideButton::OnCreate();
     EventManager::Hub().OnSetTreasureQuestMainMenuButtonSateEvent.Add(this, &TreasureQuestMainMenuButton::SetState);
     EventManager::Hub().OnTreasureQuestButtonUpdate.Add(this, &TreasureQuestMainMenuButton::ShowUI);
 }
 
-void TreasureQuestMainMenuButton::OnDisable() {
+void TreasureQuestMainMenuButton::OnDestroy() {
+    LiveOpsSideButton::OnDestroy();
     EventManager::Hub().OnSetTreasureQuestMainMenuButtonSateEvent.Remove(this, &TreasureQuestMainMenuButton::SetState);
     EventManager::Hub().OnTreasureQuestButtonUpdate.Remove(this, &TreasureQuestMainMenuButton::ShowUI);
-    LiveOpsSideButton::OnDisable();
 }
 
 void TreasureQuestMainMenuButton::Initialize() {

@@ -5,7 +5,8 @@
 namespace tandix {
 
 /// The race's button beside the main page: "Join" and a badge while it can be joined, the time left while it runs
-/// or cools down, "Reward" while the pot waits; hidden while the race rests.
+/// or cools down, "Reward" while the pot waits; hidden while the race rests. It hears the race's notices also while
+/// hidden, so that it comes back by itself when the race's rest ends with the menu open.
 class TreasureQuestMainMenuButton : public LiveOpsSideButton {
 public:
     TreasureQuestMainMenuButton();
@@ -18,8 +19,8 @@ public:
 
 private:
     void BuildLayout() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnTreasureQuestButtonClicked();
     void UpdateButtons();
 

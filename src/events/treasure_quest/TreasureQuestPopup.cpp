@@ -57,9 +57,10 @@ void TreasureQuestPopup::ArrangePopup() {
     _grandPriceText->SetText(args.Reward);
     if (!ControllerManager::Instance()) return;
     const size_t steps = Controllers().ConfigController->TreasureQuestData->TreasureQuestLevels.size();
-    _availableText->SetText(fmt::format(
-        "Win <color=#ffdd14>{} levels in a row</color> to reach the treasure!\nThe winners share the grand prize.",
-        steps));
+    _availableText->SetText(
+        fmt::format("Win <b><color=#A8380A>{} levels in a row</color></b> to reach the treasure!\nThe winners share "
+                    "the grand prize.",
+                    steps));
     if (isAvailable) Controllers().AnalyticsController->TreasureQuestJoinPopupShown();
     Controllers().TreasureQuest->SetFirstTimeOpened();
 }

@@ -362,12 +362,9 @@ void TreasureQuestProgressPopup::AvatarWaveAnimation() {
         TreasureQuestUserAvatar& avatar = *_avatars[i];
         avatar.UpdateStickerAndFrame();
         Node& profile = avatar.Profile().GetNode();
-        profile.TweenScale(1.2f, 0.13f)
-            .Ease(Ease::OutSine)
-            .Delay(0.15f + k * 0.025f)
-            .Unscaled()
-            .OnComplete(&avatar,
-                        [&avatar] { avatar.Profile().GetNode().TweenScale(1, 0.13f).Ease(Ease::InSine).Unscaled(); });
+        profile.TweenScale(1.2f, 0.13f).Ease(Ease::OutSine).Delay(k * 0.025f).Unscaled().OnComplete(&avatar, [&avatar] {
+            avatar.Profile().GetNode().TweenScale(1, 0.13f).Ease(Ease::InSine).Unscaled();
+        });
     }
     _userAvatar->UpdateStickerAndFrame();
 }
@@ -463,7 +460,11 @@ Tween TreasureQuestProgressPopup::JumpAnimation(TreasureQuestUserAvatar& avatar,
         .TweenLocalJump({to, 0}, Config.JumpPower, 1, Config.JumpDuration)
         .Delay(Config.InitialScaleDownDuration)
         .Ease(Ease::OutQuad)
-        .Unscaled();
+        .Unscaled()
+        .OnComplete(&avatar, [&avatar] {
+            // Whatever the shake left, the avatar lands upright.
+            avatar.Profile().GetNode().TweenLocalRotate({0, 0, 0}, 0.05f).Unscaled();
+        });
 }
 
 void TreasureQuestProgressPopup::FallGuyAnimation(TreasureQuestUserAvatar& avatar, int stepIndex) {
@@ -480,7 +481,7 @@ void TreasureQuestProgressPopup::FallGuyAnimation(TreasureQuestUserAvatar& avata
             Widget& face = avatar.Profile();
             face.Add(Label("💦", Theme::Small).FontSize(70).Pin(Anchor::Bottom, 0, -20));
             face.GetNode().TweenLocalMoveY(-90, 1.0f).Ease(Ease::InSine).Unscaled();
-            face.GetNode().ShakeRotation({0, 0, 10}, 0.5f, 8).Loops(2).Unscaled();
+            face.GetNode().ShakeRotation({0, 0, 10}, 0.5f, 8).Loops(3).Unscaled();
             face.TweenAlpha(0, 1.0f).Delay(0.3f).Unscaled().OnComplete(&avatar,
                                                                        [&avatar] { avatar.SetVisible(false); });
         });

@@ -26,7 +26,7 @@ void TreasureQuestRewardPopup::BuildLayout() {
     Add(Dialog("Winner!", {Stack({Confetti(), Prize(Icon::Gold4, 300)}),
                            Row({Picture(Icon::Coin).Size(110), Label(Theme::Huge).Bind(_rewardAmount)}).Gap(12),
                            Label(Theme::Body).Bind(_descText), Stack().Size(720, 150).Bind(_profilesParent),
-                           Row({Label("Grand Prize", Theme::Caption), Picture(Icon::Coin).Size(54),
+                           Row({Label("Grand Prize", Theme::Body.Sized(36)), Picture(Icon::Coin).Size(54),
                                 Label(Theme::Strong).Bind(_grandPrizeText)})
                                .Gap(10),
                            Button("Claim").Named("claim").Shine().OnTap(this, &TreasureQuestRewardPopup::ClaimReward)})

@@ -143,6 +143,8 @@ void TreasureQuestStateMachine::TransitionToState(LiveOpsStates stateKey) {
     StateManager::TransitionToState(stateKey);
     Prefs::SetInt(keys::CurrentState, static_cast<int>(stateKey));
     Prefs::Flush();
+    // The menu's button follows every change, the timed ones too.
+    EventManager::DoFireUpdateTreasureQuestButtonEvent();
 }
 
 // Which levels count

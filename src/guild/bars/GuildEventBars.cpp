@@ -1,8 +1,11 @@
 #include "guild/bars/GuildEventBars.h"
 
+#include <algorithm>
+
 #include "core/ControllerManager.h"
 #include "core/events/BusEvents.h"
 #include "core/events/EventSystemController.h"
+#include "economy/lives/LifeBarUI.h"
 #include "economy/rewards/ItemRewards.h"
 #include "economy/rewards/RewardRecords.h"
 #include "guild/GuildController.h"
@@ -58,6 +61,7 @@ void GuildStarChestBarUI::OnCreate() {
     chests.OnGuildStarChestPopupOpen.Add(this, [this] {
         SetPopupShowing(true);
         ForgetHeldGold();
+        _heldLives = _heldInfiniteLifeMinutes = 0;
     });
     chests.OnGuildStarChestPopupClose.Add(this, [this] {
         SetPopupShowing(false);
@@ -66,8 +70,12 @@ void GuildStarChestBarUI::OnCreate() {
     chests.OnGuildStarChestRewardChestOpen.Add(this, [this](const ItemRewards& reward) {
         ArrangeAppropriateUI();
         HoldGold(reward.GoldRewardAmount);
+        HoldLives(reward);
     });
-    chests.OnGuildStarChestRewardPopupClose.Add(this, &GuildStarChestBarUI::FlyHeldGold);
+    chests.OnGuildStarChestRewardPopupClose.Add(this, [this] {
+        FlyHeldGold();
+        FlyHeldLives();
+    });
     chests.OnGuildJoinStarChestJoinButtonClick.Add(this, &GuildEventBar::OpenTeamPage);
     Controllers().UserController->OnGuildStarChestEndTimestampUpdated.Add(this,
                                                                           &GuildStarChestBarUI::ArrangeAppropriateUI);
@@ -79,6 +87,21 @@ void GuildStarChestBarUI::ArrangeAppropriateUI() {
     const bool isRunning = !Chests().IsGuildStarChestFinished() && Chests().IsGuildStarChestAvailable();
     if (isRunning) StartCountdown();
     SetVisible(isRunning);
+}
+
+void GuildStarChestBarUI::HoldLives(const ItemRewards& reward) {
+    _heldLives = std::max(0, reward.LifeRewardAmount);
+    _heldInfiniteLifeMinutes = std::max(0, reward.InfiniteLifeRewardMinutes);
+    LifeBarUI* bar = Scenes::Root().FindInChildren<LifeBarUI>();
+    if (bar && (_heldLives > 0 || _heldInfiniteLifeMinutes > 0)) bar->SetLifeBarFreezeStatus(true);
+}
+
+void GuildStarChestBarUI::FlyHeldLives() {
+    if (LifeBarUI* bar = Scenes::Root().FindInChildren<LifeBarUI>()) {
+        if (_heldLives > 0) bar->CollectLife(_heldLives);
+        if (_heldInfiniteLifeMinutes > 0) bar->CollectInfiniteLife(_heldInfiniteLifeMinutes);
+    }
+    _heldLives = _heldInfiniteLifeMinutes = 0;
 }
 
 std::string GuildStarChestBarUI::CountdownText() const {

@@ -4,6 +4,8 @@
 
 namespace tandix {
 
+struct ItemRewards;
+
 /// The side button of a team event on the main page: a countdown (or "Join", "Finished") under its picture. It opens
 /// the event for a member and the join prompt for anyone else, and plays the fly-ins of what the event paid.
 class GuildEventBar : public TimedSideButton {
@@ -27,6 +29,11 @@ private:
     std::string CountdownText() const override;
     bool IsCountdownOver() override;
     void OnButtonClicked() override;
+    /// The lives of an opened chest stay off the life counter until its popup closes, then fly in.
+    void HoldLives(const ItemRewards& reward);
+    void FlyHeldLives();
+
+    int _heldLives = 0, _heldInfiniteLifeMinutes = 0;
 };
 
 class GuildTournamentBarUI : public GuildEventBar {

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "core/ControllerManager.h"
 #include "core/util/Cipher.h"
 #include "platform/net/SocketIo.h"
 #include "platform/storage/Settings.h"
 #include "player/network/wire/ChatRecords.h"
+#include "player/network/wire/Endpoints.h"
+#include "player/record/UserController.h"
 
 namespace tandix {
 namespace {
@@ -55,6 +59,13 @@ void ChatController::ConnectToChatServer(const std::string& guildId, const std::
     options.reconnectionDelayMax = ReconnectionDelayMaxSeconds;
     options.randomizationFactor = RandomizationFactor;
     options.timeout = ConnectionTimeoutSeconds;
+    options.cookies = [this]() -> HttpHeaders {
+        const ControllerManager* registry = ControllerManager::Instance();
+        const UserController* user = registry ? registry->UserController : nullptr;
+        std::string token = _sessionToken.value_or(user ? user->Token : std::string());
+        if (token.empty()) return {};
+        return {{std::string(SessionCookie), std::move(token)}};
+    };
 
     // An attempt still under way is closed with its client: a socket belongs to one room.
     _manager = std::make_unique<SocketIoClient>(std::move(options));
@@ -130,14 +141,18 @@ void ChatController::OnDisconnect() {
 
 void ChatController::OnError(const json::Value& error) {
     if (error.IsNull()) return;
-    std::string detail;
-    if (error.IsObject()) {
-        const json::Value& code = error["data"]["code"];
-        const std::string codeName = code.IsNumber() ? ToString(static_cast<ReturnCodes>(code.AsInt())) : "";
-        detail = fmt::format("Status code from server: {0} and message: {1}", codeName, error["message"].AsText());
+    try {
+        std::string detail;
+        if (error.IsObject()) {
+            const json::Value& code = error["data"]["code"];
+            const std::string codeName = code.IsNumber() ? ToString(static_cast<ReturnCodes>(code.AsInt())) : "";
+            detail = fmt::format("Status code from server: {0} and message: {1}", codeName, error["message"].AsText());
+        }
+        _logController.Log(fmt::format("Socket error occurred -> Error: {0}", detail));
+        OnErrorOccurInChatServer.Raise();
+    } catch (const std::exception& failure) {
+        _logController.Log(ZundLogLevels::Error, fmt::format("On socket error -> Err: {0}", failure.what()));
     }
-    _logController.Log(fmt::format("Socket error occurred -> Error: {0}", detail));
-    OnErrorOccurInChatServer.Raise();
 }
 
 void ChatController::OnReconnectAttempt() {
@@ -159,8 +174,8 @@ void ChatController::OnServerEvent(const std::string& name, const json::Value& a
     if (name != chat::UpdateChatEvent || arguments.Size() == 0) return;
     const std::string cipherText = arguments.At(0).AsText();
     try {
-        if (ReadMessage(cipherText, true))
-            _logController.Log(fmt::format("On update chat receive success -> Msg: {0}", cipherText));
+        ReadMessage(cipherText, true);
+        _logController.Log(fmt::format("On update chat receive success -> Msg: {0}", cipherText));
     } catch (const std::exception& error) {
         _logController.Log(ZundLogLevels::Error, fmt::format("On update chat receive error -> Err: {0}", error.what()));
     }
@@ -175,8 +190,8 @@ void ChatController::OnUpdateChatAck(const json::Value& values) {
     }
     const std::string cipherText = values.At(1).AsText();
     try {
-        if (ReadMessage(cipherText, true))
-            _logController.Log(fmt::format("Update chat ack success -> Msg: {0}", cipherText));
+        ReadMessage(cipherText, true);
+        _logController.Log(fmt::format("Update chat ack success -> Msg: {0}", cipherText));
     } catch (const std::exception& error) {
         _logController.Log(ZundLogLevels::Error, fmt::format("Update chat ack error -> Err: {0}", error.what()));
     }
@@ -191,7 +206,7 @@ void ChatController::OnJoinChatAck(const json::Value& values) {
     }
     const std::string cipherText = values.At(1).AsText();
     try {
-        if (!ReadMessage(cipherText, true)) return;
+        ReadMessage(cipherText, true);
         _logController.Log(fmt::format("Join chat ack success -> Msg: {0}", cipherText));
         OnJoinToChatServer.Raise();
     } catch (const std::exception& error) {
@@ -199,16 +214,13 @@ void ChatController::OnJoinChatAck(const json::Value& values) {
     }
 }
 
-bool ChatController::ReadMessage(const std::string& cipherText, bool raiseMessageEvent) {
+void ChatController::ReadMessage(const std::string& cipherText, bool raiseMessageEvent) {
     const auto plainText = Cipher::Decrypt(cipherText, _cipherKey, _cipherIV);
-    const auto envelope = plainText ? json::Read<ChatMessageWrapperDTO>(*plainText) : std::nullopt;
+    if (!plainText) throw std::runtime_error("the message does not decipher");
+    const auto envelope = json::Read<ChatMessageWrapperDTO>(*plainText);
     std::shared_ptr<BaseChatMessageDTO> record = envelope ? chat::ReadRecord(*envelope) : nullptr;
-    if (!record) {
-        _logController.Log(ZundLogLevels::Error, "A chat message that does not decipher or parse was dropped");
-        return false;
-    }
+    if (!record) throw std::runtime_error("the message does not parse");
     ReadTyped(envelope->messageType, record, raiseMessageEvent);
-    return true;
 }
 
 void ChatController::ReadTyped(ChatMessageTypes type, const std::shared_ptr<BaseChatMessageDTO>& record,
@@ -232,8 +244,10 @@ void ChatController::ReadTyped(ChatMessageTypes type, const std::shared_ptr<Base
         case Type::SendHelp:
         case Type::SendSagaMapHelp: {
             const auto& gift = static_cast<const SendHelpMessageDTO&>(*record);
-            // A gift is credited once, however often the chat shows it.
-            if (gift.waitingHelp.helpId.empty() || !_creditedHelpIds.insert(gift.waitingHelp.helpId).second) break;
+            // A gift is credited once, however often the chat shows it; one without an id cannot be told from
+            // another, and is raised each time it is read.
+            const std::string& helpId = gift.waitingHelp.helpId;
+            if (!helpId.empty() && !_creditedHelpIds.insert(helpId).second) break;
             auto& event = type == Type::SendHelp ? OnSendHelpMessageReceive : OnSendSagaHelpMessageReceive;
             event.Raise(gift.userId, gift.waitingHelp);
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ public:
     Event<> OnReconnectAttemptToChatServer;
     Event<> OnReconnectToChatServer;
     Event<> OnReconnectFailToChatServer;
-    /// A life given in the chat, with the id of the member who received it. Raised once for each gift, however
+    /// A life given in the chat, with the id of the member who received it. Raised once for each help id, however
     /// often it is read: a welcome after a reconnection brings no gift again.
     Event<const std::string&, const WaitingHelpDTO&> OnSendHelpMessageReceive;
     /// The same for a saga-map item.
@@ -72,6 +73,10 @@ public:
 
     const std::vector<ChatMessageDTO>& GetChatHistory() const { return _chatHistory; }
 
+    /// The socket carries the session of the game's HTTP calls, as the player's controller holds it, so that the
+    /// server lets it speak for that player only. For a second game in one process, which has a session of its own.
+    void SetSessionToken(std::string token) { _sessionToken = std::move(token); }
+
 private:
     void OnDestroy() override;
 
@@ -84,14 +89,16 @@ private:
     void OnServerEvent(const std::string& name, const json::Value& arguments);
     void OnUpdateChatAck(const json::Value& values);
     void OnJoinChatAck(const json::Value& values);
-    /// Deciphers and parses one envelope and does what its type asks. False when it could not be read.
-    bool ReadMessage(const std::string& cipherText, bool raiseMessageEvent);
+    /// Deciphers and parses one envelope and does what its type asks. Throws when it cannot be read; the handler
+    /// that called it logs that, as it logs what a subscriber throws.
+    void ReadMessage(const std::string& cipherText, bool raiseMessageEvent);
     void ReadTyped(ChatMessageTypes type, const std::shared_ptr<BaseChatMessageDTO>& record, bool raiseMessageEvent);
     void Emit(const std::string& event, const std::string& plainText,
               void (ChatController::*onAck)(const json::Value&));
 
     std::string _cipherKey;
     std::string _cipherIV;
+    std::optional<std::string> _sessionToken;
     std::unique_ptr<SocketIoClient> _manager;
     std::vector<ChatMessageDTO> _chatHistory;
     std::set<std::string> _creditedHelpIds;  // for the whole run, across connections

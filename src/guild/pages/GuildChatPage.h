@@ -111,7 +111,7 @@ private:
     void OnLateUpdate() override;
     void OnApplicationFocus(bool hasFocus) override;
 
-    // The connection
+    // The connection (GuildChatConnection)
     void ConnectToChatServer();
     void OnConnect();
     void OnDisconnect();
@@ -124,63 +124,83 @@ private:
     void ShowConnectedParts();
     void WriteOnlineCount();
     void FollowChat(ChatMessageTypes type, bool wasAtBottom);
-    void Send(ChatMessageTypes type, BaseChatMessageDTO& record);
-
-    // The messages
     void AddGuildChatMessage(ChatMessageTypes type, const BaseChatMessageDTO& record);
+
+    // The list and its rows (GuildChatList)
     void AddTextRow(const BaseChatMessageDTO& record);
     void AddNoticeRow(const std::string& text, bool isJoinInfo);
     void RemoveAllRows();
+    Widget* MakeRowView(Widget& parent, int kind);
+    void BindRow(Widget& view, RecyclingRow& row);
+    void BindTextRow(GuildUpdateChatItem& item, const GuildChatTextRow& text);
+
+    // The team and its record (GuildChatTeam)
+    void AddTeamMessage(ChatMessageTypes type, const BaseChatMessageDTO& record);
+    void AddLeadersMessage(ChatMessageTypes type, const BaseChatMessageDTO& record);
+    void OnMemberLeft(const BaseChatMessageDTO& record);
+    void OnKicked();
     void RefreshGuild();
     bool IsLeader(const std::string& userId) const;
     bool IsLeaderOrCoLeader(const std::string& userId) const;
+    GuildMemberDTO* FindMember(const std::string& memberId) const;
     void AddMember(const GuildMemberDTO& member);
     void RemoveMember(const std::string& memberId);
     void SetMemberLevel(const std::string& memberId, int level);
     void CountHelpGiven(const std::string& memberId);
     int MyJoinTimestamp() const;
 
-    // The cards
+    // The request cards (GuildChatHelpCards)
     using HelpCards = std::map<std::string, std::shared_ptr<GuildHelpCard>>;
+    void AddHelpMessage(ChatMessageTypes type, const BaseChatMessageDTO& record);
+    void BindHelpCard(GuildHelpItem& item, GuildHelpCard& card);
     void AddHelpCard(HelpCards& cards, GuildChatRowKinds kind, const std::string& userId, const std::string& userName,
                      int totalCount, int remainingCount, bool isPremium, const std::vector<std::string>& helpedMembers);
     void RemoveHelpCard(HelpCards& cards, const std::string& userId);
     void UpdateHelpCard(HelpCards& cards, const std::string& requestUserId, const std::string& giverId);
     void RemoveHelpCardLater(GuildChatRowKinds kind, const std::string& userId);
-    void AddGiftCard(const std::string& userId, const std::string& userName, int battlePassEndTimestamp,
-                     int createdTimestamp, int joinedTimestamp, const std::vector<std::string>& claimedMembers);
-    void RemoveGiftCard(const std::string& userId);
-    void UpdateGiftCard(const std::string& sendUserId, const std::string& claimerId, int createdTimestamp,
-                        int joinedTimestamp);
-    void RebuildApplyCards();
-    void AddApplyCard(const std::string& userId, const std::string& userName);
-    void RemoveApplyCard(const std::string& userId);
-    void BindRow(Widget& view, RecyclingRow& row);
-    Widget* MakeRowView(Widget& parent, int kind);
-
     void SendHelpToUser(const std::string& requestUserId, const std::string& requestUserName, int totalCount,
                         int remainingCount, const MemberList& helpedMembers);
     void SendSagaMapHelpToUser(const std::string& requestUserId, const std::string& requestUserName, int totalCount,
                                int remainingCount, const MemberList& helpedMembers);
-    void ClaimBattlePassHelpFromUser(const std::string& sendUserId, const std::string& sendUserName,
-                                     const MemberList& claimedMembers);
-    void AcceptApplyToGuild(const std::string& userId, GuildApplyItem& row);
-    void RejectApplyToGuild(const std::string& userId, GuildApplyItem& row);
     void OnGuildHelpSend(ReturnCodes code, const std::string& requestUserId,
                          const std::optional<WaitingHelpDTO>& waitingHelp);
     void OnSagaHelpSend(ReturnCodes code, const std::string& requestUserId, const WaitingHelpDTO* waitingHelp);
+    void SetCardButton(HelpCards& cards, const std::string& requestUserId, bool active);
+    void TellHelpGiven(ChatMessageTypes type, HelpCards& cards, const std::string& requestUserId,
+                       const WaitingHelpDTO* waitingHelp);
+
+    // The gift cards (GuildChatGiftCards)
+    void AddGiftMessage(ChatMessageTypes type, const BaseChatMessageDTO& record);
+    void BindGiftCard(GuildBattlePassHelpItem& item, GuildGiftCard& card);
+    void AddGiftCard(const std::string& userId, const std::string& userName, int battlePassEndTimestamp,
+                     int createdTimestamp, int joinedTimestamp, const std::vector<std::string>& claimedMembers);
+    void RemoveGiftCard(const std::string& userId);
+    void RemoveGiftCardLater(const std::string& userId);
+    void UpdateGiftCard(const std::string& sendUserId, const std::string& claimerId, int createdTimestamp,
+                        int joinedTimestamp);
+    void ClaimBattlePassHelpFromUser(const std::string& sendUserId, const std::string& sendUserName,
+                                     const MemberList& claimedMembers);
     void OnGuildBattlePassHelpClaim(ReturnCodes code, const std::string& sendUserId);
+
+    // The application cards (GuildChatApplyCards)
+    void AddApplyMessage(const BaseChatMessageDTO& record);
+    void BindApplyCard(GuildApplyItem& item, const GuildApplyCard& card);
+    void RebuildApplyCards();
+    void AddApplyCard(const std::string& userId, const std::string& userName);
+    void RemoveApplyCard(const std::string& userId);
+    void AcceptApplyToGuild(const std::string& userId, GuildApplyItem& row);
+    void RejectApplyToGuild(const std::string& userId, GuildApplyItem& row);
+
+    // Asking, and the request button (GuildChatRequests)
     void OnRequestSagaHelp();
     void SendRequestMessage(ChatMessageTypes type);
-    void SetCardButton(HelpCards& cards, const std::string& requestUserId, bool active);
-
-    // The request button
     bool IsEnergyVariant() const;
     void SetupRequestButton();
     void SetRequestButtonInteractable(bool interactable);
     void UpdateRequestButton();
 
-    // Typing
+    // Typing and sending (GuildChatTyping)
+    void Send(ChatMessageTypes type, BaseChatMessageDTO& record);
     void OpenKeyboard();
     void CloseKeyboard();
     void PutKeyboardAway();

@@ -5,6 +5,7 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "economy/gold/GoldBarUI.h"
+#include "economy/rewards/RewardRow.h"
 #include "guild/GuildTexts.h"
 #include "guild/SyncGate.h"
 #include "guild/pages/GuildChatSlot.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/Ui.h"
 #include "player/network/NetworkController.h"
 #include "player/record/UserController.h"
+#include "ui/menu/MenuScrollItemUI.h"
+#include "ui/menu/MenuTabBar.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/menu/pages/PageParts.h"
 #include "ui/theme/Icon.h"
@@ -65,7 +68,9 @@ void GuildMenuPage::BuildLayout() {
     const std::string locked = fmt::format("<color=red>Pass</color> Level {}\n<color=red>to unlock</color> Teams",
                                            GuildController::LastLockedLevel);
     const UiList benefits = {
-        Card({Picture(Icon::Heart).Size(150).Bob(), Label("Get free\nlives", Theme::Strong).FontSize(42)})
+        Card({Picture(LifePicture()).Size(150).Bob(),
+              Label(Player().GetEnergyABStatus() == 1 ? "Get free\nenergy" : "Get free\nlives", Theme::Strong)
+                  .FontSize(42)})
             .Size(300, 330),
         Card({Picture(Icon::ChestPurple).Size(150).Bob(), Label("Open star\nchests", Theme::Strong).FontSize(42)})
             .Size(300, 330),
@@ -91,6 +96,10 @@ void GuildMenuPage::BuildLayout() {
             .Width(1000)
             .Padding({0, 20, 0, 70})
             .Fill());
+}
+
+void GuildMenuPage::OnStart() {
+    ArrangeNotificationUI();  // the menu's tabs are there now
 }
 
 void GuildMenuPage::OnCreate() {
@@ -129,6 +138,7 @@ void GuildMenuPage::ArrangePage() {
 // The sync gate: team data is shown only once the backend holds the whole record. One successful sync per page life;
 // later visits only look at applications again.
 void GuildMenuPage::ShowPage() {
+    ArrangeNotificationUI();
     // A player who passed the locked levels since the page was arranged finds it open.
     if (CurrentGuildMenuState == GuildMenuStates::Inactive && Guilds().IsGuildUnlocked()) return ArrangePage();
     if (CurrentGuildMenuState != GuildMenuStates::Active) return;
@@ -175,6 +185,7 @@ void GuildMenuPage::OnSyncFail() {
 }
 
 void GuildMenuPage::HidePage() {
+    ArrangeNotificationUI();
     _createPage->HideKeyboard();
     _searchPage->HideKeyboard();
     _chatPage->HideKeyboard();
@@ -206,6 +217,7 @@ void GuildMenuPage::OpenGuildTab(bool isUserJoinedGuild, GuildTabs guildTab) {
         case GuildTabs::Tab3: CurrentGuildPage = GuildPages::GuildSearch; break;
     }
     ShowSubPage(CurrentGuildPage);
+    ArrangeNotificationUI();
 }
 
 void GuildMenuPage::ShowSubPage(GuildPages page) {
@@ -366,6 +378,12 @@ void GuildMenuPage::SetNoGuildsWarningStatus(bool shown) {
 }
 
 void GuildMenuPage::ArrangeNotificationUI() {
+    // The menu's team tab carries the mark too, to call the player from the other pages.
+    if (!_menuTabBadge && MenuUI) {
+        if (MenuTabBar* tabs = MenuUI->GetNode().FindInChildren<MenuTabBar>())
+            _menuTabBadge = tabs->Tab(MenuPage).Add(Badge().Pin(Anchor::Center, 56, 50).Hidden());
+    }
+    if (_menuTabBadge) _menuTabBadge->SetVisible(false);
     for (BadgeWidget* badge : _tabBadges) badge->SetVisible(false);
     GuildController& guilds = Guilds();
     std::string mark;
@@ -382,7 +400,15 @@ void GuildMenuPage::ArrangeNotificationUI() {
     } else if (guilds.IsGuildUnlocked()) {
         mark = "!";
     }
+    // The mark calls the player to the chat's request button and cards: with the chat open they are in sight.
+    const bool isChatOpen = CurrentGuildPage == GuildPages::GuildChat && _chatPage->IsVisible();
+    const bool isChatInSight = isChatOpen && MenuUI && MenuUI->CurrentMenuPage() == MenuPage;
     if (mark.empty()) return;
+    if (_menuTabBadge && !isChatInSight) {
+        _menuTabBadge->SetText(mark);
+        _menuTabBadge->SetVisible(true);
+    }
+    if (isChatOpen) return;
     _tabBadges[0]->SetText(mark);
     _tabBadges[0]->SetVisible(true);
 }

@@ -40,6 +40,8 @@ public:
     bool IsScrollRestricted() const override { return false; }
 
     void ShowGuildFirstTab();
+    /// The backend has held the whole record since this page asked, so team data may show.
+    bool IsSyncCompleted() const { return _isSyncCompleted; }
     void OpenGuildTab(bool isUserJoinedGuild, GuildTabs guildTab);
 
     using GuildsCallback = Callback<const std::vector<GuildInfoDTO>&>;
@@ -69,6 +71,7 @@ public:
 private:
     void BuildLayout() override;
     void OnCreate() override;
+    void OnStart() override;
     void ArrangePage();
     void OnConnectivityChanged(bool) { ArrangePage(); }
     void OnSyncSuccess();

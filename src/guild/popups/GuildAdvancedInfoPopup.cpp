@@ -10,6 +10,7 @@
 #include "guild/SyncGate.h"
 #include "guild/views/GuildInfoItem.h"
 #include "guild/views/GuildMemberItems.h"
+#include "platform/runtime/Screen.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/theme/Icon.h"
@@ -100,8 +101,11 @@ void GuildAdvancedInfoPopup::InitializeGuildInfo(const GuildInfoDTO& guildInfo) 
 
 bool GuildAdvancedInfoPopup::IsJoinGuildRequirementsAppropriate(const std::string& currentGuildId,
                                                                 const GuildInfoDTO& newGuildInfo) const {
+    // Above the middle by a height that grows as the screen gets taller, clear of the dialog's button.
     const auto refuse = [](const std::string& text) {
-        Controllers().InformationTextController->ShowInfoText(text, 180, 30);
+        const Vec2 screen = Screen::Size();
+        const float aspectRatio = screen.y > 0 ? screen.x / screen.y : 1;
+        Controllers().InformationTextController->ShowInfoText(text, 100 / aspectRatio, 30);
         return false;
     };
     const GuildDTO& guild = newGuildInfo.guild;

@@ -141,7 +141,10 @@ void GuildStarChestPopup::FillChest(const GuildStarChestDTO& chest) {
     _guildNameText->SetText(chest.guildName);
     _badgeImage->SetImage(Controllers().GuildBadgeController->GetAppropriateBadge(chest.badgeId));
     const GuildStarChestDataDTO& data = chest.starChestData;
-    _remainingProgressText->SetText(fmt::format("{}/{}", data.totalCollectedStarCount, data.requiredStarCount));
+    // The team's stars go on counting once the chest is full, which it then shows, not a count past its goal.
+    const int collected = data.requiredStarCount > 0 ? std::min(data.totalCollectedStarCount, data.requiredStarCount)
+                                                     : data.totalCollectedStarCount;
+    _remainingProgressText->SetText(fmt::format("{}/{}", collected, data.requiredStarCount));
     _progressBar->SetValue(
         data.requiredStarCount > 0
             ? std::clamp(static_cast<float>(data.totalCollectedStarCount) / data.requiredStarCount, 0.f, 1.f)

@@ -199,6 +199,7 @@ void GuildTournamentPopup::OnActiveEvent(ReturnCodes code, const GetActiveGuildE
                                 .rank = team.teamRank,
                                 .name = team.teamName,
                                 .isMe = isMine,
+                                .hasBrownOwnName = true,
                                 .badge = Controllers().GuildBadgeController->GetAppropriateBadge(team.badgeId),
                                 .stats = {{Icon::Star, std::to_string(team.starAmount), ""}},
                                 .prizeGold = prize,
@@ -210,6 +211,7 @@ void GuildTournamentPopup::OnActiveEvent(ReturnCodes code, const GetActiveGuildE
     int rank = 0;
     for (const GuildTournamentMemberDTO& member : guild.members) {
         RankedRowData row = MemberRow(guild, member, ++rank);
+        row.hasBrownOwnName = true;
         row.stats = {{Icon::Star, std::to_string(member.collectedTournamentStarCount), ""}};
         _memberScroll->Add(View<RankedRow>(std::move(row)).FillWidth());
     }

@@ -30,10 +30,19 @@ constexpr Color PremiumDescriptionColor = Rgb(171, 108, 6);
 constexpr Color HeaderColor = Rgb(77, 77, 77);
 constexpr Color FillColor = Rgb(140, 176, 66);
 constexpr Color DescriptionColor = Rgb(240, 67, 73);
+constexpr TextStyle GoldenNickname = Theme::Small.Outlined(Color::Hex(0xA15C00));
 
 constexpr float MessageFontSize = 40;
 constexpr float CardWidth = 760;
 constexpr float TextBubbleWidth = 720;  // the chat page measures messages for this width
+constexpr float NameLineTop = 6;        // of the name line's share of the row
+
+// The request card's bar, by its centre from the centre of the meter it lies in, y up; the meter is tall enough for
+// the caption above either.
+constexpr Vec2 SelfHelpSliderProgressAnchoredPos{15, -21.6f};
+constexpr Vec2 ForeignSliderProgressAnchoredPos{-16, -21.6f};
+constexpr float ProgressBarHeight = 34;
+constexpr float MeterHeight = 80;
 
 Swatch Solid(Color color) {
     return {color, color, color * Color{0.75f, 0.75f, 0.75f, 1}, color * Color{0.45f, 0.45f, 0.45f, 1}};
@@ -48,30 +57,31 @@ bool Holds(const MemberList& members, const std::string& id) {
 // The text row
 
 float GuildUpdateChatItem::RowHeight(float messageHeight) {
-    return InitialGuildChatItemSize + MessageSizeMultiplier * messageHeight + BubblePadding;
+    return InitialGuildChatItemSize + MessageSizeMultiplier * messageHeight;
 }
 
 void GuildUpdateChatItem::BuildLayout() {
     const UiList top = {
-        Picture().Size(56).Bind(_stickerImage),
-        Label(Theme::Small).Plain().SingleLine().AlignLeft().Grow().Bind(_senderNameText),
-        Label(Theme::Caption.Sized(28)).SingleLine().Bind(_timeText),
+        Picture().Size(32).Bind(_stickerImage),
+        Label(Theme::Small.Sized(32)).Plain().SingleLine().AlignLeft().Grow().Bind(_senderNameText),
+        Label(Theme::Caption.Sized(26)).SingleLine().Bind(_timeText),
     };
+    // The name line and the message fill the row; the bubble lies behind them, centred on it.
     const Ui bubble =
-        Panel(Theme::CardPanel.Rounded(30),
-              {Row(top).Gap(10).FillWidth(),
-               Label(Theme::Body.Sized(MessageFontSize)).Plain().AlignLeft().FillWidth().Bind(_messageText)})
-            .Padding({22, 8, 22, 10})
-            .Gap(2)
+        Stack({Panel(Theme::CardPanel.Rounded(30)).Width(TextBubbleWidth).Pin(Anchor::Center).Bind(_background),
+               Column({Row(top).Gap(8).FillWidth().Height(InitialGuildChatItemSize - NameLineTop),
+                       Label(Theme::Body.Sized(MessageFontSize)).Plain().AlignLeft().FillWidth().Bind(_messageText)})
+                   .Padding({22, NameLineTop, 22, 0})
+                   .Fill()})
             .Width(TextBubbleWidth)
-            .FillHeight()
-            .Bind(_background);
+            .FillHeight();
     Add(Row({Spacer().Grow().Bind(_leftGap), bubble, Spacer().Grow().Bind(_rightGap)}).Fill());
 }
 
 void GuildUpdateChatItem::Init(const std::string& senderName, const std::string& stickerId, const std::string& message,
-                               float /*messageHeight*/, bool isSelfMessage) {
+                               float messageHeight, bool isSelfMessage) {
     _timeText->SetVisible(false);
+    _background->SetHeight(RowHeight(messageHeight) * BackgroundSizeMultiplier * BackgroundScale);
     _senderNameText->SetText(isSelfMessage ? "you" : senderName);
     _senderNameText->SetColor(isSelfMessage ? Theme::Yellow.light : Theme::White);
     _messageText->SetText(message);
@@ -119,26 +129,34 @@ void GuildHelpItem::BuildLayout() {
                             .Hidden()
                             .Bind(_separators));
     }
-    const Ui bar = Stack({ProgressBar(0, Solid(FillColor)).FillWidth().Bind(_progress),
-                          Stack(marks).FillWidth().Height(34).NoInput().Bind(_separatorsParent)})
-                       .Grow();
+    // The bar is placed by its centre, at the own call's or another member's position (x right, y up) from the
+    // meter's centre; the caption stands above it.
+    const Ui bar = Stack({ProgressBar(0, Solid(FillColor)).Fill().Bind(_progress),
+                          Stack(marks).Fill().NoInput().Bind(_separatorsParent)})
+                       .Height(ProgressBarHeight)
+                       .Pin(Anchor::Center)
+                       .Bind(_progressBar);
     const UiList counts = {
         Stack({Picture(Icon::Heart).Size(62).Bind(_lifeIconParent),
                Picture(Icon::Energy).Size(62).Hidden().Bind(_energyIconParent),
                Picture().Size(62).Hidden().Bind(_itemIcon)}),
-        Column({Row({Label(Theme::Caption.Sized(30)).SingleLine().Bind(_receivedCountCaptionText),
-                     Label(Theme::Strong.Sized(32)).SingleLine().Bind(_countText)})
-                    .Gap(8),
-                bar})
-            .Gap(2)
-            .Grow(),
+        Stack({Row({Label(Theme::Caption.Sized(30)).SingleLine().Bind(_receivedCountCaptionText),
+                    Label(Theme::Strong.Sized(32)).SingleLine().Bind(_countText)})
+                   .Gap(8)
+                   .At(Anchor::Top),
+               bar})
+            .Height(MeterHeight)
+            .Grow()
+            .Bind(_meter),
     };
-    const Ui button = Stack({Button("Help", Theme::Primary).Compact().Width(200).Bind(_helpButton).Bind(_activeState),
-                             Pill({Picture(Icon::Check).Size(44), Label("Sent", Theme::Small)})
-                                 .Horizontal()
-                                 .Gap(6)
-                                 .Width(200)
-                                 .Bind(_inactiveState)});
+    // The button is there in both looks: once used, it answers with a word and sends nothing.
+    const Ui button =
+        Button(Theme::Primary,
+               {Label("Help", Theme::Small.Sized(44)).SingleLine().Bind(_activeState),
+                Row({Picture(Icon::Check).Size(44), Label("Sent", Theme::Small)}).Gap(6).Hidden().Bind(_inactiveState)})
+            .Compact()
+            .Width(200)
+            .Bind(_helpButton);
     _helpButton->SetOnTap({this, &GuildHelpItem::OnSendHelpButtonClicked});
     Add(Panel(Theme::CardPanel.Rounded(34),
               {Panel(PanelStyle::Flat(Color::White(), 24),
@@ -162,6 +180,7 @@ void GuildHelpItem::Init(const std::string& userId, const std::string& requestUs
     _activeState->SetVisible(false);
     _inactiveState->SetVisible(false);
     _helpButton->SetVisible(false);
+    _helpButton->SetInteractable(true);
     _lifeIconParent->SetVisible(false);
     if (_energyIconParent) _energyIconParent->SetVisible(false);
     _itemIcon->SetVisible(false);
@@ -173,6 +192,7 @@ void GuildHelpItem::Init(const std::string& userId, const std::string& requestUs
     _isBattlePassPremiumPurchased = isBattlePassPremiumPurchased;
     _helpedMembers = helpedMembers;
     _onSendHelp = std::move(onSendHelp);
+    _userId = userId;
     _isSelf = userId == requestUserId;
 
     _senderNameText->SetText(requestUserName);
@@ -183,8 +203,15 @@ void GuildHelpItem::Init(const std::string& userId, const std::string& requestUs
     _headerImage->SetTint(isBattlePassPremiumPurchased ? PremiumHeaderColor : HeaderColor);
     _progress->SetSwatch(Solid(isBattlePassPremiumPurchased ? PremiumHeaderColor : FillColor));
     _descriptionText->SetColor(isBattlePassPremiumPurchased ? PremiumDescriptionColor : DescriptionColor);
-    _senderNameText->SetStyle(isBattlePassPremiumPurchased ? Theme::Small.Colored(Theme::GoldText) : Theme::Small);
+    // White in both looks; the golden one is in the outline.
+    _senderNameText->SetStyle(isBattlePassPremiumPurchased ? GoldenNickname : Theme::Small);
     _senderNameText->SetColor(Theme::White);
+
+    // Wide enough for either position inside the meter, whose width follows the help button.
+    _helpButton->SetVisible(!_isSelf);
+    const Vec2 position = _isSelf ? SelfHelpSliderProgressAnchoredPos : ForeignSliderProgressAnchoredPos;
+    _progressBar->SetWidth(std::max(0.0f, _meter->GetSize().x - 2 * std::max(position.x, -position.x) - 2));
+    _progressBar->SetAnchor(Anchor::Center, Anchor::Center, position);
 
     // The marks divide the bar into one part for each life asked.
     const float width = _separatorsParent->GetSize().x > 0 ? _separatorsParent->GetSize().x : 420;
@@ -196,22 +223,35 @@ void GuildHelpItem::Init(const std::string& userId, const std::string& requestUs
     _progress->SetValue(totalCount > 0 ? static_cast<float>(totalCount - remainingCount) / totalCount : 0);
 
     if (_isSelf) return;  // the player's own call shows its progress only
-    if (remainingCount <= 0) return _inactiveState->SetVisible(true);
-    _helpButton->SetVisible(true);
-    const bool hasHelped = Holds(helpedMembers, userId);
-    _activeState->SetVisible(!hasHelped);
-    _inactiveState->SetVisible(hasHelped);
     _helpButton->SetWidgetName("help-" + requestUserId);
+    SetSendHelpButtonStatus(remainingCount > 0 && !Holds(helpedMembers, userId));
 }
 
+// The inactive look answers a tap only once the player is among the helpers, with the already-helped word; while a
+// help is on its way, or when nothing remains to give, it takes no touch.
 void GuildHelpItem::SetSendHelpButtonStatus(bool status) {
     if (_isSelf) return;
     _activeState->SetVisible(status);
     _inactiveState->SetVisible(!status);
+    _helpButton->SetSwatch(status ? Theme::Primary : Theme::Grey);
+    _helpButton->SetInteractable(status || (_remainingCount > 0 && Holds(_helpedMembers, _userId)));
 }
 
 bool GuildHelpItem::IsSendHelpButtonActive() const {
     return _activeState->IsVisible();
+}
+
+int GuildHelpItem::ShownSeparatorCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(_separators, [](const Handle<Widget>& mark) { return mark->IsVisible(); }));
+}
+
+float GuildHelpItem::ProgressValue() const {
+    return _progress->Value();
+}
+
+Vec2 GuildHelpItem::ProgressBarPosition() const {
+    return _progressBar->PositionIn(*_meter);
 }
 
 void GuildHelpItem::OnSendHelpButtonClicked() {
@@ -239,13 +279,17 @@ void SagaMapHelpItem::Init(const std::string& userId, const std::string& request
 // The gift card
 
 void GuildBattlePassHelpItem::BuildLayout() {
+    // As on the request card, the button stays in both looks.
     const Ui button =
-        Stack({Button("Claim", Theme::Pay).Compact().Width(220).Bind(_claimButton).Bind(_activeState),
-               Pill({Picture(Icon::Check).Size(40), Label("Claimed", Theme::Small.Sized(32)).SingleLine()})
-                   .Horizontal()
-                   .Gap(6)
-                   .Width(220)
-                   .Bind(_inactiveState)});
+        Button(Theme::Pay, {Label("Claim", Theme::Small.Sized(44)).SingleLine().Bind(_activeState),
+                            Row({Picture(Icon::Check).Size(40).Bind(_claimedMark),
+                                 Label("Claimed", Theme::Small.Sized(32)).SingleLine().Bind(_inactiveText)})
+                                .Gap(6)
+                                .Hidden()
+                                .Bind(_inactiveState)})
+            .Compact()
+            .Width(220)
+            .Bind(_claimButton);
     _claimButton->SetOnTap({this, &GuildBattlePassHelpItem::OnClaimHelpButtonClicked});
     Add(Panel(
             Theme::CardPanel.Rounded(34),
@@ -267,8 +311,11 @@ void GuildBattlePassHelpItem::BuildLayout() {
 void GuildBattlePassHelpItem::Init(const std::string& userId, const std::string& sendUserId,
                                    const std::string& sendUserName, int battlePassEndTimestamp, int createdTimestamp,
                                    int joinedTimestamp, const MemberList& claimedMembers, ClaimHelp onClaimHelp) {
+    // A view is drawn again for other gifts as the list scrolls: nothing of the gift it showed before stays.
     _activeState->SetVisible(false);
     _inactiveState->SetVisible(false);
+    _isClaimSwitchedOff = false;
+    _userId = userId;
     _sendUserId = sendUserId;
     _sendUserName = sendUserName;
     _battlePassEndTimestamp = battlePassEndTimestamp;
@@ -276,30 +323,38 @@ void GuildBattlePassHelpItem::Init(const std::string& userId, const std::string&
     _onClaimHelp = std::move(onClaimHelp);
     _senderNameText->SetText(sendUserName);
     _claimButton->SetWidgetName("claim-" + sendUserId);
-    if (userId == sendUserId || Holds(claimedMembers, userId)) return _inactiveState->SetVisible(true);
-    _activeState->SetVisible(true);
+    if (userId == sendUserId || Holds(claimedMembers, userId)) return SetClaimHelpButtonStatus(false);
+    SetClaimHelpButtonStatus(true);
     if (createdTimestamp >= joinedTimestamp) return;
     // Offered before the player joined: not theirs to claim.
     SwitchClaimOff();
 }
 
 void GuildBattlePassHelpItem::SwitchClaimOff() {
-    _claimButton->SetInteractable(false);
-    _activeState->SetVisible(false);
-    _inactiveState->SetVisible(true);
+    _isClaimSwitchedOff = true;
+    SetClaimHelpButtonStatus(false);
 }
 
 bool GuildBattlePassHelpItem::IsClaimSwitchedOff() const {
-    return !_claimButton->IsInteractable();
+    return _isClaimSwitchedOff;
 }
 
 bool GuildBattlePassHelpItem::IsClaimHelpButtonActive() const {
     return _activeState->IsVisible();
 }
 
+// The inactive look answers a tap only for a gift the player claimed, with the already-claimed word; the offerer's
+// own gift, a gift switched off and a claim on its way take no touch.
 void GuildBattlePassHelpItem::SetClaimHelpButtonStatus(bool status) {
     _activeState->SetVisible(status);
     _inactiveState->SetVisible(!status);
+    _claimButton->SetSwatch(status ? Theme::Pay : Theme::Grey);
+    const bool hasClaimed = _userId != _sendUserId && Holds(_claimedMembers, _userId);
+    _claimButton->SetInteractable(!_isClaimSwitchedOff && (status || hasClaimed));
+    // Only a gift the player claimed reads as claimed; the offerer's own and one offered before the player joined
+    // show the button greyed.
+    _claimedMark->SetVisible(hasClaimed || (!_isClaimSwitchedOff && _userId != _sendUserId));
+    _inactiveText->SetText(_claimedMark->IsVisible() ? "Claimed" : "Claim");
 }
 
 void GuildBattlePassHelpItem::OnClaimHelpButtonClicked() {

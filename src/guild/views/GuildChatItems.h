@@ -20,9 +20,12 @@ using MemberList = std::shared_ptr<std::vector<std::string>>;
 /// A chat text: who wrote it, when, and what. The player's own texts stand on the right.
 class GuildUpdateChatItem : public Widget {
 public:
-    static constexpr float InitialGuildChatItemSize = 36;
-    static constexpr float MessageSizeMultiplier = 0.6f;
-    static constexpr float BubblePadding = 44;  // the name line and the bubble's edges
+    static constexpr float InitialGuildChatItemSize = 36;  // the name line
+    static constexpr float MessageSizeMultiplier = 0.6f;   // of the measuring text's size
+    /// The bubble's height to the row's; the bubble's art is drawn at `BackgroundScale`, so it stands a little past
+    /// the row, into the list's gap.
+    static constexpr float BackgroundSizeMultiplier = 3.2333333f;
+    static constexpr float BackgroundScale = 1.0f / 3;
 
     /// The height of a row whose message measured that high on the page's measuring text.
     static float RowHeight(float messageHeight);
@@ -64,6 +67,11 @@ public:
     void SetSendHelpButtonStatus(bool status);
     /// Whether its button shows the active look.
     bool IsSendHelpButtonActive() const;
+    /// What its bar shows: the marks between the parts, how full it is, and where its centre stands from the
+    /// centre of the meter it lies in (x right, y up).
+    int ShownSeparatorCount() const;
+    float ProgressValue() const;
+    Vec2 ProgressBarPosition() const;
 
     const std::string& GetRequestUserName() const { return _requestUserName; }
     int GetTotalCount() const { return _totalCount; }
@@ -80,6 +88,7 @@ protected:
     Handle<PanelWidget> _headerImage;
     Handle<LabelWidget> _senderNameText, _descriptionText, _receivedCountCaptionText, _countText;
     Handle<ProgressBarWidget> _progress;
+    Handle<Widget> _meter, _progressBar;
     Handle<Widget> _activeState, _inactiveState, _lifeIconParent, _energyIconParent, _separatorsParent;
     Handle<PictureWidget> _itemIcon;
     Handle<ButtonWidget> _helpButton;
@@ -91,6 +100,7 @@ private:
     int _totalCount = 0, _remainingCount = 0;
     bool _isBattlePassPremiumPurchased = false;
     bool _isSelf = false;
+    std::string _userId;  // the player
     MemberList _helpedMembers;
 };
 
@@ -111,7 +121,7 @@ public:
               int battlePassEndTimestamp, int createdTimestamp, int joinedTimestamp, const MemberList& claimedMembers,
               ClaimHelp onClaimHelp);
     void SetClaimHelpButtonStatus(bool status);
-    /// The gift was offered before the player joined: its button is off for good.
+    /// The gift was offered before the player joined: its button takes no touch until the view is filled again.
     void SwitchClaimOff();
     bool IsClaimSwitchedOff() const;
     bool IsClaimHelpButtonActive() const;
@@ -124,12 +134,13 @@ private:
     void BuildLayout() override;
     void OnClaimHelpButtonClicked();
 
-    Handle<LabelWidget> _senderNameText, _goldAmountText;
-    Handle<Widget> _activeState, _inactiveState;
+    Handle<LabelWidget> _senderNameText, _goldAmountText, _inactiveText;
+    Handle<Widget> _activeState, _inactiveState, _claimedMark;
     Handle<ButtonWidget> _claimButton;
     ClaimHelp _onClaimHelp;
-    std::string _sendUserId, _sendUserName;
+    std::string _userId, _sendUserId, _sendUserName;  // _userId: the player
     int _battlePassEndTimestamp = 0;
+    bool _isClaimSwitchedOff = false;
     MemberList _claimedMembers;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,17 @@ struct RankedRowData {
     int rank = 0;  // from 1
     std::string name;
     bool isMe = false;
-    bool isGolden = false;  // the member's battle pass runs
+    bool isGolden = false;         // the member's battle pass runs
+    bool hasBrownOwnName = false;  // on the player's own line the name is brown rather than white
     bool isPro = false;
     Role role = Role::None;
     Image badge;  // a team's badge, for rows of teams
     std::vector<Stat> stats;
-    int prizeGold = 0;  // shown when above 0
+    int prizeGold = 0;                       // shown when above 0
+    std::string subtitle;                    // a second line under the name (a player's team), or empty
+    bool statsBeside = false;                // the figures right of the name even on a row with a picture
+    bool showMedals = true;                  // false: the first places show their number as every other place does
+    std::optional<Color> foreignBackground;  // in place of the usual dark line for other players
 };
 
 class RankedRow : public Widget {
@@ -40,11 +46,14 @@ public:
     explicit RankedRow(RankedRowData data) : _data(std::move(data)) {}
 
     const RankedRowData& Data() const { return _data; }
+    /// The player's own line follows a rename while it shows.
+    void SetName(const std::string& name);
 
 private:
     void BuildLayout() override;
 
     RankedRowData _data;
+    Handle<LabelWidget> _name;
 };
 
 /// The server's clock is before the end of the member's pass (strictly).

@@ -7,6 +7,7 @@
 #include "legacy/bricks/BallController.h"
 #include "legacy/common/KitLooks.h"
 #include "legacy/common/KitPool.h"
+#include "legacy/common/KitText.h"
 #include "platform/physics2d/Body2D.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Scenes.h"
@@ -52,6 +53,7 @@ void BrickController::Init(int health) {
 
 void BrickController::ShowHealth() {
     _healthText = std::to_string(Health);
+    if (HeathText) HeathText->SetText(_healthText);
 }
 
 void BrickController::SetColorLimits(int purpleLimit) {
@@ -78,6 +80,7 @@ void BrickController::SetActive(bool active) {
     _isActive = active;
     SetColliderStatus(active);
     if (SpriteRenderer) SpriteRenderer->GetNode().SetActive(active);
+    if (HeathText) HeathText->SetShown(active && !IsDestroyed);
 }
 
 void BrickController::OnUpdate() {
@@ -91,6 +94,7 @@ void BrickController::OnFixedStep() {
     if (RotateDirection != 0) {
         const float turn = RotateDirection < 0 ? TurnPerStep : -TurnPerStep;
         body.SetLocalRotation(Euler({0, 0, turn}) * body.LocalRotation());
+        if (HeathText) HeathText->GetNode().SetRotation(NoRotation);
     }
     if (Axis != MoveAxis::None && MoveFromTransform && MoveToTransform) {
         const float f = std::clamp(PingPong(static_cast<float>(Time::Now()) * MoveSpeed, 1), 0.0f, 1.0f);
@@ -149,6 +153,7 @@ void BrickController::Explode() {
         GetNode().SetActive(false);
     }
     _healthText.clear();
+    if (HeathText) HeathText->SetShown(false);
     PlayExplodeParticle();
 
     const Vec3 at = GetNode().Position();
@@ -186,11 +191,20 @@ void BrickController::SetLock(bool locked, bool withAnim) {
     _isLocked = locked;
     const Vec2 from{locked ? ShowLockX : HideLockX, LockHeight};
     const Vec2 to{locked ? HideLockX : ShowLockX, LockHeight};
-    if (!withAnim) {
-        _lockDoorSize = to;
-        return;
+    if (!withAnim) return SetLockDoorSize(to);
+    Animate(from, to, LockSeconds, [this](Vec2 size) { SetLockDoorSize(size); }).Ease(Ease::OutQuad).Unscaled();
+}
+
+void BrickController::SetLockDoorSize(Vec2 size) {
+    _lockDoorSize = size;
+    // Each door keeps its outer edge on the brick's edge, so closed doors meet in the middle.
+    const float edge = HideLockX;
+    for (const auto& [door, side] : {std::pair{LeftLockSprite, -1.0f}, std::pair{RightLockSprite, 1.0f}}) {
+        if (!door) continue;
+        Node& node = door->GetNode();
+        node.SetLocalScale({size.x, size.y, node.LocalScale().z});
+        node.SetLocalPosition({side * (edge - size.x / 2), 0, node.LocalPosition().z});
     }
-    Animate(from, to, LockSeconds, [this](Vec2 size) { _lockDoorSize = size; }).Ease(Ease::OutQuad).Unscaled();
 }
 
 void BrickController::StartStep() {

@@ -9,6 +9,7 @@
 namespace tandix {
 
 class Body2D;
+class KitText;
 class MeshRenderer;
 struct Collision2D;
 struct KitTemplate;
@@ -33,6 +34,10 @@ public:
     Node* MoveFromTransform = nullptr;
     Node* MoveToTransform = nullptr;
     MeshRenderer* SpriteRenderer = nullptr;
+    KitText* HeathText = nullptr;
+    // The doors slide in from the left and right edges; their size is in the units of their parent.
+    MeshRenderer* LeftLockSprite = nullptr;
+    MeshRenderer* RightLockSprite = nullptr;
     std::vector<MeshRenderer*> MoveLineSprites;
     const KitTemplate* LineDestroyerPrefab = nullptr;
     const KitTemplate* AdjacentDestroyer = nullptr;
@@ -80,6 +85,7 @@ private:
     void Explode();
     void PlayExplodeParticle();
     void SetLock(bool locked, bool withAnim);
+    void SetLockDoorSize(Vec2 size);
     void ShowHealth();
 
     std::string _healthText;

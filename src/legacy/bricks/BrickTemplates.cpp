@@ -8,6 +8,7 @@
 #include "legacy/bricks/SpecialBlocks.h"
 #include "legacy/common/KitLooks.h"
 #include "legacy/common/KitPool.h"
+#include "legacy/common/KitText.h"
 #include "platform/physics2d/Body2D.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -50,21 +51,48 @@ Node& MakeBrick(Node& parent, BlockType type) {
     node.SetLayer(BrickLayer);
     const bool isBig = type == BlockType::SquareBrick2By2 || type == BlockType::FullCircleBrick2By2 ||
                        type == BlockType::UltimateBomb2By2;
+    const bool slides =
+        type == BlockType::SquareBrickHorizontalMove || type == BlockType::FullCircleBrickHorizontalMove;
     const float size = isBig ? 2 * BrickTemplates::BrickSize : BrickTemplates::BrickSize;
-    Body2D& body = node.Add<Body2D>(BodyKind2D::Kinematic);
-    const bool isRound = type >= BlockType::CircleBrick1 && type <= BlockType::FullCircleBrick;
+    // A sliding brick moves its block along a track that stays in its cell; the others are their block.
+    Node& block = slides ? node.AddChild("Block") : node;
+    if (slides) block.SetLayer(BrickLayer);
+    Body2D& body = block.Add<Body2D>(BodyKind2D::Kinematic);
+    const bool isRound = (type >= BlockType::CircleBrick1 && type <= BlockType::FullCircleBrick) ||
+                         type == BlockType::FullCircleBrickHorizontalMove;
     body.AddShape({.kind = isRound ? Shape2D::Kind::Circle : Shape2D::Kind::Box, .size = Vec2(size)});
-    MeshRenderer& look = KitLooks::Block(node, {size, size, 0.4f}, BrickController::GreenColor);
+    MeshRenderer& look = KitLooks::Block(block, {size, size, 0.4f}, BrickController::GreenColor);
     if (type == BlockType::SquareBlockFixed) {
         look.material.tint = Color::Hex(0x5A6B8C);
         node.Add<FixedBlockController>();
         return node;
     }
     auto& brick = node.Add<BrickController>(type);
+    brick.BlockTransform = &block;
     brick.SpriteRenderer = &look;
     brick.RotateDirection = RotationOf(type);
-    if (type == BlockType::SquareBrickHorizontalMove || type == BlockType::FullCircleBrickHorizontalMove)
+    if (slides) {
         brick.Axis = MoveAxis::Horizontal;
+        Node& from = node.AddChild("MoveFrom");
+        from.SetLocalPosition({-BrickTemplates::BrickSize, 0, 0});
+        Node& to = node.AddChild("MoveTo");
+        to.SetLocalPosition({BrickTemplates::BrickSize, 0, 0});
+        brick.MoveFromTransform = &from;
+        brick.MoveToTransform = &to;
+        Node& track = node.AddChild("Track");
+        track.SetLocalPosition({0, 0, 0.25f});
+        brick.MoveLineSprites = {
+            &KitLooks::Panel(track, {2 * BrickTemplates::BrickSize + size, 0.16f}, Color::Hex(0xFFFFFF, 0.45f))};
+    }
+    if (type == BlockType::LockableOpen || type == BlockType::LockableClose) {
+        // Two closed doors (0.85 wide each) span the brick.
+        Node& doors = block.AddChild("LockDoors");
+        doors.SetLocalPosition({0, 0, -0.24f});
+        doors.SetLocalScale(size / (2 * BrickController::HideLockX));
+        brick.LeftLockSprite = &KitLooks::Block(doors.AddChild("LeftLock"), {1, 1, 0.1f}, Color::Hex(0x56647F));
+        brick.RightLockSprite = &KitLooks::Block(doors.AddChild("RightLock"), {1, 1, 0.1f}, Color::Hex(0x56647F));
+    }
+    brick.HeathText = &KitText::Add(block, {0, 0, -0.32f}, size * 0.46f);
     brick.LineDestroyerPrefab = &BrickTemplates::LineDestroyer();
     brick.AdjacentDestroyer = &BrickTemplates::AdjacentDestroyer();
     brick.LevelDestroyer = &BrickTemplates::LevelDestroyer();

@@ -6,6 +6,7 @@
 
 namespace tandix {
 
+class KitText;
 struct KitTemplate;
 
 /// The aiming guide of the brick kit: a marker at the aim point, a dot every half unit from the ball to it, and five
@@ -29,14 +30,15 @@ private:
     std::vector<Node*> _miniTargetBalls;
 };
 
-/// "+N" over a block that turned, gone after 1.5 s.
+/// "+N" over a block that turned, gone after 1.5 s. A counter made without a text gets its own.
 class RotateCountText : public Component {
 public:
-    void Init(int rotateCount, float x, float y);
-    const std::string& Text() const { return _text; }
+    KitText* Text = nullptr;
 
-private:
-    std::string _text;
+    void Init(int rotateCount, float x, float y);
+
+protected:
+    void OnCreate() override;
 };
 
 }  // namespace tandix

@@ -1,7 +1,9 @@
 #include "legacy/crowd/CrowdTemplates.h"
 
+#include "gameplay/effects/Particles.h"
 #include "legacy/common/KitLooks.h"
 #include "legacy/common/KitPool.h"
+#include "legacy/common/KitText.h"
 #include "legacy/crowd/CrowdAIController.h"
 #include "legacy/crowd/CrowdController.h"
 #include "legacy/crowd/NavAgent.h"
@@ -10,6 +12,7 @@
 #include "legacy/runner/TrafficController.h"
 #include "platform/physics2d/Body2D.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace tandix {
 namespace {
@@ -75,18 +78,21 @@ const KitTemplate& CrowdTemplates::Car() {
 }
 
 const KitTemplate& CrowdTemplates::Diamond() {
-    static const KitTemplate diamond{"Diamond", [](Node& parent) -> Node& {
-                                         Node& node = Sensor(parent, "Diamond", "Diamond",
-                                                             {.kind = Shape2D::Kind::Circle, .size = Vec2(1.2f)});
-                                         auto& gem = node.Add<tandix::Diamond>();
-                                         gem.MeshRender = &KitLooks::Ball(node, 0.6f, Color::Hex(0x3FE0FF));
-                                         gem.MeshRender->GetNode().SetLocalPosition({0, 0.8f, 0});
-                                         Node& text = node.AddChild("Amount");
-                                         text.SetActive(false);
-                                         KitLooks::Panel(text, {0.8f, 0.4f}, Color::Hex(0xFFFFFF));
-                                         gem.AmountText = &text;
-                                         return node;
-                                     }};
+    static const KitTemplate diamond{
+        "Diamond", [](Node& parent) -> Node& {
+            Node& node = Sensor(parent, "Diamond", "Diamond", {.kind = Shape2D::Kind::Circle, .size = Vec2(1.2f)});
+            auto& gem = node.Add<tandix::Diamond>();
+            gem.MeshRender = &KitLooks::Ball(node, 0.6f, Color::Hex(0x3FE0FF));
+            gem.MeshRender->GetNode().SetLocalPosition({0, 0.8f, 0});
+            gem.AmountText = &KitText::Add(node, {0, 1.4f, 0}, 0.6f);
+            gem.AmountText->GetNode().SetActive(false);
+            // Shot upwards, out of the gem.
+            Node& confetti = node.AddChild("Confetti");
+            confetti.SetLocalPosition({0, 0.8f, 0});
+            confetti.SetLocalEuler({-90, 0, 0});
+            gem.ConfettiParticle = &confetti.Add<ParticleSystem>(Effects::DiamondConfetti());
+            return node;
+        }};
     return diamond;
 }
 

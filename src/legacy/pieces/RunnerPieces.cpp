@@ -1,6 +1,8 @@
 #include "legacy/pieces/RunnerPieces.h"
 
 #include "legacy/common/KitPool.h"
+#include "legacy/common/KitText.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace tandix {
@@ -35,19 +37,28 @@ void Bar::DestroyBar() {
 void Brick::OnCreate() {
     _levelController = LevelOf(GetNode());
     _isDestroyed = false;
+    if (!HealthLabel) HealthLabel = &KitText::Add(GetNode(), {0, 0.5f, -0.55f}, 0.6f);
 }
 
 void Brick::InitializeBrick(int health, bool isStarBrick, Color backgroundColor) {
     _levelController = LevelOf(GetNode());
     _isDestroyed = false;
-    _healthTextColor = backgroundColor;
+    HealthLabel->Renderer().material.tint = backgroundColor;
     SetCurrentBrickHealth(health);
     IsStarBrick = isStarBrick;
 }
 
 void Brick::SetCurrentBrickHealth(int health) {
     _currentBrickHealth = health;
-    _healthText = std::to_string(health);
+    HealthLabel->SetText(std::to_string(health));
+}
+
+const std::string& Brick::HealthText() const {
+    return HealthLabel->Text();
+}
+
+Color Brick::HealthTextColor() const {
+    return HealthLabel->Renderer().material.tint;
 }
 
 void Brick::HitBrick(bool destroyImmediately) {

@@ -7,6 +7,7 @@
 
 namespace tandix {
 
+class KitText;
 class MeshRenderer;
 class ParticleSystem;
 
@@ -30,6 +31,8 @@ class Brick : public Component {
 public:
     bool IsStarBrick = false;
     MeshRenderer* BrickMeshRenderer = nullptr;
+    /// The number in the scene; a brick made without one gets its own on the face towards the runner.
+    KitText* HealthLabel = nullptr;
 
     void InitializeBrick(int health, bool isStarBrick, Color backgroundColor);
     void HitBrick(bool destroyImmediately);
@@ -37,8 +40,8 @@ public:
     int CurrentBrickHealth() const { return _currentBrickHealth; }
     void SetCurrentBrickHealth(int health);
     void SetMaterialColorAsCurrentHealth() {}
-    const std::string& HealthText() const { return _healthText; }
-    Color HealthTextColor() const { return _healthTextColor; }
+    const std::string& HealthText() const;
+    Color HealthTextColor() const;
     bool IsDestroyed() const { return _isDestroyed; }
 
 protected:
@@ -47,8 +50,6 @@ protected:
 private:
     Node* _levelController = nullptr;
     int _currentBrickHealth = 0;
-    std::string _healthText;
-    Color _healthTextColor = Color::White();
     bool _isDestroyed = false;
 };
 

@@ -3,13 +3,20 @@
 #include <cmath>
 
 #include "core/util/CommonUtil.h"
-#include "legacy/common/KitLooks.h"
+#include "legacy/common/KitText.h"
 #include "platform/physics2d/Body2D.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/runtime/SmoothDamp.h"
 #include "platform/runtime/Time.h"
 #include "platform/tween/Ease.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Theme.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/widgets/LabelWidget.h"
+#include "platform/ui/widgets/PanelWidget.h"
+#include "platform/ui/widgets/PictureWidget.h"
 
 namespace tandix {
 
@@ -30,22 +37,29 @@ void Diamond::OnUpdate() {
 
 void Diamond::Explode(int collectedDiamondAmount) {
     if (ShowDiamondAmountText && AmountText) {
-        _amount = std::to_string(collectedDiamondAmount);
-        AmountText->SetLocalEuler(InitialDiamondAmountTextRotation);
-        AmountText->SetActive(true);
-        AmountText->KillTweens();
-        AmountText->TweenLocalMoveY(AmountText->LocalPosition().y + 2.5f, 0.5f).Ease(Ease::InSine);
-        MeshRenderer* back = AmountText->FindInChildren<MeshRenderer>();
-        Animate(1.0f, 0.0f, 0.5f,
-                [back](float alpha) {
-                    if (back) KitLooks::SetAlpha(*back, alpha);
-                })
+        Node& text = AmountText->GetNode();
+        MeshRenderer& letters = AmountText->Renderer();
+        AmountText->SetText(std::to_string(collectedDiamondAmount));
+        text.SetLocalEuler(InitialDiamondAmountTextRotation);
+        text.SetActive(true);
+        text.KillTweens();
+        text.TweenLocalMoveY(text.LocalPosition().y + 2.5f, 0.5f).Ease(Ease::InSine);
+        letters.material.tint.a = 1;
+        Animate(1.0f, 0.0f, 0.5f, [&letters](float alpha) { letters.material.tint.a = alpha; })
             .Ease(Ease::InSine)
-            .OnComplete(this, [this] { AmountText->SetActive(false); });
+            .OnComplete(this, [this] { AmountText->GetNode().SetActive(false); });
     }
-    if (ShowExplodeParticle) _isConfettiPlaying = true;
+    if (ShowExplodeParticle && ConfettiParticle) ConfettiParticle->Play();
     if (MeshRender) MeshRender->GetNode().SetActive(false);
     if (Body2D* body = GetNode().Find<Body2D>()) body->SetCollidersEnabled(false);
+}
+
+std::string Diamond::AmountShown() const {
+    return AmountText && AmountText->GetNode().IsActive() ? AmountText->Text() : "";
+}
+
+bool Diamond::IsConfettiPlaying() const {
+    return ConfettiParticle && ConfettiParticle->IsAlive();
 }
 
 void Bonus::OnUpdate() {
@@ -81,6 +95,34 @@ void LeaderIndicatorBarUI::OnCreate() {
     Widget::OnCreate();
     _referenceVelocity = Vec3(1);
     _currentSmoothTime = SmoothTimeNormal;
+    // A badge with the crowd's size over an arrow that points down at the leader. The marker's own point, where
+    // it is placed, is the arrow's tip, so the badge stands clear above the leader.
+    SetSize({170, 190});
+    SetBlocksInput(false);
+    Add(Column({Panel(Theme::PillPanel.Colored(Gradient(Color::White())),
+                      {Label("0", Theme::Heading).FontSize(64).SingleLine().Bind(_crowdAmountText)})
+                    .Size(170, 110)
+                    .Justify(Align::Center)
+                    .AlignItems(Align::Center)
+                    .Bind(_crowdBackgroundImage),
+                Picture("pictures/arrow_down.svg").Size(80).Bind(_arrowImage)})
+            .Gap(0)
+            .AlignItems(Align::Center)
+            .Size(170, 190)
+            .Pin(Anchor::Center, 0, 95)
+            .NoInput());
+    ChangeColor(_shownColor);
+}
+
+void LeaderIndicatorBarUI::ChangeColor(Color color) {
+    _shownColor = color;
+    if (PictureWidget* arrow = _arrowImage.Get()) arrow->SetTint(color);
+    if (PanelWidget* badge = _crowdBackgroundImage.Get()) badge->SetTint(color);
+}
+
+void LeaderIndicatorBarUI::SetCrowdAmount(int crowdAmount) {
+    _amount = std::to_string(crowdAmount);
+    if (LabelWidget* text = _crowdAmountText.Get()) text->SetText(_amount);
 }
 
 void LeaderIndicatorBarUI::StartLeaderIndicator(Node& leader, int crowdAmount, Color indicatorColor) {

@@ -9,29 +9,33 @@ namespace tandix {
 
 class Body2D;
 class Camera;
+class KitText;
+class LabelWidget;
 class MeshRenderer;
+class PanelWidget;
+class ParticleSystem;
+class PictureWidget;
 
 /// A gem the crowd collects by its tag "Diamond": it spins, and bursts into confetti with a rising amount.
 class Diamond : public Component {
 public:
     MeshRenderer* MeshRender = nullptr;
-    Node* AmountText = nullptr;  // the amount, drawn in the scene
+    KitText* AmountText = nullptr;  // the amount, drawn in the scene
+    ParticleSystem* ConfettiParticle = nullptr;
     bool ShowExplodeParticle = true, ShowDiamondAmountText = true;
     float RotateSpeed = 120;  // degrees a second
     Vec3 InitialDiamondAmountTextRotation{32, 0, 0};
     float MoveSpeed = 1, MoveStartPosX = -1, MoveEndPosX = 1;  // a sideways run, prepared and never taken
 
     void Explode(int collectedDiamondAmount);
-    const std::string& AmountShown() const { return _amount; }
-    bool IsConfettiPlaying() const { return _isConfettiPlaying; }
+    std::string AmountShown() const;
+    bool IsConfettiPlaying() const;
 
 protected:
     void OnCreate() override;
     void OnUpdate() override;
 
 private:
-    std::string _amount;
-    bool _isConfettiPlaying = false;
     bool _isGoingToEnd = true;
     Vec3 _moveTargetPos{0}, _moveStart{0}, _moveEnd{0};
 };
@@ -79,10 +83,10 @@ public:
     void StartLeaderIndicator(Node& leader, int crowdAmount, Color indicatorColor);
     void StopLeaderIndicator();
     void SetLeaderIndicatorStatus(bool isActive) { SetVisible(isActive); }
-    void ChangeColor(Color color) { _shownColor = color; }
-    void ResetColor() { _shownColor = _initialColor; }
+    void ChangeColor(Color color);
+    void ResetColor() { ChangeColor(_initialColor); }
     void ChangeIndicatorColor(Color indicatorColor);
-    void SetCrowdAmount(int crowdAmount) { _amount = std::to_string(crowdAmount); }
+    void SetCrowdAmount(int crowdAmount);
     void SetReferenceTransform(Node* referenceTransform);
     void ChangeReferenceTransform(Node* referenceTransform);
     void MoveIndicatorSharp();
@@ -99,6 +103,9 @@ protected:
 private:
     Vec2 Target() const;
 
+    Handle<PictureWidget> _arrowImage;
+    Handle<PanelWidget> _crowdBackgroundImage;
+    Handle<LabelWidget> _crowdAmountText;
     Handle<Node> _referenceTransform;
     Vec3 _currentSmoothTime{0.05f};
     Vec3 _referenceVelocity{1};

@@ -88,9 +88,10 @@ bool LossWarning::ShowNext() {
     if (!warning.count.empty()) icons.push_back(Label(warning.count, Theme::Amount));
 
     Clear();
+    // The event's picture stays behind the card's own colour, so that the text on it can be read.
     const Ui background = warning.background.IsEmpty()
                               ? Ui()
-                              : Picture(warning.background).Fit(PictureFit::Cover).Cover({18, 18, 18, 28});
+                              : Picture(warning.background).Fit(PictureFit::Cover).Cover({18, 18, 18, 28}).Alpha(0.45f);
     const UiList content = {background, Row(icons).Gap(24), Label(warning.text, Theme::Purple.Text(54)).Lines(3)};
     Widget* card = Add(Card(Theme::Purple, content).Gap(12).FillWidth().Scale(0.7f));
     card->TweenScale(1, 0.3f).Ease(Ease::OutBack).Unscaled();

@@ -118,6 +118,7 @@ Task PackRewardUI::ShowRewardPreview() {
 
 void PackRewardUI::OnClaimButtonClicked() {
     PlayButtonClick();
+    _claimButton->SetInteractable(false);
     HidePackRewardUI();
 }
 

@@ -108,6 +108,7 @@ void PauseGamePopup::ArrangePopup() {
                               .FontSize(52)
                               .Size(764, 144)
                               .Named("eye-break")
+                              .Bind(_eyeBreakButton)
                               .OnTap(this, &PauseGamePopup::OnEyeBreakButtonClicked));
     }
     Add(PopupColumnBelowHud(
@@ -162,6 +163,7 @@ void PauseGamePopup::TryBuyPowerUp(PowerUpTypes type) {
 
 void PauseGamePopup::OnEyeBreakButtonClicked() {
     PlayClickButtonAudio();
+    _eyeBreakButton->SetInteractable(false);
     Controllers().UserController->IncrementPlayerOptedInToAdBreak();
     const auto& args = Args<PausePopupArgs>();
     ClosePopup(true, {this, [&args] { args.EyeBreakController->ShowEyeBreak(args.OnPopupClose); }});

@@ -21,6 +21,8 @@ class PauseGamePopup : public Popup {
     void AskToLeave(WayOut wayOut);
     void OnEyeBreakButtonClicked();
     void TryBuyPowerUp(PowerUpTypes type);
+
+    Handle<Widget> _eyeBreakButton;
 };
 
 }  // namespace tandix

@@ -2,6 +2,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/support/SupportLogController.h"
+#include "platform/runtime/Global.h"
 
 namespace tandix {
 
@@ -31,7 +32,8 @@ void LiveOpsPopup::UnregisterTimer() {
 void LiveOpsPopup::UpdateTimerBarUI(int /*endTime*/) {}
 
 void LiveOpsPopup::SupportLog(const std::string& log) const {
-    if (ControllerManager::Instance()) Controllers().SupportLogController->Log(log, "LiveOpsPopup");
+    // Under the popup's own class, so that each live-op screen's lines can be told apart.
+    if (ControllerManager::Instance()) Controllers().SupportLogController->Log(log, TypeName(typeid(*this)));
 }
 
 void LiveOpsPopup::GenerateLog(const std::string& logMessage) const {

@@ -19,6 +19,8 @@ void RewardBubble::BuildLayout() {
             .Hidden()
             .NoInput()
             .Bind(_bubble));
+    // The pointer at the bubble's edge, under what it describes: a cream triangle outlined as the bubble is.
+    Add(Label("▼", Theme::Small.Sized(64)).Colored(Color::Hex(0xFFF3DA)).Pin(Anchor::Center).Hidden().Bind(_arrow));
 }
 
 void RewardBubble::Show(const ItemRewards& rewards, Vec2 at, bool showOnTop, bool showOnLeft) {
@@ -49,6 +51,15 @@ void RewardBubble::Place(Vec2 at, bool showOnTop, bool showOnLeft) {
     _bubble->MoveTo(place);
     _bubble->SetScale(0);
     _show = _bubble->TweenScale(1, 0.32f).Ease(Ease::OutBack);
+    // Below the bubble pointing down when it opens on top, else above it pointing up; as near the point as the
+    // bubble's rounded corners allow.
+    const float arrowX = std::clamp(at.x, place.x - half + ArrowInset, place.x + half - ArrowInset);
+    const float arrowY = showOnTop ? place.y - size.y / 2 - ArrowReach : place.y + size.y / 2 + ArrowReach;
+    _arrow->SetText(showOnTop ? "▼" : "▲");
+    _arrow->SetVisible(true);
+    _arrow->MoveTo({arrowX, arrowY});
+    _arrow->SetScale(0);
+    _arrow->TweenScale(1, 0.32f).Ease(Ease::OutBack);
     _isShowing = true;
     _shownInFrame = Time::Frame();
 }
@@ -56,6 +67,7 @@ void RewardBubble::Place(Vec2 at, bool showOnTop, bool showOnLeft) {
 void RewardBubble::Hide() {
     _show.Kill();
     _bubble->SetVisible(false);
+    _arrow->SetVisible(false);
     _isShowing = false;
 }
 

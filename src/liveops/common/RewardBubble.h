@@ -20,6 +20,8 @@ public:
     // The bubble's place beside what it describes, in units.
     static constexpr float TopOffset = 110, BottomOffset = -120, LeftOffset = -92, RightOffset = 96;
     static constexpr float MinimumWidth = 380;
+    // The pointer keeps this far in from the bubble's sides and stands this far out from its edge, in units.
+    static constexpr float ArrowInset = 56, ArrowReach = 14;
 
 private:
     void BuildLayout() override;
@@ -27,6 +29,7 @@ private:
     void Place(Vec2 at, bool showOnTop, bool showOnLeft);
 
     Handle<Widget> _bubble, _rows;
+    Handle<class LabelWidget> _arrow;
     Tween _show;
     bool _isShowing = false;
     int64_t _shownInFrame = 0;

@@ -70,7 +70,7 @@ void DailyRewardController::ShowDailyRewardPopup(int claimDayIndex) {
 namespace {
 
 /// Server UTC seconds at which a claim left that has not been heard back from. It outlives a game killed in the
-/// meantime, and only that: an answer of any kind removes it.
+/// meantime and a time-out; a usable answer of any kind removes it.
 constexpr const char* ClaimInFlightKey = "DailyRewardClaimInFlight";
 
 }  // namespace
@@ -101,7 +101,8 @@ void DailyRewardController::OnClaimDailyRewardRequestFinished(const ClaimDailyRe
     const bool isUnheardClaim = code == ReturnCodes::AlreadyClaimed && Prefs::HasKey(ClaimInFlightKey) &&
                                 response.dailyRewardLastClaimTimestamp >= Prefs::GetInt(ClaimInFlightKey) &&
                                 response.dailyRewardLastClaimTimestamp > user.GetDailyRewardLastClaimTimestamp();
-    Prefs::DeleteKey(ClaimInFlightKey);
+    // With no usable answer the backend may still have counted it, so it stays noted for the claim made again.
+    if (code >= ReturnCodes::OK) Prefs::DeleteKey(ClaimInFlightKey);
     if (code != ReturnCodes::OK && code != ReturnCodes::AlreadyClaimed) {
         if (callback) callback(code, response);
         return;

@@ -11,6 +11,7 @@
 #include "liveops/item_collect/ItemCollectEventController.h"
 #include "liveops/item_collect/RoadMilestoneController.h"
 #include "liveops/item_collect/RoadScenery.h"
+#include "liveops/item_collect/RoadSliderController.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/ScrollWidget.h"
 #include "ui/theme/Icon.h"
@@ -82,38 +83,34 @@ void ItemCollectProgressPopup::Init(Widget& scene) {
         _sections.push_back(section);
     }
 
-    UiList nodes;
-    _nodes.clear();
-    for (int k = 0; k < count; ++k) {
-        const bool isFinal = k == count - 1;
-        const bool done = k < reached;
-        Handle<Widget> node;
-        nodes.push_back(Picture(done ? (IsOwed(unclaimed, k + 1) ? Icon::Gift : Icon::CheckGreen) : Icon::StarEmpty)
-                            .Size(isFinal ? 78 : 60)
-                            .Bind(node));
-        _nodes.push_back(node);
-    }
-
-    // The goal: the item to match and how many are still needed.
+    // The goal: the item to match and how many are still needed; once every milestone is reached there is none.
     const bool isDone = reached >= count;
     const int required = isDone ? 0 : milestones[reached].collectionRequiredToReach;
     const Image item = Controllers().PairController->GetPairMatchItemIconByType(event.GetCurrentRequiredItem());
-    const std::string goal =
-        isDone ? GetFinalDescription() : fmt::format("{} more needed!", std::max(0, required - collected));
-    const UiList hint = {Picture(item).Size(120), Label(goal, Theme::Strong).Bind(_description).Grow()};
+    const UiList hint = {
+        Picture(item).Size(120),
+        Label(fmt::format("{} more needed!", std::max(0, required - collected)), Theme::Strong).Grow()};
 
     const UiList layers = {
         View<RoadScenery>(StyledColor(event, "progress", "sky", Color::Hex(0x7FD4FF)),
                           StyledColor(event, "progress", "hills", Color::Hex(0x6CCB4A)))
             .Cover(),
         ScrollRow(sections).Gap(0).FillWidth().Height(1000).At(Anchor::Center, 0, 0).Named("road").Bind(_road),
-        Card({Row(hint).Gap(20), Row(nodes).Gap(14)}).Gap(18).Width(940).At(Anchor::Bottom, 0, 60),
+        Card({Row(hint).Gap(20).Bind(_hintRoot), Label(Theme::Strong).Hidden().Bind(_description),
+              View<RoadSliderController>(880.0f).Named("road-overview").Bind(_slider)})
+            .Gap(8)
+            .Width(940)
+            .At(Anchor::Bottom, 0, 60),
     };
     scene.Add(Stack(layers).Fill());
+    _hintRoot->SetVisible(!isDone);
+    _description->SetVisible(isDone);
     _startPiece = &start->Stop();
 
+    std::vector<bool> claimList;
     for (int k = 0; k < count; ++k) {
         const bool owed = IsOwed(unclaimed, k + 1);
+        claimList.push_back(k < reached && !owed);
         if (k < reached) {
             _sections[k]->ArrangeUI(1, !owed, owed, milestones[k].collectionRequiredToReach);
         } else if (k == reached) {
@@ -123,6 +120,14 @@ void ItemCollectProgressPopup::Init(Widget& scene) {
             _sections[k]->ArrangeUI(0, false, false, 0);
         }
     }
+    // The overview follows the road, and dragging its handle drives the road once the car has arrived.
+    _slider->InitSlider(count, reached - 1, claimList);
+    _slider->SetDriven({_road});
+    _road->Scrolled.Add(this, [this] {
+        const double max = _road->MaxScrollPosition();
+        _slider->SetValue(max > 0 ? float(_road->ScrollPosition() / max) : 0.0f);
+    });
+    _road->SetLocked(true);
 
     std::vector<int> requirements;
     for (const ItemCollectEventMilestone& milestone : milestones)
@@ -141,6 +146,11 @@ void ItemCollectProgressPopup::Init(Widget& scene) {
 Widget& ItemCollectProgressPopup::StopOf(RoadStop stop) const {
     if (stop.section < 0 || _sections.empty()) return *_startPiece;
     return _sections[std::min<size_t>(stop.section, _sections.size() - 1)]->Stop(stop.point);
+}
+
+Widget& ItemCollectProgressPopup::FocusOf(RoadStop stop) const {
+    if (stop.section < 0 || _sections.empty()) return *_startPiece;
+    return _sections[std::min<size_t>(stop.section, _sections.size() - 1)]->Focus(stop.point);
 }
 
 Task ItemCollectProgressPopup::AlignNimboWithRoadProgress(RoadStop start, RoadStop end, bool finalRun,
@@ -163,24 +173,30 @@ Task ItemCollectProgressPopup::AlignNimboWithRoadProgress(RoadStop start, RoadSt
             .Pin(Anchor::Center)
             .Offset(0, 190)
             .Alpha(0));
-    _road->ScrollTo(from, 0);
+    _road->ScrollTo(FocusOf(start), 0);
     co_await NextFrame();
     const bool moves = &from != &to;
     mascot->SetOffset(Vec2(mascot->OffsetTo(from)));
-    _road->ScrollTo(to, moves ? 2.0f : 0.0f);
+    _road->ScrollTo(FocusOf(end), moves ? 2.0f : 0.0f);
     if (moves) co_await mascot->TweenLocalMove(Vec3(0), 2.0f).Ease(Ease::InOutQuad);
     mascot->SetOffset(Vec2(0));
     RoadMilestoneController* last = _sections.empty() ? nullptr : _sections.back().Get();
     if (finalRun && last) {
+        _slider->SyncingNimbopos(true);
         co_await mascot->TweenAlpha(0, 0.5f);
+        _slider->SyncingNimbopos(false);
+        _slider->ShowMarker(false);
         co_await last->Camp().TweenAlpha(1, 0.5f);
         _isFinal = true;
     } else if (_isFinal && last) {
         mascot->SetAlpha(0);
         last->Camp().SetAlpha(1);
+        _slider->ShowMarker(false);
     }
     Event().SetNimbosLocation(completeSection, progress);
     _restingScroll = _road->ScrollPosition();
+    _slider->SyncingNimbopos(false);
+    _road->SetLocked(false);
     _progressAnimationFinished = true;
     _road->Scrolled.Add(this, &ItemCollectProgressPopup::OnMainScrollerValueChange);
     OnMainScrollerValueChange();
@@ -205,10 +221,7 @@ void ItemCollectProgressPopup::OnChestClaimClicked(RoadMilestoneController& sect
 
 void ItemCollectProgressPopup::OnRewardsClaimed(const EventMilestone& milestone) {
     Controllers().EventSystemController->SendEvent(ItemCollectEventUpdatedEvent());
-    const size_t node = static_cast<size_t>(std::max(1, milestone.number)) - 1;
-    if (node < _nodes.size()) {
-        if (auto* picture = dynamic_cast<PictureWidget*>(_nodes[node].Get())) picture->SetImage(Icon::CheckGreen);
-    }
+    _slider->RewardClaimed(milestone.number - 1);
     if (_claimInProgress) _claimInProgress->RewardClaimed();
 }
 

@@ -38,12 +38,13 @@ private:
     void OnChestClaimClicked(RoadMilestoneController& section);
     Task AlignNimboWithRoadProgress(RoadStop start, RoadStop end, bool finalRun, int completeSection, int progress);
     Widget& StopOf(RoadStop stop) const;
+    Widget& FocusOf(RoadStop stop) const;
     /// The mascot's "not there yet" bubble shows while the road rests where the drive ended.
     void OnMainScrollerValueChange();
 
     std::vector<Handle<RoadMilestoneController>> _sections;
-    std::vector<Handle<Widget>> _nodes;
-    Handle<Widget> _mascot, _startPiece;
+    Handle<class RoadSliderController> _slider;
+    Handle<Widget> _mascot, _startPiece, _hintRoot;
     Handle<Widget> _notReachedHint;
     bool _isFinal = false;  // every milestone reached, and the mascot has made camp
     bool _progressAnimationFinished = false, _isHintShown = false;

@@ -55,26 +55,33 @@ RoadMilestoneController::RoadMilestoneController(const ItemCollectEventMilestone
 
 void RoadMilestoneController::BuildLayout() {
     const Image item = Controllers().PairController->GetPairMatchItemIconByType(_milestone.itemRequired);
-    const UiList flag = {
-        Panel(PanelStyle::Flat(Theme::Cream.base, 120), {View<EventRewardItems>(_bubble, 150).Bind(_reward)})
+    const UiList board = {
+        Panel(PanelStyle::Flat(Theme::Cream.base, 120), {View<EventRewardItems>(_bubble, 150).Bind(_roadReward)})
             .Size(230, 230),
-        Picture(Icon::CheckGreen).Size(120).At(Anchor::TopRight, 20, 20).Hidden().Bind(_check),
+    };
+    const UiList circle = {
+        Rays(420).NoInput(),
+        Panel(Theme::Yellow.Plate(999, 10), {View<EventRewardItems>(_bubble, 160).Bind(_circleReward)}).Size(250, 250),
+    };
+    const UiList flag = {
+        Stack(board).Bind(_roadView),
+        Stack(circle).Hidden().Bind(_circleView),
+        Panel(Theme::Green.Plate(999, 10), {Picture(Icon::Check).Size(140)}).Size(230, 230).Hidden().Bind(_check),
         Badge(std::to_string(_milestone.number), Theme::Blue).At(Anchor::TopLeft, -10, 10),
     };
-    const UiList need = {
-        Picture(item).Size(96),
-        Label(Theme::Amount).Bind(_remaining),
+    const UiList unreached = {
+        Row({Picture(item).Size(96), Label(Theme::Amount).Bind(_remaining)}).Gap(8).At(Anchor::Center, 0, 30),
+        ProgressBar(0, Theme::Green).Size(380, 44).At(Anchor::Center, 0, -50).Bind(_bar),
     };
     const UiList parts = {
-        Stack(flag).At(Anchor::Top, 0, -120),
-        Row(need).Gap(8).At(Anchor::Center, 0, 30).Bind(_need),
-        ProgressBar(0, Theme::Green).Size(380, 44).At(Anchor::Center, 0, -50).Bind(_bar),
+        Stack(flag).Size(250, 250).At(Anchor::Top, 0, -110),
+        Stack(unreached).Fill().NoInput().Bind(_unreached),
         Button("Claim")
             .Compact()
             .Shine()
             .Named(fmt::format("claim-{}", _milestone.number))
             .Hidden()
-            .At(Anchor::Center, 0, 30)
+            .At(Anchor::Center, 0, 10)
             .OnTap(this,
                    [this] {
                        PlayButtonClick();
@@ -83,6 +90,8 @@ void RoadMilestoneController::BuildLayout() {
             .Bind(_claimButton),
         Stack().Size(10, 10).At(Anchor::Center, -Width / 2 + 150, RoadY + 40).NoInput().Bind(_stopOnSection),
         Stack().Size(10, 10).At(Anchor::Center, Width / 2 - 60, RoadY + 40).NoInput().Bind(_stop),
+        Stack().Size(10, 10).At(Anchor::Center, -Width / 2, RoadY).NoInput().Bind(_leftEdge),
+        Stack().Size(10, 10).At(Anchor::Center, Width / 2, RoadY).NoInput().Bind(_rightEdge),
         _isLast ? Picture("🏕️").Size(220).At(Anchor::BottomRight, -20, 120).Alpha(0).Bind(_camp) : Ui(),
     };
     Add(Stack(parts).Size(Width, 1000));
@@ -96,24 +105,30 @@ void RoadMilestoneController::Draw(Painter& painter) {
 }
 
 void RoadMilestoneController::ArrangeUI(float progress, bool claimed, bool owed, int itemsCollectedTowardsMilestone) {
-    _claimed = claimed;
+    // Only a milestone that is owed is reached here: items carried past a requirement fill the bar, not the flag.
     const bool reached = claimed || owed;
-    _reward->InitializeEventRewardItem(_milestone.GetItemRewards(), reached);
-    _reward->SetClaimed(claimed);
+    _claimed = claimed;
+    _roadView->SetVisible(!reached);
+    _unreached->SetVisible(!reached);
+    _circleView->SetVisible(owed && !claimed);
+    _claimButton->SetVisible(owed && !claimed);
     _check->SetVisible(claimed);
-    _bar->SetValue(reached ? 1 : std::clamp(progress, 0.0f, 1.0f));
+    const ItemRewards rewards = _milestone.GetItemRewards();
+    _roadReward->InitializeEventRewardItem(rewards, reached);
+    _circleReward->InitializeEventRewardItem(rewards, reached);
+    _bar->SetValue(std::clamp(progress, 0.0f, 1.0f));
     // Items carried over beyond the requirement never make a negative count.
     _remaining->SetText(
         std::to_string(std::max(0, _milestone.collectionRequiredToReach - itemsCollectedTowardsMilestone)));
-    _need->SetVisible(!reached);
-    _claimButton->SetVisible(owed && !claimed);
+    _remaining->SetVisible(!claimed);
 }
 
 void RoadMilestoneController::RewardClaimed() {
     _claimed = true;
     _claimButton->SetVisible(false);
+    _circleView->SetVisible(false);
     _check->SetVisible(true);
-    _reward->SetClaimed(true);
+    _roadReward->SetClaimed(true);
 }
 
 }  // namespace tandix

@@ -24,8 +24,9 @@ private:
     Handle<Widget> _stop;
 };
 
-/// One section of the collect road: its stretch of asphalt, the milestone's flag with its reward, the item it asks
-/// for with how many are left, and the claim button once it is reached and owed.
+/// One section of the collect road: its stretch of asphalt and the milestone's flag. Until it is reached the flag
+/// shows the reward on a board, with the item the milestone asks for and how many are left; once reached and owed
+/// the reward stands in a glowing circle over the claim button; once claimed the circle holds a check alone.
 class RoadMilestoneController : public Widget {
 public:
     static constexpr float Width = 560;
@@ -40,6 +41,9 @@ public:
     const ItemCollectEventMilestone& Milestone() const { return _milestone; }
     /// Where the mascot stops: 0 on the way to the flag, 1 at the far end, past it.
     Widget& Stop(int point) const { return point == 0 ? *_stopOnSection : *_stop; }
+    /// What the road centres on while the mascot stands at that stop: the edge of the section behind it, so that the
+    /// flag it passed last and the one ahead of it are both in sight.
+    Widget& Focus(int point) const { return point == 0 ? *_leftEdge : *_rightEdge; }
     /// The camp at the end of the road, on the last section only.
     Widget& Camp() const { return *_camp; }
 
@@ -51,11 +55,11 @@ private:
     bool _isLast;
     RewardBubble* _bubble;
     Callback<RoadMilestoneController&> _onClaim;
-    Handle<class EventRewardItems> _reward;
+    Handle<class EventRewardItems> _roadReward, _circleReward;
     Handle<class ButtonWidget> _claimButton;
     Handle<class ProgressBarWidget> _bar;
     Handle<class LabelWidget> _remaining;
-    Handle<Widget> _check, _need, _stop, _stopOnSection, _camp;
+    Handle<Widget> _roadView, _circleView, _check, _unreached, _stop, _stopOnSection, _leftEdge, _rightEdge, _camp;
     bool _claimed = false;
 };
 

@@ -5,15 +5,45 @@
 #include "core/ControllerManager.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "core/session/SessionDataController.h"
+#include "core/time/TimeController.h"
 #include "core/util/GameConstants.h"
 #include "economy/rewards/ItemRewards.h"
 #include "gameplay/catalogue/PairController.h"
 #include "liveops/cyclic/ui/EventRewardPanel.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "platform/ui/Ui.h"
+#include "ranking/profile/ProfileController.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {
+namespace {
+
+// A stage's reward as the level's end shows it: gold as a plain number, infinite lives as a time with hours, every
+// other good as "x" and its amount, and the sticker's picture when it is known.
+RewardEntries StageRewardEntries(const EventMilestone& stage) {
+    RewardEntries entries;
+    const auto times = [](int amount) { return fmt::format("x{}", amount); };
+    if (stage.coinReward > 0) entries.push_back({GoldPicture(stage.coinReward), std::to_string(stage.coinReward)});
+    if (stage.infiniteLifeReward > 0)
+        entries.push_back(
+            {LifePicture(true), TimeController::GetPrettyTimeText(stage.infiniteLifeReward * 60, false, true)});
+    if (stage.skipItReward > 0) entries.push_back({Icon::SkipIt, times(stage.skipItReward)});
+    const std::pair<PowerUpTypes, int> boosters[] = {{PowerUpTypes::Hint, stage.hintReward},
+                                                     {PowerUpTypes::FreezeTime, stage.freezeReward},
+                                                     {PowerUpTypes::Magnet, stage.magnetReward},
+                                                     {PowerUpTypes::ExtraTime, stage.timeReward}};
+    for (const auto& [type, amount] : boosters) {
+        if (amount > 0) entries.push_back({BoosterPicture(type), times(amount)});
+    }
+    if (!stage.rewardId.empty()) {
+        if (const std::optional<Image> sticker = Controllers().ProfileController->GetSpriteForStickerId(stage.rewardId))
+            entries.push_back({*sticker, "Sticker"});
+    }
+    if (stage.adBlockReward > 0) entries.push_back({Icon::NoAds, times(stage.adBlockReward)});
+    return entries;
+}
+
+}  // namespace
 
 void EventLevelEndPopup::ArrangePopup() {
     SagaMapEventController& event = *Controllers().SagaMapEventController;
@@ -32,12 +62,15 @@ void EventLevelEndPopup::ArrangePopup() {
             for (const EventMilestone& candidate : *unclaimed)
                 if (candidate.number == owed) milestone = &candidate;
         content.push_back(Prize(StyledPicture(event, "progress", "mascot", "🐻"), 240));
+        const RewardEntries entries = milestone ? StageRewardEntries(*milestone) : RewardEntries();
         if (milestone && milestone->HasRewards()) {
             const EventMilestone paid = *milestone;
-            content.push_back(Label(fmt::format("You beat challenge {}! Your reward:", paid.number)).Lines(2));
-            content.push_back(Well({RewardRow(EventRewardEntries(paid.GetItemRewards(), false), 170, 4)})
-                                  .FillWidth()
-                                  .Named("stage-rewards"));
+            if (entries.empty()) {
+                content.push_back(Label(fmt::format("You beat challenge {}!", paid.number)).Lines(2));
+            } else {
+                content.push_back(Label(fmt::format("You beat challenge {}! Your reward:", paid.number)).Lines(2));
+                content.push_back(Well({RewardRow(entries, 170, 4)}).FillWidth().Named("stage-rewards"));
+            }
             event.ClaimMilestoneRewards(paid);
         } else {
             content.push_back(Label("You beat the challenge!").Lines(2));

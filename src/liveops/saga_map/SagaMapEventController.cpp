@@ -19,6 +19,7 @@
 #include "player/network/NetworkController.h"
 #include "player/network/wire/HelpRecords.h"
 #include "player/network/wire/ReturnCodes.h"
+#include "player/record/CreditedHelps.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 
@@ -407,6 +408,9 @@ void SagaMapEventController::OnSendHelpMessageReceived(const std::string& helpUs
     SagaMapEventProgressDTO* stored = GuardedProgress();
     if (!stored || helpUserId != Users().GetUserId()) return;
     if (!waitingHelp.helpId.empty() && !_creditedHelpIds.insert(waitingHelp.helpId).second) return;
+    // Delivered here, so the backend lists it no longer: a real mate's gift is not marked delivered there.
+    if (!waitingHelp.helpId.empty()) ClearWaitingHelps({waitingHelp.helpId});
+    if (!NoteCreditedHelp(waitingHelp.helpId)) return;
     Log::Info("Adding {} to user's saga items balance from a received help message.", 1);
     SagaMapEventProgressDTO progress = *stored;
     ++progress.itemsCollectedTowardsLevelAttempt;
@@ -425,22 +429,27 @@ void SagaMapEventController::GetWaitingHelps() {
              SagaMapEventProgressDTO* stored = GuardedProgress();
              if (!stored) return;
              SagaMapEventProgressDTO progress = *stored;
+             std::vector<std::string> taken;
              for (const WaitingHelpDTO& help : answer.waitingSagaHelps) {
                  if (help.remainingHelpCount <= 0) Users().SetIsWaitingSagaHelp(false);
+                 if (!help.helpId.empty()) taken.push_back(help.helpId);
                  if (!help.helpId.empty() && !_creditedHelpIds.insert(help.helpId).second) continue;
+                 if (!NoteCreditedHelp(help.helpId)) continue;
                  Log::Info("Adding {} to user's saga items balance from a waiting help.", 1);
                  ++progress.itemsCollectedTowardsLevelAttempt;
                  ++progress.itemsCollectedInTotal;
                  ++progress.itemsGiftedFromTeammates;
              }
              Store(progress);
-             ClearWaitingHelps();
+             // Only what was taken: an item that a mate gives meanwhile waits for the next fetch.
+             ClearWaitingHelps(taken);
              Controllers().EventSystemController->SendEvent(SagaMapEventUpdatedEvent());
          }});
 }
 
-void SagaMapEventController::ClearWaitingHelps() {
-    Controllers().NetworkController->ClearWaitingSagaHelpsRequest({}, {});
+// An empty list clears every waiting item.
+void SagaMapEventController::ClearWaitingHelps(const std::vector<std::string>& helpIds) {
+    Controllers().NetworkController->ClearWaitingSagaHelpsRequest(helpIds, {});
 }
 
 void SagaMapEventController::SubscribeToEvents() {

@@ -93,7 +93,7 @@ public:
     void SendGuildHelp(const std::string& requestId, int remainingHelpCount);
     /// Fetches and banks the items teammates gave while the player was away.
     void GetWaitingHelps();
-    void ClearWaitingHelps();
+    void ClearWaitingHelps(const std::vector<std::string>& helpIds);
 
 protected:
     void SubscribeToEvents() override;

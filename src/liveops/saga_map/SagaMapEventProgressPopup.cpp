@@ -25,6 +25,7 @@
 #include "platform/ui/draw/Painter.h"
 #include "platform/ui/widgets/ScrollWidget.h"
 #include "player/record/UserController.h"
+#include "ranking/profile/ProfileController.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/ButtonSound.h"
@@ -68,13 +69,15 @@ std::string PrettyTime(int seconds, bool withSeconds) {
 void StageItemController::BuildLayout() {
     const UiList messageParts = {Label(Theme::Strong).Lines(2).Width(250).Bind(_message),
                                  Picture().Size(56).Bind(_itemImage)};
+    // The mascot holds up the player's own sticker on the stage it stands at.
+    const UiList mascot = {
+        Picture(StyledPicture(*Controllers().SagaMapEventController, "progress", "mascot", "🐻")).Size(150),
+        Picture().Size(70).At(Anchor::BottomRight, 10, 10).Hidden().Bind(_sticker),
+    };
     const UiList parts = {
         Picture(Icon::Lock).Size(70).At(Anchor::Center, 0, 40).Bind(_status),
-        Picture(StyledPicture(*Controllers().SagaMapEventController, "progress", "mascot", "🐻"))
-            .Size(150)
-            .Hidden()
-            .At(Anchor::Center, 0, 70)
-            .Bind(_mascot),
+        Stack(mascot).Size(170, 170).Hidden().At(Anchor::Center, 0, 70).Bind(_mascot),
+        Picture(Icon::ArrowRight).Size(70).Bob().Hidden().At(Anchor::Center, -175, 40).NoInput().Bind(_pointer),
         Card({Row(messageParts).Gap(6)}).Hidden().At(Anchor::Center, 0, 250).Bind(_messageGroup),
         ProgressBar(0, Theme::Orange).Size(220, 46).At(Anchor::Center, 0, -90).Bind(_meter),
         Button(fmt::format("Stage {}", _number), Theme::Orange)
@@ -111,15 +114,23 @@ void StageItemController::Setup(Image collectItemImage, int collected, int requi
     _status->SetImage(Icon::Lock);
     _status->SetVisible(locked);
     _mascot->SetVisible(!locked);
+    _pointer->SetVisible(!locked);
     _playButton->SetInteractable(!locked);
+    if (!locked) {
+        const StickerConfig* sticker = Controllers().ProfileController->GetCurrentlyEquippedSticker();
+        _sticker->SetVisible(sticker != nullptr);
+        if (sticker) _sticker->SetImage(sticker->stickerImage);
+    }
     if (finished) {
         _status->SetImage(Icon::CheckGreen);
         _status->SetVisible(true);
         _mascot->SetVisible(false);
+        _pointer->SetVisible(false);
         _playButton->SetInteractable(false);
     }
-    _meter->SetVisible(!finished && !locked);
-    _messageGroup->SetVisible(!finished && !locked);
+    // A won stage shows its check alone: the balance counts towards the next stage, not towards this one.
+    _meter->SetVisible(!finished);
+    _messageGroup->SetVisible(!finished);
     const bool isFree = required == 0;
     _message->SetText(isFree ? NoCostLevelMessage : (collected < required ? LockedLevelMessage : UnlockedLevelMessage));
     _itemImage->SetVisible(!isFree && collected < required);
@@ -181,12 +192,14 @@ void SagaMapEventProgressPopup::Init(Widget& scene) {
     SetupIapPanel();
     if (!event.HasCompletedAllMilestones()) SetupPreLevelPanel();
 
+    // A stage still owed (the game was gone between its win and its popup) is offered before the second tour, which
+    // follows its claim.
     if (firstTime)
         SetupFirstTimeViewing();
-    else if (!progress->sawFtuePart2 && progress->milestoneUnlocked > 0)
-        SetupViewingAfterFirstWin();
     else if (event.HasUnclaimedRewards())
         SetupClaimRewards();
+    else if (!progress->sawFtuePart2 && progress->milestoneUnlocked > 0)
+        SetupViewingAfterFirstWin();
     Controllers().EventSystemController->SubscribeToEvent<SagaMapEventUpdatedEvent>(
         {this, [this] {
              if (const SagaMapEventProgressDTO* now = Event().GetEventSpecificProgress())
@@ -265,7 +278,10 @@ void SagaMapEventProgressPopup::BuildMap(Widget& scene) {
                                .Gap(20)};
     const UiList panel = {
         Row({Label(Theme::Title).Bind(_preTitle).Grow(),
-             Pill({Picture(Icon::Clock).Size(44), Label(Theme::Strong).Bind(_preTime)}).Horizontal().Gap(6),
+             Pill({Picture(Icon::Clock).Size(44), Label(Theme::Strong).Bind(_preTime)})
+                 .Horizontal()
+                 .Gap(6)
+                 .Bind(_preTimePill),
              CloseButton()
                  .Named("close-stage")
                  .OnTap(this,
@@ -296,15 +312,18 @@ void SagaMapEventProgressPopup::BuildMap(Widget& scene) {
         Label(Theme::Body).Bind(_iapDescription),
         PriceButton(ProductTypes::SagaMapItemsOffer).OnTap(this, &SagaMapEventProgressPopup::OnIapBuyButtonClicked),
     };
-    const UiList tour = {Picture(StyledPicture(event, "progress", "mascot", "🐻")).Size(160),
-                         Column({Label(Theme::Body).Bind(_tourText),
-                                 Button("Next", Theme::Green)
-                                     .Compact()
-                                     .Named("tour")
-                                     .OnTap(this, &SagaMapEventProgressPopup::OnNimboIntroButtonClicked)
-                                     .Bind(_tourButton)})
-                             .Gap(12)
-                             .Grow()};
+    const UiList tour = {
+        Picture(StyledPicture(event, "progress", "mascot", "🐻")).Size(160),
+        Column({Row({Label(Theme::Body).Bind(_tourText).Grow(), Picture(_itemIcon).Size(100).Hidden().Bind(_tourItem)})
+                    .Gap(12)
+                    .FillWidth(),
+                Button("Next", Theme::Green)
+                    .Compact()
+                    .Named("tour")
+                    .OnTap(this, &SagaMapEventProgressPopup::OnNimboIntroButtonClicked)
+                    .Bind(_tourButton)})
+            .Gap(12)
+            .Grow()};
 
     scene.Add(Stack({
                         Scroll({Stack(layers).Size(MapWidth, height).Bind(_map)}).Fill().Named("map").Bind(_scroll),
@@ -334,10 +353,7 @@ void SagaMapEventProgressPopup::SetupMilestones(bool firstTime) {
     _offerButton->SetVisible(n > 0 && !event.HasCompletedAllMilestones());
     const int count = static_cast<int>(_stages.size());
     for (int i = 0; i < count; ++i) {
-        const auto* stage = event.GetMilestoneForProgressLevel(i + 1);
-        const int required = i == n ? price : (stage ? stage->amountRequiredToAttemptLevel : 0);
-        const int collected = i == n ? balance : 0;
-        _stages[i]->Setup(_itemIcon, collected, required, i > n, i - (justWon ? 1 : 0) < n);
+        _stages[i]->Setup(_itemIcon, balance, price, i > n, i - (justWon ? 1 : 0) < n);
         if (i != n || firstTime) continue;
         if (justWon && n > 0)
             Run(WalkToNextStage(n - 1));
@@ -455,6 +471,7 @@ Task SagaMapEventProgressPopup::GetHelpCountdown(int seconds) {
 }
 
 void SagaMapEventProgressPopup::TimerUpdated(int timeLeft) {
+    _preTimePill->SetVisible(timeLeft > 0);
     _preTime->SetText(timeLeft <= 0 ? std::string()
                                     : Controllers().TimeController->GetPrettyTimeText(timeLeft, false, false));
 }
@@ -526,6 +543,8 @@ void SagaMapEventProgressPopup::ShowTourText(int index) {
     _tourStep = index;
     _tourGroup->SetVisible(true);
     _tourText->SetText(TourTexts[index]);
+    // The second and the fourth texts speak of the item itself.
+    _tourItem->SetVisible(index == 1 || index == 3);
 }
 
 void SagaMapEventProgressPopup::SetupFirstTimeViewing() {
@@ -593,7 +612,10 @@ void SagaMapEventProgressPopup::SetupClaimRewards() {
 void SagaMapEventProgressPopup::OnRewardsClaimed(const EventMilestone& /*milestone*/) {
     Controllers().EventSystemController->SendEvent(SagaMapEventUpdatedEvent());
     SetupFinalLevelReward();
-    if (Event().HasUnclaimedRewards()) SetupClaimRewards();
+    if (Event().HasUnclaimedRewards()) return SetupClaimRewards();
+    const SagaMapEventProgressDTO* progress = Event().GetEventSpecificProgress();
+    if (progress && !progress->sawFtuePart2 && progress->milestoneUnlocked > 0 && !_tourGroup->IsVisible())
+        SetupViewingAfterFirstWin();
 }
 
 }  // namespace tandix

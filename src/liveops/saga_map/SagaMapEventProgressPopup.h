@@ -33,10 +33,10 @@ private:
     Action _onButtonClicked;
     bool _locked = true, _finished = false;
     Handle<class ButtonWidget> _playButton;
-    Handle<class PictureWidget> _itemImage, _status, _mascot;
+    Handle<class PictureWidget> _itemImage, _status, _sticker;
     Handle<class ProgressBarWidget> _meter;
     Handle<class LabelWidget> _message;
-    Handle<Widget> _messageGroup;
+    Handle<Widget> _messageGroup, _mascot, _pointer;
 };
 
 /// The map of "Field Day": a meadow with a stepping-stone walk from stage to stage up to the grand prize. The mascot
@@ -85,7 +85,7 @@ private:
     std::vector<Handle<StageItemController>> _stages;  // in map order
     Handle<class ScrollWidget> _scroll;
     Handle<Widget> _map, _mascot, _preLevelPanel, _iapPanel, _tourGroup, _lockedGroup, _unlockedGroup, _helpActive,
-        _helpInactive, _recipeRow, _giftItem, _balanceCard, _prize;
+        _helpInactive, _recipeRow, _giftItem, _balanceCard, _prize, _tourItem, _preTimePill;
     Handle<class LabelWidget> _balanceText, _preTitle, _preTime, _prePrice, _lockedPrice, _helpCountdown, _tourText,
         _prizeBanner, _iapDescription, _iapAmount, _offerText;
     Handle<class ButtonWidget> _offerButton, _helpButton, _tourButton;

@@ -150,7 +150,7 @@ const SELeaderboardTier* SELeaderboardController::GetAndroidLeaderboardTier() co
     if (!config) return GetLeaderboardTierByExactRequirements();
     const SELeaderboardTier* tier = config->enableProgressiveTierAlgorithm ? GetLeaderboardTierWithProgressionLerp()
                                                                            : GetLeaderboardTierByExactRequirements();
-    if (!tier) Log::Warning("Failed to get leaderboard tier");
+    if (!tier) Log::Error("Failed to get leaderboard tier");
     return tier;
 }
 
@@ -188,9 +188,14 @@ const SELeaderboardTier* SELeaderboardController::GetLeaderboardTierWithProgress
 // The final reward
 
 void SELeaderboardController::CheckForLeaderboardRewards() {
+    // A popup that the queue let go unshown, with the scene it was asked in, never calls back: it shows nothing.
+    const auto isPending = [](const PopupController::Record& record) { return Popups().IsPending(record); };
+    if (_isShowingRewards && !_rewardsPopups.empty() && std::ranges::none_of(_rewardsPopups, isPending))
+        _isShowingRewards = false;
     if (!Seasonal().HasEventLeaderboardRewards() || !Controllers().TimeController->IsSynced || _isShowingRewards)
         return;
     _isShowingRewards = true;
+    _rewardsPopups.clear();
     const SELeaderboardTier* tier = GetAndroidLeaderboardTier();
     if (tier && tier->reward) {
         SeasonalEventRewardPopupArgs args;
@@ -199,7 +204,7 @@ void SELeaderboardController::CheckForLeaderboardRewards() {
         args.Type = SERewardType::Leaderboard;
         args.Tier = *tier;
         args.OnClaimLeaderboardReward = {this, &SELeaderboardController::OnClaimedLeaderboardRewards};
-        Popups().ShowSeasonalEventRewardPopup(std::move(args));
+        _rewardsPopups = Popups().CollectRequests([&] { Popups().ShowSeasonalEventRewardPopup(std::move(args)); });
         return;
     }
     Seasonal().OnLeaderboardRewardsClaimed(true, 0);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "liveops/seasonal/SeasonalEventConfig.h"
 #include "platform/runtime/Callback.h"
@@ -56,6 +58,7 @@ private:
 
     std::optional<std::map<int, SELeaderboardTier>> tierMap;
     bool _isShowingRewards = false;
+    std::vector<std::shared_ptr<struct PopupArgs>> _rewardsPopups;  // the final reward's, as asked for
     std::optional<SeasonalEventReward> _pendingRewardClaim;
     std::string _pendingEventId;
     Callback<bool> _pendingRewardClaimCallback;

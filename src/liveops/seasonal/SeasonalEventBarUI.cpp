@@ -7,16 +7,16 @@
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalEventMainPopup.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
-#include "liveops/seasonal/SeasonalEventProgressDTO.h"
+#include "liveops/seasonal/SeasonalEventProgressPanel.h"
 #include "liveops/style/UIStyle.h"
 #include "platform/runtime/Screen.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/ButtonWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
-#include "player/record/UserController.h"
 #include "ui/menu/pages/MainMenuPage.h"
 #include "ui/popup/PopupController.h"
+#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {
@@ -40,7 +40,7 @@ SeasonalEventBarUI::SeasonalEventBarUI() : SideButton("❄️", "", Theme::Red) 
 
 void SeasonalEventBarUI::BuildLayout() {
     SideButton::BuildLayout();
-    Add(ProgressBar(0, Theme::Green).Size(120, 22).At(Anchor::Top, 0, -6).NoInput().Bind(_fill));
+    Add(View<SeasonalEventProgressPanel>(false, SeasonalEventProgressPanel::Form::OnSideButton).Bind(_panel));
     SetOnTap({this, &SeasonalEventBarUI::OnButtonClicked});
     Init();
 }
@@ -68,19 +68,16 @@ void SeasonalEventBarUI::Init() {
         return;
     }
     SetPicture(event.GetEventIcon());
+    if (_panel) _panel->Init();
     OnTimer(event.GetRemainingTimestampToEventFinish());
 }
 
 void SeasonalEventBarUI::OnTimer(int seconds) {
-    if (!_fill) return;
-    SeasonalEventController& event = *Controllers().SeasonalEventController;
     SetCaption(TimeController::GetPrettyTimeTextAlternate(seconds, false, true));
-    const SeasonalEventProgressDTO* progress = Controllers().UserController->GetSeasonalEventProgress();
-    const int required = progress ? event.GetMatchScoreReq(progress->currentRewardIndex) : 0;
-    _fill->SetValue(required > 0 ? static_cast<float>(progress->currentMatches) / static_cast<float>(required) : 1.0f);
 }
 
 void SeasonalEventBarUI::OnButtonClicked() {
+    PlayButtonClick();
     if (Popups().IsPopupActive()) return;
     Popups().ShowSeasonalEventMainPopup(
         {.OnBoosterMultiplierUpdated = {this, &SeasonalEventBarUI::OnBoosterMultiplierUpdated}});

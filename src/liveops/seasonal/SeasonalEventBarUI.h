@@ -7,10 +7,10 @@
 namespace tandix {
 
 class MainMenuPage;
-class ProgressBarWidget;
+class SeasonalEventProgressPanel;
 
-/// The seasonal event's button at the side of the menu: shown while a run is on, with the time left and the points
-/// toward the next tier; it opens the event popup.
+/// The seasonal event's button at the side of the menu: shown while a run is on, with the time left and the progress
+/// panel (the points toward the next tier, its reward and the multiplier in force); it opens the event popup.
 class SeasonalEventBarUI : public SideButton {
 public:
     SeasonalEventBarUI();
@@ -32,7 +32,7 @@ private:
     MainMenuPage* FindMenuPage() const;
     void DressPlayButton(bool active);
 
-    Handle<ProgressBarWidget> _fill;
+    Handle<SeasonalEventProgressPanel> _panel;
     // The Play button's plate and caption before any run dressed it.
     std::optional<PanelStyle> _playButtonLook;
     std::optional<TextStyle> _playCaptionLook;

@@ -619,10 +619,14 @@ void SeasonalEventController::CheckBonusMultiplierExpired() {
 }
 
 // Without a bonus step ever bought there is nothing to keep: a warning would offer multiplier 0.
+bool SeasonalEventController::CanShowBonusBoosterMultiplierTimeoutWarning() const {
+    return GetPreviousBonusBoosterIndex() >= 0 && _timeoutWarningFrame != Time::Frame();
+}
+
 void SeasonalEventController::ShowBonusBoosterMultiplierTimeoutWarningPopup() {
-    const int previous = GetPreviousBonusBoosterIndex();
-    if (previous < 0) return;
-    Popups().ShowSeasonalEventMultiplierTimeoutWarningPopup({.BoosterBonusIndex = previous});
+    if (!CanShowBonusBoosterMultiplierTimeoutWarning()) return;
+    _timeoutWarningFrame = Time::Frame();
+    Popups().ShowSeasonalEventMultiplierTimeoutWarningPopup({.BoosterBonusIndex = GetPreviousBonusBoosterIndex()});
 }
 
 // Offers

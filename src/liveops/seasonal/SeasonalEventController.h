@@ -148,6 +148,9 @@ public:
     void SaveStartOfLevelBonusMultiplier();
     void CheckBonusMultiplierExpired();
     bool DidBonusMultiplierExpireInLevel() const { return _bonusMultiplierExpiredInLevel; }
+    /// Whether the warning that a bought bonus step ran out would show now: a step was bought, and no screen has raised
+    /// the warning for this expiry yet (every panel on screen sees the same tick).
+    bool CanShowBonusBoosterMultiplierTimeoutWarning() const;
     void ShowBonusBoosterMultiplierTimeoutWarningPopup();
 
     // Offers
@@ -184,6 +187,7 @@ private:
     bool _isLoaded = false;
     mutable int _lastCheckedUserLevel = 0;
     bool _bonusMultiplierExpiredInLevel = false;
+    int64_t _timeoutWarningFrame = -1;  // the frame the warning was last raised in
     TaskHandle _timer;
 };
 

@@ -24,6 +24,7 @@ namespace tandix {
 namespace {
 
 constexpr const char* BoosterProduct = "seasonalEventBooster";
+constexpr const char* MultiplierString = "x<size=150%>";
 
 SeasonalEventController& Seasonal() {
     return *Controllers().SeasonalEventController;
@@ -44,8 +45,8 @@ void SeasonalEventIAPOfferPopup::ArrangePopup() {
                    .At(Anchor::Center, 180, -100)})
             .Height(380),
         Label(fmt::format("Get a x{} event booster!", event.GetIAPMultiplier()), Theme::Heading.Sized(48)),
-        Well({RewardRow(goods, 140, 3)}),
-        CountdownPill(timeLeft, CountdownLabel::Words),
+        Well({RewardRow(goods, 140, 4)}),
+        CountdownPill(timeLeft, CountdownLabel::ClockOrDays),
         OfferButton(bundle.ProductType, "event_iap_popup"),
     };
     Add(Dialog(event.GetEventTitle(), content)
@@ -61,10 +62,17 @@ void SeasonalEventMultiplierTimeoutWarningPopup::ArrangePopup() {
     const int index = Args<BoosterMultiplierTimeoutPopupArgs>().BoosterBonusIndex;
     const int duration = event.GetBoosterDuration();
     const UiList content = {
-        Stack({Rays(520).NoInput(), Prize("⚡", 220)}).Height(320),
-        Label(fmt::format("Your x{} multiplier ran out!", event.GetBonusBoosterMultiplierAtIndex(index)),
-              Theme::Heading.Sized(48))
-            .Lines(2),
+        Stack({Rays(520).NoInput(), Prize("⚡", 220),
+               Panel(Theme::Red.Plate(),
+                     {Label(MultiplierString + fmt::format("{}</size>", event.GetBonusBoosterMultiplierAtIndex(index)),
+                            Theme::Huge.Sized(56))
+                          .SingleLine()
+                          .Named("lost-multiplier")})
+                   .Padding({26, 4})
+                   .Rotation(-8)
+                   .At(Anchor::Center, 170, -90)})
+            .Height(320),
+        Label("Your multiplier ran out!", Theme::Heading.Sized(48)).Lines(2),
         Label("Add booster time now to keep it.").Lines(2),
         Button(fmt::format("{}   Add {}", event.GetBoosterCoinCost(),
                            TimeController::GetPrettyTimeText(duration, false, duration > 3600)),
@@ -76,7 +84,10 @@ void SeasonalEventMultiplierTimeoutWarningPopup::ArrangePopup() {
             .Named("later")
             .OnTap(this, &SeasonalEventMultiplierTimeoutWarningPopup::OnLetExpire),
     };
-    Add(Dialog("Multiplier Lost!", content).Ribbon(Theme::Red).Named("seasonal-timeout"));
+    Add(Dialog("Multiplier Lost!", content)
+            .Ribbon(Theme::Red)
+            .OnClose(this, &SeasonalEventMultiplierTimeoutWarningPopup::OnLetExpire)
+            .Named("seasonal-timeout"));
 }
 
 void SeasonalEventMultiplierTimeoutWarningPopup::OnLetExpire() {

@@ -88,7 +88,8 @@ void SeasonalEventLevelEndPopup::ShowOffer() {
                          .Gap(8)
                          .Named("seasonal-offer-title");
     const auto multiplier = [](float value) {
-        return Panel(Theme::Red.Plate(), {Label(fmt::format("x{}", value), Theme::Heading.Sized(50)).SingleLine()})
+        return Panel(Theme::Red.Plate(),
+                     {Label(fmt::format("x<size=150%>{}</size>", value), Theme::Heading.Sized(40)).SingleLine()})
             .Padding({20, 4});
     };
     const auto promo = [](const std::string& sprite, float size) {
@@ -103,7 +104,7 @@ void SeasonalEventLevelEndPopup::ShowOffer() {
                                   .Lines(2)
                                   .Grow()})
                              .Gap(14),
-                         Well({RewardRow(goods, 110, 3)}),
+                         Well({RewardRow(goods, 110, 4)}),
                          PriceButton(bundle.ProductType, &_buy).OnTap(this, &SeasonalEventLevelEndPopup::OnBuy)})
                      .Gap(14);
         event.OnMatchMultiplierPurchased.Add(this, &SeasonalEventLevelEndPopup::OnOfferTaken);

@@ -269,9 +269,9 @@ Ui SeasonalEventMainPopup::LeaderboardList() {
                  : locked ? Theme::Grey
                           : Theme::Cream,
                  {Row({locked ? Ui(Picture("🔒").Size(46)) : Ui(Spacer(46)),
-                       Label(fmt::format("Top {}%", tier->topPercent), Theme::Heading.Sized(38)).SingleLine()})
+                       Label(fmt::format("{}%", tier->topPercent), Theme::Heading.Sized(38)).SingleLine()})
                       .Gap(4)
-                      .Width(220),
+                      .Width(160),
                   fill.Grow(), RewardRow(SeasonalRewardEntries(tier->displayReward), 84, 3).Width(280), info})
                 .Horizontal()
                 .Gap(12)

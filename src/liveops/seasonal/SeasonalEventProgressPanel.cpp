@@ -25,28 +25,57 @@ const SeasonalEventProgressDTO* Progress() {
     return Controllers().UserController->GetSeasonalEventProgress();
 }
 
+/// The tier's reward over the menu button's medallion sits on a cream disc, which reads on any scenery.
+PanelStyle RewardBubble() {
+    PanelStyle bubble = Theme::BubblePanel.Rounded(999);
+    bubble.outline = 4;
+    bubble.shadow = 8;
+    bubble.padding = {6, 6};
+    return bubble;
+}
+
 }  // namespace
 
 void SeasonalEventProgressPanel::BuildLayout() {
-    Add(Card({
-                 Picture(Seasonal().GetEventIcon()).Size(110),
-                 Column({
-                            Label(Seasonal().GetEventTitle(), Theme::Heading.Sized(44)).Plain(),
-                            ProgressBar(0, Theme::Green).Height(64).FillWidth().Bind(_slider),
-                            Label("", Theme::Body.Sized(34)).Named("seasonal-time").Bind(_time),
-                        })
-                     .Gap(6)
-                     .Grow(),
-                 Stack({}).Size(120).Bind(_reward),
-                 Pill({Label("", Theme::Heading.Sized(40)).SingleLine().Bind(_multiplier)})
-                     .Hidden()
-                     .Bind(_multiplierParent),
-             })
-            .Horizontal()
-            .Gap(16)
-            .Width(860)
-            .Named("seasonal-progress"));
+    Add(_form == Form::Card ? CardLayout() : SideButtonLayout());
     Init();
+}
+
+Ui SeasonalEventProgressPanel::CardLayout() {
+    return Card({
+                    Picture(Seasonal().GetEventIcon()).Size(110),
+                    Column({
+                               Label(Seasonal().GetEventTitle(), Theme::Heading.Sized(44)).Plain(),
+                               ProgressBar(0, Theme::Green).Height(64).FillWidth().Bind(_slider),
+                               Label("", Theme::Body.Sized(34)).Named("seasonal-time").Bind(_time),
+                           })
+                        .Gap(6)
+                        .Grow(),
+                    Stack({}).Size(120).Bind(_reward),
+                    Pill({Label("", Theme::Heading.Sized(40)).SingleLine().Bind(_multiplier)})
+                        .Hidden()
+                        .Bind(_multiplierParent),
+                })
+        .Horizontal()
+        .Gap(16)
+        .Width(860)
+        .Named("seasonal-progress");
+}
+
+// The points across the medallion's foot, the tier's reward on its upper left and the multiplier on its upper right.
+Ui SeasonalEventProgressPanel::SideButtonLayout() {
+    return Stack({
+                     ProgressBar(0, Theme::Green).Size(176, 46).At(Anchor::Top, 0, -112).Bind(_slider),
+                     Panel(RewardBubble(), {}).Size(84).At(Anchor::TopLeft, -20, -2).Bind(_reward),
+                     Pill({Label("", Theme::Heading.Sized(34)).SingleLine().Bind(_multiplier)})
+                         .At(Anchor::TopRight, 18, 0)
+                         .Hidden()
+                         .Bind(_multiplierParent),
+                     Label("").Hidden().Bind(_time),
+                 })
+        .Cover()
+        .NoInput()
+        .Named("seasonal-progress");
 }
 
 void SeasonalEventProgressPanel::OnEnable() {
@@ -76,6 +105,8 @@ void SeasonalEventProgressPanel::Init() {
 void SeasonalEventProgressPanel::ShowTier(int points, int index) {
     const int required = Seasonal().GetMatchScoreReq(index);
     _reward->Clear();
+    // On the button an empty disc would only clutter the medallion.
+    if (_form == Form::OnSideButton) _reward->SetVisible(false);
     if (required == 0) {
         _slider->SetValue(1);
         _slider->SetText("Complete");
@@ -85,7 +116,10 @@ void SeasonalEventProgressPanel::ShowTier(int points, int index) {
     _slider->SetText(fmt::format("{}/{}", points, required));
     if (const SeasonalEventReward* reward = Seasonal().GetReward(index)) {
         const RewardEntries entries = SeasonalRewardEntries(*reward);
-        if (!entries.empty()) _reward->Add(RewardTile(entries.front(), 90));
+        if (!entries.empty()) {
+            _reward->Add(RewardTile(entries.front(), _form == Form::Card ? 90 : 60));
+            _reward->SetVisible(true);
+        }
     }
 }
 
@@ -107,6 +141,8 @@ void SeasonalEventProgressPanel::ShowMultiplier() {
     _multiplierParent->SetVisible(false);
     // A bought step or multiplier has just run out while this shows: the screen gives way to the offer to keep it.
     if (previous <= event.GetRVBoosterMult() || !Controllers().NetworkController->IsNetworkConnected()) return;
+    // Without a bonus step ever bought there is nothing to offer, and the player's popup stays.
+    if (!event.CanShowBonusBoosterMultiplierTimeoutWarning()) return;
     if (Popup* active = Popups().GetCurrentActivePopup(); active && !active->IsClosed()) active->ClosePopup();
     event.ShowBonusBoosterMultiplierTimeoutWarningPopup();
 }

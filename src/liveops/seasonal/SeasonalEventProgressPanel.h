@@ -8,12 +8,18 @@ namespace tandix {
 
 class LabelWidget;
 class ProgressBarWidget;
+class Ui;
 
 /// The points toward the next reward tier, with the event's picture, the tier's reward, the multiplier in force
 /// and the time left. It stands on the menu button, the starter and event popups and under the level-end popups.
+/// Wherever it shows, a bought multiplier that runs out makes way for the offer to keep it.
 class SeasonalEventProgressPanel : public Widget {
 public:
-    explicit SeasonalEventProgressPanel(bool showTimer = true) : _showTimer(showTimer) {}
+    /// A card of its own, or the few parts that fit over the menu button's medallion (whose caption tells the time).
+    enum class Form { Card, OnSideButton };
+
+    explicit SeasonalEventProgressPanel(bool showTimer = true, Form form = Form::Card)
+        : _showTimer(showTimer), _form(form) {}
 
     /// Shows the progress as it stands.
     void Init();
@@ -38,7 +44,11 @@ private:
     void OnUpdateTimers(int seconds);
     Task Fill(int prevScore, int prevIndex, int delta, Action onComplete);
 
+    Ui CardLayout();
+    Ui SideButtonLayout();
+
     bool _showTimer;
+    Form _form;
     float _matchMult = 1;
     TaskHandle _fill;
     Sequence _scoreSequence;

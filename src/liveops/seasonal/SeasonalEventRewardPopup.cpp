@@ -43,6 +43,7 @@ void SeasonalEventRewardCard::BuildLayout() {
                {
                    Stack({Rays(620).NoInput(), Stack({}).Bind(_rewards)}).Height(420),
                    Label("", Theme::Body.Sized(44)).Lines(2).Bind(_description),
+                   Label("", Theme::Heading.Sized(72)).SingleLine().Named("seasonal-rank").Bind(_rank),
                    Button("Claim").Shine().Named("claim").Bind(_big).OnTap(Action{this, [this] { Claim(false); }}),
                    View<RVButton>("Double").Named("double").Bind(_video),
                    View<UseSkipItsButton>().Bind(_skipIts),
@@ -67,15 +68,19 @@ void SeasonalEventRewardCard::Arrange(const SeasonalEventRewardPopupArgs& args) 
     _args = args;
     _claiming = false;
     const SeasonalEventController& event = *Controllers().SeasonalEventController;
-    if (args.Type == SERewardType::Leaderboard) {
+    const bool leaderboard = args.Type == SERewardType::Leaderboard;
+    const bool grand = !leaderboard && args.RewardIndex == event.GetGrandPrizeTier() - 1;
+    _rank->SetVisible(leaderboard);
+    _description->SetVisible(leaderboard || grand);
+    if (leaderboard) {
         _title->SetText("Leaderboard\nReward!");
-        _description->SetText(fmt::format("You finished in the Top {}%!", args.Tier.topPercent));
-    } else if (args.RewardIndex == event.GetGrandPrizeTier() - 1) {
+        _description->SetText("You finished the event in the");
+        _rank->SetText(fmt::format("Top {}%", args.Tier.topPercent));
+    } else if (grand) {
         _title->SetText("Grand\nPrize!");
         _description->SetText("You reached the last tier of the event!");
     } else {
         _title->SetText("Reward");
-        _description->SetText(fmt::format("Tier {} reached!", args.RewardIndex + 1));
     }
     ShowRewards();
     _continue->SetVisible(false);

@@ -44,7 +44,7 @@ private:
     bool _claiming = false;
     std::vector<Count> _counts;
     TaskHandle _smallLater;
-    Handle<LabelWidget> _title, _description;
+    Handle<LabelWidget> _title, _description, _rank;
     Handle<Widget> _rewards;
     Handle<ButtonWidget> _big, _small, _continue;
     Handle<RVButton> _video;

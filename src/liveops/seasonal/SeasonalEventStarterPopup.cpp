@@ -31,7 +31,7 @@ void SeasonalEventStarterPopup::ArrangePopup() {
         Stack(scene).Size(760, 460).Masked(),
         Label(pitch).Lines(3),
         View<SeasonalEventProgressPanel>(false),
-        CountdownPill(timeLeft, CountdownLabel::Words),
+        CountdownPill(timeLeft, CountdownLabel::ClockOrDays),
         Button("Let's Go!").Shine().Named("check-it-out").OnTap(this, &SeasonalEventStarterPopup::OnCloseButtonClicked),
     };
     Add(Dialog(event.GetEventTitle(), content)

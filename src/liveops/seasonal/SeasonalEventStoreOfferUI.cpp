@@ -81,7 +81,7 @@ void SeasonalEventStoreOfferUI::Refresh() {
     _title->SetText(event.GetEventTitle() + " Bundle");
     _multiplier->SetText(fmt::format("x{}", event.GetIAPMultiplier()));
     _goods->Clear();
-    _goods->Add(RewardRow(SeasonalBundleEntries(event, bundle), 96, 3));
+    _goods->Add(RewardRow(SeasonalBundleEntries(event, bundle), 96, 4));
     if (!_isPurchaseStarted) {
         _purchaseButton->SetLoading(false);
         _purchaseButton->SetProduct(bundle.ProductType);

@@ -16,8 +16,8 @@ RewardEntries SeasonalBundleEntries(const SeasonalEventController& event, const 
     return {
         {GoldPicture(bundle.Currency), fmt::format("{}", bundle.Currency)},
         {Icon::Gift, fmt::format("x{}", bundle.Boosters)},
-        {event.GetEventIcon(), fmt::format("x{} +{}", event.GetIAPMultiplier(),
-                                           TimeController::GetPrettyTimeText(bundle.MultiplierTime * 60, false, true))},
+        {event.GetEventIcon(), fmt::format("x{}", event.GetIAPMultiplier())},
+        {Icon::Clock, "+" + TimeController::GetPrettyTimeText(bundle.MultiplierTime * 60, false, true)},
     };
 }
 

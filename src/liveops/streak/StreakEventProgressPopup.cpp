@@ -21,10 +21,14 @@ namespace {
 
 enum class NodeStatus { OFF, ONGOING, FINISHED };
 
-constexpr float IndicatorReach = 120;  // from the middle of the step to the middle of the wins-left marker
+constexpr float StepSize = 90;
+// The wins-left marker stands left of the climb, its dashed line ending at the step's edge.
+constexpr float IndicatorReach = StepSize / 2 + IndicatorController::Width / 2;
+// More steps than this under one platform are not drawn; the marker still counts every win.
+constexpr int MostStepsDrawn = 40;
 
 Ui Step(Handle<Widget>& handle) {
-    return Picture(Icon::StarEmpty).Size(90).Bind(handle);
+    return Picture(Icon::StarEmpty).Size(StepSize).Bind(handle);
 }
 
 void ArrangeStep(Widget& step, NodeStatus status) {
@@ -87,16 +91,48 @@ void SEPlatformController::Draw(Painter& painter) {
     painter.DrawPanel({{-half.x, -half.y + 90}, {half.x, -half.y + 170}}, PanelStyle::Flat(Gradient{top, side}, 40));
 }
 
-void SEPlatformController::ArrangeUI(bool isReached, bool isClaimed, bool isOwed) {
+void SEPlatformController::ArrangeUI(bool isReached, bool isClaimed, bool isOwed, Handle<ScrollWidget> towerScroll) {
+    _towerScroll = std::move(towerScroll);
     _isUnlocked = isReached;
     _rewardItem->InitializeEventRewardItem(_milestone->GetItemRewards(), isReached);
     _rewardItem->SetClaimed(isClaimed);
     _claimBtn->SetVisible(isReached && isOwed && !isClaimed);
 }
 
+bool SEPlatformController::IsItemCloseToBottomBorder() const {
+    if (!_towerScroll) return false;
+    auto& self = const_cast<SEPlatformController&>(*this);
+    const Box view = _towerScroll->CanvasBox();
+    const float y = self.CanvasPosition().y;
+    return std::abs(view.max.y - y) > std::abs(y - view.min.y);
+}
+
 void SEPlatformController::RewardClaimed() {
     _claimBtn->SetVisible(false);
     _rewardItem->SetClaimed(true);
+}
+
+// The wins-left marker
+
+void IndicatorController::BuildLayout() {
+    SetBlocksInput(false);
+    Add(Stack({Badge("", Theme::Green).Size(Height, Height).At(Anchor::Left, 0, 0).Bind(_indicator)})
+            .Size(Width, Height));
+}
+
+void IndicatorController::ArrangeUI(int left, bool onGoing) {
+    _indicator->SetText(std::to_string(left));
+    _indicator->SetSwatch(onGoing ? Theme::Orange : Theme::Green);
+    _dashColor = onGoing ? Color::Hex(0xFFB23F) : Color::Hex(0x7BE35A);
+}
+
+void IndicatorController::Draw(Painter& painter) {
+    // Dashes from the marker's edge to the step.
+    const float from = -Width / 2 + Height + 8, to = Width / 2;
+    for (float x = from; x < to; x += 30) {
+        painter.DrawLine({x, 0}, {std::min(x + 18, to), 0}, 10, Color::Hex(0x000000, 0.25f));
+        painter.DrawLine({x, 2}, {std::min(x + 18, to), 2}, 8, _dashColor);
+    }
 }
 
 // The tower
@@ -142,15 +178,16 @@ void StreakEventProgressPopup::Init(Widget& scene) {
     for (size_t i = 0; i < _towerSections.size(); ++i) {
         const bool reached = static_cast<int>(i) < c;
         const bool owed = IsOwed(unclaimed, static_cast<int>(i) + 1);
-        _towerSections[i]->ArrangeUI(reached, reached && !owed, owed);
+        _towerSections[i]->ArrangeUI(reached, reached && !owed, owed, _towerScroll);
         for (const Handle<Widget>& step : _towerNodes[i])
             ArrangeStep(*step, reached ? NodeStatus::FINISHED : NodeStatus::OFF);
     }
     const int s = _currentStreak;
+    // Wins still needed, from the milestone itself: its column may be drawn shorter.
+    const int left = c < static_cast<int>(_towerData.size()) ? std::max(0, _towerData[c] - s) : 0;
     if (c < static_cast<int>(_towerNodes.size())) {
         const auto& steps = _towerNodes[c];
         for (int k = 0; k < std::min<int>(s, steps.size()); ++k) ArrangeStep(*steps[k], NodeStatus::ONGOING);
-        const int left = std::max(0, static_cast<int>(steps.size()) - s);
         _description->SetText(left == 1 ? "1 more win to the next platform!"
                                         : fmt::format("{} more wins in a row to the next platform!", left));
     } else {
@@ -159,24 +196,23 @@ void StreakEventProgressPopup::Init(Widget& scene) {
 
     const Vector2DTO last = event.GetNimbosLastKnownLocation();
     if (c < static_cast<int>(_towerNodes.size())) {
-        const int left = std::max(0, static_cast<int>(_towerNodes[c].size()) - s);
-        Run(AlignIndicatorWithTowerProgress(PlaceOf(last.x, last.y), PlaceOf(c, s), left, s > 0));
+        Widget& end = PlaceOf(c, s);
+        end.Add(View<IndicatorController>()
+                    .NoInput()
+                    .Pin(Anchor::Center)
+                    .Offset(-IndicatorReach, 0)
+                    .Alpha(0)
+                    .Bind(_indicator));
+        _indicator->ArrangeUI(left, s > 0);
+        Run(AlignIndicatorWithTowerProgress(PlaceOf(last.x, last.y), end));
     }
     Run(AlignNimboWithTowerProgress(PlaceOf(last.x, last.y), PlaceOf(c, s), c, s));
 }
 
-Task StreakEventProgressPopup::AlignIndicatorWithTowerProgress(Handle<Widget> from, Handle<Widget> to, int left,
-                                                               bool onGoing) {
-    // Orange while a climb is under way, green at a platform, where the next climb has not begun.
-    const Swatch& swatch = onGoing ? Theme::Orange : Theme::Green;
+Task StreakEventProgressPopup::AlignIndicatorWithTowerProgress(Handle<Widget> from, Handle<Widget> to) {
     co_await NextFrame();
-    if (!from || !to) co_return;
-    Handle<Widget> indicator = to->Add(Badge(std::to_string(left), swatch)
-                                           .Size(84, 84)
-                                           .NoInput()
-                                           .Pin(Anchor::Center)
-                                           .Offset(-IndicatorReach, 0)
-                                           .Alpha(0));
+    Handle<IndicatorController> indicator = _indicator;
+    if (!from || !to || !indicator) co_return;
     co_await NextFrame();
     indicator->SetAlpha(1);
     if (from == to) co_return;
@@ -198,7 +234,7 @@ void StreakEventProgressPopup::BuildTower(Widget& content) {
         content.Add(View<SEPlatformController>(shown, i == count - 1, &Bubble(), onClaim)
                         .Named(fmt::format("platform-{}", i + 1))
                         .Bind(_towerSections[i]));
-        std::vector<Handle<Widget>> steps(std::clamp(_towerData[i], 0, 40));
+        std::vector<Handle<Widget>> steps(std::clamp(_towerData[i], 0, MostStepsDrawn));
         for (size_t k = steps.size(); k-- > 0;) content.Add(Step(steps[k]));
         _towerNodes[i] = std::move(steps);
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "liveops/cyclic/ui/CyclicEventProgressPopupBase.h"
+#include "liveops/cyclic/ui/RewardItemPlacement.h"
 
 namespace tandix {
 
@@ -26,7 +27,7 @@ private:
     Widget& PlaceOf(int milestones, int streak) const;
     Task AlignNimboWithTowerProgress(Handle<Widget> from, Handle<Widget> to, int completeSection, int streak);
     /// The marker beside the climb with the wins still needed for the next platform.
-    Task AlignIndicatorWithTowerProgress(Handle<Widget> from, Handle<Widget> to, int left, bool onGoing);
+    Task AlignIndicatorWithTowerProgress(Handle<Widget> from, Handle<Widget> to);
     void OnChestClaimClicked(SEPlatformController& platform);
 
     std::vector<int> _towerData;
@@ -35,16 +36,19 @@ private:
     Handle<Widget> _towerBaseInst;
     Handle<class ScrollWidget> _towerScroll;
     Handle<SEPlatformController> _claimInProgress;
+    Handle<class IndicatorController> _indicator;
     int _currentPlatformIndex = 0, _currentStreak = 0;
 };
 
 /// A platform of the tower: its number, its milestone's reward and the claim button once it is reached and owed.
-class SEPlatformController : public Widget {
+class SEPlatformController : public Widget, public RewardItemPlacement {
 public:
     SEPlatformController(const EventMilestone& milestone, bool isTop, class RewardBubble* bubble,
                          Callback<SEPlatformController&> onClaim);
 
-    void ArrangeUI(bool isReached, bool isClaimed, bool isOwed);
+    void ArrangeUI(bool isReached, bool isClaimed, bool isOwed, Handle<class ScrollWidget> towerScroll);
+    /// Whether it stands nearer the bottom edge of the tower's view than the top edge.
+    bool IsItemCloseToBottomBorder() const override;
     void RewardClaimed();
     bool IsUnlocked() const { return _isUnlocked; }
     const EventMilestone& Milestone() const;
@@ -59,7 +63,24 @@ private:
     Callback<SEPlatformController&> _onClaim;
     Handle<class EventRewardItems> _rewardItem;
     Handle<class ButtonWidget> _claimBtn;
+    Handle<class ScrollWidget> _towerScroll;
     bool _isUnlocked = false;
+};
+
+/// The marker beside the climb: the wins still needed for the next platform, with a dashed line to the step it
+/// stands at. Orange while a climb is under way, green at a platform, where the next climb has not begun.
+class IndicatorController : public Widget {
+public:
+    static constexpr float Width = 300, Height = 90;
+
+    void ArrangeUI(int left, bool onGoing);
+
+private:
+    void BuildLayout() override;
+    void Draw(Painter& painter) override;
+
+    Handle<class BadgeWidget> _indicator;
+    Color _dashColor;
 };
 
 }  // namespace tandix

@@ -94,8 +94,8 @@ int WheelOfFortuneController::GetWeight(int slice) const {
 
 namespace {
 
-/// Server UTC seconds at which a claim left unanswered, and its slice. They outlive a game killed in the meantime, and
-/// only that: an answer of any kind removes them.
+/// Server UTC seconds at which a claim left unanswered, and its slice. They outlive a game killed in the meantime and a
+/// time-out; a usable answer of any kind removes them.
 constexpr const char* ClaimInFlightKey = "WheelOfFortuneClaimInFlight";
 constexpr const char* SliceInFlightKey = "WheelOfFortuneClaimInFlightSlice";
 
@@ -134,8 +134,11 @@ void WheelOfFortuneController::OnClaimWheelOfFortuneRequestFinished(const ClaimW
                                 response.wheelOfFortuneLastClaimTimestamp >= Prefs::GetInt(ClaimInFlightKey) &&
                                 response.wheelOfFortuneLastClaimTimestamp > user.GetWheelOfFortuneLastClaimTimestamp();
     if (isUnheardClaim) _claimingSlice = Prefs::GetInt(SliceInFlightKey, _claimingSlice);
-    Prefs::DeleteKey(ClaimInFlightKey);
-    Prefs::DeleteKey(SliceInFlightKey);
+    // With no usable answer the backend may still have counted it, so it stays noted for the spin made again.
+    if (code >= ReturnCodes::OK) {
+        Prefs::DeleteKey(ClaimInFlightKey);
+        Prefs::DeleteKey(SliceInFlightKey);
+    }
     if (code == ReturnCodes::OK || code == ReturnCodes::AlreadyClaimed) {
         user.SetWheelOfFortuneLastClaimTimestamp(controllers.TimeController->GetServerUTCTimestamp());
     }

@@ -12,7 +12,9 @@
 #include "core/ControllerManager.h"
 #include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
+#include "economy/rewards/RewardRow.h"
 #include "gameplay/boosters/PowerUpController.h"
+#include "liveops/cyclic/ui/EventRewardPanel.h"
 #include "liveops/wheel/WheelOfFortuneController.h"
 #include "liveops/wheel/WheelOfFortunePopupArgs.h"
 #include "liveops/wheel/WheelOfFortuneSpinController.h"
@@ -36,6 +38,7 @@ namespace tandix {
 namespace {
 
 constexpr float WheelSize = 700;
+constexpr float TileSize = 200;
 constexpr int Slices = WheelOfFortuneController::SliceCount;
 
 WheelOfFortuneController& Wheel() {
@@ -49,6 +52,11 @@ const char* BoosterImage(PowerUpTypes type) {
 
 std::string LifeText(int minutes) {
     return TimeController::GetPrettyTimeText(minutes * 60, false, false);
+}
+
+/// One good of the result, drawn as the shared reward tiles are (`RewardTile`), with its picture to be set.
+Ui ResultTile(Handle<PictureWidget>& picture, Handle<LabelWidget>& amount) {
+    return RewardTile({Icon::Coin, ""}, TileSize, &amount, &picture);
 }
 
 /// The slice's face: its picture, with the amount below it towards the hub.
@@ -138,27 +146,28 @@ void WheelOfFortunePopup::BuildLayout() {
                          .Size(WheelSize, WheelSize + 40)
                          .Bind(holder);
 
+    // The result rises over the whole popup as every other reward does: a cream card on a dimmed screen.
+    const UiList card = {
+        Label("You won!", Theme::Strong).FontSize(64),
+        Well({Stack({Rays(460).NoInput(), Row({ResultTile(_goldImage, _goldText).Bind(_goldPart),
+                                               ResultTile(_lifeImage, _lifeText).Bind(_lifePart),
+                                               ResultTile(_boosterImage, _boosterText).Bind(_boosterPart)})
+                                              .Gap(36)
+                                              .Bind(_rewardsGroup)})})
+            .MinSize(620, 300),
+        // The collect button grows in to the reward panels' rest scale, and its holder makes up for it.
+        Stack({Button("Collect")
+                   .Named("collect")
+                   .Width(380)
+                   .Shine()
+                   .OnTap(this, &WheelOfFortunePopup::OnClaimButtonClicked)
+                   .Bind(_claimButton)})
+            .Scale(1 / EventRewardPanel::ClaimButtonRestScale),
+    };
     const Ui rewardPanel =
-        Panel(
-            Theme::DarkPanel,
-            {Column({Label("You won!", Theme::Heading),
-                     Row({Column({Picture(Icon::Coin).Size(150), Label(Theme::Amount).Bind(_goldText)}).Bind(_goldPart),
-                          Column({Picture(Icon::HeartInfinite).Size(150), Label(Theme::Amount).Bind(_lifeText)})
-                              .Bind(_lifePart),
-                          Column({Picture(Icon::Hint).Size(150).Bind(_boosterImage),
-                                  Label(Theme::Amount).Bind(_boosterText)})
-                              .Bind(_boosterPart)})
-                         .Gap(30)
-                         .Bind(_rewardsGroup),
-                     Button("Collect")
-                         .Named("collect")
-                         .Width(380)
-                         .Shine()
-                         .OnTap(this, &WheelOfFortunePopup::OnClaimButtonClicked)
-                         .Bind(_claimButton)})
-                 .Gap(26)
-                 .Padding(30),
-             Particles().Fill().NoInput().Bind(_particles)})
+        Stack({Dimmer(Theme::Dim.WithAlpha(0.45f)).Cover(), Particles().Cover().NoInput().Bind(_particles),
+               Card(card).Gap(24).Padding(40).Width(820).Pin(Anchor::Center)})
+            .Fill()
             .Named("reward")
             .Bind(_rewardPanel);
 
@@ -193,7 +202,8 @@ void WheelOfFortunePopup::BuildLayout() {
 
     const UiList content = {
         Label("A free spin every day!"),
-        Stack({wheel, rewardPanel.Hidden()}),
+        Spacer(30),  // room for the pointer's pin, which stands above the wheel
+        wheel,
         buttons,
         Ui(skipIts).Bind(_skipItsToggle),
     };
@@ -204,6 +214,7 @@ void WheelOfFortunePopup::BuildLayout() {
             .OnClose(this, &WheelOfFortunePopup::OnCloseButtonClicked)
             .Bind(dialog));
     _closeButton = &dialog->CloseButton();
+    Add(rewardPanel.Hidden());
 
     // The body turns on a node of its own beside the disc, which is drawn at the angle the spin controller gives it.
     Body2D& body = holder->GetNode().AddChild("wheel-body").Add<Body2D>(BodyKind2D::Kinematic);
@@ -225,7 +236,7 @@ void WheelOfFortunePopup::ArrangeForSpin(bool isVideoSpin) {
     for (ButtonWidget* button : {_spinButton.Get(), _stopButton.Get(), _closeButton.Get()}) {
         if (button) button->SetInteractable(true);
     }
-    _stopButton->SetAlpha(1);
+    _stopButton->SetSwatch(Theme::Danger);  // its active look
     SetPreloader(false);
     if (_closeButton) _closeButton->SetVisible(true);
     _skipItsToggle->SetVisible(isVideoSpin && Controllers().SkipItsController->GetShowSkipItsButton());
@@ -290,7 +301,7 @@ void WheelOfFortunePopup::OnStopButtonClicked() {
     _stopPulse.Kill(true);
     _stopButton->SetScale(1);
     _stopButton->SetInteractable(false);
-    _stopButton->SetAlpha(0.6f);
+    _stopButton->SetSwatch(Theme::Grey);
     _spin->StopWheelOfFortune();
 }
 
@@ -299,14 +310,18 @@ void WheelOfFortunePopup::OnSpinEnd(int slice) {
                                             "WheelOfFortunePopup");
     _stopButton->SetVisible(false);
     for (Widget* part : {_goldPart.Get(), _lifePart.Get(), _boosterPart.Get()}) part->SetVisible(false);
+    _rewardsGroup->SetVisible(false);
+    _claimButton->SetVisible(false);
     _claimButton->SetInteractable(true);
     _rewardsGroup->SetScale(1);
     if (_earnedReward.GoldRewardAmount > 0) {
         _goldPart->SetVisible(true);
+        _goldImage->SetImage(GoldPicture(_earnedReward.GoldRewardAmount));
         _goldText->SetText(fmt::format("+{}", _earnedReward.GoldRewardAmount));
     }
     if (_earnedReward.InfiniteLifeRewardMinutes > 0) {
         _lifePart->SetVisible(true);
+        _lifeImage->SetImage(LifePicture(true));
         _lifeText->SetText(LifeText(_earnedReward.InfiniteLifeRewardMinutes));
     }
     if (_earnedReward.PowerUpReward && _earnedReward.PowerUpReward->powerUpAmount > 0) {
@@ -317,11 +332,13 @@ void WheelOfFortunePopup::OnSpinEnd(int slice) {
     _rewardPanel->SetAlpha(0);
     _rewardPanel->SetVisible(true);
     _rewardPanel->TweenAlpha(1, 0.2f).Ease(Ease::InQuad).OnComplete(this, [this] {
-        static_cast<ParticlesWidget&>(*_particles).Burst(Vec2(0), 24, 320);
+        static_cast<ParticlesWidget&>(*_particles).Burst(Vec2(0), 30, 420);
+        _rewardsGroup->SetVisible(true);
         _rewardsGroup->SetScale(0.01f);
         _rewardsGroup->TweenScale(1, 0.2f).Ease(Ease::OutBack);
+        _claimButton->SetVisible(true);
         _claimButton->SetScale(0.01f);
-        _claimButton->TweenScale(1, 0.2f).Ease(Ease::OutBack);
+        _claimButton->TweenScale(EventRewardPanel::ClaimButtonRestScale, 0.2f).Ease(Ease::OutBack);
     });
 }
 

@@ -42,9 +42,9 @@ private:
     Handle<ButtonWidget> _closeButton, _spinButton, _stopButton, _claimButton;
     Handle<RVButton> _videoSpinButton;
     Handle<Widget> _skipItsToggle, _preloader, _rewardPanel, _rewardsGroup, _goldPart, _lifePart, _boosterPart;
-    Handle<Widget> _particles, _closeHolder;
-    Handle<LabelWidget> _goldText, _lifeText, _boosterText, _stopText;
-    Handle<PictureWidget> _boosterImage;
+    Handle<Widget> _particles;
+    Handle<LabelWidget> _goldText, _lifeText, _boosterText;
+    Handle<PictureWidget> _goldImage, _lifeImage, _boosterImage;
     Handle<WheelOfFortuneSpinController> _spin;
     Tween _stopPulse;
     bool _isVideoSpin = false;

@@ -1,6 +1,7 @@
 #include "local/backend/LocalBackend.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <utility>
 
@@ -11,8 +12,11 @@
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/frame/Dispatcher.h"
 #include "local/backend/frame/HttpServer.h"
+#include "local/backend/frame/RequestContext.h"
+#include "local/backend/frame/Tokens.h"
 #include "platform/json/Json.h"
 #include "platform/storage/Database.h"
+#include "player/network/wire/Endpoints.h"
 
 namespace tandix::backend {
 
@@ -38,16 +42,30 @@ void LocalBackend::Start() {
                             .seed = static_cast<std::uint64_t>(settings["localChatSeed"].AsInt64(1))};
     _dispatcher = std::make_unique<Dispatcher>(std::move(router), _options.databasePath, settings, BaseUrl());
     for (const auto& [key, value] : _settingsSet.Members()) _dispatcher->SetSetting(key, value);
-    _chatTeams = std::make_unique<BackendChatTeams>(
-        [this](const std::function<void(RequestContext&)>& run) {
-            const std::scoped_lock lock(_dispatcherMutex);
-            _dispatcher->Edit({}, run);
-        },
-        clock);
+    const auto inBackend = [this](const std::function<void(RequestContext&)>& run) {
+        const std::scoped_lock lock(_dispatcherMutex);
+        _dispatcher->Edit({}, run);
+    };
+    BackendChatTeams::Runner own = inBackend;
+    // A database in memory has no second connection: the chat shares the backend's there.
+    if (_options.databasePath != ":memory:") {
+        _chatDatabase = std::make_unique<Database>(_options.databasePath);
+        _chatTokens = std::make_unique<Tokens>(*_chatDatabase);
+        _chatSettings = settings;
+        for (const auto& [key, value] : _settingsSet.Members()) _chatSettings.Set(key, value);
+        own = [this](const std::function<void(RequestContext&)>& run) {
+            const std::scoped_lock lock(_chatDatabaseMutex);
+            RequestContext context{*_chatDatabase, *_chatTokens, _chatSettings, BaseUrl()};
+            run(context);
+        };
+    }
+    _chatTeams = std::make_unique<BackendChatTeams>(inBackend, std::move(own), clock);
     _chatRooms = std::make_unique<ChatRooms>(*_chatTeams, std::move(chat));
     ChatSocketServer::Timing timing;
     timing.tickInterval = std::max(1, settings["localChatTickMilliseconds"].AsInt(timing.tickInterval));
-    _chatServer = std::make_unique<ChatSocketServer>(*_chatRooms, timing);
+    // The key of the session tokens never changes, so the dispatcher's is read without its lock.
+    const auto identify = [this, clock](std::string_view token) { return _dispatcher->PlayerOf(token, clock()); };
+    _chatServer = std::make_unique<ChatSocketServer>(*_chatRooms, identify, timing);
     _server = std::move(server);
     _server->Start(
         [this, clock](const ServerRequest& request) -> std::optional<ServerResponse> {
@@ -65,6 +83,8 @@ void LocalBackend::Stop() {
     _chatServer.reset();
     _chatRooms.reset();
     _chatTeams.reset();
+    _chatTokens.reset();
+    _chatDatabase.reset();
     _dispatcher.reset();
 }
 
@@ -137,7 +157,18 @@ void LocalBackend::RestorePlayer(const std::string& userId, const json::Value& d
 void LocalBackend::SetSetting(std::string_view key, json::Value value) {
     const std::scoped_lock lock(_dispatcherMutex);
     _settingsSet.Set(std::string(key), value);
+    {
+        const std::scoped_lock chatLock(_chatDatabaseMutex);
+        if (_chatDatabase) _chatSettings.Set(key, value);
+    }
     if (_dispatcher) _dispatcher->SetSetting(key, std::move(value));
+}
+
+std::optional<float> LocalBackend::AnswerDelayFor(std::string_view path) const {
+    const Fault fault = FaultFor(std::string(path.substr(0, path.find('?'))));
+    if (fault.kind == Fault::Kind::Unheard) return std::numeric_limits<float>::infinity();
+    if (fault.kind == Fault::Kind::Late) return fault.seconds;
+    return std::nullopt;
 }
 
 Fault LocalBackend::FaultFor(const std::string& path) const {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,12 +14,17 @@
 #include "local/backend/frame/ConnectionLimits.h"
 #include "platform/json/Value.h"
 
+namespace tandix {
+class Database;
+}
+
 namespace tandix::backend {
 
 class ChatRooms;
 class ChatSocketServer;
 class ChatTeams;
 class Dispatcher;
+class Tokens;
 class HttpServer;
 
 // The game's backend and the outside web services it uses, served on a loopback port from a thread of their own for
@@ -52,6 +58,9 @@ public:
 
     // Holds for that path until it is replaced. May be called from any thread.
     void SetFault(std::string_view path, Fault fault);
+    // How many seconds after it left the client is to see the answer on that path (with or without its query), as
+    // an Unheard or Late fault there says; nullopt: at once. May be called from any thread.
+    std::optional<float> AnswerDelayFor(std::string_view path) const;
     // The team chat's rooms, for the parts of the backend that announce something in them. Only while running.
     ChatRooms& Chat();
 
@@ -81,6 +90,11 @@ private:
     std::atomic<std::int64_t> _clockOffset = 0;
     std::mutex _dispatcherMutex;
     std::unique_ptr<Dispatcher> _dispatcher;
+    // The chat's own connection to the database, so that its work never waits for the backend's lock.
+    std::mutex _chatDatabaseMutex;
+    std::unique_ptr<Database> _chatDatabase;
+    std::unique_ptr<Tokens> _chatTokens;
+    json::Value _chatSettings;
     std::unique_ptr<ChatTeams> _chatTeams;
     std::unique_ptr<ChatRooms> _chatRooms;
     std::unique_ptr<ChatSocketServer> _chatServer;  // after what its thread uses

@@ -1,5 +1,8 @@
 #include "local/sdk/LocalAdMediation.h"
 
+#include <memory>
+#include <utility>
+
 #include "local/sdk/ConsentScreen.h"
 #include "local/sdk/HouseAdScreen.h"
 #include "local/sdk/HouseAds.h"
@@ -96,10 +99,19 @@ void LocalAdMediation::Display(AdFormat format, unsigned creative, const Mediate
         return [this, format, ad, event] { (Events(format).*event).Raise(ad.adUnitId, &ad); };
     };
     HouseAdScreen& screen = HouseAdScreen::Show(HouseAdNumber(creative), format == AdFormat::Rewarded);
+    // The display is told a frame later, as an SDK would; an ad closed before then tells it first, so that the game
+    // never hears an ad close that it has not heard open.
+    const auto displayed = std::make_shared<bool>(false);
+    const auto tellDisplayed = [displayed, display = raising(&AdEvents::OnDisplayed)] {
+        if (!std::exchange(*displayed, true)) display();
+    };
     screen.OnRewarded = {this, raising(&AdEvents::OnRewardReceived)};
-    screen.OnClosed = {this, raising(&AdEvents::OnHidden)};
+    screen.OnClosed = {this, [tellDisplayed, hide = raising(&AdEvents::OnHidden)] {
+                           tellDisplayed();
+                           hide();
+                       }};
     _fullScreenAd = screen;
-    AfterFrames(1, raising(&AdEvents::OnDisplayed));
+    AfterFrames(1, tellDisplayed);
     AfterFrames(1, raising(&AdEvents::OnRevenuePaid));
 }
 

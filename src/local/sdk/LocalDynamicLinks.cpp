@@ -71,7 +71,7 @@ void LocalDynamicLinks::OnLink(const std::string& url) {
     Http::Send({.method = HttpMethod::Get, .url = ServiceUrl(ResolvePath) + "?code=" + Url::Escape(code)},
                {this, [this](const HttpResponse& response) {
                     const auto answer = json::Read<ResolveAnswer>(response.body);
-                    if (response.IsSuccess() && answer && !answer->link.empty()) OnLinkReceived(answer->link);
+                    if (response.IsSuccess() && answer && !answer->link.empty()) DeliverLink(answer->link);
                 }});
 }
 

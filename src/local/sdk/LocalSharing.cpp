@@ -47,13 +47,14 @@ void LocalSharing::SendEmailWithAttachment(const Email& email) {
     ShowDraft("New Mail", StandInPicture::Mail, fields, email.body);
 }
 
-void LocalSharing::ShareText(const std::string& subject, const std::string& message) {
-    _shares.push_back({subject, message});
-    ShowDraft("Share", StandInPicture::Friends, {Field("Subject", subject), Field("Message", message)}, message);
+void LocalSharing::ShareText(const std::string& subject, const std::string& message, const std::string& sheetTitle) {
+    _shares.push_back({subject, message, sheetTitle});
+    ShowDraft(sheetTitle.empty() ? "Share" : sheetTitle.c_str(), StandInPicture::Friends,
+              {Field("Subject", subject), Field("Message", message)}, message);
 }
 
 void LocalSharing::ShareFile(const std::string& path, const std::string& message) {
-    _shares.push_back({"", path});
+    _shares.push_back({"", path, ""});
     ShowDraft("Share", StandInPicture::Friends,
               {Field("Attached", std::filesystem::path(path).filename()), Field("Message", message)}, path);
 }

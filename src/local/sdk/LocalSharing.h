@@ -11,12 +11,14 @@ namespace tandix {
 class LocalSharing : public Sharing {
 public:
     void SendEmailWithAttachment(const Email& email) override;
-    void ShareText(const std::string& subject, const std::string& message) override;
+    using Sharing::ShareText;
+    void ShareText(const std::string& subject, const std::string& message, const std::string& sheetTitle) override;
     void ShareFile(const std::string& path, const std::string& message) override;
 
     struct SharedText {
         std::string subject;
         std::string text;
+        std::string sheetTitle;  // empty: the sheet's own
     };
 
     const std::optional<Email>& LastEmail() const { return _lastEmail; }

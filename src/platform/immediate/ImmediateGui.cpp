@@ -237,7 +237,10 @@ bool Begin(const std::string& title, Rect& rect, const WindowOptions& options, b
     if (!options.background) flags |= ImGuiWindowFlags_NoBackground;
     ImGui::SetNextWindowPos({rect.x, rect.y}, ImGuiCond_Always);
     if (!options.autoResize) ImGui::SetNextWindowSize({rect.width, rect.height}, ImGuiCond_Always);
+    const bool padded = options.padding.x >= 0 && options.padding.y >= 0;
+    if (padded) ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ToIm(options.padding));
     const bool shows = ImGui::Begin(title.c_str(), open, flags);
+    if (padded) ImGui::PopStyleVar();
     if (options.onTop) ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     const ImVec2 pos = ImGui::GetWindowPos();
     const ImVec2 size = ImGui::GetWindowSize();
@@ -296,6 +299,10 @@ bool Combo(const std::string& label, int& index, const std::vector<std::string>&
 
 void SameLine(float offsetFromStart) {
     ImGui::SameLine(offsetFromStart);
+}
+
+void SetCursorPos(Vec2 position) {
+    ImGui::SetCursorPos(ToIm(position));
 }
 
 void Separator() {

@@ -62,6 +62,8 @@ struct WindowOptions {
     bool background = true;
     /// Drawn over the other windows every frame, without taking the keyboard from them.
     bool onTop = false;
+    /// Room between the window's edge and its content, in units; the style's own when negative.
+    Vec2 padding{-1, -1};
 };
 
 /// A window at `rect`, which it updates when the window is dragged; true while its content shows. `End` follows
@@ -82,6 +84,8 @@ bool Checkbox(const std::string& label, bool& value);
 /// `choices` are shown; `index` picks one.
 bool Combo(const std::string& label, int& index, const std::vector<std::string>& choices);
 void SameLine(float offsetFromStart = 0);
+/// Where the next item goes, from the top left of the window.
+void SetCursorPos(Vec2 position);
 void Separator();
 bool CollapsingHeader(const std::string& label, bool openAtFirst = false);
 bool BeginTabBar(const std::string& id);

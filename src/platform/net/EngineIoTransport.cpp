@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -32,6 +33,10 @@ using ErrorCode = boost::system::error_code;
 using Happening = EngineIoTransport::Happening;
 
 constexpr float MaxConnectSeconds = 600;
+// A frame past the largest taken is read through in pieces of this size and dropped; one past the hard limit ends
+// the connection, as a server that sends it has lost its way.
+constexpr std::size_t ReadPieceBytes = 64 * 1024;
+constexpr std::size_t HardFrameBytes = 64 << 20;
 
 struct Target {
     std::string host;        // for the resolver, without brackets
@@ -40,6 +45,7 @@ struct Target {
     std::string path;        // with the query
     bool secure = false;
     std::chrono::milliseconds connectTimeout{};
+    std::string cookie;  // the Cookie header of the upgrade request; none when empty
 };
 
 // Between the network thread, which adds, and the main thread, which takes.
@@ -143,7 +149,11 @@ private:
         timeouts.idle_timeout = websocket::stream_base::none();
         timeouts.keep_alive_pings = false;
         _ws.set_option(timeouts);
-        _ws.read_message_max(EngineIoTransport::MaxFrameBytes);
+        if (!_target.cookie.empty()) {
+            _ws.set_option(websocket::stream_base::decorator(
+                [cookie = _target.cookie](websocket::request_type& request) { request.set("Cookie", cookie); }));
+        }
+        _ws.read_message_max(HardFrameBytes);
         _ws.async_handshake(_target.hostHeader, _target.path, [self = Self()](ErrorCode error) {
             if (error) return self->End("the server refused the socket: " + error.message());
             self->_isOpen = true;
@@ -152,9 +162,21 @@ private:
         });
     }
 
+    // A frame larger than MaxFrameBytes is dropped as it comes, and the connection goes on with the next one.
     void Read() {
-        _ws.async_read(_buffer, [self = Self()](ErrorCode error, std::size_t) {
+        _ws.async_read_some(_buffer.prepare(ReadPieceBytes), [self = Self()](ErrorCode error, std::size_t bytes) {
             if (error) return self->End(error == websocket::error::closed ? "closed by the server" : error.message());
+            self->_buffer.commit(bytes);
+            if (self->_buffer.size() > EngineIoTransport::MaxFrameBytes) {
+                self->_isDropping = true;
+                self->_buffer.consume(self->_buffer.size());
+                self->_buffer.shrink_to_fit();
+            }
+            if (!self->_ws.is_message_done()) return self->Read();
+            if (std::exchange(self->_isDropping, false)) {
+                self->_buffer.consume(self->_buffer.size());
+                return self->Read();
+            }
             if (!self->_ws.got_text()) return self->Fail("a binary frame");
             const std::string frame = beast::buffers_to_string(self->_buffer.data());
             self->_buffer.consume(self->_buffer.size());
@@ -242,6 +264,7 @@ private:
     std::optional<EngineIoHandshake> _handshake;
     std::string _reason;
     bool _isOpen = false;
+    bool _isDropping = false;  // the frame being read is too large, and goes unread
     bool _closing = false;
     bool _ended = false;
 };
@@ -318,14 +341,16 @@ EngineIoTransport::EngineIoTransport() : _network(std::make_unique<Network>()) {
 
 EngineIoTransport::~EngineIoTransport() = default;
 
-EngineIoTransport::Id EngineIoTransport::Open(const std::string& url, float connectTimeoutSeconds) {
+EngineIoTransport::Id EngineIoTransport::Open(const std::string& url, float connectTimeoutSeconds,
+                                              const std::string& cookie) {
     const Id id = ++_lastId;
     std::string refusal;
-    const std::optional<Target> target = TargetOf(url, connectTimeoutSeconds, refusal);
+    std::optional<Target> target = TargetOf(url, connectTimeoutSeconds, refusal);
     if (!target) {
         _network->mailbox.Push({id, Happening::Kind::Closed, refusal});
         return id;
     }
+    target->cookie = cookie;
     asio::post(_network->context, [network = _network.get(), id, target = *target] { network->Start(id, target); });
     return id;
 }

@@ -22,15 +22,16 @@ public:
         std::string text;  // Message: an inner packet; Closed: why, for the log
     };
 
-    /// Largest frame taken from a server, in bytes.
+    /// Largest frame taken from a server, in bytes; a larger one is dropped unread, and the connection stays.
     static constexpr std::size_t MaxFrameBytes = 8 << 20;
 
     EngineIoTransport();
     ~EngineIoTransport();
 
     /// `url` is http or https with the path of the socket endpoint and any query of the caller's; the transport
-    /// adds the framing's own parameters. Every connection, even one that is refused, ends with one Closed.
-    Id Open(const std::string& url, float connectTimeoutSeconds);
+    /// adds the framing's own parameters. `cookie`, when not empty, is the Cookie header of the upgrade request.
+    /// Every connection, even one that is refused, ends with one Closed.
+    Id Open(const std::string& url, float connectTimeoutSeconds, const std::string& cookie = {});
     /// An inner packet, sent once the connection has opened; dropped after it closed.
     void Send(Id id, std::string packet);
     /// Ends the connection; its Closed still comes.

@@ -1,5 +1,6 @@
 #include "platform/net/Http.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/device/Device.h"
@@ -25,28 +26,51 @@ public:
     void Send(const HttpRequest& request, Callback<const HttpResponse&> completion) {
         const auto id =
             Device::IsOnline() ? transport.Start(request) : transport.Refuse(request, "the device is offline");
-        _pending[id] = {std::move(completion), Time::Frame(), std::nullopt};
+        _pending[id] = {std::move(completion), Time::Frame(), Time::RealNow(), request.timeout, std::nullopt};
     }
 
     int PendingCount() const { return static_cast<int>(_pending.size()); }
 
     HttpTransport transport;
     Event<const HttpExchange&> onExchange;
+    Http::AnswerDelay answerDelay;
 
 private:
     struct Pending {
         Callback<const HttpResponse&> completion;
         std::int64_t sentInFrame = 0;
+        double sentAt = 0;  // real seconds
+        float timeout = 0;
         std::optional<HttpExchange> exchange;  // once it has ended
+        double dueAt = 0;                      // real seconds
     };
 
+    // What the answer delay makes of an exchange that has just ended.
+    void Hold(Pending& pending) const {
+        // Only an answer can be late: what never reached the server fails as it did.
+        if (!answerDelay || !pending.exchange->response.IsAnswered()) return;
+        const std::optional<float> delay = answerDelay(*pending.exchange);
+        if (!delay) return;
+        pending.dueAt = pending.sentAt + std::min(*delay, pending.timeout);
+        if (*delay <= pending.timeout) return;
+        HttpResponse& response = pending.exchange->response;
+        response = {};
+        response.error = "Timeout was reached";
+        response.timedOut = true;
+    }
+
     void Deliver() {
-        for (auto& [id, exchange] : transport.TakeFinished()) _pending[id].exchange = std::move(exchange);
+        for (auto& [id, exchange] : transport.TakeFinished()) {
+            Pending& pending = _pending[id];
+            pending.exchange = std::move(exchange);
+            Hold(pending);
+        }
 
         // Chosen first, since a completion may send again.
         std::vector<HttpTransport::Id> due;
         for (const auto& [id, pending] : _pending) {
-            if (pending.exchange && pending.sentInFrame < Time::Frame()) due.push_back(id);
+            if (pending.exchange && pending.sentInFrame < Time::Frame() && pending.dueAt <= Time::RealNow())
+                due.push_back(id);
         }
         for (const HttpTransport::Id id : due) {
             const Pending pending = std::move(_pending.extract(id).mapped());
@@ -76,6 +100,10 @@ void Http::WaitForLoopback() {
 
 Event<const HttpExchange&>& Http::OnExchange() {
     return Global<HttpClient>().onExchange;
+}
+
+void Http::SetAnswerDelay(AnswerDelay delay) {
+    Global<HttpClient>().answerDelay = std::move(delay);
 }
 
 }  // namespace tandix

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "platform/net/HttpMessages.h"
 #include "platform/runtime/Callback.h"
 #include "platform/runtime/Event.h"
@@ -23,6 +26,12 @@ public:
     static void WaitForLoopback();
     /// Raised for every request, just before its completion.
     static Event<const HttpExchange&>& OnExchange();
+
+    /// For tools that stand in for a slow network. Asked once for each exchange as it ends: how many real seconds
+    /// after the request left its answer reaches the game. Past the request's own time-out the game gets that
+    /// time-out instead, when it runs out; nullopt is at once. Replaces the one set before; an empty one ends it.
+    using AnswerDelay = std::function<std::optional<float>(const HttpExchange&)>;
+    static void SetAnswerDelay(AnswerDelay delay);
 };
 
 }  // namespace tandix

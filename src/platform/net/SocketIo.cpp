@@ -40,8 +40,8 @@ public:
         std::erase_if(_owners, [client](const auto& entry) { return entry.second == client; });
     }
 
-    std::uint64_t Open(SocketIoClient* client, const std::string& url, float timeout) {
-        const std::uint64_t id = transport.Open(url, timeout);
+    std::uint64_t Open(SocketIoClient* client, const std::string& url, float timeout, const std::string& cookie) {
+        const std::uint64_t id = transport.Open(url, timeout, cookie);
         _owners[id] = client;
         return id;
     }
@@ -181,7 +181,11 @@ void SocketIoClient::StartConnection() {
     _sawOpened = false;
     _sawClose = false;
     _deadline = Time::RealNow() + _options.timeout;
-    _transport = Global<SocketIoHub>().Open(this, url, _options.timeout);
+    // Read at each attempt, so that a reconnection carries the credential as it is now.
+    std::string cookie;
+    for (const auto& [name, value] : _options.cookies ? _options.cookies() : HttpHeaders{})
+        cookie += (cookie.empty() ? "" : "; ") + name + "=" + value;
+    _transport = Global<SocketIoHub>().Open(this, url, _options.timeout, cookie);
 }
 
 void SocketIoClient::OnTransportOpened() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "platform/json/Value.h"
+#include "platform/net/HttpMessages.h"
 #include "platform/net/Url.h"
 #include "platform/runtime/Callback.h"
 #include "platform/runtime/Event.h"
@@ -14,10 +16,11 @@
 namespace tandix {
 
 struct SocketIoOptions {
-    std::string url;              // http or https, with the endpoint's path: "https://host/socket.io/"
-    std::string nameSpace = "/";  // the one namespace this client joins
-    Url::Parameters query;        // sent with each handshake, in order, escaped here
-    bool reconnection = true;     // after a connection that was lost, not after Close
+    std::string url;                       // http or https, with the endpoint's path: "https://host/socket.io/"
+    std::string nameSpace = "/";           // the one namespace this client joins
+    Url::Parameters query;                 // sent with each handshake, in order, escaped here
+    std::function<HttpHeaders()> cookies;  // sent with each handshake's upgrade request, as they are then
+    bool reconnection = true;              // after a connection that was lost, not after Close
     int reconnectionAttempts = std::numeric_limits<int>::max();
     float reconnectionDelay = 1;     // real seconds before the first attempt; doubled for each further one
     float reconnectionDelayMax = 5;  // real seconds

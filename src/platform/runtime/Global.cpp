@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/TypeName.h"
 
 namespace tandix {
 
@@ -26,10 +27,14 @@ void detail::ReportMissingService(const std::type_info& type) {
     throw FatalError("No " + TypeName(type) + " has been provided");
 }
 
-std::string TypeName(const std::type_info& type) {
+std::string QualifiedTypeName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                       std::free);
-    const std::string name = text ? text.get() : type.name();
+    return text ? text.get() : type.name();
+}
+
+std::string TypeName(const std::type_info& type) {
+    const std::string name = QualifiedTypeName(type);
     const size_t scope = name.rfind("::", name.find('<'));
     return scope == std::string::npos ? name : name.substr(scope + 2);
 }

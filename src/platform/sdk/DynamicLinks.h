@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/Callback.h"
@@ -35,11 +36,24 @@ public:
 
     /// The deep link of every short link that reaches the game, on the main thread.
     Event<const std::string&> OnLinkReceived;
+    /// The links that came while nobody listened, oldest first, handed over once. The link the game was opened by
+    /// is resolved as it starts, before the game listens.
+    std::vector<std::string> TakeHeldLinks() { return std::exchange(_heldLinks, {}); }
 
     /// Completes in a later frame, on the main thread.
     virtual void CreateShortLink(const DynamicLinkDescription& description,
                                  Callback<const ShortLinkResult&> onComplete) = 0;
     virtual std::string LongLink(const DynamicLinkDescription& description) const = 0;
+
+protected:
+    /// Raises `OnLinkReceived`, or holds the link for `TakeHeldLinks` while nobody listens.
+    void DeliverLink(const std::string& link) {
+        if (OnLinkReceived.HasHandlers()) return OnLinkReceived.Raise(link);
+        _heldLinks.push_back(link);
+    }
+
+private:
+    std::vector<std::string> _heldLinks;
 };
 
 }  // namespace tandix

@@ -18,8 +18,9 @@ public:
 
     /// Opens the mail app on a draft.
     virtual void SendEmailWithAttachment(const Email& email) = 0;
-    /// Opens the share sheet.
-    virtual void ShareText(const std::string& subject, const std::string& text) = 0;
+    /// Opens the share sheet; `sheetTitle`, when not empty, heads the sheet in place of the system's own words.
+    virtual void ShareText(const std::string& subject, const std::string& text, const std::string& sheetTitle) = 0;
+    void ShareText(const std::string& subject, const std::string& text) { ShareText(subject, text, {}); }
     /// Opens the share sheet with the file attached.
     virtual void ShareFile(const std::string& path, const std::string& text) = 0;
 };

@@ -27,8 +27,12 @@ public:
 
     /// The part of the screen clear of notches. Among the canvas's children it stands where it was first asked for.
     Widget& SafeArea();
+    /// Which layer of `CanvasLayer` the canvas draws in; higher draws later.
     int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int sortOrder) { _sortOrder = sortOrder; }
+    /// Among the canvases of one layer, higher draws later; those of equal order draw in the order they were made.
+    int OrderInLayer() const { return _orderInLayer; }
+    void SetOrderInLayer(int order) { _orderInLayer = order; }
 
     static float PixelsPerUnit();
     /// The whole screen, in units.
@@ -43,6 +47,7 @@ public:
 
 private:
     int _sortOrder = 0;
+    int _orderInLayer = 0;
     Handle<Widget> _safeArea;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Scenes.h"
@@ -57,7 +58,9 @@ std::vector<Canvas*> UiSystem::Canvases() {
         canvas->UpdateLayout();
         active.push_back(canvas);
     }
-    std::ranges::sort(active, {}, [](const Canvas* canvas) { return std::pair(canvas->SortOrder(), canvas->_serial); });
+    std::ranges::sort(active, {}, [](const Canvas* canvas) {
+        return std::tuple(canvas->SortOrder(), canvas->OrderInLayer(), canvas->_serial);
+    });
     return active;
 }
 

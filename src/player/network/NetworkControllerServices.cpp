@@ -62,11 +62,13 @@ void NetworkController::FindCountryCode(Completion<FindCountryResponseDTO> onCom
     Log::Info("Sending FindCountryCode Request");
     if (_findCountryResponseDTO) return onComplete(*_findCountryResponseDTO);
 
+    // The service's first readable answer stands for the rest of the run, a refusal too: asking again would only
+    // hear the same, and the caller retries every second.
     const auto onAnswer = [this, onComplete](const HttpResponse& response) {
-        FindCountryResponseDTO answer;
-        if (response.status == 200) answer = json::Read<FindCountryResponseDTO>(response.body).value_or(answer);
-        if (answer.IsSuccess()) _findCountryResponseDTO = std::make_shared<FindCountryResponseDTO>(answer);
-        onComplete(answer);
+        std::optional<FindCountryResponseDTO> answer;
+        if (response.status == 200) answer = json::Read<FindCountryResponseDTO>(response.body);
+        if (answer) _findCountryResponseDTO = std::make_shared<FindCountryResponseDTO>(*answer);
+        onComplete(answer.value_or(FindCountryResponseDTO{}));
     };
     const std::string url =
         fmt::format("{}{}?fields=status,country,countryCode&key={}", Settings::GetString("geolocationHost"),

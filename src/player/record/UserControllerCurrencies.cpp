@@ -67,7 +67,9 @@ void UserController::AddLifeToLifeInventory(const LifeDTO& life) {
 
 void UserController::RemoveLifeFromLifeInventory(const LifeDTO& life) {
     std::vector<LifeDTO> lives = GetLifeInventory();
-    const auto stored = std::ranges::find(lives, life.id, &LifeDTO::id);
+    // The free lives of chests have no id: the one that is the same in every field goes first.
+    auto stored = std::ranges::find(lives, life);
+    if (stored == lives.end()) stored = std::ranges::find(lives, life.id, &LifeDTO::id);
     if (stored == lives.end()) return;
     lives.erase(stored);
     SetLifeInventory(std::move(lives));

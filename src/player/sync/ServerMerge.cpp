@@ -1,5 +1,7 @@
 #include "player/sync/ServerMerge.h"
 
+#include <algorithm>
+
 #include "player/network/wire/UserDataRecords.h"
 #include "player/record/DeltaTwins.h"
 #include "player/record/RecordLists.h"
@@ -127,7 +129,15 @@ void MergeCounters(Merge& merge, const Server& server) {
     merge.Take(&User::TournamentLeagueRank, server.tournamentLeagueRank);
 }
 
-void MergeFlags(Merge& merge, const Server& server) {
+// The backend lists a team among the player's memberships as soon as its leader accepts an application, and marks the
+// player as having joined one. Joining is the device's to finish, with the reward of a first team, so until it has
+// the record keeps its own mark.
+bool JoinsThroughApplication(const User& user, const Server& server) {
+    if (user.IsJoinedAnyGuild || !server.guildData || server.guildData->guildId.empty()) return false;
+    return std::ranges::find(user.AppliedGuilds, server.guildData->guildId) != user.AppliedGuilds.end();
+}
+
+void MergeFlags(Merge& merge, const Server& server, bool joinsThroughApplication) {
     merge.Take(&User::IsSignupEventSent, server.isSignupEventSent);
     merge.Take(&User::IsGDPRAccepted, server.isGDPRAccepted);
     merge.Take(&User::IsSurveyCompleted, server.isSurveyCompleted);
@@ -137,7 +147,7 @@ void MergeFlags(Merge& merge, const Server& server) {
     merge.Take(&User::IsBeginnerBundlePurchased, server.isBeginnerBundlePurchased);
     merge.Take(&User::IsPayer, server.isPayer);
     merge.Take(&User::IsWaitingHelp, server.isWaitingHelp);
-    merge.Take(&User::IsJoinedAnyGuild, server.isJoinedAnyGuild);
+    if (!joinsThroughApplication) merge.Take(&User::IsJoinedAnyGuild, server.isJoinedAnyGuild);
     merge.Take(&User::IsAutomaticPiggyBankShowAvailable, server.isAutomaticPiggyBankShowAvailable);
 }
 
@@ -178,10 +188,11 @@ void MergeLists(Merge& merge, const Server& server) {
 }  // namespace
 
 void MergeServerCopy(User& user, const User& sent, const Server& server) {
+    const bool joinsThroughApplication = JoinsThroughApplication(user, server);
     Merge merge(user, sent);
     MergeProfile(merge, server);
     MergeCounters(merge, server);
-    MergeFlags(merge, server);
+    MergeFlags(merge, server, joinsThroughApplication);
     MergeEnumerations(merge, server);
     MergeRecords(merge, server);
     MergeLists(merge, server);

@@ -4,6 +4,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "economy/gold/GoldBarUI.h"
 #include "guild/badges/GuildBadgeController.h"
 #include "guild/pages/GuildJoinFlow.h"
 #include "guild/pages/GuildMenuPage.h"
@@ -40,8 +41,10 @@ Image PictureOf(bool isMe, const std::string& sticker, const std::string& countr
     return Controllers().CountryFlagController->GetCountryFlag(text::ToLower(countryCode));
 }
 
-Ui PlayerRow(int rank, bool isMe, const std::string& nickname, const std::string& teamName, int level, bool isPro,
-             int passEnd, const Image& picture) {
+// A player's line of the players' or the friends' list. A friend with a gift to collect shows the collect button
+// in place of the level.
+Ui PlayerRow(int rank, bool isMe, const std::string& nickname, const std::string& teamId, const std::string& teamName,
+             int level, bool isPro, int passEnd, const Image& picture, bool showLevel, Handle<RankedRow>& ownRow) {
     RankedRowData data;
     data.rank = rank;
     data.name = isMe ? Player().GetNickname() : nickname;
@@ -49,10 +52,12 @@ Ui PlayerRow(int rank, bool isMe, const std::string& nickname, const std::string
     data.isGolden = IsPassRunning(passEnd);
     data.isPro = isPro;
     data.badge = picture;
-    data.stats = {{Icon::Star, std::to_string(level), "Level"}};
-    // The row has no room for a team's name beside the level.
-    static_cast<void>(teamName);
-    return View<RankedRow>(std::move(data)).FillWidth();
+    data.statsBeside = true;
+    if (!teamId.empty() && !teamName.empty()) data.subtitle = teamName;
+    if (showLevel) data.stats = {{Icon::Star, std::to_string(level), "Level"}};
+    auto row = View<RankedRow>(std::move(data)).FillWidth();
+    if (isMe) row.Bind(ownRow);
+    return row;
 }
 
 }  // namespace
@@ -149,6 +154,9 @@ void LeaderboardOperationsItem::OnViewProfileButtonClicked() {
 }
 
 void LeaderboardBasePage::OnCreate() {
+    Player().OnNicknameChanged.Add({this, [this](const std::string&) {
+                                        if (_ownRow) _ownRow->SetName(Player().GetNickname());
+                                    }});
     if (!_menuPage || !_menuPage->MenuUI) return;
     const Handle<ScrollWidget> list(*_list);
     _menuPage->MenuUI->OnScrollPageStart.Add({this, [list] {
@@ -170,6 +178,7 @@ void LeaderboardBasePage::ClearRows() {
         if (row) row->Remove();
     }
     _rows.clear();
+    _ownRow = {};
 }
 
 // The top ten stand apart from the rest.
@@ -243,11 +252,11 @@ void LeaderboardPlayerPage::Build() {
                                              .CountryCode = p.countryCode,
                                              .IsMe = isMe,
                                              .IsPro = p.isPro};
-            Widget* row =
-                _list->Add(Tappable(PlayerRow(p.rank, isMe, p.nickname, p.teamName, p.currentLevel, p.isPro,
-                                              p.battlePassEndTimestamp, PictureOf(isMe, p.sticker, p.countryCode)))
-                               .FillWidth()
-                               .Named(isMe ? "leaderboard-me" : "player-" + p.userId));
+            Widget* row = _list->Add(
+                Tappable(PlayerRow(p.rank, isMe, p.nickname, p.teamId, p.teamName, p.currentLevel, p.isPro,
+                                   p.battlePassEndTimestamp, PictureOf(isMe, p.sticker, p.countryCode), true, _ownRow))
+                    .FillWidth()
+                    .Named(isMe ? "leaderboard-me" : "player-" + p.userId));
             const Handle<Widget> handle(*row);
             static_cast<ButtonWidget*>(row)->SetOnTap({this, [this, handle, item] {
                                                            if (handle) OnLeaderboardPlayerItemClicked(*handle, item);
@@ -338,7 +347,7 @@ void LeaderboardFriendPage::HidePage() {
     _inviteButton->SetLoading(false);
 }
 
-void LeaderboardFriendPage::Build() {
+void LeaderboardFriendPage::Build(bool snapToGift) {
     ClearRows();
     _collectButtons.clear();
     _isBuilt = true;
@@ -349,18 +358,18 @@ void LeaderboardFriendPage::Build() {
         const FriendLeaderboardDTO& f = _friends[i];
         const bool isMe = f.userId == me;
         const bool hasGift = std::ranges::any_of(gifts, [&](const ReferralGiftDTO& g) { return g.userId == f.userId; });
-        Widget* row =
-            _list->Add(Row({PlayerRow(static_cast<int>(i) + 1, isMe, f.nickname, f.teamName, f.currentLevel, f.isPro,
-                                      f.battlePassEndTimestamp, PictureOf(isMe, f.sticker, f.countryCode))
-                                .Grow(),
-                            hasGift ? Button("+100", Theme::Pay)
-                                          .WithIcon(Icon::Coin)
-                                          .Compact()
-                                          .Named("collect-" + f.userId)
-                                          .Bind(_collectButtons)
-                                    : Ui()})
-                           .Gap(10)
-                           .FillWidth());
+        Widget* row = _list->Add(
+            Row({PlayerRow(static_cast<int>(i) + 1, isMe, f.nickname, f.teamId, f.teamName, f.currentLevel, f.isPro,
+                           f.battlePassEndTimestamp, PictureOf(isMe, f.sticker, f.countryCode), !hasGift, _ownRow)
+                     .Grow(),
+                 hasGift ? Button("+100", Theme::Pay)
+                               .WithIcon(Icon::Coin)
+                               .Compact()
+                               .Named("collect-" + f.userId)
+                               .Bind(_collectButtons)
+                         : Ui()})
+                .Gap(10)
+                .FillWidth());
         _rows.emplace_back(*row);
         if (hasGift) {
             const Handle<ButtonWidget> button = _collectButtons.back();
@@ -371,30 +380,45 @@ void LeaderboardFriendPage::Build() {
         }
     }
     ShowList();
-    if (snap) _list->ScrollTo(*snap);
+    if (snap && snapToGift) _list->ScrollTo(*snap);
 }
 
 void LeaderboardFriendPage::OnCollectButtonClicked(const std::string& userId, ButtonWidget& button) {
     if (Menu().MenuUI && Menu().MenuUI->IsDraging()) return;
+    PlayButtonClick();
     const Handle<ButtonWidget> handle(button);
     button.SetLoading(true);
+    // The bar keeps the old amount until the coins have flown into it.
+    GoldBarUI* bar = GoldBarUI::InTreeOf(GetNode());
+    if (bar) bar->SetGoldBarFreezeStatus(true);
     Controllers().ReferralController->ClaimReferralGifts(
         userId, {this, [this, handle](ReturnCodes code, const std::vector<ReferralGiftDTO>*) {
                      if (IsPageClosed()) return;
-                     if (handle) handle->SetLoading(false);
-                     if (code == ReturnCodes::OK && handle) handle->SetVisible(false);
+                     GoldBarUI* bar = GoldBarUI::InTreeOf(GetNode());
+                     if (code != ReturnCodes::OK) {
+                         if (bar) bar->SetGoldBarFreezeStatus(false);
+                         if (handle) handle->SetLoading(false);
+                         return;
+                     }
+                     if (bar) bar->CollectCoin(ReferralController::GiftGold);
+                     // The friend's line shows the level again, the gift collected.
+                     const double offset = _list->ScrollPosition();
+                     Build(false);
+                     _list->ScrollTo(offset);
                  }});
 }
 
 void LeaderboardFriendPage::OnInviteFriendButtonClicked() {
     if (Menu().MenuUI && Menu().MenuUI->IsDraging()) return;
+    PlayButtonClick();
     _inviteButton->SetLoading(true);
     Controllers().FriendInviteController->GenerateUserInviteLink({this,
                                                                   [this](const std::string& link) {
                                                                       if (IsPageClosed()) return;
                                                                       _inviteButton->SetLoading(false);
                                                                       Service<Sharing>().ShareText(
-                                                                          "Tandix", "Play Tandix With Me! " + link);
+                                                                          "Tandix", "Play Tandix With Me! " + link,
+                                                                          FriendInviteController::InviteSheetTitle);
                                                                   }},
                                                                  {this, [this](const std::string&) {
                                                                       if (!IsPageClosed())

@@ -11,6 +11,7 @@ namespace tandix {
 class LeaderboardMenuPageAB;
 class ScrollWidget;
 class ButtonWidget;
+class RankedRow;
 class Ui;
 
 enum class LeaderboardPages : std::uint8_t { LeaderboardPlayer = 0, LeaderboardTeam = 1, LeaderboardFriend = 2 };
@@ -60,6 +61,8 @@ protected:
     Handle<ScrollWidget> _list;
     Handle<LeaderboardOperationsItem> _operations;
     std::vector<Handle<Widget>> _rows;
+    /// The player's own row among them, which follows a rename.
+    Handle<RankedRow> _ownRow;
 
 private:
     Handle<LeaderboardMenuPageAB> _menuPage;
@@ -116,7 +119,8 @@ public:
 
 private:
     void BuildLayout() override;
-    void Build();
+    /// `snapToGift`: the list comes to rest at the first friend with a gift to collect.
+    void Build(bool snapToGift = true);
     void OnCollectButtonClicked(const std::string& userId, ButtonWidget& button);
     void OnInviteFriendButtonClicked();
 

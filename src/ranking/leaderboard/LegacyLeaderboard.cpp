@@ -16,6 +16,9 @@
 #include "player/network/NetworkController.h"
 #include "player/record/UserController.h"
 #include "ranking/profile/CountryFlagController.h"
+#include "ui/menu/MenuUI.h"
+#include "ui/nickname/NicknamePopup.h"
+#include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/ButtonSound.h"
 
@@ -113,6 +116,10 @@ void LegacyRankingList::SetFlag() {
     _localFlag->SetImage(FlagOf(Player().GetCountryCode()));
 }
 
+void LegacyRankingList::SetScrollLocked(bool locked) {
+    _list->SetLocked(locked);
+}
+
 void LegacyRankingList::ShowPreloader(bool shown) {
     _preloader->SetVisible(shown);
     if (shown) _warning->SetVisible(false);
@@ -205,6 +212,11 @@ void LeaderboardMenuPage::OnCreate() {
                                        _list->SetFlag();
                                        _list->ShowPreloader(true);
                                    }});
+    if (MenuUI) {
+        MenuUI->OnScrollPageStart.Add({this, [this] { _list->SetScrollLocked(true); }});
+        MenuUI->OnScrollPageEnd.Add({this, [this] { _list->SetScrollLocked(false); }});
+        MenuUI->OnScrollPageSnap.Add(this, &LeaderboardMenuPage::OnScrollPageSnap);
+    }
     if (IsRankUpDue()) {
         _leaderboardRankUp->SetVisible(true);
         _rankUpTween = _leaderboardRankUp->GetNode().TweenLocalMoveBy(Vec3(0, 5, 0), 0.6f).Yoyo(Tween::Forever);
@@ -238,6 +250,19 @@ void LeaderboardMenuPage::OnSyncFail() {
     _isSyncInProgress = false;
     _isSyncCompleted = false;
     _list->ShowWarning("");
+}
+
+// The nickname prompt, once a process, to a player who never chose a name; the own row takes the name chosen.
+void LeaderboardMenuPage::OnScrollPageSnap(MenuPages page) {
+    if (page != MenuPage) return;
+    bool& asksForName = Controllers().SessionDataController->ShouldLeaderboardNicknamePopupShow;
+    if (!asksForName || Player().IsNicknameChanged()) return;
+    asksForName = false;
+    NicknamePopupArgs args;
+    args.OnPopupClose = {this, [this] {
+                             if (LeaderboardItem* own = _list->OwnRow()) own->SetNickname(Player().GetNickname());
+                         }};
+    Popups().ShowNicknamePopup(std::move(args));
 }
 
 void LeaderboardMenuPage::OnRankingTabButtonClicked(int title) {

@@ -55,6 +55,8 @@ public:
     void InitializeRanking();
     void ClearRows();
     LeaderboardItem* OwnRow() const { return _userLeaderboardItem.Get(); }
+    /// The list does not scroll while the menu's pages are dragged sideways.
+    void SetScrollLocked(bool locked);
 
 private:
     void BuildLayout() override;
@@ -89,6 +91,7 @@ private:
     void OnCreate() override;
     void OnSyncSuccess();
     void OnSyncFail();
+    void OnScrollPageSnap(MenuPages page);
 
     bool _isSyncInProgress = false, _isSyncCompleted = false;
     Handle<LegacyRankingList> _list;

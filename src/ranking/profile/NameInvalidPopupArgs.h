@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "player/network/wire/GuildRecords.h"
@@ -7,7 +8,7 @@
 
 namespace tandix {
 
-enum class NameInvalidTypes { Nickname, Team };
+enum class NameInvalidTypes : std::uint8_t { Nickname, Team };
 
 struct NameInvalidPopupArgs : PopupArgs {
     NameInvalidTypes InvalidType = NameInvalidTypes::Nickname;

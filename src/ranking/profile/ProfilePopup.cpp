@@ -253,10 +253,9 @@ void ProfileAnnouncementPopup::BuildLayout() {
     Add(Dialog("Your Profile",
                {Prize(Icon::Avatar, 300),
                 Label("Show who you are! Wear a sticker, pick your name and see how you play.", Theme::Body),
-                Button("See My Profile").Named("open-profile").OnTap(this, &ProfileAnnouncementPopup::OnButtonClicked)})
+                Button("See My Profile").Named("continue").OnTap(this, &ProfileAnnouncementPopup::OnButtonClicked)})
             .Gap(24)
-            .Ribbon(Theme::Blue)
-            .OnClose(this, &ProfileAnnouncementPopup::OnCloseButtonClicked));
+            .Ribbon(Theme::Blue));
 }
 
 void ProfileAnnouncementPopup::OnButtonClicked() {

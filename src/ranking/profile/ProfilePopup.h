@@ -61,11 +61,11 @@ private:
     std::vector<Handle<ProfileStatItem>> _stats;
 };
 
-/// Introduces the profile once to players past level 9.
+/// Introduces the profile once to players past level 9. Its one button is the only way on, so that the introduction
+/// ends only once the player has seen the profile; the back key does nothing.
 class ProfileAnnouncementPopup : public Popup {
 private:
     void BuildLayout() override;
-    void OnHandleBackButton() override { OnCloseButtonClicked(); }
     void OnButtonClicked();
 };
 

@@ -31,8 +31,11 @@ void FriendInviteController::OnStart() {
 // Links are listened for from the first login on, whatever its outcome.
 void FriendInviteController::OnLoginCompleted(const std::string&) {
     Player().OnLoginCompleted.Remove(this, &FriendInviteController::OnLoginCompleted);
-    Service<DynamicLinks>().OnLinkReceived.Add(this, &FriendInviteController::OnDynamicLink);
+    DynamicLinks& links = Service<DynamicLinks>();
+    links.OnLinkReceived.Add(this, &FriendInviteController::OnDynamicLink);
     _logController.Log("Listening for dynamic link");
+    // The link that opened the game came before this.
+    for (const std::string& link : links.TakeHeldLinks()) OnDynamicLink(link);
 }
 
 void FriendInviteController::OnDynamicLink(const std::string& link) {

@@ -13,6 +13,8 @@ namespace tandix {
 /// the links that bring invited players in.
 class FriendInviteController : public Component {
 public:
+    /// What heads the share sheet of an invite.
+    static constexpr const char* InviteSheetTitle = "Invite Friend";
     /// Empty: invites are off, and every request fails.
     std::string DomainUriPrefix;
     std::string TrackerIds;

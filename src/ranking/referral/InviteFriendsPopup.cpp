@@ -38,17 +38,17 @@ void InviteFriendsPopup::BuildLayout() {
 void InviteFriendsPopup::OnInviteFriendsButtonClicked() {
     PlayClickButtonAudio();
     _inviteFriendsButton->SetLoading(true);
-    Controllers().FriendInviteController->GenerateUserInviteLink({this,
-                                                                  [this](const std::string& link) {
-                                                                      if (IsClosed()) return;
-                                                                      _inviteFriendsButton->SetLoading(false);
-                                                                      Service<Sharing>().ShareText("Tandix", link);
-                                                                      ClosePopup();
-                                                                  }},
-                                                                 {this, [this](const std::string&) {
-                                                                      if (!IsClosed())
-                                                                          _inviteFriendsButton->SetLoading(false);
-                                                                  }});
+    Controllers().FriendInviteController->GenerateUserInviteLink(
+        {this,
+         [this](const std::string& link) {
+             if (IsClosed()) return;
+             _inviteFriendsButton->SetLoading(false);
+             Service<Sharing>().ShareText("Tandix", link, FriendInviteController::InviteSheetTitle);
+             ClosePopup();
+         }},
+        {this, [this](const std::string&) {
+             if (!IsClosed()) _inviteFriendsButton->SetLoading(false);
+         }});
 }
 
 }  // namespace tandix

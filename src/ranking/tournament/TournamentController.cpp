@@ -10,6 +10,7 @@
 #include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
 #include "economy/rewards/RewardController.h"
+#include "platform/runtime/Text.h"
 #include "platform/storage/Prefs.h"
 #include "player/network/NetworkController.h"
 #include "player/record/PlayerStatsDTO.h"
@@ -21,7 +22,17 @@ namespace tandix {
 namespace {
 
 constexpr const char* LastShowTournamentPopupTimeKey = "LastShowTournamentPopupTime";
+/// A claim unheard from: "baseId/groupId", the gold, and the booster's type and amount, bar-separated.
+constexpr const char* UnheardClaimKey = "TournamentClaimUnheard";
+
+std::string ClaimId(const TournamentDataDTO& tournament) {
+    return tournament.tournamentBaseId + "/" + tournament.tournamentGroupId;
+}
 constexpr std::string_view ProPrefix = "p-";
+
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
@@ -72,9 +83,10 @@ void TournamentController::GetTournamentData(TournamentDataCallback onGetTournam
 void TournamentController::OnGetTournamentDataComplete(const GetTournamentResponseDTO& answer) {
     _logController.Log(ZundLogLevels::Warning,
                        fmt::format("OnGetTournamentDataRequestFinished Code -> {} - IsJoined -> {} - IsFinished -> {}",
-                                   static_cast<int>(answer.serverReturnCode), answer.isJoinedToTournament,
-                                   answer.isTournamentFinished));
+                                   static_cast<int>(answer.serverReturnCode), TrueFalse(answer.isJoinedToTournament),
+                                   TrueFalse(answer.isTournamentFinished)));
     if (!answer.IsOk()) return _onGetTournamentData(false, false, {}, {});
+    SettleNotedClaim(answer);
 
     const std::string userId = Player().GetUserId();
     const auto own = std::ranges::find(answer.tournament, userId, &TournamentPlayerDTO::userId);
@@ -112,11 +124,50 @@ void TournamentController::OnJoinedNewTournament() {
 void TournamentController::ClaimTournamentReward(ClaimCallback onClaimTournamentReward) {
     if (!IsUserJoinedTournament()) return onClaimTournamentReward(false, 0);
     _onClaimTournamentReward = std::move(onClaimTournamentReward);
+    _isClaimUnderWay = true;
     Controllers().NetworkController->ClaimTournamentRewardRequest(
         {this, &TournamentController::OnClaimTournamentRewardComplete});
 }
 
+void TournamentController::ClaimTournamentReward(const TournamentReward& prize, ClaimCallback onClaimTournamentReward) {
+    if (IsUserJoinedTournament()) {
+        const int boosterType = prize.PowerUpReward ? static_cast<int>(prize.PowerUpReward->powerUpType) : 0;
+        const int boosterAmount = prize.PowerUpReward ? prize.PowerUpReward->powerUpAmount : 0;
+        Prefs::SetString(UnheardClaimKey, fmt::format("{}|{}|{}|{}", ClaimId(Player().GetTournamentData()),
+                                                      prize.GoldRewardAmount, boosterType, boosterAmount));
+        Prefs::Flush();
+    }
+    ClaimTournamentReward(std::move(onClaimTournamentReward));
+}
+
+void TournamentController::SettleUnheardClaim() {
+    if (!Prefs::HasKey(UnheardClaimKey) || Player().Token.empty() || _isClaimUnderWay) return;
+    GetTournamentData({this, [](bool, bool, const auto&, const auto&) {}});
+}
+
+// The backend enters a player in the next tournament only once the last one is claimed: a tournament other than the
+// noted one means that the noted claim was counted.
+void TournamentController::SettleNotedClaim(const GetTournamentResponseDTO& answer) {
+    if (!Prefs::HasKey(UnheardClaimKey) || _isClaimUnderWay) return;
+    const std::vector<std::string> parts = text::Split(Prefs::GetString(UnheardClaimKey), '|');
+    Prefs::DeleteKey(UnheardClaimKey);
+    Prefs::Flush();
+    if (parts.size() != 4 || parts[0] == ClaimId(answer.tournamentData)) return;
+    TournamentReward prize{.GoldRewardAmount = std::atoi(parts[1].c_str())};
+    if (const int amount = std::atoi(parts[3].c_str()); amount > 0)
+        prize.PowerUpReward = PowerUpDTO{static_cast<PowerUpTypes>(std::atoi(parts[2].c_str())), amount};
+    if (ClaimId(Player().GetTournamentData()) == parts[0]) {
+        Player().SetStarAmountDelta(0);
+        LeaveTournament();
+    }
+    Controllers().SupportLogController->Log(
+        fmt::format("Tournament Reward Settled. Gold Reward: {}", prize.GoldRewardAmount), "TournamentController");
+    OnTournamentRewardClaimCallback(prize);
+}
+
 void TournamentController::OnClaimTournamentRewardComplete(const ClaimTournamentRewardResponseDTO& answer) {
+    _isClaimUnderWay = false;
+    if (answer.serverReturnCode >= ReturnCodes::OK) Prefs::DeleteKey(UnheardClaimKey);
     _logController.Log(ZundLogLevels::Warning, fmt::format("OnClaimTournamentRewardRequestFinished Code -> {}",
                                                            static_cast<int>(answer.serverReturnCode)));
     Controllers().SupportLogController->Log(

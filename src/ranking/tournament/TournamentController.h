@@ -50,6 +50,10 @@ public:
     void GetTournamentData(TournamentDataCallback onGetTournamentData);
     /// Fails at once, without a request, when the player is in no tournament.
     void ClaimTournamentReward(ClaimCallback onClaimTournamentReward);
+    /// The same, noting first the prize the caller pays on success: should the answer never come, the next menu asks
+    /// for the tournament, and when the backend has moved the player on from it, the noted prize is paid once.
+    void ClaimTournamentReward(const TournamentReward& prize, ClaimCallback onClaimTournamentReward);
+    void SettleUnheardClaim();
 
     static TournamentReward ToReward(const TournamentRewardDTO& reward);
     /// The prize of that rank, or the empty prize.
@@ -72,10 +76,13 @@ public:
 private:
     void OnGetTournamentDataComplete(const GetTournamentResponseDTO& answer);
     void OnClaimTournamentRewardComplete(const ClaimTournamentRewardResponseDTO& answer);
+    /// Pays a noted claim that the backend's tournament shows counted, and forgets a settled note.
+    void SettleNotedClaim(const GetTournamentResponseDTO& answer);
     void OnJoinedNewTournament();
 
     TournamentDataCallback _onGetTournamentData;
     ClaimCallback _onClaimTournamentReward;
+    bool _isClaimUnderWay = false;
     std::optional<TournamentPlayerDTO> _userTournamentData;
     ZundLogController _logController{ZundLogLevels::Error, "TournamentController"};
 };

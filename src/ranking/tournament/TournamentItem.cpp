@@ -29,6 +29,7 @@ Image PictureOf(const TournamentItemData& d) {
 }
 
 constexpr float PrizeWidth = 170;
+constexpr Color ForeignBackground = Color::Hex(0x232323);
 
 Ui PrizePill(Image icon, const std::string& amount) {
     return Pill({Picture(std::move(icon)).Size(48), Label(amount, Theme::Heading.Sized(38)).SingleLine()}).Gap(6);
@@ -45,6 +46,9 @@ void TournamentItem::BuildLayout() {
     row.isPro = _data.isPro;
     row.badge = PictureOf(_data);
     row.stats = {{Icon::Star, std::to_string(_data.starAmount), ""}};
+    // The standings write every place as its number, on a darker line than the other ranked lists.
+    row.showMedals = false;
+    row.foreignBackground = ForeignBackground;
     Add(Row({View<RankedRow>(std::move(row)).Grow(),
              Stack({ArrangeAppropriateTournamentReward(_data.tournamentReward)}).Width(PrizeWidth)})
             .Gap(10)

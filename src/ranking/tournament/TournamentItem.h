@@ -21,7 +21,7 @@ struct TournamentItemData {
     TournamentReward tournamentReward;  // the prize of the rank
 };
 
-/// A row of the star tournament: rank or medal, sticker or flag, name, stars and the prize of the rank.
+/// A row of the star tournament: rank, sticker or flag, name, stars and the prize of the rank.
 class TournamentItem : public Widget {
 public:
     explicit TournamentItem(TournamentItemData data) : _data(std::move(data)) {}

@@ -346,21 +346,22 @@ void TournamentPopup::OnClaimTournamentRewardButtonClicked() {
     const TournamentReward prize = _earnedReward;
     const Callback<const TournamentReward&> grant = Args<TournamentPopupArgs>().OnClaimReward;
     Tournaments().ClaimTournamentReward(
-        {&Tournaments(), [popup, prize, grant](bool isSuccess, int tokensAvailable) {
-             const bool isClosed = !popup || popup->IsPopupClosed();
-             SupportLog(fmt::format("Tournament Reward Claim Response. Is Success: {} - Is Popup Closed: {}",
-                                    TrueFalse(isSuccess), TrueFalse(isClosed)));
-             // A failed attempt is no end of the tournament: it counts once, when the claim goes through.
-             if (isSuccess) {
-                 SendInteraction(AnalyticsController::UIAction::end, "tournament");
-                 Player().GetPlayerStats().OnTournamentEnded(Tournaments().GetUserRank(), Tournaments().GetUserStars());
-                 grant(prize);
-                 SupportLog(fmt::format("Tournament Reward Claimed. Gold Reward: {}", prize.GoldRewardAmount));
-             }
-             const int previousTokens = Player().GetTokensAvailable();
-             if (isSuccess) Player().SetTokensAvailable(tokensAvailable);
-             if (!isClosed) popup->ShowClaimResult(isSuccess, isSuccess && tokensAvailable > previousTokens);
-         }});
+        prize, {&Tournaments(), [popup, prize, grant](bool isSuccess, int tokensAvailable) {
+                    const bool isClosed = !popup || popup->IsPopupClosed();
+                    SupportLog(fmt::format("Tournament Reward Claim Response. Is Success: {} - Is Popup Closed: {}",
+                                           TrueFalse(isSuccess), TrueFalse(isClosed)));
+                    // A failed attempt is no end of the tournament: it counts once, when the claim goes through.
+                    if (isSuccess) {
+                        SendInteraction(AnalyticsController::UIAction::end, "tournament");
+                        Player().GetPlayerStats().OnTournamentEnded(Tournaments().GetUserRank(),
+                                                                    Tournaments().GetUserStars());
+                        grant(prize);
+                        SupportLog(fmt::format("Tournament Reward Claimed. Gold Reward: {}", prize.GoldRewardAmount));
+                    }
+                    const int previousTokens = Player().GetTokensAvailable();
+                    if (isSuccess) Player().SetTokensAvailable(tokensAvailable);
+                    if (!isClosed) popup->ShowClaimResult(isSuccess, isSuccess && tokensAvailable > previousTokens);
+                }});
 }
 
 void TournamentPopup::ShowClaimResult(bool isSuccess, bool hasTokensRisen) {

@@ -9,10 +9,9 @@ void GenericConfirmPopup::ArrangePopup() {
     const auto& args = Args<GenericConfirmPopupArgs>();
     const UiList content = {
         Picture(Icon::Support).Size(240).Bob(),
-        Label(args.Header),
         Button(args.ConfirmText).Named("confirm").OnTap(this, &GenericConfirmPopup::OnConfirmButtonClicked),
     };
-    Add(Dialog("Are You Sure?", content).OnClose(this, &GenericConfirmPopup::OnCloseButtonClicked));
+    Add(Dialog(args.Header, content).OnClose(this, &GenericConfirmPopup::OnCloseButtonClicked));
 }
 
 void GenericConfirmPopup::OnConfirmButtonClicked() {

@@ -9,15 +9,18 @@
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
 #include "core/events/EventManager.h"
+#include "core/scenes/SceneLoadingController.h"
 #include "core/session/SessionDataController.h"
 #include "core/support/SupportLogController.h"
 #include "core/tasks/ZundCoroutineController.h"
 #include "core/time/TimeController.h"
 #include "core/util/BoolText.h"
+#include "economy/gold/FreeGoldController.h"
 #include "economy/gold/GoldBarUI.h"
 #include "economy/lives/LifeBarUI.h"
 #include "economy/offers/InAppOfferController.h"
 #include "economy/offers/IncrementalOfferController.h"
+#include "economy/piggy_bank/PiggyBankController.h"
 #include "economy/purchase/ProductTypes.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/RewardRecords.h"
@@ -38,6 +41,7 @@
 #include "liveops/wheel/WheelOfFortuneController.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Scenes.h"
 #include "platform/sdk/AppStore.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Animator.h"
@@ -67,6 +71,9 @@ void RequestRunningEvents() {
     Controllers().GuildController->SettleUnansweredGiftClaim();
     Controllers().GuildTournamentController->SettleUnansweredClaim();
     Controllers().GuildStarChestController->SettleUnansweredClaim();
+    Controllers().FreeGoldController->SettleUnheardClaim();
+    Controllers().PiggyBankController->SettleUnheardTokenClaim();
+    Controllers().TournamentController->SettleUnheardClaim();
     Controllers().BattlePassController->SyncBattlePassOnExpiration();
     Controllers().EndlessTreasureController->RequestEndlessTreasureEventIfNecessary();
 }
@@ -75,8 +82,34 @@ void CheckForLeaderboardRewards() {
     Controllers().SELeaderboardController->CheckForLeaderboardRewards();
 }
 
+// What the name checks found waits while no menu can show it: a popup asked for while the scene changes would be
+// cleared with the old one.
+struct HeldNameNotices {
+    std::vector<NameInvalidPopupArgs> popups;
+};
+
+void ShowOnMenu(NameInvalidPopupArgs args) {
+    const SceneLoadingController& scenes = *Controllers().SceneLoadingController;
+    if (!scenes.IsChangingScene() && Scenes::ActiveName() == GameConstants::MenuScene)
+        return Popups().ShowNameInvalidPopup(std::move(args));
+    Global<HeldNameNotices>().popups.push_back(std::move(args));
+}
+
+void ShowHeldNameNotices(const std::string& /*current*/, const std::string& next) {
+    if (next != GameConstants::MenuScene) return;
+    for (NameInvalidPopupArgs& args : std::exchange(Global<HeldNameNotices>().popups, {}))
+        Popups().ShowNameInvalidPopup(std::move(args));
+}
+
+void OnInvalidName(const ProfanityCheckInfoDTO& check) {
+    if (!check.wasCleaned) return;
+    Log::Info("Nickname: {} is invalid ", Controllers().UserController->GetNickname());
+    Controllers().UserController->SetDefaultNickname();
+    ShowOnMenu({.InvalidType = NameInvalidTypes::Nickname});
+}
+
 void OnInvalidGuildName(const ProfanityCheckInfoDTO& check, const GuildInfoDTO& guild) {
-    if (check.wasCleaned) Popups().ShowNameInvalidPopup({.InvalidType = NameInvalidTypes::Team, .GuildInfo = guild});
+    if (check.wasCleaned) ShowOnMenu({.InvalidType = NameInvalidTypes::Team, .GuildInfo = guild});
 }
 
 }  // namespace
@@ -97,9 +130,11 @@ void MenuSceneController::OnStart() {
     ArrangeRightSideBars();
     ShowAppropriatePopup();
     ArrangeButtons();
+    _treasureQuestButton->ShowUI();
     _mainPage->PlayButtonAnimator->Play("PlayButtonAnim");
 
     RegisterEvents();
+    Controllers().SceneLoadingController->SceneChanged.Add(this, &ShowHeldNameNotices);
     SendRetentionEvents();
     RequestRunningEvents();
 }
@@ -107,8 +142,8 @@ void MenuSceneController::OnStart() {
 void MenuSceneController::PrepareServices() {
     const ControllerManager& controllers = Controllers();
     _treasureQuestButton->Initialize();
-    controllers.TreasureQuest->Initialize();
     _pinataButton->Initialize();
+    controllers.TreasureQuest->Initialize();
     controllers.PinataParty->Initialize();
     controllers.SupportLogController->Log("Current Game Screen -> Main Menu", "MenuSceneController");
     controllers.AnalyticsController->SendInternetConnectionEvent();
@@ -214,8 +249,10 @@ void MenuSceneController::OnTokenReceived() {
 
 void MenuSceneController::OnSyncSuccess() {
     Controllers().SyncController->OnSyncSuccess.Remove(this, &MenuSceneController::OnSyncSuccess);
-    Controllers().UserController->IsNicknameInvalid({this, &MenuSceneController::OnInvalidName});
-    Controllers().UserController->IsGuildNameInvalid({this, &OnInvalidGuildName});
+    // The checks outlive this menu: a sync that changes what it shows opens it again at once.
+    UserController& user = *Controllers().UserController;
+    user.IsNicknameInvalid({&user, &OnInvalidName});
+    user.IsGuildNameInvalid({&user, &OnInvalidGuildName});
 
     const auto logOutcome = [this](bool status) {
         _logController.Log(
@@ -226,13 +263,6 @@ void MenuSceneController::OnSyncSuccess() {
         if (games.ShouldConnectToGooglePlayGamesAutomatic()) games.ConnectToGooglePlayGames(true, {this, logOutcome});
     };
     ZundCoroutineController::DoAfterGivenTime(GameServicesDelay, {this, connect});
-}
-
-void MenuSceneController::OnInvalidName(const ProfanityCheckInfoDTO& check) {
-    if (!check.wasCleaned) return;
-    Log::Info("Nickname: {} is invalid ", Controllers().UserController->GetNickname());
-    Controllers().UserController->SetDefaultNickname();
-    Popups().ShowNameInvalidPopup({.InvalidType = NameInvalidTypes::Nickname});
 }
 
 void MenuSceneController::OnBattlePassEventFinish() {

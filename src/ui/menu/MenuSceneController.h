@@ -38,7 +38,6 @@ private:
     void RegisterEvents();
     void OnTokenReceived();
     void OnSyncSuccess();
-    void OnInvalidName(const ProfanityCheckInfoDTO& check);
     void OnBattlePassEventFinish();
     void OnEndlessTreasureEventFinish();
     void OnGuildEventFinish();

@@ -69,7 +69,7 @@ void MenuSceneController::BuildTopBar() {
         Panel(Theme::BarPanel).Cover({-Overhang, -Overhang - notch, -Overhang, 0}).Solid(),
         View<ProfileButtonUI>(Action{page, &MainMenuPage::OnProfileButtonClicked}).Size(TopButtonSize, TopButtonSize),
         Spacer(),
-        View<LifeBarUI>().Size(CounterWidth, CounterHeight).Bind(_lifeBarUI),
+        View<LifeBarUI>(_menuUI).Size(CounterWidth, CounterHeight).Bind(_lifeBarUI),
         View<GoldBarUI>().Size(CounterWidth, CounterHeight).Bind(_goldBarUI),
         Spacer(),
         IconButton(Icon::Gear)
@@ -145,7 +145,6 @@ void MenuSceneController::ArrangeRightSideBars() {
 }
 
 void MenuSceneController::ArrangeButtons() {
-    _treasureQuestButton->ShowUI();
     AdBlockController& adBlock = *Controllers().AdBlockController;
     if (adBlock.IsUserInAdBlockExperiment()) return _adBlockHolder->SetVisible(adBlock.IsFeatureEnabled());
 

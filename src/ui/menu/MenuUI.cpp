@@ -10,6 +10,7 @@
 #include "economy/purchase/PurchaseController.h"
 #include "economy/store/StoreMenuPage.h"
 #include "guild/pages/GuildMenuPage.h"
+#include "guild/pages/LifeMenuPage.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Screen.h"
 #include "platform/runtime/SmoothDamp.h"
@@ -29,6 +30,7 @@ namespace tandix {
 namespace {
 
 constexpr float SlideSeconds = 0.8f;
+constexpr float LifeMenuFadeSeconds = 0.2f;
 constexpr float PageGap = 0.02f;  // of the width
 
 // Distances of the finger, in screen widths.
@@ -63,6 +65,9 @@ void MenuUI::BuildLayout() {
                           View<GuildMenuPage>(*this), View<LeaderboardMenuPageAB>(*this)};
     for (const Ui& page : pages) page.Cover().Masked().Bind(_menuPageList);
     Add(Stack(pages).Cover().Bind(_strip));
+    // Over the strip and under the bars; transparent, and so out of reach, until it opens.
+    Add(View<LifeMenuPage>(*this).Cover().Masked().Bind(_lifeMenuPage));
+    _lifeMenuPage->SetAlpha(0);
 
     const Callback<MenuPages> onTab{this, &MenuUI::OnMenuPageButtonClicked};
     Add(View<MenuTabBar>(onTab).FillWidth().At(Anchor::Bottom, 0, Canvas::SafeInsets().bottom).Bind(_tabBar));
@@ -73,6 +78,7 @@ void MenuUI::OnCreate() {
     Controllers().EventSystemController->SubscribeToEvent<ShowMenuPageEvent>({this, &MenuUI::OnEvent});
     Screen::OnResized().Add(this, &MenuUI::FitToScreen);
     _currentMenuPage = Controllers().SceneLoadingController->LastMenuPage;
+    if (_currentMenuPage == MenuPages::LifeMenu) _currentMenuPage = MenuPages::MainMenu;
     FitToScreen();
 }
 
@@ -85,11 +91,12 @@ void MenuUI::OnStart() {
 void MenuUI::FitToScreen() {
     for (BaseMenuPage* page : _menuPageList) page->SetOffset({PageX(page->MenuPage), 0});
     _scrollPageTweener.Kill(true);
-    _strip->SetOffset({-PageX(_currentMenuPage), 0});
-    _tabBar->ArrangeFor(_currentMenuPage, 0);
+    _strip->SetOffset({-PageX(StripPage()), 0});
+    _tabBar->ArrangeFor(StripPage(), 0);
 }
 
 BaseMenuPage& MenuUI::GetPage(MenuPages page) const {
+    if (page == MenuPages::LifeMenu) return *_lifeMenuPage;
     return *_menuPageList.at(MenuLayout::IndexOf(page));
 }
 
@@ -99,6 +106,12 @@ void MenuUI::OnMenuPageButtonClicked(MenuPages page) {
     if (GetPage(_currentMenuPage).IsScrollRestricted()) return;
     if (page != _currentMenuPage) PlayButtonClick();
     GoTo(page);
+}
+
+void MenuUI::OnLifeMenuPageButtonClicked() {
+    if (GetPage(_currentMenuPage).IsScrollRestricted()) return;
+    PlayButtonClick();
+    GoTo(_currentMenuPage == MenuPages::LifeMenu ? _pageBeneath : MenuPages::LifeMenu);
 }
 
 void MenuUI::OnEvent(const ShowMenuPageEvent& event) {
@@ -111,28 +124,45 @@ void MenuUI::OnPurchaseItemSucceed() {
 
 /// Unlike a plain switch, this counts a visit to the store.
 void MenuUI::GoTo(MenuPages page) {
-    if (page == MenuPages::StoreMenu && page != _currentMenuPage)
-        Controllers().UserController->IncrementShopEnteredCount();
+    if (page == MenuPages::StoreMenu && page != StripPage()) Controllers().UserController->IncrementShopEnteredCount();
     SetCurrentMenuPage(page);
 }
 
 void MenuUI::SetCurrentMenuPage(MenuPages page) {
+    const MenuPages left = StripPage();
     const MenuPages previous = std::exchange(_currentMenuPage, page);
     if (page != previous) {
         GetPage(previous).HidePage();
-        _tabBar->Tab(previous).UnselectScrollItem();
+        if (previous == MenuPages::LifeMenu) {
+            ShowLifeMenuPage(false);
+        } else {
+            _tabBar->Tab(previous).UnselectScrollItem();
+        }
+        if (page == MenuPages::LifeMenu) _pageBeneath = previous;
+        // Back from the lives page to the store is the same visit to it.
+        const int purchases = _purchasesMadeInStore;
         OpenPage(page, true);
-        _tabBar->ArrangeFor(page, SlideSeconds);
-        if (page == MenuPages::MainMenu) ShowReturnInterstitial(previous);
+        if (page == left) _purchasesMadeInStore = purchases;
+        if (page != MenuPages::LifeMenu) _tabBar->ArrangeFor(page, SlideSeconds);
+        if (page == MenuPages::MainMenu) ShowReturnInterstitial(left);
     }
-    SlideToPage(page);
+    SlideToPage(StripPage());
 }
 
 void MenuUI::OpenPage(MenuPages page, bool withAnim) {
+    if (page == MenuPages::LifeMenu) {
+        ShowLifeMenuPage(true);
+        return GetPage(page).ShowPage();
+    }
     Controllers().SceneLoadingController->LastMenuPage = page;
     GetPage(page).ShowPage();
     _tabBar->Tab(page).SelectScrollItem(withAnim);
     if (page == MenuPages::StoreMenu) _purchasesMadeInStore = 0;
+}
+
+void MenuUI::ShowLifeMenuPage(bool shown) {
+    _lifeMenuPageTweener.Kill();
+    _lifeMenuPageTweener = _lifeMenuPage->TweenAlpha(shown ? 1 : 0, LifeMenuFadeSeconds).Ease(Ease::OutQuad);
 }
 
 void MenuUI::ShowReturnInterstitial(MenuPages from) const {
@@ -157,8 +187,10 @@ void MenuUI::SlideToPage(MenuPages page) {
 void MenuUI::OnLateUpdate() {
     const float stripX = _strip->GetOffset().x;
     _tabBar->FollowStrip(stripX);
+    // Under the lives page once it is fully open, the strip is out of sight too.
+    const bool isCovered = _currentMenuPage == MenuPages::LifeMenu && _lifeMenuPage->Alpha() >= 1;
     for (BaseMenuPage* page : _menuPageList)
-        page->SetAlpha(std::abs(stripX + page->GetOffset().x) < PageWidth() ? 1 : 0);
+        page->SetAlpha(!isCovered && std::abs(stripX + page->GetOffset().x) < PageWidth() ? 1 : 0);
 }
 
 // Swiping
@@ -196,7 +228,9 @@ bool MenuUI::UpdateDragPossible() {
     const float height = Screen::Size().y;
     const bool startedInBand =
         _gesture.startPosition.y >= height / 6 && _gesture.startPosition.y <= height - height / 10;
-    return _gesture.isHorizontal && !_gesture.isVertical && startedInBand && IsDragActive &&
+    // The lives page is not on the strip, so it does not turn.
+    const bool isOnStrip = _currentMenuPage != MenuPages::LifeMenu;
+    return _gesture.isHorizontal && !_gesture.isVertical && startedInBand && IsDragActive && isOnStrip &&
            !GetPage(_currentMenuPage).IsScrollRestricted() && !Popups().IsPopupActive();
 }
 

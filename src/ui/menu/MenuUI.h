@@ -12,7 +12,8 @@ class BaseMenuPage;
 class MenuTabBar;
 struct ShowMenuPageEvent;
 
-/// The menu's pager: five pages side by side on a strip, switched by tab, swipe, bus event or call.
+/// The menu's pager: five pages side by side on a strip, switched by tab, swipe, bus event or call, and the lives page,
+/// which the life counter opens over whichever of them is in sight.
 class MenuUI : public Widget {
 public:
     Event<> OnScrollPageStart;          // a drag of the strip began
@@ -29,6 +30,8 @@ public:
     bool IsSliding() const { return _scrollPageTweener.IsActive(); }
     /// What the tabs do.
     void OnMenuPageButtonClicked(MenuPages page);
+    /// What the life counter does: the lives page, or back to the page under it when it is open already.
+    void OnLifeMenuPageButtonClicked();
 
 private:
     /// The touch being followed. Positions are screen pixels.
@@ -57,13 +60,19 @@ private:
     void ShowReturnInterstitial(MenuPages from) const;
     void SlideToPage(MenuPages page);
     void FitToScreen();
+    void ShowLifeMenuPage(bool shown);
+    /// The page on the strip: the current one, or the one under the lives page.
+    MenuPages StripPage() const { return _currentMenuPage == MenuPages::LifeMenu ? _pageBeneath : _currentMenuPage; }
 
     bool UpdateDragPossible();
     void DragStep();
     void Release(bool isCancelled);
 
     MenuPages _currentMenuPage = MenuPages::MainMenu;
+    MenuPages _pageBeneath = MenuPages::MainMenu;  // while the lives page is open
     std::vector<Handle<BaseMenuPage>> _menuPageList;
+    Handle<BaseMenuPage> _lifeMenuPage;
+    Tween _lifeMenuPageTweener;
     Handle<Widget> _strip;
     Handle<MenuTabBar> _tabBar;
     Tween _scrollPageTweener;

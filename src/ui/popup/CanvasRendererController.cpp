@@ -13,12 +13,16 @@ void CanvasRendererController::OnCreate() {
     ChangeRendererMode(true);
 }
 
-// The canvases keep to the popups' layer in both modes, so that toasts and system screens stay above them.
+// Both modes keep the canvases in the popups' layer, so that toasts and system screens stay above them; within it
+// they take orders 100, 101 ... drawn straight over the scene, and 1001, 1002 ... over the background and the camera's
+// picture. The camera draws only while its picture is shown.
 void CanvasRendererController::ChangeRendererMode(bool overlay) {
-    int order = CanvasLayer::Popups;
-    for (Canvas* canvas : _canvasArray) {
-        if (canvas) canvas->SetSortOrder(order);
-        ++order;
+    const int first = overlay ? 100 : 1001;
+    for (size_t i = 0; i < _canvasArray.size(); ++i) {
+        Canvas* canvas = _canvasArray[i];
+        if (!canvas) continue;
+        canvas->SetSortOrder(CanvasLayer::Popups);
+        canvas->SetOrderInLayer(first + static_cast<int>(i));
     }
     if (_background) _background->SetVisible(!overlay);
 }

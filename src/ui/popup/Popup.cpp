@@ -63,8 +63,9 @@ void Popup::ClosePopup(bool closeDark, Action onClose) {
 }
 
 // A press that brought this popup up is not meant for it, and one that closes it at once is not for the scene below.
+// A popup that takes no touches, while what it asked for is under way, takes no back key either.
 void Popup::PollBackKey() {
-    const bool isListening = !_isHidden && !_isPopupAlreadyClosed && IsActiveAndEnabled();
+    const bool isListening = !_isHidden && !_isPopupAlreadyClosed && IsActiveAndEnabled() && IsInteractable();
     if (isListening && Time::Frame() > _shownInFrame && Input::TakeKey(Key::Back)) OnHandleBackButton();
 }
 

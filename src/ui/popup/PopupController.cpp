@@ -4,7 +4,9 @@
 
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/scenes/SceneLoadingController.h"
 #include "core/support/SupportLogController.h"
+#include "platform/runtime/TypeName.h"
 #include "platform/ui/Ui.h"
 #include "ui/popup/CanvasRendererController.h"
 #include "ui/popup/Popup.h"
@@ -13,6 +15,11 @@ namespace tandix {
 namespace {
 
 constexpr const char* LogName = "PopupController";
+
+bool IsSceneFadingToDark() {
+    const SceneLoadingController* scenes = Controllers().SceneLoadingController;
+    return scenes && scenes->IsFadingToDark();
+}
 
 }  // namespace
 
@@ -47,8 +54,8 @@ void PopupController::AddPopupToFrontOfQueueUnique(Record popupArgs) {
     NoteRequest(popupArgs);
     if (TryStack(popupArgs)) return;
     if (std::ranges::count(_popupQueue, popupArgs) > 0) {
-        Controllers().SupportLogController->Log("popupArgs dublicate popup " + TypeName(*popupArgs->RecordType),
-                                                LogName);
+        Controllers().SupportLogController->Log(
+            "popupArgs dublicate popup " + QualifiedTypeName(*popupArgs->RecordType), LogName);
     } else {
         _popupQueue.push_front(std::move(popupArgs));
     }
@@ -154,7 +161,7 @@ void PopupController::ShowWhatFollows(Next next, bool wasStacked, bool closeDark
         ShowPopupFromStack();
     } else if (!_popupQueue.empty()) {
         ShowPopupFromQueue();
-    } else if (closeDark) {
+    } else if (closeDark && !IsSceneFadingToDark()) {
         SetBackdrop(false);
     }
 }

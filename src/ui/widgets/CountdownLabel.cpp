@@ -16,6 +16,10 @@ std::string CountdownLabel::Words(int seconds) {
     return TimeController::GetPrettyTimeText(seconds, false, true);
 }
 
+std::string CountdownLabel::ClockOrDays(int seconds) {
+    return TimeController::GetPrettyTimeTextAlternate(seconds, true, true);
+}
+
 CountdownLabel::CountdownLabel(const TextStyle& style, Format format) : LabelWidget(style), _format(format) {
     SetMaxLines(1);
 }

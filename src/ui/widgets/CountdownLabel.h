@@ -17,6 +17,8 @@ public:
     static std::string Clock(int seconds);
     /// "1d 1h", "1h 2m" or "45s".
     static std::string Words(int seconds);
+    /// "3 Days" from two days up, else "25:04:09" or "04:09" with its seconds.
+    static std::string ClockOrDays(int seconds);
 
     explicit CountdownLabel(const TextStyle& style = Theme::Small, Format format = Clock);
 

@@ -97,7 +97,7 @@ TEST_F(SupportTest, AMailCarriesTheTagsAndTheTicket) {
         EXPECT_EQ(SupportLog().GetTagString(), tags);
     }
     // Past level 9 the profile introduces itself at every arrival, over the settings, until its button is used.
-    Do("open SettingsPopup\nuntil popup ProfileAnnouncementPopup\nback\nuntil popup SettingsPopup");
+    Do("open SettingsPopup\nuntil popup ProfileAnnouncementPopup\ntap #continue\nuntil popup SettingsPopup");
     Do("tap #mail\nuntil text FEEDBACK/SUGGESTION");
     const Email mail = *dynamic_cast<LocalSharing&>(Service<Sharing>()).LastEmail();
     EXPECT_EQ(mail.body, "\n\n\n\n\n\n\n\n____________\n#tandix#h5erw#a2nd3");

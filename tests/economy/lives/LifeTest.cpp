@@ -83,6 +83,31 @@ TEST_F(LifeTest, AHelpIsStoredOnceAndOnlyForThePlayerWhoAsked) {
     EXPECT_FALSE(Player().GetIsWaitingHelp());
 }
 
+// The chat shows a mate's life again with every welcome, and a backend that never heard it cleared lists it again: a
+// life credited and used is not credited a second time, also after a restart.
+TEST_F(LifeTest, AGiftedLifeIsCreditedOnceAcrossRestarts) {
+    Lives().LooseLife(2);
+    const WaitingHelpDTO help{.helpEarnType = LifeEarnTypes::GuildHelpRequest, .helpId = "gift-1", .senderName = "Ann"};
+    Controllers().ChatController->OnSendHelpMessageReceive.Raise(Player().GetUserId(), help);
+    ASSERT_EQ(Player().GetLifeInventory().size(), 1u);
+    Popups().ShowLifePopup({});
+    Do("wait 1\ntap #collect\nwait 1\nhome");
+    EXPECT_TRUE(Player().GetLifeInventory().empty());
+    const int lives = Lives().GetCurrentLife();
+
+    Do("restart");
+    WaitForMenu();
+    Controllers().ChatController->OnSendHelpMessageReceive.Raise(Player().GetUserId(), help);
+    LifeController::StoreWaitingHelp(help);
+    Do("wait 1");
+    EXPECT_TRUE(Player().GetLifeInventory().empty());
+    EXPECT_EQ(Lives().GetCurrentLife(), lives);
+
+    const WaitingHelpDTO next{.helpEarnType = LifeEarnTypes::GuildHelpRequest, .helpId = "gift-2", .senderName = "Ann"};
+    LifeController::StoreWaitingHelp(next);
+    EXPECT_EQ(Player().GetLifeInventory().size(), 1u);
+}
+
 }  // namespace
 
 }  // namespace tandix

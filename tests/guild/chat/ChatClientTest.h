@@ -29,7 +29,8 @@ class ChatServerFixture {
 public:
     explicit ChatServerFixture(backend::MemoryChatTeams& teams, int port = 0)
         : _rooms(teams, {std::string(Key), std::string(Iv), [] { return static_cast<int>(TestEpoch); }, 3}),
-          _socket(_rooms, {.pingInterval = 300, .pingTimeout = 300, .connectTimeout = 2000, .tickInterval = 100000}),
+          _socket(_rooms, SessionOf,
+                  {.pingInterval = 300, .pingTimeout = 300, .connectTimeout = 2000, .tickInterval = 100000}),
           _http(port) {
         _http.Start([this](const backend::ServerRequest& request) -> std::optional<backend::ServerResponse> {
             if (request.target.path == chat::Path) return _socket.Answer(request);
@@ -39,6 +40,13 @@ public:
 
     int Port() const { return _http.Port(); }
     backend::ChatRooms& Rooms() { return _rooms; }
+
+    /// The sessions here are "token-" and the player's id.
+    static std::string TokenOf(const std::string& userId) { return "token-" + userId; }
+    static std::optional<std::string> SessionOf(std::string_view token) {
+        if (!token.starts_with("token-")) return std::nullopt;
+        return std::string(token.substr(6));
+    }
 
 private:
     backend::ChatRooms _rooms;
@@ -74,6 +82,7 @@ protected:
 
     ChatController& Member(const std::string& userId) {
         ChatController& chat = Scenes::Root().Spawn<ChatController>(userId);
+        chat.SetSessionToken(ChatServerFixture::TokenOf(userId));
         Heard& heard = this->heard[userId];
         chat.OnConnectToChatServer.Add({Unowned, [&heard] { ++heard.connects; }});
         chat.OnDisconnectFromChatServer.Add({Unowned, [&heard] { ++heard.disconnects; }});

@@ -33,7 +33,7 @@ TEST_F(ChatControllerTest, TwoMembersTalkAndEachSeesItsOwnTextOnlyThroughTheAckn
     EXPECT_THAT(heard["bob"].Texts(), testing::ElementsAre("hello team & friends"));
     ASSERT_EQ(ann.GetChatHistory().size(), 1u);
     EXPECT_EQ(ann.GetChatHistory()[0].messageDto->sentTimestamp, TestEpoch);
-    EXPECT_EQ(ann.GetChatHistory()[0].messageDto->senderName, "Nick ann");
+    EXPECT_EQ(ann.GetChatHistory()[0].messageDto->senderName, "name of ann") << "the team's name for her";
     EXPECT_EQ(heard["ann"].connects, 1);
 }
 
@@ -94,6 +94,34 @@ TEST_F(ChatControllerTest, SendingOrLeavingWhileNotConnectedDoesNothing) {
     EXPECT_EQ(heard["ann"].disconnects, 1);
     StepSeconds(8);
     EXPECT_EQ(heard["ann"].attempts, 0) << "a disconnect asked for is not undone";
+}
+
+// Gifts come from the server's own announcements here, as simulated mates' do.
+TEST_F(ChatControllerTest, AGiftIsRaisedOncePerIdAndOneWithoutAnIdEachTimeAndAFaultyListenerLosesOnlyItsMessage) {
+    ChatController& ann = Member("ann");
+    Connect(ann, "ann");
+    ASSERT_TRUE(Until([&] { return heard["ann"].histories.size() == 1; }));
+    for (const char* id : {"", "gift-1", "", "gift-1"}) {
+        SendHelpMessageDTO gift;
+        gift.senderId = "bob", gift.userId = "ann";
+        gift.waitingHelp.helpId = id;
+        server->Rooms().Announce("team", Type::SendHelp, gift);
+    }
+    ASSERT_TRUE(Until([&] { return heard["ann"].gifts.size() == 3; }));
+    Until([] { return false; }, 0.3f);
+    EXPECT_THAT(heard["ann"].gifts, testing::ElementsAre("", "gift-1", ""));
+
+    // A listener that throws ends the handling of that one message; the connection and the next message are fine.
+    ann.OnChatMessageReceive.Add({Unowned, [](Type type, const BaseChatMessageDTO& record) {
+                                      if (type == Type::UpdateChat &&
+                                          static_cast<const UpdateChatMessageDTO&>(record).message == "boom")
+                                          throw std::runtime_error("a listener's fault");
+                                  }});
+    Say(ann, "ann", "boom");
+    Say(ann, "ann", "after");
+    ASSERT_TRUE(Until([&] { return heard["ann"].Texts().size() == 2; }));
+    EXPECT_TRUE(ann.IsConnectedToChatServer());
+    EXPECT_EQ(heard["ann"].Texts().back(), "after");
 }
 
 }  // namespace

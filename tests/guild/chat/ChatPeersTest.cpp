@@ -35,14 +35,23 @@ TEST_F(ChatPeersTest, OurClientTalksToTheRegistrysServerAndCreditsAGiftOnceWhate
 
     // Each of these ends the connection; the client comes back, and the welcome's gift is not credited again.
     std::size_t expected = history();
-    for (const char* trouble : {"drop me", "send garbage", "send huge"}) {
+    for (const char* trouble : {"drop me", "send garbage"}) {
         Say(ann, "ann", trouble);
         ASSERT_TRUE(Until([&] { return history() == expected + 1; }, 30)) << trouble;
         expected = history();
         EXPECT_TRUE(ann.IsConnectedToChatServer()) << trouble;
     }
-    EXPECT_EQ(heard["ann"].reconnects, 3);
+    EXPECT_EQ(heard["ann"].reconnects, 2);
     EXPECT_THAT(heard["ann"].gifts, ElementsAre("gift-1"));
+
+    // A frame larger than the game takes is dropped unread, and the connection goes on.
+    Say(ann, "ann", "send huge");
+    Until([] { return false; }, 1);
+    Say(ann, "ann", "after huge");
+    ASSERT_TRUE(Until([&] { return testing::Value(heard["ann"].Texts(), testing::Contains("after huge")); }, 30));
+    EXPECT_EQ(heard["ann"].reconnects, 2);
+    EXPECT_EQ(history(), expected);
+    EXPECT_TRUE(ann.IsConnectedToChatServer());
 
     ann.JoinToChatServer("team", "ann", "Ann");
     ASSERT_TRUE(Until([&] { return heard["ann"].joins == 1; }));

@@ -8,14 +8,20 @@
 #include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/cyclic/EventCycleController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
+#include "local/backend/LocalBackend.h"
+#include "platform/json/Json.h"
+#include "platform/runtime/Global.h"
 #include "player/network/wire/GuildRecords.h"
 #include "player/network/wire/HelpRecords.h"
 #include "player/network/wire/ReturnCodes.h"
 #include "player/record/UserController.h"
+#include "ranking/profile/StickerCatalogue.h"
+#include "ui/popup/PopupController.h"
 
 namespace tandix {
 namespace {
 
+constexpr const char* TourTextAfterTheFirstWin = "Great win! Keep collecting";
 constexpr const char* SagaFirst = R"([{"eventType": "saga"}, {"eventType": "collect"}, {"eventType": "streak"}])";
 
 UserController& Player() {
@@ -156,6 +162,27 @@ TEST_F(SagaMap, AStageWinOwesItsRewardAtOnceAndPaysItOnce) {
     EXPECT_EQ(Boosters(PowerUpTypes::Hint), hints + 1);
 }
 
+// A kill between the first stage's win and its popup leaves the stage owed: the map's first opening offers it, and
+// the tour that follows the first win comes after its claim.
+TEST_F(SagaMap, AStageOwedAfterAKillIsOfferedOnTheMapsFirstOpening) {
+    GoHome();
+    Event().SetUserSawEventStarterPopup();
+    Event().SetUserSawProgressFtue(true);
+    SetBalance(1);
+    PlayStage(true);
+    ASSERT_EQ(Progress().unclaimedRewards.size(), 1u);
+    ASSERT_FALSE(Progress().sawFtuePart2);
+    Do("restart\nuntil scene MenuScene\nwait 2");
+    GoHome();
+    const int hints = Boosters(PowerUpTypes::Hint);
+    Do("tap #saga-event\nuntil popup SagaMapEventProgressPopup\nwait 2.5");
+    EXPECT_FALSE(Shows(TourTextAfterTheFirstWin));
+    Do("until button #claim-milestone\ntap #claim-milestone\nwait 2");
+    EXPECT_EQ(Boosters(PowerUpTypes::Hint), hints + 1);
+    EXPECT_TRUE(Progress().unclaimedRewards.empty());
+    EXPECT_TRUE(Shows(TourTextAfterTheFirstWin));
+}
+
 TEST_F(SagaMap, TheLastStageAlsoOwesTheGrandPrizeAndTheGettersStayOnIt) {
     GoHome();
     for (int stage = 1; stage <= 7; ++stage) {
@@ -192,6 +219,44 @@ TEST_F(SagaMap, AWinAfterTheSlotEndedIsNotCountedAndThePopupOwesNothing) {
     Event().ClaimMilestoneRewards(*Event().GetMilestoneForProgressLevel(1));
     EXPECT_EQ(Boosters(PowerUpTypes::Hint), hints + 1);
     EXPECT_EQ(Event().GetStageRewardOwed(), 0);
+}
+
+// Every stage not yet won measures the balance against the next stage's price, and says what it waits for.
+TEST_F(SagaMap, EveryStageNotWonShowsTheBalanceAgainstTheNextPrice) {
+    GoHome();
+    SetBalance(1);
+    PlayStage(true);
+    Event().ClaimMilestoneRewards(*Event().GetMilestoneForProgressLevel(1));
+    Event().SetUserSawProgressFtue(true);
+    Event().SetUserSawProgressFtuePart2(true);
+    SetBalance(12);
+    Popups().ShowSagaMapEventProgressPopup(false);
+    Do("until popup SagaMapEventProgressPopup\nwait 2.5");
+    const json::Value texts = State("/texts");
+    const auto count = [&texts](const std::string& text) {
+        int found = 0;
+        for (const json::Value& shown : texts.Items()) found += shown.AsText() == text;
+        return found;
+    };
+    const int stages = static_cast<int>(Event().GetMilestones().size());
+    EXPECT_EQ(count("12/20"), stages - 1);
+    EXPECT_EQ(count("Come back when you've collected more "), stages - 1);
+}
+
+// A stage's reward at the level's end reads "x" and its amount, and a sticker shows as itself.
+TEST_F(SagaMap, TheStageEndShowsEachGoodItPaysAStickerToo) {
+    GoHome();
+    SetBalance(1);
+    PlayStage(true);
+    SagaMapEventProgressDTO progress = Progress();
+    ASSERT_EQ(progress.unclaimedRewards.size(), 1u);
+    progress.unclaimedRewards[0].rewardId = ProfileStickersConfig().front().stickerId;
+    Player().SetSagaMapProgress(progress);
+    Popups().ShowEventLevelEndPopup(true);
+    Do("until popup EventLevelEndPopup\nwait 1");
+    EXPECT_TRUE(Shows("x1"));
+    EXPECT_TRUE(Shows("Sticker"));
+    EXPECT_TRUE(Progress().unclaimedRewards.empty());
 }
 
 TEST_F(SagaMap, BoughtItemsAreBankedWithTheProduct) {
@@ -262,6 +327,38 @@ TEST_F(SagaMap, AHelpRequestWaitsFourHoursAndTeammatesFillItAcrossARestart) {
     GoHome();
     Do("wait 2");
     EXPECT_EQ(Progress().itemsGiftedFromTeammates, received);
+}
+
+// A real mate's item comes twice: through the chat at once, and in the backend's list of waiting items, which knows
+// nothing of the chat. It counts once, also after a restart, and the backend lists it no more.
+TEST_F(SagaMap, AnItemThatTheChatDeliveredIsNotCreditedAgainFromTheWaitingList) {
+    JoinATeam();
+    Event().RequestGuildHelp({});
+    Do("wait 0.5");
+    ASSERT_TRUE(Player().GetIsWaitingSagaHelp());
+    auto& backend = *FindGlobal<backend::LocalBackend>();
+    const std::string me = Player().GetUserId();
+    const WaitingHelpDTO help{
+        .helpId = "help-from-a-real-mate", .senderId = "mate", .helpCount = 1, .remainingHelpCount = 2};
+    const auto waitingItems = [&] { return backend.SavePlayer(me)["waitingHelps"]["sagaItems"].Items(); };
+    json::Value documents = backend.SavePlayer(me);
+    json::Value waiting = documents["waitingHelps"].IsNull() ? json::Value::Object() : documents["waitingHelps"];
+    json::Value items = waiting["sagaItems"].IsNull() ? json::Value::Array() : waiting["sagaItems"];
+    items.Add(json::ToValue(help));
+    if (!waiting.Has("lives")) waiting.Set("lives", json::Value::Array());
+    documents.Set("waitingHelps", waiting.Set("sagaItems", items));
+    backend.RestorePlayer(me, documents);
+    ASSERT_EQ(waitingItems().size(), 1u);
+
+    const int before = Progress().itemsGiftedFromTeammates;
+    Controllers().ChatController->OnSendSagaHelpMessageReceive.Raise(me, help);
+    Do("wait 1");
+    EXPECT_EQ(Progress().itemsGiftedFromTeammates, before + 1);
+    EXPECT_TRUE(waitingItems().empty());
+    Do("restart\nuntil scene MenuScene\nwait 2");
+    GoHome();
+    Do("wait 2");
+    EXPECT_EQ(Progress().itemsGiftedFromTeammates, before + 1);
 }
 
 // A stage level left half played, as when the app is sent away and killed, is taken up again from the map's button,

@@ -128,6 +128,7 @@ TEST_F(SELeaderboardTest, ARunWithoutAFinalRewardIsDealtWithAndTheNextRunStartsC
     Player().IncrementSeasonalEventMatches(60);
     Event().IncrementLeaderboardScore(5);  // below every tier
     Do(fmt::format("skip {}\nwait 0.1", Event().GetEventEndTimestamp() - ServerNow() + 1));
+    EXPECT_THAT(json::Write(State("/errors")), testing::HasSubstr("Failed to get leaderboard tier"));
     EXPECT_FALSE(Event().IsEventActive());
     EXPECT_TRUE(Progress().leaderboardRewardsClaimed);
     EXPECT_FALSE(Event().HasEventLeaderboardRewards());
@@ -161,6 +162,28 @@ TEST_F(SeasonalEventTest, AnOpenFinalRewardKeepsTheNextRunClosed) {
 namespace tandix {
 namespace {
 
+// A run that ends while the boosters before a level are open asks for its final reward there; the level's scene takes
+// that popup away unshown, and the reward is offered again back on the menu.
+TEST_F(SeasonalEventTest, TheFinalRewardOfARunThatEndedOnTheBoostersIsOfferedAfterTheLevel) {
+    Start();
+    WaitForMenu();
+    ChangeProgress([](SeasonalEventProgressDTO& p) { p.leaderboardScore = 100000; });  // the top tier: 3000 gold
+    Do("give lives 5\ntap #play\nuntil popup PreLevelPowerUpPopup");
+    Do(fmt::format("skip {}\nwait 1", Event().GetEventEndTimestamp() - ServerNow() + 1));
+    const int gold = Player().GetGold();
+    Do("tap #play\nuntil scene GameplayScene\nwait 2\nhome");
+    for (int arrivals = 0; arrivals < 3 && !Progress().leaderboardRewardsClaimed; ++arrivals) {
+        if (State("/popup").AsText() == "SeasonalEventRewardPopup") {
+            Do("until button #claim\ntap #claim\nuntil no popup");
+        } else {
+            Event().CheckAvailability();
+            Do("wait 2");
+        }
+    }
+    EXPECT_EQ(Player().GetGold(), gold + 3000);
+    EXPECT_TRUE(Progress().leaderboardRewardsClaimed);
+}
+
 // On the reward popup: a refusal offers "Retry" and "Try Later", and the retry pays once.
 TEST_F(SeasonalEventTest, TheRunsFinalRewardIsClaimedByTouchAfterARefusal) {
     Start();
@@ -168,6 +191,7 @@ TEST_F(SeasonalEventTest, TheRunsFinalRewardIsClaimedByTouchAfterARefusal) {
     ChangeProgress([](SeasonalEventProgressDTO& p) { p.leaderboardScore = 100000; });  // the top tier: 3000 gold
     Do(fmt::format("skip {}\nuntil popup SeasonalEventRewardPopup", Event().GetEventEndTimestamp() - ServerNow() + 1));
     const int gold = Player().GetGold();
+    EXPECT_TRUE(ShowsExactly("Top 1%"));
     Do("fault //app/claimLeaderboard 500\nuntil button #claim\ntap #claim\nuntil button #later");
     EXPECT_TRUE(Shows("Retry"));
     EXPECT_EQ(Player().GetGold(), gold);

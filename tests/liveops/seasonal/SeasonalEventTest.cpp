@@ -12,6 +12,7 @@ SeasonalEventTest::SeasonalEventTest() : start(static_cast<int>(TestEpoch) - 100
         "bonusMultipliers": [{{"multiplier": 3, "coinCost": 60}}, {{"multiplier": 4, "coinCost": 120}}]}})",
                                   start, start + Week))
               .value();
+    AllowError("Failed to get leaderboard tier");  // a run that ends below every tier says so
 }
 
 void SeasonalEventTest::Start() {

@@ -29,6 +29,11 @@ protected:
     static SELeaderboardController& Leaderboard() { return *Controllers().SELeaderboardController; }
     static const SeasonalEventProgressDTO& Progress() { return *Player().GetSeasonalEventProgress(); }
     static void ChangeProgress(const std::function<void(SeasonalEventProgressDTO&)>& change);
+    /// Whether a visible label reads exactly this, where `Shows` finds a part of one.
+    bool ShowsExactly(const std::string& text) {
+        const json::Value texts = State("/texts");
+        return std::ranges::any_of(texts.Items(), [&](const json::Value& shown) { return shown.AsText() == text; });
+    }
 
     int start;  // of the run, server seconds
     json::Value run;

@@ -85,14 +85,10 @@ TEST_F(SeasonalMainPopup, AtTheRunsEndTheProgressPanelKeepsThePointsWithoutTheNe
     WaitForMenu();
     Popups().ShowSeasonalEventStarterPopup();
     Do("until popup SeasonalEventStarterPopup\nwait 0.5");
-    const auto showsExactly = [this](const std::string& text) {
-        const json::Value texts = State("/texts");
-        return std::ranges::any_of(texts.Items(), [&](const json::Value& shown) { return shown.AsText() == text; });
-    };
-    ASSERT_TRUE(showsExactly("50"));  // the first tier's gold
+    ASSERT_TRUE(ShowsExactly("50"));  // the first tier's gold
     Do(fmt::format("skip {}\nwait 3", Event().GetEventEndTimestamp() - ServerNow() - 2));
-    EXPECT_TRUE(showsExactly("0/50"));
-    EXPECT_FALSE(showsExactly("50"));
+    EXPECT_TRUE(ShowsExactly("0/50"));
+    EXPECT_FALSE(ShowsExactly("50"));
 }
 
 TEST_F(SeasonalMainPopup, BonusStepsAreBoughtWithGoldUpToTheLastAndTheWindowClosesOnItsArrow) {
@@ -168,6 +164,10 @@ TEST_F(SeasonalMainPopup, ItOpensOnTheLeaderboardOnceTheGrandPrizeIsClaimedWhose
     });
     Open();
     EXPECT_TRUE(Shows("Your score: 0"));
+    // Each tier reads its share alone, and with no tier reached the player's marker shows on none.
+    EXPECT_TRUE(ShowsExactly("1%"));
+    EXPECT_FALSE(Shows("Top 1%"));
+    EXPECT_FALSE(ShowsExactly("100%"));
     Do("tap #sticker-info\nwait 1");
     EXPECT_TRUE(Shows("Finish high on the leaderboard to win these stickers for your profile!"));
     Do("tap #close\nwait 1");  // the sticker panel's own
@@ -183,6 +183,34 @@ namespace {
 
 // Letting a step expire drops it for good; adding time brings back the step that was lost, through the store first
 // when the player is short of gold.
+// The bundle's multiplier and its time are goods of their own; the offer and the starter count the run's days, then
+// its hours, minutes and seconds.
+TEST_F(SeasonalEventTest, TheOfferShowsTheBundlesTimeApartAndCountdownsReadTheClockBelowTwoDays) {
+    Start();
+    WaitForMenu();
+    Event().TryShowIAPMultiplierPopup(true);
+    Do("until popup SeasonalEventIAPOfferPopup\nwait 1");
+    EXPECT_TRUE(ShowsExactly("x2"));
+    EXPECT_TRUE(ShowsExactly("+1h"));  // the first bundle's hour
+    Do("tap #close\nuntil no popup");
+
+    // 30 hours before the end: "30:00:29" on both, where the menu's button reads "30:00".
+    Do(fmt::format("skip {}", Event().GetEventEndTimestamp() - ServerNow() - 30 * 3600 - 30));
+    const auto showsTheClock = [this] {
+        const json::Value texts = State("/texts");
+        return std::ranges::any_of(texts.Items(), [](const json::Value& text) {
+            return text.AsText().starts_with("30:00:") && text.AsText().size() == 8;
+        });
+    };
+    Event().TryShowIAPMultiplierPopup(true);
+    Do("until popup SeasonalEventIAPOfferPopup\nwait 1");
+    EXPECT_TRUE(showsTheClock()) << "the offer";
+    Do("tap #close\nuntil no popup");
+    Event().ShowStarterPopup({});
+    Do("until popup SeasonalEventStarterPopup\nwait 1");
+    EXPECT_TRUE(showsTheClock()) << "the starter";
+}
+
 TEST_F(SeasonalEventTest, TheLostStepWarningRestoresTheStepOrLetsItGo) {
     Start();
     WaitForMenu();
@@ -259,10 +287,51 @@ TEST(SeasonalEventBar, ThePlayButtonOrnamentShrinksOnlyOnScreensTallerThanSixtee
     EXPECT_EQ(SeasonalEventBarUI::PlayScalerSize({768, 1024}), 0.85f);
 }
 
+// The menu's button carries the progress panel: the points toward the tier, the tier's reward and the multiplier in
+// force. A bought step that runs out while the player waits on the plain menu raises the warning that offers to keep
+// it, once, also with the event popup open, whose panel sees the same tick.
+TEST_F(SeasonalMainPopup, TheMenuButtonsPanelWarnsOfALostStepOnce) {
+    Start();
+    WaitForMenu();
+    const json::Value panel = Do("side buttons")["sideButtons"]["seasonal-event"];
+    ASSERT_TRUE(panel["shown"].AsBool());
+    EXPECT_TRUE(Shows(fmt::format("0/{}", Event().GetMatchScoreReq(0))));
+    EXPECT_FALSE(Shows("x2"));
+
+    for (const bool eventPopupOpen : {false, true}) {
+        SCOPED_TRACE(eventPopupOpen);
+        Event().ActivateRVBooster();
+        Event().PurchasedBonusBoosterMultiplier();
+        Do("wait 1.5");
+        EXPECT_TRUE(Shows(fmt::format("x{}", Event().GetTotalMatchMultiplier())));
+        if (eventPopupOpen) Open();
+        Do(fmt::format("skip {}\nwait 1.5", Event().GetRemainingTimestampToRVBoosterFinish() + 1));
+        Do("until popup SeasonalEventMultiplierTimeoutWarningPopup\nwait 1");
+        Do("tap #later\nuntil no popup\nwait 1");
+        EXPECT_TRUE(State("/popup").IsNull()) << "the warning came once";
+    }
+}
+
+// A bought multiplier above the booster's that runs out with no bonus step ever bought has nothing to offer: the
+// player's popup stays open. The level-end popups carry the same panel.
+TEST_F(SeasonalMainPopup, AMultiplierRunOutWithoutABoughtStepLeavesThePlayersPopup) {
+    run.Set("iapMult", 3);  // above the booster's 2
+    Start();
+    WaitForMenu();
+    ASSERT_EQ(Progress().previousBoosterBonusIndex, -1);
+    Event().OnBundleGranted(ProductTypes::SeasonalEvent1);
+    Open();
+    Do("wait 1.5");
+    Do(fmt::format("skip {}\nwait 2", Event().GetRemainingTimestampToIAPMultiplierFinish() + 1));
+    ASSERT_FALSE(Event().IsIAPMultiplierPurchased());
+    EXPECT_EQ(State("/popup"), json::Value("SeasonalEventMainPopup"));
+}
+
 TEST_F(SeasonalEventTest, TheMenuButtonHearsTheFirstBoosterChangeOnly) {
     Start();
     WaitForMenu();
-    Do("give gold 1000\ntap #seasonal-event\nuntil popup SeasonalEventMainPopup\nwait 0.5");
+    Do("give gold 1000\nsounds\ntap #seasonal-event\nuntil popup SeasonalEventMainPopup\nwait 0.5");
+    EXPECT_EQ(Do("sounds")["sounds"].At(0)["clip"], "button");
     auto& popup = *dynamic_cast<SeasonalEventMainPopup*>(Popups().GetCurrentActivePopup());
     auto& args = static_cast<SeasonalEventMainPopupArgs&>(*popup.PropertyArgs);
     ASSERT_TRUE(args.OnBoosterMultiplierUpdated);

@@ -189,7 +189,7 @@ TEST_F(GuildBackendTest, ChecksTheRoleOfTheCallerInEveryOperation) {
     }
     const Value info = Get(ann, team);
     EXPECT_EQ(info["guild"]["coLeaderMemberId"].AsText(), "");
-    EXPECT_THAT(MemberIds(info), testing::ElementsAre(ann.userId, testing::_, testing::_));
+    EXPECT_THAT(MemberIds(info), testing::UnorderedElementsAre(ann.userId, testing::_, testing::_));
     EXPECT_EQ(Sync(dan)["guildData"]["guildId"].AsText(), "");
     EXPECT_EQ(Code(Join(dan, team)), ReturnCodes::AlreadyKickedFromGuild);
 
@@ -258,6 +258,12 @@ TEST_F(GuildBackendTest, RealLeadersDecideTheApplicationsOfSimulatedAndRealPlaye
     const std::string team = Create(ann, "Closed Club", 0)["guildId"].AsText();
     ASSERT_EQ(Code(Call(bob, "/guild/applyGuild", Value::Object({{"guildId", team}}))), ReturnCodes::OK);
     ASSERT_EQ(Code(Call(cid, "/guild/applyGuild", Value::Object({{"guildId", team}}))), ReturnCodes::OK);
+    // Who applied is for the leaders to see, not for anyone who looks the team up.
+    EXPECT_EQ(Get(ann, team)["guild"]["appliedUsers"].Size(), 2u);
+    EXPECT_EQ(Get(SignUp("dan"), team)["guild"]["appliedUsers"].Size(), 0u);
+    const Value found = Guilds(bob, "Closed Club");
+    ASSERT_EQ(found.Size(), 1u);
+    EXPECT_EQ(found.At(0)["guild"]["appliedUsers"].Size(), 0u);
     EXPECT_EQ(Code(Operate(bob, "/guild/acceptApplyGuild", "applyUserId", cid, team)), ReturnCodes::NotJoinedGuild);
     EXPECT_EQ(Code(Operate(ann, "/guild/acceptApplyGuild", "applyUserId", bob, team)), ReturnCodes::OK);
     EXPECT_EQ(Code(Operate(bob, "/guild/rejectApplyGuild", "applyUserId", cid, team)),
@@ -322,6 +328,19 @@ TEST_F(GuildBackendTest, HelpKeepsItsCooldownAndWindowAndWaitsUntilCleared) {
     const auto self =
         std::ranges::find_if(members, [&](const Value& m) { return m["memberId"].AsText() == ann.userId; });
     EXPECT_EQ((*self)["weeklyHelp"].AsInt(), 16);
+}
+
+// The wire's timestamps end in 2038; the server's own times go on, and what they order stays in order.
+TEST_F(GuildBackendTest, TeamTimesKeepTheirOrderAnHourBefore2038) {
+    now = std::numeric_limits<int>::max() - 3600;
+    const Player ann = SignUp("ann");
+    Create(ann, "Late Club");
+    ASSERT_EQ(Code(Call(ann, "/guild/requestGuildHelp")), ReturnCodes::OK);
+    now += 600;
+    EXPECT_EQ(Code(Call(ann, "/guild/requestGuildHelp")), ReturnCodes::AlreadyRequestHelp);
+    const Value event = Call(ann, "/guild/getActiveGuildEvent");
+    const int end = std::max(event["guildStarChestEndTimestamp"].AsInt(), event["guildTournamentEndTimestamp"].AsInt());
+    EXPECT_GE(end, now.load()) << json::Write(event);
 }
 
 // A mate whose premium pass runs offers a gift that each member claims once; a player claims fifteen a day.
@@ -418,6 +437,8 @@ TEST_F(GuildBackendTest, AStarChestFillsWithReportedStarsAndPaysEachMemberOnce) 
     EXPECT_EQ(data["totalCollectedStarCount"].AsInt(), 2'700);
     EXPECT_EQ(Code(Call(ann, "/guild/claimGuildStarChestReward")), ReturnCodes::NotCompletedGuildStarChest);
 
+    // Five more levels won, and their stars.
+    Call(ann, "/appV2/updateUserData", Value::Object({{"levelsDelta", Value::Array({61, 62, 63, 64, 65})}}));
     const Value progress = Call(ann, "/appV2/updateEventsProgress",
                                 Value::Object({{"starAmountDelta", 0}, {"guildChestStarAmountDelta", 13'000}}));
     EXPECT_EQ(progress["updateGuildStarChestProgressReturnCode"].AsInt(), 0);
@@ -434,6 +455,25 @@ TEST_F(GuildBackendTest, AStarChestFillsWithReportedStarsAndPaysEachMemberOnce) 
     EXPECT_GT(claimed["guildStarChestReward"]["lifeRewardAmount"].AsInt(), 0);
     EXPECT_FALSE(claimed["guildStarChestReward"]["powerUpRewardList"].Items().empty());
     EXPECT_EQ(Code(Call(ann, "/guild/claimGuildStarChestReward")), ReturnCodes::AlreadyClaimedGuildStarChestReward);
+}
+
+// Thirty reports of the largest size, with no level won between them, fill no chest of three.
+TEST_F(GuildBackendTest, StarReportsWithoutLevelsWonFillNoChest) {
+    now = Next(TestEpoch, true);
+    const Player ann = SignUp("ann"), bob = SignUp("bob"), cid = SignUp("cid");
+    const std::string team = Create(ann, "Chest Cheats")["guildId"].AsText();
+    Join(bob, team);
+    Join(cid, team);
+    const auto report = [&](int stars) {
+        return Call(ann, "/appV2/updateEventsProgress", Value::Object({{"guildChestStarAmountDelta", stars}}));
+    };
+    ASSERT_EQ(report(2'700)["updateGuildStarChestProgressReturnCode"].AsInt(), 0);  // the stars of her levels so far
+    for (int i = 0; i < 30; ++i) report(100'000);
+    const Value chest =
+        Call(ann, "/guild/getActiveGuildEvent")["guildStarChestResponse"]["guildStarChest"]["starChestData"];
+    EXPECT_EQ(chest["requiredStarCount"].AsInt(), 45'000);
+    EXPECT_LE(chest["totalCollectedStarCount"].AsInt(), 2'700 + 16'000) << "two levels ahead of their sync at most";
+    EXPECT_FALSE(chest["isCompleted"].AsBool());
 }
 
 TEST_F(GuildBackendTest, ATournamentRanksAtMostTenTeamsAndStaysClaimableUntilClaimed) {
@@ -472,6 +512,40 @@ TEST_F(GuildBackendTest, ATournamentRanksAtMostTenTeamsAndStaysClaimableUntilCla
     EXPECT_EQ(Call(ann, "/guild/getActiveGuildEvent")["activeGuildEventType"].AsInt(), 1);
     EXPECT_EQ(Sync(ann)["guildTournamentData"]["tournamentBaseId"].AsText(), "");
     EXPECT_EQ(Sync(bob)["guildTournamentData"]["tournamentBaseId"].AsText(), data["tournamentBaseId"].AsText());
+}
+
+// A chest is settled as it fills and a tournament as it ends: who comes afterwards has no share, and who brought
+// the stars leaving takes nobody's share away.
+TEST_F(GuildBackendTest, ChestsAndTournamentsAreSettledWhenTheyFillOrEnd) {
+    now = Next(TestEpoch, true);
+    const Player ann = SignUp("ann"), cid = SignUp("cid"), bob = SignUp("bob");
+    const std::string team = Create(ann, "Settlers")["guildId"].AsText();
+    Join(cid, team);
+    const auto report = [&](const Player& player, int stars) {
+        Call(player, "/appV2/updateEventsProgress", Value::Object({{"guildChestStarAmountDelta", stars}}));
+    };
+    report(cid, 100);
+    report(ann, 29'900);
+    const Value full =
+        Call(cid, "/guild/getActiveGuildEvent")["guildStarChestResponse"]["guildStarChest"]["starChestData"];
+    ASSERT_EQ(full["requiredStarCount"].AsInt(), 30'000);
+    ASSERT_TRUE(full["isCompleted"].AsBool());
+
+    Join(bob, team);
+    report(bob, 1);
+    EXPECT_EQ(Code(Call(bob, "/guild/claimGuildStarChestReward")), ReturnCodes::NotEarnedGuildStarChestReward);
+    ASSERT_EQ(Code(Call(ann, "/guild/leaveGuild", Value::Object({{"guildId", team}}))), ReturnCodes::OK);
+    EXPECT_EQ(Code(Call(cid, "/guild/claimGuildStarChestReward")), ReturnCodes::OK);
+
+    // The tournament after it: bob and cid race; dan, in no team while it ran, comes after its end.
+    now = Next(now, false);
+    const Value running = Call(cid, "/guild/getActiveGuildEvent")["guildTournamentResponse"];
+    Call(cid, "/appV2/updateEventsProgress", Value::Object({{"guildTournamentStarAmountDelta", 500}}));
+    now = running["guildTournamentData"]["endTimestamp"].AsInt() + 60;
+    const Player dan = SignUp("dan");
+    ASSERT_EQ(Code(Join(dan, team)), ReturnCodes::OK);
+    EXPECT_EQ(Code(Call(dan, "/guild/claimGuildTournamentReward")), ReturnCodes::NotJoinedGuildTournament);
+    EXPECT_EQ(Code(Call(cid, "/guild/claimGuildTournamentReward")), ReturnCodes::OK);
 }
 
 TEST_F(GuildBackendTest, APlayerInASimulatedTeamEntersATournamentOnceWithThatTeam) {

@@ -131,18 +131,30 @@ TEST_F(NetworkControllerTest, PlayerStatsArriveOnlyWhenWellSigned) {
     EXPECT_FALSE(refused.playerStats);
 }
 
-TEST_F(NetworkControllerTest, RemembersOnlyASuccessfulCountry) {
+TEST_F(NetworkControllerTest, TheFirstReadableCountryAnswerStandsForTheRun) {
     Do("restart");  // the record has its country, so nothing is looked up
     WaitForMenu();
     const auto find = [&] {
         return AnswerTo<FindCountryResponseDTO>([](auto done) { Network().FindCountryCode(done); });
     };
+    // A failed exchange is not remembered.
+    AnswerFrom("geolocationHost", ServerResponse::Text(500, ""));
+    EXPECT_EQ(find().status, "");
+    AnswerFrom("geolocationHost", ServerResponse::Json("not json"));
+    EXPECT_EQ(find().status, "");
+    // The service's refusal is, and a later success is never asked for.
     AnswerFrom("geolocationHost", ServerResponse::Json(R"({"status":"fail"})"));
     EXPECT_EQ(find().status, "fail");
     AnswerFrom("geolocationHost", ServerResponse::Json(R"({"status":"success","countryCode":"TR"})"));
-    EXPECT_EQ(find().countryCode, "TR");
-    EXPECT_EQ(find().countryCode, "TR");
-    EXPECT_EQ(Requests("/json/").size(), 2u);
+    EXPECT_EQ(find().status, "fail");
+    EXPECT_EQ(Requests("/json/").size(), 3u);
+
+    // The player's own lookup retries every second, and now hears the same refusal without asking.
+    Player().SetCountryCode("unknown");
+    Player().FindCountryCode();
+    Do("wait 12");
+    EXPECT_EQ(Requests("/json/").size(), 0u);
+    EXPECT_EQ(Player().GetCountryCode(), "unknown");
 }
 
 TEST_F(NetworkControllerTest, APaymentCarriesTheVerdictOfTheTestCheck) {

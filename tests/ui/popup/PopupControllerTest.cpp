@@ -2,6 +2,8 @@
 #include <sstream>
 
 #include "core/scenes/SceneLoadingController.h"
+#include "core/support/SupportLogController.h"
+#include "platform/storage/Files.h"
 #include "support/GameTest.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/popup/entry_points/Request.h"
@@ -105,6 +107,21 @@ const Case Cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PopupQueue, testing::ValuesIn(Cases), [](const auto& info) { return info.param.name; });
+
+// The record is known by its identity, and the repeat is named by its full type in the support log.
+TEST_F(GameTest, AWaitingRecordHandedInAgainIsLoggedOnceByItsType) {
+    Do("home");
+    Popups().ShowMessagePopup({.Message = "first"});
+    const auto record = MakePopupRecord(MessagePopupArgs{.Message = "waits"}, MakePopupTemplate<MessagePopup>());
+    Popups().AddPopupToFrontOfQueueUnique(record);
+    Popups().AddPopupToFrontOfQueueUnique(record);
+    Controllers().SupportLogController->SaveLog();
+    const std::string log = Files::Read(SupportLogController::GetProgressDataPath()).value_or("");
+    int lines = 0;
+    for (size_t at = 0; (at = log.find("popupArgs dublicate popup tandix::MessagePopupArgs", at)) != log.npos; ++at)
+        ++lines;
+    EXPECT_EQ(lines, 1);
+}
 
 }  // namespace
 }  // namespace tandix

@@ -1,8 +1,11 @@
 #include "economy/gold/GoldBarUI.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "ui/chest/ChestColorController.h"
 #include "ui/menu/MenuTest.h"
 #include "ui/menu/TimedSideButton.h"
 #include "ui/motion/ViewAnimationController.h"
+#include "ui/popup/CanvasRendererController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/InformationTextController.h"
 #include "ui/widgets/RVButton.h"
@@ -177,6 +180,33 @@ TEST_F(SharedWidgets, TheChestOpensOnceAndSoonerWithoutItsRattle) {
     EXPECT_EQ(openings, 1);
     Do("wait 3");
     EXPECT_EQ(openings, 1);
+}
+
+TEST_F(SharedWidgets, ThePopupLayerTakesItsOrdersAndItsCameraFromTheMode) {
+    GoHome();
+    Node& holder = Scenes::Root().AddChild("Layer");
+    std::vector<Handle<Canvas>> canvases;
+    for (const char* name : {"Back", "Middle", "Front"}) canvases.emplace_back(Canvas::Create(holder, 0, name));
+    canvases.emplace_back();  // gone before the switch
+    auto& layer = holder.Add<CanvasRendererController>(canvases);
+    const auto orders = [&] {
+        std::vector<int> found;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(canvases[i]->SortOrder(), CanvasLayer::Popups);
+            found.push_back(canvases[i]->OrderInLayer());
+        }
+        return found;
+    };
+    EXPECT_EQ(orders(), (std::vector{100, 101, 102}));
+    EXPECT_FALSE(layer.GetCamera().GetNode().IsActiveInHierarchy());
+
+    layer.ChangeRendererMode(false);
+    EXPECT_EQ(orders(), (std::vector{1001, 1002, 1003}));
+    EXPECT_TRUE(layer.GetCamera().GetNode().IsActiveInHierarchy());
+
+    layer.ChangeRendererMode(true);
+    EXPECT_EQ(orders(), (std::vector{100, 101, 102}));
+    EXPECT_FALSE(layer.GetCamera().GetNode().IsActiveInHierarchy());
 }
 
 }  // namespace

@@ -22,11 +22,18 @@ Fault ReadFault(Arguments& arguments) {
     const std::map<std::string, Fault::Kind> kinds = {
         {"off", Fault::Kind::None},        {"drop", Fault::Kind::Drop},       {"500", Fault::Kind::ServerError},
         {"garbage", Fault::Kind::Garbage}, {"badhash", Fault::Kind::BadHash}, {"code", Fault::Kind::Code},
+        {"unheard", Fault::Kind::Unheard}, {"late", Fault::Kind::Late},
     };
     const std::string name = arguments.Word();
     const auto kind = kinds.find(name);
     if (kind == kinds.end()) throw DriverError("unknown fault: " + name);
-    return {kind->second, kind->second == Fault::Kind::Code ? arguments.Int() : 0};
+    Fault fault{kind->second};
+    if (fault.kind == Fault::Kind::Code) fault.code = arguments.Int();
+    if (fault.kind == Fault::Kind::Late) {
+        fault.seconds = static_cast<float>(arguments.Number());
+        if (!(fault.seconds >= 0)) throw DriverError("a late answer needs seconds of 0 or more");
+    }
+    return fault;
 }
 
 const Command FaultCommand("fault", [](Driver&, Arguments& arguments, json::Value&) {

@@ -52,8 +52,8 @@ const StateField SharesField("shares", [](Driver&) {
     json::Value shares = json::Value::Array();
     const auto* sharing = Find<LocalSharing, Sharing>();
     if (!sharing) return shares;
-    for (const auto& [subject, text] : sharing->Shares()) {
-        shares.Add(json::Value::Object({{"subject", subject}, {"text", text}}));
+    for (const auto& [subject, text, sheetTitle] : sharing->Shares()) {
+        shares.Add(json::Value::Object({{"subject", subject}, {"text", text}, {"sheetTitle", sheetTitle}}));
     }
     return shares;
 });

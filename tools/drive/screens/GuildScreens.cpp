@@ -189,7 +189,83 @@ void FillChat(Driver& driver) {
     Run(driver, "wait 0.5");
 }
 
+/// The lives page, opened as a player opens it: by the life counter.
+void OpenLivesPage(Driver& driver) {
+    ClearPopups(driver);
+    Run(driver, "tap #lifepage\nwait 1");
+}
+
+/// No stored life, in no team, and in one before or never.
+void OpenLivesPageOutOfTeam(Driver& driver, bool joinedBefore) {
+    LeaveAnyTeam(driver);
+    Player().SetIsJoinedAnyGuild(joinedBefore);
+    Player().SetLifeInventory({});
+    OpenLivesPage(driver);
+}
+
+/// Lives that two mates sent, and the free ones of both chests.
+void StoreSampleLives() {
+    Player().SetLifeInventory({
+        {"sample-help-1", LifeEarnTypes::GuildHelpRequest, "sim-zoe", "Zoe", 1},
+        {"sample-help-2", LifeEarnTypes::GuildHelpRequest, "sim-max", "Max", 1},
+        {"", LifeEarnTypes::StarChest, "", "", 1},
+        {"", LifeEarnTypes::LevelChest, "", "", 1},
+    });
+}
+
+/// The cards once used: the player's own call, a call the player answered, a premium caller's, a gift claimed, one
+/// offered before the player joined, and the player's own.
+void FillUsedCards(Driver& driver) {
+    GuildMenuPage& page = *Scenes::Root().FindInChildren<GuildMenuPage>();
+    const std::string me = Player().GetUserId();
+    const int now = ServerNow();
+    std::vector<ChatMessageDTO> history;
+    const auto call = [&](const std::string& id, const std::string& name, int remaining, bool premium,
+                          std::vector<std::string> helped) {
+        auto request = std::make_shared<UpdateHelpMessageDTO>();
+        request->senderId = request->userId = id;
+        request->userName = name, request->totalCount = premium ? 8 : 5, request->remainingCount = remaining;
+        request->isBattlePassPremiumPurchased = premium, request->sentTimestamp = now - 300;
+        request->helpedMembers = std::move(helped);
+        history.push_back({ChatMessageTypes::UpdateHelp, request});
+    };
+    const auto offer = [&](const std::string& id, const std::string& name, int created,
+                           std::vector<std::string> claimed) {
+        auto gift = std::make_shared<UpdateBattlePassHelpMessageDTO>();
+        gift->senderId = gift->userId = id;
+        gift->userName = name, gift->battlePassEndTimestamp = now + 86400, gift->sentTimestamp = created;
+        gift->claimedMembers = std::move(claimed);
+        history.push_back({ChatMessageTypes::UpdateBattlePassHelp, gift});
+    };
+    call(me, Player().GetNickname(), 3, false, {"sample-1", "sample-2"});
+    call("sample-3", "Ana", 2, false, {"sample-1", me});
+    call("sample-1", "Mira", 6, true, {});
+    offer("sample-4", "Kenji", now, {me});
+    offer("sample-2", "Leo", 5, {});
+    offer(me, Player().GetNickname(), now, {"sample-1"});
+    Controllers().ChatController->OnChatHistoryReceive.Raise(history, 3);
+    Run(driver, "wait 0.5");
+    static_cast<GuildChatPage&>(page.ChatPage()).ChatList().ScrollTo(0.0);
+    Run(driver, "wait 0.5");
+}
+
 const Screens GuildScreens{
+    {"LifeMenuPage", Stage::Menu,
+     [](Driver& driver) {
+         JoinTeam(driver);
+         StoreSampleLives();
+         Run(driver, "give lives 2");
+         OpenLivesPage(driver);
+     }},
+    {"LifeMenuPage.Empty", Stage::Menu,
+     [](Driver& driver) {
+         JoinTeam(driver);
+         Player().SetLifeInventory({});
+         OpenLivesPage(driver);
+     }},
+    {"LifeMenuPage.NotJoined", Stage::Menu, [](Driver& driver) { OpenLivesPageOutOfTeam(driver, false); }},
+    {"LifeMenuPage.LeftTeam", Stage::Menu, [](Driver& driver) { OpenLivesPageOutOfTeam(driver, true); }},
+
     {"GuildMenuPage.Suggestions", Stage::Menu,
      [](Driver& driver) {
          LeaveAnyTeam(driver);
@@ -215,6 +291,12 @@ const Screens GuildScreens{
          JoinTeam(driver);
          OpenTeamPage(driver, 1, true);
          FillChat(driver);
+     }},
+    {"GuildMenuPage.Chat.Used", Stage::Menu,
+     [](Driver& driver) {
+         JoinTeam(driver);
+         OpenTeamPage(driver, 1, true);
+         FillUsedCards(driver);
      }},
     {"GuildInfoPage", Stage::Menu,
      [](Driver& driver) {

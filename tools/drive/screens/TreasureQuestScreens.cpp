@@ -4,6 +4,7 @@
 #include "core/Shorthands.h"
 #include "drive/Screens.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
+#include "events/treasure_quest/TreasureQuestStateMachine.h"
 #include "platform/storage/Prefs.h"
 #include "ui/popup/PopupController.h"
 
@@ -26,6 +27,8 @@ void OpenStarter(Driver&) {
 template <TreaseQuestJoinedPopupState Scene, int Streak, int Participants, bool Tutorial = false>
 void OpenProgress(Driver& driver) {
     if (!Tutorial) Prefs::SetInt("IsFtueCompleted", 1);
+    // The reward that follows the last step shares the pot among the field the race itself holds.
+    if (Scene == TreaseQuestJoinedPopupState::Reward) Controllers().TreasureQuest->UpdateParticipantCount(Participants);
     auto args = std::make_shared<TreasureQuestProgressPopupArgs>();
     args->PopupState = Scene;
     args->Streak = Streak;

@@ -1,6 +1,7 @@
 #include "liveops/cyclic/ui/CyclicEventStarterPopupBase.h"
 
 #include "core/Shorthands.h"
+#include "core/time/TimeController.h"
 #include "liveops/cyclic/CyclicEventControllerBase.h"
 #include "liveops/cyclic/CyclicEventProgress.h"
 #include "platform/ui/Ui.h"
@@ -8,6 +9,14 @@
 #include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {
+namespace {
+
+// As the event's other screens write it: "2 days", "5h 20m", without seconds.
+std::string EventTimeText(int seconds) {
+    return TimeController::GetPrettyTimeText(seconds);
+}
+
+}  // namespace
 
 void CyclicEventStarterPopupBase::ArrangePopup() {
     CyclicEventControllerBase& event = GetEventSpecificController();
@@ -18,7 +27,7 @@ void CyclicEventStarterPopupBase::ArrangePopup() {
     const UiList content = {
         Stack({Rays(560).NoInput(), Prize(StyledPicture(event, "starter", "picture", DefaultPicture()), 300)}),
         Label(StyledText(event, "starter", "description", DefaultDescription())).Lines(3),
-        progress ? CountdownPill(timeLeft, CountdownLabel::Words) : Ui(),
+        progress ? CountdownPill(timeLeft, EventTimeText) : Ui(),
         Button("Let's Go!")
             .Shine()
             .Named("check-it-out")

@@ -52,7 +52,15 @@ void EventRewardItems::OnClickChestBtn() {
     if (!_bubble) return;
     if (_bubble->IsShowing()) return _bubble->Hide();
     PlayButtonClick();
-    _bubble->Show(_reward, _chest->CanvasPosition(), !_bubbleBelow, false);
+    _bubble->Show(_reward, _chest->CanvasPosition(), ShowsBubbleOnTop(), false);
+}
+
+bool EventRewardItems::ShowsBubbleOnTop() {
+    if (!_platform) {
+        for (Widget* parent = ParentWidget(); parent && !_platform; parent = parent->ParentWidget())
+            _platform = dynamic_cast<const RewardItemPlacement*>(parent);
+    }
+    return !_platform || _platform->IsItemCloseToBottomBorder();
 }
 
 }  // namespace tandix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/rewards/ItemRewards.h"
+#include "liveops/cyclic/ui/RewardItemPlacement.h"
 #include "platform/ui/Widget.h"
 
 namespace tandix {
@@ -19,13 +20,15 @@ public:
     bool IsUnlocked() const { return _isUnlocked; }
     bool IsClaimed() const { return _isClaimed; }
     const ItemRewards& EventReward() const { return _reward; }
-    /// Whether the bubble opens below rather than above; a tower platform near the bottom says so.
-    void SetBubbleBelow(bool below) { _bubbleBelow = below; }
+    /// Who says which way the chest's bubble opens; by default the nearest holder among its parents.
+    void SetTowerPlatform(const RewardItemPlacement* platform) { _platform = platform; }
 
 private:
     void BuildLayout() override;
     void ArrangeAppropriateUI();
     void OnClickChestBtn();
+    /// Above, unless the holder stands near the top of its view, where an upward bubble would be cut off.
+    bool ShowsBubbleOnTop();
 
     Handle<RewardBubble> _bubble;
     float _size;
@@ -33,7 +36,8 @@ private:
     Handle<class PictureWidget> _picture;
     Handle<class LabelWidget> _amount;
     ItemRewards _reward;
-    bool _hasReward = false, _isUnlocked = false, _isClaimed = false, _bubbleBelow = false;
+    const RewardItemPlacement* _platform = nullptr;
+    bool _hasReward = false, _isUnlocked = false, _isClaimed = false;
 };
 
 }  // namespace tandix

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
 #include "economy/rewards/ItemRewards.h"
 #include "platform/ui/Ui.h"
+#include "ranking/profile/ProfileController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/ButtonSound.h"
 
@@ -29,7 +31,22 @@ RewardEntries EventRewardEntries(const ItemRewards& rewards, bool adFreeAsTime) 
                                      : fmt::format("+{}", rewards.AdBlockDuration);
         entries.push_back({Icon::NoAds, text});
     }
+    // A sticker shows only when its picture is known.
+    if (!rewards.StickerID.empty() && ControllerManager::Instance()) {
+        if (const std::optional<Image> sticker =
+                Controllers().ProfileController->GetSpriteForStickerId(rewards.StickerID))
+            entries.push_back({*sticker, "Sticker"});
+    }
     return entries;
+}
+
+int CountedRewardKinds(const ItemRewards& rewards) {
+    int count = 0;
+    for (const int amount : {rewards.GoldRewardAmount, rewards.SkipItsAmount, rewards.AdBlockDuration,
+                             rewards.InfiniteLifeRewardMinutes}) {
+        if (amount > 0) ++count;
+    }
+    return count + static_cast<int>(rewards.PowerUpRewardList.size());
 }
 
 float CalculateRewardsParentScaleFromTotalRewardCount(int count) {
@@ -40,20 +57,28 @@ float CalculateRewardsParentScaleFromTotalRewardCount(int count) {
 }
 
 void EventRewardPanel::BuildLayout() {
+    // Dressed as every other reward of the game: a ribboned dialog, the goods on a burst of rays.
     const UiList card = {
-        Label("Milestone", Theme::Strong).FontSize(64).Bind(_title),
-        Well({Stack().Bind(_rewardsParent)}).MinSize(620, 300),
-        Button("Claim")
-            .Shine()
-            .Named("claim-milestone")
-            .Hidden()
-            .OnTap(this, &EventRewardPanel::ClaimButtonClicked)
-            .Bind(_claimButton),
+        Stack({Rays(640).NoInput(), Stack().Bind(_rewardsParent)}).Size(640, 340),
+        // The claim button grows in to its rest scale, and its holder makes up for it.
+        Stack({Button("Claim")
+                   .Shine()
+                   .Named("claim-milestone")
+                   .Hidden()
+                   .OnTap(this, &EventRewardPanel::ClaimButtonClicked)
+                   .Bind(_claimButton)})
+            .Scale(1 / ClaimButtonRestScale),
     };
     const UiList layers = {
-        Dimmer(Theme::Dim.WithAlpha(0.45f)).Cover().OnTap(this, &EventRewardPanel::OnDimmerTapped),
+        Dimmer(Theme::Dim.WithAlpha(0.6f)).Cover().OnTap(this, &EventRewardPanel::OnDimmerTapped),
         Particles().Cover().NoInput().Bind(_particles),
-        Card(card).Gap(24).Padding(40).Width(820).Pin(Anchor::Center).Bind(_card),
+        Dialog("Milestone", card)
+            .Ribbon(Theme::Green)
+            .BindTitle(_title)
+            .Gap(30)
+            .Width(860)
+            .Pin(Anchor::Center)
+            .Bind(_card),
     };
     Add(Stack(layers).Fill());
     SetVisible(false);
@@ -77,7 +102,8 @@ void EventRewardPanel::ShowFreeRewardUI(const EventMilestone& eventMilestone, bo
     _milestone = eventMilestone;
     _onClaim = std::move(onClaim);
     _title->SetText(fmt::format("Milestone {}", eventMilestone.number));
-    ShowRewards(EventRewardEntries(eventMilestone.GetItemRewards()), claimable);
+    const ItemRewards rewards = eventMilestone.GetItemRewards();
+    ShowRewards(EventRewardEntries(rewards), CountedRewardKinds(rewards), claimable);
 }
 
 void EventRewardPanel::ShowRewardUI(std::string_view title, const ItemRewards& rewards, Action onClaim) {
@@ -85,21 +111,26 @@ void EventRewardPanel::ShowRewardUI(std::string_view title, const ItemRewards& r
     _onClaimRewards = std::move(onClaim);
     _isDismissible = false;
     _title->SetText(title);
-    ShowRewards(EventRewardEntries(rewards), true);
+    // Gold, infinite lives and every booster entry count for the size, also a booster of none.
+    const int kinds = (rewards.GoldRewardAmount > 0) + (rewards.InfiniteLifeRewardMinutes > 0) +
+                      static_cast<int>(rewards.PowerUpRewardList.size());
+    ShowRewards(EventRewardEntries(rewards), kinds, true);
 }
 
-void EventRewardPanel::ShowRewards(const RewardEntries& entries, bool claimable) {
+void EventRewardPanel::ShowRewards(const RewardEntries& entries, int count, bool claimable) {
     _rewardsParent->Add(RewardRow(entries, 200, 5));
     SetVisible(true);
     SetAlpha(0);
-    TweenAlpha(1, 0.2f).Ease(Ease::InQuad).OnComplete(this, [this, claimable, count = int(entries.size())] {
+    TweenAlpha(1, 0.2f).Ease(Ease::InQuad).OnComplete(this, [this, claimable, count] {
         _particles->Burst(Vec2(0), 30, 420);
         _rewardsParent->SetScale(0.01f);
         _rewardsParent->TweenScale(CalculateRewardsParentScaleFromTotalRewardCount(count), 0.2f).Ease(Ease::OutBack);
         if (!claimable) return;
         _claimButton->SetVisible(true);
         _claimButton->SetScale(0.01f);
-        _claimButton->TweenScale(1, 0.2f).Ease(Ease::OutBack).OnComplete(this, [this] { _isClaimWired = true; });
+        _claimButton->TweenScale(ClaimButtonRestScale, 0.2f).Ease(Ease::OutBack).OnComplete(this, [this] {
+            _isClaimWired = true;
+        });
     });
 }
 

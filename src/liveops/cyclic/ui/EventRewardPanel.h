@@ -10,8 +10,11 @@
 namespace tandix {
 
 /// The goods of a bundle as the event screens show them: gold "250", boosters, skip-its and ad-free minutes "+3",
-/// infinite lives as a time. With `adFreeAsTime` the ad-free minutes read as a time too, with hours.
+/// infinite lives as a time, then the sticker. With `adFreeAsTime` the ad-free minutes read as a time too, with hours.
 RewardEntries EventRewardEntries(const ItemRewards& rewards, bool adFreeAsTime = false);
+/// The kinds that make a reward panel's slots shrink: gold, skip-its, ad-free and infinite-life minutes and each
+/// booster entry, but not a sticker or an event item.
+int CountedRewardKinds(const ItemRewards& rewards);
 
 /// The slots of a reward panel shrink as more kinds share them: 0.9 for one, 0.8 for two or three, 0.675 for four,
 /// 0.54 for five or more.
@@ -21,6 +24,8 @@ float CalculateRewardsParentScaleFromTotalRewardCount(int count);
 /// Cover the screen with it (`.Cover()`); it is hidden until shown, and a tap beside the card hides it again.
 class EventRewardPanel : public Widget {
 public:
+    static constexpr float ClaimButtonRestScale = 0.35f;
+
     void ShowFreeRewardUI(const EventMilestone& eventMilestone, bool claimable,
                           Callback<const EventMilestone&> onClaim);
     /// Any bundle, under its own title. The claim button must be used: a tap beside the card does not hide it.
@@ -35,7 +40,8 @@ private:
     void BuildLayout() override;
     void ClaimButtonClicked();
     void OnDimmerTapped();
-    void ShowRewards(const RewardEntries& entries, bool claimable);
+    /// `count` sizes the row: the number of kinds the bundle was given.
+    void ShowRewards(const RewardEntries& entries, int count, bool claimable);
 
     Handle<Widget> _rewardsParent, _card;
     Handle<class ButtonWidget> _claimButton;

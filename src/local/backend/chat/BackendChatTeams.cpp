@@ -140,7 +140,34 @@ std::shared_ptr<BaseChatMessageDTO> Tell(const RequestContext& context, const Te
     return nullptr;
 }
 
+// The texts of every room, one row each, in the order they came.
+constexpr const char* TextTables = R"(
+    CREATE TABLE IF NOT EXISTS chat_texts (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, team_id TEXT NOT NULL, type INTEGER NOT NULL,
+        sent_at INTEGER NOT NULL, data TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS chat_texts_of_team ON chat_texts (team_id, id);
+)";
+
+ChatMate MateOf(const RequestContext& context, std::string_view userId, std::string_view teamId, TeamRole role) {
+    const GuildMemberDTO described = guild::DescribeMember(context, userId, teamId);
+    ChatMate mate{std::string(userId), described.nickname, RoleFrom(role), guild::IsSimulated(userId)};
+    mate.battlePassEndTimestamp = described.battlePassEndTimestamp;
+    mate.currentLevel = described.currentLevel;
+    mate.highScore = described.highScore;
+    mate.countryCode = described.countryCode;
+    if (!mate.isSimulated) {
+        if (const auto player = context.Find<StoredPlayer>(std::string(userId)))
+            mate.profileSticker = player->profileSticker;
+    }
+    return mate;
+}
+
 }  // namespace
+
+BackendChatTeams::BackendChatTeams(Runner run, Runner own, std::function<std::int64_t()> clock)
+    : _run(std::move(run)), _own(std::move(own)), _clock(std::move(clock)) {
+    Write([](RequestContext& context) { context.database.ExecuteScript(TextTables); });
+}
 
 void BackendChatTeams::Run(const std::function<void(RequestContext&)>& work) {
     _run([&](RequestContext& context) {
@@ -149,36 +176,58 @@ void BackendChatTeams::Run(const std::function<void(RequestContext&)>& work) {
     });
 }
 
-ChatRole BackendChatTeams::RoleOf(std::string_view teamId, std::string_view userId) {
-    ChatRole role = ChatRole::None;
-    if (teamId.empty() || userId.empty()) return role;
-    Run([&](RequestContext& context) { role = RoleFrom(TeamDirectory(context.database).RoleOf(userId, teamId)); });
-    return role;
+void BackendChatTeams::Read(const std::function<void(RequestContext&)>& work) {
+    _own([&](RequestContext& context) {
+        context.now = _clock();
+        work(context);
+    });
+}
+
+void BackendChatTeams::Write(const std::function<void(RequestContext&)>& work) {
+    _own([&](RequestContext& context) {
+        context.now = _clock();
+        DatabaseTransaction transaction(context.database);
+        work(context);
+        transaction.Commit();
+    });
+}
+
+std::optional<ChatMate> BackendChatTeams::MemberOf(std::string_view teamId, std::string_view userId) {
+    std::optional<ChatMate> mate;
+    if (teamId.empty() || userId.empty()) return mate;
+    Read([&](RequestContext& context) {
+        const TeamRole role = TeamDirectory(context.database).RoleOf(userId, teamId);
+        if (role != TeamRole::None) mate = MateOf(context, userId, teamId, role);
+    });
+    return mate;
 }
 
 std::vector<ChatMate> BackendChatTeams::Members(std::string_view teamId) {
     std::vector<ChatMate> mates;
-    Run([&](RequestContext& context) {
-        for (const TeamMember& member : TeamDirectory(context.database).Members(teamId)) {
-            ChatMate mate{member.userId, member.nickname, RoleFrom(member.role), guild::IsSimulated(member.userId)};
-            if (mate.isSimulated) {
-                const GuildMemberDTO described = guild::DescribeMember(context, member.userId, teamId);
-                mate.battlePassEndTimestamp = described.battlePassEndTimestamp;
-                mate.currentLevel = described.currentLevel;
-                mate.highScore = described.highScore;
-            } else {
-                mate.battlePassEndTimestamp = battle_pass::PremiumEndOf(context, member.userId);
-            }
-            mates.push_back(std::move(mate));
-        }
+    Read([&](RequestContext& context) {
+        for (const TeamMember& member : TeamDirectory(context.database).Members(teamId))
+            mates.push_back(MateOf(context, member.userId, teamId, member.role));
     });
     return mates;
+}
+
+std::optional<ChatTeamRecord> BackendChatTeams::TeamRecord(std::string_view teamId) {
+    std::optional<ChatTeamRecord> record;
+    Read([&](RequestContext& context) {
+        const std::optional<guild::Team> team = guild::FindTeam(context, teamId);
+        if (!team) return;
+        record = ChatTeamRecord{team->description, team->minLevel, team->status, {}};
+        for (const TeamHelpRequest& open : TeamDirectory(context.database).OpenHelpRequests(teamId)) {
+            record->openRequests.push_back({open.userId, open.helpCount, open.remainingCount, open.isForSagaItems});
+        }
+    });
+    return record;
 }
 
 bool BackendChatTeams::HoldsGift(std::string_view receiverId, const WaitingHelpDTO& gift, std::string_view senderId) {
     bool holds = false;
     // A gift's id is its request's and its sender's; the receiver may have collected it already.
-    Run([&](RequestContext& context) {
+    Read([&](RequestContext& context) {
         holds = context.database
                     .QueryRow(
                         "SELECT 1 FROM guild_help_requests r JOIN guild_help_gifts g ON g.request_id = r.id "
@@ -216,7 +265,7 @@ std::vector<ChatNews> BackendChatTeams::NewsSince(std::string_view teamId, std::
 
 std::int64_t BackendChatTeams::LatestNewsId(std::string_view teamId) {
     std::int64_t latest = 0;
-    Run([&](RequestContext& context) {
+    Read([&](RequestContext& context) {
         if (const auto row =
                 context.database.QueryRow("SELECT MAX(id) FROM guild_activity WHERE team_id = ?", {teamId}))
             latest = row->at(0).AsInt64();
@@ -226,14 +275,42 @@ std::int64_t BackendChatTeams::LatestNewsId(std::string_view teamId) {
 
 std::optional<json::Value> BackendChatTeams::LoadRoom(std::string_view teamId) {
     std::optional<json::Value> room;
-    Run([&](RequestContext& context) {
+    Read([&](RequestContext& context) {
         if (auto document = context.Find<ChatRoomDocument>(OwnerOf(teamId))) room = std::move(document->room);
     });
     return room;
 }
 
 void BackendChatTeams::SaveRoom(std::string_view teamId, const json::Value& room) {
-    Run([&](RequestContext& context) { context.SaveFor(OwnerOf(teamId), ChatRoomDocument{room}); });
+    Write([&](RequestContext& context) { context.SaveFor(OwnerOf(teamId), ChatRoomDocument{room}); });
+}
+
+std::vector<ChatText> BackendChatTeams::LoadTexts(std::string_view teamId, std::size_t keep) {
+    std::vector<ChatText> texts;
+    Read([&](RequestContext& context) {
+        const auto rows = context.database.Query(
+            "SELECT type, sent_at, data FROM (SELECT id, type, sent_at, data FROM chat_texts WHERE team_id = ? "
+            "ORDER BY id DESC LIMIT ?) ORDER BY id",
+            {teamId, static_cast<std::int64_t>(keep)});
+        for (const SqlRow& row : rows)
+            texts.push_back({static_cast<ChatMessageTypes>(row[0].AsInt()), row[1].AsInt(), row[2].AsText()});
+    });
+    return texts;
+}
+
+void BackendChatTeams::AppendTexts(std::string_view teamId, const std::vector<ChatText>& texts, std::size_t keep) {
+    if (texts.empty()) return;
+    Write([&](RequestContext& context) {
+        for (const ChatText& text : texts) {
+            context.database.Execute("INSERT INTO chat_texts (team_id, type, sent_at, data) VALUES (?, ?, ?, ?)",
+                                     {teamId, static_cast<int>(text.type), text.sentTimestamp, text.data});
+        }
+        // What falls out of the history is forgotten at once: a room's rows never grow past what it shows.
+        context.database.Execute(
+            "DELETE FROM chat_texts WHERE team_id = ? AND id <= (SELECT id FROM chat_texts WHERE team_id = ? "
+            "ORDER BY id DESC LIMIT 1 OFFSET ?)",
+            {teamId, teamId, static_cast<std::int64_t>(keep)});
+    });
 }
 
 }  // namespace tandix::backend

@@ -8,29 +8,37 @@ namespace tandix::backend {
 
 struct RequestContext;
 
-/// The team state of the backend's own tables, for the chat.
+/// The team state of the backend's own tables, for the chat. What each message needs (the checks, the texts, the
+/// room's document) goes through the chat's own connection to the database, so that a busy room never holds up the
+/// backend's requests; only what changes the team world goes through the backend.
 class BackendChatTeams final : public ChatTeams {
 public:
-    /// Runs the function in a transaction of the backend's, with the backend locked.
+    /// Runs the function with a context over a connection, and what it shares locked.
     using Runner = std::function<void(const std::function<void(RequestContext&)>&)>;
 
-    /// `clock` gives UTC unix seconds, as the backend's requests see them.
-    BackendChatTeams(Runner run, std::function<std::int64_t()> clock)
-        : _run(std::move(run)), _clock(std::move(clock)) {}
+    /// `run` is the backend's own, in a transaction of its, with the backend locked; `own` is the chat's, outside
+    /// any transaction. `clock` gives UTC unix seconds, as the backend's requests see them.
+    BackendChatTeams(Runner run, Runner own, std::function<std::int64_t()> clock);
 
-    ChatRole RoleOf(std::string_view teamId, std::string_view userId) override;
+    std::optional<ChatMate> MemberOf(std::string_view teamId, std::string_view userId) override;
     std::vector<ChatMate> Members(std::string_view teamId) override;
+    std::optional<ChatTeamRecord> TeamRecord(std::string_view teamId) override;
     bool HoldsGift(std::string_view receiverId, const WaitingHelpDTO& gift, std::string_view senderId) override;
     void SagaItemDelivered(std::string_view receiverId, const WaitingHelpDTO& gift) override;
     std::vector<ChatNews> NewsSince(std::string_view teamId, std::int64_t afterId) override;
     std::int64_t LatestNewsId(std::string_view teamId) override;
     std::optional<json::Value> LoadRoom(std::string_view teamId) override;
     void SaveRoom(std::string_view teamId, const json::Value& room) override;
+    std::vector<ChatText> LoadTexts(std::string_view teamId, std::size_t keep) override;
+    void AppendTexts(std::string_view teamId, const std::vector<ChatText>& texts, std::size_t keep) override;
 
 private:
     void Run(const std::function<void(RequestContext&)>& work);
+    void Read(const std::function<void(RequestContext&)>& work);
+    void Write(const std::function<void(RequestContext&)>& work);
 
     Runner _run;
+    Runner _own;
     std::function<std::int64_t()> _clock;
 };
 

@@ -16,6 +16,25 @@ constexpr int MaxMateSeconds = 90;
 constexpr int MateStaysSeconds = 5 * 60;  // after a simulated mate's last move
 constexpr int MaxLivesAsked = 8;
 
+// What a welcome's entry and the welcome itself add around the records' own text, at most.
+constexpr std::size_t EntryOverheadBytes = 64;
+constexpr std::size_t WelcomeOverheadBytes = 1024;
+
+// The size of a record's JSON text once it is a string in the welcome, and the welcome a string in its envelope:
+// each quote and backslash is escaped twice, a control character's escape once more.
+std::size_t WrittenTwiceBytes(std::string_view text) {
+    std::size_t bytes = 0;
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            bytes += 4;
+        else if (static_cast<unsigned char>(c) < 0x20)
+            bytes += 8;
+        else
+            ++bytes;
+    }
+    return bytes;
+}
+
 constexpr std::array MateLines = {
     "Hi team!",
     "Who needs lives?",
@@ -57,8 +76,10 @@ json::Value ChatRooms::Ack::ToArguments() const {
 ChatRooms::ChatRooms(ChatTeams& teams, Options options)
     : _teams(teams), _options(std::move(options)), _random(_options.seed) {}
 
-ReturnCodes ChatRooms::Join(ChatPeer& peer, const Url::Parameters& query) {
+ReturnCodes ChatRooms::Join(ChatPeer& peer, const Url::Parameters& query, const ChatCredential& credential) {
     if (query.empty()) return ReturnCodes::MissingChatConnectionQuery;
+    if (credential.state == ChatCredential::State::Missing) return ReturnCodes::MissingChatSecret;
+    if (credential.state == ChatCredential::State::Invalid) return ReturnCodes::InvalidChatSecret;
     struct Field {
         std::string_view name;
         ReturnCodes missing;
@@ -78,20 +99,20 @@ ReturnCodes ChatRooms::Join(ChatPeer& peer, const Url::Parameters& query) {
         if (!value || value->empty()) return fields[i].invalid;
         values[i] = *value;
     }
-    Member member{values[0], values[1], values[2], text::ParseInt(values[3]).value_or(0),
-                  text::ParseInt(values[4]).value_or(0)};
-    if (_teams.RoleOf(member.teamId, member.userId) == ChatRole::None) return ReturnCodes::NotJoinedChatRoom;
+    // The socket speaks for the player whose session it carries, and for no one else.
+    if (values[1] != credential.userId) return ReturnCodes::InvalidChatUserId;
+    const std::optional<ChatMate> mate = _teams.MemberOf(values[0], values[1]);
+    if (!mate) return ReturnCodes::NotJoinedChatRoom;
+    // The room names the player as the backend does; the handshake's name and numbers are only the game's word.
+    const Member member{values[0], mate->userId, mate->nickname, mate->currentLevel, mate->highScore};
     Preload(member.teamId);
     // The pass as the team state knows it: a game's word never opens a gift.
-    int passEnd = 0;
-    for (const ChatMate& mate : _teams.Members(member.teamId)) {
-        if (mate.userId == member.userId) passEnd = mate.battlePassEndTimestamp;
-    }
+    const int passEnd = mate->battlePassEndTimestamp;
 
     const std::scoped_lock lock(_mutex);
     const bool wasOnline = IsOnline(member.teamId, member.userId);
     _peers[&peer] = member;
-    Room& room = _rooms[member.teamId];
+    Room& room = RoomOf(member.teamId);
     if (room.nextMateMove == 0) room.nextMateMove = _options.clock() + MinMateSeconds;
     OfferGift(member, room, passEnd, peer);
     SendWelcome(peer, member);
@@ -148,11 +169,17 @@ ChatRooms::Ack ChatRooms::Receive(ChatPeer& peer, const json::Value& arguments) 
     if (member.hasLeft && envelope->messageType != Type::LeaveGuild) return {ReturnCodes::NotJoinedChatRoom};
     record->senderName = member.nickname;
     record->sentTimestamp = _options.clock();
-    if (const ReturnCodes refusal = Check(member, envelope->messageType, *record); refusal != ReturnCodes::OK)
+    std::optional<ChatMate> sender;
+    if (const ReturnCodes refusal = Check(member, envelope->messageType, *record, sender); refusal != ReturnCodes::OK)
         return {refusal};
+    // The name as it is now, and the sticker the player wears: neither is the game's to say.
+    if (sender) record->senderName = sender->nickname;
+    if (envelope->messageType == Type::UpdateChat)
+        static_cast<UpdateChatMessageDTO&>(*record).stickerId = sender ? sender->profileSticker : std::string();
+    if (json::Write(json::ToValue(*record)).size() > MaxRecordBytes) return {ReturnCodes::InvalidChatMessageData};
 
     std::unique_lock lock(_mutex);
-    Room& room = _rooms[member.teamId];
+    Room& room = RoomOf(member.teamId);
     const Type type = envelope->messageType;
     if (type == Type::LeaveGuild || type == Type::KickFromGuild) {
         const std::string gone =
@@ -175,55 +202,109 @@ ChatRooms::Ack ChatRooms::ReceiveJoin(ChatPeer& peer, const json::Value&) {
     return {_peers.contains(&peer) ? ReturnCodes::AlreadyJoinedChatRoom : ReturnCodes::NotJoinedChatRoom};
 }
 
-// The sender is who the connection says; here the rest is held against the team state and the room's past.
-ReturnCodes ChatRooms::Check(const Member& member, ChatMessageTypes type, BaseChatMessageDTO& record) {
+// The sender is who the connection says; here the rest is held against the team state and the room's past. What
+// the leaders announce must already be so in the backend's record, which their game changed first: a kicked member
+// is gone, a promoted one is co-leader, a demoted one a member. What the record knows is taken from it.
+ReturnCodes ChatRooms::Check(const Member& member, ChatMessageTypes type, BaseChatMessageDTO& record,
+                             std::optional<ChatMate>& sender) {
     const int now = record.sentTimestamp;
-    const ChatRole role = type == Type::LeaveGuild ? ChatRole::Member : _teams.RoleOf(member.teamId, member.userId);
-    if (role == ChatRole::None) return ReturnCodes::NotJoinedChatRoom;
+    if (type != Type::LeaveGuild) {
+        sender = _teams.MemberOf(member.teamId, member.userId);
+        if (!sender) return ReturnCodes::NotJoinedChatRoom;
+    }
+    const ChatRole role = sender ? sender->role : ChatRole::Member;
+    const auto roleOf = [&](const std::string& userId) {
+        return userId.empty() ? ChatRole::None : _teams.RoleOf(member.teamId, userId);
+    };
     switch (type) {
         case Type::UpdateChat: {
             const auto& text = static_cast<UpdateChatMessageDTO&>(record);
             return text.message.empty() || text.message.size() > MaxTextBytes ? ReturnCodes::InvalidChatMessageData
                                                                               : ReturnCodes::OK;
         }
-        case Type::UpdateGuild:
+        case Type::JoinGuild: {
+            auto& joined = static_cast<JoinGuildMessageDTO&>(record);
+            if (joined.guildMember.memberId != member.userId) return ReturnCodes::InvalidChatUserId;
+            joined.guildMember = GuildMemberDTO{.memberId = sender->userId,
+                                                .nickname = sender->nickname,
+                                                .countryCode = sender->countryCode,
+                                                .currentLevel = sender->currentLevel,
+                                                .highScore = sender->highScore};
+            return ReturnCodes::OK;
+        }
+        case Type::UpdateGuild: {
+            if (!IsLeading(role)) return ReturnCodes::InvalidChatUserId;
+            const std::optional<ChatTeamRecord> team = _teams.TeamRecord(member.teamId);
+            if (!team) return ReturnCodes::NotJoinedChatRoom;
+            auto& update = static_cast<UpdateGuildMessageDTO&>(record);
+            update.guildDescription = team->description;
+            update.minLevelRequirement = team->minLevelRequirement;
+            update.status = team->status;
+            return ReturnCodes::OK;
+        }
+        // What hears it only reads the team again.
         case Type::AcceptApplyGuild: return IsLeading(role) ? ReturnCodes::OK : ReturnCodes::InvalidChatUserId;
         case Type::KickFromGuild: {
             const auto& kick = static_cast<KickGuildMemberMessageDTO&>(record);
-            if (!IsLeading(role) || kick.kickUserId.empty() || kick.kickUserId == member.userId)
+            if (!IsLeading(role) || kick.kickUserId.empty() || kick.kickUserId == member.userId ||
+                roleOf(kick.kickUserId) != ChatRole::None)
                 return ReturnCodes::InvalidChatUserId;
             return ReturnCodes::OK;
         }
-        case Type::PromoteInGuild:
-        case Type::DemoteInGuild: return role == ChatRole::Leader ? ReturnCodes::OK : ReturnCodes::InvalidChatUserId;
+        case Type::PromoteInGuild: {
+            const auto& promoted = static_cast<PromoteGuildMemberMessageDTO&>(record);
+            return role == ChatRole::Leader && roleOf(promoted.promoteUserId) == ChatRole::CoLeader
+                       ? ReturnCodes::OK
+                       : ReturnCodes::InvalidChatUserId;
+        }
+        case Type::DemoteInGuild: {
+            const auto& demoted = static_cast<DemoteGuildMemberMessageDTO&>(record);
+            return role == ChatRole::Leader && demoted.demoteUserId != member.userId &&
+                           roleOf(demoted.demoteUserId) == ChatRole::Member
+                       ? ReturnCodes::OK
+                       : ReturnCodes::InvalidChatUserId;
+        }
         case Type::RequestHelp:
         case Type::RequestSagaMapHelp: {
+            // Only a request the backend opened, with the counts it holds.
+            const bool isForSagaItems = type == Type::RequestSagaMapHelp;
+            const std::optional<ChatTeamRecord> team = _teams.TeamRecord(member.teamId);
+            if (!team) return ReturnCodes::NotJoinedChatRoom;
+            const auto open = std::ranges::find_if(team->openRequests, [&](const ChatHelpRequest& request) {
+                return request.userId == member.userId && request.isForSagaItems == isForSagaItems;
+            });
+            if (open == team->openRequests.end()) return ReturnCodes::InvalidChatMessageData;
             auto& request = static_cast<RequestHelpMessageDTO&>(record);
-            request.totalCount = std::clamp(request.totalCount, 1, MaxLivesAsked);
-            request.remainingCount = request.totalCount;
+            request.totalCount = std::clamp(open->totalCount, 1, MaxLivesAsked);
+            request.remainingCount = std::clamp(open->remainingCount, 0, request.totalCount);
             return ReturnCodes::OK;
         }
         case Type::SendHelp:
         case Type::SendSagaMapHelp: {
             auto& gift = static_cast<SendHelpMessageDTO&>(record);
-            if (gift.userId == member.userId || _teams.RoleOf(member.teamId, gift.userId) == ChatRole::None)
-                return ReturnCodes::InvalidChatUserId;
+            if (gift.userId == member.userId) return ReturnCodes::InvalidChatUserId;
+            const std::optional<ChatMate> receiver = _teams.MemberOf(member.teamId, gift.userId);
+            if (!receiver) return ReturnCodes::InvalidChatUserId;
             if (gift.waitingHelp.helpId.empty() || !_teams.HoldsGift(gift.userId, gift.waitingHelp, member.userId))
                 return ReturnCodes::InvalidChatMessageData;
+            gift.nickname = receiver->nickname;
+            gift.waitingHelp.senderId = member.userId;
+            gift.waitingHelp.senderName = sender->nickname;
             const std::scoped_lock lock(_mutex);
-            const Room& room = _rooms[member.teamId];
+            const Room& room = RoomOf(member.teamId);
             return Contains(room.gifts, gift.waitingHelp.helpId) ? ReturnCodes::InvalidChatMessageData
                                                                  : ReturnCodes::OK;
         }
         case Type::ClaimBattlePassHelp: {
             auto& claim = static_cast<ClaimBattlePassHelpMessageDTO&>(record);
             const std::scoped_lock lock(_mutex);
-            Room& room = _rooms[member.teamId];
+            Room& room = RoomOf(member.teamId);
             const auto offer = room.offers.find(claim.userId);
             if (offer == room.offers.end() || claim.userId == member.userId ||
                 offer->second.battlePassEndTimestamp <= now || Contains(offer->second.claimedMembers, member.userId))
                 return ReturnCodes::InvalidChatMessageData;
             claim.battlePassEndTimestamp = offer->second.battlePassEndTimestamp;
+            claim.nickname = offer->second.userName;
             return ReturnCodes::OK;
         }
         default: return ReturnCodes::OK;
@@ -232,10 +313,13 @@ ReturnCodes ChatRooms::Check(const Member& member, ChatMessageTypes type, BaseCh
 
 // Keeps what a welcome must show: texts, and the latest state of every open request and offer.
 void ChatRooms::Store(Room& room, ChatMessageTypes type, const BaseChatMessageDTO& record) {
-    room.isDirty = true;
+    room.isDirty = room.isDirty || type != Type::UpdateChat;
     switch (type) {
         case Type::UpdateChat: {
-            room.texts.push_back({type, record.sentTimestamp, json::Write(json::ToValue(record))});
+            // A text is written once, as it comes, not with the room's document.
+            Stored text{type, record.sentTimestamp, json::Write(json::ToValue(record))};
+            _unsavedTexts.emplace_back(room.teamId, text);
+            room.texts.push_back(std::move(text));
             if (room.texts.size() > MaxStoredTexts) room.texts.erase(room.texts.begin());
             return;
         }
@@ -323,16 +407,29 @@ void ChatRooms::Relay(const std::string& teamId, ChatMessageTypes type, const Ba
 }
 
 void ChatRooms::SendWelcome(ChatPeer& peer, const Member& member) {
-    const Room& room = _rooms[member.teamId];
-    std::vector<Stored> history = room.texts;
-    const auto keep = [&history](ChatMessageTypes type, const BaseChatMessageDTO& state) {
-        history.push_back({type, state.sentTimestamp, json::Write(json::ToValue(state))});
+    const Room& room = RoomOf(member.teamId);
+    // The open requests and offers always go; the texts, newest first, as long as the welcome has room for them.
+    std::vector<Stored> states;
+    const auto keep = [&states](ChatMessageTypes type, const BaseChatMessageDTO& state) {
+        states.push_back({type, state.sentTimestamp, json::Write(json::ToValue(state))});
     };
     for (const auto& [user, state] : room.lives) keep(Type::UpdateHelp, state);
     for (const auto& [user, state] : room.sagaItems) keep(Type::UpdateSagaMapHelp, state);
     for (const auto& [user, state] : room.offers) {
         if (state.battlePassEndTimestamp > _options.clock()) keep(Type::UpdateBattlePassHelp, state);
     }
+    std::size_t roomLeft = MaxWelcomeBytes / 4 * 3 - WelcomeOverheadBytes;
+    const auto fits = [&roomLeft](const Stored& stored) {
+        const std::size_t cost = WrittenTwiceBytes(stored.data) + EntryOverheadBytes;
+        if (cost > roomLeft) return false;
+        roomLeft -= cost;
+        return true;
+    };
+    std::erase_if(states, [&](const Stored& state) { return !fits(state); });
+    auto firstText = room.texts.end();
+    while (firstText != room.texts.begin() && fits(*std::prev(firstText))) --firstText;
+    std::vector<Stored> history(firstText, room.texts.end());
+    history.insert(history.end(), states.begin(), states.end());
     std::ranges::stable_sort(history, {}, &Stored::sentTimestamp);
 
     WelcomeChatMessageDTO welcome;
@@ -378,6 +475,12 @@ void ChatRooms::Announce(const std::string& teamId, ChatMessageTypes type, BaseC
     Relay(teamId, type, record, nullptr);
 }
 
+ChatRooms::Room& ChatRooms::RoomOf(const std::string& teamId) {
+    Room& room = _rooms[teamId];
+    if (room.teamId.empty()) room.teamId = teamId;
+    return room;
+}
+
 void ChatRooms::Preload(const std::string& teamId) {
     {
         const std::scoped_lock lock(_mutex);
@@ -386,23 +489,48 @@ void ChatRooms::Preload(const std::string& teamId) {
     const std::optional<json::Value> saved = _teams.LoadRoom(teamId);
     Room loaded;
     if (saved) json::ReadInto(*saved, loaded);
+    loaded.texts = _teams.LoadTexts(teamId, MaxStoredTexts);
+    if (OlderRoom older; saved && saved->Has("texts") && json::ReadInto(*saved, older)) {
+        // Written before the texts were kept one by one: they move over once, and the document loses them.
+        if (loaded.texts.empty() && !older.texts.empty()) {
+            if (older.texts.size() > MaxStoredTexts)
+                older.texts.erase(older.texts.begin(), older.texts.end() - MaxStoredTexts);
+            _teams.AppendTexts(teamId, older.texts, MaxStoredTexts);
+            loaded.texts = std::move(older.texts);
+        }
+        loaded.isDirty = true;
+    }
     if (loaded.lastNewsId < 0) {
         loaded.lastNewsId = _teams.LatestNewsId(teamId);
         loaded.isDirty = true;
     }
     const std::scoped_lock lock(_mutex);
-    if (!_rooms.contains(teamId)) _rooms[teamId] = std::move(loaded);
+    if (!_rooms.contains(teamId)) {
+        loaded.teamId = teamId;
+        _rooms[teamId] = std::move(loaded);
+    }
 }
 
 void ChatRooms::SaveChanged() {
+    const std::scoped_lock saving(_saveMutex);
     std::vector<std::pair<std::string, json::Value>> changed;
+    std::vector<std::pair<std::string, Stored>> texts;
     {
         const std::scoped_lock lock(_mutex);
+        texts.swap(_unsavedTexts);
         for (auto& [teamId, room] : _rooms) {
             if (!room.isDirty) continue;
             room.isDirty = false;
             changed.emplace_back(teamId, json::ToValue(room));
         }
+    }
+    // The texts of one room in a row go in one write.
+    for (std::size_t first = 0; first < texts.size();) {
+        std::size_t end = first;
+        std::vector<Stored> run;
+        for (; end < texts.size() && texts[end].first == texts[first].first; ++end) run.push_back(texts[end].second);
+        _teams.AppendTexts(texts[first].first, run, MaxStoredTexts);
+        first = end;
     }
     for (const auto& [teamId, room] : changed) _teams.SaveRoom(teamId, room);
 }
@@ -433,7 +561,7 @@ void ChatRooms::Tick() {
         const std::vector<ChatNews> news = _teams.NewsSince(teamId, lastNewsId);
         if (news.empty()) continue;
         const std::scoped_lock lock(_mutex);
-        Room& room = _rooms[teamId];
+        Room& room = RoomOf(teamId);
         for (const ChatNews& item : news) {
             if (item.id <= room.lastNewsId) continue;
             room.lastNewsId = item.id;
@@ -447,7 +575,7 @@ void ChatRooms::Tick() {
         if (members.empty()) continue;
         const std::scoped_lock lock(_mutex);
         const ChatMate mate = members[std::uniform_int_distribution<std::size_t>(0, members.size() - 1)(_random)];
-        MoveMate(teamId, _rooms[teamId], mate, now);
+        MoveMate(teamId, RoomOf(teamId), mate, now);
     }
     SaveChanged();
 }

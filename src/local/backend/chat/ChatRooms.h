@@ -15,6 +15,13 @@
 
 namespace tandix::backend {
 
+/// What the socket's upgrade request proved of its sender: the session cookie of the game's HTTP calls.
+struct ChatCredential {
+    enum class State { Missing, Invalid, Valid };
+    State state = State::Missing;
+    std::string userId;  // when valid
+};
+
 /// One connection to the chat, as the rooms see it.
 class ChatPeer {
 public:
@@ -45,12 +52,18 @@ public:
 
     static constexpr std::size_t MaxStoredTexts = 1000;  // per room; older texts are forgotten
     static constexpr std::size_t MaxTextBytes = 4096;    // of a text as it travels, escaped
+    // Of a typed record as it is stamped and stored: a text at its longest, written out, with room for the rest.
+    static constexpr std::size_t MaxRecordBytes = 4 * MaxTextBytes;
+    // Of the welcome as it travels, enciphered: well under what a game takes in one frame. The oldest texts that
+    // would not fit are left out of it.
+    static constexpr std::size_t MaxWelcomeBytes = 2 << 20;
 
     ChatRooms(ChatTeams& teams, Options options);
 
-    /// Reads the five enciphered values of the handshake and, when they name a member of that team, places the
-    /// peer in its room and sends it the welcome. OK, or why not.
-    ReturnCodes Join(ChatPeer& peer, const Url::Parameters& query);
+    /// Reads the five enciphered values of the handshake and, when they name the credential's own player as a
+    /// member of that team, places the peer in its room and sends it the welcome. OK, or why not. The name, level
+    /// and sticker the room shows are the backend's record of the player, not the handshake's.
+    ReturnCodes Join(ChatPeer& peer, const Url::Parameters& query, const ChatCredential& credential);
     /// Announces a member who went offline with their last connection. Nothing for a peer that never joined.
     void Leave(ChatPeer& peer);
     Ack Receive(ChatPeer& peer, const json::Value& arguments);
@@ -75,17 +88,13 @@ private:
         bool hasLeft = false;  // left the team, or was removed, on this connection
     };
 
-    struct Stored {
-        ChatMessageTypes type{};
-        int sentTimestamp = 0;
-        std::string data;  // the typed record's JSON text
+    using Stored = ChatText;
 
-        void Fields(json::Fields& f) { f("type", type)("sentTimestamp", sentTimestamp)("data", data); }
-    };
-
-    // Saved whole after every change; the rest of the backend's state stays where it is.
+    // The open states are saved whole after a change, the texts one by one as they come; the rest of the
+    // backend's state stays where it is.
     struct Room {
-        std::vector<Stored> texts;                          // type 4, oldest first
+        std::string teamId;
+        std::vector<Stored> texts;                          // type 4, oldest first; not in the document
         std::map<std::string, UpdateHelpMessageDTO> lives;  // type 16, by requester
         std::map<std::string, UpdateHelpMessageDTO> sagaItems;
         std::map<std::string, UpdateBattlePassHelpMessageDTO> offers;  // type 19, by offerer
@@ -97,18 +106,29 @@ private:
         bool isDirty = false;
 
         void Fields(json::Fields& f) {
-            f("texts", texts)("lives", lives)("sagaItems", sagaItems)("offers", offers)("gifts", gifts);
+            f("lives", lives)("sagaItems", sagaItems)("offers", offers)("gifts", gifts);
             f("lastNewsId", lastNewsId);
         }
+    };
+    // A document saved before the texts were kept apart still holds them.
+    struct OlderRoom {
+        std::vector<Stored> texts;
+
+        void Fields(json::Fields& f) { f("texts", texts); }
     };
 
     static constexpr std::size_t MaxRememberedGifts = 2000;
 
+    // With the rooms locked; makes the room when it was not open yet.
+    Room& RoomOf(const std::string& teamId);
     // Both talk to the team state, so they run with the rooms unlocked.
     void Preload(const std::string& teamId);
     void SaveChanged();
 
-    ReturnCodes Check(const Member& member, ChatMessageTypes type, BaseChatMessageDTO& record);
+    /// Holds the message against the backend's record, and fills in from it what the record knows better. `sender`
+    /// is the sender as the record has them.
+    ReturnCodes Check(const Member& member, ChatMessageTypes type, BaseChatMessageDTO& record,
+                      std::optional<ChatMate>& sender);
     void Store(Room& room, ChatMessageTypes type, const BaseChatMessageDTO& record);
     /// A member who left the team: what they had open, and their presence.
     void Forget(const std::string& teamId, Room& room, const std::string& userId);
@@ -128,7 +148,9 @@ private:
 
     ChatTeams& _teams;
     Options _options;
+    std::mutex _saveMutex;  // keeps the saves in the order of the changes; taken before _mutex, never inside it
     mutable std::mutex _mutex;
+    std::vector<std::pair<std::string, Stored>> _unsavedTexts;
     std::map<ChatPeer*, Member> _peers;
     std::map<std::string, Room> _rooms;
     std::mt19937_64 _random;

@@ -1,7 +1,9 @@
 #include "local/backend/chat/ChatSocketServer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -10,6 +12,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/message.hpp>
@@ -20,6 +23,7 @@
 #include "platform/net/SocketIoPackets.h"
 #include "platform/runtime/Text.h"
 #include "player/network/wire/ChatRecords.h"
+#include "player/network/wire/Endpoints.h"
 
 namespace tandix::backend {
 namespace {
@@ -31,6 +35,8 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 using Milliseconds = std::chrono::milliseconds;
+
+constexpr Milliseconds MinHandshakeTimeout{5000};
 
 // What the framing answers to a request it cannot take, as its servers word it.
 ServerResponse Refusal(int code, std::string_view message) {
@@ -50,12 +56,21 @@ http::request<http::empty_body> BeastRequest(const ServerRequest& request) {
     return rebuilt;
 }
 
+// A refusal written on a socket that was handed over before anything was answered on it.
+std::string RawRefusal(int code, std::string_view message) {
+    const std::string body = json::Write(json::Value::Object({{"code", code}, {"message", message}}));
+    return "HTTP/1.1 403 Forbidden\r\nContent-Type: application/json\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
 class Session;
 
 struct Shared {
     ChatRooms& rooms;
     ChatSocketServer::Timing timing;
-    std::set<Session*> sessions;  // network thread only
+    std::set<Session*> sessions;                           // network thread only
+    std::map<std::string, int> byAddress;                  // open sessions from each address; network thread only
+    std::map<std::string, std::deque<Session*>> byPlayer;  // each player's sessions, oldest first; the same
     std::atomic<int> count = 0;
 };
 
@@ -63,30 +78,39 @@ struct Shared {
 // it is pending; network thread only, but for Deliver.
 class Session final : public ChatPeer, public std::enable_shared_from_this<Session> {
 public:
-    Session(tcp::socket socket, Shared& shared, Url::Parameters query)
+    Session(tcp::socket socket, Shared& shared, Url::Parameters query, ChatCredential credential, std::string address)
         : _ws(std::move(socket)),
           _shared(shared),
           _query(std::move(query)),
+          _credential(std::move(credential)),
+          _address(std::move(address)),
           _pinger(_ws.get_executor()),
           _connectDeadline(_ws.get_executor()),
           _sid(crypto::ToBase64Url(crypto::RandomBytes(15))) {
         _shared.sessions.insert(this);
+        ++_shared.byAddress[_address];
+        if (IsProven()) _shared.byPlayer[_credential.userId].push_back(this);
         ++_shared.count;
     }
 
     ~Session() override {
+        Unlist();
         _shared.sessions.erase(this);
         --_shared.count;
     }
 
+    bool IsProven() const { return _credential.state == ChatCredential::State::Valid; }
+
     void Start(const http::request<http::empty_body>& request) {
         websocket::stream_base::timeout timeouts{};
-        timeouts.handshake_timeout = Milliseconds(_shared.timing.pingTimeout);
+        // Also the time a peer has to finish a frame that is refused and close in turn, so that its bytes are
+        // read away and the refusal reaches it rather than a reset.
+        timeouts.handshake_timeout = std::max(Milliseconds(_shared.timing.pingTimeout), MinHandshakeTimeout);
         timeouts.idle_timeout = websocket::stream_base::none();
         timeouts.keep_alive_pings = false;
         _ws.set_option(timeouts);
-        // Past the payload a frame is refused with the code that says so; far past it, the connection is cut.
-        _ws.read_message_max(4 * ChatSocketServer::MaxPayloadBytes);
+        // A frame past the payload is refused from its header, with the code that says so, before it is read.
+        _ws.read_message_max(ChatSocketServer::MaxPayloadBytes);
         _ws.async_accept(request, [self = shared_from_this()](ErrorCode error) {
             if (error) return self->End();
             self->_isOpen = true;
@@ -144,11 +168,11 @@ private:
     void Read() {
         _ws.async_read(_buffer, [self = shared_from_this()](ErrorCode error, std::size_t) {
             if (error) return self->End();
-            if (self->_buffer.size() > ChatSocketServer::MaxPayloadBytes)
-                return self->Close(websocket::close_code::too_big);
             if (!self->_ws.got_text()) return self->Close();
             const std::string frame = beast::buffers_to_string(self->_buffer.data());
             self->_buffer.consume(self->_buffer.size());
+            // An idle peer keeps no room for the largest frame it ever sent.
+            if (self->_buffer.capacity() > KeptBufferBytes) self->_buffer.shrink_to_fit();
             self->Handle(frame);
             if (!self->_ended && !self->_closing) self->Read();
         });
@@ -210,7 +234,7 @@ private:
         }
         // The rooms post the welcome, so it goes out behind the answer written here.
         _inChat = true;
-        if (const ReturnCodes code = _shared.rooms.Join(*this, _query); code != ReturnCodes::OK) {
+        if (const ReturnCodes code = _shared.rooms.Join(*this, _query, _credential); code != ReturnCodes::OK) {
             _inChat = false;
             answer.type = SocketIoPacket::Type::ConnectError;
             answer.data = json::Value::Object(
@@ -240,8 +264,11 @@ private:
         _shared.rooms.Leave(*this);
     }
 
+    // A peer that lets more than its share wait is not reading: it is dropped rather than held in memory.
     void Write(std::string frame) {
         if (_ended || !_isOpen) return;
+        if (_queuedBytes + frame.size() > ChatSocketServer::MaxQueuedBytes) return End();
+        _queuedBytes += frame.size();
         _outgoing.push_back(std::move(frame));
         if (_outgoing.size() == 1 && !_writing) WriteNext();
     }
@@ -252,6 +279,7 @@ private:
         _ws.async_write(asio::buffer(_outgoing.front()), [self = shared_from_this()](ErrorCode error, std::size_t) {
             self->_writing = false;
             if (error) return self->End();
+            self->_queuedBytes -= self->_outgoing.front().size();
             self->_outgoing.pop_front();
             if (!self->_outgoing.empty()) return self->WriteNext();
             if (self->_closing) self->CloseHandshake();
@@ -264,9 +292,21 @@ private:
         _ws.async_close(_closeCode, [self = shared_from_this()](ErrorCode) { self->End(); });
     }
 
+    // An ended session no longer counts against its address or its player, though its last operations still run.
+    void Unlist() {
+        if (!_isListed) return;
+        _isListed = false;
+        if (--_shared.byAddress[_address] <= 0) _shared.byAddress.erase(_address);
+        if (!IsProven()) return;
+        auto& mine = _shared.byPlayer[_credential.userId];
+        std::erase(mine, this);
+        if (mine.empty()) _shared.byPlayer.erase(_credential.userId);
+    }
+
     void End() {
         if (_ended) return;
         _ended = true;
+        Unlist();
         Leave();
         ErrorCode ignored;
         _pinger.cancel();
@@ -274,15 +314,21 @@ private:
         beast::get_lowest_layer(_ws).close(ignored);
     }
 
+    static constexpr std::size_t KeptBufferBytes = 64 * 1024;
+
     websocket::stream<tcp::socket> _ws;
     Shared& _shared;
     Url::Parameters _query;
+    ChatCredential _credential;
+    std::string _address;
     asio::steady_timer _pinger;
     asio::steady_timer _connectDeadline;
     std::string _sid;
     beast::flat_buffer _buffer;
     std::deque<std::string> _outgoing;
+    std::size_t _queuedBytes = 0;
     bool _writing = false;
+    bool _isListed = true;
     bool _isOpen = false;
     bool _inRoot = false;
     bool _inChat = false;
@@ -295,7 +341,7 @@ private:
 }  // namespace
 
 struct ChatSocketServer::Network {
-    Network(ChatRooms& rooms, Timing timing) : shared{rooms, timing}, ticker(context) {
+    Network(ChatRooms& rooms, Timing timing) : shared{rooms, timing, {}, {}, {}}, ticker(context) {
         Tick();
         thread = std::thread([this] { context.run(); });
     }
@@ -324,19 +370,46 @@ struct ChatSocketServer::Network {
         });
     }
 
-    void Take(int socket, const http::request<http::empty_body>& request, Url::Parameters query) {
-        if (stopping || shared.sessions.size() >= MaxConnections) {
+    void Take(int socket, const http::request<http::empty_body>& request, Url::Parameters query,
+              ChatCredential credential) {
+        if (stopping) {
             ::close(socket);
             return;
         }
         tcp::socket peer(context);
         ErrorCode error;
         peer.assign(tcp::v4(), socket, error);
+        const tcp::endpoint remote = error ? tcp::endpoint() : peer.remote_endpoint(error);
         if (error) {
             ::close(socket);
             return;
         }
-        std::make_shared<Session>(std::move(peer), shared, std::move(query))->Start(request);
+        const std::string address = remote.address().to_string();
+        const auto fromThere = shared.byAddress.find(address);
+        if (shared.sessions.size() >= MaxConnections ||
+            (fromThere != shared.byAddress.end() &&
+             static_cast<std::size_t>(fromThere->second) >= MaxConnectionsPerAddress))
+            return Refuse(std::move(peer));
+        // The player's newest socket is the one in use: a game that comes back before its old socket timed out
+        // takes the place of that one.
+        if (credential.state == ChatCredential::State::Valid) {
+            const auto mine = shared.byPlayer.find(credential.userId);
+            if (mine != shared.byPlayer.end() && mine->second.size() >= MaxConnectionsPerPlayer)
+                mine->second.front()->Abort();
+        }
+        std::make_shared<Session>(std::move(peer), shared, std::move(query), std::move(credential), address)
+            ->Start(request);
+    }
+
+    // The answer is written whole or not at all; the socket goes with the operation.
+    static void Refuse(tcp::socket peer) {
+        auto socket = std::make_shared<tcp::socket>(std::move(peer));
+        auto answer = std::make_shared<std::string>(RawRefusal(4, "Forbidden"));
+        asio::async_write(*socket, asio::buffer(*answer), [socket, answer](ErrorCode, std::size_t) {
+            ErrorCode ignored;
+            socket->shutdown(tcp::socket::shutdown_both, ignored);
+            socket->close(ignored);
+        });
     }
 
     Shared shared;
@@ -347,10 +420,11 @@ struct ChatSocketServer::Network {
     std::thread thread;
 };
 
-ChatSocketServer::ChatSocketServer(ChatRooms& rooms) : ChatSocketServer(rooms, Timing{}) {}
+ChatSocketServer::ChatSocketServer(ChatRooms& rooms, Identify identify)
+    : ChatSocketServer(rooms, std::move(identify), Timing{}) {}
 
-ChatSocketServer::ChatSocketServer(ChatRooms& rooms, Timing timing)
-    : _network(std::make_unique<Network>(rooms, timing)) {}
+ChatSocketServer::ChatSocketServer(ChatRooms& rooms, Identify identify, Timing timing)
+    : _identify(std::move(identify)), _network(std::make_unique<Network>(rooms, timing)) {}
 
 ChatSocketServer::~ChatSocketServer() = default;
 
@@ -365,11 +439,18 @@ ServerResponse ChatSocketServer::Answer(const ServerRequest& request) {
     for (const auto& [name, value] : target.parameters) {
         if (name != "EIO" && name != "transport" && name != "t" && name != "sid") query.emplace_back(name, value);
     }
+    ChatCredential credential;
+    if (const std::string cookie = request.Cookie(SessionCookie); !cookie.empty()) {
+        const std::optional<std::string> player = _identify ? _identify(cookie) : std::nullopt;
+        credential = player ? ChatCredential{ChatCredential::State::Valid, *player}
+                            : ChatCredential{ChatCredential::State::Invalid, {}};
+    }
     ServerResponse response;
-    response.takeOver = [network = _network.get(), upgrade = BeastRequest(request),
-                         query = std::move(query)](int socket) mutable {
-        asio::post(network->context, [network, socket, upgrade = std::move(upgrade), query = std::move(query)] {
-            network->Take(socket, upgrade, query);
+    response.takeOver = [network = _network.get(), upgrade = BeastRequest(request), query = std::move(query),
+                         credential = std::move(credential)](int socket) mutable {
+        asio::post(network->context, [network, socket, upgrade = std::move(upgrade), query = std::move(query),
+                                      credential = std::move(credential)]() mutable {
+            network->Take(socket, upgrade, std::move(query), std::move(credential));
         });
     };
     return response;

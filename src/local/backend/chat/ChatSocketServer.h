@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "local/backend/frame/ServerMessages.h"
 
@@ -12,10 +16,21 @@ class ChatRooms;
 /// "update_chat" and "join_chat", over WebSockets that the HTTP server hands over. It has a thread of its own, so a
 /// slow backend request never stalls a ping. A peer that breaks the framing, sends a frame larger than
 /// MaxPayloadBytes, speaks before it joined or stops answering pings is disconnected, as the protocol says.
+///
+/// The chat keeps a budget of its own, apart from the HTTP server's: at most MaxConnections sockets in all, at most
+/// MaxConnectionsPerAddress from one address (more are refused with 403), and at most MaxConnectionsPerPlayer under
+/// one player's credential (a further one ends that player's oldest, so that a game coming back is never shut out).
+/// A peer that does not read what it is sent is dropped once MaxQueuedBytes wait for it.
 class ChatSocketServer {
 public:
     static constexpr std::size_t MaxPayloadBytes = 1000000;
     static constexpr std::size_t MaxConnections = 512;
+    static constexpr std::size_t MaxConnectionsPerAddress = 64;
+    static constexpr std::size_t MaxConnectionsPerPlayer = 4;
+    static constexpr std::size_t MaxQueuedBytes = 4 << 20;
+
+    /// The player whose session the upgrade request's credential proves, or nothing when it proves none.
+    using Identify = std::function<std::optional<std::string>(std::string_view credential)>;
 
     struct Timing {
         int pingInterval = 25000;    // milliseconds
@@ -24,19 +39,21 @@ public:
         int tickInterval = 1000;     // milliseconds between the rooms' ticks
     };
 
-    explicit ChatSocketServer(ChatRooms& rooms);
-    ChatSocketServer(ChatRooms& rooms, Timing timing);
+    ChatSocketServer(ChatRooms& rooms, Identify identify);
+    ChatSocketServer(ChatRooms& rooms, Identify identify, Timing timing);
     /// Closes every connection and waits for the thread.
     ~ChatSocketServer();
 
     /// The answer to a request for the endpoint's path: a hand-over to this server when it asks for a WebSocket
     /// with the framing's version 4, and otherwise the framing's own refusal (status 400, a JSON code and message).
+    /// The credential is the session cookie that the game's HTTP calls carry; the socket may join only as its player.
     ServerResponse Answer(const ServerRequest& request);
 
     int ConnectionCount() const;
 
 private:
     struct Network;
+    Identify _identify;
     std::unique_ptr<Network> _network;
 };
 

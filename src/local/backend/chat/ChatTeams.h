@@ -20,8 +20,35 @@ struct ChatMate {
     ChatRole role = ChatRole::Member;
     bool isSimulated = false;
     int battlePassEndTimestamp = 0;  // server UTC seconds until the mate's premium pass runs; past without one
-    int currentLevel = 0;            // a simulated mate's, which the room tells when they come online
+    int currentLevel = 0;
     int highScore = 0;
+    std::string countryCode;
+    std::string profileSticker;  // what the member wears, as the backend allowed it
+};
+
+/// A request for lives or saga-map items that the backend holds open.
+struct ChatHelpRequest {
+    std::string userId;
+    int totalCount = 0;
+    int remainingCount = 0;
+    bool isForSagaItems = false;
+};
+
+/// What the leaders can change of a team, as the backend keeps it, and the requests it holds open.
+struct ChatTeamRecord {
+    std::string description;
+    int minLevelRequirement = 0;
+    int status = 1;
+    std::vector<ChatHelpRequest> openRequests;
+};
+
+/// A text of a room's history as it is kept, oldest first.
+struct ChatText {
+    ChatMessageTypes type = ChatMessageTypes::UpdateChat;
+    int sentTimestamp = 0;
+    std::string data;  // the typed record's JSON text
+
+    void Fields(json::Fields& f) { f("type", type)("sentTimestamp", sentTimestamp)("data", data); }
 };
 
 /// Something the team did outside the chat that the room should hear of, as the message the chat shows it with.
@@ -38,9 +65,15 @@ class ChatTeams {
 public:
     virtual ~ChatTeams() = default;
 
-    /// None when the player is not in that team.
-    virtual ChatRole RoleOf(std::string_view teamId, std::string_view userId) = 0;
+    /// Nothing when the player is not in that team.
+    virtual std::optional<ChatMate> MemberOf(std::string_view teamId, std::string_view userId) = 0;
+    ChatRole RoleOf(std::string_view teamId, std::string_view userId) {
+        const std::optional<ChatMate> member = MemberOf(teamId, userId);
+        return member ? member->role : ChatRole::None;
+    }
     virtual std::vector<ChatMate> Members(std::string_view teamId) = 0;
+    /// Nothing when there is no such team.
+    virtual std::optional<ChatTeamRecord> TeamRecord(std::string_view teamId) = 0;
     /// Whether the backend recorded that gift for the receiver, from that sender: what a game forwards in the chat
     /// must be what its help request was answered with.
     virtual bool HoldsGift(std::string_view receiverId, const WaitingHelpDTO& gift, std::string_view senderId) = 0;
@@ -53,9 +86,12 @@ public:
     /// The id of the latest news, so that a room opened for the first time starts from now.
     virtual std::int64_t LatestNewsId(std::string_view teamId) = 0;
 
-    /// What a room keeps of its past, so that it outlives the server. Nothing for a room never saved.
+    /// What a room keeps of its past, so that it outlives the server: the open requests and offers (nothing for a
+    /// room never saved), and its texts, each written once, of which the last `keep` are kept.
     virtual std::optional<json::Value> LoadRoom(std::string_view teamId) = 0;
     virtual void SaveRoom(std::string_view teamId, const json::Value& room) = 0;
+    virtual std::vector<ChatText> LoadTexts(std::string_view teamId, std::size_t keep) = 0;
+    virtual void AppendTexts(std::string_view teamId, const std::vector<ChatText>& texts, std::size_t keep) = 0;
 };
 
 }  // namespace tandix::backend

@@ -9,6 +9,7 @@
 
 #include "local/backend/features/GuildWorld.h"
 #include "local/backend/features/RankingWorld.h"
+#include "local/backend/features/StarAllowance.h"
 #include "local/backend/frame/Router.h"
 #include "platform/runtime/Saturating.h"
 #include "platform/storage/Database.h"
@@ -29,14 +30,15 @@ constexpr int MaxReportedStars = 100'000;  // in one report
 // The prizes of ranks 1 to 10, each shared out as prize / 50 to every member.
 constexpr std::array<int, TeamsPerGroup> Prizes = {5000, 4000, 3000, 2500, 2000, 1500, 1000, 750, 500, 250};
 
+// Its times are the server's own, in 64 bits; the wire's 32-bit timestamps saturate them.
 struct Event {
     GuildEventTypes type = GuildEventTypes::None;
     std::string id;
-    int start = 0;
-    int end = 0;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
 };
 
-Event EventOf(int index) {
+Event EventOf(std::int64_t index) {
     const bool isChest = index % 2 == 0;
     return {.type = isChest ? GuildEventTypes::GuildStarChest : GuildEventTypes::GuildTournament,
             .id = fmt::format("{}-{:06}", isChest ? "chest" : "tournament", index),
@@ -45,13 +47,13 @@ Event EventOf(int index) {
 }
 
 Event CurrentEvent(const RequestContext& context) {
-    return EventOf(Now(context) / EventLength);
+    return EventOf(context.now / EventLength);
 }
 
 std::optional<Event> EventNamed(std::string_view id) {
     const std::size_t dash = id.rfind('-');
     if (dash == std::string_view::npos) return std::nullopt;
-    const Event event = EventOf(std::atoi(std::string(id.substr(dash + 1)).c_str()));
+    const Event event = EventOf(std::atoll(std::string(id.substr(dash + 1)).c_str()));
     return event.id == id ? std::optional(event) : std::nullopt;
 }
 
@@ -59,8 +61,8 @@ int StarsOf(const RequestContext& context, const Event& event, const std::string
     if (IsSimulated(userId)) {
         const auto joined =
             context.database.QueryRow("SELECT joined_at FROM guild_members WHERE user_id = ?", {userId});
-        const int from = std::max(event.start, joined ? joined->front().AsInt() : event.start);
-        return SimulatedStars(context, userId, from, std::min(Now(context), event.end));
+        const std::int64_t from = std::max(event.start, joined ? joined->front().AsInt64() : event.start);
+        return SimulatedStars(context, userId, Saturate(from), Saturate(std::min(context.now, event.end)));
     }
     const auto row = context.database.QueryRow(
         "SELECT stars FROM guild_event_stars WHERE event_id = ? AND team_id = ? AND user_id = ?",
@@ -68,7 +70,13 @@ int StarsOf(const RequestContext& context, const Event& event, const std::string
     return row ? row->front().AsInt() : 0;
 }
 
+// What held stars count for: one event, in one team.
+std::string TargetOf(const Event& event, const std::string& teamId) {
+    return event.id + "/" + teamId;
+}
+
 void AddStars(RequestContext& context, const Event& event, const std::string& teamId, int stars) {
+    if (stars <= 0) return;
     context.database.Execute(
         "INSERT INTO guild_event_stars VALUES (?, ?, ?, ?) ON CONFLICT (event_id, team_id, user_id) "
         "DO UPDATE SET stars = MIN(stars + excluded.stars, 2000000000)",
@@ -107,24 +115,47 @@ int RequiredStars(RequestContext& context, const Event& event, const std::string
     return required;
 }
 
+// A chest is settled the moment it fills: it stays full, and a share is for those who were in the team then and
+// brought stars to it, before or after, whether or not they stay.
 GuildStarChestDataDTO ChestData(RequestContext& context, const Event& event, const std::string& teamId,
                                 const std::vector<Standing>& standings) {
     GuildStarChestDataDTO data{.guildStarChestId = event.id + "-" + teamId,
-                               .endTimestamp = event.end,
+                               .endTimestamp = Saturate(event.end),
                                .requiredStarCount = RequiredStars(context, event, teamId),
                                .totalCollectedStarCount = TotalOf(standings)};
-    data.isCompleted = data.totalCollectedStarCount >= data.requiredStarCount;
-    if (data.isCompleted) {
+    const auto membersThen = [&] {
+        std::vector<std::string> ids;
+        for (const SqlRow& row : context.database.Query(
+                 "SELECT user_id FROM guild_chest_members WHERE event_id = ? AND team_id = ?", {event.id, teamId}))
+            ids.push_back(row[0].AsText());
+        return ids;
+    };
+    std::vector<std::string> settled = membersThen();
+    if (settled.empty() && data.totalCollectedStarCount >= data.requiredStarCount) {
         for (const Standing& standing : standings) {
-            if (standing.stars > 0) data.earnedRewardChestMembers.push_back(standing.userId);
+            context.database.Execute("INSERT OR IGNORE INTO guild_chest_members VALUES (?, ?, ?)",
+                                     {event.id, teamId, standing.userId});
         }
+        settled = membersThen();
+    }
+    data.isCompleted = !settled.empty();
+    if (!data.isCompleted) return data;
+    data.totalCollectedStarCount = std::max(data.totalCollectedStarCount, data.requiredStarCount);
+    // In the order of the standings, and then those who have left since.
+    for (const Standing& standing : standings) {
+        if (standing.stars > 0 && std::ranges::find(settled, standing.userId) != settled.end())
+            data.earnedRewardChestMembers.push_back(standing.userId);
+    }
+    for (const std::string& id : settled) {
+        const bool isListed = std::ranges::find(standings, id, &Standing::userId) != standings.end();
+        if (!isListed && StarsOf(context, event, teamId, id) > 0) data.earnedRewardChestMembers.push_back(id);
     }
     return data;
 }
 
 GetGuildStarChestResponseDTO ChestAnswer(RequestContext& context, const Event& event, const Team& team) {
     const std::vector<Standing> standings = Standings(context, event, team.id);
-    GetGuildStarChestResponseDTO answer{.guildId = team.id, .guildStarChestEndTimestamp = event.end};
+    GetGuildStarChestResponseDTO answer{.guildId = team.id, .guildStarChestEndTimestamp = Saturate(event.end)};
     GuildStarChestDTO& chest = answer.guildStarChest;
     chest.guildName = team.name;
     chest.guildDescription = team.description;
@@ -256,9 +287,9 @@ std::vector<GuildTournamentTeamDTO> Ranking(const RequestContext& context, const
 GetGuildTournamentResponseDTO TournamentAnswer(RequestContext& context, const Event& event, const Team& team) {
     const std::string group = GroupOf(context, event, team.id);
     GetGuildTournamentResponseDTO answer{.guildId = team.id,
-                                         .guildTournamentEndTimestamp = event.end,
+                                         .guildTournamentEndTimestamp = Saturate(event.end),
                                          .isJoinedToTournament = true,
-                                         .isTournamentFinished = Now(context) >= event.end};
+                                         .isTournamentFinished = context.now >= event.end};
     GuildTournamentDTO& tournament = answer.guildTournament;
     tournament.guildName = team.name;
     tournament.guildDescription = team.description;
@@ -275,7 +306,8 @@ GetGuildTournamentResponseDTO TournamentAnswer(RequestContext& context, const Ev
                                       .battlePassEndTimestamp = member.battlePassEndTimestamp,
                                       .collectedTournamentStarCount = standing.stars});
     }
-    answer.guildTournamentData = {.tournamentBaseId = event.id, .tournamentGroupId = group, .endTimestamp = event.end};
+    answer.guildTournamentData = {
+        .tournamentBaseId = event.id, .tournamentGroupId = group, .endTimestamp = Saturate(event.end)};
     for (const int prize : Prizes) answer.guildTournamentRewards.push_back({.goldRewardAmount = prize});
     answer.guildTournamentRanking = Ranking(context, event, group);
     return answer;
@@ -288,12 +320,17 @@ struct Entry {
     bool isClaimed = false;
 };
 
+// A player has a share of the tournaments that ended while they were in the team, and of no other.
 std::vector<Entry> EntriesOf(const RequestContext& context, const std::string& teamId) {
     std::vector<Entry> entries;
+    const auto joined = context.database.QueryRow(
+        "SELECT joined_at FROM guild_members WHERE user_id = ? AND team_id = ?", {context.userId, teamId});
+    if (!joined) return entries;
+    const std::int64_t joinedAt = joined->front().AsInt64();
     for (const SqlRow& row : context.database.Query(
              "SELECT event_id, group_id FROM guild_tournament_entries WHERE team_id = ? ORDER BY event_id", {teamId})) {
         const auto event = EventNamed(row[0].AsText());
-        if (!event || Now(context) - event->end >= ClaimableFor) continue;
+        if (!event || context.now - event->end >= ClaimableFor || event->end <= joinedAt) continue;
         entries.push_back({*event, row[1].AsText(), HasClaimed(context, event->id)});
     }
     return entries;
@@ -317,7 +354,7 @@ ReturnCodes ClaimTournament(RequestContext& context, const ClaimGuildTournamentR
         const bool claimedOne = std::ranges::any_of(entries, &Entry::isClaimed);
         return claimedOne ? ReturnCodes::AlreadyClaimedGuildTournamentReward : ReturnCodes::NotJoinedGuildTournament;
     }
-    if (Now(context) < entry->event.end) return ReturnCodes::NotFinishedGuildTournament;
+    if (context.now < entry->event.end) return ReturnCodes::NotFinishedGuildTournament;
     context.database.Execute("INSERT INTO guild_claims VALUES (?, ?, ?)",
                              {entry->event.id, context.userId, Now(context)});
     answer.lastClaimedGuildTournamentId = entry->event.id;
@@ -336,22 +373,23 @@ ReturnCodes GetActiveGuildEvent(RequestContext& context, const GetActiveGuildEve
     const Event event = CurrentEvent(context);
     answer.activeGuildEventType = event.type;
     (event.type == GuildEventTypes::GuildStarChest ? answer.guildStarChestEndTimestamp
-                                                   : answer.guildTournamentEndTimestamp) = event.end;
+                                                   : answer.guildTournamentEndTimestamp) = Saturate(event.end);
     const auto teamId = TeamOf(context, context.userId);
     const auto team = teamId ? FindTeam(context, *teamId) : std::nullopt;
     if (!team) return ReturnCodes::NotJoinedGuild;
 
     // A finished tournament comes first, until the player has claimed it.
-    if (const auto entry = UnclaimedEntry(context, team->id); entry && Now(context) >= entry->event.end) {
+    if (const auto entry = UnclaimedEntry(context, team->id); entry && context.now >= entry->event.end) {
         answer.activeGuildEventType = GuildEventTypes::GuildTournament;
-        answer.guildTournamentEndTimestamp = entry->event.end;
+        answer.guildTournamentEndTimestamp = Saturate(entry->event.end);
         answer.guildTournamentResponse = TournamentAnswer(context, entry->event, *team);
         return ReturnCodes::AlreadyCompletedGuildTournament;
     }
     if (event.type == GuildEventTypes::GuildTournament) {
         if (const int stars = Reported(request.guildTournamentStarAmountDelta); stars > 0) {
             GroupOf(context, event, team->id);
-            AddStars(context, event, team->id, stars);
+            AddStars(context, event, team->id,
+                     TakeStars(context, StarEvent::TeamTournament, TargetOf(event, team->id), stars));
         }
         answer.guildTournamentResponse = TournamentAnswer(context, event, *team);
         return ReturnCodes::OK;
@@ -362,7 +400,7 @@ ReturnCodes GetActiveGuildEvent(RequestContext& context, const GetActiveGuildEve
         return ReturnCodes::AlreadyCompletedGuildStarChest;
     }
     if (const int stars = Reported(request.guildChestStarAmountDelta); stars > 0) {
-        AddStars(context, event, team->id, stars);
+        AddStars(context, event, team->id, TakeStars(context, StarEvent::TeamChest, TargetOf(event, team->id), stars));
         answer.guildStarChestResponse = ChestAnswer(context, event, *team);
     }
     return ReturnCodes::OK;
@@ -386,32 +424,57 @@ ReturnCodes UpdateEventsProgress(RequestContext& context, const UpdateEventsProg
     const int tournamentStarCount = Reported(request.guildTournamentStarAmountDelta);
     // Stars that come after the chest has ended count for nothing, and are not asked for again.
     answer.updateGuildStarChestProgressReturnCode = ReturnCodes::OK;
-    if (event.type == GuildEventTypes::GuildStarChest && chestStars > 0) AddStars(context, event, *teamId, chestStars);
+    const bool isChest = event.type == GuildEventTypes::GuildStarChest;
+    const int chestCounted =
+        isChest ? TakeStars(context, StarEvent::TeamChest, TargetOf(event, *teamId), chestStars) : 0;
+    if (chestCounted > 0) AddStars(context, event, *teamId, chestCounted);
 
     const bool isEntered =
         event.type == GuildEventTypes::GuildTournament &&
         context.database.QueryRow("SELECT 1 FROM guild_tournament_entries WHERE event_id = ? AND team_id = ?",
                                   {event.id, *teamId});
+    int tournamentCounted = 0;
     if (isEntered) {
-        if (tournamentStarCount > 0) AddStars(context, event, *teamId, tournamentStarCount);
+        tournamentCounted =
+            TakeStars(context, StarEvent::TeamTournament, TargetOf(event, *teamId), tournamentStarCount);
+        if (tournamentCounted > 0) AddStars(context, event, *teamId, tournamentCounted);
         answer.updateGuildTournamentProgressReturnCode = ReturnCodes::OK;
     } else {
         answer.updateGuildTournamentProgressReturnCode =
             tournamentStarCount > 0 ? ReturnCodes::NotJoinedGuildTournament : ReturnCodes::OK;
     }
     context.database.Execute("UPDATE guild_members SET score = MIN(score + ?, 2000000000) WHERE user_id = ?",
-                             {std::max(chestStars, tournamentStarCount), context.userId});
+                             {std::max(chestCounted, tournamentCounted), context.userId});
     return ReturnCodes::OK;
 }
 
 }  // namespace
+
+void CountHeldStars(RequestContext& context) {
+    const auto teamId = TeamOf(context, context.userId);
+    if (!teamId) return;
+    const Event event = CurrentEvent(context);
+    int counted = 0;
+    if (event.type == GuildEventTypes::GuildStarChest) {
+        counted = TakeStars(context, StarEvent::TeamChest, TargetOf(event, *teamId), 0);
+    } else if (context.database.QueryRow("SELECT 1 FROM guild_tournament_entries WHERE event_id = ? AND team_id = ?",
+                                         {event.id, *teamId})) {
+        counted = TakeStars(context, StarEvent::TeamTournament, TargetOf(event, *teamId), 0);
+    }
+    if (counted <= 0) return;
+    AddStars(context, event, *teamId, counted);
+    context.database.Execute("UPDATE guild_members SET score = MIN(score + ?, 2000000000) WHERE user_id = ?",
+                             {counted, context.userId});
+}
 
 GuildTournamentDataDTO UnclaimedTournamentOf(RequestContext& context, std::string_view userId) {
     const auto teamId = TeamOf(context, userId);
     if (!teamId) return {};
     const auto entry = UnclaimedEntry(context, *teamId);
     if (!entry) return {};
-    return {.tournamentBaseId = entry->event.id, .tournamentGroupId = entry->group, .endTimestamp = entry->event.end};
+    return {.tournamentBaseId = entry->event.id,
+            .tournamentGroupId = entry->group,
+            .endTimestamp = Saturate(entry->event.end)};
 }
 
 void AddEventRoutes(Router& router) {

@@ -15,15 +15,15 @@ constexpr int RequestedLives = 5;
 constexpr int WindowLength = DaySeconds;  // of the send and the claim limits
 constexpr int MaxPerWindow = 15;
 
-// A limit of so many in a window that starts with the first of them.
+// A limit of so many in a window that starts with the first of them. The times are the server's, in 64 bits.
 struct Window {
-    int end = 0;
+    std::int64_t end = 0;
     int count = 0;
 
     void Fields(json::Fields& f) { f("end", end)("count", count); }
 
     // Starts a new window when the last one is over.
-    void Renew(int now) {
+    void Renew(std::int64_t now) {
         if (now < end) return;
         end = now + WindowLength;
         count = 0;
@@ -42,10 +42,10 @@ struct ClaimedGift {
 struct HelpLimits {
     static constexpr std::string_view DocumentName = "teamHelpLimits";
 
-    int nextRequestAt = 0;
+    std::int64_t nextRequestAt = 0;
     Window sends;
     Window claims;
-    int nextSagaRequestAt = 0;
+    std::int64_t nextSagaRequestAt = 0;
     Window sagaSends;
     std::vector<ClaimedGift> claimedGifts;  // of passes still running
 
@@ -61,16 +61,16 @@ ReturnCodes OpenRequest(RequestContext& context, HelpKind kind, int& nextAt, int
     const auto team = TeamOf(context, context.userId);
     if (!team) return ReturnCodes::NotJoinedGuild;
     auto limits = context.Load<HelpLimits>();
-    int& next = kind == HelpKind::Lives ? limits.nextRequestAt : limits.nextSagaRequestAt;
-    if (Now(context) < next) {
-        nextAt = next;
-        remaining = next - Now(context);
+    std::int64_t& next = kind == HelpKind::Lives ? limits.nextRequestAt : limits.nextSagaRequestAt;
+    if (context.now < next) {
+        nextAt = Saturate(next);
+        remaining = Saturate(next - context.now);
         return ReturnCodes::AlreadyRequestHelp;
     }
     OpenHelpRequest(context, context.userId, *team, kind, RequestedLives, Now(context));
-    next = Now(context) + RequestCooldown;
+    next = context.now + RequestCooldown;
     context.Save(limits);
-    nextAt = next;
+    nextAt = Saturate(next);
     remaining = RequestCooldown;
     return ReturnCodes::OK;
 }
@@ -99,9 +99,9 @@ struct WindowFields {
     int& remaining;
     int& count;
 
-    void Fill(const Window& window, int now) const {
-        next = window.end;
-        remaining = std::max(0, window.end - now);
+    void Fill(const Window& window, std::int64_t now) const {
+        next = Saturate(window.end);
+        remaining = Saturate(std::max<std::int64_t>(0, window.end - now));
         count = window.count;
     }
 };
@@ -119,8 +119,8 @@ ReturnCodes Send(RequestContext& context, HelpKind kind, const std::string& requ
     if (!team) return ReturnCodes::NotJoinedGuild;
     auto limits = context.Load<HelpLimits>();
     Window& window = kind == HelpKind::Lives ? limits.sends : limits.sagaSends;
-    window.Renew(Now(context));
-    answer.window.Fill(window, Now(context));
+    window.Renew(context.now);
+    answer.window.Fill(window, context.now);
     if (window.IsFull()) return ReturnCodes::AlreadySendHelpLimitMaxed;
     if (requestUserId == context.userId || TeamOf(context, requestUserId) != team) {
         return ReturnCodes::InvalidGuildMember;
@@ -141,7 +141,7 @@ ReturnCodes Send(RequestContext& context, HelpKind kind, const std::string& requ
     ++window.count;
     context.Save(limits);
     if (kind == HelpKind::Lives) CountWeeklyHelp(context, context.userId);
-    answer.window.Fill(window, Now(context));
+    answer.window.Fill(window, context.now);
     return ReturnCodes::OK;
 }
 
@@ -169,11 +169,11 @@ ReturnCodes ClaimBattlePassHelp(RequestContext& context, const ClaimGuildBattleP
     const auto team = TeamOf(context, context.userId);
     if (!team) return ReturnCodes::NotJoinedGuild;
     auto limits = context.Load<HelpLimits>();
-    limits.claims.Renew(Now(context));
+    limits.claims.Renew(context.now);
     const WindowFields fields{answer.guildClaimBattlePassHelpNextResetTimestamp,
                               answer.guildClaimBattlePassHelpRemainingResetTimestamp,
                               answer.guildClaimBattlePassHelpCount};
-    fields.Fill(limits.claims, Now(context));
+    fields.Fill(limits.claims, context.now);
     if (limits.claims.IsFull()) return ReturnCodes::AlreadyClaimBattlePassHelpLimitMaxed;
     if (request.sendUserId == context.userId || TeamOf(context, request.sendUserId) != team) {
         return ReturnCodes::InvalidGuildMember;
@@ -192,7 +192,7 @@ ReturnCodes ClaimBattlePassHelp(RequestContext& context, const ClaimGuildBattleP
     ++limits.claims.count;
     context.Save(limits);
     answer.sendUserId = request.sendUserId;
-    fields.Fill(limits.claims, Now(context));
+    fields.Fill(limits.claims, context.now);
     return ReturnCodes::OK;
 }
 

@@ -65,6 +65,9 @@ constexpr const char* Tables = R"(
     CREATE INDEX IF NOT EXISTS guild_event_stars_by_user ON guild_event_stars (user_id, event_id);
     CREATE TABLE IF NOT EXISTS guild_chests (
         event_id TEXT NOT NULL, team_id TEXT NOT NULL, required INTEGER NOT NULL, PRIMARY KEY (event_id, team_id));
+    CREATE TABLE IF NOT EXISTS guild_chest_members (
+        event_id TEXT NOT NULL, team_id TEXT NOT NULL, user_id TEXT NOT NULL,
+        PRIMARY KEY (event_id, team_id, user_id));
     CREATE TABLE IF NOT EXISTS guild_tournament_entries (
         event_id TEXT NOT NULL, team_id TEXT NOT NULL, group_id TEXT NOT NULL, PRIMARY KEY (event_id, team_id));
     CREATE INDEX IF NOT EXISTS guild_tournament_entries_by_group ON guild_tournament_entries (event_id, group_id);
@@ -502,13 +505,16 @@ GuildInfoDTO Describe(const RequestContext& context, const Team& team) {
         guild.totalGuildScore = SaturatingAdd(guild.totalGuildScore, guild.members.back().guildScore);
         guild.totalWeeklyHelp = SaturatingAdd(guild.totalWeeklyHelp, guild.members.back().weeklyHelp);
     }
-    const auto rank = [&](const GuildMemberDTO& member) {
-        return member.memberId == team.leaderId ? 0 : member.memberId == team.coLeaderId ? 1 : 2;
-    };
-    std::ranges::stable_sort(guild.members, [&](const GuildMemberDTO& a, const GuildMemberDTO& b) {
-        if (rank(a) != rank(b)) return rank(a) < rank(b);
-        return a.guildScore > b.guildScore;
+    // The game ranks members by their place in this list, with medals for the first: by the figures their rows show,
+    // the level and then the help of the week. The leader and the co-leader are marked wherever they stand.
+    std::ranges::stable_sort(guild.members, [](const GuildMemberDTO& a, const GuildMemberDTO& b) {
+        if (a.currentLevel != b.currentLevel) return a.currentLevel > b.currentLevel;
+        return a.weeklyHelp > b.weeklyHelp;
     });
+    // Who applied is for those who answer the applications.
+    const bool answersApplications =
+        !context.userId.empty() && (context.userId == team.leaderId || context.userId == team.coLeaderId);
+    if (!answersApplications) return info;
     for (const SqlRow& row : context.database.Query(
              "SELECT user_id, applied_at FROM guild_applications WHERE team_id = ? ORDER BY applied_at", {team.id})) {
         guild.appliedUsers.push_back({.userId = row[0].AsText(),

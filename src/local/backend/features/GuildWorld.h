@@ -87,6 +87,9 @@ void SetVerdict(RequestContext& context, std::string_view teamId, std::string_vi
 
 // The tournament of the player's team that the player has not claimed yet, if any; the sync answer carries it.
 GuildTournamentDataDTO UnclaimedTournamentOf(RequestContext& context, std::string_view userId);
+// The caller's stars held for levels not yet synced, counted for the team's running event as far as the levels now
+// allow.
+void CountHeldStars(RequestContext& context);
 
 // What a request asks the team for.
 enum class HelpKind { Lives = 30, SagaItems = 31 };

@@ -28,7 +28,8 @@ void Enter(RequestContext& context, const StoredPlayer& player);
 // Fills the ranking fields of the sync answer: the tournament, the tokens, the league, the gifts and the stickers.
 void EchoRankingState(RequestContext& context, UserDataServerResponseDTO& copy);
 
-// Stars of the caller's levels, counted while the caller's tournament runs and dropped otherwise.
+// Stars of the caller's levels, counted while the caller's tournament runs and dropped otherwise; with 0, the stars
+// held for levels not yet synced count as far as the levels now allow.
 void AddTournamentStars(RequestContext& context, int stars);
 
 void AddRoutes(Router& router);

@@ -12,6 +12,7 @@
 #include "local/backend/features/GuildWorld.h"
 #include "local/backend/features/PlayerNames.h"
 #include "local/backend/features/RankingWorld.h"
+#include "local/backend/features/StarAllowance.h"
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/features/TeamDirectory.h"
 #include "local/backend/frame/Router.h"
@@ -620,10 +621,12 @@ void Enter(RequestContext& context, const StoredPlayer& player) {
 
 void AddTournamentStars(RequestContext& context, int stars) {
     const std::optional<Entry> entry = OpenEntryOf(context, context.userId);
-    if (stars <= 0 || !entry || guild::Now(context) >= entry->end) return;
+    if (stars < 0 || !entry || guild::Now(context) >= entry->end) return;
+    const int counted = TakeStars(context, StarEvent::StarTournament, entry->baseId, stars);
+    if (counted <= 0) return;
     context.database.Execute(
         "UPDATE ranking_tournament_entries SET stars = MIN(stars + ?, 2000000000) WHERE base_id = ? AND user_id = ?",
-        {stars, entry->baseId, context.userId});
+        {counted, entry->baseId, context.userId});
 }
 
 void EchoRankingState(RequestContext& context, UserDataServerResponseDTO& copy) {

@@ -10,6 +10,7 @@
 #include "local/backend/features/Members.h"
 #include "local/backend/features/PlayerNames.h"
 #include "local/backend/features/RankingWorld.h"
+#include "local/backend/features/StarAllowance.h"
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/frame/Router.h"
 #include "player/record/RecordLists.h"
@@ -315,6 +316,7 @@ ReturnCodes UpdateUserData(RequestContext& context, const Request& sent, UpdateU
         player.playerStats = request.playerStats;
     }
     const Request news = isRepeat ? WithoutDeltasOf(request, last.request) : request;
+    NoteLevelsBeforeFirstReport(context, before.currentLevel);
     AddCounters(copy, news);
     AddLists(copy, news);
     if (HasGrownOverlong(before, copy)) return ReturnCodes::InvalidFields;
@@ -325,6 +327,11 @@ ReturnCodes UpdateUserData(RequestContext& context, const Request& sent, UpdateU
     ranking::EchoRankingState(context, copy);
     battle_pass::EchoState(context, copy);
     context.Save(player);
+    // The levels it brought let the stars held for them count.
+    if (copy.currentLevel > before.currentLevel) {
+        ranking::AddTournamentStars(context, 0);
+        guild::CountHeldStars(context);
+    }
     ranking::Enter(context, player);
     context.Save(LastSync{context.syncId, request, isBlankRecord});
 

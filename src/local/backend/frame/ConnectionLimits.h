@@ -10,6 +10,9 @@ struct ConnectionLimits {
     // Below the file descriptors a process usually has. At the cap, the oldest connection that is not writing an
     // answer is closed to make room, so that peers who never finish a request cannot shut the others out.
     std::size_t maxConnections = 256;
+    // Of those, from one address. Past it, that address's own oldest connection makes room: a peer that opens
+    // connections by the hundred pushes out only its own.
+    std::size_t maxConnectionsPerAddress = 64;
     std::chrono::milliseconds headerDeadline{5000};  // from the connection to the end of the request's header
     std::chrono::milliseconds lifetime{30000};       // from the connection to the end of the answer
 };

@@ -26,6 +26,10 @@ public:
     // Runs `edit` as that player, in a transaction of its own.
     void Edit(const std::string& userId, const std::function<void(RequestContext&)>& edit);
     void SetSetting(std::string_view key, json::Value value) { _settings.Set(key, std::move(value)); }
+    // The player whose session that token proves at that time. Safe from any thread: the key never changes.
+    std::optional<std::string> PlayerOf(std::string_view sessionToken, std::int64_t now) const {
+        return _tokens->Verify(Tokens::IdPurpose, sessionToken, now);
+    }
 
 private:
     void OpenDatabase(const std::string& path);

@@ -64,6 +64,9 @@ public:
           _limits(limits),
           _open(open),
           _place(open.insert(open.end(), this)) {
+        ErrorCode error;
+        const tcp::endpoint remote = _socket.remote_endpoint(error);
+        if (!error) _address = remote.address();
         _parser.body_limit(HttpServer::MaxBodyBytes);  // narrowed to the route's once the header names it
     }
 
@@ -73,6 +76,7 @@ public:
 
     // Whether it could be closed without cutting off an answer on its way.
     bool CanMakeRoom() const { return _stage != Stage::Writing; }
+    const asio::ip::address& Address() const { return _address; }
 
     void Start() {
         ExpireAt(Clock::now() + _limits.headerDeadline);
@@ -188,6 +192,7 @@ private:
     const HttpServer::Limits& _limits;
     ConnectionList& _open;
     ConnectionList::iterator _place;
+    asio::ip::address _address;
     Clock::time_point _accepted = Clock::now();
     Stage _stage = Stage::Reading;
     HttpMethod _method = HttpMethod::Get;
@@ -216,9 +221,23 @@ struct HttpServer::Listener {
         acceptor.async_accept([this](ErrorCode error, tcp::socket socket) {
             // Out of file descriptors, most likely: trying again at once would only spin.
             if (error) return AcceptAt(Clock::now() + AcceptRetryDelay);
-            std::make_shared<Connection>(std::move(socket), handler, bodyLimit, limits, open)->Start();
+            const auto connection = std::make_shared<Connection>(std::move(socket), handler, bodyLimit, limits, open);
+            MakeRoomFrom(connection->Address());
+            connection->Start();
             Accept();
         });
+    }
+
+    // The newest connection is listed last, and is never the one that goes.
+    void MakeRoomFrom(const asio::ip::address& address) {
+        std::size_t fromThere = 0;
+        Connection* oldest = nullptr;
+        for (auto connection = open.begin(); connection != std::prev(open.end()); ++connection) {
+            if ((*connection)->Address() != address) continue;
+            ++fromThere;
+            if (!oldest && (*connection)->CanMakeRoom()) oldest = *connection;
+        }
+        if (fromThere >= std::max<std::size_t>(limits.maxConnectionsPerAddress, 1) && oldest) oldest->Close();
     }
 
     void AcceptAt(Clock::time_point moment) {

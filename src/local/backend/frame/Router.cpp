@@ -14,6 +14,14 @@ const Router::Route* Router::Find(HttpMethod method, const std::string& path) co
     return found == _routes.end() ? nullptr : &found->second;
 }
 
+std::set<std::string> Router::PathsMovingGoods() const {
+    std::set<std::string> paths;
+    for (const auto& [key, route] : _routes) {
+        if (route.movesGoods) paths.insert(key.second);
+    }
+    return paths;
+}
+
 Router::Route& Router::Insert(HttpMethod method, std::string_view path, Route route) {
     const auto [position, isNew] = _routes.try_emplace({method, std::string(path)}, std::move(route));
     if (!isNew) throw std::logic_error("two handlers for " + std::string(path));

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -31,7 +32,8 @@ public:
         SignedHandler signedHandler{};
         PlainHandler plainHandler{};
         bool isAnswerVerified = false;
-        bool isBare = false;  // a successful answer is the record alone, signed with an empty salt
+        bool isBare = false;      // a successful answer is the record alone, signed with an empty salt
+        bool movesGoods = false;  // as its endpoint says
         std::size_t bodyLimit = DefaultBodyLimit;
     };
 
@@ -49,7 +51,9 @@ public:
             return code;
         };
         return Insert(HttpMethod::Post, endpoint.path,
-                      {.signedHandler = overValues, .isAnswerVerified = endpoint.options.verified});
+                      {.signedHandler = overValues,
+                       .isAnswerVerified = endpoint.options.verified,
+                       .movesGoods = endpoint.options.movesGoods});
     }
 
     // An endpoint whose successful answer is one record without the envelope. Failures keep the envelope.
@@ -65,7 +69,10 @@ public:
             return code;
         };
         return Insert(HttpMethod::Post, endpoint.path,
-                      {.signedHandler = overValues, .isAnswerVerified = endpoint.options.verified, .isBare = true});
+                      {.signedHandler = overValues,
+                       .isAnswerVerified = endpoint.options.verified,
+                       .isBare = true,
+                       .movesGoods = endpoint.options.movesGoods});
     }
 
     // A route of an outside service, which checks its callers in its own way. What it wrote is kept unless it throws
@@ -76,6 +83,8 @@ public:
     void AddTables(const char* sql) { _tables.push_back(sql); }
 
     const Route* Find(HttpMethod method, const std::string& path) const;
+    // The paths of the endpoints that grant or charge goods, for tools that must walk them all.
+    std::set<std::string> PathsMovingGoods() const;
     const std::vector<const char*>& Tables() const { return _tables; }
 
 private:

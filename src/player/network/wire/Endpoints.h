@@ -17,6 +17,7 @@ struct EndpointOptions {
     bool shortTimeouts = false;    // for claims, which the player waits for
     bool verified = true;          // the client compares the answer's signature
     bool namesSync = false;        // carries SyncIdHeader
+    bool movesGoods = false;       // grants or charges the player's goods, or records a grant that the device pays
     std::string_view logPrefix{};  // when set, the answer goes to the support log behind this text
 };
 
@@ -41,8 +42,8 @@ using Host = EndpointOptions::Host;
 using Proof = EndpointOptions::Proof;
 
 // Player data
-inline constexpr Endpoint<UpdateUserDataRequestDTO, UpdateUserDataResponseDTO> UpdateUserData{"/appV2/updateUserData",
-                                                                                              {.namesSync = true}};
+inline constexpr Endpoint<UpdateUserDataRequestDTO, UpdateUserDataResponseDTO> UpdateUserData{
+    "/appV2/updateUserData", {.namesSync = true, .movesGoods = true}};
 inline constexpr Endpoint<GetUserDataRequestDTO, GetUserDataResponseDTO> GetUserData{"/appV2/getUserData"};
 inline constexpr Endpoint<GetUserDataRequestDTO, BaseResponseDTO> DeleteUserData{"/appV2/deleteUserData"};
 inline constexpr Endpoint<SendGameInstallRequestDTO, BaseResponseDTO> SendGameInstall{"/appV2/sendGameInstallRequest"};
@@ -83,59 +84,63 @@ inline constexpr Endpoint<GetAllLeaderboardsRequestDTO, GetAllLeaderboardsRespon
 inline constexpr Endpoint<GetTournamentRequestDTO, GetTournamentResponseDTO> GetTournamentData{
     "/app/getTournamentData"};
 inline constexpr Endpoint<BaseRequestDTO, ClaimTournamentRewardResponseDTO> ClaimTournamentReward{
-    "/app/claimTournamentReward", {.logPrefix = "Claim Tournament Reward HTTP Response: "}};
+    "/app/claimTournamentReward", {.movesGoods = true, .logPrefix = "Claim Tournament Reward HTTP Response: "}};
 inline constexpr Endpoint<ClaimStickerRewardRequestDTO, ClaimStickerRewardResponseDTO> ClaimStickerReward{
-    "//app/claimLeaderboard", {.logPrefix = "Claim Sticker Reward HTTP Response: "}};
+    "//app/claimLeaderboard", {.movesGoods = true, .logPrefix = "Claim Sticker Reward HTTP Response: "}};
 inline constexpr Endpoint<UpdateEventsProgressRequestDTO, UpdateEventsProgressResponseDTO> UpdateEventsProgress{
     "/appV2/updateEventsProgress"};
 
 // Store
 inline constexpr Endpoint<PurchaseRequestDTO, TestPurchaseRequestDTO> IsTestPurchase{
     "/paymentNew/isTestPurchase", {.host = Host::Payment, .verified = false}};
-inline constexpr Endpoint<PurchaseRequestDTO, PurchaseResponseDTO> VerifyPayment{"/payment/verifyPayment",
-                                                                                 {.verified = false}};
+inline constexpr Endpoint<PurchaseRequestDTO, PurchaseResponseDTO> VerifyPayment{
+    "/payment/verifyPayment", {.verified = false, .movesGoods = true}};
 inline constexpr Endpoint<BaseRequestDTO, SubscriptionVerifyRewardsResponseDTO> VerifySubscriptionRewards{
     "/app/verifySubscriptionRewards"};
 inline constexpr Endpoint<BaseRequestDTO, SubscriptionClaimRewardsResponseDTO> ClaimSubscriptionRewards{
     "/app/claimSubscriptionRewards"};
-inline constexpr Endpoint<BaseRequestDTO, ClaimFreeGoldResponseDTO> ClaimFreeGold{"/app/claimFreeGold"};
+inline constexpr Endpoint<BaseRequestDTO, ClaimFreeGoldResponseDTO> ClaimFreeGold{"/app/claimFreeGold",
+                                                                                  {.movesGoods = true}};
 inline constexpr Endpoint<BaseRequestDTO, ClaimRvSkipItResponseDTO> ClaimRvSkipIt{"/app/claimRvSkipIt"};
 inline constexpr Endpoint<BaseRequestDTO, GetPiggyBankTokenResponseDTO> GetPiggyBankToken{"/app/getPiggyBankToken",
                                                                                           {.verified = false}};
 inline constexpr Endpoint<BaseRequestDTO, ClaimPiggyBankTokenResponseDTO> ClaimPiggyBankToken{
-    "/app/claimPiggyBankToken", {.verified = false}};
+    "/app/claimPiggyBankToken", {.verified = false, .movesGoods = true}};
 
 // Rewards that arrive by link
 inline constexpr Endpoint<GetNotificationRewardRequestDTO, GetNotificationRewardResponseDTO> GetNotificationReward{
     "/app/getNotificationReward", {.verified = false}};
 inline constexpr Endpoint<ClaimNotificationRewardRequestDTO, ClaimNotificationRewardResponseDTO>
-    ClaimNotificationReward{"/app/claimNotificationReward", {.verified = false}};
+    ClaimNotificationReward{"/app/claimNotificationReward", {.verified = false, .movesGoods = true}};
 inline constexpr Endpoint<GetVideoAdRewardRequestDTO, GetVideoAdRewardResponseDTO> GetVideoAdReward{
     "/app/getVideoAdReward", {.verified = false}};
 inline constexpr Endpoint<ClaimVideoAdRewardRequestDTO, ClaimVideoAdRewardResponseDTO> ClaimVideoAdReward{
-    "/app/claimVideoAdReward", {.verified = false}};
+    "/app/claimVideoAdReward", {.verified = false, .movesGoods = true}};
 inline constexpr Endpoint<GetNotificationIapRequestDTO, GetNotificationIapResponseDTO> GetNotificationIap{
     "/app/getNotificationIap", {.verified = false}};
 
 // Live events
 inline constexpr Endpoint<ClaimDailyRewardRequestDTO, ClaimDailyRewardResponseDTO> ClaimDailyReward{
-    "/appV2/claimDailyReward", {.shortTimeouts = true}};
+    "/appV2/claimDailyReward", {.shortTimeouts = true, .movesGoods = true}};
 inline constexpr Endpoint<ClaimWheelOfFortuneRequestDTO, ClaimWheelOfFortuneResponseDTO> ClaimWheelOfFortune{
-    "/appV2/claimWheelOfFortune", {.shortTimeouts = true}};
+    "/appV2/claimWheelOfFortune", {.shortTimeouts = true, .movesGoods = true}};
 inline constexpr Endpoint<GetBattlePassEventRequestDTO, GetBattlePassEventResponseDTO> GetBattlePassEvent{
     "/battlePass/getBattlePassEvent"};
 inline constexpr Endpoint<ClaimBattlePassFreeRewardRequestDTO, ClaimBattlePassFreeRewardResponseDTO>
-    ClaimBattlePassFreeReward{"/battlePass/claimBattlePassFreeReward", {.shortTimeouts = true}};
+    ClaimBattlePassFreeReward{"/battlePass/claimBattlePassFreeReward", {.shortTimeouts = true, .movesGoods = true}};
 inline constexpr Endpoint<ClaimBattlePassPremiumRewardRequestDTO, ClaimBattlePassPremiumRewardResponseDTO>
-    ClaimBattlePassPremiumReward{"/battlePass/claimBattlePassPremiumReward", {.shortTimeouts = true}};
+    ClaimBattlePassPremiumReward{"/battlePass/claimBattlePassPremiumReward",
+                                 {.shortTimeouts = true, .movesGoods = true}};
 inline constexpr Endpoint<ClaimBattlePassBonusBankRewardRequestDTO, ClaimBattlePassBonusBankRewardResponseDTO>
-    ClaimBattlePassBonusBankReward{"/battlePass/claimBattlePassBonusBankReward", {.shortTimeouts = true}};
+    ClaimBattlePassBonusBankReward{"/battlePass/claimBattlePassBonusBankReward",
+                                   {.shortTimeouts = true, .movesGoods = true}};
 inline constexpr Endpoint<InformBattlePassPurchaseRequestDTO, InformBattlePassPurchaseResponseDTO>
-    InformBattlePassPurchase{"/battlePass/informBattlePassPurchase", {.shortTimeouts = true}};
+    InformBattlePassPurchase{"/battlePass/informBattlePassPurchase", {.shortTimeouts = true, .movesGoods = true}};
 inline constexpr Endpoint<GetEndlessTreasureEventRequestDTO, GetEndlessTreasureEventResponseDTO>
     GetEndlessTreasureEvent{"/endlessTreasure/getEndlessTreasureEvent"};
 inline constexpr Endpoint<ClaimEndlessTreasureRewardRequestDTO, ClaimEndlessTreasureRewardResponseDTO>
-    ClaimEndlessTreasureReward{"/endlessTreasure/claimEndlessTreasureReward", {.shortTimeouts = true}};
+    ClaimEndlessTreasureReward{"/endlessTreasure/claimEndlessTreasureReward",
+                               {.shortTimeouts = true, .movesGoods = true}};
 
 // Guilds
 inline constexpr Endpoint<GetSuggestedGuildsRequestDTO, GetGuildsResponseDTO> GetSuggestedGuilds{
@@ -161,9 +166,9 @@ inline constexpr Endpoint<RejectApplyGuildRequestDTO, RejectApplyGuildResponseDT
 inline constexpr Endpoint<GetActiveGuildEventRequestDTO, GetActiveGuildEventResponseDTO> GetActiveGuildEvent{
     "/guild/getActiveGuildEvent"};
 inline constexpr Endpoint<ClaimGuildStarChestRequestDTO, ClaimGuildStarChestResponseDTO> ClaimGuildStarChestReward{
-    "/guild/claimGuildStarChestReward"};
+    "/guild/claimGuildStarChestReward", {.movesGoods = true}};
 inline constexpr Endpoint<ClaimGuildTournamentRequestDTO, ClaimGuildTournamentResponseDTO> ClaimGuildTournamentReward{
-    "/guild/claimGuildTournamentReward"};
+    "/guild/claimGuildTournamentReward", {.movesGoods = true}};
 
 // Help between team mates
 inline constexpr Endpoint<BaseRequestDTO, RequestGuildHelpResponseDTO> RequestGuildHelp{"/guild/requestGuildHelp"};
@@ -178,9 +183,10 @@ inline constexpr Endpoint<BaseRequestDTO, GetWaitingSagaHelpsResponseDTO> GetWai
     "/app/getWaitingSagaHelps"};
 inline constexpr Endpoint<ClearWaitingHelpsRequestDTO, BaseResponseDTO> ClearWaitingSagaHelps{
     "/app/clearWaitingSagaHelps"};
-inline constexpr Endpoint<BaseRequestDTO, BaseResponseDTO> ClaimWaitingGoldHelp{"/app/claimWaitingGoldHelp"};
+inline constexpr Endpoint<BaseRequestDTO, BaseResponseDTO> ClaimWaitingGoldHelp{"/app/claimWaitingGoldHelp",
+                                                                                {.movesGoods = true}};
 inline constexpr Endpoint<ClaimGuildBattlePassHelpRequestDTO, ClaimGuildBattlePassHelpResponseDTO>
-    ClaimGuildBattlePassHelp{"/guild/claimGuildBattlePassHelp"};
+    ClaimGuildBattlePassHelp{"/guild/claimGuildBattlePassHelp", {.movesGoods = true}};
 
 // Support and level tools
 inline constexpr Endpoint<SendSupportLogRequestDTO, SendSupportLogResponseDTO> SendSupportLog{

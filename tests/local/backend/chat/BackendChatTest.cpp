@@ -18,6 +18,12 @@ protected:
     BackendChatTest() : WithLocalBackend("chat.db") { Settings::Set("chatHost", server->BaseUrl()); }
 
     Player SignUp(const std::string& name) { return SignUpPlaying(name, 30); }
+    /// A game's chat, with the player's own session.
+    ChatController& Member(const std::string& name, const Player& player) {
+        ChatController& chat = ChatClientTest::Member(name);
+        chat.SetSessionToken(player.token);
+        return chat;
+    }
 
     /// Pays for the premium pass through the store's receipt, as the game does; answers until when it runs.
     int BuyPremium(const Player& player, const std::string& orderId) {
@@ -55,9 +61,9 @@ TEST_F(BackendChatTest, TheTeamsTablesDecideWhoTalksAndWhatGiftTravels) {
     const std::string teamId = created["guildId"].AsText();
     ASSERT_EQ(Code(Call(bob, "/guild/joinGuild", Value::Object({{"guildId", teamId}}))), ReturnCodes::OK);
 
-    ChatController& annChat = Member("ann");
-    ChatController& bobChat = Member("bob");
-    ChatController& eveChat = Member("eve");
+    ChatController& annChat = Member("ann", ann);
+    ChatController& bobChat = Member("bob", bob);
+    ChatController& eveChat = Member("eve", eve);
     annChat.ConnectToChatServer(teamId, ann.userId, "Ann", 30, 0);
     bobChat.ConnectToChatServer(teamId, bob.userId, "Bob", 30, 0);
     eveChat.ConnectToChatServer(teamId, eve.userId, "Eve", 30, 0);
@@ -126,9 +132,9 @@ TEST_F(BackendChatTest, OnlyARunningPremiumPassOffersAGiftAndEachMateTakesItOnce
     const int passEnd = BuyPremium(ann, "order-ann");
     ASSERT_GT(passEnd, now.load());
 
-    ChatController& annChat = Member("ann");
-    ChatController& bobChat = Member("bob");
-    ChatController& eveChat = Member("eve");
+    ChatController& annChat = Member("ann", ann);
+    ChatController& bobChat = Member("bob", bob);
+    ChatController& eveChat = Member("eve", eve);
     // Bob and Eve are in the room before Ann comes, so both hear her offer as it is made: the server takes
     // connections in the order it reads them, not in the order the games opened them.
     bobChat.ConnectToChatServer(teamId, bob.userId, "Bob", 30, 0);
@@ -169,6 +175,7 @@ TEST_F(BackendChatTest, OnlyARunningPremiumPassOffersAGiftAndEachMateTakesItOnce
     now = passEnd + 1;
     for (Player* player : {&ann, &eve})
         player->token = Identity(identity::TokenPath, {.session = player->session}).token;
+    annChat.SetSessionToken(ann.token);  // as the game's controller refreshes it
     EXPECT_EQ(ClaimGift(eve, ann), ReturnCodes::InvalidGuildMember);
     annChat.ConnectToChatServer(teamId, ann.userId, "Ann", 30, 0);
     ASSERT_TRUE(Until([&] { return heard["ann"].histories.size() == 2; }));

@@ -59,7 +59,7 @@ protected:
         teams.Add("team", "leader", ChatRole::Leader);
         teams.Add("team", "co", ChatRole::CoLeader);
         teams.Add("team", "ann");
-        teams.Add("team", "bob");
+        teams.Add("team", "bob", ChatRole::Member, false, 0, 12);
         teams.Add("other", "eve");
     }
 
@@ -71,9 +71,11 @@ protected:
                 {"highScore", Encipher("345")}};
     }
 
+    static ChatCredential SessionOf(const std::string& user) { return {ChatCredential::State::Valid, user}; }
+
     FakePeer& Join(const std::string& user, const std::string& team = "team") {
         FakePeer& peer = peers[user];
-        EXPECT_EQ(rooms.Join(peer, Query(team, user)), ReturnCodes::OK);
+        EXPECT_EQ(rooms.Join(peer, Query(team, user), SessionOf(user)), ReturnCodes::OK);
         return peer;
     }
 
@@ -103,7 +105,12 @@ protected:
 TEST_F(ChatRoomsTest, AHandshakeMustNameAMemberInValuesEncipheredWithTheKey) {
     FakePeer peer;
     auto query = Query("team", "ann");
-    EXPECT_EQ(rooms.Join(peer, {}), ReturnCodes::MissingChatConnectionQuery);
+    EXPECT_EQ(rooms.Join(peer, {}, SessionOf("ann")), ReturnCodes::MissingChatConnectionQuery);
+    // The socket speaks only for the player whose session its upgrade request carried.
+    EXPECT_EQ(rooms.Join(peer, query, {}), ReturnCodes::MissingChatSecret);
+    EXPECT_EQ(rooms.Join(peer, query, {ChatCredential::State::Invalid, {}}), ReturnCodes::InvalidChatSecret);
+    EXPECT_EQ(rooms.Join(peer, query, SessionOf("bob")), ReturnCodes::InvalidChatUserId);
+    EXPECT_EQ(rooms.Join(peer, Query("team", "mallory"), SessionOf("mallory")), ReturnCodes::NotJoinedChatRoom);
     struct Case {
         std::size_t field;
         std::string value;
@@ -117,13 +124,13 @@ TEST_F(ChatRoomsTest, AHandshakeMustNameAMemberInValuesEncipheredWithTheKey) {
         {1, crypto::ToBase64(*crypto::Encrypt(crypto::Algorithm::TripleDesCbc, "ann", "another key of 24 bytes!", Iv)),
          ReturnCodes::InvalidChatUserId},
         {2, "", ReturnCodes::MissingChatNickname},
-        {1, Encipher("mallory"), ReturnCodes::NotJoinedChatRoom},
+        {1, Encipher("mallory"), ReturnCodes::InvalidChatUserId},
         {0, Encipher("other"), ReturnCodes::NotJoinedChatRoom},
     };
     for (const Case& fault : cases) {
         auto broken = query;
         broken[fault.field].second = fault.value;
-        EXPECT_EQ(rooms.Join(peer, broken), fault.expected) << fault.field << " " << fault.value;
+        EXPECT_EQ(rooms.Join(peer, broken, SessionOf("ann")), fault.expected) << fault.field << " " << fault.value;
     }
     EXPECT_THAT(peer.delivered, IsEmpty());
     EXPECT_EQ(rooms.OnlineCount("team"), 0);
@@ -148,7 +155,7 @@ TEST_F(ChatRoomsTest, EveryConnectionIsWelcomedAndTheOthersHearOfANewMemberOnlin
 
     // A second device of the same member is not a new member online.
     FakePeer second;
-    ASSERT_EQ(rooms.Join(second, Query("team", "bob")), ReturnCodes::OK);
+    ASSERT_EQ(rooms.Join(second, Query("team", "bob"), SessionOf("bob")), ReturnCodes::OK);
     EXPECT_EQ(Open(second.delivered.at(0)).record["onlineUserCount"].AsInt(), 2);
     EXPECT_THAT(ann.Take(), IsEmpty());
     rooms.Leave(second);
@@ -172,7 +179,7 @@ TEST_F(ChatRoomsTest, AMessageIsStampedAcknowledgedToItsSenderAndRelayedToTheOth
     const Received stored = Open(ack.stored);
     EXPECT_EQ(stored.type, Type::UpdateChat);
     EXPECT_EQ(stored.record["sentTimestamp"].AsInt(), Start + 30);
-    EXPECT_EQ(stored.record["senderName"].AsText(), "Nick ann");
+    EXPECT_EQ(stored.record["senderName"].AsText(), "name of ann");
     EXPECT_EQ(stored.record["message"].AsText(), "hello+team");
     EXPECT_EQ(json::Write(ack.ToArguments().At(0)), "0");
 
@@ -185,6 +192,8 @@ TEST_F(ChatRoomsTest, AWelcomeHoldsTextsAndOpenRequestsAndOffersButNoGifts) {
     Join("ann");
     Join("bob");
     Say("ann", "first");
+    teams.Ask("team", "bob", 5);
+    teams.Ask("team", "ann", 5, true);
     RequestHelpMessageDTO request;
     request.totalCount = request.remainingCount = 5;
     ASSERT_EQ(Send("bob", Type::RequestHelp, request).code, ReturnCodes::OK);
@@ -198,6 +207,7 @@ TEST_F(ChatRoomsTest, AWelcomeHoldsTextsAndOpenRequestsAndOffersButNoGifts) {
     offer.battlePassEndTimestamp = now + 3600;
     rooms.Announce("team", Type::SendBattlePassHelp, offer);
     JoinGuildMessageDTO joined;
+    joined.guildMember.memberId = "ann";
     ASSERT_EQ(Send("ann", Type::JoinGuild, joined).code, ReturnCodes::OK);
 
     FakePeer& co = Join("co");
@@ -218,12 +228,13 @@ TEST_F(ChatRoomsTest, AWelcomeHoldsTextsAndOpenRequestsAndOffersButNoGifts) {
 TEST_F(ChatRoomsTest, ARestartedServerStillHasTheRoomsPast) {
     Join("ann");
     Say("ann", "before the restart");
+    teams.Ask("team", "ann", 5);
     RequestHelpMessageDTO request;
     Send("ann", Type::RequestHelp, request);
 
     ChatRooms restarted{teams, {std::string(Key), std::string(Iv), [this] { return now; }, 7}};
     FakePeer bob;
-    ASSERT_EQ(restarted.Join(bob, Query("team", "bob")), ReturnCodes::OK);
+    ASSERT_EQ(restarted.Join(bob, Query("team", "bob"), SessionOf("bob")), ReturnCodes::OK);
     const Received welcome = bob.Take().at(0);
     ASSERT_EQ(welcome.record["chatHistory"].Size(), 2u);
     const json::Value text = json::Parse(welcome.record["chatHistory"].At(0)["messageData"].AsText()).value();
@@ -314,8 +325,30 @@ TEST_F(ChatRoomsTest, OnlyLeadersRuleTheTeam) {
         {"co", [&] { return Send("co", Type::DemoteInGuild, demote); }, ReturnCodes::InvalidChatUserId},
         {"co", [&] { return Send("co", Type::UpdateGuild, update); }, ReturnCodes::OK},
         {"co", [&] { return Send("co", Type::AcceptApplyGuild, accept); }, ReturnCodes::OK},
-        {"leader", [&] { return Send("leader", Type::PromoteInGuild, promote); }, ReturnCodes::OK},
-        {"leader", [&] { return Send("leader", Type::DemoteInGuild, demote); }, ReturnCodes::OK},
+        // What the backend has not done is not told, even by the leader: their game changes the record first.
+        {"leader", [&] { return Send("leader", Type::PromoteInGuild, promote); }, ReturnCodes::InvalidChatUserId},
+        {"leader", [&] { return Send("leader", Type::DemoteInGuild, demote); }, ReturnCodes::InvalidChatUserId},
+        {"leader", [&] { return Send("leader", Type::KickFromGuild, kick); }, ReturnCodes::InvalidChatUserId},
+        {"leader",
+         [&] {
+             teams.SetRole("team", "ann", ChatRole::CoLeader);
+             return Send("leader", Type::PromoteInGuild, promote);
+         },
+         ReturnCodes::OK},
+        {"leader",
+         [&] {
+             teams.SetRole("team", "co", ChatRole::Member);
+             return Send("leader", Type::DemoteInGuild, demote);
+         },
+         ReturnCodes::OK},
+        // A co-leader may not put out the leader: the backend refused it, and the leader is still in the team.
+        {"ann",
+         [&] {
+             KickGuildMemberMessageDTO kickLeader;
+             kickLeader.kickUserId = "leader";
+             return Send("ann", Type::KickFromGuild, kickLeader);
+         },
+         ReturnCodes::InvalidChatUserId},
     };
     for (const Case& attempt : cases) {
         EXPECT_EQ(attempt.send().code, attempt.expected) << attempt.sender;
@@ -324,11 +357,102 @@ TEST_F(ChatRoomsTest, OnlyLeadersRuleTheTeam) {
     }
 }
 
+// The record is the backend's: who sent it, under what name and sticker, what the team's settings are and which
+// requests are open. What only the game would say is replaced or refused, and nothing stored grows without bound.
+TEST_F(ChatRoomsTest, WhatTheBackendKnowsIsTakenFromItAndEveryRecordIsBounded) {
+    teams.SetTeam("team", {.description = "Friendly", .minLevelRequirement = 7, .status = 0});
+    FakePeer& ann = Join("ann");
+    FakePeer& leader = Join("leader");
+    TakeAll();
+
+    UpdateChatMessageDTO text;
+    text.message = "hello";
+    text.stickerId = std::string(600000, 's');
+    const ChatRooms::Ack said = Send("ann", Type::UpdateChat, text);
+    ASSERT_EQ(said.code, ReturnCodes::OK);
+    const Received stored = Open(said.stored);
+    EXPECT_EQ(stored.record["senderName"].AsText(), "name of ann") << "not the handshake's nickname";
+    EXPECT_EQ(stored.record["stickerId"].AsText(), "");
+
+    JoinGuildMessageDTO madeUp;
+    madeUp.guildMember.memberId = "ghost";
+    EXPECT_EQ(Send("ann", Type::JoinGuild, madeUp).code, ReturnCodes::InvalidChatUserId);
+    JoinGuildMessageDTO joined;
+    joined.guildMember.memberId = "ann";
+    joined.guildMember.nickname = std::string(5000, 'n');
+    joined.guildMember.countryCode = std::string(5000, 'c');
+    const ChatRooms::Ack join = Send("ann", Type::JoinGuild, joined);
+    ASSERT_EQ(join.code, ReturnCodes::OK);
+    EXPECT_EQ(Open(join.stored).record["guildMember"]["nickname"].AsText(), "name of ann");
+
+    RequestHelpMessageDTO request;
+    request.totalCount = request.remainingCount = 5;
+    EXPECT_EQ(Send("ann", Type::RequestHelp, request).code, ReturnCodes::InvalidChatMessageData)
+        << "the backend opened no request";
+    teams.Ask("team", "ann", 5);
+    EXPECT_EQ(Send("ann", Type::RequestHelp, request).code, ReturnCodes::OK);
+    EXPECT_EQ(Send("ann", Type::RequestSagaMapHelp, request).code, ReturnCodes::InvalidChatMessageData);
+
+    UpdateGuildMessageDTO update;
+    update.guildDescription = std::string(100000, 'd');
+    update.minLevelRequirement = -5;
+    const ChatRooms::Ack updated = Send("leader", Type::UpdateGuild, update);
+    ASSERT_EQ(updated.code, ReturnCodes::OK);
+    const Received told = Open(updated.stored);
+    EXPECT_EQ(told.record["guildDescription"].AsText(), "Friendly");
+    EXPECT_EQ(told.record["minLevelRequirement"].AsInt(), 7);
+    EXPECT_EQ(told.record["status"].AsInt(), 0);
+
+    ClaimBattlePassHelpMessageDTO claim;
+    claim.userId = std::string(100000, 'u');
+    EXPECT_EQ(Send("ann", Type::ClaimBattlePassHelp, claim).code, ReturnCodes::InvalidChatMessageData);
+    EXPECT_THAT(leader.TakeTypes(), ElementsAre(Type::UpdateChat, Type::JoinGuild, Type::RequestHelp));
+    ann.Take();
+}
+
+// A room full of the longest texts still welcomes within what a game takes, with the newest texts; each text is
+// written alone as it comes, and a room saved whole before that still has its texts.
+TEST_F(ChatRoomsTest, TheWelcomeIsBoundedAndTextsAreKeptOneByOne) {
+    Join("ann");
+    const std::string longest = Url::FormEscape(std::string(ChatRooms::MaxTextBytes / 3, '"'));
+    for (std::size_t i = 0; i < ChatRooms::MaxStoredTexts; ++i) {
+        UpdateChatMessageDTO text;
+        text.message = std::to_string(i) + longest.substr(std::to_string(i).size());
+        ASSERT_EQ(Send("ann", Type::UpdateChat, text).code, ReturnCodes::OK) << i;
+    }
+    EXPECT_FALSE(teams.LoadRoom("team").value_or(json::Value::Object()).Has("texts"))
+        << "the room's document is not rewritten with its texts";
+    EXPECT_EQ(teams.LoadTexts("team", ChatRooms::MaxStoredTexts).size(), ChatRooms::MaxStoredTexts);
+
+    FakePeer& bob = Join("bob");
+    ASSERT_EQ(bob.delivered.size(), 1u);
+    EXPECT_LE(bob.delivered[0].size(), ChatRooms::MaxWelcomeBytes);
+    const json::Value history = bob.Take().at(0).record["chatHistory"];
+    ASSERT_GT(history.Size(), 300u);
+    const json::Value newest = json::Parse(history.At(history.Size() - 1)["messageData"].AsText()).value();
+    EXPECT_TRUE(newest["message"].AsText().starts_with("999")) << newest["message"].AsText().substr(0, 10);
+
+    // A document from before holds its texts; they move over once, whole.
+    MemoryChatTeams older;
+    older.Add("team", "ann");
+    older.SaveRoom("team", json::Parse(R"({"texts":[{"type":4,"sentTimestamp":5,"data":"{\"message\":\"old\"}"}],)"
+                                       R"("lives":{},"sagaItems":{},"offers":{},"gifts":[],"lastNewsId":0})")
+                               .value());
+    ChatRooms upgraded{older, {std::string(Key), std::string(Iv), [this] { return now; }, 7}};
+    FakePeer annAgain;
+    ASSERT_EQ(upgraded.Join(annAgain, Query("team", "ann"), SessionOf("ann")), ReturnCodes::OK);
+    EXPECT_EQ(annAgain.Take().at(0).record["chatHistory"].Size(), 1u);
+    ChatRooms again{older, {std::string(Key), std::string(Iv), [this] { return now; }, 7}};
+    ASSERT_EQ(again.Join(annAgain, Query("team", "ann"), SessionOf("ann")), ReturnCodes::OK);
+    EXPECT_EQ(annAgain.Take().at(0).record["chatHistory"].Size(), 1u) << "moved once, not twice";
+}
+
 TEST_F(ChatRoomsTest, LeavingAndKickingAreAnsweredAfterTheTeamLetThePlayerGo) {
     for (const char* user : {"leader", "ann", "bob"}) Join(user);
     TakeAll();
+    teams.Ask("team", "bob", 5);
     RequestHelpMessageDTO request;
-    Send("bob", Type::RequestHelp, request);
+    ASSERT_EQ(Send("bob", Type::RequestHelp, request).code, ReturnCodes::OK);
 
     // The backend removes the member first; the chat message follows.
     teams.Remove("team", "ann");
@@ -356,6 +480,7 @@ TEST_F(ChatRoomsTest, TheTeamsDoingsAreToldOnceAndSimulatedMatesTalkAndOfferWhil
     teams.AddNews("team", Type::ApplyGuild, old);  // before the room first opened: not told
     FakePeer& ann = Join("ann");
     ann.Take();
+    teams.Ask("team", "ann", 5);
     RequestHelpMessageDTO request;
     request.totalCount = 5;
     Send("ann", Type::RequestHelp, request);

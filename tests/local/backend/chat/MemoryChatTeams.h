@@ -47,13 +47,31 @@ public:
         const std::scoped_lock lock(_mutex);
         return _gifts;
     }
+    /// What the backend's answer to a request for lives or saga-map items would have opened.
+    void Ask(const std::string& teamId, const std::string& userId, int count, bool isForSagaItems = false) {
+        const std::scoped_lock lock(_mutex);
+        _teams[teamId].openRequests.push_back({userId, count, count, isForSagaItems});
+    }
+    void SetTeam(const std::string& teamId, ChatTeamRecord record) {
+        const std::scoped_lock lock(_mutex);
+        _teams[teamId] = std::move(record);
+    }
+    void SetRole(const std::string& teamId, const std::string& userId, ChatRole role) {
+        const std::scoped_lock lock(_mutex);
+        _members[teamId][userId].role = role;
+    }
 
-    ChatRole RoleOf(std::string_view teamId, std::string_view userId) override {
+    std::optional<ChatMate> MemberOf(std::string_view teamId, std::string_view userId) override {
         const std::scoped_lock lock(_mutex);
         const auto team = _members.find(std::string(teamId));
-        if (team == _members.end()) return ChatRole::None;
+        if (team == _members.end()) return std::nullopt;
         const auto member = team->second.find(std::string(userId));
-        return member == team->second.end() ? ChatRole::None : member->second.role;
+        return member == team->second.end() ? std::nullopt : std::optional(member->second);
+    }
+    std::optional<ChatTeamRecord> TeamRecord(std::string_view teamId) override {
+        const std::scoped_lock lock(_mutex);
+        if (!_members.contains(std::string(teamId))) return std::nullopt;
+        return _teams[std::string(teamId)];
     }
     std::vector<ChatMate> Members(std::string_view teamId) override {
         const std::scoped_lock lock(_mutex);
@@ -92,10 +110,24 @@ public:
         const std::scoped_lock lock(_mutex);
         _rooms[std::string(teamId)] = room;
     }
+    std::vector<ChatText> LoadTexts(std::string_view teamId, std::size_t keep) override {
+        const std::scoped_lock lock(_mutex);
+        std::vector<ChatText> texts = _texts[std::string(teamId)];
+        if (texts.size() > keep) texts.erase(texts.begin(), texts.end() - static_cast<std::ptrdiff_t>(keep));
+        return texts;
+    }
+    void AppendTexts(std::string_view teamId, const std::vector<ChatText>& texts, std::size_t keep) override {
+        const std::scoped_lock lock(_mutex);
+        std::vector<ChatText>& kept = _texts[std::string(teamId)];
+        kept.insert(kept.end(), texts.begin(), texts.end());
+        if (kept.size() > keep) kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(keep));
+    }
 
 private:
     mutable std::mutex _mutex;
     std::map<std::string, json::Value> _rooms;
+    std::map<std::string, std::vector<ChatText>> _texts;
+    std::map<std::string, ChatTeamRecord> _teams;
     std::map<std::string, std::map<std::string, ChatMate>> _members;
     std::vector<Gift> _gifts;
     std::map<std::string, std::vector<ChatNews>> _news;

@@ -1,0 +1,242 @@
+// What one hostile player can do to everyone through a running tandix-services' chat, each attack refused or made
+// harmless while the others go on chatting: node tests/peers/services-attacks.mjs BUILD_FOLDER
+// node tests/peers/services-attacks.mjs BUILD_FOLDER "NAME" runs only the attack of that name.
+// Prints "all passed" and exits 0, or names the first failure.
+import WebSocket from "ws";
+import { open, seal, wrap } from "./envelope.mjs";
+import { closedWith, frame, rawSocket } from "./raw-socket.mjs";
+import { Services, checks, key, iv, sleep, text } from "./services.mjs";
+
+const services = new Services(process.argv[2] ?? "build/release");
+const { check, until, within } = checks(services);
+
+// A socket that keeps what it heard, and whether and how its joining ended.
+function member(player, teamId, options) {
+    const socket = services.connect(player, teamId, options);
+    socket.heard = [];
+    socket.frames = [];
+    socket.on("update_chat", (cipher) => {
+        socket.frames.push(cipher.length);
+        socket.heard.push(open(key, iv, cipher));
+    });
+    socket.joined = new Promise((done) => {
+        socket.on("connect", () => done("connected"));
+        socket.on("connect_error", (error) => done(error.message));
+        // The server ended it before any answer; a refusal's own close comes just before its error.
+        socket.io.on("close", (reason) => setTimeout(() => done(reason), 0));
+    });
+    return socket;
+}
+const ask = (socket, cipher) => new Promise((done) => socket.emit("update_chat", cipher, (...values) => done(values)));
+const heardText = (socket, message) => socket.heard.some((m) => m.type === 4 && m.record.message === message);
+
+await services.start(0);
+const [ann, bob, cid, dan, eve] = await Promise.all(["Ann", "Bob", "Cid", "Dan", "Eve"].map((name) => services.signUp(name)));
+const crew = await services.team("Crew", ann, bob, cid, dan);
+const elsewhere = await services.team("Elsewhere", eve);
+const promoted = await services.post("/guild/promoteGuildMember", { promoteUserId: cid.userId, guildId: crew }, ann);
+check(promoted.serverReturnCode === 0, `cid becomes co-leader: ${JSON.stringify(promoted)}`);
+
+// The other team, whose chat must go on whatever is done to the server.
+const annSocket = member(ann, crew);
+const bobSocket = member(bob, crew);
+check((await within(Promise.all([annSocket.joined, bobSocket.joined]), 5000, "the crew joining")).every((j) => j === "connected"), "the crew joins");
+let said = 0;
+async function crewStillTalks(what) {
+    const message = `still+here+${++said}`;
+    const [code] = await within(ask(annSocket, text(ann, message)), 5000, `ann's acknowledgement after ${what}`);
+    check(code === 0, `ann's text is taken after ${what}, not ${code}`);
+    await until(() => heardText(bobSocket, message), `bob hearing ann after ${what}`);
+    const answer = await services.post("/appV2/getUserData", {}, bob);
+    check(answer.serverReturnCode === 0, `the backend answers bob after ${what}`);
+}
+
+// Each attack runs in turn, or only the one named after the build folder.
+const only = process.argv[3];
+async function attack(name, run) {
+    if (!only || only === name) await run();
+}
+
+// --- One player against everyone ---
+
+// One account opens sockets by the hundred: only its newest few stay, and everyone else still gets in.
+await attack("one account's 512 sockets", async () => {
+    const many = [];
+    for (let i = 0; i < 512; ++i) many.push(member(eve, elsewhere));
+    await within(Promise.all(many.map((s) => s.joined)), 30000, "eve's sockets settling");
+    await sleep(300);
+    const held = many.filter((s) => s.connected).length;
+    check(held <= 4, `one account holds at most 4 sockets, not ${held}`);
+    const late = member(dan, crew);
+    check((await within(late.joined, 5000, "dan joining beside eve's sockets")) === "connected", "dan gets in beside eve's sockets");
+    late.disconnect();
+    for (const s of many) s.disconnect();
+    await crewStillTalks("one account's 512 sockets");
+});
+
+// A burst of sockets from one address is that address's problem only: those from others are served meanwhile, the
+// chat's and the backend's alike.
+await attack("a burst of 2,000 sockets", async () => {
+    const burst = [];
+    const late = [];
+    for (let i = 0; i < 2000; ++i) {
+        const socket = new WebSocket(services.url.replace("http", "ws") + "/socket.io/?EIO=4&transport=websocket",
+            { localAddress: "127.0.0.9" });
+        socket.on("error", () => {});
+        burst.push(socket);
+        if (i % 700 === 100) late.push(member(dan, crew));
+    }
+    const joined = await within(Promise.all(late.map((s) => s.joined)), 10000, "dan joining during a burst");
+    check(joined.every((j) => j === "connected"), `dan gets in during a burst from another address: ${joined}`);
+    await crewStillTalks("a burst of 2,000 sockets");
+    await until(() => burst.every((socket) => socket.readyState !== WebSocket.CONNECTING), "the burst settling", 30000);
+    for (const socket of late) socket.disconnect();
+    for (const socket of burst) socket.terminate();
+});
+
+// What a member sends is bounded field by field: a huge sticker and nickname are not the team's to keep.
+await attack("a huge sticker, nickname and history", async () => {
+    const loud = member(dan, crew, { values: { nickname: "N".repeat(5000) } });
+    check((await within(loud.joined, 5000, "dan joining")) === "connected", "dan joins");
+    const [code, stored] = await within(ask(loud, text(dan, "hi", { stickerId: "S".repeat(600000) })), 5000, "the sticker's answer");
+    check(code === 0, `a text is taken, not ${code}`);
+    const kept = open(key, iv, stored).record;
+    check(kept.senderName === "Dan" && kept.stickerId.length < 100, `the record names dan as the team does: ${kept.senderName.length} ${kept.stickerId.length}`);
+
+    // A thousand texts at their longest, and still a newcomer is welcomed within what a game takes, with the newest.
+    const longest = "%22".repeat(1365);
+    for (let sent = 0; sent < 1000; sent += 50) {
+        const answers = await within(Promise.all(Array.from({ length: 50 }, (_, i) => ask(loud, text(dan, `${sent + i}${longest}`.slice(0, 4096))))), 30000, "the long texts' answers");
+        check(answers.every(([c]) => c === 0), "every long text is taken");
+    }
+    const newcomer = member(cid, crew);
+    check((await within(newcomer.joined, 5000, "cid joining")) === "connected", "cid joins");
+    await until(() => newcomer.heard.length > 0, "cid's welcome");
+    check(newcomer.frames[0] <= 8 << 20, `the welcome fits in what a game takes: ${newcomer.frames[0]} bytes`);
+    const history = newcomer.heard[0].record.chatHistory.filter((entry) => entry.messageType === 4);
+    check(JSON.parse(history.at(-1).messageData).message.startsWith("999"), "the welcome ends with the newest text");
+    check(history.every((entry) => JSON.parse(entry.messageData).senderName === "Dan"), "every text under dan's own name");
+    loud.disconnect();
+    newcomer.disconnect();
+    await crewStillTalks("a thousand long texts");
+});
+
+// A frame too large is refused from its header: the server does not wait for the payload.
+await attack("a frame too large", async () => {
+    const socket = rawSocket(services.url);
+    await until(() => socket.received.includes("0{\"sid\""), "the raw socket's handshake");
+    socket.write(frame("4" + "x".repeat(1000), 3990000));
+    await until(() => closedWith(socket.received, 1009), "a close with 1009 before the payload", 3000);
+    socket.destroy();
+});
+
+// Sockets that each left a frame just under the limit and idle hold no copy of it.
+await attack("idle sockets with large frames", async () => {
+    const before = services.residentMegabytes();
+    const idle = [];
+    for (let i = 0; i < 200; ++i) {
+        const socket = rawSocket(services.url, { localAddress: `127.0.0.${20 + (i % 4)}` });
+        idle.push(socket);
+    }
+    await until(() => idle.every((s) => s.received.includes("0{\"sid\"")), "the idle sockets' handshakes");
+    for (const socket of idle) {
+        socket.write(frame("40"));
+        socket.write(frame("42" + JSON.stringify(["noise", "x".repeat(999000 - 20)])));
+    }
+    await sleep(2000);
+    const grown = services.residentMegabytes() - before;
+    check(idle.every((s) => !s.closed), "the idle sockets are still connected");
+    check(grown < 60, `200 idle sockets grew the server by ${grown.toFixed(0)} MB`);
+    for (const socket of idle) socket.destroy();
+});
+
+// Members who never read are dropped once they fall behind, rather than held in memory: twenty sockets of five
+// players stop reading while a mate talks.
+await attack("members who never read", async () => {
+    const [talker, ...deafPlayers] = await Promise.all(["Tom", "Dee", "Dot", "Del", "Dru", "Dax"].map((name) => services.signUp(name)));
+    const quiet = await services.team("Quiet", talker, ...deafPlayers);
+    const talking = member(talker, quiet);
+    check((await within(talking.joined, 5000, "tom joining")) === "connected", "tom joins");
+    const before = services.residentMegabytes();
+    const deaf = deafPlayers.flatMap((player) => Array.from({ length: 4 }, () => rawSocket(services.url, { player, teamId: quiet })));
+    await until(() => deaf.every((s) => s.received.includes("0{\"sid\"")), "the deaf sockets' handshakes");
+    for (const socket of deaf) {
+        socket.write(frame("40/tandixchat,"));
+        socket.pause();
+    }
+    const deafSince = Date.now();
+    await until(() => talking.heard.filter((m) => m.type === 2).length === deafPlayers.length, "the deaf players online");
+    const longest = "%22".repeat(1365);
+    let peak = 0;
+    for (let sent = 0; sent < 3000; sent += 100) {
+        await within(Promise.all(Array.from({ length: 100 }, () => ask(talking, text(talker, longest)))), 30000, "tom's texts' answers");
+        peak = Math.max(peak, services.residentMegabytes() - before);
+    }
+    await until(() => talking.heard.filter((m) => m.type === 3).length === deafPlayers.length, "the deaf players dropped", 5000);
+    // Pings would have found them gone after 45 s; falling behind is found long before.
+    check(Date.now() - deafSince < 30000, `the deaf sockets went only after ${Date.now() - deafSince} ms`);
+    check(peak < 150, `twenty deaf sockets grew the server by ${peak.toFixed(0)} MB`);
+    for (const socket of deaf) socket.destroy();
+    talking.disconnect();
+    await crewStillTalks("deaf members");
+});
+
+// --- Identity and roles ---
+
+// A stranger who knows the key and the ids cannot speak as the leader: the socket carries the session it speaks for.
+await attack("a stranger as the leader", async () => {
+    const refusals = [
+        [{ cookie: null }, "MissingChatSecret", "no session"],
+        [{ cookie: "__session=forged.0.token" }, "InvalidChatSecret", "a forged session"],
+        [{}, "InvalidChatUserId", "eve's own session"],
+    ];
+    for (const [options, expected, what] of refusals) {
+        const impostor = member(eve, crew, { ...options, values: { userId: ann.userId, nickname: "Ann" } });
+        const joined = await within(impostor.joined, 5000, `the answer to ${what}`);
+        check(joined === expected, `joining as the leader with ${what} is refused with ${expected}, not ${joined}`);
+        impostor.disconnect();
+    }
+});
+
+// What the leaders announce must be so in the backend, and the names are the backend's.
+await attack("announcements the backend never made", async () => {
+    const cidSocket = member(cid, crew, { values: { nickname: "Ann" } });
+    const danSocket = member(dan, crew);
+    check((await within(Promise.all([cidSocket.joined, danSocket.joined]), 5000, "cid and dan joining")).every((j) => j === "connected"), "cid and dan join");
+    annSocket.heard.length = 0;
+    const kind = (type, record) => seal(key, iv, wrap(type, { senderId: "", senderName: "", sentTimestamp: 0, ...record }));
+    const attempts = [
+        [cidSocket, cid, 8, { kickUserId: ann.userId }, 132, "a co-leader's kick of the leader"],
+        [cidSocket, cid, 5, { guildMember: { memberId: "ghost", nickname: "Ghost" } }, 132, "a made-up member's join"],
+        [danSocket, dan, 14, { totalCount: 8, remainingCount: 8, isBattlePassPremiumPurchased: true }, 140, "a lives request the backend never opened"],
+        [danSocket, dan, 9, { promoteUserId: dan.userId }, 132, "a promotion the backend never made"],
+    ];
+    for (const [socket, player, type, record, expected, what] of attempts) {
+        const [code] = await within(ask(socket, kind(type, { ...record, senderId: player.userId })), 5000, `the answer to ${what}`);
+        check(code === expected, `${what} is refused with ${expected}, not ${code}`);
+    }
+    const [code, stored] = await within(ask(cidSocket, text(cid, "it+is+me")), 5000, "cid's text");
+    check(code === 0 && open(key, iv, stored).record.senderName === "Cid", "cid's text goes under cid's own name");
+    await until(() => heardText(annSocket, "it+is+me"), "ann hearing cid");
+    const relayed = annSocket.heard.filter((m) => [5, 8, 9, 14].includes(m.type));
+    check(relayed.length === 0, `ann heard nothing of the refused: ${relayed.map((m) => m.type)}`);
+
+    // Done through the backend first, the same messages go through.
+    check((await services.post("/guild/requestGuildHelp", {}, dan)).serverReturnCode === 0, "dan asks the backend for lives");
+    const [asked] = await ask(danSocket, kind(14, { senderId: dan.userId, totalCount: 5, remainingCount: 5, isBattlePassPremiumPurchased: false }));
+    check(asked === 0, `a lives request the backend opened is taken, not ${asked}`);
+    const kicked = await services.post("/guild/kickGuildMember", { kickUserId: dan.userId, guildId: crew }, ann);
+    check(kicked.serverReturnCode === 0, `ann kicks dan: ${JSON.stringify(kicked)}`);
+    const [kick] = await ask(annSocket, kind(8, { senderId: ann.userId, kickUserId: dan.userId }));
+    check(kick === 0, `the leader's kick after the backend's is taken, not ${kick}`);
+    await until(() => danSocket.heard.some((m) => m.type === 8), "dan hearing the kick");
+    cidSocket.disconnect();
+    danSocket.disconnect();
+});
+
+await crewStillTalks("everything");
+annSocket.disconnect();
+bobSocket.disconnect();
+services.remove();
+console.log("all passed");
+process.exit(0);
