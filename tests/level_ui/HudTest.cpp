@@ -91,6 +91,23 @@ TEST_F(HudTest, TheHurryUpTickSoundsOnTheTenthSecondsOnly) {
     EXPECT_EQ(ticks(), 1);
 }
 
+TEST_F(HudTest, GetReadyHoldsTheClockForTwoSecondsWhileItsDotsGrow) {
+    GamePlaySceneController& scene = Enter(3);
+    const int seconds = scene.CurrentCountdownSeconds;
+    scene.ResumeGameController->ResumeGameGetReady();
+    Do("wait 1.1");
+    EXPECT_TRUE(Shows("Ready.."));
+    Do("wait 0.8");
+    EXPECT_TRUE(Shows("Ready..."));
+    EXPECT_TRUE(scene.IsCountdownOnHold());
+    EXPECT_EQ(scene.CurrentCountdownSeconds, seconds);
+    Do("wait 0.2");
+    EXPECT_FALSE(scene.IsCountdownOnHold());
+    EXPECT_FALSE(Shows("Ready...."));
+    Do("wait 2");
+    EXPECT_LT(scene.CurrentCountdownSeconds, seconds);
+}
+
 TEST_F(HudTest, StarsArriveWhilePausedAndCountOnWhatIsShownButNotInTheNextAttempt) {
     GamePlaySceneController& scene = Enter(3);
     GameplayStarBarUI& bar = *scene.GameplayStarBarUI;

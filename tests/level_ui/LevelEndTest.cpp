@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/session/SessionDataController.h"
 #include "level_ui/level_end/InfinityLevelEndPopup.h"
 #include "level_ui/level_end/LevelEndPopup.h"
 #include "level_ui/level_end/LevelEndRewardPopup.h"
@@ -97,6 +98,19 @@ TEST_F(LevelEndTest, EveryFifthLevelLeadsOnlyToTheMenu) {
     Do("until popup LevelEndPopup\n back\n wait 1\n expect /popup \"LevelEndPopup\"");
     EXPECT_FALSE(Try("tap #home"));
     Do("tap #next\n until scene MenuScene");
+}
+
+// The streak panel starts from the tier the level was played at and counts up to the one the win gave.
+TEST_F(LevelEndTest, TheUfoPanelCountsUpToTheTierOfTheWin) {
+    Enter(30);
+    Controllers().SessionDataController->CurrentCrownRushTier = CrownRushTiers::Tier1;
+    Player().SetCrownRushTier(CrownRushTiers::Tier2);
+    Popups().ShowLevelSuccessPopup({.Level = 31, .LevelEndPopupType = LevelEndPopupType::LevelSuccess});
+    Do("until popup LevelEndPopup\n wait 0.3");
+    EXPECT_TRUE(Shows("1/3"));
+    Do("wait 0.5");
+    EXPECT_TRUE(Shows("1/3"));
+    Do("until text 2/3");
 }
 
 TEST_F(LevelEndTest, TheBackKeyCannotStrandThePlayerBetweenTwoLevels) {

@@ -10,6 +10,10 @@ namespace {
 
 constexpr float FadeSeconds = 0.5f;
 constexpr Color CurtainColor = Color::Hex(0x232323);
+/// The most of a frame's time that moves the curtain. The frame that builds a scene, or that follows a stall, takes
+/// far longer on a device than a frame that is drawn; counted whole it would end the fade at once, so that the screen
+/// went from the scene to the bare curtain, or back, in a single frame.
+constexpr float LongestFadeStep = 1 / 30.0f;
 
 }  // namespace
 
@@ -20,12 +24,13 @@ void SceneLoadingController::OnCreate() {
 }
 
 void SceneLoadingController::OpenScene(const std::string& sceneName, bool openWithFadeAnim) {
-    _fade.Kill();
+    _fade.Stop();
     _nextSceneTask.Stop();
     _onEmptySceneLoaded = nullptr;
     _isAwaitingNextScene = false;
 
     _isChangingScene = true;
+    _isFadingToDark = openWithFadeAnim;
     _nextScene = sceneName;
     _openWithFadeAnim = openWithFadeAnim;
     Time::SetScale(1);
@@ -33,10 +38,25 @@ void SceneLoadingController::OpenScene(const std::string& sceneName, bool openWi
 
     _darkImage->SetVisible(true);
     _darkImage->SetBlocksInput(true);
-    _fade = _darkImage->TweenAlpha(1, FadeSeconds).Unscaled().OnComplete(this, &SceneLoadingController::LeaveScene);
+    _fade = Run(FadeCurtain(1, {this, &SceneLoadingController::LeaveScene}));
+}
+
+Task SceneLoadingController::FadeCurtain(float alpha, Action then) {
+    const float from = _darkImage->Alpha();
+    for (float seconds = 0; seconds < FadeSeconds;) {
+        co_await NextFrame();
+        seconds = std::min(seconds + std::min(Time::RealDelta(), LongestFadeStep), FadeSeconds);
+        _darkImage->SetAlpha(Lerp(from, alpha, seconds / FadeSeconds));
+    }
+    then();
+}
+
+float SceneLoadingController::CurtainAlpha() const {
+    return _darkImage->IsVisible() ? _darkImage->Alpha() : 0;
 }
 
 void SceneLoadingController::LeaveScene() {
+    _isFadingToDark = false;
     Time::SetScale(1);
     Popups().ClearPopupQueueAndStack();
     Popups().CloseActivePopupImmediate();
@@ -65,8 +85,7 @@ void SceneLoadingController::OnActiveSceneChanged(const std::string& current, co
     if (!_openWithFadeAnim) return FinishChange(current, next);
 
     _darkImage->SetBlocksInput(false);
-    _fade =
-        _darkImage->TweenAlpha(0, FadeSeconds).Unscaled().OnComplete(this, [=, this] { FinishChange(current, next); });
+    _fade = Run(FadeCurtain(0, {this, [=, this] { FinishChange(current, next); }}));
 }
 
 void SceneLoadingController::FinishChange(const std::string& current, const std::string& next) {

@@ -24,6 +24,11 @@ public:
     void LoadEmptyScene(Action onEmptySceneLoaded);
 
     bool IsChangingScene() const { return _isChangingScene; }
+    /// The curtain is closing over the old scene; a popup that closes meanwhile leaves its backdrop, which would
+    /// otherwise lift for a moment before the curtain is dark.
+    bool IsFadingToDark() const { return _isFadingToDark; }
+    /// 0 when the curtain is down.
+    float CurtainAlpha() const;
     /// Where the change under way leads.
     const std::string& GetNextScene() const { return _nextScene; }
 
@@ -34,14 +39,16 @@ private:
     Task LoadNextScene();
     void OnActiveSceneChanged(const std::string& current, const std::string& next);
     void FinishChange(const std::string& current, const std::string& next);
+    Task FadeCurtain(float alpha, Action then);
 
     Handle<Widget> _darkImage;
-    Tween _fade;
+    TaskHandle _fade;
     TaskHandle _nextSceneTask;
     Action _onEmptySceneLoaded;
     std::string _nextScene;
     bool _openWithFadeAnim = false;
     bool _isChangingScene = false;
+    bool _isFadingToDark = false;
     bool _isAwaitingNextScene = false;
 };
 

@@ -76,6 +76,10 @@ void FreeGoldAdTile::InitializeFreeGoldAdUI() {
     }
 }
 
+void FreeGoldAdTile::StopLimitTimer() {
+    _freeGoldAdTimeText->Stop();
+}
+
 int FreeGoldAdTile::SecondsUntilMoreVideos() {
     const int now = Controllers().TimeController->GetServerUTCTimestamp();
     if (_askedAt != now) {

@@ -18,6 +18,7 @@ public:
     FreeGoldAdTile(StoreHost& host, bool offersSkipIts) : _host(host), _offersSkipIts(offersSkipIts) {}
 
     void InitializeFreeGoldAdUI();
+    void StopLimitTimer();
 
 private:
     void BuildLayout() override;

@@ -51,6 +51,10 @@ void FreeGoldTile::InitializeFreeGoldUI() {
     }
 }
 
+void FreeGoldTile::StopFreeGoldTimer() {
+    _freeGoldTimeText->Stop();
+}
+
 void FreeGoldTile::OnFreeGoldButtonClicked() {
     PlayButtonClick();
     if (!Controllers().NetworkController->IsNetworkConnected()) return _host.ShowNoInternet();

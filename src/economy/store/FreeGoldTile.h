@@ -15,6 +15,7 @@ public:
     /// A player's very first visit to the menu goes without badges.
     static bool IsFreeGoldWarningRequired();
     void InitializeFreeGoldUI();
+    void StopFreeGoldTimer();
 
 private:
     void BuildLayout() override;

@@ -127,6 +127,8 @@ void StoreMenuPage::ShowPage() {
 
 void StoreMenuPage::HidePage() {
     Controllers().UserController->OnGoldUpdated.Remove(this, &StoreMenuPage::OnGoldUpdated);
+    // The starter offer's countdown goes on: its end takes the tile away.
+    _shelf->StopFreeTileTimers();
 }
 
 void StoreMenuPage::OnEvent(const ShowStoreMenuPageSectionEvent& event) {

@@ -163,6 +163,11 @@ void StoreShelf::InitializeFreeTiles() {
     _freeGoldAd->InitializeFreeGoldAdUI();
 }
 
+void StoreShelf::StopFreeTileTimers() {
+    _freeGold->StopFreeGoldTimer();
+    _freeGoldAd->StopLimitTimer();
+}
+
 void StoreShelf::OnPurchased(ProductTypes productType, bool alreadyPurchased) {
     if (!alreadyPurchased) Controllers().AnalyticsController->SendPurchaseStoreLocation(_location, productType);
     const bool isSoldOnce = productType == BattlePass || productType == PiggyBank || productType == BeginnerBundle;

@@ -31,6 +31,8 @@ public:
 
     void ArrangeItemsAsStoreType(StoreTypes storeType, bool refresh = false);
     void InitializeFreeTiles();
+    /// The countdowns of the free tiles rest until the tiles are initialized again.
+    void StopFreeTileTimers();
     /// Reports where it was bought, and takes away a tile that is sold only once.
     void OnPurchased(ProductTypes productType, bool alreadyPurchased);
     /// A tile of the screen's own, among the offers at the top.

@@ -22,7 +22,7 @@ void DateListItem::BuildLayout() {
     const UiList looks = {
         Panel(Theme::CardPanel.Rounded(26), {}).Fill().Bind(_background),
         Stack({Panel(PanelStyle::Flat(Color::Hex(0xEFDDBB), 24), {}).Fill(),
-               number(Theme::Strong.Sized(42).Colored(Color::Hex(0xC3A27A)))})
+               number(Theme::Strong.Sized(42).Colored(Color::Hex(0x946640)))})
             .Fill()
             .Bind(_unavailableGroup),
         Stack({number(Theme::Strong.Sized(46))}).Fill().Bind(_availableGroup),

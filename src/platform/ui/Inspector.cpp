@@ -44,6 +44,7 @@ Inspector::Inspector() {
     for (Canvas* canvas : Global<UiSystem>().Canvases())
         Visit(*canvas, {.clip = Box::Around(Vec2(0), Canvas::ScreenSize())});
     for (InspectedButton& button : _buttons) button.text = text::Join(button.texts, " ");
+    for (size_t i = 0; i < _looks.size(); ++i) _looks[i].covered = IsCovered(*_labels[i], _looks[i].rect);
 }
 
 void Inspector::Visit(Widget& widget, Context context) {
@@ -52,6 +53,7 @@ void Inspector::Visit(Widget& widget, Context context) {
     context.interactable &= widget.IsInteractable();
     if (context.alpha < FaintestAlpha || context.toCanvas.Scale() < 0.01f) return;
 
+    _drawOrder.emplace(&widget, _drawOrder.size());
     const Box box = context.toCanvas.Apply(widget.Bounds());
     const bool shows = context.inScroll || !box.Within(context.clip).IsEmpty();
     if (widget.IsTappable() && shows) {
@@ -62,6 +64,7 @@ void Inspector::Visit(Widget& widget, Context context) {
         _texts.push_back(label->ShownText());
         if (context.button) _buttons[*context.button].texts.push_back(_texts.back());
         if (!label->Fits()) _clipped.push_back(_texts.back());
+        AddLook(*label, context);
     }
 
     if (!widget.ShowsChildren() || (widget.IsMasked() && !shows)) return;
@@ -88,6 +91,32 @@ void Inspector::AddButton(Widget& widget, const Context& context) {
     button.tapPoint = FromTopLeft(button.covered ? box.Center() : shown.At(*probe));
     button.scrolledAway = context.inScroll && button.covered;
     if (!context.inScroll && LeavesSafeArea(box)) _clipped.push_back("#" + button.name);
+}
+
+void Inspector::AddLook(LabelWidget& label, const Context& context) {
+    const TextStyle& style = label.Style();
+    const Box box = context.toCanvas.Apply(label.TextBox()).Within(context.clip);
+    if (box.IsEmpty()) return;  // scrolled away
+    _labels.push_back(&label);
+    _looks.push_back(
+        {.text = _texts.back(),
+         .rect = {FromTopLeft(box.At(Anchor::TopLeft)), FromTopLeft(box.At(Anchor::BottomRight))},
+         .size = label.ShownSize() * context.toCanvas.Scale() * Canvas::PixelsPerUnit(),
+         .fill = style.fill,
+         .outline = style.outline > 0 && style.outlineColor.a > 0 ? std::optional(style.outlineColor) : std::nullopt,
+         .heavy = style.heavy,
+         .alpha = context.alpha});
+}
+
+bool Inspector::IsCovered(Widget& label, const Box& rect) const {
+    const Widget* hit =
+        Global<UiSystem>().WidgetAt(Canvas::FromScreen({rect.Center().x, Screen::Size().y - rect.Center().y}));
+    if (!hit) return false;
+    for (const Widget* outer = &label; outer; outer = outer->ParentWidget()) {
+        if (outer == hit) return false;
+    }
+    const auto hitOrder = _drawOrder.find(hit);
+    return hitOrder != _drawOrder.end() && hitOrder->second > _drawOrder.at(&label);
 }
 
 void Inspector::ScrollIntoView(Widget& widget) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/ui/Styles.h"
 #include "platform/ui/Widget.h"
 
 namespace tandix {
@@ -19,8 +22,22 @@ struct InspectedButton {
     bool scrolledAway = false;  // `ScrollIntoView` would show it
 };
 
+/// A text as it is drawn, for checks of how it reads.
+struct InspectedText {
+    std::string text;
+    Box rect;         // pixels from the top left: where its lines are laid out
+    float size = 0;   // pixels to the em, after any shrinking to fit
+    Gradient fill{};  // of the label's own style; tags may colour parts otherwise
+    std::optional<Color> outline;
+    bool heavy = true;
+    float alpha = 1;       // the label's and its ancestors' opacity together
+    bool covered = false;  // something drawn after it stops touches at its middle, as a popup's dimmer does
+};
+
 /// What is on the screen at the moment of its making, back to front, for tools and tests.
 /// What a scroll view holds is listed even when it is scrolled away.
+class LabelWidget;
+
 class Inspector {
 public:
     Inspector();
@@ -29,6 +46,8 @@ public:
     const std::vector<std::string>& Texts() const { return _texts; }
     /// Everything that takes taps.
     const std::vector<InspectedButton>& Buttons() const { return _buttons; }
+    /// The same texts, one by one with their place and look.
+    const std::vector<InspectedText>& TextLooks() const { return _looks; }
     /// Texts that do not fit their box, and buttons outside the safe area other than in a scroll view.
     const std::vector<std::string>& Clipped() const { return _clipped; }
 
@@ -40,8 +59,13 @@ private:
 
     void Visit(Widget& widget, Context context);
     void AddButton(Widget& widget, const Context& context);
+    void AddLook(LabelWidget& label, const Context& context);
+    bool IsCovered(Widget& label, const Box& rect) const;
 
     std::vector<std::string> _texts;
+    std::vector<InspectedText> _looks;
+    std::vector<Widget*> _labels;  // beside `_looks`
+    std::unordered_map<const Widget*, size_t> _drawOrder;
     std::vector<InspectedButton> _buttons;
     std::vector<std::string> _clipped;
 };

@@ -130,6 +130,7 @@ void MenuSceneController::OnStart() {
     ArrangeRightSideBars();
     ShowAppropriatePopup();
     ArrangeButtons();
+    _treasureQuestButton->ShowUI();
     _mainPage->PlayButtonAnimator->Play("PlayButtonAnim");
 
     RegisterEvents();
@@ -141,8 +142,8 @@ void MenuSceneController::OnStart() {
 void MenuSceneController::PrepareServices() {
     const ControllerManager& controllers = Controllers();
     _treasureQuestButton->Initialize();
-    controllers.TreasureQuest->Initialize();
     _pinataButton->Initialize();
+    controllers.TreasureQuest->Initialize();
     controllers.PinataParty->Initialize();
     controllers.SupportLogController->Log("Current Game Screen -> Main Menu", "MenuSceneController");
     controllers.AnalyticsController->SendInternetConnectionEvent();

@@ -145,7 +145,6 @@ void MenuSceneController::ArrangeRightSideBars() {
 }
 
 void MenuSceneController::ArrangeButtons() {
-    _treasureQuestButton->ShowUI();
     AdBlockController& adBlock = *Controllers().AdBlockController;
     if (adBlock.IsUserInAdBlockExperiment()) return _adBlockHolder->SetVisible(adBlock.IsFeatureEnabled());
 

@@ -4,6 +4,7 @@
 
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/scenes/SceneLoadingController.h"
 #include "core/support/SupportLogController.h"
 #include "platform/runtime/TypeName.h"
 #include "platform/ui/Ui.h"
@@ -14,6 +15,11 @@ namespace tandix {
 namespace {
 
 constexpr const char* LogName = "PopupController";
+
+bool IsSceneFadingToDark() {
+    const SceneLoadingController* scenes = Controllers().SceneLoadingController;
+    return scenes && scenes->IsFadingToDark();
+}
 
 }  // namespace
 
@@ -155,7 +161,7 @@ void PopupController::ShowWhatFollows(Next next, bool wasStacked, bool closeDark
         ShowPopupFromStack();
     } else if (!_popupQueue.empty()) {
         ShowPopupFromQueue();
-    } else if (closeDark) {
+    } else if (closeDark && !IsSceneFadingToDark()) {
         SetBackdrop(false);
     }
 }

@@ -5,6 +5,7 @@
 #include "economy/store/StorePopup.h"
 #include "platform/runtime/Scenes.h"
 #include "ui/popup/entry_points/Request.h"
+#include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {
 
@@ -63,6 +64,18 @@ TEST_F(StoreTest, TheBackendPaysFreeGoldOnlyOnceAndItsBadgeComesBack) {
         Scenes::Root().FindInChildren<FreeGoldTile>()->GetNode().FindInChildren<BadgeWidget>()->GetNode();
     EXPECT_TRUE(badge.IsActive());
     EXPECT_EQ(badge.LocalScale().x, 1);
+}
+
+TEST_F(StoreTest, TheFreeGoldCountdownRestsWhileAnotherPageShows) {
+    Do("open StoreMenuPage\ntap #free-gold\nwait 1\ntap #tab-home\nwait 1");
+    const LabelWidget& countdown =
+        *Scenes::Root().FindInChildren<FreeGoldTile>()->GetNode().FindInChildren<CountdownLabel>();
+    const std::string shownWhenLeft = countdown.Text();
+    Do("skip 60\nwait 1");
+    EXPECT_EQ(countdown.Text(), shownWhenLeft);
+
+    Do("tap #tab-store\nwait 1");
+    EXPECT_NE(countdown.Text(), shownWhenLeft);
 }
 
 TEST_F(StoreTest, TheLastVideoOfTheDayLocksItsTileUntilTomorrow) {

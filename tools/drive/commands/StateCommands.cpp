@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "drive/Command.h"
 #include "drive/Observe.h"
 #include "platform/json/Json.h"
@@ -7,19 +12,46 @@
 namespace tandix {
 namespace {
 
-json::Value Describe(const InspectedButton& button) {
-    const Box& box = button.rect;
+json::Value Rect(const Box& box) {
     const Vec2 size = box.max - box.min;
-    const std::array rect{RoundToInt(box.min.x), RoundToInt(box.min.y), RoundToInt(size.x), RoundToInt(size.y)};
+    return json::ToValue(
+        std::array{RoundToInt(box.min.x), RoundToInt(box.min.y), RoundToInt(size.x), RoundToInt(size.y)});
+}
+
+/// "#RRGGBB", or "#RRGGBBAA" when it is not opaque.
+std::string Hex(const Color& color) {
+    const auto byte = [](float channel) { return RoundToInt(std::clamp(channel, 0.0f, 1.0f) * 255); };
+    std::string hex = fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
+    return color.a < 1 ? hex + fmt::format("{:02X}", byte(color.a)) : hex;
+}
+
+json::Value Describe(const InspectedText& text) {
+    return json::Value::Object({{"text", text.text},
+                                {"rect", Rect(text.rect)},
+                                {"size", std::round(text.size * 10) / 10},
+                                {"fill", json::ToValue(std::array{Hex(text.fill.top), Hex(text.fill.bottom)})},
+                                {"outline", text.outline ? json::Value(Hex(*text.outline)) : json::Value()},
+                                {"heavy", text.heavy},
+                                {"alpha", std::round(text.alpha * 100) / 100},
+                                {"covered", text.covered}});
+}
+
+json::Value Describe(const InspectedButton& button) {
     return json::Value::Object({{"name", button.name},
                                 {"text", button.text},
-                                {"rect", json::ToValue(rect)},
+                                {"rect", Rect(button.rect)},
                                 {"enabled", button.enabled},
                                 {"covered", button.covered}});
 }
 
 const StateField SceneField("scene", [](Driver&) { return json::Value(Scenes::ActiveName()); });
 const StateField TextsField("texts", [](Driver&) { return json::ToValue(Inspector().Texts()); });
+const StateField TextLooksField("textLooks", [](Driver&) {
+    const Inspector screen;
+    json::Value looks = json::Value::Array();
+    for (const InspectedText& text : screen.TextLooks()) looks.Add(Describe(text));
+    return looks;
+});
 const StateField ClippedField("clipped", [](Driver&) { return json::ToValue(Inspector().Clipped()); });
 const StateField StoreField("store", [](Driver&) { return Prefs::Snapshot(); });
 const StateField ErrorsField("errors", [](Driver& driver) { return json::ToValue(driver.Errors()); });

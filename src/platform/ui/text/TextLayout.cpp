@@ -131,6 +131,12 @@ void TextLayout::Truncate(Setting& setting, Vec2 box, int maxLines) const {
     Resize(setting);
 }
 
+Box TextLayout::Block(const Setting& setting, const Box& area, Align align) {
+    const float left = LineStart(setting.size.x, area, align);
+    const float middle = area.Center().y;
+    return {{left, middle - setting.size.y / 2}, {left + setting.size.x, middle + setting.size.y / 2}};
+}
+
 Vec2 TextLayout::EndOfText(const Setting& setting, const Box& area, Align align) {
     const Line& last = setting.lines.back();
     const float width = last.width * setting.scale;

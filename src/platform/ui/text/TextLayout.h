@@ -36,6 +36,8 @@ public:
     /// At the largest scale that fits. `maxLines` 0 means any number.
     Setting Set(Vec2 box, int maxLines) const;
     void Draw(Painter& painter, const Setting& setting, const Box& area, Align align, const TextStyle& style) const;
+    /// Where the lines lie inside the area.
+    static Box Block(const Setting& setting, const Box& area, Align align);
     /// The middle of the last line's right end.
     static Vec2 EndOfText(const Setting& setting, const Box& area, Align align);
 

@@ -51,6 +51,16 @@ bool LabelWidget::Fits() {
     return Shaped().setting.fits;
 }
 
+Box LabelWidget::TextBox() {
+    UpdateLayout();
+    return TextLayout::Block(Shaped().setting, Rules().padding.Shrink(Bounds()), _align.value_or(_inheritedAlign));
+}
+
+float LabelWidget::ShownSize() {
+    UpdateLayout();
+    return _style.size * Shaped().setting.scale;
+}
+
 Vec2 LabelWidget::EndOfText() {
     UpdateLayout();
     return TextLayout::EndOfText(Shaped().setting, Rules().padding.Shrink(Bounds()), _align.value_or(_inheritedAlign));

@@ -35,6 +35,10 @@ public:
     void SetPlain(bool plain);
     /// False when the text runs out of the box even at its smallest.
     bool Fits();
+    /// Where its lines lie, in its own space.
+    Box TextBox();
+    /// Units to the em of its own style, after any shrinking to fit.
+    float ShownSize();
     /// Where a caret stands, in its own space.
     Vec2 EndOfText();
 

@@ -120,7 +120,7 @@ void TextFieldWidget::Append(std::string_view typed) {
 void TextFieldWidget::Refresh() {
     const std::string shown = _secret ? text::Encode(std::u32string(text::Length(_text), U'•')) : _text;
     _label->SetText(_text.empty() ? _placeholder : shown);
-    _label->SetColor(_text.empty() ? Theme::Muted.WithAlpha(0.6f) : Theme::Brown);
+    _label->SetColor(_text.empty() ? Theme::Muted.WithAlpha(0.85f) : Theme::Brown);  // a hint still reads
     PanelStyle style = Theme::FieldPanel;
     if (_focused) style.outlineColor = Theme::Blue.base;
     SetStyle(style);

@@ -76,7 +76,7 @@ Catalogue BuildCatalogue() {
 
     AddSeries(all, {EndlessTreasure1, 1, "Endless Treasure", Repeatable, "endlesstreasure{0}"},
               {299, 599, 999, 1499, 2399, 3699, 5999});
-    Add(all, BattlePass, "Tandix Pass", Repeatable, "battlepass", 999);
+    Add(all, BattlePass, "Battle Pass", Repeatable, "battlepass", 999);
     AddSeries(all, {IncrementalOffer1, 1, "Incremental Offer", Once, "incrementaloffer{0}"}, {99, 199, 299, 599});
     AddSeries(all, {IncrementalOffer8, 8, "Incremental Offer", Once, "incrementaloffer{0}"},
               {999, 1499, 2399, 3699, 5999, 9499, 14999, 23999, 34999, 59999, 99999});
