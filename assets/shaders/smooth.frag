@@ -1,7 +1,7 @@
 // Takes the steps out of edges by blurring along them, and never across. With OUTLINES it draws instead the dark line
-// around each outlined mesh, whose distance the scene's alpha codes below 1: a pixel takes the line of an outlined
-// surface that lies within the line's width of it and well in front of it, as a swollen copy pushed back behind the
-// mesh would show. Each look at a neighbour is one fetch from one texture, since this pass fills every pixel of the
+// around each outlined mesh, from the depths and marks that opaque meshes code in the scene's alpha (see mesh.frag): a
+// pixel takes the line of an outlined surface that lies within the line's width of it and well in front of it, as a
+// swollen copy pushed back behind the mesh would show. Each look at a neighbour is one fetch from one texture, since this pass fills every pixel of the
 // screen and a processor may be doing the filling.
 
 uniform sampler2D uTexture;
@@ -11,29 +11,41 @@ out vec4 fragment;
 
 #ifdef OUTLINES
 uniform float uOutlinePixels;  // the line's width, in pixels of the scene's picture
-uniform float uOutlineDepth;   // how far behind an edge something must lie to show its line, in depth codes
+uniform float uOutlineDepth;   // how far behind an edge something must lie to show its line, in depth steps
 
 const float OutlineShade = 0.3;
 
 ivec2 gHere;
 ivec2 gLast;
-float gFarthest;  // the code that a surface must lie in front of to draw its line here
+float gFarthest;  // the depth step that an outlined surface must lie in front of to draw its line here
 float gNearest;
 vec3 gLine;
 float gCover;
 
+// The depth step of an outlined surface, or 1000 for any other.
+float OutlinedDepth(float alpha) {
+    float code = floor(alpha * 255.0 + 0.5);
+    return code < 254.5 && mod(code, 2.0) > 0.5 ? floor(code * 0.5) : 1000.0;
+}
+
+float Depth(float alpha) {
+    float code = floor(alpha * 255.0 + 0.5);
+    return code < 254.5 ? floor(code * 0.5) : 1000.0;
+}
+
 // One look at a pixel `offset` away: a line covers this one by `weight` if an outlined surface well in front shows there.
 void Look(ivec2 offset, float weight) {
     vec4 there = texelFetch(uTexture, clamp(gHere + offset, ivec2(0), gLast), 0);
-    if (there.a >= gFarthest) return;
+    float depth = OutlinedDepth(there.a);
+    if (depth >= gFarthest) return;
     gCover = max(gCover, weight);
-    if (there.a >= gNearest) return;
-    gNearest = there.a;
+    if (depth >= gNearest) return;
+    gNearest = depth;
     gLine = there.rgb * OutlineShade;
 }
 
 bool Nearer(ivec2 offset) {
-    return texelFetch(uTexture, clamp(gHere + offset, ivec2(0), gLast), 0).a < gFarthest;
+    return OutlinedDepth(texelFetch(uTexture, clamp(gHere + offset, ivec2(0), gLast), 0).a) < gFarthest;
 }
 
 // The line's colour, and how much of this pixel it covers: all of it within the line's width of a nearer surface,
@@ -41,13 +53,13 @@ bool Nearer(ivec2 offset) {
 vec4 Outline(vec4 here) {
     gLast = textureSize(uTexture, 0) - 1;
     gHere = ivec2(vUv * vec2(gLast + 1));
-    gFarthest = here.a - uOutlineDepth;
+    gFarthest = Depth(here.a) - uOutlineDepth;
     float outer = uOutlinePixels + 0.5;
     int axis = int(round(outer));
     // Most pixels have nothing well in front of them a line's width away: they need no more.
     if (!(Nearer(ivec2(axis, 0)) || Nearer(ivec2(-axis, 0)) || Nearer(ivec2(0, axis)) || Nearer(ivec2(0, -axis))))
         return vec4(0.0);
-    gNearest = 2.0;
+    gNearest = 2000.0;
     gLine = vec3(0.0);
     gCover = 0.0;
     int slant = int(round(outer * 0.7071));

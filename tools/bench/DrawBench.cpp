@@ -29,6 +29,7 @@ std::string DefinesOf(const SceneView& view, const Material& material, bool isBl
     }
     if (material.texture) defines += "#define TEXTURED\n";
     if (isBlended) defines += "#define BLENDED\n";
+    if (outlinesLater && !isBlended) defines += "#define DEPTH_CODED\n";
     if (outlinesLater && ScenePainter::IsOutlined(material) && !isBlended) defines += "#define OUTLINED\n";
     return defines;
 }

@@ -15,8 +15,10 @@ constexpr int ShadowUnit = 1;
 constexpr float LightIntensity = 0.65f;
 constexpr float AmbientBelow = 0.62f;
 constexpr float AmbientAbove = 1.3f;
-constexpr float LastDepthCode = 254.0f / 255;  // an alpha of 1 is no outlined mesh
-constexpr float OutlineDepthWidths = 5.5f;     // as far behind as a swollen copy is pushed: see mesh.vert
+constexpr float DepthSteps = 126;           // see mesh.frag
+constexpr float ItemReach = 1.5f;           // world units from an item's centre to its farthest point
+constexpr float LeastOutlineDepth = 2;      // depth steps: a surface sloping through a step draws no line in itself
+constexpr float OutlineDepthWidths = 5.5f;  // as far behind as a swollen copy is pushed: see mesh.vert
 // A swollen copy shows wider than its swelling, since its edge is the far rim of the swollen mesh, and multisampling
 // spreads it a little more: drawn in the smoothing pass the line is made as wide.
 constexpr float OutlineSpread = 1.4f;
@@ -122,18 +124,21 @@ void ScenePainter::PaintSmoothed(Gpu& gpu, const Texture& picture, bool withOutl
     CoverView(gpu);
 }
 
-// The outlined opaque meshes' depths, coded in the scene's alpha: they span the codes below 1.
+// Opaque meshes code their depths in the scene's alpha (see mesh.frag), in steps that span the outlined ones.
 void ScenePainter::CodeDepths() {
     float nearest = std::numeric_limits<float>::max();
     float farthest = std::numeric_limits<float>::lowest();
+    // Around each outlined mesh's centre, as far as an item reaches: a large one, such as a frame, would spread the
+    // steps over what it alone covers, and it codes whatever lies beyond as the first or the last step.
     for (const MeshDraw& draw : _view->meshes) {
         if (!draw.IsOpaque() || !IsOutlined(*draw.material)) continue;
         const float radius = glm::length(Vec3(draw.model * Vec4(draw.mesh->Bounds().Size(), 0))) / 2;
-        nearest = std::min(nearest, draw.depth - 2 * radius);
-        farthest = std::max(farthest, draw.depth);
+        const float centre = draw.depth - radius;
+        nearest = std::min(nearest, centre - std::min(radius, ItemReach));
+        farthest = std::max(farthest, centre + std::min(radius, ItemReach));
     }
     if (nearest > farthest) nearest = farthest = 0;
-    _depthCodes = Vec2(nearest, LastDepthCode / std::max(farthest - nearest, 0.01f));
+    _depthCodes = Vec2(nearest, DepthSteps / std::max(farthest - nearest, 0.01f));
 }
 
 void ScenePainter::CoverView(Gpu& gpu) {
@@ -168,7 +173,7 @@ void ScenePainter::PaintOpaque(Gpu& gpu) {
     }
     if (!_outlinesLater) return;
     _outlinePixels = scale.Pixels() * OutlineSpread;
-    _outlineDepth = scale.Width() * OutlineDepthWidths * _depthCodes.y;
+    _outlineDepth = std::max(scale.Width() * OutlineDepthWidths * _depthCodes.y, LeastOutlineDepth);
 }
 
 void ScenePainter::PaintBackdrop(Gpu& gpu, const Backdrop& backdrop) {
@@ -245,7 +250,8 @@ void ScenePainter::UseMaterial(Gpu& gpu, const Material& material, bool isBlende
     std::string defines;
     if (material.lit) defines += "#define LIT\n" + ShadowDefines();
     if (material.lit && isEmissive) defines += "#define EMISSIVE\n";  // unlit, the glow is added to the colour
-    if (_outlinesLater && IsOutlined(material) && !isBlended) defines += "#define OUTLINED\n";
+    if (_outlinesLater && !isBlended)
+        defines += IsOutlined(material) ? "#define DEPTH_CODED\n#define OUTLINED\n" : "#define DEPTH_CODED\n";
     if (material.texture) defines += "#define TEXTURED\n";
     if (isBlended) defines += "#define BLENDED\n";
     ShaderProgram& program = _meshPrograms.try_emplace(defines, "mesh", defines).first->second;
