@@ -22,6 +22,19 @@ in vec2 vUv;
 in vec4 vColor;
 #endif
 
+#ifdef OUTLINED
+uniform vec3 uDepthRange;  // near, far, and 1 for a perspective camera
+uniform vec2 uDepthCodes;  // the distance that codes as 0, and codes per unit beyond it
+
+// For the smoothing pass, which draws the lines: how far away this point of an outlined mesh is, coded below 1.
+float DepthCode() {
+    float depth = gl_FragCoord.z;
+    float distance = uDepthRange.z > 0.5 ? uDepthRange.x * uDepthRange.y / (uDepthRange.y - depth * (uDepthRange.y - uDepthRange.x))
+                                         : mix(uDepthRange.x, uDepthRange.y, depth);
+    return clamp((distance - uDepthCodes.x) * uDepthCodes.y, 0.0, 254.0 / 255.0);
+}
+#endif
+
 #if defined(SHADOW_MAP)
 uniform sampler2DShadow uShadowMap;
 
@@ -81,6 +94,8 @@ void main() {
 
 #ifdef BLENDED
     fragment = vec4(color.rgb * mix(1.0, texel.a, uTextureIsStraight), texel.a) * color.a;
+#elif defined(OUTLINED)
+    fragment = vec4(color.rgb, DepthCode());
 #else
     fragment = vec4(color.rgb, 1.0);
 #endif
