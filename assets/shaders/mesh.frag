@@ -22,6 +22,25 @@ in vec2 vUv;
 in vec4 vColor;
 #endif
 
+#ifdef DEPTH_CODED
+uniform vec3 uDepthRange;  // near, far, and 1 for a perspective camera
+uniform vec2 uDepthCodes;  // the distance that codes as 0, and codes per unit beyond it
+
+// For the smoothing pass, which draws the outlines: how far away this point is, in 127 steps, and whether it is of an
+// outlined mesh, in the lowest bit. An alpha of 1 is no mesh at all.
+float DepthCode() {
+    float depth = gl_FragCoord.z;
+    float distance = uDepthRange.z > 0.5 ? uDepthRange.x * uDepthRange.y / (uDepthRange.y - depth * (uDepthRange.y - uDepthRange.x))
+                                         : mix(uDepthRange.x, uDepthRange.y, depth);
+    float step = clamp(floor((distance - uDepthCodes.x) * uDepthCodes.y + 0.5), 0.0, 126.0);
+#ifdef OUTLINED
+    return (step * 2.0 + 1.0) / 255.0;
+#else
+    return step * 2.0 / 255.0;
+#endif
+}
+#endif
+
 #if defined(SHADOW_MAP)
 uniform sampler2DShadow uShadowMap;
 
@@ -81,6 +100,8 @@ void main() {
 
 #ifdef BLENDED
     fragment = vec4(color.rgb * mix(1.0, texel.a, uTextureIsStraight), texel.a) * color.a;
+#elif defined(DEPTH_CODED)
+    fragment = vec4(color.rgb, DepthCode());
 #else
     fragment = vec4(color.rgb, 1.0);
 #endif

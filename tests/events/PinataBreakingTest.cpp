@@ -291,6 +291,36 @@ TEST_F(PinataBreaking, TheStageIsDrawnPixelForPixelAndHidesTheMenuBelow) {
     EXPECT_TRUE(PaintCanvases());
 }
 
+// A window can take a tenth of a second over the popup's first frame, the time it waits before it hangs the rope, so
+// that the rope comes while the popup has not yet grown from nothing. The stage must still be framed from where the
+// popup comes to rest: the rope hangs where it does after a quick opening, not as a dot thousands of units away.
+TEST_F(PinataBreaking, TheFirstOpeningAfterJoiningShowsThePinataEvenWhenItsFirstFrameIsSlow) {
+    const auto hanging = [] {
+        auto& view = static_cast<PinataPartyProgressView&>(*Popups().GetCurrentActivePopup());
+        const Camera& camera = Popups().GetNewCamera();
+        return std::pair(camera.WorldToScreen(view.Rope()->GetNode().Position()),
+                         camera.WorldToScreen(view.Rope()->Body().GetNode().Position()));
+    };
+    Do("ads noload\n until scene MenuScene");
+    Controllers().UserController->SetUserLevel(11);
+    Party().Initialize();
+    Party().SetTutorialShown();
+    Do("wait 1.5\n until popup PinataJoinPopupView\n tap #join");
+    while (!dynamic_cast<PinataPartyProgressView*>(Popups().GetCurrentActivePopup())) Game().StepFrames(1);
+    Game().GetEngine().Step(0.12f);
+    Do("wait 1.5");
+    const auto [slowTop, slowPinata] = hanging();
+
+    Do("restart\n ads noload\n until scene MenuScene\n wait 1.5");
+    Popups().ClearPopupQueueAndStack();
+    Popups().CloseActivePopupImmediate();
+    Open();
+    const auto [quickTop, quickPinata] = hanging();
+    EXPECT_GT(quickTop.y - quickPinata.y, 0.2f * Screen::Height());
+    EXPECT_LT(glm::distance(slowTop, quickTop), 0.02f * Screen::Height()) << slowTop.y << " " << quickTop.y;
+    EXPECT_LT(glm::distance(slowPinata, quickPinata), 0.02f * Screen::Height()) << slowPinata.y << " " << quickPinata.y;
+}
+
 // The body moves 50 times a second and frames come 60 times: the pinata and its shadow must still move on in every
 // frame of a swing, by steps that change smoothly, not stand still in one frame and jump in the next.
 TEST_F(PinataBreaking, ThePinataAndItsShadowSwingEvenlyFromFrameToFrame) {

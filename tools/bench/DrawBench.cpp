@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Gpu.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScenePainter.h"
 #include "platform/render/SceneView.h"
@@ -16,7 +17,7 @@ namespace tandix {
 namespace {
 
 // The painter's own choice of program for a material, so that both loops pay for the same fragments.
-std::string DefinesOf(const SceneView& view, const Material& material, bool isBlended) {
+std::string DefinesOf(const SceneView& view, const Material& material, bool isBlended, bool outlinesLater) {
     std::string defines;
     if (material.lit) {
         defines += "#define LIT\n";
@@ -28,6 +29,8 @@ std::string DefinesOf(const SceneView& view, const Material& material, bool isBl
     }
     if (material.texture) defines += "#define TEXTURED\n";
     if (isBlended) defines += "#define BLENDED\n";
+    if (outlinesLater && !isBlended) defines += "#define DEPTH_CODED\n";
+    if (outlinesLater && ScenePainter::IsOutlined(material) && !isBlended) defines += "#define OUTLINED\n";
     return defines;
 }
 
@@ -42,20 +45,21 @@ float OutlineWidth(const MeshDraw& draw) {
 struct DrawPassMeter::Parts {
     ScenePainter painter;
     std::map<std::string, ShaderProgram> programs;
+    RenderTarget scene;  // where a view is drawn whose outlines the smoothing pass draws
 
-    void DrawBare(Gpu& gpu, const SceneView& view) {
+    void DrawBare(Gpu& gpu, const SceneView& view, bool outlinesLater) {
         struct Batch {
             const MeshDraw* first;
             std::vector<MeshInstance> instances;
         };
         std::map<std::pair<std::string, const Mesh*>, Batch> batches;
         for (const MeshDraw& draw : view.meshes) {
-            const std::string defines = DefinesOf(view, *draw.material, !draw.IsOpaque());
+            const std::string defines = DefinesOf(view, *draw.material, !draw.IsOpaque(), outlinesLater);
             Batch& batch = batches.try_emplace({defines, draw.mesh}, Batch{&draw, {}}).first->second;
             batch.instances.emplace_back(draw.model, draw.material->tint, draw.material->emission);
-            if (const float width = OutlineWidth(draw); width > 0 && draw.IsOpaque()) {
+            const float width = draw.IsOpaque() && !outlinesLater ? OutlineWidth(draw) : 0;
+            if (width > 0)
                 batch.instances.emplace_back(draw.model, draw.material->tint, draw.material->emission, width);
-            }
         }
         gpu.SetBlend(BlendMode::Opaque);
         gpu.SetDepth(DepthMode::TestAndWrite);
@@ -88,25 +92,44 @@ DrawPassMeter::~DrawPassMeter() = default;
 void DrawPassMeter::Measure(const Camera& camera, DrawPass& pass) {
     Renderer& renderer = Global<Renderer>();
     const RenderQuality quality = renderer.Quality();
+    // As in a frame: a picture that is smoothed rather than multisampled gets its outlines in the smoothing pass,
+    // which both loops then pay for.
+    const bool outlinesLater = quality != RenderQuality::High;
+    RenderTarget& scene = _parts->scene;
+    const auto bindTarget = [&]() -> Gpu& {
+        Gpu& gpu = renderer.BindOffscreenFrame();
+        if (!outlinesLater) return gpu;
+        scene.Resize(gpu.TargetWidth(), gpu.TargetHeight());
+        scene.Bind(gpu);
+        return gpu;
+    };
+    const auto outline = [&](Gpu& gpu) {
+        if (!outlinesLater) return;
+        renderer.BindOffscreenFrame();
+        _parts->painter.PaintSmoothed(gpu, *scene.GetTexture(), true);
+    };
 
     Gpu& gpu = renderer.BindOffscreenFrame();
-    _parts->painter.Prepare(gpu, camera, quality);  // the shadow pass is not the main pass
-    renderer.BindOffscreenFrame();
+    _parts->painter.Prepare(gpu, camera, quality, outlinesLater);  // the shadow pass is not the main pass
+    bindTarget();
     gpu.Clear(Color::Black());
     gpu.Finish();
     {
         const Stopwatch watch;
         _parts->painter.Paint(gpu);
+        outline(gpu);
         gpu.Finish();
         pass.painted.Add(watch.Milliseconds());
     }
 
     const SceneView view(camera, quality);
+    bindTarget();
     gpu.Clear(Color::Black());
     gpu.Finish();
     {
         const Stopwatch watch;
-        _parts->DrawBare(gpu, view);
+        _parts->DrawBare(gpu, view, outlinesLater);
+        outline(gpu);
         gpu.Finish();
         pass.bare.Add(watch.Milliseconds());
     }

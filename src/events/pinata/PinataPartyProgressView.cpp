@@ -187,15 +187,23 @@ void PinataPartyProgressView::OnLateUpdate() {
     if (_isPinataRopeRendering && _stageView && _isCameraSaved) FrameStage();
 }
 
-// Once, while the header and the bottom bar rest where they belong: later pinatas hang where the first did.
-void PinataPartyProgressView::RecordStage() {
-    if (std::exchange(_isStageRecorded, true)) return;
+// Once, from where the header and the bottom bar rest: later pinatas hang where the first did. Not while the popup is
+// still of no size, as it can be when a slow first frame brings the rope before the popup has grown: nothing can be
+// measured then, and the stage waits for a later frame, by which the header and the bar may be coming in.
+bool PinataPartyProgressView::RecordStage() {
+    if (_isStageRecorded) return true;
+    if (!(_container->CanvasBox().Size().y >= 1)) return false;
+    _isStageRecorded = true;
     const Vec2 headerFoot{0, _header->CanvasBox().min.y};
     const Vec2 barTop{0, _bottomBar->CanvasBox().max.y};
-    _ropeTop = _container->CanvasToLocal(headerFoot) + Vec2(0, PinataPartyViewConfigs::Shipped().PinataRopePosition.y);
-    _pinataFoot = _container->CanvasToLocal(barTop) + Vec2(0, 120);
+    const Vec2 headerShift = _header->GetOffset() - _headerRest;
+    const Vec2 barShift = _bottomBar->GetOffset() - _bottomRest;
+    _ropeTop = _container->CanvasToLocal(headerFoot) - headerShift +
+               Vec2(0, PinataPartyViewConfigs::Shipped().PinataRopePosition.y);
+    _pinataFoot = _container->CanvasToLocal(barTop) - barShift + Vec2(0, 120);
     _ropeTop.x = _pinataFoot.x = 0;
     _ground->SetOffset(_pinataFoot);
+    return true;
 }
 
 void PinataPartyProgressView::FrameStage() {
@@ -207,6 +215,8 @@ void PinataPartyProgressView::FrameStage() {
         _cameraClips = {camera.nearClip, camera.farClip};
         _cameraBackdrop = camera.backdrop;
     }
+    camera.backdrop = Backdrop{.top = Color::Hex(0xFF7FC4), .bottom = Color::Hex(0x6A2FD0), .pattern = 0.035f};
+    if (!RecordStage()) return;
     const Box box = _container->CanvasBox();
     const float scale = box.Size().y / std::max(_container->GetSize().y, 1.0f);
     const Vec2 top = box.Center() + _ropeTop * scale;
@@ -220,7 +230,6 @@ void PinataPartyProgressView::FrameStage() {
     camera.GetNode().SetLocalPosition({(screen.Center() - top) * unitsPerCanvas, -distance});
     camera.nearClip = distance / 20;
     camera.farClip = distance * 4;
-    camera.backdrop = Backdrop{.top = Color::Hex(0xFF7FC4), .bottom = Color::Hex(0x6A2FD0), .pattern = 0.035f};
 }
 
 void PinataPartyProgressView::SpawnRope() {
@@ -244,7 +253,6 @@ void PinataPartyProgressView::SpawnRope() {
     ropeObject->SetLocalPosition(Vec3(0));
     ropeObject->SetLocalRotation(NoRotation);
     ropeObject->SetLocalScale(1);
-    RecordStage();
     FrameStage();
     // A screen narrower than 9:16 sees less of the stage's width: the balloons come in to stay on it. Measured as
     // the view stands once it has zoomed in.

@@ -35,7 +35,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
-    void RecordStage();
+    bool RecordStage();
     void UpdateTimerBarUI(int endTime) override;
     void OnCloseButtonClicked() override;
     void OnHandleBackButton() override;

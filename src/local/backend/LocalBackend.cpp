@@ -46,8 +46,12 @@ void LocalBackend::Start() {
         const std::scoped_lock lock(_dispatcherMutex);
         _dispatcher->Edit({}, run);
     };
-    BackendChatTeams::Runner own = inBackend;
-    // A database in memory has no second connection: the chat shares the backend's there.
+    // A database in memory has no second connection: the chat shares the backend's there, and opens its own
+    // transactions on it as it does on its own connection.
+    BackendChatTeams::Runner own = [this](const std::function<void(RequestContext&)>& run) {
+        const std::scoped_lock lock(_dispatcherMutex);
+        _dispatcher->Lend(run);
+    };
     if (_options.databasePath != ":memory:") {
         _chatDatabase = std::make_unique<Database>(_options.databasePath);
         _chatTokens = std::make_unique<Tokens>(*_chatDatabase);

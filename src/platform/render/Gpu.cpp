@@ -99,10 +99,16 @@ void Gpu::SetCull(CullMode mode) {
 void Gpu::SetStencil(StencilMode mode, int reference) {
     Enable(GL_STENCIL_TEST, mode != StencilMode::Off);
     const bool paints = mode == StencilMode::Off || mode == StencilMode::Equal;
-    glColorMask(paints, paints, paints, paints);
+    _paintsColor = paints;
+    glColorMask(paints, paints, paints, paints && _writesAlpha);
     glStencilFunc(GL_EQUAL, reference, 0xff);
     const GLenum change = mode == StencilMode::Increment ? GL_INCR : GL_DECR;
     glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : change);
+}
+
+void Gpu::SetAlphaWrites(bool on) {
+    _writesAlpha = on;
+    glColorMask(_paintsColor, _paintsColor, _paintsColor, _paintsColor && _writesAlpha);
 }
 
 void Gpu::SetScissor(const std::optional<PixelRect>& area) {
@@ -118,7 +124,9 @@ void Gpu::SetViewport(const PixelRect& area) {
 void Gpu::Clear(const std::optional<Color>& color) {
     glDepthMask(GL_TRUE);
     if (color) glClearColor(color->r, color->g, color->b, color->a);
+    if (color) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+    if (color) glColorMask(_paintsColor, _paintsColor, _paintsColor, _paintsColor && _writesAlpha);
 }
 
 Bitmap Gpu::ReadPixels() {

@@ -37,6 +37,8 @@ public:
     void SetDepth(DepthMode mode);
     void SetCull(CullMode mode);
     void SetStencil(StencilMode mode, int reference = 0);
+    /// Whether drawing changes the target's alpha. A scene keeps there what the pass that finishes it needs.
+    void SetAlphaWrites(bool on);
     /// In pixels of the target, from its top left.
     void SetScissor(const std::optional<PixelRect>& area);
     void SetViewport(const PixelRect& area);
@@ -59,6 +61,8 @@ private:
     int _targetHeight = 0;
     int _drawCalls = 0;
     size_t _handedOverBytes = 0;  // since the last frame began
+    bool _paintsColor = true;
+    bool _writesAlpha = true;
     bool _isSoftware = false;
 };
 

@@ -87,8 +87,10 @@ void Renderer::DrawToScreen(Gpu& gpu, const std::vector<Camera*>& cameras, unsig
     const bool isMultisampled = quality == RenderQuality::High;
     const glm::ivec2 size(Screen::Size() * Screen::RenderScale());
     _scene.Resize(size.x, size.y, isMultisampled ? RenderTarget::SmoothSamples : 1);
+    // A smoothed picture of one camera gets its outlines in the smoothing pass, not from a second copy of each mesh.
+    const bool outlinesLater = !isMultisampled && cameras.size() == 1;
     for (Camera* camera : cameras) {
-        _painter->Prepare(gpu, *camera, quality);
+        _painter->Prepare(gpu, *camera, quality, outlinesLater);
         _scene.Bind(gpu);
         gpu.Clear(camera == cameras.front() ? std::optional(Color::Black()) : std::nullopt);
         _painter->Paint(gpu);
@@ -101,7 +103,7 @@ void Renderer::DrawToScreen(Gpu& gpu, const std::vector<Camera*>& cameras, unsig
     if (isMultisampled) {
         _scene.CopyTo(gpu, framebuffer, Screen::Width(), Screen::Height());
     } else {
-        _painter->PaintSmoothed(gpu, *_scene.GetTexture());
+        _painter->PaintSmoothed(gpu, *_scene.GetTexture(), outlinesLater);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/ScenePainter.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "platform/render/Camera.h"
@@ -14,6 +15,13 @@ constexpr int ShadowUnit = 1;
 constexpr float LightIntensity = 0.65f;
 constexpr float AmbientBelow = 0.62f;
 constexpr float AmbientAbove = 1.3f;
+constexpr float DepthSteps = 126;           // see mesh.frag
+constexpr float ItemReach = 1.5f;           // world units from an item's centre to its farthest point
+constexpr float LeastOutlineDepth = 2;      // depth steps: a surface sloping through a step draws no line in itself
+constexpr float OutlineDepthWidths = 5.5f;  // as far behind as a swollen copy is pushed: see mesh.vert
+// A swollen copy shows wider than its swelling, since its edge is the far rim of the swollen mesh, and multisampling
+// spreads it a little more: drawn in the smoothing pass the line is made as wide.
+constexpr float OutlineSpread = 1.4f;
 
 Vec3 Rgb(const Color& color) {
     return {color.r, color.g, color.b};
@@ -24,7 +32,9 @@ bool Glows(const Material& material) {
 }
 
 bool ShareDrawCall(const MeshDraw& a, const MeshDraw& b) {
-    const auto state = [](const Material& m) { return std::tie(m.texture, m.lit, m.gloss, m.doubleSided); };
+    const auto state = [](const Material& m) {
+        return std::tuple(m.texture.get(), m.lit, m.gloss, m.doubleSided, ScenePainter::IsOutlined(m));
+    };
     return a.mesh == b.mesh && state(*a.material) == state(*b.material);
 }
 
@@ -37,6 +47,30 @@ float OutlineWidth(const MeshDraw& draw) {
     return draw.material->lit ? draw.material->outline * std::min({scale(0), scale(1), scale(2)}) : 0;
 }
 
+/// The average width of the outlines of a view's copies, in world units and in pixels of its target.
+class OutlineScale {
+public:
+    OutlineScale(const SceneView& view, int targetHeight)
+        : _view(view),
+          _pixelsPerUnit(view.camera->ProjectionMatrix()[1][1] * view.camera->viewport.height * targetHeight / 2) {}
+
+    void Add(const MeshDraw& draw, float width) {
+        const float distance = _view.camera->orthographic ? 1 : std::max(_view.DepthOf(Vec3(draw.model[3])), 0.01f);
+        _width += width;
+        _pixels += width * _pixelsPerUnit / distance;
+        ++_count;
+    }
+    float Width() const { return _count ? _width / _count : 0; }
+    float Pixels() const { return _count ? _pixels / _count : 0; }
+
+private:
+    const SceneView& _view;
+    float _pixelsPerUnit;
+    float _width = 0;
+    float _pixels = 0;
+    int _count = 0;
+};
+
 PixelRect ViewportPixels(const Gpu& gpu, const Rect& viewport) {
     const Vec2 size(gpu.TargetWidth(), gpu.TargetHeight());
     const glm::ivec2 low(glm::round(viewport.Min() * size));
@@ -48,8 +82,14 @@ PixelRect ViewportPixels(const Gpu& gpu, const Rect& viewport) {
 
 ScenePainter::ScenePainter() : _wholeView(MeshBuilder().Quad({2, 2}).Data()), _effectGeometry(MeshVertex::Layout()) {}
 
-void ScenePainter::Prepare(Gpu& gpu, const Camera& camera, RenderQuality quality) {
+bool ScenePainter::IsOutlined(const Material& material) {
+    return material.lit && material.outline > 0;
+}
+
+void ScenePainter::Prepare(Gpu& gpu, const Camera& camera, RenderQuality quality, bool outlinesLater) {
     _view.emplace(camera, quality);
+    _outlinesLater = outlinesLater;
+    if (outlinesLater) CodeDepths();
     if (!_view->hasShadows) return;
     if (_view->light.shadows == ShadowMode::None) return _contactMap.Update(*_view);
     const int before = gpu.DrawCalls();
@@ -63,17 +103,42 @@ void ScenePainter::Paint(Gpu& gpu) {
     _programInUse = nullptr;
     PaintOpaque(gpu);
     if (camera.backdrop) PaintBackdrop(gpu, *camera.backdrop);
+    // What is drawn over the opaque meshes leaves the alpha, which codes their depths, as it is.
+    if (_outlinesLater) gpu.SetAlphaWrites(false);
     PaintHighlights(gpu);
     PaintSeeThrough(gpu);
+    gpu.SetAlphaWrites(true);
     _view.reset();
 }
 
-void ScenePainter::PaintSmoothed(Gpu& gpu, const Texture& picture) {
+void ScenePainter::PaintSmoothed(Gpu& gpu, const Texture& picture, bool withOutlines) {
     gpu.SetBlend(BlendMode::Opaque);
     gpu.SetDepth(DepthMode::Off);
     picture.Bind(gpu);
-    _smoothProgram.Use(gpu);
+    ShaderProgram& program = withOutlines ? _outlineProgram : _smoothProgram;
+    program.Use(gpu);
+    if (withOutlines) {
+        program.Set("uOutlinePixels", _outlinePixels);
+        program.Set("uOutlineDepth", _outlineDepth);
+    }
     CoverView(gpu);
+}
+
+// Opaque meshes code their depths in the scene's alpha (see mesh.frag), in steps that span the outlined ones.
+void ScenePainter::CodeDepths() {
+    float nearest = std::numeric_limits<float>::max();
+    float farthest = std::numeric_limits<float>::lowest();
+    // Around each outlined mesh's centre, as far as an item reaches: a large one, such as a frame, would spread the
+    // steps over what it alone covers, and it codes whatever lies beyond as the first or the last step.
+    for (const MeshDraw& draw : _view->meshes) {
+        if (!draw.IsOpaque() || !IsOutlined(*draw.material)) continue;
+        const float radius = glm::length(Vec3(draw.model * Vec4(draw.mesh->Bounds().Size(), 0))) / 2;
+        const float centre = draw.depth - radius;
+        nearest = std::min(nearest, centre - std::min(radius, ItemReach));
+        farthest = std::max(farthest, centre + std::min(radius, ItemReach));
+    }
+    if (nearest > farthest) nearest = farthest = 0;
+    _depthCodes = Vec2(nearest, DepthSteps / std::max(farthest - nearest, 0.01f));
 }
 
 void ScenePainter::CoverView(Gpu& gpu) {
@@ -90,13 +155,15 @@ void ScenePainter::PaintOpaque(Gpu& gpu) {
     std::vector<MeshInstance> instances;
     bool isEmissive = false;
     bool showsOnlyFront = true;
+    OutlineScale scale(*_view, gpu.TargetHeight());
     for (size_t i = 0; i < opaque.size(); ++i) {
         const MeshDraw& draw = opaque[i];
         const float width = OutlineWidth(draw);
         instances.push_back(InstanceOf(draw));
-        if (width > 0) instances.push_back(InstanceOf(draw, width));
+        if (width > 0 && _outlinesLater) scale.Add(draw, width);
+        if (width > 0 && !_outlinesLater) instances.push_back(InstanceOf(draw, width));
         isEmissive = isEmissive || Glows(*draw.material);
-        showsOnlyFront = showsOnlyFront && _view->ShowsOnlyFront(draw, width);
+        showsOnlyFront = showsOnlyFront && _view->ShowsOnlyFront(draw, _outlinesLater ? 0 : width);
         if (i + 1 < opaque.size() && ShareDrawCall(draw, opaque[i + 1])) continue;
         UseMaterial(gpu, *draw.material, false, std::exchange(isEmissive, false));
         const size_t indexCount = std::exchange(showsOnlyFront, true) ? draw.mesh->FrontIndexCount() : SIZE_MAX;
@@ -104,6 +171,9 @@ void ScenePainter::PaintOpaque(Gpu& gpu) {
         instances.clear();
         gpu.KeepBusy();
     }
+    if (!_outlinesLater) return;
+    _outlinePixels = scale.Pixels() * OutlineSpread;
+    _outlineDepth = std::max(scale.Width() * OutlineDepthWidths * _depthCodes.y, LeastOutlineDepth);
 }
 
 void ScenePainter::PaintBackdrop(Gpu& gpu, const Backdrop& backdrop) {
@@ -180,6 +250,8 @@ void ScenePainter::UseMaterial(Gpu& gpu, const Material& material, bool isBlende
     std::string defines;
     if (material.lit) defines += "#define LIT\n" + ShadowDefines();
     if (material.lit && isEmissive) defines += "#define EMISSIVE\n";  // unlit, the glow is added to the colour
+    if (_outlinesLater && !isBlended)
+        defines += IsOutlined(material) ? "#define DEPTH_CODED\n#define OUTLINED\n" : "#define DEPTH_CODED\n";
     if (material.texture) defines += "#define TEXTURED\n";
     if (isBlended) defines += "#define BLENDED\n";
     ShaderProgram& program = _meshPrograms.try_emplace(defines, "mesh", defines).first->second;
@@ -212,6 +284,11 @@ void ScenePainter::SetViewUniforms(Gpu& gpu, ShaderProgram& program) {
     program.Set("uLightColor", Rgb(view.light.color) * LightIntensity);
     program.Set("uAmbientBelow", Rgb(view.light.ambient) * AmbientBelow);
     program.Set("uAmbientAbove", Rgb(view.light.ambient) * AmbientAbove);
+    if (_outlinesLater) {
+        const Camera& camera = *view.camera;
+        program.Set("uDepthRange", Vec3(camera.nearClip, camera.farClip, camera.orthographic ? 0 : 1));
+        program.Set("uDepthCodes", _depthCodes);
+    }
     if (!view.hasShadows) return;
 
     program.Set("uShadowMap", ShadowUnit);

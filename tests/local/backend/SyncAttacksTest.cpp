@@ -1,5 +1,7 @@
 // What a sync may store, whoever sends it, and how many players can sync at once.
 
+#include <limits>
+
 #include "local/backend/LocalBackendFixture.h"
 #include "player/network/wire/Endpoints.h"
 #include "player/network/wire/UserDataRecords.h"
@@ -55,6 +57,22 @@ TEST_F(LocalBackendTest, ASyncStoresOnlyWhatItsEndpointsWouldTake) {
         {"piggyBankUpgradeTierDelta", 1000, "piggyBankUpgradeTier"},
         {"levelsDelta", Value::Array({2147483647}), "currentLevel"},
         {"levelsDelta", Value::Array({10'000'002}), "currentLevel"},
+        {"skipItsDelta", std::numeric_limits<int>::max(), "skipIts"},
+        {"adBlockTimeRemainingDelta", std::numeric_limits<int>::max(), "adBlockTimeRemaining"},
+        {"highScoreDelta", std::numeric_limits<int>::max(), "highScore"},
+        {"difficultyTierDelta", std::numeric_limits<int>::max(), "difficultyTier"},
+        {"powerUpsDelta",
+         Value::Array({Value::Object({{"powerUpType", 1}, {"powerUpAmount", std::numeric_limits<int>::max()}})}),
+         "powerUps"},
+        {"sessionCountDelta", -1000, "sessionCount"},
+        {"lifeInventory",
+         Value::Array(
+             {Value::Object({{"id", "l1"}, {"lifeEarnType", 10}, {"lifeCount", std::numeric_limits<int>::max()}})}),
+         nullptr},
+        {"lifeInventory", Value::Array({Value::Object({{"id", "l2"}, {"lifeEarnType", 99}, {"lifeCount", -5}})}),
+         nullptr},
+        {"helperTier", -7, nullptr},
+        {"registerDay", -1, nullptr},
     };
     Value before = Call(ann, "/appV2/getUserData")["userData"];
     for (const Refused& value : refused) {
@@ -81,6 +99,20 @@ TEST_F(LocalBackendTest, ASyncStoresOnlyWhatItsEndpointsWouldTake) {
     EXPECT_EQ(copy["currentLevel"].AsInt(), 10'000'001);
     EXPECT_EQ(json::Write(copy["pairMatchPackInventory"]), "[3]");
     EXPECT_EQ(json::Write(copy["powerUps"]), "[]");
+}
+
+// Gold is spent only as far as there is some, and never piles up past what play can bring; what is plausible goes.
+TEST_F(LocalBackendTest, ASyncSpendsOnlyTheGoldThereIs) {
+    const Player ann = SignUp("ann");
+    ASSERT_EQ(Code(FirstSync(ann, Value::Object({{"goldDelta", 500}}))), ReturnCodes::OK);
+    const auto gold = [&](int delta) {
+        return Call(ann, SyncPath, Value::Object({{"goldDelta", delta}}))["userData"]["gold"].AsInt();
+    };
+    EXPECT_EQ(gold(std::numeric_limits<int>::min()), 500);
+    EXPECT_EQ(gold(-501), 500);
+    EXPECT_EQ(gold(std::numeric_limits<int>::max()), 500);
+    EXPECT_EQ(gold(-500), 0);
+    EXPECT_EQ(gold(20'000), 20'000);
 }
 
 Value Guilds(const std::string& prefix, int count) {

@@ -179,5 +179,35 @@ TEST_F(RendererTest, EffectsShowAndAOneShotCleansUpAfterItself) {
     EXPECT_FALSE(puff);
 }
 
+// Along the row through the red ball's centre, from the centre outwards: how many pixels of a dark line lie between
+// the ball and what is behind it. A smoothed picture draws the line from marks, a multisampled one from swollen copies.
+TEST_F(RendererTest, EveryQualityOutlinesALitMeshAlikeOverTheBackdropAndOverAnotherMesh) {
+    Screen::Resize(400, 600);
+    camera->backdrop = Backdrop{.top = Color::White(), .bottom = Color::White(), .pattern = 0};
+    Show(ball, Vec3(0), {.tint = Red}).GetNode().SetLocalScale(3);
+    const Vec3 away = camera->GetNode().Forward() * 4.0f;  // further along the same row of the screen
+    Show(ball, Vec3(2.4f, 0, 0) + away, {.tint = Green}).GetNode().SetLocalScale(3);
+    const auto lineWidth = [&](const Bitmap& shot, int direction) {
+        const Vec2 centre = camera->WorldToScreen(Vec3(0));
+        const int y = TruncateToInt(Screen::Height() - centre.y);
+        int x = TruncateToInt(centre.x);
+        while (shot.At(x, y).r >= 110 && shot.At(x, y).g < 110) x += direction;
+        int dark = 0;
+        for (; std::max({shot.At(x, y).r, shot.At(x, y).g, shot.At(x, y).b}) < 110; x += direction) ++dark;
+        const Color32 beyond = shot.At(x + 2 * direction, y);  // past a pixel that the line's edge may blend
+        EXPECT_GT(direction < 0 ? beyond.b : beyond.g, 200) << "the line is followed by what lies behind";
+        return dark;
+    };
+    for (const RenderQuality quality : {RenderQuality::Low, RenderQuality::Medium, RenderQuality::High}) {
+        Global<Renderer>().SetQuality(quality);
+        const Bitmap shot = Global<Renderer>().Screenshot();
+        for (const int direction : {-1, 1}) {  // over the backdrop, and over the green ball
+            const int width = lineWidth(shot, direction);
+            EXPECT_GE(width, 3) << static_cast<int>(quality) << " " << direction;
+            EXPECT_LE(width, 7) << static_cast<int>(quality) << " " << direction;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tandix

@@ -23,6 +23,10 @@ constexpr bool IsBetween(Enum value, Enum first, Enum last) {
 constexpr bool IsMember(PowerUpTypes type) {
     return IsBetween(type, PowerUpTypes::Hint, PowerUpTypes::ExtraTime);
 }
+constexpr bool IsMember(LifeEarnTypes type) {
+    return type == LifeEarnTypes::LevelChest || type == LifeEarnTypes::StarChest ||
+           type == LifeEarnTypes::GuildHelpRequest;
+}
 constexpr bool IsMember(SkinTypes skin) {
     return IsBetween(skin, SkinTypes::None, SkinTypes::Skin20);
 }

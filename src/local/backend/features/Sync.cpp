@@ -2,6 +2,7 @@
 // over its own record (player/sync/ServerMerge.cpp), so whatever it merges must be kept here in the same way.
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "local/backend/Features.h"
@@ -166,6 +167,25 @@ constexpr std::size_t kMaxListLength = 2000;  // several times what any player c
 // Levels end at 10,000,000; one more is the device's mark of having played them all.
 constexpr int kMaxLevel = 10'000'001;
 
+// What no play can bring a counter to; a delta that would is refused as its endpoint would refuse it, and the copy
+// keeps what it had. Spending below nothing is refused too, but for skip-its and ad-free time, which a device may
+// have used up while the server granted them elsewhere.
+struct Bound {
+    int Copy::* kept;
+    int least;
+    int most;
+};
+constexpr Bound kBounds[] = {
+    {&Copy::gold, 0, 1'000'000'000},
+    {&Copy::skipIts, std::numeric_limits<int>::min(), 1'000'000},
+    {&Copy::adBlockTimeRemaining, std::numeric_limits<int>::min(), 1'000'000'000},
+    {&Copy::highScore, 0, 1'000'000'000},
+    {&Copy::difficultyTier, 0, 1'000},
+};
+constexpr int kMostOfABooster = 1'000'000;
+constexpr int kMostLivesStored = 1'000;
+constexpr int kHighestHelperTier = 1'000;
+
 // The player's latest sync. A device that missed the answer sends the same deltas again, and whatever it has added.
 struct LastSync {
     static constexpr std::string_view DocumentName = "lastSync";
@@ -286,7 +306,24 @@ Request WithoutRefusedValues(Request request, const StoredPlayer& player) {
     ForEachList([&](const auto& list) { KeepListItems(request.*list.delta); });
     if (request.eventItemInventory) KeepListItems(*request.eventItemInventory);
     std::erase_if(request.levelsDelta, [](int level) { return level > kMaxLevel; });
+    if (request.sessionCountDelta < 0) request.sessionCountDelta = 0;  // sessions are never taken back
+    if (request.helperTier < 0 || request.helperTier > kHighestHelperTier) request.helperTier = copy.helperTier;
+    if (request.registerDay < 0) request.registerDay = copy.registerDay;
+    std::erase_if(request.lifeInventory, [](const LifeDTO& life) {
+        return !IsMember(life.lifeEarnType) || life.lifeCount < 0 || life.lifeCount > kMostLivesStored;
+    });
     return request;
+}
+
+// A counter the sync took past what can be keeps what it had; so do the boosters, when one of them went past it.
+void KeepWithinBounds(Copy& copy, const Copy& before) {
+    for (const auto& [kept, least, most] : kBounds) {
+        if (copy.*kept < least || copy.*kept > most) copy.*kept = before.*kept;
+    }
+    const bool isBoosterPast = std::ranges::any_of(copy.powerUps, [](const PowerUpDTO& booster) {
+        return booster.powerUpAmount < 0 || booster.powerUpAmount > kMostOfABooster;
+    });
+    if (isBoosterPast) copy.powerUps = before.powerUps;
 }
 
 ReturnCodes UpdateUserData(RequestContext& context, const Request& sent, UpdateUserDataResponseDTO& answer) {
@@ -319,6 +356,7 @@ ReturnCodes UpdateUserData(RequestContext& context, const Request& sent, UpdateU
     NoteLevelsBeforeFirstReport(context, before.currentLevel);
     AddCounters(copy, news);
     AddLists(copy, news);
+    KeepWithinBounds(copy, before);
     if (HasGrownOverlong(before, copy)) return ReturnCodes::InvalidFields;
     copy.serverReturnCode = ReturnCodes::OK;
     // Membership, waiting help and the team tournament live in the team tables, whatever the device believes.

@@ -73,6 +73,11 @@ void Dispatcher::Edit(const std::string& userId, const std::function<void(Reques
     transaction.Commit();
 }
 
+void Dispatcher::Lend(const std::function<void(RequestContext&)>& work) {
+    RequestContext context{*_database, *_tokens, _settings, _baseUrl};
+    work(context);
+}
+
 ServerResponse Dispatcher::Dispatch(const ServerRequest& request, std::int64_t now, Fault fault) {
     if (fault.kind == Fault::Kind::ServerError) return ServerResponse::Text(500, "Internal error");
     if (fault.kind == Fault::Kind::Garbage) return ServerResponse::Html("<html><body>Please log in</body></html>");

@@ -25,6 +25,8 @@ public:
     std::size_t BodyLimitFor(HttpMethod method, const std::string& path) const;
     // Runs `edit` as that player, in a transaction of its own.
     void Edit(const std::string& userId, const std::function<void(RequestContext&)>& edit);
+    // Runs `work` on the backend's own database with no transaction, for a caller that opens its own.
+    void Lend(const std::function<void(RequestContext&)>& work);
     void SetSetting(std::string_view key, json::Value value) { _settings.Set(key, std::move(value)); }
     // The player whose session that token proves at that time. Safe from any thread: the key never changes.
     std::optional<std::string> PlayerOf(std::string_view sessionToken, std::int64_t now) const {
