@@ -156,7 +156,7 @@ void TreasureQuestProgressPopup::BuildStage(int steps) {
     _userAvatar = static_cast<TreasureQuestUserAvatar*>(
         _crowdLayer->Add(View<TreasureQuestUserAvatar>(true, UserSize).Pin(Anchor::Center)));
     const Ui card = Card(Theme::Red, {Picture("💦").Size(130), Label("You fell in!", Theme::Title),
-                                      Label(Theme::Light).Bind(_failText)})
+                                      Label(Theme::Small.Sized(44)).Bind(_failText)})
                         .Width(760)
                         .Pin(Anchor::Center, 0, -290);
     _stage->Add(Stack({Panel(PanelStyle::Flat(Color::Hex(0x101040, 0.45f), 70)).Size(StageWidth, StageHeight), card})

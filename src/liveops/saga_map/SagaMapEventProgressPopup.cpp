@@ -255,7 +255,7 @@ void SagaMapEventProgressPopup::BuildMap(Widget& scene) {
                                                    Label(Theme::Title).Bind(_prePrice)})
                                  .Named("play")
                                  .OnTap(this, &SagaMapEventProgressPopup::OnPreGamePanelPlayButtonClicked)};
-    const UiList helpParts = {Column({Label("Ask team", Theme::Strong)}).Bind(_helpActive),
+    const UiList helpParts = {Column({Label("Ask team", Theme::Title.Sized(56))}).Bind(_helpActive),
                               Column({Label("Ask again in", Theme::Small), Label(Theme::Strong).Bind(_helpCountdown)})
                                   .Hidden()
                                   .Bind(_helpInactive)};

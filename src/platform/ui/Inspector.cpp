@@ -105,7 +105,8 @@ void Inspector::AddLook(LabelWidget& label, const Context& context) {
          .fill = style.fill,
          .outline = style.outline > 0 && style.outlineColor.a > 0 ? std::optional(style.outlineColor) : std::nullopt,
          .heavy = style.heavy,
-         .alpha = context.alpha});
+         .alpha = context.alpha,
+         .enabled = context.interactable && (!context.button || _buttons[*context.button].enabled)});
 }
 
 bool Inspector::IsCovered(Widget& label, const Box& rect) const {

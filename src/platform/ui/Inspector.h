@@ -31,6 +31,7 @@ struct InspectedText {
     std::optional<Color> outline;
     bool heavy = true;
     float alpha = 1;       // the label's and its ancestors' opacity together
+    bool enabled = true;   // false on a button or a part of the screen that takes no touches now
     bool covered = false;  // something drawn after it stops touches at its middle, as a popup's dimmer does
 };
 

@@ -33,6 +33,7 @@ json::Value Describe(const InspectedText& text) {
                                 {"outline", text.outline ? json::Value(Hex(*text.outline)) : json::Value()},
                                 {"heavy", text.heavy},
                                 {"alpha", std::round(text.alpha * 100) / 100},
+                                {"enabled", text.enabled},
                                 {"covered", text.covered}});
 }
 
