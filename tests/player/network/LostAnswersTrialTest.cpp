@@ -21,6 +21,7 @@
 #include "guild/GuildController.h"
 #include "guild/tournament/GuildTournamentController.h"
 #include "liveops/daily_reward/DailyRewardController.h"
+#include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/wheel/WheelOfFortuneController.h"
 #include "local/backend/Features.h"
@@ -52,14 +53,16 @@ struct Goods {
     int tokens = 0;
     int lives = 0;
     int infiniteQuarters = 0;
+    int waitingLives = 0;  // mates' lives kept to be taken later
+    int sagaItems = 0;     // collected on the saga map while it runs
     std::map<PowerUpTypes, int> boosters;
     bool premiumPass = false;
 
     bool operator==(const Goods&) const = default;
     friend void PrintTo(const Goods& goods, std::ostream* out) {
         *out << goods.gold << " gold, " << goods.skipIts << " skip-its, " << goods.tokens << " tokens, " << goods.lives
-             << " lives, " << goods.infiniteQuarters << " quarter hours infinite"
-             << (goods.premiumPass ? ", premium pass" : "");
+             << " lives, " << goods.infiniteQuarters << " quarter hours infinite, " << goods.waitingLives
+             << " waiting lives, " << goods.sagaItems << " saga items" << (goods.premiumPass ? ", premium pass" : "");
         for (const auto& [type, amount] : goods.boosters) *out << ", " << ToString(type) << " " << amount;
     }
 };
@@ -72,6 +75,9 @@ Goods Owned() {
                 .lives = Controllers().LifeController->GetCurrentLife(),
                 .infiniteQuarters = Controllers().LifeController->CalculateTimestampToEndInfiniteLife() / 900,
                 .premiumPass = Controllers().BattlePassController->IsBattlePassPremiumPurchased()};
+    for (const LifeDTO& life : player.GetLifeInventory()) goods.waitingLives += life.lifeCount;
+    if (const SagaMapEventProgressDTO* saga = Controllers().SagaMapEventController->GetEventSpecificProgress())
+        goods.sagaItems = saga->itemsCollectedInTotal;
     for (const PowerUpDTO& powerUp : player.GetPowerUpList())
         goods.boosters[powerUp.powerUpType] = powerUp.powerUpAmount;
     return goods;
@@ -311,6 +317,42 @@ void TakeOffered(LostAnswersTrial& test, const std::string& popupClass, const st
     }
 }
 
+/// Joins an open team and asks it for lives.
+void AskTheTeamForLives(LostAnswersTrial& test) {
+    JoinATeam(test);
+    Guilds().RequestGuildHelp({});
+    test.Do("wait 0.5");
+}
+
+void OpenTheLivesPage(LostAnswersTrial& test) {
+    test.Do("home\nwait 1\ntap #lifepage\nwait 2\nhome\nwait 1");
+}
+
+// The saga map runs from just before the tests' epoch.
+json::Value SagaFirst() {
+    return json::Parse(
+               fmt::format(R"({{"startTimestamp": {}, "startingLevel": 5, "eventCycle": [{{"eventType": "saga"}},
+                                   {{"eventType": "collect"}}, {{"eventType": "streak"}}]}})",
+                           TestEpoch - 100))
+        .value();
+}
+
+void OpenTheSagaMap(LostAnswersTrial& test) {
+    SagaMapEventController& saga = *Controllers().SagaMapEventController;
+    saga.SetUserSawEventStarterPopup();
+    saga.SetUserSawProgressFtue(true);
+    saga.SetUserSawProgressFtuePart2(true);
+    test.Do("home\nwait 1\ntap #saga-event\nuntil popup SagaMapEventProgressPopup\nwait 2.5");
+}
+
+/// Joins an open team and asks it for saga items.
+void AskTheTeamForSagaItems(LostAnswersTrial& test) {
+    JoinATeam(test);
+    OpenTheSagaMap(test);
+    test.Do("tap #stage-1\nuntil button #get-help\ntap #get-help\nwait 2\nhome\nwait 1");
+    EXPECT_TRUE(Player().GetIsWaitingSagaHelp());
+}
+
 /// Opens the team chest that the menu offers, once it offers it, and takes what is in it.
 void OpenAnOfferedChest(LostAnswersTrial& test) {
     for (int i = 0; i < 10; ++i) {
@@ -505,6 +547,28 @@ const std::vector<Trial>& Trials() {
                  test.Do("backend player /userData/waitingGoldHelp 50\nrestart\nuntil scene MenuScene\nwait 3");
              },
          .call = [](LostAnswersTrial& test) { TakeOffered(test, "GoldHelpPopup", "tap #claim\nwait 2"); }},
+        {.path = "/app/clearWaitingHelps",
+         .settledBy = "the next fetch of waiting helps: a life the backend still lists is known by its id, credited "
+                      "once, and cleared again",
+         .prepare = AskTheTeamForLives,
+         .call =
+             [](LostAnswersTrial& test) {
+                 test.Do("skip 180000\nwait 1");  // the mates answer the call in full meanwhile
+                 OpenTheLivesPage(test);
+             },
+         .again = OpenTheLivesPage},
+        {.path = "/app/clearWaitingSagaHelps",
+         .settledBy = "the next fetch of waiting items: an item the backend still lists is known by its id, credited "
+                      "once, and cleared again",
+         .prepare = AskTheTeamForSagaItems,
+         .call =
+             [](LostAnswersTrial& test) {
+                 test.Do("skip 180000\nwait 1");  // the mates answer the call meanwhile
+                 OpenTheSagaMap(test);
+                 test.Do("home\nwait 1");
+             },
+         .again = [](LostAnswersTrial& test) { OpenTheSagaMap(test), test.Do("home\nwait 1"); },
+         .config = json::Value::Object({{"event_cycle_v2_config", SagaFirst()}})},
         {.path = "/guild/createGuild",
          .settledBy = "the next sync, which brings the team founded: its price is taken then",
          .prepare =

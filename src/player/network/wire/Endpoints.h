@@ -174,7 +174,8 @@ inline constexpr Endpoint<ClaimGuildTournamentRequestDTO, ClaimGuildTournamentRe
 inline constexpr Endpoint<BaseRequestDTO, RequestGuildHelpResponseDTO> RequestGuildHelp{"/guild/requestGuildHelp"};
 inline constexpr Endpoint<SendGuildHelpRequestDTO, SendGuildHelpResponseDTO> SendGuildHelp{"/guild/sendGuildHelp"};
 inline constexpr Endpoint<BaseRequestDTO, GetWaitingHelpsResponseDTO> GetWaitingHelps{"/app/getWaitingHelps"};
-inline constexpr Endpoint<ClearWaitingHelpsRequestDTO, BaseResponseDTO> ClearWaitingHelps{"/app/clearWaitingHelps"};
+inline constexpr Endpoint<ClearWaitingHelpsRequestDTO, BaseResponseDTO> ClearWaitingHelps{"/app/clearWaitingHelps",
+                                                                                          {.movesGoods = true}};
 inline constexpr Endpoint<BaseRequestDTO, RequestGuildSagaHelpResponseDTO> RequestGuildSagaHelp{
     "/guild/requestGuildSagaHelp"};
 inline constexpr Endpoint<SendGuildHelpRequestDTO, SendGuildSagaHelpResponseDTO> SendGuildSagaMapHelp{
@@ -182,7 +183,7 @@ inline constexpr Endpoint<SendGuildHelpRequestDTO, SendGuildSagaHelpResponseDTO>
 inline constexpr Endpoint<BaseRequestDTO, GetWaitingSagaHelpsResponseDTO> GetWaitingSagaHelps{
     "/app/getWaitingSagaHelps"};
 inline constexpr Endpoint<ClearWaitingHelpsRequestDTO, BaseResponseDTO> ClearWaitingSagaHelps{
-    "/app/clearWaitingSagaHelps"};
+    "/app/clearWaitingSagaHelps", {.movesGoods = true}};
 inline constexpr Endpoint<BaseRequestDTO, BaseResponseDTO> ClaimWaitingGoldHelp{"/app/claimWaitingGoldHelp",
                                                                                 {.movesGoods = true}};
 inline constexpr Endpoint<ClaimGuildBattlePassHelpRequestDTO, ClaimGuildBattlePassHelpResponseDTO>
