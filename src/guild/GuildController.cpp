@@ -10,6 +10,7 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "guild/popups/GuildPopupTemplates.h"
+#include "platform/storage/Prefs.h"
 #include "player/network/NetworkController.h"
 #include "player/record/UserController.h"
 #include "player/sync/SyncController.h"
@@ -19,6 +20,18 @@ namespace {
 
 NetworkController& Network() {
     return *Controllers().NetworkController;
+}
+
+// In the key-value store while a founding or a join has left and its answer has not come. The backend may have
+// carried it out all the same; the next sync tells, by the membership it brings.
+constexpr const char* UnansweredFoundingKey = "GuildFoundingUnanswered";      // 1
+constexpr const char* UnansweredJoinKey = "GuildJoinUnanswered";              // the team's id
+constexpr const char* UnansweredFirstJoinKey = "GuildJoinUnansweredIsFirst";  // 1 when it is the player's first team
+
+void Forget(const char* key) {
+    if (!Prefs::HasKey(key)) return;
+    Prefs::DeleteKey(key);
+    Prefs::Flush();
 }
 
 // The record of a successful answer, or none.
@@ -40,6 +53,24 @@ void GuildController::OnStart() {
 void GuildController::OnSyncSuccess() {
     const std::string guildId = Player().GetGuildData().guildId;
     if (!guildId.empty() && std::ranges::count(Player().GetAppliedGuilds(), guildId) > 0) JoinStep(guildId);
+    SettleUnansweredMembership();
+}
+
+// A founding or a join whose answer never came is finished here, price and first-join reward included, when the
+// backend's record holds the membership it asked for; otherwise it never happened.
+void GuildController::SettleUnansweredMembership() {
+    const std::string guildId = Player().GetGuildData().guildId;
+    if (!_isFoundingUnderWay && Prefs::HasKey(UnansweredFoundingKey)) {
+        Forget(UnansweredFoundingKey);
+        if (!guildId.empty()) FoundingStep(guildId);
+    }
+    if (!_isJoinUnderWay && Prefs::HasKey(UnansweredJoinKey)) {
+        const bool isJoined = !guildId.empty() && Prefs::GetString(UnansweredJoinKey) == guildId;
+        const bool isFirstJoin = Prefs::GetInt(UnansweredFirstJoinKey) == 1;
+        Forget(UnansweredJoinKey);
+        Forget(UnansweredFirstJoinKey);
+        if (isJoined) JoinStep(guildId, isFirstJoin);
+    }
 }
 
 // A player caught cheating loses the team.
@@ -91,17 +122,26 @@ void GuildController::CreateGuild(const std::string& guildName, const std::strin
                                   int minLevelRequirement, int badgeId, int status,
                                   RecordCallback<GuildInfoDTO> onComplete) {
     _onCreateGuild = std::move(onComplete);
+    if (!IsUserJoinedGuild()) {
+        Prefs::SetInt(UnansweredFoundingKey, 1);
+        Prefs::Flush();
+    }
+    _isFoundingUnderWay = true;
     const auto onAnswer = [this](const GuildInfoDTO& answer) {
-        _logController.Log(ZundLogLevels::Warning, fmt::format("OnCreateGuildRequestFinished Code -> {}",
-                                                               static_cast<int>(answer.serverReturnCode)));
+        _isFoundingUnderWay = false;
+        const ReturnCodes code = answer.serverReturnCode;
+        _logController.Log(ZundLogLevels::Warning,
+                           fmt::format("OnCreateGuildRequestFinished Code -> {}", static_cast<int>(code)));
         if (answer.IsOk()) {
-            CreateStep(answer.guildId);
-            // The team exists now, so it is paid for; a balance that has shrunk since the form was sent is taken
-            // down to nothing rather than below.
-            const int price = std::min(CreatePrice, std::max(Player().GetGold(), 0));
-            Player().ConsumeGold(price, "create_team", "team", "create_team", "create_team");
+            Forget(UnansweredFoundingKey);
+            FoundingStep(answer.guildId);
+        } else if (code == ReturnCodes::AlreadyJoinedGuild && Prefs::HasKey(UnansweredFoundingKey)) {
+            // Perhaps by an earlier founding whose answer was lost: the sync tells.
+            Controllers().SyncController->SyncNow();
+        } else if (code >= ReturnCodes::OK) {
+            Forget(UnansweredFoundingKey);
         }
-        _onCreateGuild(answer.serverReturnCode, IfOk(answer));
+        _onCreateGuild(code, IfOk(answer));
     };
     Network().CreateGuildRequest(guildName, guildDescription, Player().GetCountryCode(), minLevelRequirement, badgeId,
                                  status, {this, onAnswer});
@@ -109,13 +149,32 @@ void GuildController::CreateGuild(const std::string& guildName, const std::strin
 
 void GuildController::JoinGuild(const std::string& guildId, RecordCallback<GuildInfoDTO> onComplete) {
     _onJoinGuild = std::move(onComplete);
-    Network().JoinGuildRequest(guildId, {this, [this](const GuildInfoDTO& answer) {
-                                             _logController.Log(ZundLogLevels::Warning,
-                                                                fmt::format("OnJoinGuildRequestFinished Code -> {}",
-                                                                            static_cast<int>(answer.serverReturnCode)));
-                                             if (answer.IsOk()) JoinStep(answer.guildId);
-                                             _onJoinGuild(answer.serverReturnCode, IfOk(answer));
-                                         }});
+    // A join sent again after a lost answer keeps what the first one would have been.
+    if (!IsUserJoinedGuild() && Prefs::GetString(UnansweredJoinKey) != guildId) {
+        Prefs::SetString(UnansweredJoinKey, guildId);
+        Prefs::SetInt(UnansweredFirstJoinKey, Player().GetIsJoinedAnyGuild() ? 0 : 1);
+        Prefs::Flush();
+    }
+    _isJoinUnderWay = true;
+    const auto onAnswer = [this, guildId](const GuildInfoDTO& answer) {
+        _isJoinUnderWay = false;
+        const ReturnCodes code = answer.serverReturnCode;
+        _logController.Log(ZundLogLevels::Warning,
+                           fmt::format("OnJoinGuildRequestFinished Code -> {}", static_cast<int>(code)));
+        const bool isNoted = Prefs::GetString(UnansweredJoinKey) == guildId;
+        const bool isFirstJoin = isNoted ? Prefs::GetInt(UnansweredFirstJoinKey) == 1 : !Player().GetIsJoinedAnyGuild();
+        if (code >= ReturnCodes::OK) {
+            Forget(UnansweredJoinKey);
+            Forget(UnansweredFirstJoinKey);
+        }
+        if (answer.IsOk()) {
+            JoinStep(answer.guildId, isFirstJoin);
+        } else if (code == ReturnCodes::AlreadyJoinedGuild && isNoted && !IsUserJoinedGuild()) {
+            JoinStep(guildId, isFirstJoin);  // by the same join sent before, whose answer was lost
+        }
+        _onJoinGuild(code, IfOk(answer));
+    };
+    Network().JoinGuildRequest(guildId, {this, onAnswer});
 }
 
 void GuildController::LeaveGuild(const std::string& guildId, GuildsCallback onComplete) {
@@ -231,7 +290,11 @@ void GuildController::RejectApplyGuild(const std::string& applyUserId, const std
 }
 
 void GuildController::JoinStep(const std::string& guildId) {
-    if (!Player().GetIsJoinedAnyGuild()) {
+    JoinStep(guildId, !Player().GetIsJoinedAnyGuild());
+}
+
+void GuildController::JoinStep(const std::string& guildId, bool isFirstJoin) {
+    if (isFirstJoin) {
         OnFirstTimeGuildJoinStart();
         Player().AddGold(FirstJoinReward, "join_team");
         OnFirstTimeGuildJoinComplete();
@@ -241,13 +304,19 @@ void GuildController::JoinStep(const std::string& guildId) {
     Controllers().AnalyticsController->Social("join_team");
 }
 
-// Founding a team earns no join reward and does not count as having joined one.
-void GuildController::CreateStep(const std::string& guildId) {
+// Founding a team earns no join reward and does not count as having joined one. The team exists now, so it is paid
+// for; a balance that has shrunk since the form was sent is taken down to nothing rather than below.
+void GuildController::FoundingStep(const std::string& guildId) {
     StartMembership(guildId);
     Controllers().AnalyticsController->Social("create_team");
+    const int price = std::min(CreatePrice, std::max(Player().GetGold(), 0));
+    Player().ConsumeGold(price, "create_team", "team", "create_team", "create_team");
 }
 
 void GuildController::StartMembership(const std::string& guildId) {
+    Forget(UnansweredFoundingKey);
+    Forget(UnansweredJoinKey);
+    Forget(UnansweredFirstJoinKey);
     UserController& user = Player();
     user.ResetAppliedGuilds();
     user.SetGuildData({.guildId = guildId});

@@ -114,8 +114,12 @@ private:
     void OnCheatDetected();
     void OnSyncSuccess();
 
+    void SettleUnansweredMembership();
     void JoinStep(const std::string& guildId);
-    void CreateStep(const std::string& guildId);
+    void JoinStep(const std::string& guildId, bool isFirstJoin);
+    void FoundingStep(const std::string& guildId);
+    bool _isFoundingUnderWay = false;
+    bool _isJoinUnderWay = false;
     void StartMembership(const std::string& guildId);
 
     void OnRequestGuildHelpComplete(const RequestGuildHelpResponseDTO& answer);

@@ -10,6 +10,7 @@
 #include "economy/rewards/RewardController.h"
 #include "economy/subscription/SubscriptionOfferPopups.h"
 #include "economy/subscription/SubscriptionRewardPopup.h"
+#include "platform/storage/Prefs.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/PaymentRecords.h"
 #include "player/record/UserController.h"
@@ -34,8 +35,19 @@ bool IsPlan(int number) {
     return number > 0 && number < std::ssize(PlanNames);
 }
 
+/// Server UTC seconds at which the day's reward was paid on the device, while the backend has not been heard to
+/// record its claim. It outlives a lost answer and a killed game: the claim is owed, not the reward.
+constexpr const char* OwedClaimKey = "SubscriptionRewardClaimOwed";
+
+void ForgetOwedClaim() {
+    if (!Prefs::HasKey(OwedClaimKey)) return;
+    Prefs::DeleteKey(OwedClaimKey);
+    Prefs::Flush();
+}
+
 void SettleToday() {
     Player().SetSubscriptionRewardsClaimTimestamp(Controllers().TimeController->GetServerUTCTimestamp());
+    ForgetOwedClaim();
 }
 
 }  // namespace
@@ -122,8 +134,11 @@ void SubscriptionController::ShowSubscriptionRewardPopup(Callback<const Subscrip
                                                          Callback<bool> onClose) {
     const SubscriptionReward reward = Controllers().RewardController->CalculateSubscriptionReward();
     const auto claimed = std::make_shared<bool>(false);
-    const auto grant = [reward, claimed, onClaim] {
+    const auto grant = [this, reward, claimed, onClaim] {
         *claimed = true;
+        if (IsTodaysClaimOwed()) return;  // paid already; the claim that follows settles the day
+        Prefs::SetInt(OwedClaimKey, Controllers().TimeController->GetServerUTCTimestamp());
+        Prefs::Flush();
         onClaim(reward);
         Controllers().RewardController->ClaimSubscriptionReward(reward);
     };
@@ -146,10 +161,29 @@ void SubscriptionController::ClaimSubscriptionRewardsOnServer(Callback<bool> don
     const auto onAnswer = [this, done](const SubscriptionClaimRewardsResponseDTO& answer) {
         _logController.Log(fmt::format("OnClaimSubscriptionRewardsRequestFinished Code -> {} - Claim Timestamp: {}",
                                        ToString(answer.serverReturnCode), answer.subscriptionRewardsClaimTimestamp));
-        if (answer.serverReturnCode == ReturnCodes::OK) SettleToday();
-        done(answer.serverReturnCode == ReturnCodes::OK);
+        _isClaimUnderWay = false;
+        const ReturnCodes code = answer.serverReturnCode;
+        // "Already claimed" for a claim of a reward already paid is that claim, recorded with its answer lost.
+        if (code == ReturnCodes::OK || (code == ReturnCodes::AlreadyClaimed && IsTodaysClaimOwed())) SettleToday();
+        if (code >= ReturnCodes::OK) ForgetOwedClaim();
+        done(code == ReturnCodes::OK);
     };
+    _isClaimUnderWay = true;
     Controllers().NetworkController->ClaimSubscriptionRewardsRequest({this, onAnswer});
+}
+
+bool SubscriptionController::IsTodaysClaimOwed() const {
+    if (!Prefs::HasKey(OwedClaimKey)) return false;
+    const TimeController& time = *Controllers().TimeController;
+    const int paidAt = Prefs::GetInt(OwedClaimKey);
+    return !time.CheckCurrentDayFutureFromGivenUTCTimestamp(paidAt) &&
+           time.CheckCurrentDayFutureFromGivenUTCTimestamp(Player().GetSubscriptionRewardsClaimTimestamp());
+}
+
+void SubscriptionController::SettleOwedClaim() {
+    if (!Prefs::HasKey(OwedClaimKey) || _isClaimUnderWay || Player().Token.empty()) return;
+    if (!IsTodaysClaimOwed()) return ForgetOwedClaim();  // settled, or a day that is over
+    ClaimSubscriptionRewardsOnServer({});
 }
 
 }  // namespace tandix

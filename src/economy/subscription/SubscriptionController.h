@@ -34,11 +34,16 @@ public:
     void ShowSubscriptionRewardPopup(Callback<const SubscriptionReward&> onClaim, Callback<bool /*claimed*/> onClose);
     void VerifySubscriptionRewardsOnServer(Callback<bool> done);
     void ClaimSubscriptionRewardsOnServer(Callback<bool> done);
+    /// Whether today's reward has been paid on the device and its claim not yet heard of by the backend.
+    bool IsTodaysClaimOwed() const;
+    /// Sends again the claim of a reward paid on the device whose answer never came.
+    void SettleOwedClaim();
 
 private:
     void OnStart() override;
     struct SubscriptionOfferPopupArgs OfferArgs();
 
+    bool _isClaimUnderWay = false;
     ZundLogController _logController{ZundLogLevels::Log, "SubscriptionController"};
 };
 

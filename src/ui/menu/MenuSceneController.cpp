@@ -25,6 +25,7 @@
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/RewardRecords.h"
 #include "economy/store/StorePopupArgs.h"
+#include "economy/subscription/SubscriptionController.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "events/endless_treasure/EndlessTreasureBarUI.h"
 #include "events/endless_treasure/EndlessTreasureController.h"
@@ -74,6 +75,7 @@ void RequestRunningEvents() {
     Controllers().FreeGoldController->SettleUnheardClaim();
     Controllers().PiggyBankController->SettleUnheardTokenClaim();
     Controllers().TournamentController->SettleUnheardClaim();
+    Controllers().SubscriptionController->SettleOwedClaim();
     Controllers().BattlePassController->SyncBattlePassOnExpiration();
     Controllers().EndlessTreasureController->RequestEndlessTreasureEventIfNecessary();
 }

@@ -51,6 +51,26 @@ TEST_F(SubscriptionTest, TheBackendAllowsOneRewardADay) {
     EXPECT_TRUE(Shows("No Internet!"));
 }
 
+// The reward is paid before its claim leaves; a claim that never reaches the backend leaves the day open, and the day
+// must not pay twice: the claim is owed, not the reward.
+TEST_F(SubscriptionTest, ALostClaimPaysTheDayOnce) {
+    Subscribe();
+    Do("fault /app/claimSubscriptionRewards drop");
+    EXPECT_EQ(ClaimDailyReward(), 200);
+    Do("until no popup\nfault /app/claimSubscriptionRewards off");
+    EXPECT_TRUE(Membership().CheckShowSubscriptionRewardPopupRequirements());
+    EXPECT_EQ(ClaimDailyReward(), 0);
+    EXPECT_FALSE(Membership().CheckShowSubscriptionRewardPopupRequirements());
+
+    // Taken up at the next menu instead, the owed claim settles the day without a popup.
+    Do("skip 86400\nwait 11\nfault /app/claimSubscriptionRewards drop");
+    const int gold = Player().GetGold();
+    EXPECT_EQ(ClaimDailyReward(), 200);
+    Do("until no popup\nfault /app/claimSubscriptionRewards off\nplay\nhome\nwait 2");
+    EXPECT_FALSE(Membership().CheckShowSubscriptionRewardPopupRequirements());
+    EXPECT_EQ(Player().GetGold(), gold + 200);
+}
+
 TEST_F(SubscriptionTest, OneThatTheStoreDoesNotKnowEndsAtTheNextStart) {
     Subscribe();
     EXPECT_EQ(Player().GetSubscriptionType(), SubscriptionTypes::SubscriptionMonthlyCheap);

@@ -15,6 +15,7 @@
 #include "economy/piggy_bank/PiggyBankController.h"
 #include "economy/purchase/ProductTypes.h"
 #include "economy/purchase/PurchaseController.h"
+#include "economy/subscription/SubscriptionController.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "events/endless_treasure/EndlessTreasureController.h"
 #include "guild/GuildController.h"
@@ -259,7 +260,20 @@ void EndATeamTournament(LostAnswersTrial& test) {
     test.Do(fmt::format("skip {}\nwait 2", tournament.GetRemainingTimestampToGuildTournamentFinish() + 3600));
 }
 
-std::string Giver;  // of the gift claimed
+std::string Giver;       // of the gift claimed
+std::string JoinedTeam;  // by the join walked
+
+/// Subscribes anew, since the store ends at each start a plan it does not sell, and claims the day's reward while
+/// the popup offers it.
+void ClaimTheSubscriptionsReward(LostAnswersTrial& test) {
+    SubscriptionController& membership = *Controllers().SubscriptionController;
+    membership.StartSubscription(ProductTypes::SubscriptionPackMonthly1);
+    Controllers().SyncController->SyncNow();
+    test.Do("home\nwait 2");
+    if (!membership.CheckShowSubscriptionRewardPopupRequirements()) return;
+    membership.ShowSubscriptionRewardPopup({}, {});
+    test.Do("until button #claim\ntap #claim\nwait 2");
+}
 
 constexpr int Week = 7 * 24 * 3600;
 constexpr int SeasonalStart = static_cast<int>(TestEpoch) - 100;
@@ -491,6 +505,36 @@ const std::vector<Trial>& Trials() {
                  test.Do("backend player /userData/waitingGoldHelp 50\nrestart\nuntil scene MenuScene\nwait 3");
              },
          .call = [](LostAnswersTrial& test) { TakeOffered(test, "GoldHelpPopup", "tap #claim\nwait 2"); }},
+        {.path = "/guild/createGuild",
+         .settledBy = "the next sync, which brings the team founded: its price is taken then",
+         .prepare =
+             [](LostAnswersTrial& test) {
+                 Level(test, 30);
+                 test.Do("give gold 1000");
+             },
+         .call =
+             [](LostAnswersTrial& test) {
+                 Guilds().CreateGuild("Founders", "", 0, 1, 1, {Unowned, [](ReturnCodes, const GuildInfoDTO*) {}});
+                 test.Do("wait 1");
+             }},
+        {.path = "/guild/joinGuild",
+         .settledBy = "the join sent again (\"already joined\" for the noted team) or the next sync, which brings the "
+                      "team: the first-join gold is paid then",
+         .prepare =
+             [](LostAnswersTrial& test) {
+                 Level(test, 30);
+                 JoinedTeam = OpenTeam(test);
+             },
+         .call =
+             [](LostAnswersTrial& test) {
+                 Guilds().JoinGuild(JoinedTeam, {Unowned, [](ReturnCodes, const GuildInfoDTO*) {}});
+                 test.Do("wait 1");
+             }},
+        {.path = "/app/claimSubscriptionRewards",
+         .settledBy = "the noted claim, sent again at the next menu or by the popup, whose reward is not paid twice; "
+                      "the next verify's \"already claimed\" settles the day",
+         .prepare = [](LostAnswersTrial&) {},
+         .call = ClaimTheSubscriptionsReward},
         {.path = "/app/claimFreeGold",
          .settledBy = "the claim made again: \"already claimed\" for the noted claim pays its gold",
          .prepare = [](LostAnswersTrial&) {},

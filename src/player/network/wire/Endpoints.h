@@ -98,7 +98,7 @@ inline constexpr Endpoint<PurchaseRequestDTO, PurchaseResponseDTO> VerifyPayment
 inline constexpr Endpoint<BaseRequestDTO, SubscriptionVerifyRewardsResponseDTO> VerifySubscriptionRewards{
     "/app/verifySubscriptionRewards"};
 inline constexpr Endpoint<BaseRequestDTO, SubscriptionClaimRewardsResponseDTO> ClaimSubscriptionRewards{
-    "/app/claimSubscriptionRewards"};
+    "/app/claimSubscriptionRewards", {.movesGoods = true}};
 inline constexpr Endpoint<BaseRequestDTO, ClaimFreeGoldResponseDTO> ClaimFreeGold{"/app/claimFreeGold",
                                                                                   {.movesGoods = true}};
 inline constexpr Endpoint<BaseRequestDTO, ClaimRvSkipItResponseDTO> ClaimRvSkipIt{"/app/claimRvSkipIt"};
@@ -148,8 +148,8 @@ inline constexpr Endpoint<GetSuggestedGuildsRequestDTO, GetGuildsResponseDTO> Ge
 inline constexpr Endpoint<SearchAppropriateGuildsRequestDTO, GetGuildsResponseDTO> SearchAppropriateGuilds{
     "/guild/searchAppropriateGuilds"};
 inline constexpr Endpoint<GetGuildRequestDTO, GuildInfoDTO> GetGuild{"/guild/getGuild"};
-inline constexpr Endpoint<CreateGuildRequestDTO, GuildInfoDTO> CreateGuild{"/guild/createGuild"};
-inline constexpr Endpoint<JoinGuildRequestDTO, GuildInfoDTO> JoinGuild{"/guild/joinGuild"};
+inline constexpr Endpoint<CreateGuildRequestDTO, GuildInfoDTO> CreateGuild{"/guild/createGuild", {.movesGoods = true}};
+inline constexpr Endpoint<JoinGuildRequestDTO, GuildInfoDTO> JoinGuild{"/guild/joinGuild", {.movesGoods = true}};
 inline constexpr Endpoint<LeaveGuildRequestDTO, GetGuildsResponseDTO> LeaveGuild{"/guild/leaveGuild"};
 inline constexpr Endpoint<UpdateGuildRequestDTO, BaseResponseDTO> UpdateGuild{"/guild/updateGuild"};
 inline constexpr Endpoint<PromoteGuildMemberRequestDTO, BaseResponseDTO> PromoteGuildMember{
