@@ -90,7 +90,7 @@ void GuildUpdateChatItem::Init(const std::string& senderName, const std::string&
     _background->SetStyle(isSelfMessage ? PanelStyle::Flat({0x4FA83A, 0x3D8E2C}, 30)
                                         : PanelStyle::Flat({0x6A45DC, 0x5434C0}, 30));
     _messageText->SetColor(Theme::White);
-    _timeText->SetColor(Color::White().WithAlpha(0.7f));
+    _timeText->SetColor(Color::White().WithAlpha(0.85f));
     const std::optional<Image> sticker = Controllers().ProfileController->GetSpriteForStickerId(stickerId);
     _stickerImage->SetVisible(sticker.has_value());
     if (sticker) _stickerImage->SetImage(*sticker);

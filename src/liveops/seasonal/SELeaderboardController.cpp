@@ -10,6 +10,7 @@
 #include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
 #include "economy/rewards/RewardController.h"
+#include "guild/SyncGate.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/seasonal/SeasonalEventRewardPopupArgs.h"
@@ -63,47 +64,18 @@ int SELeaderboardController::GetLeaderboardScore() const {
     return progress ? progress->leaderboardScore : 0;
 }
 
-// Before the first hour column the second column's target is used; past the last one the last target.
-SELeaderboardController::Column SELeaderboardController::FindColumn(
-    int hours, const std::vector<LeaderboardTargetRequirements>& requirements) {
-    const int count = static_cast<int>(requirements.size());
-    int reached = 0;
-    for (int j = count - 1; j >= 0; --j) {
-        if (hours < requirements[j].hoursIntoEvent) continue;
-        if (j + 1 < count) {
-            const int span = requirements[j + 1].hoursIntoEvent - requirements[j].hoursIntoEvent;
-            const float factor =
-                span == 0 ? 0.0f
-                          : static_cast<float>(hours - requirements[j].hoursIntoEvent) / static_cast<float>(span);
-            return {j, std::clamp(factor, 0.0f, 1.0f)};
-        }
-        reached = std::max(reached, j);
-    }
-    return {reached, 1};
-}
-
-float SELeaderboardController::Target(const SELeaderboardTier& tier, const Column& column) {
-    const std::vector<LeaderboardTargetRequirements>& scores = tier.targetRequirements;
-    const int count = static_cast<int>(scores.size());
-    if (count == 0) return 0;
-    const int j = std::min(column.index, count - 1);
-    if (j >= count - 1) return scores[j].leaderboardScore;
-    return scores[j].leaderboardScore +
-           std::max(column.factor, 0.0f) * (scores[j + 1].leaderboardScore - scores[j].leaderboardScore);
-}
-
 int SELeaderboardController::GetPercentToDisplay() {
     const int count = GetLeaderboardTiersCount();
     const SELeaderboardTier* first = GetLeaderboardTier(1);
     if (!first) return 100;
-    const Column column = FindColumn(GetHoursIntoEvent(), first->targetRequirements);
+    const LeaderboardColumn column = FindLeaderboardColumn(GetHoursIntoEvent(), first->targetRequirements);
     const float score = static_cast<float>(GetLeaderboardScore());
     float previousTarget = 0;
     int previousPercent = 100;
     for (int t = 1; t <= count; ++t) {
         const SELeaderboardTier* tier = GetLeaderboardTier(t);
         if (!tier) continue;
-        const float target = Target(*tier, column);
+        const float target = LeaderboardTarget(*tier, column);
         if (score >= target) {
             if (t == 1) return 1;
             const float gap = previousTarget - target;
@@ -156,33 +128,19 @@ const SELeaderboardTier* SELeaderboardController::GetAndroidLeaderboardTier() co
 
 // Judged at the hour of the last availability check while the run was on; 0 hours gives nothing.
 const SELeaderboardTier* SELeaderboardController::GetLeaderboardTierByExactRequirements() const {
-    const SeasonalEventProgressDTO* progress = Progress();
-    if (!progress || progress->eventConfigID.empty() || progress->eventDurationHours <= 0) return nullptr;
-    const SeasonalEventConfig* config = Seasonal().FindConfig(progress->eventConfigID);
-    if (!config || config->LeaderboardTiers.empty()) return nullptr;
-    const float score = static_cast<float>(progress->leaderboardScore);
-    const SELeaderboardTier* chosen = nullptr;
-    for (const SELeaderboardTier& tier : config->LeaderboardTiers) {
-        for (auto it = tier.targetRequirements.rbegin(); it != tier.targetRequirements.rend(); ++it) {
-            if (it->hoursIntoEvent > progress->eventDurationHours) continue;
-            if (score >= it->leaderboardScore && (!chosen || tier.tier < chosen->tier)) chosen = &tier;
-            break;
-        }
-    }
-    return chosen;
+    return FinalTierOfLastRun(false);
 }
 
 const SELeaderboardTier* SELeaderboardController::GetLeaderboardTierWithProgressionLerp() const {
+    return FinalTierOfLastRun(true);
+}
+
+const SELeaderboardTier* SELeaderboardController::FinalTierOfLastRun(bool progressive) {
     const SeasonalEventProgressDTO* progress = Progress();
-    if (!progress || progress->eventConfigID.empty() || progress->eventDurationHours <= 0) return nullptr;
+    if (!progress || progress->eventConfigID.empty()) return nullptr;
     const SeasonalEventConfig* config = Seasonal().FindConfig(progress->eventConfigID);
-    if (!config || config->LeaderboardTiers.empty()) return nullptr;
-    const Column column = FindColumn(progress->eventDurationHours, config->LeaderboardTiers.front().targetRequirements);
-    const float score = static_cast<float>(progress->leaderboardScore);
-    for (const SELeaderboardTier& tier : config->LeaderboardTiers) {
-        if (Target(tier, column) <= score) return &tier;
-    }
-    return nullptr;
+    return config ? config->FinalLeaderboardTier(progress->leaderboardScore, progress->eventDurationHours, progressive)
+                  : nullptr;
 }
 
 // The final reward
@@ -218,11 +176,7 @@ void SELeaderboardController::OnClaimedLeaderboardRewards(bool success, int tier
 
 void SELeaderboardController::ClaimLeaderboardReward(const std::string& eventId, const SeasonalEventReward& reward,
                                                      Callback<bool> callback) {
-    std::vector<std::string> stickers;
-    if (!reward.StickerID.empty()) stickers.push_back(reward.StickerID);
-    for (const SeasonalEventRewardBase& extra : reward.additionalRewards) {
-        if (!extra.StickerID.empty()) stickers.push_back(extra.StickerID);
-    }
+    const std::vector<std::string> stickers = reward.StickerIDs();
     if (stickers.empty()) {
         Controllers().RewardController->ClaimSeasonalEventReward("leaderboard" + eventId, reward, false);
         return callback(true);
@@ -231,8 +185,13 @@ void SELeaderboardController::ClaimLeaderboardReward(const std::string& eventId,
     _pendingRewardClaim = reward;
     _pendingEventId = eventId;
     _pendingRewardClaimCallback = std::move(callback);
-    Controllers().NetworkController->ClaimStickerRewardRequest(
-        eventId, stickers, {this, &SELeaderboardController::OnClaimStickerRewardResponse});
+    // The backend pays the tier of the run as its copy of the record holds it, which the menu's sync may not have
+    // brought up to date since the run's last level. A failed sync still lets the claim go: the backend decides.
+    const Action send{this, [this, eventId, stickers] {
+                          Controllers().NetworkController->ClaimStickerRewardRequest(
+                              eventId, stickers, {this, &SELeaderboardController::OnClaimStickerRewardResponse});
+                      }};
+    WhenFullySynced(send, send);
 }
 
 void SELeaderboardController::OnClaimStickerRewardResponse(const ClaimStickerRewardResponseDTO& response) {

@@ -47,13 +47,8 @@ public:
     void ClaimLeaderboardReward(const std::string& eventId, const SeasonalEventReward& reward, Callback<bool> callback);
 
 private:
-    struct Column {
-        int index = 0;
-        float factor = 1;
-    };
     void BuildLeaderboardTierMap();
-    static Column FindColumn(int hours, const std::vector<LeaderboardTargetRequirements>& requirements);
-    static float Target(const SELeaderboardTier& tier, const Column& column);
+    static const SELeaderboardTier* FinalTierOfLastRun(bool progressive);
     void OnClaimStickerRewardResponse(const ClaimStickerRewardResponseDTO& response);
 
     std::optional<std::map<int, SELeaderboardTier>> tierMap;

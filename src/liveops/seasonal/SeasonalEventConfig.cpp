@@ -1,5 +1,6 @@
 #include "liveops/seasonal/SeasonalEventConfig.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gameplay/catalogue/ItemCatalogue.h"
@@ -238,6 +239,54 @@ bool SeasonalEventConfig::ReadLeaderboardTable(std::string_view text, const Prof
         LeaderboardTiers.push_back(std::move(tier));
     }
     return true;
+}
+
+LeaderboardColumn FindLeaderboardColumn(int hours, const std::vector<LeaderboardTargetRequirements>& requirements) {
+    const int count = static_cast<int>(requirements.size());
+    int reached = 0;
+    for (int j = count - 1; j >= 0; --j) {
+        if (hours < requirements[j].hoursIntoEvent) continue;
+        if (j + 1 < count) {
+            const int span = requirements[j + 1].hoursIntoEvent - requirements[j].hoursIntoEvent;
+            const float factor =
+                span == 0 ? 0.0f
+                          : static_cast<float>(hours - requirements[j].hoursIntoEvent) / static_cast<float>(span);
+            return {j, std::clamp(factor, 0.0f, 1.0f)};
+        }
+        reached = std::max(reached, j);
+    }
+    return {reached, 1};
+}
+
+float LeaderboardTarget(const SELeaderboardTier& tier, const LeaderboardColumn& column) {
+    const std::vector<LeaderboardTargetRequirements>& scores = tier.targetRequirements;
+    const int count = static_cast<int>(scores.size());
+    if (count == 0) return 0;
+    const int j = std::min(column.index, count - 1);
+    if (j >= count - 1) return scores[j].leaderboardScore;
+    return scores[j].leaderboardScore +
+           std::max(column.factor, 0.0f) * (scores[j + 1].leaderboardScore - scores[j].leaderboardScore);
+}
+
+const SELeaderboardTier* SeasonalEventConfig::FinalLeaderboardTier(int score, int hours, bool progressive) const {
+    if (hours <= 0 || LeaderboardTiers.empty()) return nullptr;
+    const float points = static_cast<float>(score);
+    if (progressive) {
+        const LeaderboardColumn column = FindLeaderboardColumn(hours, LeaderboardTiers.front().targetRequirements);
+        for (const SELeaderboardTier& tier : LeaderboardTiers) {
+            if (LeaderboardTarget(tier, column) <= points) return &tier;
+        }
+        return nullptr;
+    }
+    const SELeaderboardTier* chosen = nullptr;
+    for (const SELeaderboardTier& tier : LeaderboardTiers) {
+        for (auto it = tier.targetRequirements.rbegin(); it != tier.targetRequirements.rend(); ++it) {
+            if (it->hoursIntoEvent > hours) continue;
+            if (points >= it->leaderboardScore && (!chosen || tier.tier < chosen->tier)) chosen = &tier;
+            break;
+        }
+    }
+    return chosen;
 }
 
 std::vector<SeasonalEventConfig> SeasonalEventConfig::LoadAll() {

@@ -30,6 +30,17 @@ struct SELeaderboardTier {
     std::vector<LeaderboardTargetRequirements> targetRequirements;  // one per hour column, hours ascending
 };
 
+/// An hour column of a tier's targets, and how far the hour asked lies from it toward the next column, 0 to 1.
+struct LeaderboardColumn {
+    int index = 0;
+    float factor = 1;
+};
+
+/// Before the first hour column the second column's target is used; past the last one the last target.
+LeaderboardColumn FindLeaderboardColumn(int hours, const std::vector<LeaderboardTargetRequirements>& requirements);
+/// The tier's score target at that column, blended toward the next one.
+float LeaderboardTarget(const SELeaderboardTier& tier, const LeaderboardColumn& column);
+
 /// The stickers a leaderboard table may name.
 struct ProfileSticker {
     std::string stickerId;  // "cc.wexastudios.tnx.stickers.name"
@@ -81,6 +92,11 @@ struct SeasonalEventConfig {
     bool ReadLeaderboardTable(std::string_view text, const ProfileStickerIndex& stickersConfig);
     /// Hint, FreezeTime, Magnet and ExtraTime, `quantity` each.
     static SeasonalEventReward GetAll4PowerUpReward(int quantity);
+
+    /// The final tier of a run that scored `score`, judged at `hours` into it, or null; 0 hours or less gives none.
+    /// By default the best tier whose target at the last hour column reached is met; with `progressive` the first
+    /// whose target blended between the two columns around that hour is met.
+    const SELeaderboardTier* FinalLeaderboardTier(int score, int hours, bool progressive) const;
 
     /// Every content record of assets/events/seasonal/, with its tables read.
     static std::vector<SeasonalEventConfig> LoadAll();

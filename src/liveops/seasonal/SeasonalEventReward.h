@@ -22,6 +22,16 @@ struct SeasonalEventReward : SeasonalEventRewardBase {
     int matchesRequired = 0;
     std::vector<SeasonalEventRewardBase> additionalRewards;
 
+    /// The stickers the tier gives: this record's, then those of the additional rewards, in order.
+    std::vector<std::string> StickerIDs() const {
+        std::vector<std::string> stickers;
+        if (!StickerID.empty()) stickers.push_back(StickerID);
+        for (const SeasonalEventRewardBase& reward : additionalRewards) {
+            if (!reward.StickerID.empty()) stickers.push_back(reward.StickerID);
+        }
+        return stickers;
+    }
+
     /// This record or one of its additional rewards puts an item into the event item inventory.
     bool HasAnyMatchItemReward() const {
         if (HasMatchItemReward) return true;

@@ -72,9 +72,10 @@ inline constexpr PanelStyle CardPanel{.fill = {0xFFFFFF, 0xFFF5DF},
                                       .shadow = 8,
                                       .padding = {28, 20, 28, 29}};
 inline constexpr PanelStyle WellPanel{.fill = {0xF1D6A4, 0xF5DFB4}, .radius = 42, .sunken = 0.7f, .padding = 28};
-/// A well for the ground, and the rail of bars and sliders.
+/// A well for the ground, and the rail of bars and sliders. Dark enough that light running text reads on it at 4.5:1
+/// also where it lies on cream.
 inline constexpr PanelStyle DarkPanel{
-    .fill = {Color::Hex(0x1E0F5C, 0.62f), Color::Hex(0x281670, 0.55f)}, .radius = 42, .sunken = 0.7f, .padding = 28};
+    .fill = {Color::Hex(0x1E0F5C, 0.72f), Color::Hex(0x281670, 0.66f)}, .radius = 42, .sunken = 0.7f, .padding = 28};
 /// Behind a counter or a timer.
 inline constexpr PanelStyle PillPanel{.fill = {0x2A1670, 0x3A2290},
                                       .radius = 999,

@@ -86,6 +86,8 @@ TEST_F(SELeaderboardTest, TheShownShareSlidesTowardTheNextTierWithoutReachingIt)
 TEST_F(SELeaderboardTest, AStickerRewardIsPaidOnlyOnceTheBackendSaysSoAndARepeatIsNotRefused) {
     Start();
     WaitForMenu();
+    ChangeProgress([](SeasonalEventProgressDTO& p) { p.leaderboardScore = 100000; });  // the top tier
+    const std::string run = Progress().eventID;
     const SeasonalEventReward reward = *Event().GetLeaderboardTiers().front().reward;  // a crown, 3000 gold, boosters
     const int gold = Player().GetGold();
     Controllers().ProfileController->GetStickers(true);
@@ -93,13 +95,13 @@ TEST_F(SELeaderboardTest, AStickerRewardIsPaidOnlyOnceTheBackendSaysSoAndARepeat
     const Callback<bool> note{Unowned, [&](bool ok) { outcomes.push_back(ok); }};
 
     Do("fault //app/claimLeaderboard 500");
-    Leaderboard().ClaimLeaderboardReward("77", reward, note);
+    Leaderboard().ClaimLeaderboardReward(run, reward, note);
     Do("wait 2");
     EXPECT_EQ(outcomes, std::vector<bool>{false});
     EXPECT_EQ(Player().GetGold(), gold);
 
     Do("fault //app/claimLeaderboard off");
-    Leaderboard().ClaimLeaderboardReward("77", reward, note);
+    Leaderboard().ClaimLeaderboardReward(run, reward, note);
     Do("wait 2");
     EXPECT_EQ(outcomes, (std::vector<bool>{false, true}));
     EXPECT_EQ(Player().GetGold(), gold + 3000);
@@ -115,7 +117,7 @@ TEST_F(SELeaderboardTest, AStickerRewardIsPaidOnlyOnceTheBackendSaysSoAndARepeat
 
     // A client that died before it recorded the claim asks again and is answered 0, with nothing added.
     std::vector<ClaimStickerRewardResponseDTO> answers;
-    Network().ClaimStickerRewardRequest("77", {reward.StickerID}, Into(answers));
+    Network().ClaimStickerRewardRequest(run, {reward.StickerID}, Into(answers));
     Do("wait 2");
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_TRUE(answers[0].IsOk());

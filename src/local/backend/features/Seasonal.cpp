@@ -1,7 +1,9 @@
 // The seasonal event's leaderboard reward: the stickers of a run's final tier, handed out once per run.
 
 #include <algorithm>
+#include <set>
 
+#include "liveops/seasonal/SeasonalEventConfig.h"
 #include "local/backend/Features.h"
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/frame/Router.h"
@@ -30,7 +32,31 @@ bool IsStickerId(const std::string& id) {
     });
 }
 
-// A repeat answers 0 with the list as it stands: a client killed before it recorded the claim must not be refused
+// The run designs, with their leaderboard tables, as the game ships them.
+const std::vector<SeasonalEventConfig>& RunDesigns() {
+    static const std::vector<SeasonalEventConfig> designs = SeasonalEventConfig::LoadAll();
+    return designs;
+}
+
+// Whether the stickers asked for are those of the final tier that the player's recorded run earned. Which of the two
+// ways of judging the tier the game uses is its own remote setting, which this server does not see, so either
+// tier's stickers are taken; both are judged on the score and hours of the run as last synced.
+bool AreEarnedStickers(const SeasonalEventProgressDTO& run, const std::vector<std::string>& asked) {
+    const auto found = std::ranges::find(RunDesigns(), run.eventConfigID, &SeasonalEventConfig::EventConfigID);
+    if (run.eventConfigID.empty() || found == RunDesigns().end()) return false;
+    const std::set<std::string> wanted(asked.begin(), asked.end());
+    for (const bool progressive : {false, true}) {
+        const SELeaderboardTier* tier =
+            found->FinalLeaderboardTier(run.leaderboardScore, run.eventDurationHours, progressive);
+        if (!tier || !tier->reward) continue;
+        const std::vector<std::string> earned = tier->reward->StickerIDs();
+        if (std::set<std::string>(earned.begin(), earned.end()) == wanted) return true;
+    }
+    return false;
+}
+
+// Only the run that the player's record holds is paid, and only the stickers of the tier its score earned. A repeat
+// answers 0 with the list as it stands: a client killed before it recorded the claim must not be refused
 // for good, since an open final reward keeps every later run closed for that player.
 ReturnCodes ClaimLeaderboard(RequestContext& context, const ClaimStickerRewardRequestDTO& request,
                              ClaimStickerRewardResponseDTO& answer) {
@@ -41,7 +67,10 @@ ReturnCodes ClaimLeaderboard(RequestContext& context, const ClaimStickerRewardRe
     auto claims = context.Load<LeaderboardClaims>();
     std::vector<UnmintedStickersDTO>& stickers = player.userData.unmintedStickers;
     if (std::ranges::find(claims.eventIds, request.eventId) == claims.eventIds.end()) {
-        for (const std::string& id : request.stickerIds) {
+        const std::optional<SeasonalEventProgressDTO>& run = player.userData.seasonalEventProgress;
+        if (!run || run->eventID != request.eventId) return ReturnCodes::MissingUserData;
+        if (!AreEarnedStickers(*run, request.stickerIds)) return ReturnCodes::InvalidFields;
+        for (const std::string& id : std::set<std::string>(request.stickerIds.begin(), request.stickerIds.end())) {
             const auto held = std::ranges::find(stickers, id, &UnmintedStickersDTO::tid);
             if (held != stickers.end()) {
                 held->amount = std::min(held->amount, 1'000'000) + 1;
