@@ -2,13 +2,19 @@
 // harmless while the others go on chatting: node tests/peers/services-attacks.mjs BUILD_FOLDER
 // node tests/peers/services-attacks.mjs BUILD_FOLDER "NAME" runs only the attack of that name.
 // Prints "all passed" and exits 0, or names the first failure.
+import { readFileSync } from "node:fs";
 import WebSocket from "ws";
 import { open, seal, wrap } from "./envelope.mjs";
 import { closedWith, frame, rawSocket } from "./raw-socket.mjs";
 import { Services, checks, key, iv, sleep, text } from "./services.mjs";
 
-const services = new Services(process.argv[2] ?? "build/release");
+const build = process.argv[2] ?? "build/release";
+const services = new Services(build);
 const { check, until, within } = checks(services);
+// Under the address sanitizer freed memory waits in quarantine and every byte has its shadow, so the server's size
+// says nothing of what it keeps: the bounds on memory are weighed in the other builds only.
+const sanitized = readFileSync(`${build}/CMakeCache.txt`, "utf8").includes("CMAKE_BUILD_TYPE:STRING=Sanitize");
+const checkMemory = (ok, message) => check(sanitized || ok, message);
 
 // A socket that keeps what it heard, and whether and how its joining ended.
 function member(player, teamId, options) {
@@ -146,7 +152,7 @@ await attack("idle sockets with large frames", async () => {
     await sleep(2000);
     const grown = services.residentMegabytes() - before;
     check(idle.every((s) => !s.closed), "the idle sockets are still connected");
-    check(grown < 60, `200 idle sockets grew the server by ${grown.toFixed(0)} MB`);
+    checkMemory(grown < 60, `200 idle sockets grew the server by ${grown.toFixed(0)} MB`);
     for (const socket of idle) socket.destroy();
 });
 
@@ -175,7 +181,7 @@ await attack("members who never read", async () => {
     await until(() => talking.heard.filter((m) => m.type === 3).length === deafPlayers.length, "the deaf players dropped", 5000);
     // Pings would have found them gone after 45 s; falling behind is found long before.
     check(Date.now() - deafSince < 30000, `the deaf sockets went only after ${Date.now() - deafSince} ms`);
-    check(peak < 150, `twenty deaf sockets grew the server by ${peak.toFixed(0)} MB`);
+    checkMemory(peak < 150, `twenty deaf sockets grew the server by ${peak.toFixed(0)} MB`);
     for (const socket of deaf) socket.destroy();
     talking.disconnect();
     await crewStillTalks("deaf members");
