@@ -1,5 +1,9 @@
 #include "ranking/referral/ReferralController.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "core/ControllerManager.h"
@@ -19,11 +23,53 @@ namespace tandix {
 namespace {
 
 constexpr const char* LastShowInviteFriendsPopupTimeKey = "LastShowInviteFriendsPopupTime";
+// The friends whose gift was claimed without an answer yet, comma-separated.
+constexpr const char* ClaimsInFlightKey = "ReferralGiftClaimsInFlight";
+
+std::vector<std::string> NotedClaims() {
+    std::vector<std::string> ids;
+    const std::string noted = Prefs::GetString(ClaimsInFlightKey);
+    for (size_t start = 0; start < noted.size();) {
+        const size_t end = std::min(noted.find(',', start), noted.size());
+        if (end > start) ids.push_back(noted.substr(start, end - start));
+        start = end + 1;
+    }
+    return ids;
+}
+
+void KeepNotedClaims(const std::vector<std::string>& ids) {
+    std::string noted;
+    for (const std::string& id : ids) noted += (noted.empty() ? "" : ",") + id;
+    if (noted.empty())
+        Prefs::DeleteKey(ClaimsInFlightKey);
+    else
+        Prefs::SetString(ClaimsInFlightKey, noted);
+    Prefs::Flush();
+}
+
+bool IsNoted(const std::string& claimUserId) {
+    return std::ranges::count(NotedClaims(), claimUserId) > 0;
+}
+
+void Forget(const std::string& claimUserId) {
+    std::vector<std::string> ids = NotedClaims();
+    std::erase(ids, claimUserId);
+    KeepNotedClaims(ids);
+}
 
 }  // namespace
 
 void ReferralController::OnStart() {
     Player().OnReferrerUserIdChanged.Add(this, &ReferralController::OnReferrerUserIdChanged);
+    if (SyncController* sync = Controllers().SyncController)
+        sync->OnSyncSuccess.Add(this, &ReferralController::SettleUnheardClaims);
+}
+
+// A claim noted on an earlier run is sent again once the record is synced; its answer settles it.
+void ReferralController::SettleUnheardClaims() {
+    if (_isClaimUnderWay || Player().Token.empty()) return;
+    const std::vector<std::string> noted = NotedClaims();
+    if (!noted.empty()) ClaimReferralGifts(noted.front(), {});
 }
 
 // Each gate waits once, and lets go when it opens.
@@ -88,20 +134,42 @@ void ReferralController::OnAddReferralFriendComplete(const AddReferralFriendResp
 
 void ReferralController::ClaimReferralGifts(const std::string& claimUserId, ClaimCallback callback) {
     _onClaimReferralGifts = std::move(callback);
+    // Noted before this claim: an earlier claim of the same gift is still unanswered.
+    const bool wasNoted = IsNoted(claimUserId);
+    if (!wasNoted) {
+        std::vector<std::string> noted = NotedClaims();
+        noted.push_back(claimUserId);
+        KeepNotedClaims(noted);
+    }
+    _isClaimUnderWay = true;
     Controllers().NetworkController->ClaimReferralGiftsRequest(
-        {claimUserId}, {this, &ReferralController::OnClaimReferralGiftsComplete});
+        {claimUserId}, {this, [this, claimUserId, wasNoted](const ClaimReferralGiftsResponseDTO& answer) {
+                            OnClaimReferralGiftsComplete(claimUserId, wasNoted, answer);
+                        }});
 }
 
-void ReferralController::OnClaimReferralGiftsComplete(const ClaimReferralGiftsResponseDTO& answer) {
+void ReferralController::OnClaimReferralGiftsComplete(const std::string& claimUserId, bool wasNoted,
+                                                      const ClaimReferralGiftsResponseDTO& answer) {
+    _isClaimUnderWay = false;
     const ReturnCodes code = answer.serverReturnCode;
     _logController.Log(ZundLogLevels::Warning,
                        fmt::format("OnClaimReferralGiftsRequestComplete Code -> {}", static_cast<int>(code)));
     SupportLog("Claim Friend Gift Response. Return Code: " + ToString(code));
-    if (code != ReturnCodes::OK) return _onClaimReferralGifts(code, nullptr);
-    Player().SetReferralGifts(answer.remainingReferralGifts);
+    // "Already added" for a claim noted before, and not settled meanwhile: the backend took the claim whose answer
+    // never came, and its gold is owed.
+    const bool isUnheardClaim = code == ReturnCodes::AlreadyAddedReferralGift && wasNoted && IsNoted(claimUserId);
+    if (code >= ReturnCodes::OK) Forget(claimUserId);
+    std::vector<ReferralGiftDTO> remaining = answer.remainingReferralGifts;
+    if (isUnheardClaim) {
+        remaining = Player().GetReferralGifts();
+        std::erase_if(remaining, [&](const ReferralGiftDTO& gift) { return gift.userId == claimUserId; });
+    } else if (code != ReturnCodes::OK) {
+        return _onClaimReferralGifts(code, nullptr);
+    }
+    Player().SetReferralGifts(remaining);
     Player().AddGold(GiftGold, "invite_sent");
     SupportLog(fmt::format("Friend Gift Claimed. Gold Reward: {}", GiftGold));
-    _onClaimReferralGifts(ReturnCodes::OK, &answer.remainingReferralGifts);
+    _onClaimReferralGifts(ReturnCodes::OK, &remaining);
 }
 
 bool ReferralController::ShouldShowInviteFriendsPopupAutomatic() const {

@@ -25,7 +25,8 @@ public:
 
     void AddReferralFriend(const std::string& referrerUserId, const std::string& userAdId,
                            Callback<ReturnCodes> callback = {});
-    /// Adds the gold once per successful claim, however many gifts the friend brought.
+    /// Adds the gold once per successful claim, however many gifts the friend brought. A claim whose answer never
+    /// came stays noted until an answer settles it: sent again, "already added" for it means the backend took it.
     void ClaimReferralGifts(const std::string& claimUserId, ClaimCallback callback);
 
     /// Needs the invite popup's switch, which the shipped configuration leaves off, and a session after the first.
@@ -41,11 +42,14 @@ private:
     void OnSyncSuccess();
     void ProcessAddReferralFriend(bool delivered, const std::string& advertisingId);
     void OnAddReferralFriendComplete(const AddReferralFriendResponseDTO& answer);
-    void OnClaimReferralGiftsComplete(const ClaimReferralGiftsResponseDTO& answer);
+    void OnClaimReferralGiftsComplete(const std::string& claimUserId, bool wasNoted,
+                                      const ClaimReferralGiftsResponseDTO& answer);
+    void SettleUnheardClaims();
     void SupportLog(const std::string& line);
 
     Callback<ReturnCodes> _onAddReferralFriend;
     ClaimCallback _onClaimReferralGifts;
+    bool _isClaimUnderWay = false;
     ZundLogController _logController{ZundLogLevels::Log, "ReferralController"};
 };
 

@@ -32,6 +32,7 @@
 #include "player/network/wire/GuildRecords.h"
 #include "player/record/UserController.h"
 #include "player/sync/SyncController.h"
+#include "ranking/referral/ReferralController.h"
 #include "ranking/tournament/TournamentController.h"
 #include "support/SignedInTest.h"
 
@@ -143,6 +144,30 @@ protected:
     }
 
     void Again(const Trial& trial) { (trial.again ? trial.again : trial.call)(*this); }
+
+public:
+    /// Plays another player, on a device of their own that speaks to the same backend, then starts this player's
+    /// game again.
+    void AsAnotherPlayer(const std::function<void()>& play) {
+        Do("home\nwait 1");
+        Game().Quit();
+        const std::filesystem::path own = options.engine.dataFolder;
+        const auto moveTheBackend = [](const std::filesystem::path& from, const std::filesystem::path& to) {
+            for (const std::string suffix : {"", "-wal", "-shm"}) {
+                const std::string name = std::string(backend::LocalBackend::DatabaseName) + suffix;
+                std::filesystem::remove(to / name);
+                if (std::filesystem::exists(from / name)) std::filesystem::copy_file(from / name, to / name);
+            }
+        };
+        TemporaryFolder other;
+        moveTheBackend(own, other.Path());
+        StartOn(other.Path());
+        play();
+        Do("home\nwait 1");
+        Game().Quit();
+        moveTheBackend(other.Path(), own);
+        StartOn(own);
+    }
 };
 
 TEST_P(LostAnswersTrial, GoodsEndAsTheBackendsRecordSaysPaidOnce) {
@@ -351,6 +376,25 @@ void AskTheTeamForSagaItems(LostAnswersTrial& test) {
     OpenTheSagaMap(test);
     test.Do("tap #stage-1\nuntil button #get-help\ntap #get-help\nwait 2\nhome\nwait 1");
     EXPECT_TRUE(Player().GetIsWaitingSagaHelp());
+}
+
+std::string ReferredFriend;  // whose gift is claimed
+
+/// Another player comes in by this player's link, which leaves this player a gift of gold.
+void HaveAFriendComeByTheLink(LostAnswersTrial& test) {
+    Level(test, 10);  // a record the backend keeps
+    const std::string referrer = Player().GetUserId();
+    test.AsAnotherPlayer([&] {
+        ReturnCodes added = ReturnCodes::InternalServerError;
+        Controllers().ReferralController->AddReferralFriend(referrer, "ad-" + Player().GetUserId(),
+                                                            {Unowned, [&](ReturnCodes code) { added = code; }});
+        test.Do("wait 1");
+        EXPECT_EQ(added, ReturnCodes::OK) << "the friend is added";
+        ReferredFriend = Player().GetUserId();
+    });
+    Controllers().SyncController->SyncNow();
+    test.Do("wait 2");
+    EXPECT_EQ(std::ranges::count(Player().GetReferralGifts(), ReferredFriend, &ReferralGiftDTO::userId), 1);
 }
 
 /// Opens the team chest that the menu offers, once it offers it, and takes what is in it.
@@ -569,6 +613,17 @@ const std::vector<Trial>& Trials() {
              },
          .again = [](LostAnswersTrial& test) { OpenTheSagaMap(test), test.Do("home\nwait 1"); },
          .config = json::Value::Object({{"event_cycle_v2_config", SagaFirst()}})},
+        {.path = "/referral/claimReferralGifts",
+         .settledBy = "the noted claim, sent again by the player or at the next sync: \"already added\" for it pays "
+                      "its gold",
+         .prepare = HaveAFriendComeByTheLink,
+         .call =
+             [](LostAnswersTrial& test) {
+                 if (std::ranges::count(Player().GetReferralGifts(), ReferredFriend, &ReferralGiftDTO::userId) == 0)
+                     return;
+                 Controllers().ReferralController->ClaimReferralGifts(ReferredFriend, {});
+                 test.Do("wait 1");
+             }},
         {.path = "/guild/createGuild",
          .settledBy = "the next sync, which brings the team founded: its price is taken then",
          .prepare =

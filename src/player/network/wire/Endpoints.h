@@ -76,7 +76,7 @@ inline constexpr Endpoint<BaseRequestDTO, ConvertBadgeResponseDTO> ConvertBadge{
 inline constexpr Endpoint<AddReferralFriendRequestDTO, AddReferralFriendResponseDTO> AddReferralFriend{
     "/referral/addReferralFriend"};
 inline constexpr Endpoint<ClaimReferralGiftsRequestDTO, ClaimReferralGiftsResponseDTO> ClaimReferralGifts{
-    "/referral/claimReferralGifts"};
+    "/referral/claimReferralGifts", {.movesGoods = true}};
 
 // Rankings
 inline constexpr Endpoint<GetAllLeaderboardsRequestDTO, GetAllLeaderboardsResponseDTO> GetAllLeaderboards{
