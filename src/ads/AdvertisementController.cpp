@@ -164,7 +164,8 @@ void AdvertisementController::ShowMAXInterstitial(AdUnit adUnit, const std::stri
     _logController.Log("ShowMAXInterstitial");
     SupportLog("Show Interstitial Ad");
     Analytics().FirebaseAnalyticsLogEvent("show_interstitial");
-    const AdInfo ad = _loadedAdUnitInfo[adUnit];
+    const auto loaded = _loadedAdUnitInfo.find(adUnit);
+    const AdInfo ad = loaded != _loadedAdUnitInfo.end() ? loaded->second : AdInfo{};
     Analytics().CrashlyticsLog(fmt::format("Show Interstitial Ad {} {}", ad.networkName, ad.creativeID));
     Analytics().SendInterstitialShowLocationEvent(location, ad.networkName);
     SetAdvertisementFreezeVariables("Interstitial", ad);

@@ -19,7 +19,7 @@ public:
 
     void PerformanceAlert(PerformanceLevel level) {
         _subscription.RefreshSubscribers();
-        _subscription.ForEachSubscriber([level](IPerformanceAlert& subscriber) { subscriber.Alert(level); });
+        for (IPerformanceAlert& subscriber : _subscription.Subscribers()) subscriber.Alert(level);
     }
 
 private:
