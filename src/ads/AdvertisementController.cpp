@@ -26,6 +26,10 @@ namespace {
 constexpr const char* LastAdWatchTimeKey = "LastAdWatchTime";
 constexpr float AnalyticsReleaseDelay = 5;  // real seconds
 
+struct InstanceSlot {
+    Handle<AdvertisementController> instance;
+};
+
 AdMediation& Sdk() {
     return Service<AdMediation>();
 }
@@ -37,11 +41,13 @@ AnalyticsController& Analytics() {
 }  // namespace
 
 AdvertisementController* AdvertisementController::Instance() {
-    const ControllerManager* registry = ControllerManager::Instance();
-    return registry ? registry->AdvertisementController : nullptr;
+    return Global<InstanceSlot>().instance;
 }
 
 void AdvertisementController::OnCreate() {
+    // A later copy stands down: the first one has the mediation SDK's events.
+    if (Instance()) return;
+    Global<InstanceSlot>().instance = this;
     _appOpenAdUnit = Settings::GetString("appOpenAdUnit");
     _interstitialAdUnit = Settings::GetString("interstitialAdUnit");
     _newUserInterstitialAdUnit = Settings::GetString("newUserInterstitialAdUnit");
