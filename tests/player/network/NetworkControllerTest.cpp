@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <functional>
 
 #include "core/config/ConfigController.h"
 #include "core/config/IAPTestVerificationConfig.h"
@@ -9,8 +10,11 @@
 #include "platform/runtime/Text.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
+#include "player/network/wire/BattlePassRecords.h"
+#include "player/network/wire/HelpRecords.h"
 #include "player/network/wire/PaymentRecords.h"
 #include "player/network/wire/ProfileRecords.h"
+#include "player/network/wire/RewardRecords.h"
 #include "support/SignedInTest.h"
 
 namespace tandix {
@@ -188,6 +192,55 @@ TEST_F(NetworkControllerTest, TheSyncCarriesEventsFromLevelThree) {
         const std::string body = Requests("/appV2/updateUserData").at(0)["body"].AsText();
         EXPECT_EQ(text::Contains(body, "seasonalEventProgress"), level == 3);
         EXPECT_EQ(body.find("appleId") < body.find("googlePlayGamesId"), level == 2);
+    }
+}
+
+// Becomes the completion of any request, and keeps the code of its answer.
+struct KeepCode {
+    std::vector<int>& codes;
+
+    template <class Answer>
+    operator Callback<const Answer&>() const {
+        return {Unowned,
+                [&codes = codes](const Answer& answer) { codes.push_back(static_cast<int>(answer.serverReturnCode)); }};
+    }
+};
+
+// The claims that the player waits for give up after 5 s; every other request waits for the remote time-out.
+TEST_F(NetworkControllerTest, OnlyTheWaitedForClaimsGiveUpAfterFiveSeconds) {
+    const struct {
+        const char* path;
+        std::function<void(KeepCode)> send;
+        bool givesUp;
+    } rows[] = {
+        {"/appV2/claimDailyReward", [](KeepCode c) { Network().ClaimDailyRewardRequest(0, c); }, true},
+        {"/appV2/claimWheelOfFortune", [](KeepCode c) { Network().ClaimWheelOfFortuneRequest(c); }, true},
+        {"/battlePass/claimBattlePassFreeReward", [](KeepCode c) { Network().ClaimBattlePassFreeRewardRequest(0, c); },
+         true},
+        {"/battlePass/claimBattlePassPremiumReward",
+         [](KeepCode c) { Network().ClaimBattlePassPremiumRewardRequest(0, c); }, true},
+        {"/battlePass/claimBattlePassBonusBankReward",
+         [](KeepCode c) { Network().ClaimBattlePassBonusBankRewardRequest(c); }, true},
+        {"/battlePass/informBattlePassPurchase", [](KeepCode c) { Network().InformBattlePassPurchaseRequest(c); },
+         true},
+        {"/endlessTreasure/claimEndlessTreasureReward",
+         [](KeepCode c) { Network().ClaimEndlessTreasureRewardRequest(0, c); }, true},
+        {"/battlePass/getBattlePassEvent", [](KeepCode c) { Network().GetBattlePassEventRequest(c); }, false},
+        {"/endlessTreasure/getEndlessTreasureEvent", [](KeepCode c) { Network().GetEndlessTreasureEventRequest(c); },
+         false},
+        {"/app/claimFreeGold", [](KeepCode c) { Network().ClaimFreeGoldRequest(c); }, false},
+        {"/app/getWaitingHelps", [](KeepCode c) { Network().GetWaitingHelpsRequest(c); }, false},
+    };
+    for (const auto& row : rows) {
+        std::vector<int> codes;
+        Do(fmt::format("fault {} late 6", row.path));
+        row.send({codes});
+        Do("wait 5.5");
+        EXPECT_EQ(codes, row.givesUp ? std::vector{-1} : std::vector<int>{}) << row.path;
+        Do("wait 1");
+        ASSERT_EQ(codes.size(), 1u) << row.path;
+        if (!row.givesUp) EXPECT_NE(codes[0], -1) << row.path << " did not hear the late answer";
+        Do(fmt::format("fault {} off", row.path));
     }
 }
 
