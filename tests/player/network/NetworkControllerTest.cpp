@@ -3,6 +3,7 @@
 
 #include "core/config/ConfigController.h"
 #include "core/config/IAPTestVerificationConfig.h"
+#include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
 #include "local/backend/frame/HttpServer.h"
 #include "platform/crypto/Crypto.h"
@@ -14,6 +15,7 @@
 #include "player/network/wire/HelpRecords.h"
 #include "player/network/wire/PaymentRecords.h"
 #include "player/network/wire/ProfileRecords.h"
+#include "player/network/wire/RankingRecords.h"
 #include "player/network/wire/RewardRecords.h"
 #include "support/SignedInTest.h"
 
@@ -133,6 +135,48 @@ TEST_F(NetworkControllerTest, PlayerStatsArriveOnlyWhenWellSigned) {
     const GetPlayerStatsResponseDTO refused = fetch();
     EXPECT_EQ(refused.serverReturnCode, ReturnCodes::InvalidHash);
     EXPECT_FALSE(refused.playerStats);
+}
+
+// Support reads these answers as the backend sent them, refusals too; an answer that never came leaves no line.
+TEST_F(NetworkControllerTest, SomeAnswersGoToTheSupportLogAsTheyCame) {
+    const auto supportLog = [] {
+        Controllers().SupportLogController->SaveLog();
+        return Files::Read(Files::DataPath("support.log")).value_or("");
+    };
+    Do("fault /app/claimTournamentReward drop");
+    EXPECT_EQ(AnswerTo<ClaimTournamentRewardResponseDTO>([](auto done) {
+                  Network().ClaimTournamentRewardRequest(done);
+              }).serverReturnCode,
+              ReturnCodes::InternalServerError);
+    EXPECT_THAT(supportLog(), testing::Not(testing::HasSubstr("Claim Tournament Reward HTTP Response")));
+
+    ServerResponse refusal = ServerResponse::Text(500, "refused");
+    refusal.headers.emplace_back("Date", "Fri, 15 Jan 2027 08:00:00 GMT");
+    AnswerFrom("backendHost", refusal);
+    const std::int64_t clock = Controllers().TimeController->GetServerUTCTimestamp();
+    Network().SetIsProRequest(true);
+    Do("wait 0.2");
+    EXPECT_NEAR(Controllers().TimeController->GetServerUTCTimestamp(), clock, 2) << "its answer is only logged";
+
+    const auto code = [](const auto& answer) { return answer.serverReturnCode; };
+    EXPECT_EQ(code(AnswerTo<ClaimTournamentRewardResponseDTO>(
+                  [](auto done) { Network().ClaimTournamentRewardRequest(done); })),
+              ReturnCodes::InternalServerError);
+    EXPECT_EQ(code(AnswerTo<ClaimStickerRewardResponseDTO>(
+                  [](auto done) { Network().ClaimStickerRewardRequest("event", {"sticker"}, done); })),
+              ReturnCodes::InternalServerError);
+    EXPECT_EQ(
+        code(AnswerTo<BaseResponseDTO>([](auto done) { Network().SetLeaderboardStickerRequest("sticker", done); })),
+        ReturnCodes::InternalServerError);
+    EXPECT_FALSE(AnswerTo<GetPlayerStatsResponseDTO>([](auto done) {
+                     Network().GetPlayerStatsRequest("someone", done);
+                 }).playerStats);
+    const std::string log = supportLog();
+    for (const char* line : {"Set Is Pro HTTP Response: refused", "Claim Tournament Reward HTTP Response: refused",
+                             "Claim Sticker Reward HTTP Response: refused",
+                             "SetLeaderboardSticker HTTP Response: refused", "GetPlayerStats HTTP Response: refused"}) {
+        EXPECT_THAT(log, testing::HasSubstr(std::string("INFO [NetworkController] ") + line));
+    }
 }
 
 TEST_F(NetworkControllerTest, TheFirstReadableCountryAnswerStandsForTheRun) {
