@@ -49,6 +49,8 @@ TEST_F(StarPopupTest, ASkipItPaysOnceWhateverIsPressedWhileTheStarsFly) {
     LoadVideo();
     Open();
     Do("tap #claim-multiplied");
+    EXPECT_THAT(claims, testing::ElementsAre(5)) << "paid before the stars fly, so that closing the game keeps them";
+    Do("expect /popup \"StarPopup\"");
 
     Try("tap #claim-multiplied");
     Try("tap #claim");
@@ -74,9 +76,11 @@ TEST_F(StarPopupTest, AProPassNeedsNoVideoAndHasNoPlainClaim) {
 
     Open();
     EXPECT_FALSE(Try("tap #claim"));
-    Do("tap #claim-multiplied\n until no popup");
+    Do("tap #claim-multiplied");
     EXPECT_THAT(claims, testing::ElementsAre(5));
     EXPECT_EQ(Controllers().ProPassController->GetProBadgeUses(), 1);
+    Do("until no popup");
+    EXPECT_THAT(claims, testing::ElementsAre(5));
 }
 
 using LevelEndTest = LevelTest;

@@ -109,14 +109,14 @@ bool HasPackToEarn() {
 
 }  // namespace
 
-void GamePlaySceneController::OnLevelWon() {
+// The win is the player's the moment the last pair leaves: a game closed during the ad that may follow, or while the
+// stars fly, has still raised the level, given the life back and counted the stars. Only the show waits.
+void GamePlaySceneController::RecordWin() {
     RecordWinStatistics();
     if (Player().GetEnergyABStatus() != 1) Controllers().LifeController->EarnLife(1);
 
     if (Controllers().SessionDataController->IsEventLevel) {
         HoldSeasonalPoints();
-        LevelFeedback->PlayWinDiamondRewardConfettiParticles();
-        Run(CelebrateEventWin());
         return;
     }
     if (IsDailyChallenge()) {
@@ -128,7 +128,23 @@ void GamePlaySceneController::OnLevelWon() {
         RaiseUserLevel();
     }
     HoldSeasonalPoints();
-    Run(CelebrateWin());
+    PayBonusStars();
+    HandOverStars();
+}
+
+void GamePlaySceneController::PayBonusStars() {
+    if (Player().GetUserLevel() < FirstLevelWithBonusStars) return;
+    _attempt.bonusStarCount = std::max(1, CurrentCountdownSeconds / SecondsPerBonusStar);
+    _attempt.earnedStarCount = SaturatingAdd(_attempt.earnedStarCount, _attempt.bonusStarCount);
+}
+
+void GamePlaySceneController::OnLevelWon() {
+    if (Controllers().SessionDataController->IsEventLevel) {
+        LevelFeedback->PlayWinDiamondRewardConfettiParticles();
+        Run(CelebrateEventWin());
+    } else {
+        Run(CelebrateWin());
+    }
 }
 
 // Their popup books the seasonal points after the others; until then they wait where a killed game finds them, saved
@@ -178,8 +194,7 @@ void GamePlaySceneController::UpdateDifficultyTier(int wonLevel) {
 Task GamePlaySceneController::CelebrateWin() {
     GameplayUI->WinCheer->Play();
     co_await Seconds(StarCollectionDelay);
-    if (Player().GetUserLevel() >= FirstLevelWithBonusStars) co_await CollectEndGameStars();
-    HandOverStars();
+    if (_attempt.bonusStarCount > 0) co_await CollectEndGameStars();
     LevelFeedback->PlayWinDiamondRewardConfettiParticles();
 
     co_await Seconds(RateUsDelay);
@@ -192,9 +207,9 @@ Task GamePlaySceneController::CelebrateEventWin() {
     co_await RunPopupChain(WinChain(Player().GetUserLevel()));
 }
 
+// The time left drains into the bonus stars, which have been paid already.
 Task GamePlaySceneController::CollectEndGameStars() {
-    int starsToFly = std::max(1, CurrentCountdownSeconds / SecondsPerBonusStar);
-    _attempt.earnedStarCount = SaturatingAdd(_attempt.earnedStarCount, starsToFly);
+    int starsToFly = _attempt.bonusStarCount;
     Controllers().AudioController->ResetStarCollectPitch();
 
     int drainedSinceStar = SecondsPerBonusStar - SecondsDrainedPerStep;  // so that the first star flies at once

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -16,6 +17,9 @@ namespace tandix {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::int64_t NotSimulated = -1;
+std::atomic<std::int64_t> simulatedFreeSpace = NotSimulated;
 
 std::string FolderOf(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
@@ -115,9 +119,14 @@ std::vector<std::string> Files::List(const std::string& folder) {
 }
 
 std::optional<std::int64_t> Files::FreeSpace(const std::string& path) {
+    if (const std::int64_t simulated = simulatedFreeSpace; simulated != NotSimulated) return simulated;
     std::error_code error;
     const fs::space_info space = fs::space(path, error);
     return error ? std::nullopt : std::optional(static_cast<std::int64_t>(space.available));
+}
+
+void Files::SimulateFreeSpace(std::optional<std::int64_t> bytes) {
+    simulatedFreeSpace = bytes ? std::max<std::int64_t>(*bytes, 0) : NotSimulated;
 }
 
 }  // namespace tandix

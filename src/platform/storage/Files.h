@@ -36,6 +36,9 @@ public:
     static std::vector<std::string> List(const std::string& folder);
     /// Bytes available on the volume that holds `path`.
     static std::optional<std::int64_t> FreeSpace(const std::string& path);
+    /// Answered from now on by FreeSpace, for every path, in place of the volume's; std::nullopt brings the volume's
+    /// own figure back.
+    static void SimulateFreeSpace(std::optional<std::int64_t> bytes);
 };
 
 }  // namespace tandix
