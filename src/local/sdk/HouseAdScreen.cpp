@@ -110,7 +110,9 @@ Widget& ShowHouseAdBanner(const HouseAd& ad, Color background) {
     const PanelUi strip =
         Panel(ad.hue.Plate(30, 6), content).Horizontal().Padding({24, 10, 16, 14}).Size(960, BannerHeight - 8);
 
-    Canvas* canvas = Canvas::Create(Scenes::PersistentRoot(), CanvasLayer::Hud - 10, "HouseAdBanner");
+    // Over the level and its effects, as a device's banner view is, so that the freeze's frosted edge does not veil
+    // it; under the popups, whose backdrop dims it with the rest.
+    Canvas* canvas = Canvas::Create(Scenes::PersistentRoot(), CanvasLayer::Popups - 10, "HouseAdBanner");
     canvas->SafeArea().Add(
         Panel(PanelStyle::Flat(background), {strip.Shine()}).Height(BannerHeight).At(Anchor::Bottom).NoInput());
     return *canvas;

@@ -9,6 +9,8 @@
 #include "platform/ui/widgets/ButtonWidget.h"
 #include "platform/ui/widgets/LabelWidget.h"
 #include "platform/ui/widgets/PagerWidget.h"
+#include "platform/ui/widgets/PanelWidget.h"
+#include "platform/ui/widgets/PictureWidget.h"
 
 namespace tandix {
 namespace {
@@ -16,6 +18,14 @@ namespace {
 constexpr float FaintestAlpha = 0.02f;
 constexpr float EdgeTolerance = 2;
 constexpr Vec2 ProbePoints[] = {{0.5f, 0.5f}, {0.5f, 0.1f}, {0.5f, 0.9f}, {0.1f, 0.5f}, {0.9f, 0.5f}, {0.04f, 0.03f}};
+// Where a text's box must be hidden for the text not to show: its middle and towards each side.
+constexpr Vec2 TextProbePoints[] = {{0.5f, 0.5f}, {0.15f, 0.5f}, {0.85f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}};
+
+bool IsOpaqueAt(const Widget& widget, Vec2 local) {
+    if (const auto* panel = dynamic_cast<const PanelWidget*>(&widget)) return panel->IsOpaqueAt(local);
+    if (const auto* picture = dynamic_cast<const PictureWidget*>(&widget)) return picture->IsOpaqueAt(local);
+    return false;
+}
 
 Vec2 FromTopLeft(Vec2 canvasPoint) {
     const Vec2 pixel = Canvas::ToScreen(canvasPoint);
@@ -44,7 +54,10 @@ Inspector::Inspector() {
     for (Canvas* canvas : Global<UiSystem>().Canvases())
         Visit(*canvas, {.clip = Box::Around(Vec2(0), Canvas::ScreenSize())});
     for (InspectedButton& button : _buttons) button.text = text::Join(button.texts, " ");
-    for (size_t i = 0; i < _looks.size(); ++i) _looks[i].covered = IsCovered(*_labels[i], _looks[i].rect);
+    for (size_t i = 0; i < _looks.size(); ++i) {
+        _looks[i].covered = IsCovered(*_labels[i], _looks[i].rect);
+        _looks[i].drawnOver = IsDrawnOver(*_labels[i], _lookBoxes[i]);
+    }
 }
 
 void Inspector::Visit(Widget& widget, Context context) {
@@ -56,6 +69,9 @@ void Inspector::Visit(Widget& widget, Context context) {
     _drawOrder.emplace(&widget, _drawOrder.size());
     const Box box = context.toCanvas.Apply(widget.Bounds());
     const bool shows = context.inScroll || !box.Within(context.clip).IsEmpty();
+    const bool mayHide = dynamic_cast<PanelWidget*>(&widget) || dynamic_cast<PictureWidget*>(&widget);
+    if (mayHide && context.alpha >= OpaqueAlpha && !box.Within(context.clip).IsEmpty())
+        _covers.push_back({&widget, context.toCanvas.Inverse(), context.clip, _drawOrder.size() - 1});
     if (widget.IsTappable() && shows) {
         context.button = _buttons.size();
         AddButton(widget, context);
@@ -98,6 +114,7 @@ void Inspector::AddLook(LabelWidget& label, const Context& context) {
     const Box box = context.toCanvas.Apply(label.TextBox()).Within(context.clip);
     if (box.IsEmpty()) return;  // scrolled away
     _labels.push_back(&label);
+    _lookBoxes.push_back(box);
     _looks.push_back(
         {.text = _texts.back(),
          .rect = {FromTopLeft(box.At(Anchor::TopLeft)), FromTopLeft(box.At(Anchor::BottomRight))},
@@ -118,6 +135,17 @@ bool Inspector::IsCovered(Widget& label, const Box& rect) const {
     }
     const auto hitOrder = _drawOrder.find(hit);
     return hitOrder != _drawOrder.end() && hitOrder->second > _drawOrder.at(&label);
+}
+
+bool Inspector::IsDrawnOver(const Widget& label, const Box& box) const {
+    const size_t labelOrder = _drawOrder.at(&label);
+    const auto later = std::ranges::upper_bound(_covers, labelOrder, {}, &Cover::order);
+    return std::ranges::all_of(TextProbePoints, [&](Vec2 fraction) {
+        const Vec2 point = box.At(fraction);
+        return std::any_of(later, _covers.end(), [&](const Cover& cover) {
+            return cover.clip.Contains(point) && IsOpaqueAt(*cover.widget, cover.toLocal.Apply(point));
+        });
+    });
 }
 
 void Inspector::ScrollIntoView(Widget& widget) {

@@ -30,9 +30,10 @@ struct InspectedText {
     Gradient fill{};  // of the label's own style; tags may colour parts otherwise
     std::optional<Color> outline;
     bool heavy = true;
-    float alpha = 1;       // the label's and its ancestors' opacity together
-    bool enabled = true;   // false on a button or a part of the screen that takes no touches now
-    bool covered = false;  // something drawn after it stops touches at its middle, as a popup's dimmer does
+    float alpha = 1;         // the label's and its ancestors' opacity together
+    bool enabled = true;     // false on a button or a part of the screen that takes no touches now
+    bool covered = false;    // something drawn after it stops touches at its middle, as a popup's dimmer does
+    bool drawnOver = false;  // opaque pictures or plates drawn after it hide the whole of it
 };
 
 /// What is on the screen at the moment of its making, back to front, for tools and tests.
@@ -62,10 +63,21 @@ private:
     void AddButton(Widget& widget, const Context& context);
     void AddLook(LabelWidget& label, const Context& context);
     bool IsCovered(Widget& label, const Box& rect) const;
+    bool IsDrawnOver(const Widget& label, const Box& box) const;
+
+    /// A picture or plate that may hide what was drawn before it.
+    struct Cover {
+        const Widget* widget;
+        Affine toLocal;  // from the canvas
+        Box clip;
+        size_t order;
+    };
 
     std::vector<std::string> _texts;
     std::vector<InspectedText> _looks;
     std::vector<Widget*> _labels;  // beside `_looks`
+    std::vector<Box> _lookBoxes;   // likewise, in canvas units
+    std::vector<Cover> _covers;    // in the order they are drawn
     std::unordered_map<const Widget*, size_t> _drawOrder;
     std::vector<InspectedButton> _buttons;
     std::vector<std::string> _clipped;

@@ -6,6 +6,9 @@
 
 namespace tandix {
 
+/// The opacity from which a colour hides what lies behind it.
+inline constexpr float OpaqueAlpha = 0.98f;
+
 /// A colour that changes from top to bottom.
 struct Gradient {
     Color top = Color::Clear();

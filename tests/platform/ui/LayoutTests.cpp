@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "WidgetTest.h"
@@ -102,6 +104,35 @@ TEST_F(LayoutTest, TheInspectorReportsWhatDoesNotFit) {
     Show(Label(std::string(300, 'W')).Width(400));
     Show(Button("Edge").Named("edge").Pin(Anchor::Right));
     EXPECT_THAT(Inspector().Clipped(), ElementsAre(LongText, "#edge"));
+}
+
+// A text does not show only where opaque pictures or plates drawn after it hide the whole of it.
+TEST_F(LayoutTest, TheInspectorTellsWhatHidesAText) {
+    const PanelStyle card{.fill = Color::White(), .radius = 30};
+    struct Case {
+        const char* what;
+        std::function<Ui()> over;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"an opaque card", [&] { return Panel(card).Size(700, 200); }, true},
+        {"a translucent card", [&] { return Panel(card.Colored(Color::Hex(0xFFFFFF, 0.6f))).Size(700, 200); }, false},
+        {"a faded card", [&] { return Panel(card).Size(700, 200).Alpha(0.5f); }, false},
+        {"a card over its middle only", [&] { return Panel(card).Size(250, 200); }, false},
+        {"a picture cropped to cover",
+         [] { return Picture("pictures/loading_backdrop.svg").Fit(PictureFit::Cover).Size(700, 200); }, true},
+        {"a round picture, whose corners let it through", [] { return Picture("pictures/coin.svg").Size(700, 200); },
+         false},
+    };
+    for (const Case& test : cases) {
+        Widget* shown = Show(Stack({Label("A line under it all"), test.over()}));
+        ASSERT_EQ(Inspector().TextLooks().size(), 1u);
+        EXPECT_EQ(Inspector().TextLooks()[0].drawnOver, test.hides) << test.what;
+        shown->Remove();
+        StepFrames();
+    }
+    Show(Stack({Panel(card).Size(700, 200), Label("A line on its card")}));
+    EXPECT_FALSE(Inspector().TextLooks().at(0).drawnOver) << "a card drawn before is its ground";
 }
 
 TEST_F(LayoutTest, AScreenOfWidgetsIsOneBatch) {

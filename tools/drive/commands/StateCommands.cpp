@@ -34,7 +34,8 @@ json::Value Describe(const InspectedText& text) {
                                 {"heavy", text.heavy},
                                 {"alpha", std::round(text.alpha * 100) / 100},
                                 {"enabled", text.enabled},
-                                {"covered", text.covered}});
+                                {"covered", text.covered},
+                                {"drawnOver", text.drawnOver}});
 }
 
 json::Value Describe(const InspectedButton& button) {

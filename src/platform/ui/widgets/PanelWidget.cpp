@@ -1,5 +1,7 @@
 #include "platform/ui/widgets/PanelWidget.h"
 
+#include <algorithm>
+
 #include "platform/ui/draw/Painter.h"
 
 namespace tandix {
@@ -30,6 +32,16 @@ void DrawShine(Painter& painter, const Box& face, float radius) {
 PanelWidget::PanelWidget(const PanelStyle& style) : _style(style) {
     EditRules().padding = style.padding;
     EditRules().flow = Flow::Column;
+}
+
+bool PanelWidget::IsOpaqueAt(Vec2 local) const {
+    if (std::min((_style.fill.top * _tint).a, (_style.fill.bottom * _tint).a) < OpaqueAlpha) return false;
+    const float outline = _style.outline;
+    const Box face = Insets(outline, outline, outline, outline + _style.lip).Shrink(Bounds());
+    if (face.IsEmpty() || !face.Contains(local)) return false;
+    const float radius = std::min({_style.radius, face.Size().x / 2, face.Size().y / 2});
+    const Vec2 nearestInside = glm::clamp(local, face.min + radius, face.max - radius);
+    return glm::distance(local, nearestInside) <= radius;
 }
 
 void PanelWidget::Draw(Painter& painter) {

@@ -17,6 +17,8 @@ public:
     Color Tint() const { return _tint; }
     /// A streak of light crosses it every few seconds.
     void SetShining(bool shining) { _shining = shining; }
+    /// Whether its face hides what lies behind that point of its bounds.
+    bool IsOpaqueAt(Vec2 local) const;
 
 protected:
     void Draw(Painter& painter) override;

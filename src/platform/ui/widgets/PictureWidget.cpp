@@ -1,6 +1,9 @@
 #include "platform/ui/widgets/PictureWidget.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "platform/ui/draw/ImageLibrary.h"
 #include "platform/ui/draw/Painter.h"
@@ -9,6 +12,23 @@ namespace tandix {
 namespace {
 
 constexpr float DefaultSide = 120;
+constexpr float OpacitySamplePixels = 64;  // along the longer side of the copy in which opacity is looked up
+
+// A small copy of each named picture is enough to tell where it lets the ground through.
+float AlphaAt(const Image& image, Vec2 shape, Vec2 uv) {
+    static std::unordered_map<std::string, Bitmap> copies;
+    auto [copy, isNew] = copies.try_emplace(image.name);
+    if (isNew) {
+        const Vec2 pixels = glm::max(glm::round(shape * (OpacitySamplePixels / std::max(shape.x, shape.y))), Vec2(1));
+        copy->second = Global<ImageLibrary>().Render(image, glm::ivec2(pixels));
+    }
+    const Bitmap& bitmap = copy->second;
+    if (bitmap.IsEmpty()) return 0;
+    const int x = std::clamp(static_cast<int>(uv.x * bitmap.Width()), 0, bitmap.Width() - 1);
+    const int y =
+        std::clamp(static_cast<int>((1 - uv.y) * bitmap.Height()), 0, bitmap.Height() - 1);  // rows from the top
+    return bitmap.At(x, y).a / 255.0f;
+}
 
 void DrawRadial(Painter& painter, const Sprite& sprite, const Box& box, float amount, Color tint) {
     const auto onEdge = [&](float turns) {
@@ -32,6 +52,23 @@ void PictureWidget::SetImage(Image image) {
 
 Tween PictureWidget::TweenFill(float to, float seconds) {
     return Tween::To(this, [this] { return _fill; }, [this](float amount) { _fill = amount; }, to, seconds);
+}
+
+bool PictureWidget::IsOpaqueAt(Vec2 local) const {
+    if (_image.IsEmpty() || _image.texture || _slice > 0 || _fill < 1 || _tint.a < OpaqueAlpha) return false;
+    const Box area = Rules().padding.Shrink(Bounds());
+    if (area.IsEmpty() || !area.Contains(local)) return false;
+    const Vec2 shape = Global<ImageLibrary>().Shape(_image);
+    const Vec2 ratio = area.Size() / shape;
+    // Where the point falls on the picture, from 0 to 1 across it, y up, as it is drawn.
+    Box box = area;
+    Box part{Vec2(0), Vec2(1)};
+    if (_fit == PictureFit::Contain) box = Box::Around(area.Center(), shape * std::min(ratio.x, ratio.y));
+    if (_fit == PictureFit::Cover)
+        part = Box::Around(Anchor::Center, area.Size() / (shape * std::max(ratio.x, ratio.y)));
+    const Vec2 uv = part.At((local - box.min) / box.Size());
+    if (uv.x < 0 || uv.x > 1 || uv.y < 0 || uv.y > 1) return false;
+    return AlphaAt(_image, shape, uv) >= OpaqueAlpha;
 }
 
 Measurement PictureWidget::MeasureContent(float widthLimit) {

@@ -28,6 +28,8 @@ public:
     void SetFill(float amount) { _fill = amount; }
     float GetFill() const { return _fill; }
     Tween TweenFill(float to, float seconds);
+    /// Whether the picture hides what lies behind that point of its bounds.
+    bool IsOpaqueAt(Vec2 local) const;
 
 protected:
     void Draw(Painter& painter) override;
