@@ -26,6 +26,10 @@ namespace {
 constexpr const char* LastAdWatchTimeKey = "LastAdWatchTime";
 constexpr float AnalyticsReleaseDelay = 5;  // real seconds
 
+struct InstanceSlot {
+    Handle<AdvertisementController> instance;
+};
+
 AdMediation& Sdk() {
     return Service<AdMediation>();
 }
@@ -37,11 +41,13 @@ AnalyticsController& Analytics() {
 }  // namespace
 
 AdvertisementController* AdvertisementController::Instance() {
-    const ControllerManager* registry = ControllerManager::Instance();
-    return registry ? registry->AdvertisementController : nullptr;
+    return Global<InstanceSlot>().instance;
 }
 
 void AdvertisementController::OnCreate() {
+    // A later copy stands down: the first one has the mediation SDK's events.
+    if (Instance()) return;
+    Global<InstanceSlot>().instance = this;
     _appOpenAdUnit = Settings::GetString("appOpenAdUnit");
     _interstitialAdUnit = Settings::GetString("interstitialAdUnit");
     _newUserInterstitialAdUnit = Settings::GetString("newUserInterstitialAdUnit");
@@ -164,7 +170,8 @@ void AdvertisementController::ShowMAXInterstitial(AdUnit adUnit, const std::stri
     _logController.Log("ShowMAXInterstitial");
     SupportLog("Show Interstitial Ad");
     Analytics().FirebaseAnalyticsLogEvent("show_interstitial");
-    const AdInfo ad = _loadedAdUnitInfo[adUnit];
+    const auto loaded = _loadedAdUnitInfo.find(adUnit);
+    const AdInfo ad = loaded != _loadedAdUnitInfo.end() ? loaded->second : AdInfo{};
     Analytics().CrashlyticsLog(fmt::format("Show Interstitial Ad {} {}", ad.networkName, ad.creativeID));
     Analytics().SendInterstitialShowLocationEvent(location, ad.networkName);
     SetAdvertisementFreezeVariables("Interstitial", ad);

@@ -45,8 +45,8 @@ void AnalyticsController::OnPurchaseItemSucceed(ProductTypes productType, const 
     const std::string& currency = product.metadata.isoCurrencyCode;
 
     FirebaseAnalyticsLogEvent("purchase", {{"currency", currency}, {"productId", product.id}, {"amount", amount}});
-    Controllers().AdjustController->SendInAppPurchaseEvent(productType, product.id, product.transactionID, currency,
-                                                           amount);
+    Controllers().AdjustController->SendInAppPurchaseEvent(productType, product.id, product.transactionID,
+                                                           product.receipt, currency, amount, "gold");
     if (ZedoruzAvuviro* webToApp = ZedoruzAvuviro::Instance()) {
         webToApp->IAP(product.id, amount, currency, product.transactionID);
     }
@@ -56,7 +56,7 @@ void AnalyticsController::OnPurchaseItemSucceed(ProductTypes productType, const 
                 {{"shopType", _lastShopEntered}, {"user_global_mission", GetLastMissions()}});
     if (isTestPurchase) return;
 
-    SendZundInAppPurchaseRevenueEvent(priceInUsd);
+    SendZundTotalRevenueEvent(priceInUsd * NetShare);
     SendTotalLifeTimeValueEvent();
     SendPurchaseInfoWithLevelAndPlayTimeEvent(productType);
 }

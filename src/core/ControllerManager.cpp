@@ -157,6 +157,13 @@ void ControllerManager::ConstructPlainControllers() {
                   RvHybridController, SELeaderboardController);
 }
 
+void ControllerManager::TakeSingleInstances() {
+    // A second registry made its own copies, which stood down; everything goes on through the first ones. The
+    // attribution controller registers itself only after the first registry has been set up.
+    AdvertisementController = AdvertisementController::Instance();
+    if (class AdjustController* adjust = AdjustController::Instance()) AdjustController = adjust;
+}
+
 ControllerManager* ControllerManager::Instance() {
     const RegistrySlot* slot = FindGlobal<RegistrySlot>();
     return slot ? slot->instance : nullptr;

@@ -98,6 +98,7 @@ public:
     class ClockController* ClockController = nullptr;
     class TreasureQuestStateMachine* TreasureQuest = nullptr;
     class PinataPartySystem* PinataParty = nullptr;
+    // The single instances of the two controllers that keep their own.
     class AdvertisementController* AdvertisementController = nullptr;
     class AdjustController* AdjustController = nullptr;
 
@@ -114,6 +115,7 @@ private:
     /// False when another registry already is the instance.
     bool BecomeInstance();
     void AddControllers();
+    void TakeSingleInstances();
     void ConstructPlainControllers();
     void ApplyAppropriateGameSettings();
     void ReArrangeGameResolution();

@@ -26,6 +26,7 @@ void ControllerManager::OnCreate() {
         Log::Error("ControllerManager already exist!!");
         InvokeTwice();
     }
+    TakeSingleInstances();
     ZundLogController::SetLoggingEnabled(false);
     ConstructPlainControllers();
     DailyChallengeController->SubscribeToPlayerRecord(*UserController);
@@ -50,7 +51,12 @@ void ControllerManager::ReArrangeGameResolution() {
 }
 
 void ControllerManager::InvokeTwice() {
-    WexaAnalytics::DebugEvent("controllermanager_invoketwice");
+    // A report that cannot be sent must not stop the start-up.
+    try {
+        WexaAnalytics::DebugEvent("controllermanager_invoketwice");
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+    }
 }
 
 void ControllerManager::RestartGame() {

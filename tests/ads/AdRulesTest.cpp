@@ -1,8 +1,12 @@
 #include "AdsTest.h"
 #include "ads/ad_block/AdBlockController.h"
+#include "ads/billboards/GadsmeDTO.h"
+#include "ads/eye_break/TimeoutReportDTO.h"
 #include "ads/interstitial/InterstitialController.h"
+#include "ads/models/ChurnDataModelDTO.h"
 #include "ads/rewarded/RVHybridController.h"
 #include "ads/skip_its/SkipItsController.h"
+#include "core/config/ConfigController.h"
 #include "core/support/SupportLogController.h"
 #include "platform/storage/Files.h"
 
@@ -95,9 +99,8 @@ TEST_F(AdRules, DecideWhatEachRequestShows) {
         {"a video below its level", asItIs, Rewarded("StarOffer"), "nothing"},
         {"a limit of 0 locks", run("give level 4"), Rewarded("LevelChest"), "nothing"},
         {"the first of two videos", asItIs, Rewarded("StarOffer"), "video, paid"},
-        {"an interstitial in between uses none up", run("skip 30"), Interstitial(LevelEnd), "interstitial"},
-        {"the second", asItIs, Rewarded("StarOffer"), "video, paid"},
-        {"past the limit", asItIs, Rewarded("StarOffer"), "interstitial"},
+        {"a level-end interstitial uses up the second", run("skip 30"), Interstitial(LevelEnd), "interstitial"},
+        {"so the next is past the limit", asItIs, Rewarded("StarOffer"), "interstitial"},
         {"configured as an interstitial", asItIs, Rewarded("StarChest"), "interstitial"},
         {"past that limit", asItIs, Rewarded("StarChest"), "video, paid"},
 
@@ -196,6 +199,53 @@ TEST_F(ShippedAdPacing, LeavesTheFirstTenMinutesAloneAndSixBetweenAds) {
         WatchAd();
     }
     EXPECT_EQ(minutesWithAnAd, (std::vector{10, 18, 24, 30}));
+}
+
+using AdRecords = AdsTest;
+
+// A fetched record replaces the built-in one whole, so what it leaves out must fall back to the shipped values, and
+// not to gates and cooldowns of 0.
+TEST_F(AdRecords, WhatAFetchedRecordLeavesOutKeepsTheShippedValue) {
+    for (const char* key :
+         {"ad_block_config", "skip_its_config", "gadsme_config", "timeout_report_config", "churn_data_model"}) {
+        Configure(key, Json(R"({"experimentName":"fetched"})"));
+    }
+    WaitForMenu();
+    const ConfigController& config = *Controllers().ConfigController;
+    const AdBlockDTO& adBlock = *config.AdBlockConfig;
+    const SkipItsDTO& skipIts = *config.SkipItsConfig;
+    const GadsmeDTO& billboards = *config.GadsmeConfig;
+    const TimeoutReportDTO& eyeBreak = *config.TimeoutReportConfig;
+    const ChurnDataModelDTO& churn = *config.ChurnDataModelConfig;
+    ASSERT_EQ(adBlock.experimentName, "fetched") << "the records were fetched";
+
+    const auto Number = [](auto value) { return static_cast<double>(value); };
+    const struct {
+        const char* field;
+        double value;
+        double shipped;
+    } fields[] = {
+        {"ad-free limited seconds", Number(adBlock.limitedOfferAdBlockDuration), 300},
+        {"ad-free limited price", Number(adBlock.limitedOfferCoinCost), 50},
+        {"ad-free limited stock", Number(adBlock.limitedOfferPurchaseLimit), 1},
+        {"ad-free restock", Number(adBlock.limitedOfferCooldown), 86400},
+        {"ad-free level gate", Number(adBlock.levelGate), 2},
+        {"skip-its on", Number(skipIts.enabled), 1},
+        {"skip-its limited amount", Number(skipIts.limitedOfferSkipItsAmount), 1},
+        {"skip-its limited price", Number(skipIts.limitedOfferCoinCost), 50},
+        {"skip-its restock", Number(skipIts.limitedOfferCooldown), 259200},
+        {"billboard level", Number(billboards.unlockLevel), 5},
+        {"billboard gap", Number(billboards.levelCooldown), 1},
+        {"UFO price", Number(eyeBreak.ufoCoinCost), 50},
+        {"high-value level", Number(eyeBreak.minLevelToShowNonForcedFlow), 200},
+        {"first break after", Number(eyeBreak.firstEyeBreak.cooldown), 300},
+        {"later breaks after", Number(eyeBreak.subsequentBreaks.cooldown), 180},
+        {"break needs left", Number(eyeBreak.subsequentBreaks.timeRemaining), 120},
+        {"churn threshold", Number(churn.level4ChurnProbabilityThreshold), -1},
+        {"churn intervention", Number(churn.useIntervention), 1},
+    };
+    for (const auto& [field, value, shipped] : fields) EXPECT_EQ(value, shipped) << field;
+    EXPECT_FALSE(churn.IsValid);
 }
 
 }  // namespace

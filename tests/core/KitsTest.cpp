@@ -87,6 +87,9 @@ TEST_F(KitsTest, TheBusDeliversToThoseWhoWereSubscribedWhenTheSendBegan) {
     Guid firstGuid =
         bus.SubscribeToEvent<StoreMenuPreloaderEvent>({&owner, [&] { bus.UnsubscribeFromEvent(lateGuid); }});
     lateGuid = bus.SubscribeToEvent<StoreMenuPreloaderEvent>(&late);
+    EXPECT_NE(firstGuid, lateGuid);
+    EXPECT_EQ(firstGuid.high >> 12 & 0xF, 4u) << "a random GUID's version";
+    EXPECT_EQ(firstGuid.low >> 62, 2u) << "and variant";
 
     bus.SendEvent(StoreMenuPreloaderEvent(true));
     bus.SendEvent(StoreMenuPreloaderEvent(true));

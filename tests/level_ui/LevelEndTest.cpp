@@ -49,6 +49,8 @@ TEST_F(StarPopupTest, ASkipItPaysOnceWhateverIsPressedWhileTheStarsFly) {
     LoadVideo();
     Open();
     Do("tap #claim-multiplied");
+    EXPECT_THAT(claims, testing::ElementsAre(5)) << "paid before the stars fly, so that closing the game keeps them";
+    Do("expect /popup \"StarPopup\"");
 
     Try("tap #claim-multiplied");
     Try("tap #claim");
@@ -74,9 +76,11 @@ TEST_F(StarPopupTest, AProPassNeedsNoVideoAndHasNoPlainClaim) {
 
     Open();
     EXPECT_FALSE(Try("tap #claim"));
-    Do("tap #claim-multiplied\n until no popup");
+    Do("tap #claim-multiplied");
     EXPECT_THAT(claims, testing::ElementsAre(5));
     EXPECT_EQ(Controllers().ProPassController->GetProBadgeUses(), 1);
+    Do("until no popup");
+    EXPECT_THAT(claims, testing::ElementsAre(5));
 }
 
 using LevelEndTest = LevelTest;
@@ -119,12 +123,17 @@ TEST_F(LevelEndTest, TheBackKeyCannotStrandThePlayerBetweenTwoLevels) {
     Do("until popup LevelEndRewardPopup\n tap #next\n until popup PreLevelPowerUpPopup\n back\n wait 1\n tap #play");
 }
 
-TEST_F(LevelEndTest, AChallengePaysItsGoldOnceAndLeavesThePacksAlone) {
+// The gold comes with the win, which also closes the challenge: a game closed before its popup has it all the same.
+TEST_F(LevelEndTest, AChallengePaysItsGoldOnceWithTheWinAndLeavesThePacksAlone) {
     Configure("daily_challenge", json::Parse(R"({"unlockLevel": 15, "challengeCoinRewards": 25})").value());
-    Enter(3);
+    ReachMenu();
+    Controllers().SessionDataController->SelectedDailyChallenge = {2026, 3, 5};
+    GamePlaySceneController& scene = Enter(3);
     const int gold = Player().GetGold();
-    Popups().ShowLevelSuccessRewardPopup(
-        {.ChallengeDate = {2026, 3, 5}, .Level = 3, .ShouldIncreaseRewardProgress = true});
+    scene.FinishGame(true);
+    EXPECT_EQ(Player().GetGold(), gold + 25);
+
+    Do("until popup StarPopup\n tap #claim");
     Do("until text March 5\n until popup LevelEndRewardPopup\n tap #calendar\n until scene MenuScene");
     EXPECT_EQ(Player().GetGold(), gold + 25);
     EXPECT_EQ(Player().GetPairMatchPackLevelProgress(), 0);

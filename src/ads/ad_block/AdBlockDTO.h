@@ -19,14 +19,14 @@ struct AdBlockDTO {
         }
     };
 
-    std::string experimentName;
-    std::string variantName;
+    std::string experimentName = "adBlockExperiment";
+    std::string variantName = "default";
     bool enabled = false;
-    int limitedOfferAdBlockDuration = 0;  // seconds
-    int limitedOfferCoinCost = 0;         // 0 or less: paid with a video
-    int limitedOfferPurchaseLimit = 0;    // per cooldown, 0 for no limit
-    int limitedOfferCooldown = 0;         // seconds
-    int levelGate = 0;
+    int limitedOfferAdBlockDuration = 300;  // seconds
+    int limitedOfferCoinCost = 50;          // 0 or less: paid with a video
+    int limitedOfferPurchaseLimit = 1;      // per cooldown, 0 for no limit
+    int limitedOfferCooldown = 86400;       // seconds, from the first offer taken after a refresh
+    int levelGate = 2;
     std::vector<AdBlockOfferConfig> offerConfigs;
 
     void Fields(json::Fields& f) {

@@ -6,8 +6,8 @@ namespace tandix {
 
 struct GadsmeDTO {
     bool enabled = false;
-    int unlockLevel = 0;
-    int levelCooldown = 0;  // levels skipped after one with billboards
+    int unlockLevel = 5;
+    int levelCooldown = 1;  // levels skipped after one with billboards
 
     void Fields(json::Fields& f) { f("enabled", enabled)("unlockLevel", unlockLevel)("levelCooldown", levelCooldown); }
 };

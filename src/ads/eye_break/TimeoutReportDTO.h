@@ -12,10 +12,10 @@ struct TimeoutReportDTO {
         void Fields(json::Fields& f) { f("cooldown", cooldown)("timeRemaining", timeRemaining); }
     };
 
-    int ufoCoinCost = 0;
-    int minLevelToShowNonForcedFlow = 0;  // from here every player counts as high-value
-    TimeoutInterval firstEyeBreak;
-    TimeoutInterval subsequentBreaks;
+    int ufoCoinCost = 50;                   // gold
+    int minLevelToShowNonForcedFlow = 200;  // from here every player counts as high-value
+    TimeoutInterval firstEyeBreak{.cooldown = 300, .timeRemaining = 120};
+    TimeoutInterval subsequentBreaks{.cooldown = 180, .timeRemaining = 120};
 
     void Fields(json::Fields& f) {
         f("ufoCoinCost", ufoCoinCost)("minLevelToShowNonForcedFlow", minLevelToShowNonForcedFlow);

@@ -8,10 +8,10 @@ namespace tandix {
 
 struct ChurnDataModelDTO {
     bool useChurnModel = false;
-    bool useIntervention = false;  // apply the answer
-    float level4ChurnProbabilityThreshold = 0;
-    std::string experimentName;
-    std::string variant;
+    bool useIntervention = true;                 // apply the answer
+    float level4ChurnProbabilityThreshold = -1;  // the probability must exceed it; -1 is never valid
+    std::string experimentName = "churn_level_4";
+    std::string variant = "control";
     bool IsValid = false;  // the threshold is a probability above zero, worked out when the record is applied
 
     void Fields(json::Fields& f) {

@@ -24,10 +24,7 @@ void ReportError(const std::string& message, const std::string& requestId) {
 }
 
 void ReportPrediction(const RLDynamicDifficultyData& data, const Value& features) {
-    const RLDynamicDifficultyDataResult absent{.next_level_start_timer_action_prob = -1,
-                                               .next_level_start_timer_balance = -1,
-                                               .next_level_start_timer_step = -1};
-    RLDynamicDifficultyDataResult result = data.result.empty() ? absent : data.result.front();
+    RLDynamicDifficultyDataResult result = data.result.empty() ? RLDynamicDifficultyDataResult{} : data.result.front();
     result.level_consequence = OrElse(result.level_consequence, "data, result, or level_consequence is null");
     result.next_level_start_timer_action =
         OrElse(result.next_level_start_timer_action, "data, result, or action is null");

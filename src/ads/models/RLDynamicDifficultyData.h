@@ -10,9 +10,10 @@ namespace tandix {
 struct RLDynamicDifficultyDataResult {
     std::string level_consequence;
     std::string next_level_start_timer_action;
-    float next_level_start_timer_action_prob = 0;
-    int next_level_start_timer_balance = 0;  // seconds
-    int next_level_start_timer_step = 0;
+    // -1 when the answer leaves them out, as analytics reports them
+    float next_level_start_timer_action_prob = -1;
+    int next_level_start_timer_balance = -1;  // seconds; only above 0 does it set the next level's time
+    int next_level_start_timer_step = -1;
     std::string status;
 
     void Fields(json::Fields& f) {

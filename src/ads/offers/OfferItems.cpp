@@ -38,6 +38,11 @@ Ui ItemCard(const UiList& content) {
     return Card(content).Gap(6).Padding({8, 34, 8, 22}).Justify(Align::End).Fill();
 }
 
+// Whole days alone once a day or more is left, as in "2 days".
+std::string RestockText(int seconds) {
+    return TimeController::GetPrettyTimeText(seconds, false, false);
+}
+
 LabelUi AmountLabel(std::string_view text) {
     return Label(text, Theme::Strong).FontSize(50).SingleLine();
 }
@@ -114,7 +119,7 @@ void LimitedOfferItem::BuildLayout() {
             .Named(name + "-video")
             .Hidden()
             .Bind(_rvButton),
-        Pill({View<CountdownLabel>(Theme::Small, CountdownLabel::Words).Bind(_replenishTimeText)})
+        Pill({View<CountdownLabel>(Theme::Small, RestockText).Bind(_replenishTimeText)})
             .Padding({12, 8})
             .Size(ButtonSize.x, 80)
             .Margin({0, 20})

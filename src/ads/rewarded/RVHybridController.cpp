@@ -16,8 +16,11 @@ AdvertisementController& Facade() {
 RVHybridController::RVHybridController() {
     ads::WhenConfigFetched(this, &RVHybridController::LoadPlacements);
 
-    // The facade reports every ad of the game; only the one that `ShowRV` started counts here.
+    // The facade reports every ad of the game. Each reward and each interstitial close uses up one watch of the
+    // placement last shown, whoever asked for the ad; only the ad that `ShowRV` started reaches its callbacks.
     AdvertisementController& facade = Facade();
+    facade.OnRewardedAdRewarded.Add(this, &RVHybridController::CountWatch);
+    facade.OnInterstitialAdClosed.Add(this, &RVHybridController::CountWatch);
     Follow(facade.OnRewardedAdRewarded, AdType::RV, &RVHybridController::OnRewarded);
     Follow(facade.OnRewardedAdClosed, AdType::RV, &RVHybridController::OnClosed);
     Follow(facade.OnRewardedAdFailedToDisplay, AdType::RV, &RVHybridController::OnFailed);
@@ -90,12 +93,10 @@ void RVHybridController::ClearCallbacks() {
 }
 
 void RVHybridController::OnRewarded() {
-    CountWatch();
     _onAdRewarded();
 }
 
 void RVHybridController::OnClosed() {
-    if (_showing == AdType::Inter) CountWatch();
     Finish(_onAdClosed);
 }
 

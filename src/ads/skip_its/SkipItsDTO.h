@@ -21,13 +21,13 @@ struct SkipItsDTO {
         }
     };
 
-    std::string experimentName;
-    std::string variantName;
-    bool enabled = false;
-    int limitedOfferSkipItsAmount = 0;
-    int limitedOfferCoinCost = 0;       // 0 or less: paid with a video
-    int limitedOfferPurchaseLimit = 0;  // per cooldown, 0 for no limit
-    int limitedOfferCooldown = 0;       // seconds
+    std::string experimentName = "skipItsExperiment";
+    std::string variantName = "default";
+    bool enabled = true;
+    int limitedOfferSkipItsAmount = 1;
+    int limitedOfferCoinCost = 50;      // 0 or less: paid with a video
+    int limitedOfferPurchaseLimit = 1;  // per cooldown, 0 for no limit
+    int limitedOfferCooldown = 259200;  // seconds, from the first offer taken after a refresh
     bool useModel = false;              // ask the bandit
     bool useModelIntervention = false;  // take the packs from its answer
     std::vector<SkipItsOfferConfig> offerConfigs;

@@ -199,8 +199,9 @@ void AdjustController::SendAdRevenue(const MediatedAd& ad) {
 }
 
 void AdjustController::SendInAppPurchaseEvent(ProductTypes productType, const std::string& productId,
-                                              const std::string& transactionId, const std::string& currency,
-                                              double amount) {
+                                              const std::string& transactionId, const std::string& /*receipt*/,
+                                              const std::string& currency, double amount,
+                                              const std::string& /*contentType*/) {
     if (!IsInitialized) return;
     AttributionEvent event{.token = EventToken("purchase"),
                            .callbackParameters = {{"productID", productId}},

@@ -36,8 +36,10 @@ public:
     void SendZundAdvertisementRevenueEvent(float revenue);
     /// One impression. The game reports ad revenue in sums instead, through the two senders above.
     void SendAdRevenue(const MediatedAd& ad);
+    /// The receipt and the content type stay on the device.
     void SendInAppPurchaseEvent(ProductTypes productType, const std::string& productId,
-                                const std::string& transactionId, const std::string& currency, double amount);
+                                const std::string& transactionId, const std::string& receipt,
+                                const std::string& currency, double amount, const std::string& contentType);
 
     /// Players in India reach the attribution service under another domain.
     std::string UpdateTrackerLink(const std::string& trackerLink) const;

@@ -7,7 +7,8 @@ namespace tandix {
 
 Guid EventSystemController::Subscribe(const std::type_info& type, Callback<const IEvent&> deliver) {
     std::erase_if(_subscribers, [](const Subscriber& subscriber) { return !subscriber.deliver.IsAlive(); });
-    const Guid guid{_guids.Next() | 1, _guids.Next()};  // never the empty one
+    // A random (version 4) GUID, which is never the empty one.
+    const Guid guid{(_guids.Next() & ~0xF000ull) | 0x4000ull, (_guids.Next() >> 2) | (1ull << 63)};
     _subscribers.push_back({guid, type, std::move(deliver)});
     return guid;
 }

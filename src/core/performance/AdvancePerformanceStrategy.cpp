@@ -61,8 +61,13 @@ PerformanceLevel AdvancePerformanceStrategy::GetInitialPerformanceLevel(const De
 
 void AdvancePerformanceStrategy::SetInitialPerformance() {
     SetPerformanceType(GetInitialPerformanceLevel(Device::Info()), true);
-    Run(MonitorDeviceConditions());
-    Run(MonitorFrameRate());
+    _healthMonitoring = _controller.Start_Coroutine(MonitorDeviceConditions());
+    _fpsMonitoring = _controller.Start_Coroutine(MonitorFrameRate());
+}
+
+void AdvancePerformanceStrategy::OnLeave() {
+    _controller.Stop_Coroutine(_healthMonitoring);
+    _controller.Stop_Coroutine(_fpsMonitoring);
 }
 
 void AdvancePerformanceStrategy::DisplayStats() const {

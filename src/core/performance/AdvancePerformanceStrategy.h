@@ -11,9 +11,14 @@ struct DeviceInfo;
 class AdvancePerformanceStrategy : public BasePerformanceStrategy {
 public:
     using BasePerformanceStrategy::BasePerformanceStrategy;
+    ~AdvancePerformanceStrategy() override {
+        _healthMonitoring.Stop();
+        _fpsMonitoring.Stop();
+    }
 
     void SetInitialPerformance() override;
     void DisplayStats() const override;
+    void OnLeave() override;
 
     static PerformanceLevel GetInitialPerformanceLevel(const DeviceInfo& device);
     /// Unless `forced`, a better tier is taken only when the device's condition allows it.
@@ -28,6 +33,8 @@ private:
     Task MonitorFrameRate();
 
     int _fps = 0;  // as last measured
+    TaskHandle _healthMonitoring;
+    TaskHandle _fpsMonitoring;
 };
 
 }  // namespace tandix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/performance/PerformanceLevel.h"
+#include "platform/runtime/Task.h"
 
 namespace tandix {
 
@@ -15,17 +16,24 @@ public:
     /// Tells the subscribers the current level.
     virtual void PerformanceAlert() = 0;
     virtual void SetPerformanceType(PerformanceLevel level) = 0;
+    /// Strategies run their tasks on the controller; a task ends with the controller at the latest.
+    virtual TaskHandle Start_Coroutine(Task task) = 0;
+    /// An empty or finished handle is ignored.
+    virtual void Stop_Coroutine(TaskHandle handle) = 0;
+    /// Raises the controller's event of that name.
+    virtual void OnPerformanceLevelUpdated(PerformanceLevel level) = 0;
 };
 
-/// A way of choosing the device's tier. It owns the tasks that watch the device.
-class BasePerformanceStrategy : public Object {
+/// A way of choosing the device's tier. The tasks that watch the device run on the controller, and OnLeave stops them.
+class BasePerformanceStrategy {
 public:
     explicit BasePerformanceStrategy(IPerformanceController& controller) : _controller(controller) {}
+    virtual ~BasePerformanceStrategy() = default;
 
     PerformanceLevel CurrentPerformance = PerformanceLevel::High;
 
     virtual void SetInitialPerformance() { SetLevel(PerformanceLevel::High); }
-    virtual void OnLeave() { StopAllTasks(); }
+    virtual void OnLeave() {}
     virtual void DisplayStats() const {}
     /// Every frame.
     virtual void OnUpdate() {}

@@ -22,7 +22,7 @@ constexpr float FpsForMedium = 20;
 void DefaultPerformanceStrategy::SetInitialPerformance() {
     const int stored = Prefs::GetInt(UserPerformanceLevelKey, static_cast<int>(PerformanceLevel::High));
     SetLevel(static_cast<PerformanceLevel>(stored));
-    Run(TestPerformance());
+    _testPerformance = _controller.Start_Coroutine(TestPerformance());
 }
 
 void DefaultPerformanceStrategy::DisplayStats() const {

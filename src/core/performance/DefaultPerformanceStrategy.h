@@ -9,6 +9,7 @@ namespace tandix {
 class DefaultPerformanceStrategy : public BasePerformanceStrategy {
 public:
     using BasePerformanceStrategy::BasePerformanceStrategy;
+    ~DefaultPerformanceStrategy() override { _testPerformance.Stop(); }
 
     // Of the window being measured.
     float AvarageFPS = 0;
@@ -17,11 +18,13 @@ public:
     void SetInitialPerformance() override;
     void DisplayStats() const override;
     void OnUpdate() override;
+    void OnLeave() override { _controller.Stop_Coroutine(_testPerformance); }
 
 private:
     Task TestPerformance();
 
     int _fpsCount = 0;
+    TaskHandle _testPerformance;
 };
 
 }  // namespace tandix

@@ -7,19 +7,24 @@ namespace tandix {
 /// Tells the subscribers of a change of tier. Every call before `Initialization` is ignored.
 class PerformanceAlertConttroller {
 public:
+    virtual ~PerformanceAlertConttroller() = default;
+
     void Initialization() {
         _initialize = true;
         _subscription.ClearAll();
     }
 
-    void SubscribeIt(IPerformanceAlert* subscriber) {
+    virtual void SubscribeIt(IPerformanceAlert* subscriber) {
         if (_initialize) _subscription.Subscribe(subscriber);
     }
-    void UnSubscribeIt(IPerformanceAlert* subscriber) { _subscription.UnSubscribe(subscriber); }
+    virtual void UnSubscribeIt(IPerformanceAlert* subscriber) {
+        if (_initialize) _subscription.UnSubscribe(subscriber);
+    }
 
     void PerformanceAlert(PerformanceLevel level) {
+        if (!_initialize) return;
         _subscription.RefreshSubscribers();
-        _subscription.ForEachSubscriber([level](IPerformanceAlert& subscriber) { subscriber.Alert(level); });
+        for (IPerformanceAlert& subscriber : _subscription.Subscribers()) subscriber.Alert(level);
     }
 
 private:

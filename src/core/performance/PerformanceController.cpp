@@ -62,7 +62,9 @@ void PerformanceController::SupportLog(const std::string& message) {
 }
 
 void PerformanceController::AnalyticsLog() {
-    Controllers().AnalyticsController->PerformanceLog("quality" + ToString(CurrentPerformanceLevel));
+    const ControllerManager* registry = ControllerManager::Instance();
+    if (!registry || !registry->ConfigController || !registry->AnalyticsController) return;
+    registry->AnalyticsController->PerformanceLog("quality" + ToString(CurrentPerformanceLevel));
 }
 
 }  // namespace tandix

@@ -13,6 +13,7 @@ namespace tandix {
 class PerformanceController : public Component, private IPerformanceController {
 public:
     PerformanceLevel CurrentPerformanceLevel = PerformanceLevel::High;
+    Event<PerformanceLevel> PerformanceLevelUpdated;
 
     void SubscribeIt(IPerformanceAlert* subscriber) { _alerts.SubscribeIt(subscriber); }
     void UnSubscribeIt(IPerformanceAlert* subscriber) { _alerts.UnSubscribeIt(subscriber); }
@@ -29,6 +30,9 @@ private:
     void AnalyticsLog() override;
     void PerformanceAlert() override { _alerts.PerformanceAlert(CurrentPerformanceLevel); }
     void SetPerformanceType(PerformanceLevel level) override { CurrentPerformanceLevel = level; }
+    TaskHandle Start_Coroutine(Task task) override { return Run(std::move(task)); }
+    void Stop_Coroutine(TaskHandle handle) override { handle.Stop(); }
+    void OnPerformanceLevelUpdated(PerformanceLevel level) override { PerformanceLevelUpdated.Raise(level); }
 
     PerformanceAlertConttroller _alerts;
     std::unique_ptr<BasePerformanceStrategy> _performanceStrategy;

@@ -125,7 +125,6 @@ void SettingsPopup::ArrangeAppropriateUI() {
 }
 
 void SettingsPopup::OnHandleBackButton() {
-    if (_deletionPanel->IsVisible()) return Clicked(&SettingsPopup::HideDeletionPanel)();
     OnCloseButtonClicked();
 }
 

@@ -21,7 +21,11 @@ void PreStarterSceneController::OnCreate() {
     Scenes::Load(GameConstants::StarterScene);
     GetNode().Add<DontDestroy>();
     Log::Warning("----> PreStarter Scene Loading");
-    WexaAnalytics::DebugEvent("DuplicateSceneLoad");
+    try {
+        WexaAnalytics::DebugEvent("DuplicateSceneLoad");
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+    }
 }
 
 }  // namespace tandix

@@ -51,11 +51,12 @@ Task SceneLoader::Load() {
     }
 
     co_await Frames(3);
-    Scenes::Load(GameConstants::StarterScene);
+    if (!std::exchange(_sceneLoaded, true)) Scenes::Load(GameConstants::StarterScene);
     Log::Warning("----- > Loading Complete");
 }
 
 void SceneLoader::TakeProgressStep() {
+    _totalModules = std::max(_totalModules, 1);
     const float fill =
         std::min(static_cast<float>(++_initializedModules) / static_cast<float>(_totalModules), FullestBar);
     _barTween.Kill();

@@ -22,6 +22,7 @@ private:
     Tween _barTween;
     int _totalModules = 1;
     int _initializedModules = 0;
+    bool _sceneLoaded = false;  // "StarterScene" requested
     std::set<LoadingAwaitables> _awaitables{LoadingAwaitables::Max, LoadingAwaitables::Wexa};
 };
 

@@ -112,6 +112,13 @@ Task StarterSceneController::LoadWithoutAd() {
 
 void StarterSceneController::OpenMenu() {
     if (std::exchange(_isMenuRequested, true)) return;
+    // The start-up ad is over: later ads are no business of the start-up.
+    AdvertisementController& ads = *Controllers().AdvertisementController;
+    for (EventBase* event : std::initializer_list<EventBase*>{&ads.OnInterstitialAdClosed, &ads.OnInterstitialNotLoaded,
+                                                              &ads.OnCannotShowInterstitialOneAlreadyShowing,
+                                                              &ads.OnInterstitialFailedToDisplay}) {
+        event->RemoveAll(this);
+    }
     Controllers().SceneLoadingController->OpenScene(GameConstants::MenuScene, true);
 }
 

@@ -5,11 +5,13 @@
 
 #include <map>
 #include <memory>
+#include <type_traits>
 
 namespace tandix {
 
 /// A state machine keyed by an enumeration. A subclass fills `_States`, makes one of them current and enters it.
 template <class EState>
+    requires std::is_enum_v<EState>
 class StateManager : public Component {
 public:
     /// Needs a current state, and a state under `stateKey`. The current key exits and enters the same state.

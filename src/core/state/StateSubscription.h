@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <ranges>
 #include <vector>
 
 namespace tandix {
@@ -38,11 +39,11 @@ public:
         _isDirty = false;
     }
 
-    /// Calls `visit` with each subscriber of the copy, leaving out engine objects that have been destroyed.
-    template <class Visit>
-    void ForEachSubscriber(Visit visit) const {
-        for (const Entry& entry : _subscribersCopy)
-            if (entry.IsAlive()) visit(*entry.subscriber);
+    /// The copy as of the last refresh, leaving out engine objects that have been destroyed since. Walking it copies
+    /// nothing; it must not outlive a call of RefreshSubscribers or ClearAll.
+    auto Subscribers() const {
+        return _subscribersCopy | std::views::filter(&Entry::IsAlive) |
+               std::views::transform([](const Entry& entry) -> T& { return *entry.subscriber; });
     }
 
     /// Must not be called during a walk.

@@ -72,7 +72,8 @@ void SupportLogController::CrashlyticsLog(const std::string& message) {
 
 void SupportLogController::SaveLog() {
     const std::optional<int64_t> freeBytes = Files::FreeSpace(Application::DataFolder());
-    if (freeBytes && *freeBytes / Megabyte <= LowDiskMegabytes) Files::Delete(GetProgressDataPath());
+    const bool isDiskLow = freeBytes && *freeBytes / Megabyte <= LowDiskMegabytes;
+    if (isDiskLow && !Files::Delete(GetProgressDataPath())) return tandix::Log::Warning("Can't save support log!");
     if (_cacheString.empty()) return;
     if (!Files::Append(GetProgressDataPath(), _cacheString)) return tandix::Log::Warning("Can't save support log!");
     _cacheString.clear();

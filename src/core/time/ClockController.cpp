@@ -3,6 +3,7 @@
 namespace tandix {
 
 void ClockController::OnStart() {
+    _tick = Seconds(1);
     _stateSubscription.ClearAll();
     _tickCoroutine.Stop();
     _tickCoroutine = Run(TickEverySecond());
@@ -11,8 +12,8 @@ void ClockController::OnStart() {
 Task ClockController::TickEverySecond() {
     while (true) {
         _stateSubscription.RefreshSubscribers();
-        _stateSubscription.ForEachSubscriber([](IClock& subscriber) { subscriber.Tick(); });
-        co_await Seconds(1);
+        for (IClock& subscriber : _stateSubscription.Subscribers()) subscriber.Tick();
+        co_await _tick;
     }
 }
 

@@ -23,6 +23,7 @@ private:
     Task TickEverySecond();
 
     StateSubscription<IClock> _stateSubscription;
+    Wait _tick;  // one second of game time, shared by every pass
     TaskHandle _tickCoroutine;
 };
 

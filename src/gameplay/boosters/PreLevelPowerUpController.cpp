@@ -170,7 +170,7 @@ void PreLevelPowerUpController::UseTimerPowerUp(int seconds) {
 Tween PreLevelPowerUpController::AddSeconds(int seconds, bool updateCountdownText) {
     _extraTimeUpdateSecondsSequence.Kill(true);
     Widget& icon = CountdownBar(_scene).GetCountdownIcon();
-    icon.GetNode().PunchScale(Vec3(0.3f), 0.2f, 10);
+    icon.GetNode().ShakeScale(Vec3(0.3f), 0.2f, 10);
     _scene.IncreaseCountdownSeconds(seconds, updateCountdownText);
     Controllers().AudioController->PlaySoundOneShot(Sounds::ExtraTime);
 

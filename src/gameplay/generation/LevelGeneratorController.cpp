@@ -149,7 +149,9 @@ void LevelGeneratorController::GenerateLevel(const LevelData& level, LevelType t
             SpawnPairMatchItem(kinds[i], pose, GetNode());
         }
     }
-    if (std::ssize(kinds) < level.CellCount()) {
+    // Once the kinds run out, each row left over says so.
+    const int rowsFilled = static_cast<int>(kinds.size()) / std::max(level.ColumnCount, 1);
+    for (int row = rowsFilled; row < level.RowCount; ++row) {
         Log::Info("Spawn item count: ({0}) greater or equal to item types to spawn count: ({0})", kinds.size());
     }
     if (hasBillboard) PlaceBillboardPair(level);

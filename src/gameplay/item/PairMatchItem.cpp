@@ -75,7 +75,7 @@ void PairMatchItem::DestroyPairMatchItem(bool matched, int secondsInLevel) {
 void PairMatchItem::Lift(int pairMatchItemLayer, float scaleMultiplier) {
     _poseTween.Kill();
     _meshReturnTween.Kill();
-    ScaleTo(InitialScale * scaleMultiplier, PickScaleSeconds).Ease(Ease::OutBack);
+    ScaleTo(InitialScale * scaleMultiplier, PickScaleSeconds);
     SetRigidbodyGravityStatus(false);
     SetRigidbodyKinematicStatus(false);
     SetRigidbodyCollisionDetectionMode(CollisionDetection::ContinuousDynamic);

@@ -38,6 +38,18 @@ constexpr Color InvitingColor = Color::Hex(0xB6FF5C);
 constexpr Color RefusalColor = Color::Hex(0xFF4D4D);
 
 constexpr Vec2 FloaterTravel{0, 420};  // canvas units
+constexpr float RingSinkingSlide = 0.8f;
+
+// The left lid first.
+float LidSide(size_t lid) {
+    return lid == 0 ? -1.0f : 1.0f;
+}
+Vec3 LidClosedPosition(size_t lid) {
+    return {LidSide(lid) * StageModels::LidClosedX, 0, 0};
+}
+Vec3 LidOpenPosition(size_t lid) {
+    return {LidSide(lid) * StageModels::LidOpenX, 0, 0};
+}
 
 PairMatchItem* ItemOf(const Rigidbody& body) {
     PairMatchItem* item = body.GetNode().FindInParents<PairMatchItem>();
@@ -74,14 +86,15 @@ void MatchPoint::BuildModel() {
     _model->Spawn<MeshRenderer>("Hole", StageModels::MatchPointHole(), Material{.lit = false, .castsShadow = false});
 
     for (size_t i = 0; i < _lids.size(); ++i) {
-        const float side = i == 0 ? -1 : 1;
+        const float side = LidSide(i);
         Node& plate = _model->AddChild("Lid");
-        plate.SetLocalPosition({side * StageModels::LidWidth, 0, 0});
-        plate.Add<MeshRenderer>(StageModels::MatchPointLid(side), Material{.gloss = 0.2f, .castsShadow = false});
+        plate.SetLocalPosition(LidClosedPosition(i));
+        auto& cover =
+            plate.Add<MeshRenderer>(StageModels::MatchPointLid(side), Material{.gloss = 0.2f, .castsShadow = false});
         auto& ring =
             plate.Spawn<MeshRenderer>("Ring", StageModels::SlotRing(), Material{.lit = false, .castsShadow = false});
-        ring.GetNode().SetLocalPosition({side * (SlotPosition.x - StageModels::LidWidth), 0, 0});
-        _lids[i] = {&plate, &ring};
+        ring.GetNode().SetLocalPosition({side * (SlotPosition.x - StageModels::LidClosedX), 0, 0});
+        _lids[i] = {&plate, &cover, &ring};
     }
 }
 
@@ -101,17 +114,24 @@ void MatchPoint::OnLateUpdate() {
     _invitation = Clamp01(_invitation + (_isInviting ? 10.0f : -5.0f) * Time::RealDelta());
     _refusal = Clamp01(_refusal - 2 * Time::RealDelta());
     const Color color = Lerp(Lerp(RingColor, InvitingColor, _invitation), RefusalColor, Clamp01(_refusal * 2));
-    for (const Lid& lid : _lids) {
-        // The rim is too narrow to hide a whole lid, so the lids fold up as they slide.
-        lid.plate->SetLocalScale({Lerp(1.0f, 0.1f, _lidOpening), 1, 1});
+    for (size_t i = 0; i < _lids.size(); ++i) {
+        Lid& lid = _lids[i];
+        const float slid = std::abs(lid.plate->LocalPosition().x) - StageModels::LidClosedX;
+        if (std::abs(slid - lid.builtSlide) > 0.001f) {
+            lid.builtSlide = slid;
+            lid.cover->mesh = StageModels::MatchPointLid(LidSide(i), slid);
+        }
+        // The slot's ring sinks away before it would reach the rim.
+        const float sinking = Clamp01(1 - slid / RingSinkingSlide);
         lid.ring->material.tint = color;
-        lid.ring->GetNode().SetLocalScale(1 + 0.1f * _invitation);
+        lid.ring->GetNode().SetLocalScale((1 + 0.1f * _invitation) * sinking);
+        lid.ring->GetNode().SetActive(sinking > 0);
     }
 }
 
 void MatchPoint::PrepareMatchPoint() {
     StopAllSequences();
-    _lidOpening = 0;
+    for (size_t i = 0; i < _lids.size(); ++i) _lids[i].plate->SetLocalPosition(LidClosedPosition(i));
 }
 
 void MatchPoint::DestroyMatchPoint() {
@@ -187,17 +207,21 @@ Tween MatchPoint::StartDropSequence(PairMatchItem* first, PairMatchItem* second,
     return drop;
 }
 
-Tween MatchPoint::SlideLids(Motion motion, float opening, float delay, Action onComplete) {
-    const auto open = [this](float value) { _lidOpening = value; };
-    return Begin(motion, std::move(onComplete)).Insert(delay, Animate(_lidOpening, opening, LidSeconds, open));
+Tween MatchPoint::SlideLids(Motion motion, bool open, float delay, Action onComplete) {
+    const Sequence slide = Begin(motion, std::move(onComplete));
+    for (size_t i = 0; i < _lids.size(); ++i) {
+        const Vec3 place = open ? LidOpenPosition(i) : LidClosedPosition(i);
+        slide.Insert(delay, _lids[i].plate->TweenLocalMove(place, LidSeconds));
+    }
+    return slide;
 }
 
 Tween MatchPoint::StartOpenLidSequence(float delay, Action onComplete) {
-    return SlideLids(Motion::OpenLid, 1, delay, std::move(onComplete));
+    return SlideLids(Motion::OpenLid, true, delay, std::move(onComplete));
 }
 
 Tween MatchPoint::StartCloseLidSequence(float delay, Action onComplete) {
-    return SlideLids(Motion::CloseLid, 0, delay, std::move(onComplete));
+    return SlideLids(Motion::CloseLid, false, delay, std::move(onComplete));
 }
 
 Tween MatchPoint::StartHintSequence(PairMatchItem& item, float delay, Action onComplete) {

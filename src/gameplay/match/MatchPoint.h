@@ -76,8 +76,10 @@ private:
     enum class Motion { Preview, Merge, OpenLid, CloseLid, Drop, Hint, EventScore, TimerDecrease };
 
     struct Lid {
-        Node* plate = nullptr;  // hinged at its outer edge
+        Node* plate = nullptr;
+        MeshRenderer* cover = nullptr;  // the part of the plate that is still over the hole
         MeshRenderer* ring = nullptr;
+        float builtSlide = 0;  // how far it had slid open when its cover was built
     };
 
     void OnAttached() override;
@@ -87,7 +89,7 @@ private:
 
     Sequence Begin(Motion motion, Action onComplete);
     void Stop(Motion motion, bool complete);
-    Tween SlideLids(Motion motion, float opening, float delay, Action onComplete);
+    Tween SlideLids(Motion motion, bool open, float delay, Action onComplete);
     void Bounce(float strength);
     void CelebrateMerge(const PairMatchItem* item);
     void Float(Motion motion, const std::string& text, const Image& icon, Action onComplete);
@@ -106,7 +108,6 @@ private:
 
     std::vector<std::pair<Motion, Sequence>> _sequences;  // several of one kind may overlap
     Tween _bounce;
-    float _lidOpening = 0;  // 0 to 1
     bool _isInviting = false;
     float _invitation = 0;  // 0 to 1
     float _refusal = 0;     // 1 at a refusal, fading to 0

@@ -38,7 +38,7 @@ void PairMatchController::OnCreate() {
 void PairMatchController::PreparePairMatch(const PairMatchItemList& items) {
     StopBorderNarrowSequence(false);
     StopPairMatchItemsMerge();
-    _isPairMatchActive = _isTouchDown = _wasEmptiedByBoosters = false;
+    _isPairMatchActive = _isPairMatchItemDetecting = _wasEmptiedByBoosters = false;
     _lastCheckPairMatchItemsPositionTime = Time::RealNow();
     _movingPairMatchItem = _matchingPairMatchItem = nullptr;
     _waitingPairMatchItemList.clear();
@@ -68,7 +68,9 @@ Rect PairMatchController::GetFloorArea() const {
 
 void PairMatchController::ArrangeAppropriateBounds() {
     _limits = MeasureLimits();
-    _parts.matchPoint.GetNode().SetPosition({0, 0, _limits.border.bottom + MatchPointOffsetZ});
+    Node& matchPoint = _parts.matchPoint.GetNode();
+    const Vec3 position = matchPoint.Position();
+    matchPoint.SetPosition({position.x, position.y, _limits.border.bottom + MatchPointOffsetZ});
     _parts.tray.Arrange(_limits.border);
 }
 

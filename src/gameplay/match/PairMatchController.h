@@ -174,7 +174,7 @@ private:
     Wiring _parts;
     TrayLimits _limits;
     bool _isPairMatchActive = false;
-    bool _isTouchDown = false;
+    bool _isPairMatchItemDetecting = false;
     bool _wasEmptiedByBoosters = false;
     int _remainingMatchStartCount = 0;
     int _remainingMatchCompleteCount = 0;

@@ -45,7 +45,7 @@ void PlayVaried(const char* clip) {
 }  // namespace
 
 PairMatchItem* PairMatchController::DetectPairMatchItem() const {
-    return _isTouchDown ? FindItemAt(FingerPosition()) : nullptr;
+    return _isPairMatchItemDetecting ? FindItemAt(FingerPosition()) : nullptr;
 }
 
 PairMatchItem* PairMatchController::FindItemAt(Vec2 pixel) const {
@@ -78,7 +78,7 @@ PairMatchItem* PairMatchController::FindItemNear(const Ray& ray, Vec2 pixel) con
 void PairMatchController::StartMovePairMatchItem() {
     // The release of the last touch goes unreported when a popup was open at the time.
     StopMovePairMatchItem();
-    _isTouchDown = true;
+    _isPairMatchItemDetecting = true;
     PairMatchItem* item = DetectPairMatchItem();
     if (!item) return;
 
@@ -126,7 +126,7 @@ void PairMatchController::OnLateUpdate() {
 }
 
 void PairMatchController::StopMovePairMatchItem() {
-    _isTouchDown = false;
+    _isPairMatchItemDetecting = false;
     PairMatchItem* item = std::exchange(_movingPairMatchItem, nullptr);
     if (!item) return;
 

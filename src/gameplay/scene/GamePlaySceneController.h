@@ -30,6 +30,7 @@ struct LevelAttempt {
     float dilation = 1;           // game seconds per tick of the clock
     int earnedStarCount = 0;
     int previousEarnedStarCount = 0;  // the stars of the level just ended
+    int bonusStarCount = 0;           // of those, the ones paid for the time left
     int consecutiveLostCount = 0;     // times the clock ran out
     int matchesMade = 0;
     int totalBoosterTime = 0;  // seconds that the boosters are reckoned to have saved
@@ -236,6 +237,9 @@ private:
     void DestroyGame();
 
     // GamePlaySceneControllerWin.cpp
+    /// Everything a win pays and changes in the player's record, before any ad can come between.
+    void RecordWin();
+    void PayBonusStars();
     void OnLevelWon();
     void RecordWinStatistics();
     void RaiseUserLevel();

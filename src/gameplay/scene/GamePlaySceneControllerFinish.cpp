@@ -66,6 +66,7 @@ void GamePlaySceneController::FinishGame(bool isWin) {
 
     if (isWin) {
         AnnounceWin();
+        RecordWin();
     } else if (Controllers().SessionDataController->IsEventLevel) {
         if (auto* event = Controllers().EventCycleController->GetCurrentEventController()) event->EventLevelFailed();
     }

@@ -201,11 +201,11 @@ int GamePlaySceneController::CalculateStartTime() const {
     UserController& user = *Controllers().UserController;
     const int tier = IsDailyChallenge() ? Controllers().DailyChallengeController->GetDifficulty(_attempt.challengeDate)
                                         : user.GetAdditionalDifficulty(user.GetUserDifficultyTier());
-    if (Controllers().SessionDataController->IsEventLevel) {
-        SagaMapEventController& saga = *Controllers().SagaMapEventController;
-        return GetDifficultyAdjustedTime(saga.GetLevelDuration(), SaturatingAdd(tier, saga.GetDifficultyAdjustment()));
-    }
-    return ApplyModelTime(GetDifficultyAdjustedTime(CurrentLevel().LevelTime, tier));
+    const int seconds = ApplyModelTime(GetDifficultyAdjustedTime(CurrentLevel().LevelTime, tier));
+    if (!Controllers().SessionDataController->IsEventLevel) return seconds;
+    // A stage of the saga map runs for the map's own time, whatever the level or the model would give.
+    SagaMapEventController& saga = *Controllers().SagaMapEventController;
+    return GetDifficultyAdjustedTime(saga.GetLevelDuration(), SaturatingAdd(tier, saga.GetDifficultyAdjustment()));
 }
 
 int GamePlaySceneController::GetDifficultyAdjustedTime(int seconds, int userDifficultyTier) {

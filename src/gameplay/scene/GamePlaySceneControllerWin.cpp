@@ -32,6 +32,7 @@
 #include "level_ui/level_end/PackRewardUI.h"
 #include "level_ui/level_end/StarPopup.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
+#include "liveops/daily_challenge/DailyChallengeDTO.h"
 #include "liveops/quests/QuestController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalEventPopupArgs.h"
@@ -109,18 +110,21 @@ bool HasPackToEarn() {
 
 }  // namespace
 
-void GamePlaySceneController::OnLevelWon() {
+// The win is the player's the moment the last pair leaves: a game closed during the ad that may follow, or while the
+// stars fly, has still raised the level, given the life back and counted the stars. Only the show waits.
+void GamePlaySceneController::RecordWin() {
     RecordWinStatistics();
     if (Player().GetEnergyABStatus() != 1) Controllers().LifeController->EarnLife(1);
 
     if (Controllers().SessionDataController->IsEventLevel) {
         HoldSeasonalPoints();
-        LevelFeedback->PlayWinDiamondRewardConfettiParticles();
-        Run(CelebrateEventWin());
         return;
     }
     if (IsDailyChallenge()) {
         Controllers().DailyChallengeController->MarkChallengeComplete(_attempt.challengeDate);
+        // Paid with the mark that closes the challenge to another try; its popup only shows the gold.
+        const int gold = Controllers().ConfigController->DailyChallengeConfig->challengeCoinRewards;
+        if (gold > 0) Player().AddGold(gold, "DailyChallengeComplete");
         Analytics().SendLevelEndEvents();
     } else {
         Controllers().CrownRushController->RaiseCrownRushTierFromSessionData();
@@ -128,7 +132,23 @@ void GamePlaySceneController::OnLevelWon() {
         RaiseUserLevel();
     }
     HoldSeasonalPoints();
-    Run(CelebrateWin());
+    PayBonusStars();
+    HandOverStars();
+}
+
+void GamePlaySceneController::PayBonusStars() {
+    if (Player().GetUserLevel() < FirstLevelWithBonusStars) return;
+    _attempt.bonusStarCount = std::max(1, CurrentCountdownSeconds / SecondsPerBonusStar);
+    _attempt.earnedStarCount = SaturatingAdd(_attempt.earnedStarCount, _attempt.bonusStarCount);
+}
+
+void GamePlaySceneController::OnLevelWon() {
+    if (Controllers().SessionDataController->IsEventLevel) {
+        LevelFeedback->PlayWinDiamondRewardConfettiParticles();
+        Run(CelebrateEventWin());
+    } else {
+        Run(CelebrateWin());
+    }
 }
 
 // Their popup books the seasonal points after the others; until then they wait where a killed game finds them, saved
@@ -178,8 +198,7 @@ void GamePlaySceneController::UpdateDifficultyTier(int wonLevel) {
 Task GamePlaySceneController::CelebrateWin() {
     GameplayUI->WinCheer->Play();
     co_await Seconds(StarCollectionDelay);
-    if (Player().GetUserLevel() >= FirstLevelWithBonusStars) co_await CollectEndGameStars();
-    HandOverStars();
+    if (_attempt.bonusStarCount > 0) co_await CollectEndGameStars();
     LevelFeedback->PlayWinDiamondRewardConfettiParticles();
 
     co_await Seconds(RateUsDelay);
@@ -192,9 +211,9 @@ Task GamePlaySceneController::CelebrateEventWin() {
     co_await RunPopupChain(WinChain(Player().GetUserLevel()));
 }
 
+// The time left drains into the bonus stars, which have been paid already.
 Task GamePlaySceneController::CollectEndGameStars() {
-    int starsToFly = std::max(1, CurrentCountdownSeconds / SecondsPerBonusStar);
-    _attempt.earnedStarCount = SaturatingAdd(_attempt.earnedStarCount, starsToFly);
+    int starsToFly = _attempt.bonusStarCount;
     Controllers().AudioController->ResetStarCollectPitch();
 
     int drainedSinceStar = SecondsPerBonusStar - SecondsDrainedPerStep;  // so that the first star flies at once

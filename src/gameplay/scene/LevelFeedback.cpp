@@ -77,7 +77,7 @@ void LevelFeedback::PlayEffectsAfterDelay(float delay) {
 
 void LevelFeedback::StartShakeScreenSequence(Action onComplete) {
     StopShakeScreenSequence(true);
-    _shake = _camera.ShakePosition(Vec3(ShakeStrength), ShakeSeconds, ShakeVibrato);
+    _shake = _camera.ShakePosition(Vec3(ShakeStrength), ShakeSeconds, ShakeVibrato).Ease(Ease::OutQuad);
     _shake.OnComplete(this, [this, onComplete] {
         _camera.SetPosition(_cameraInitialPosition);
         onComplete();

@@ -69,6 +69,42 @@ std::vector<Contour> Lip(float width, float footY) {
     return contours;
 }
 
+/// The lid's outline, origin at its centre, its straight edge at the seam (-x) and its round end under the rim (+x).
+/// Anticlockwise and convex.
+std::vector<Vec2> LidOutline(float radius) {
+    constexpr int Steps = 12;
+    constexpr float Seam = 0.015f;
+    constexpr float Half = LidWidth / 2;
+    std::vector<Vec2> outline{{Seam - Half, radius}, {Seam - Half, -radius}};
+    for (int i = 0; i <= Steps; ++i) {
+        const float angle = Pi * static_cast<float>(i) / Steps;
+        outline.emplace_back(radius * (std::sin(angle) - 1) + Half + 0.05f, -radius * std::cos(angle));
+    }
+    return outline;
+}
+
+/// The part of the convex, anticlockwise `subject` that lies inside the convex, anticlockwise `clip`.
+std::vector<Vec2> ClipConvex(std::vector<Vec2> subject, const std::vector<Vec2>& clip) {
+    for (size_t i = 0; i < clip.size() && !subject.empty(); ++i) {
+        const Vec2 a = clip[i];
+        const Vec2 edge = clip[(i + 1) % clip.size()] - a;
+        const auto inside = [&](Vec2 p) { return edge.x * (p.y - a.y) - edge.y * (p.x - a.x) >= 0; };
+        std::vector<Vec2> kept;
+        for (size_t j = 0; j < subject.size(); ++j) {
+            const Vec2 from = subject[j];
+            const Vec2 to = subject[(j + 1) % subject.size()];
+            if (inside(from)) kept.push_back(from);
+            if (inside(from) != inside(to)) {
+                const float across = edge.x * (to.y - from.y) - edge.y * (to.x - from.x);
+                const float t = (edge.y * (from.x - a.x) - edge.x * (from.y - a.y)) / across;
+                kept.push_back(from + (to - from) * t);
+            }
+        }
+        subject = std::move(kept);
+    }
+    return subject;
+}
+
 }  // namespace
 
 Material RimMaterial() {
@@ -124,21 +160,29 @@ MeshPtr MatchPointHole() {
         .Build();
 }
 
-MeshPtr MatchPointLid(float side) {
-    constexpr int Steps = 12;
-    constexpr float Seam = 0.015f;
+MeshPtr MatchPointLid(float side, float slid) {
     constexpr float Thickness = 0.2f;
+    constexpr float Bevel = 0.06f;
     const float radius = HoleSize.y / 2 + 0.06f;
-    std::vector<Vec2> outline{{Seam - LidWidth, radius}, {Seam - LidWidth, -radius}};
-    for (int i = 0; i <= Steps; ++i) {
-        const float angle = Pi * static_cast<float>(i) / Steps;
-        outline.emplace_back(radius * (std::sin(angle) - 1) + 0.05f, -radius * std::cos(angle));
+    const std::vector<Vec2> outline = LidOutline(radius);
+
+    // What has slid past the lid's closed place has gone under the rim.
+    std::vector<Vec2> uncovered = outline;
+    for (Vec2& point : uncovered) point.x -= std::max(slid, 0.0f);
+    const std::vector<Vec2> shown = ClipConvex(outline, uncovered);
+    if (shown.size() < 3) return nullptr;
+    float leftmost = shown[0].x, rightmost = shown[0].x;
+    for (const Vec2& point : shown) {
+        leftmost = std::min(leftmost, point.x);
+        rightmost = std::max(rightmost, point.x);
     }
+    if (rightmost - leftmost < 3 * Bevel) return nullptr;
+
     const auto shade = [radius](const Vec3& point) {
         return Lerp(Color::Hex(0x4A74E8), Color::Hex(0x2A3FA8), InverseLerp(-radius, radius, point.z));
     };
     return MeshBuilder()
-        .Extrude(outline, Thickness, 0.06f)
+        .Extrude(shown, Thickness, Bevel)
         .Rotate({90, 0, 0})
         .Scale({side, 1, 1})
         .Move({0, LidTop - Thickness / 2, 0})

@@ -18,8 +18,13 @@ TexturePtr TrayCloth(Vec2 floorSize);
 
 MeshPtr MatchPointRim();
 MeshPtr MatchPointHole();
-/// `side` is -1 for the left lid and 1 for the right. Its origin is at its outer edge.
-MeshPtr MatchPointLid(float side);
+// Where the centre of each lid stands, from the match point's centre, when closed and when open.
+inline constexpr float LidClosedX = LidWidth / 2;
+inline constexpr float LidOpenX = LidClosedX + 1.066f * LidWidth;
+/// `side` is -1 for the left lid and 1 for the right; its origin is at its centre. A lid that has slid `slid` units
+/// outwards from its closed place shows only what is still over the hole, the rest having gone under the rim; null
+/// when nothing is left.
+MeshPtr MatchPointLid(float side, float slid = 0);
 /// White, for tinting.
 MeshPtr SlotRing();
 

@@ -193,7 +193,8 @@ void StarPopup::OnClaimWithProPassClicked() {
     PlayClickButtonAudio();
     _gamificationSequence.Kill();
     SetButtonsInteractableStatus(false);
-    Run(CollectStars());
+    Controllers().ProPassController->IncrementProBadgeUses();
+    ClaimMultipliedStars();
 }
 
 void StarPopup::OnMultipliedStarsEarned() {
@@ -201,7 +202,7 @@ void StarPopup::OnMultipliedStarsEarned() {
     reward.items.emplace_back("star", ExtraStars());
     Controllers().AnalyticsController->RewardVideoCollect(
         Placement, Controllers().AdvertisementController->LastLoadedRewardedVideoNetworkName, reward);
-    Run(CollectStars());
+    ClaimMultipliedStars();
 }
 
 void StarPopup::OnVideoMissed() {
@@ -211,6 +212,12 @@ void StarPopup::OnVideoMissed() {
 
 int StarPopup::ExtraStars() const {
     return ClampToInt(int64_t{Args<StarPopupArgs>().StarCount} * (_claimMultiplier - 1));
+}
+
+// The stars are the player's as soon as the video has paid: a game closed while they fly keeps them.
+void StarPopup::ClaimMultipliedStars() {
+    Args<StarPopupArgs>().OnClaim(_claimMultiplier);
+    Run(CollectStars());
 }
 
 Task StarPopup::CollectStars() {
@@ -225,9 +232,7 @@ Task StarPopup::CollectStars() {
     _starCountText->SetText(int64_t{Args<StarPopupArgs>().StarCount} + ExtraStars());
     Celebrate();
     co_await Seconds(0.3f);
-
-    if (_hasProPass) Controllers().ProPassController->IncrementProBadgeUses();
-    Claim(_claimMultiplier);
+    ClosePopup();
 }
 
 Tween StarPopup::FlyStar(int worth) {

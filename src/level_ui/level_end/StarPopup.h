@@ -45,6 +45,8 @@ private:
     void OnMultipliedStarsEarned();
     void OnVideoMissed();
     int ExtraStars() const;
+    /// Pays the multiplied stars at once, then lets them fly and closes.
+    void ClaimMultipliedStars();
     Task CollectStars();
     Tween FlyStar(int worth);
     void Claim(int multiplier);

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 #include "platform/runtime/Application.h"
 #include "platform/storage/FileDescriptor.h"
@@ -16,9 +18,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::int64_t NotSimulated = -1;
+std::atomic<std::int64_t> simulatedFreeSpace = NotSimulated;
+
 std::string FolderOf(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
     return parent.empty() ? "." : parent.string();
+}
+
+// The reason of the last failed system call, as a text.
+void SetError(std::string* error, int code) {
+    if (error) *error = std::error_code(code, std::generic_category()).message();
 }
 
 bool WriteAndSync(const std::string& path, std::string_view content) {
@@ -40,17 +50,19 @@ std::optional<std::string> Files::ReadAsset(std::string_view name) {
     return Read(AssetPath(name));
 }
 
-std::optional<std::string> Files::Read(const std::string& path) {
+std::optional<std::string> Files::Read(const std::string& path, std::string* error) {
     const FileDescriptor file(path, O_RDONLY);
     std::string content;
-    if (!file || !file.ReadAll(content)) return std::nullopt;
-    return content;
+    if (file && file.ReadAll(content)) return content;
+    SetError(error, errno);
+    return std::nullopt;
 }
 
 // The folder is not synced, which would double the wait: a power cut just afterwards leaves the old content, whole.
-bool Files::Replace(const std::string& path, std::string_view content) {
+bool Files::Replace(const std::string& path, std::string_view content, std::string* error) {
     const std::string draft = path + ".new";
     if (CreateFolder(FolderOf(path)) && WriteAndSync(draft, content) && Move(draft, path)) return true;
+    SetError(error, errno);
     Delete(draft);
     return false;
 }
@@ -65,8 +77,10 @@ bool Files::Append(const std::string& path, std::string_view content) {
     return false;
 }
 
-bool Files::Delete(const std::string& path) {
-    return unlink(path.c_str()) == 0 || errno == ENOENT;
+bool Files::Delete(const std::string& path, std::string* error) {
+    if (unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    SetError(error, errno);
+    return false;
 }
 
 bool Files::Move(const std::string& from, const std::string& to) {
@@ -105,9 +119,14 @@ std::vector<std::string> Files::List(const std::string& folder) {
 }
 
 std::optional<std::int64_t> Files::FreeSpace(const std::string& path) {
+    if (const std::int64_t simulated = simulatedFreeSpace; simulated != NotSimulated) return simulated;
     std::error_code error;
     const fs::space_info space = fs::space(path, error);
     return error ? std::nullopt : std::optional(static_cast<std::int64_t>(space.available));
+}
+
+void Files::SimulateFreeSpace(std::optional<std::int64_t> bytes) {
+    simulatedFreeSpace = bytes ? std::max<std::int64_t>(*bytes, 0) : NotSimulated;
 }
 
 }  // namespace tandix

@@ -77,7 +77,7 @@ void NetworkController::Post(std::string_view path, const EndpointOptions& optio
     if (options.namesSync) request.headers.emplace_back(SyncIdHeader, UserController::GetSyncId());
     request.body = std::move(body);
 
-    _logController.Log(fmt::format("Sending request: {}", path));
+    if (options.proof != Proof::AdminKey) _logController.Log(fmt::format("Sending request: {}", path));
     Http::Send(std::move(request), {this, [logPrefix = options.logPrefix, onAnswer](const HttpResponse& response) {
                                         if (!logPrefix.empty() && response.IsAnswered())
                                             LogToSupport(std::string(logPrefix) + response.body);

@@ -125,13 +125,14 @@ void NetworkController::UpdateUserDataRequest(Completion<UpdateUserDataResponseD
     FillCounters(request, user);
     FillFlags(request, user);
     FillInventory(request, user);
+    // Read for every player: reading moves a rotating event's pending milestone and opens the rotation's record.
+    FillEvents(request, user);
 
     const auto& endpoint = endpoints::UpdateUserData;
     AnswerHandler onAnswer = Reader(endpoint.options, std::move(onComplete));
     if (user.GetUserLevel() < FirstLevelWithEvents) {
         Send(endpoint, static_cast<const UpdateUserDataNewPlayerRequestDTO&>(request), std::move(onAnswer));
     } else {
-        FillEvents(request, user);
         Send(endpoint, std::move(request), std::move(onAnswer));
     }
 }

@@ -138,8 +138,9 @@ void UserController::SaveCurrentUserToLocal(const User& user) {
 }
 
 void UserController::WriteMirror(const std::string& text) {
-    if (Files::Replace(GetCurrentUserPath(), text)) return;
-    _logController.Log(ZundLogLevels::Warning, "Save current user local error -> the file could not be written");
+    std::string error;
+    if (Files::Replace(GetCurrentUserPath(), text, &error)) return;
+    _logController.Log(ZundLogLevels::Warning, "Save current user local error -> " + error);
 }
 
 std::optional<User> UserController::LoadCurrentUserFromLocal() {
@@ -147,11 +148,22 @@ std::optional<User> UserController::LoadCurrentUserFromLocal() {
         _logController.Log(ZundLogLevels::Warning, "There is no progress data in local!");
         return std::nullopt;
     }
-    std::optional<User> user = json::Read<User>(Files::Read(GetCurrentUserPath()).value_or(""));
+    std::string error;
+    std::optional<User> user = ReadMirror(error);
     if (!user) {
         DeleteCurrentUserFromLocal();
-        _logController.Log(ZundLogLevels::Warning, "Load progress data from local error -> the file holds no record");
+        _logController.Log(ZundLogLevels::Warning, "Load progress data from local error -> " + error);
     }
+    return user;
+}
+
+std::optional<User> UserController::ReadMirror(std::string& error) const {
+    const std::optional<std::string> text = Files::Read(GetCurrentUserPath(), &error);
+    if (!text) return std::nullopt;
+    const std::optional<json::Value> value = json::Parse(*text, &error);
+    if (!value) return std::nullopt;
+    std::optional<User> user = json::FromValue<User>(*value);
+    if (!user) error = "the file holds no record";
     return user;
 }
 
@@ -164,8 +176,9 @@ std::string UserController::GetCurrentUserPath() const {
 }
 
 void UserController::DeleteCurrentUserFromLocal() {
-    if (Files::Delete(GetCurrentUserPath())) return;
-    _logController.Log(ZundLogLevels::Warning, "Delete current user from local error -> the file could not be removed");
+    std::string error;
+    if (Files::Delete(GetCurrentUserPath(), &error)) return;
+    _logController.Log(ZundLogLevels::Warning, "Delete current user from local error -> " + error);
 }
 
 void UserController::ClearUser() {

@@ -841,6 +841,8 @@ private:
     User CreateUser() const;
     void WritePendingSave();
     void WriteMirror(const std::string& text);
+    // The mirror file's record; otherwise `error` says why there is none.
+    std::optional<User> ReadMirror(std::string& error) const;
     void DeleteUserData();
     void GrantDefaultGoldWhenReady();
     const User& SentUser() const;

@@ -38,7 +38,9 @@ void UserController::SetUserLevel(int level) {
 }
 
 void UserController::FirebaseAnalyticsSetUserProperty(const std::string& name, const std::string& value) {
-    Controllers().AnalyticsController->FirebaseAnalyticsSetUserProperty(name, value);
+    // The record may change before the registry holds its analytics controller.
+    if (AnalyticsController* analytics = Controllers().AnalyticsController)
+        analytics->FirebaseAnalyticsSetUserProperty(name, value);
 }
 
 int UserController::GetAdditionalDifficulty(int tier) const {

@@ -18,6 +18,9 @@ protected:
     void AnalyticsLog() override { reported.push_back(level); }
     void PerformanceAlert() override { ++alerts; }
     void SetPerformanceType(PerformanceLevel newLevel) override { level = newLevel; }
+    TaskHandle Start_Coroutine(Task task) override { return runner.Run(std::move(task)); }
+    void Stop_Coroutine(TaskHandle handle) override { handle.Stop(); }
+    void OnPerformanceLevelUpdated(PerformanceLevel) override {}
 
     void RunAt(int fps, int seconds, BasePerformanceStrategy& strategy) {
         for (int frame = 0; frame < fps * seconds; ++frame) {
@@ -26,6 +29,7 @@ protected:
         }
     }
 
+    Object runner;
     PerformanceLevel level = Unknown;
     std::vector<PerformanceLevel> reported;
     int alerts = 0;
@@ -70,6 +74,20 @@ TEST_F(PerformanceStrategyTest, TheAdvanceStrategyFollowsTheFrameRateDownOnly) {
     strategy.SetPerformanceType(High);
     EXPECT_THAT(reported, ElementsAre(High, Medium, Low));
     EXPECT_EQ(alerts, 3);
+}
+
+TEST_F(PerformanceStrategyTest, AStrategyThatIsLeftOrGoneWatchesNoMore) {
+    Device::Info().platform = DevicePlatform::IOS;
+    AdvancePerformanceStrategy left(*this);
+    left.SetInitialPerformance();
+    left.OnLeave();
+    {
+        DefaultPerformanceStrategy gone(*this);
+        gone.SetInitialPerformance();
+    }
+    RunAt(15, 30, left);
+    EXPECT_THAT(reported, ElementsAre(High));
+    EXPECT_EQ(level, High);
 }
 
 TEST_F(PerformanceStrategyTest, AHotOrDrainedBatteryLowersTheTier) {

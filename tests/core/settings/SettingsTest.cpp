@@ -50,6 +50,12 @@ TEST_F(SettingsTest, TheGameServicesButtonDoesNotBlockAPlayerWhoSignedInMeanwhil
     Do("tap #close\nuntil no popup");
 }
 
+TEST_F(SettingsTest, TheBackKeyClosesTheSettingsAlsoFromTheDeletionPanel) {
+    WaitForMenu();
+    Do("open SettingsPopup\ntap #delete\nuntil text Delete Account?\nback\nuntil no popup");
+    EXPECT_FALSE(Player().GetUserId().empty()) << "the account is kept";
+}
+
 TEST_F(SettingsTest, TheTermsPopupLinksToThePagesAndIsAcceptedOnce) {
     Do("open TermsOfServiceUpdatePopup\ntap Terms of Service\ntap Privacy Policy\nback\ntap OK\nuntil no popup");
     EXPECT_THAT(Device::OpenedUrls(),

@@ -21,6 +21,10 @@ using testing::Not;
 class SupportTest : public SignedInTest {
 protected:
     void SetUp() override { WaitForMenu(); }
+    void TearDown() override {
+        Files::SimulateFreeSpace(std::nullopt);
+        SignedInTest::TearDown();
+    }
 
     static SupportLogController& SupportLog() { return *Controllers().SupportLogController; }
     static std::string LogFile() { return Files::Read(SupportLogController::GetProgressDataPath()).value_or(""); }
@@ -88,6 +92,26 @@ TEST_F(SupportTest, LinesWaitInTheBufferWhileTheFileCannotBeWritten) {
     std::filesystem::remove(path);
     SupportLog().SaveLog();
     EXPECT_THAT(LogFile(), HasSubstr("[Test] kept\n"));
+}
+
+TEST_F(SupportTest, ALowDiskCostsTheHistoryButNeverTheBuffer) {
+    const std::string path = SupportLogController::GetProgressDataPath();
+    SupportLog().Log("old", "Test");
+    SupportLog().SaveLog();
+    Files::SimulateFreeSpace(int64_t{200} << 20);
+    SupportLog().Log("new", "Test");
+    SupportLog().SaveLog();
+    EXPECT_THAT(LogFile(), HasSubstr("[Test] new\n"));
+    EXPECT_THAT(LogFile(), Not(HasSubstr("[Test] old")));
+
+    // A history that cannot be given up keeps the lines waiting.
+    Files::Delete(path);
+    Files::CreateFolder(path + "/in the way");
+    SupportLog().Log("waiting", "Test");
+    SupportLog().SaveLog();
+    std::filesystem::remove_all(path);
+    SupportLog().SaveLog();
+    EXPECT_THAT(LogFile(), HasSubstr("[Test] waiting\n"));
 }
 
 TEST_F(SupportTest, AMailCarriesTheTagsAndTheTicket) {

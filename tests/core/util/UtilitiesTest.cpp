@@ -1,17 +1,30 @@
 #include <gmock/gmock.h>
 
 #include "core/config/Version.h"
+#include "core/startup/StarterOptimization.h"
 #include "core/util/Cipher.h"
 #include "core/util/CommonUtil.h"
 #include "core/util/CurrencyConverter.h"
 #include "core/util/MD5Helper.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Scenes.h"
 #include "platform/runtime/Screen.h"
 #include "support/EngineTest.h"
 
 namespace tandix {
 namespace {
 
-using UtilitiesTest = EngineTest;
+class UtilitiesTest : public EngineTest {
+protected:
+    UtilitiesTest() {
+        Log::OnLine().Add(&owner, [this](LogType type, const std::string& line) {
+            if (type == LogType::Warning) warnings.push_back(line);
+        });
+    }
+
+    Object owner;
+    std::vector<std::string> warnings;
+};
 
 TEST_F(UtilitiesTest, Texts) {
     const std::pair<std::string, const char*> cases[] = {
@@ -47,7 +60,21 @@ TEST_F(UtilitiesTest, CiphersAgreeWithOtherImplementations) {
     EXPECT_EQ(Cipher::Decrypt("yWaZUCiWtAA=", key, "12345678"), "hello");
     EXPECT_EQ(Cipher::Decrypt("not Base64!", key, "12345678"), std::nullopt);
     EXPECT_EQ(Cipher::Encrypt("hello", "short", "12345678"), std::nullopt);
+    // Each failure is one warning: what went wrong, a blank line, and the callers.
+    ASSERT_THAT(warnings, testing::SizeIs(2));
+    for (const std::string& warning : warnings)
+        EXPECT_THAT(warning, testing::ContainsRegex("^Cipher\\.[^\n]+\n\n  at "));
     EXPECT_EQ(MD5Helper::Decrypt("QBrjwMuP2qw=", "key"), "hello");
+}
+
+TEST_F(UtilitiesTest, TheTweenWarmUpCompletesAndLeavesNothingBehind) {
+    Node& starter = Scenes::Root().AddChild("Starter");
+    starter.Add<StarterOptimization>();
+    StepSeconds(0.1f);
+    EXPECT_THAT(starter.Children(), testing::SizeIs(1));
+    StepSeconds(0.5f);
+    EXPECT_THAT(warnings, testing::ElementsAre("Optimization Completed!"));
+    EXPECT_THAT(starter.Children(), testing::IsEmpty());
 }
 
 TEST_F(UtilitiesTest, PricesInMinorUnits) {

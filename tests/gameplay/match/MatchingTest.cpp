@@ -1,5 +1,7 @@
 #include "gameplay/BoardTest.h"
 #include "gameplay/lightning/LightningController.h"
+#include "gameplay/match/MatchPoint.h"
+#include "gameplay/stage/StageModels.h"
 #include "level_ui/hud/CountdownBarUI.h"
 #include "level_ui/hud/GameplayUI.h"
 #include "platform/render/LineRenderer.h"
@@ -44,6 +46,33 @@ TEST_F(MatchingTest, APairRaisesItsEventsInOrderWithinASecond) {
     EXPECT_EQ(heard.back(), "matched");
     EXPECT_FALSE(items[0] || items[1]);
     EXPECT_EQ(Board().GetRemainingMatches(), 1);
+}
+
+TEST_F(MatchingTest, TheLidsSlideApartUnderTheRimAndBackForAPair) {
+    Deal({Apple, Acorn});
+    Node& model = *Board().GetMatchPoint().GetNode().FindNode("Model");
+    std::vector<Node*> lids;
+    for (const auto& child : model.Children()) {
+        if (child->name == "Lid") lids.push_back(child.get());
+    }
+    ASSERT_EQ(lids.size(), 2u);
+    const auto spread = [&] { return lids[1]->LocalPosition().x - lids[0]->LocalPosition().x; };
+    EXPECT_FLOAT_EQ(spread(), 2 * StageModels::LidClosedX);
+
+    Seat(0);
+    Seat(1);
+    float widest = 0;
+    bool wasUncovered = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        Do("wait 0.05");
+        widest = std::max(widest, spread());
+        wasUncovered |= !lids[0]->Find<MeshRenderer>()->mesh && !lids[1]->Find<MeshRenderer>()->mesh;
+        EXPECT_EQ(lids[0]->LocalScale(), Vec3(1));
+    }
+    EXPECT_FLOAT_EQ(widest, 2 * StageModels::LidOpenX);
+    EXPECT_TRUE(wasUncovered);  // the hole stood open, with nothing of the lids left over it
+    EXPECT_FLOAT_EQ(spread(), 2 * StageModels::LidClosedX);
+    EXPECT_TRUE(lids[0]->Find<MeshRenderer>()->mesh && lids[1]->Find<MeshRenderer>()->mesh);
 }
 
 TEST_F(MatchingTest, AnotherKindIsKnockedBackAndTheWaitingItemStays) {

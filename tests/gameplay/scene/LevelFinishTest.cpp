@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "ads/AdvertisementController.h"
 #include "core/config/ConfigController.h"
 #include "core/config/ObjectAnalyticLevelsDTO.h"
@@ -55,15 +57,30 @@ TEST_F(LevelFinish, AWinRaisesTheLevelAndTierAndPaysForTimeLeft) {
     EXPECT_EQ(State("/items").Size(), 144);
 }
 
-TEST_F(LevelFinish, AWinWaitsForTheAdToClose) {
+// The ad between the last pair and the stars may be where the player closes the game: the win must be on disk by then.
+TEST_F(LevelFinish, AWinIsKeptByAGameClosedDuringTheAdThatFollows) {
     GamePlaySceneController& scene = Enter(3);
     Controllers().AdvertisementController->IsAdShown = true;
+    scene.SetCountdownSeconds(95, true);
     scene.FinishGame(true);
     Game().Wait(3);
-    EXPECT_EQ(Player().GetUserLevel(), 3);
+    EXPECT_EQ(State("/popup"), nullptr) << "the celebration waits for the ad";
+
+    TemporaryFolder killed;
+    std::filesystem::copy(folder.Path(), killed.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     Controllers().AdvertisementController->IsAdShown = false;
     Do("until popup StarPopup");
+    Game().Quit();
+
+    DriverOptions resumed = options;
+    resumed.engine.dataFolder = killed.Path();
+    resumed.engine.virtualNow.reset();
+    Driver driver(resumed);
+    driver.Do("until scene MenuScene");
     EXPECT_EQ(Player().GetUserLevel(), 4);
+    EXPECT_EQ(Lives(), 5);
+    driver.Quit();
 }
 
 TEST_F(LevelFinish, TheBackKeyCannotCutACelebrationShort) {

@@ -1,11 +1,13 @@
 // Every endpoint that grants or charges goods, walked under the answers that lose goods: one that never reaches the
 // game, one that reaches it past its time-out, and a game killed between the backend's commit and the answer. Each
 // time the goods must end as the same call, answered at once, leaves them: paid once, by the call made again where the
-// game still offers it or by the next start, and never charged twice. The backend's copy of the gold agrees.
+// game still offers it or by the next start, and never charged twice. The backend's copy of the gold agrees. A call
+// that another player's device makes for this player's good, as an invited friend's does, is walked on that device.
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <list>
 #include <map>
 #include <set>
 
@@ -28,10 +30,12 @@
 #include "local/backend/LocalBackend.h"
 #include "local/backend/frame/Router.h"
 #include "platform/runtime/Global.h"
+#include "platform/storage/Settings.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/GuildRecords.h"
 #include "player/record/UserController.h"
 #include "player/sync/SyncController.h"
+#include "ranking/referral/FriendInviteController.h"
 #include "ranking/referral/ReferralController.h"
 #include "ranking/tournament/TournamentController.h"
 #include "support/SignedInTest.h"
@@ -54,8 +58,9 @@ struct Goods {
     int tokens = 0;
     int lives = 0;
     int infiniteQuarters = 0;
-    int waitingLives = 0;  // mates' lives kept to be taken later
-    int sagaItems = 0;     // collected on the saga map while it runs
+    int waitingLives = 0;   // mates' lives kept to be taken later
+    int sagaItems = 0;      // collected on the saga map while it runs
+    int referralGifts = 0;  // friends' gifts waiting to be collected
     std::map<PowerUpTypes, int> boosters;
     bool premiumPass = false;
 
@@ -63,7 +68,8 @@ struct Goods {
     friend void PrintTo(const Goods& goods, std::ostream* out) {
         *out << goods.gold << " gold, " << goods.skipIts << " skip-its, " << goods.tokens << " tokens, " << goods.lives
              << " lives, " << goods.infiniteQuarters << " quarter hours infinite, " << goods.waitingLives
-             << " waiting lives, " << goods.sagaItems << " saga items" << (goods.premiumPass ? ", premium pass" : "");
+             << " waiting lives, " << goods.sagaItems << " saga items, " << goods.referralGifts << " referral gifts"
+             << (goods.premiumPass ? ", premium pass" : "");
         for (const auto& [type, amount] : goods.boosters) *out << ", " << ToString(type) << " " << amount;
     }
 };
@@ -75,6 +81,7 @@ Goods Owned() {
                 .tokens = player.GetTokensAvailable(),
                 .lives = Controllers().LifeController->GetCurrentLife(),
                 .infiniteQuarters = Controllers().LifeController->CalculateTimestampToEndInfiniteLife() / 900,
+                .referralGifts = static_cast<int>(player.GetReferralGifts().size()),
                 .premiumPass = Controllers().BattlePassController->IsBattlePassPremiumPurchased()};
     for (const LifeDTO& life : player.GetLifeInventory()) goods.waitingLives += life.lifeCount;
     if (const SagaMapEventProgressDTO* saga = Controllers().SagaMapEventController->GetEventSpecificProgress())
@@ -98,6 +105,7 @@ struct Trial {
     std::string settings{};                           // the data folder's settings.json, when set
     std::optional<int64_t> now{};                     // the first start's clock, when not the tests' own
     std::function<void(LostAnswersTrial&)> settle{};  // what the player does at each start to take what is offered
+    bool byAnotherPlayer = false;  // the call and what follows it are made on another player's device
 
     friend void PrintTo(const Trial& trial, std::ostream* out) { *out << trial.path; }
 };
@@ -145,6 +153,39 @@ protected:
 
     void Again(const Trial& trial) { (trial.again ? trial.again : trial.call)(*this); }
 
+    /// Kills the game as it stands and starts it again on what it left behind.
+    void Kill() {
+        TemporaryFolder& left = _killed.emplace_back();
+        Copy(options.engine.dataFolder, left.Path());
+        Game().Quit();
+        StartOn(left.Path());
+    }
+
+    /// Makes the trial's call, and what the player does next, on the device that makes it: answered at once (an
+    /// empty mode), or with the answer lost in that way.
+    void Walk(const Trial& trial, const std::string& mode) {
+        const auto call = [&] {
+            if (mode.empty()) {
+                trial.call(*this);
+                Do("wait 8");
+            } else if (mode == "kill") {
+                Do("fault " + trial.path + " unheard");
+                trial.call(*this);
+                Do("wait 1");
+                Kill();
+            } else {
+                Do("fault " + trial.path + " " + mode);
+                trial.call(*this);
+                Do("wait 22\nfault " + trial.path + " off");
+            }
+            Again(trial);
+        };
+        if (trial.byAnotherPlayer)
+            AsAnotherPlayer(call);
+        else
+            call();
+    }
+
 public:
     /// Plays another player, on a device of their own that speaks to the same backend, then starts this player's
     /// game again.
@@ -165,9 +206,12 @@ public:
         play();
         Do("home\nwait 1");
         Game().Quit();
-        moveTheBackend(other.Path(), own);
+        moveTheBackend(options.engine.dataFolder, own);  // where that device's game ran last, killed or not
         StartOn(own);
     }
+
+private:
+    std::list<TemporaryFolder> _killed;  // what killed games left, for as long as the test runs
 };
 
 TEST_P(LostAnswersTrial, GoodsEndAsTheBackendsRecordSaysPaidOnce) {
@@ -187,9 +231,7 @@ TEST_P(LostAnswersTrial, GoodsEndAsTheBackendsRecordSaysPaidOnce) {
     Copy(prepared.Path(), answered.Path());
     StartOn(answered.Path());
     const Goods before = Owned();
-    trial.call(*this);
-    Do("wait 8");
-    Again(trial);
+    Walk(trial, "");
     const Goods wanted = Settled(trial);
     ASSERT_NE(wanted, before) << "the call pays nothing";
     Game().Quit();
@@ -199,24 +241,7 @@ TEST_P(LostAnswersTrial, GoodsEndAsTheBackendsRecordSaysPaidOnce) {
         TemporaryFolder data;
         Copy(prepared.Path(), data.Path());
         StartOn(data.Path());
-        if (mode == "kill") {
-            Do("fault " + trial.path + " unheard");
-            trial.call(*this);
-            Do("wait 1");
-            TemporaryFolder killed;
-            Copy(data.Path(), killed.Path());
-            Game().Quit();
-            StartOn(killed.Path());
-            Again(trial);
-            EXPECT_EQ(Settled(trial), wanted);
-            EXPECT_EQ(BackendsGold(), Player().GetGold());
-            Game().Quit();
-            continue;
-        }
-        Do("fault " + trial.path + " " + mode);
-        trial.call(*this);
-        Do("wait 22\nfault " + trial.path + " off");
-        Again(trial);
+        Walk(trial, mode);
         EXPECT_EQ(Settled(trial), wanted);
         EXPECT_EQ(BackendsGold(), Player().GetGold());
         Game().Quit();
@@ -395,6 +420,34 @@ void HaveAFriendComeByTheLink(LostAnswersTrial& test) {
     Controllers().SyncController->SyncNow();
     test.Do("wait 2");
     EXPECT_EQ(std::ranges::count(Player().GetReferralGifts(), ReferredFriend, &ReferralGiftDTO::userId), 1);
+}
+
+std::string InviteCode;  // of this player's invite link
+
+/// This player makes the invite link that a friend will open.
+void MakeAnInviteLink(LostAnswersTrial& test) {
+    Level(test, 10);                      // a record the backend keeps
+    Player().SetNickname("Inviter", {});  // no name prompt on the leaderboard
+    std::string link;
+    Controllers().FriendInviteController->GenerateUserInviteLink(
+        {Unowned, [&](const std::string& made) { link = made; }}, {});
+    test.Do("wait 1");
+    ASSERT_FALSE(link.empty());
+    InviteCode = link.substr(link.rfind('/') + 1);
+}
+
+/// A new player opens the invite link, with the game's menu up.
+void OpenTheInviteLink(LostAnswersTrial& test) {
+    test.Do("link " + Settings::GetString("dynamicLinkDomain") + "/" + InviteCode + "\nwait 1");
+}
+
+/// Collects on the friends page each gift that a friend's coming left.
+void CollectTheFriendsGifts(LostAnswersTrial& test) {
+    if (Player().GetReferralGifts().empty()) return;
+    test.Do("home\nwait 1\ntap #tab-leaderboard\nuntil button #leaderboardtab3\nwait 1\ntap #leaderboardtab3\nwait 2");
+    for (const ReferralGiftDTO& gift : std::vector(Player().GetReferralGifts())) {
+        if (test.Try("tap #collect-" + gift.userId)) test.Do("wait 2");
+    }
 }
 
 /// Opens the team chest that the menu offers, once it offers it, and takes what is in it.
@@ -624,6 +677,14 @@ const std::vector<Trial>& Trials() {
                  Controllers().ReferralController->ClaimReferralGifts(ReferredFriend, {});
                  test.Do("wait 1");
              }},
+        {.path = "/referral/addReferralFriend",
+         .settledBy = "nothing on the friend's device: the backend keeps one referral for each friend, and the "
+                      "inviter's next sync brings its gift, collected once on the friends page",
+         .prepare = MakeAnInviteLink,
+         .call = OpenTheInviteLink,
+         .again = [](LostAnswersTrial&) {},
+         .settle = CollectTheFriendsGifts,
+         .byAnotherPlayer = true},
         {.path = "/guild/createGuild",
          .settledBy = "the next sync, which brings the team founded: its price is taken then",
          .prepare =

@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <functional>
 
 #include "core/config/ConfigController.h"
 #include "core/config/IAPTestVerificationConfig.h"
+#include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
 #include "local/backend/frame/HttpServer.h"
 #include "platform/crypto/Crypto.h"
@@ -9,8 +11,12 @@
 #include "platform/runtime/Text.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
+#include "player/network/wire/BattlePassRecords.h"
+#include "player/network/wire/HelpRecords.h"
 #include "player/network/wire/PaymentRecords.h"
 #include "player/network/wire/ProfileRecords.h"
+#include "player/network/wire/RankingRecords.h"
+#include "player/network/wire/RewardRecords.h"
 #include "support/SignedInTest.h"
 
 namespace tandix {
@@ -131,6 +137,48 @@ TEST_F(NetworkControllerTest, PlayerStatsArriveOnlyWhenWellSigned) {
     EXPECT_FALSE(refused.playerStats);
 }
 
+// Support reads these answers as the backend sent them, refusals too; an answer that never came leaves no line.
+TEST_F(NetworkControllerTest, SomeAnswersGoToTheSupportLogAsTheyCame) {
+    const auto supportLog = [] {
+        Controllers().SupportLogController->SaveLog();
+        return Files::Read(Files::DataPath("support.log")).value_or("");
+    };
+    Do("fault /app/claimTournamentReward drop");
+    EXPECT_EQ(AnswerTo<ClaimTournamentRewardResponseDTO>([](auto done) {
+                  Network().ClaimTournamentRewardRequest(done);
+              }).serverReturnCode,
+              ReturnCodes::InternalServerError);
+    EXPECT_THAT(supportLog(), testing::Not(testing::HasSubstr("Claim Tournament Reward HTTP Response")));
+
+    ServerResponse refusal = ServerResponse::Text(500, "refused");
+    refusal.headers.emplace_back("Date", "Fri, 15 Jan 2027 08:00:00 GMT");
+    AnswerFrom("backendHost", refusal);
+    const std::int64_t clock = Controllers().TimeController->GetServerUTCTimestamp();
+    Network().SetIsProRequest(true);
+    Do("wait 0.2");
+    EXPECT_NEAR(Controllers().TimeController->GetServerUTCTimestamp(), clock, 2) << "its answer is only logged";
+
+    const auto code = [](const auto& answer) { return answer.serverReturnCode; };
+    EXPECT_EQ(code(AnswerTo<ClaimTournamentRewardResponseDTO>(
+                  [](auto done) { Network().ClaimTournamentRewardRequest(done); })),
+              ReturnCodes::InternalServerError);
+    EXPECT_EQ(code(AnswerTo<ClaimStickerRewardResponseDTO>(
+                  [](auto done) { Network().ClaimStickerRewardRequest("event", {"sticker"}, done); })),
+              ReturnCodes::InternalServerError);
+    EXPECT_EQ(
+        code(AnswerTo<BaseResponseDTO>([](auto done) { Network().SetLeaderboardStickerRequest("sticker", done); })),
+        ReturnCodes::InternalServerError);
+    EXPECT_FALSE(AnswerTo<GetPlayerStatsResponseDTO>([](auto done) {
+                     Network().GetPlayerStatsRequest("someone", done);
+                 }).playerStats);
+    const std::string log = supportLog();
+    for (const char* line : {"Set Is Pro HTTP Response: refused", "Claim Tournament Reward HTTP Response: refused",
+                             "Claim Sticker Reward HTTP Response: refused",
+                             "SetLeaderboardSticker HTTP Response: refused", "GetPlayerStats HTTP Response: refused"}) {
+        EXPECT_THAT(log, testing::HasSubstr(std::string("INFO [NetworkController] ") + line));
+    }
+}
+
 TEST_F(NetworkControllerTest, TheFirstReadableCountryAnswerStandsForTheRun) {
     Do("restart");  // the record has its country, so nothing is looked up
     WaitForMenu();
@@ -188,6 +236,55 @@ TEST_F(NetworkControllerTest, TheSyncCarriesEventsFromLevelThree) {
         const std::string body = Requests("/appV2/updateUserData").at(0)["body"].AsText();
         EXPECT_EQ(text::Contains(body, "seasonalEventProgress"), level == 3);
         EXPECT_EQ(body.find("appleId") < body.find("googlePlayGamesId"), level == 2);
+    }
+}
+
+// Becomes the completion of any request, and keeps the code of its answer.
+struct KeepCode {
+    std::vector<int>& codes;
+
+    template <class Answer>
+    operator Callback<const Answer&>() const {
+        return {Unowned,
+                [&codes = codes](const Answer& answer) { codes.push_back(static_cast<int>(answer.serverReturnCode)); }};
+    }
+};
+
+// The claims that the player waits for give up after 5 s; every other request waits for the remote time-out.
+TEST_F(NetworkControllerTest, OnlyTheWaitedForClaimsGiveUpAfterFiveSeconds) {
+    const struct {
+        const char* path;
+        std::function<void(KeepCode)> send;
+        bool givesUp;
+    } rows[] = {
+        {"/appV2/claimDailyReward", [](KeepCode c) { Network().ClaimDailyRewardRequest(0, c); }, true},
+        {"/appV2/claimWheelOfFortune", [](KeepCode c) { Network().ClaimWheelOfFortuneRequest(c); }, true},
+        {"/battlePass/claimBattlePassFreeReward", [](KeepCode c) { Network().ClaimBattlePassFreeRewardRequest(0, c); },
+         true},
+        {"/battlePass/claimBattlePassPremiumReward",
+         [](KeepCode c) { Network().ClaimBattlePassPremiumRewardRequest(0, c); }, true},
+        {"/battlePass/claimBattlePassBonusBankReward",
+         [](KeepCode c) { Network().ClaimBattlePassBonusBankRewardRequest(c); }, true},
+        {"/battlePass/informBattlePassPurchase", [](KeepCode c) { Network().InformBattlePassPurchaseRequest(c); },
+         true},
+        {"/endlessTreasure/claimEndlessTreasureReward",
+         [](KeepCode c) { Network().ClaimEndlessTreasureRewardRequest(0, c); }, true},
+        {"/battlePass/getBattlePassEvent", [](KeepCode c) { Network().GetBattlePassEventRequest(c); }, false},
+        {"/endlessTreasure/getEndlessTreasureEvent", [](KeepCode c) { Network().GetEndlessTreasureEventRequest(c); },
+         false},
+        {"/app/claimFreeGold", [](KeepCode c) { Network().ClaimFreeGoldRequest(c); }, false},
+        {"/app/getWaitingHelps", [](KeepCode c) { Network().GetWaitingHelpsRequest(c); }, false},
+    };
+    for (const auto& row : rows) {
+        std::vector<int> codes;
+        Do(fmt::format("fault {} late 6", row.path));
+        row.send({codes});
+        Do("wait 5.5");
+        EXPECT_EQ(codes, row.givesUp ? std::vector{-1} : std::vector<int>{}) << row.path;
+        Do("wait 1");
+        ASSERT_EQ(codes.size(), 1u) << row.path;
+        if (!row.givesUp) EXPECT_NE(codes[0], -1) << row.path << " did not hear the late answer";
+        Do(fmt::format("fault {} off", row.path));
     }
 }
 

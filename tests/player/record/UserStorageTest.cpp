@@ -1,7 +1,10 @@
+#include <filesystem>
 #include <fstream>
 
+#include "core/log/ZundLogController.h"
 #include "core/time/TimeController.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/runtime/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Settings.h"
@@ -142,6 +145,35 @@ TEST_F(UserStorageTest, ProgressSurvivesEitherFileBeingCorruptAndTheGameBoth) {
     EXPECT_EQ(restartWith({"prefs.db"}), 12);
     EXPECT_EQ(restartWith({"current_user"}), 12);
     EXPECT_EQ(restartWith({"prefs.db", "current_user"}), 1);
+}
+
+TEST_F(UserStorageTest, AMirrorThatFailsIsWarnedOfWithTheReason) {
+    ZundLogController::SetLoggingEnabled(true);
+    Object owner;
+    std::vector<std::string> warnings;
+    Log::OnLine().Add(&owner, [&](LogType type, const std::string& line) {
+        if (type == LogType::Warning) warnings.push_back(line);
+    });
+    const std::filesystem::path mirror = Player().GetCurrentUserPath();
+
+    std::filesystem::create_directory(mirror.string() + ".new");  // where the new mirror is drafted
+    Player().SetGold(5);
+    Game().StepFrames();
+    std::filesystem::remove(mirror.string() + ".new");
+    EXPECT_EQ(Stored().Gold, 5);
+
+    Files::Replace(mirror, "{");
+    EXPECT_EQ(Player().LoadCurrentUserFromLocal(), std::nullopt);
+    EXPECT_FALSE(Files::Exists(mirror));
+
+    std::filesystem::create_directories(mirror / "inside");
+    Player().DeleteCurrentUserFromLocal();
+    std::filesystem::remove_all(mirror);
+
+    using testing::Contains, testing::HasSubstr;
+    EXPECT_THAT(warnings, Contains(HasSubstr("Save current user local error -> Is a directory")));
+    EXPECT_THAT(warnings, Contains(HasSubstr("Load progress data from local error -> invalid JSON at byte")));
+    EXPECT_THAT(warnings, Contains(HasSubstr("Delete current user from local error -> Is a directory")));
 }
 
 TEST_F(UserStorageTest, DefaultsCompleteAnOldRecordWithoutGivingBoostersAgain) {

@@ -17,7 +17,7 @@ struct EndpointOptions {
     bool shortTimeouts = false;    // for claims, which the player waits for
     bool verified = true;          // the client compares the answer's signature
     bool namesSync = false;        // carries SyncIdHeader
-    bool movesGoods = false;       // grants or charges the player's goods, or records a grant that the device pays
+    bool movesGoods = false;       // grants or charges goods, or records a grant that a player's device pays
     std::string_view logPrefix{};  // when set, the answer goes to the support log behind this text
 };
 
@@ -74,7 +74,7 @@ inline constexpr Endpoint<GetPlayerStatsRequestDTO, GetPlayerStatsResponseDTO> G
 inline constexpr Endpoint<BaseRequestDTO, ConvertBadgeResponseDTO> ConvertBadge{
     "//app/convertProBadge", {.logPrefix = "Convert Badge HTTP Response: "}};
 inline constexpr Endpoint<AddReferralFriendRequestDTO, AddReferralFriendResponseDTO> AddReferralFriend{
-    "/referral/addReferralFriend"};
+    "/referral/addReferralFriend", {.movesGoods = true}};
 inline constexpr Endpoint<ClaimReferralGiftsRequestDTO, ClaimReferralGiftsResponseDTO> ClaimReferralGifts{
     "/referral/claimReferralGifts", {.movesGoods = true}};
 
