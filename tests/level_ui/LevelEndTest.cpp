@@ -123,12 +123,17 @@ TEST_F(LevelEndTest, TheBackKeyCannotStrandThePlayerBetweenTwoLevels) {
     Do("until popup LevelEndRewardPopup\n tap #next\n until popup PreLevelPowerUpPopup\n back\n wait 1\n tap #play");
 }
 
-TEST_F(LevelEndTest, AChallengePaysItsGoldOnceAndLeavesThePacksAlone) {
+// The gold comes with the win, which also closes the challenge: a game closed before its popup has it all the same.
+TEST_F(LevelEndTest, AChallengePaysItsGoldOnceWithTheWinAndLeavesThePacksAlone) {
     Configure("daily_challenge", json::Parse(R"({"unlockLevel": 15, "challengeCoinRewards": 25})").value());
-    Enter(3);
+    ReachMenu();
+    Controllers().SessionDataController->SelectedDailyChallenge = {2026, 3, 5};
+    GamePlaySceneController& scene = Enter(3);
     const int gold = Player().GetGold();
-    Popups().ShowLevelSuccessRewardPopup(
-        {.ChallengeDate = {2026, 3, 5}, .Level = 3, .ShouldIncreaseRewardProgress = true});
+    scene.FinishGame(true);
+    EXPECT_EQ(Player().GetGold(), gold + 25);
+
+    Do("until popup StarPopup\n tap #claim");
     Do("until text March 5\n until popup LevelEndRewardPopup\n tap #calendar\n until scene MenuScene");
     EXPECT_EQ(Player().GetGold(), gold + 25);
     EXPECT_EQ(Player().GetPairMatchPackLevelProgress(), 0);

@@ -46,21 +46,26 @@ BenchGame::BenchGame() {
 }
 
 BenchGame::~BenchGame() {
+    _shown.reset();
     _driver.reset();
     std::filesystem::remove_all(_folder);
 }
 
 void BenchGame::DrawFirstFrame() {
+    if (_shown) _shown->Pause();
     _driver->StepFrames();
     Global<Renderer>().DrawFrame();
+    if (_shown) _shown->Resume();
 }
 
 void BenchGame::ReachMenu() {
+    if (!_shown) _shown.emplace(*_driver);  // from here on every frame is drawn, as in the window
     _driver->Do("home");
 }
 
 double BenchGame::LoadLevel(int level, int items) {
     _driver->Do(fmt::format("give level {}", level));
+    if (_shown) _shown->Pause();  // the load is timed alone
     const Stopwatch watch;
     Controllers().SceneLoadingController->OpenScene("GameplayScene", false);
     _driver->WaitUntil("the items", [] { return ItemCount() > 0; });
@@ -70,7 +75,16 @@ double BenchGame::LoadLevel(int level, int items) {
     // Added after the engine's own handlers, these two enclose the frame's fixed steps.
     Application::Frame().OnInput.Add(this, [this] { _sinceStepsBegan = {}; });
     Application::Frame().OnFixedStep.Add(this, [this] { _fixedStepMilliseconds = _sinceStepsBegan.Milliseconds(); });
+    if (!_shown) _shown.emplace(*_driver);
+    _shown->Resume();
+    _shown->Count();
     return milliseconds;
+}
+
+double BenchGame::SlowestFrameRatio(const Drag& drag) const {
+    Samples framesPerSecond = drag.framesPerSecond;
+    const double median = framesPerSecond.Median();
+    return _shown && median > 0 ? _shown->RatioTo(1000 / median) : 0;
 }
 
 double BenchGame::StepFrame(float seconds) {
@@ -84,9 +98,13 @@ BenchGame::Fall BenchGame::MeasureFall() {
     _driver->Wait(ReleaseSeconds);
     Fall fall;
     for (int step = 0; step < FallSteps; ++step) {
+        const Stopwatch frame;
         StepFrame(Time::FixedDelta);
         fall.whole.Add(_fixedStepMilliseconds);
         fall.bulletAlone.Add(Global<Physics>().LastStepTime().bulletAlone);
+        if (!_shown) continue;
+        Global<Renderer>().DrawFrame();
+        _shown->Add(frame.Milliseconds());
     }
     return fall;
 }
@@ -96,6 +114,7 @@ void BenchGame::Stir(const std::function<void(const Stopwatch& sinceFrameBegan, 
     _driver->Wait(3);
     if (!PickUp(*_driver, TopItem())) throw FatalError("No item could be picked up");
 
+    if (_shown) _shown->Pause();  // the frames below are drawn by `frame`
     float frameSeconds = Driver::FrameSeconds;
     for (int index = -WarmUpFrames; index < DragFrames; ++index) {
         const float angle = static_cast<float>(Time::RealNow()) * Pi;
@@ -106,12 +125,14 @@ void BenchGame::Stir(const std::function<void(const Stopwatch& sinceFrameBegan, 
         frame(watch, StepFrame(frameSeconds), index >= 0);
         frameSeconds = std::max(static_cast<float>(watch.Milliseconds() / 1000), Driver::FrameSeconds);
     }
+    if (_shown) _shown->Resume();
 }
 
 BenchGame::Drag BenchGame::MeasureDrag() {
     Drag drag;
     Stir([&](const Stopwatch& sinceFrameBegan, double logic, bool counts) {
         Global<Renderer>().DrawFrame();
+        if (_shown) _shown->Add(sinceFrameBegan.Milliseconds());
         if (!counts) return;
         drag.framesPerSecond.Add(1000 / sinceFrameBegan.Milliseconds());
         drag.logicMilliseconds.Add(logic);
@@ -121,6 +142,7 @@ BenchGame::Drag BenchGame::MeasureDrag() {
 }
 
 DrawPass BenchGame::MeasureDrawPass() {
+    _shown.reset();  // its frames paint the main pass alone, and the driver's are no longer drawn
     DrawPassMeter meter;
     DrawPass pass, warmUp;
     Stir([&](const Stopwatch&, double, bool counts) {

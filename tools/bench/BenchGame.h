@@ -6,6 +6,7 @@
 
 #include "bench/DrawBench.h"
 #include "bench/Samples.h"
+#include "bench/ShownFrames.h"
 #include "drive/Driver.h"
 
 namespace tandix {
@@ -26,8 +27,10 @@ public:
     void DrawFirstFrame();
     void ReachMenu();
     /// Milliseconds from asking for the level to having its items in the tray. Throws unless there are at least `items`
-    /// of them: a running event adds its own.
+    /// of them: a running event adds its own. The slowest frame is kept from then on.
     double LoadLevel(int level, int items);
+    /// Of all frames since the level showed, against the median frame of the drag that followed.
+    double SlowestFrameRatio(const Drag& drag) const;
     /// Of the level just loaded.
     Fall MeasureFall();
     /// Stirs the tray with an item, in real time, drawing every frame.
@@ -52,6 +55,7 @@ private:
 
     std::filesystem::path _folder;
     std::optional<Driver> _driver;
+    std::optional<ShownFrames> _shown;  // from the menu on; its slowest frame from the level's first
     Stopwatch _sinceStepsBegan;
     double _fixedStepMilliseconds = 0;  // in the last frame
 };

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "bench/Samples.h"
+#include "bench/ShownFrames.h"
 #include "core/ControllerManager.h"
 #include "drive/Driver.h"
 #include "guild/GuildController.h"
@@ -32,7 +35,7 @@ GuildChatPage& ChatPage() {
 
 }  // namespace
 
-void FoundTeamAndOpenChat(Driver& driver, int messages) {
+void FoundTeamAndOpenChat(Driver& driver, int messages, const std::function<void()>& opening) {
     driver.Do("give level 30");
     driver.Do("give gold 1000");
     driver.Do("wait 2");
@@ -60,6 +63,7 @@ void FoundTeamAndOpenChat(Driver& driver, int messages) {
     driver.Do("wait 1");
     driver.Do("tap #teamtab2");
     driver.Do("wait 1");
+    if (opening) opening();
     driver.Do("tap #teamtab1");
     driver.WaitUntil("the welcome", [&] { return static_cast<int>(ChatPage().Rows().size()) >= messages; });
     driver.Do("wait 1");
@@ -67,22 +71,29 @@ void FoundTeamAndOpenChat(Driver& driver, int messages) {
 
 namespace {
 
+struct Dragged {
+    double medianMilliseconds = 0;
+    double slowestRatio = 0;  // of every frame from the chat page's opening
+};
+
 // A new player at level 30 who founds a team and fills its chat with that many texts.
-double MeasureDrag(int messages) {
+Dragged MeasureDrag(int messages) {
     std::string pattern = std::filesystem::temp_directory_path() / "tandix-bench-XXXXXX";
     if (!mkdtemp(pattern.data())) throw FatalError("No temporary folder can be made");
     const std::filesystem::path folder = pattern;
-    double median = 0;
+    Dragged dragged;
     {
         Driver driver(DriverOptions{.engine = {.dataFolder = folder}});
+        ShownFrames shown(driver);  // every frame drawn, as in the window
         driver.Do("until scene MenuScene");
-        FoundTeamAndOpenChat(driver, messages);
+        FoundTeamAndOpenChat(driver, messages, [&] { shown.Count(); });
         RecyclingList& list = ChatPage().ChatList();
         list.ScrollTo(list.MaxScrollPosition() / 2);
         driver.Do("wait 0.5");
 
         Samples frames;
         double lowest = list.ScrollPosition(), highest = lowest;
+        shown.Pause();
         driver.Touch(TouchPhase::Began, {270, 430});
         for (int frame = 0; frame < DragFrames; ++frame) {
             const Stopwatch watch;
@@ -92,26 +103,32 @@ double MeasureDrag(int messages) {
             driver.StepFrames();
             Global<Renderer>().DrawFrame();
             frames.Add(watch.Milliseconds());
+            shown.Add(watch.Milliseconds());
             lowest = std::min(lowest, list.ScrollPosition());
             highest = std::max(highest, list.ScrollPosition());
         }
         // A drag that moved nothing would measure nothing.
         if (highest - lowest < 100) throw FatalError(fmt::format("The chat of {} did not scroll", messages));
         driver.Touch(TouchPhase::Ended, {270, 430});
-        median = frames.Median();
+        dragged.medianMilliseconds = frames.Median();
+        dragged.slowestRatio = shown.RatioTo(dragged.medianMilliseconds);
     }
     std::filesystem::remove_all(folder);
-    return median;
+    return dragged;
 }
 
 }  // namespace
 
 void MeasureChat(json::Value& report) {
-    const double few = MeasureDrag(FewMessages);
-    const double many = MeasureDrag(ManyMessages);
-    report.Set("chat_drag_ms_10", few)
-        .Set("chat_drag_ms_1000", many)
-        .Set("chat_ratio", few > 0 ? std::round(many / few * 1000) / 1000 : 0);
+    const Dragged few = MeasureDrag(FewMessages);
+    const Dragged many = MeasureDrag(ManyMessages);
+    report.Set("chat_drag_ms_10", few.medianMilliseconds)
+        .Set("chat_drag_ms_1000", many.medianMilliseconds)
+        .Set("chat_ratio", few.medianMilliseconds > 0
+                               ? std::round(many.medianMilliseconds / few.medianMilliseconds * 1000) / 1000
+                               : 0)
+        .Set("chat_slowest_ratio_10", few.slowestRatio)
+        .Set("chat_slowest_ratio_1000", many.slowestRatio);
 }
 
 }  // namespace tandix

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "bench/Samples.h"
+#include "bench/ShownFrames.h"
 #include "core/ControllerManager.h"
 #include "drive/Driver.h"
 #include "platform/json/Json.h"
@@ -23,6 +24,7 @@ constexpr int DragFrames = 90;
 struct Measured {
     double answerMilliseconds = 0;
     double dragFrameMilliseconds = 0;
+    double slowestRatio = 0;  // of every frame from the page's opening
 };
 
 // A new player at level 40 in a world of that many simulated players, with the page open once.
@@ -35,10 +37,12 @@ Measured MeasureWorld(int simulatedPlayers) {
     Measured measured;
     {
         Driver driver(DriverOptions{.engine = {.dataFolder = folder}});
+        ShownFrames shown(driver);  // every frame drawn, as in the window
         driver.Do("until scene MenuScene");
         driver.Do("give level 40");
         driver.Do("wait 2");
         driver.Do("home");  // past what the menu brings on arrival
+        shown.Count();
         driver.Do("tap #tab-leaderboard");
         driver.Do("until text World");  // the world is made on the first request, which is not measured
         driver.Do("wait 1");
@@ -55,6 +59,7 @@ Measured MeasureWorld(int simulatedPlayers) {
         measured.answerMilliseconds = answers.Median();
 
         Samples frames;
+        shown.Pause();
         driver.Touch(TouchPhase::Began, {270, 800});
         for (int frame = 0; frame < DragFrames; ++frame) {
             const Stopwatch watch;
@@ -63,9 +68,11 @@ Measured MeasureWorld(int simulatedPlayers) {
             driver.StepFrames();
             Global<Renderer>().DrawFrame();
             frames.Add(watch.Milliseconds());
+            shown.Add(watch.Milliseconds());
         }
         driver.Touch(TouchPhase::Ended, {270, 300});
         measured.dragFrameMilliseconds = frames.Median();
+        measured.slowestRatio = shown.RatioTo(measured.dragFrameMilliseconds);
     }
     std::filesystem::remove_all(folder);
     return measured;
@@ -85,7 +92,9 @@ void MeasureLeaderboard(json::Value& report) {
         .Set("leaderboard_answer_ratio", Ratio(many.answerMilliseconds, few.answerMilliseconds))
         .Set("leaderboard_drag_ms_100", few.dragFrameMilliseconds)
         .Set("leaderboard_drag_ms_10000", many.dragFrameMilliseconds)
-        .Set("leaderboard_drag_ratio", Ratio(many.dragFrameMilliseconds, few.dragFrameMilliseconds));
+        .Set("leaderboard_drag_ratio", Ratio(many.dragFrameMilliseconds, few.dragFrameMilliseconds))
+        .Set("leaderboard_slowest_ratio_100", few.slowestRatio)
+        .Set("leaderboard_slowest_ratio_10000", many.slowestRatio);
     // The page as a whole: the worse of its answer and its drag.
     report.Set("ranking_ratio", std::max(Ratio(many.answerMilliseconds, few.answerMilliseconds),
                                          Ratio(many.dragFrameMilliseconds, few.dragFrameMilliseconds)));

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "bench/Samples.h"
+#include "bench/ShownFrames.h"
 #include "core/ControllerManager.h"
 #include "drive/Driver.h"
 #include "events/battle_pass/BattlePassController.h"
@@ -26,7 +27,8 @@ constexpr int MenuFrames = 240;
 
 struct Opening {
     Samples logic, frame;
-    double cpuPerFrame = 0;  // milliseconds of every thread of the process, the software renderer's included
+    double slowestRatio = 0;  // of every frame from the moment the popup is asked for
+    double cpuPerFrame = 0;   // milliseconds of every thread of the process, the software renderer's included
 };
 
 double CpuMilliseconds() {
@@ -41,9 +43,11 @@ BattlePassPopup* OpenPass() {
 }
 
 // From the popup's first frame to the end of its opening, every frame drawn.
-Opening MeasureOpening(Driver& driver, bool withUnlock) {
+Opening MeasureOpening(Driver& driver, ShownFrames& shown, bool withUnlock) {
+    shown.Count();
     Controllers().BattlePassController->ShowBattlePassPopup(withUnlock);
     driver.WaitUntil("the popup", [] { return OpenPass() != nullptr; });
+    shown.Pause();
     Opening opening;
     double cpuAtStart = 0;
     int counted = 0;
@@ -56,26 +60,31 @@ Opening MeasureOpening(Driver& driver, bool withUnlock) {
         driver.StepFrames();
         const double logic = whole.Milliseconds();
         Global<Renderer>().DrawFrame();
+        shown.Add(whole.Milliseconds());
         if (frame < 0) continue;
         opening.logic.Add(logic);
         opening.frame.Add(whole.Milliseconds());
         ++counted;
     }
     opening.cpuPerFrame = counted > 0 ? (CpuMilliseconds() - cpuAtStart) / counted : 0;
+    opening.slowestRatio = shown.RatioTo(opening.frame.Median());
     if (!OpenPass() || !OpenPass()->IsOpeningDone()) throw FatalError("The pass's opening did not end");
+    shown.Resume();
     driver.Do("back");
     driver.Do("until no popup");
     return opening;
 }
 
 // The menu on its own, drawn: what every screen over it is compared with.
-double MeasureMenu(Driver& driver) {
+double MeasureMenu(Driver& driver, ShownFrames& shown) {
+    shown.Pause();
     for (int frame = 0; frame < WarmUpFrames; ++frame) driver.StepFrames();
     const double cpuAtStart = CpuMilliseconds();
     for (int frame = 0; frame < MenuFrames; ++frame) {
         driver.StepFrames();
         Global<Renderer>().DrawFrame();
     }
+    shown.Resume();
     return (CpuMilliseconds() - cpuAtStart) / MenuFrames;
 }
 
@@ -87,6 +96,7 @@ void MeasurePass(json::Value& report) {
     const std::filesystem::path folder = pattern;
     {
         Driver driver(DriverOptions{.engine = {.dataFolder = folder}});
+        ShownFrames shown(driver);  // every frame drawn, as in the window
         driver.Do("until scene MenuScene");
         driver.Do(fmt::format("give level {}", JoinLevel));
         Controllers().SyncController->SyncNow();
@@ -100,13 +110,15 @@ void MeasurePass(json::Value& report) {
         driver.Do(fmt::format("give level {}", JoinLevel + LevelsPlayed));
         Controllers().SyncController->SyncNow();
         driver.Do("wait 1");
-        const double menuCpu = MeasureMenu(driver);
-        Opening replay = MeasureOpening(driver, false);
-        Opening unlock = MeasureOpening(driver, true);
+        const double menuCpu = MeasureMenu(driver, shown);
+        Opening replay = MeasureOpening(driver, shown, false);
+        Opening unlock = MeasureOpening(driver, shown, true);
         report.Set("pass_replay_logic_ms", replay.logic.Median())
             .Set("pass_replay_frame_ms", replay.frame.Median())
             .Set("pass_unlock_logic_ms", unlock.logic.Median())
             .Set("pass_unlock_frame_ms", unlock.frame.Median())
+            .Set("pass_replay_slowest_ratio", replay.slowestRatio)
+            .Set("pass_unlock_slowest_ratio", unlock.slowestRatio)
             .Set("pass_replay_cpu_ms", std::round(replay.cpuPerFrame * 100) / 100)
             .Set("pass_unlock_cpu_ms", std::round(unlock.cpuPerFrame * 100) / 100)
             .Set("pass_menu_cpu_ms", std::round(menuCpu * 100) / 100)

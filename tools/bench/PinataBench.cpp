@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "bench/Samples.h"
+#include "bench/ShownFrames.h"
 #include "core/ControllerManager.h"
 #include "core/events/EventManager.h"
 #include "drive/Driver.h"
@@ -29,12 +30,10 @@ constexpr int MostBreakFrames = 600;
 
 struct FrameTimes {
     Samples all, logic;
-    double slowest = 0;
 
     void Add(std::pair<double, double> frame) {
         all.Add(frame.first);
         logic.Add(frame.second);
-        slowest = std::max(slowest, frame.first);
     }
 };
 
@@ -61,9 +60,11 @@ void MeasurePinata(json::Value& report) {
     if (!mkdtemp(pattern.data())) throw FatalError("No temporary folder can be made");
     const std::filesystem::path folder = pattern;
     FrameTimes swing, hits, menu;
+    double swingSlowest = 0, hitsSlowest = 0, swingRatio = 0, hitsRatio = 0;
     int breakFrames = 0;
     {
         Driver driver(DriverOptions{.engine = {.dataFolder = folder, .virtualNow = InAWindow}});
+        ShownFrames shown(driver);  // every frame drawn, as in the window
         driver.Do("ads noload");
         driver.Do("until scene MenuScene");
         PinataPartySystem& party = *Controllers().PinataParty;
@@ -75,28 +76,50 @@ void MeasurePinata(json::Value& report) {
         Popups().CloseActivePopupImmediate();
         driver.Do("wait 0.5");
         // The main page, drawn the same way, as the yardstick of this machine's drawing.
+        shown.Pause();
         for (int frame = 0; frame < SwingFrames; ++frame) menu.Add(Frame(driver, 2, FramesBetweenPushes));
+        shown.Resume();
         Popups().ClearPopupQueueAndStack();
         Popups().CloseActivePopupImmediate();
+
+        // The party's page opens on the join: its first frames count.
+        shown.Count();
         EventManager::DoFirePinataJoinEvent();
         party.AddCandies(5);
         driver.Do("until popup PinataPartyProgressView");
         driver.Do("wait 2");
+        shown.Pause();
+        for (int frame = 0; frame < SwingFrames; ++frame) {
+            const std::pair<double, double> times = Frame(driver, frame, FramesBetweenPushes);
+            swing.Add(times);
+            shown.Add(times.first);
+        }
+        swingSlowest = shown.Slowest();
+        swingRatio = shown.RatioTo(swing.all.Median());
 
-        for (int frame = 0; frame < SwingFrames; ++frame) swing.Add(Frame(driver, frame, FramesBetweenPushes));
+        shown.Resume();
+        shown.Count();
         driver.Do("tap #break");
         driver.Do("wait 1.6");
-        for (; breakFrames < MostBreakFrames && !RewardShows(); ++breakFrames)
-            hits.Add(Frame(driver, breakFrames, FramesBetweenHits));
+        shown.Pause();
+        for (; breakFrames < MostBreakFrames && !RewardShows(); ++breakFrames) {
+            const std::pair<double, double> times = Frame(driver, breakFrames, FramesBetweenHits);
+            hits.Add(times);
+            shown.Add(times.first);
+        }
         if (!RewardShows()) throw FatalError("The pinata never broke");
+        hitsSlowest = shown.Slowest();
+        hitsRatio = shown.RatioTo(hits.all.Median());
     }
     std::filesystem::remove_all(folder);
     report.Set("pinata_swing_ms", swing.all.Median())
         .Set("pinata_swing_logic_ms", swing.logic.Median())
-        .Set("pinata_swing_slowest_ms", std::round(swing.slowest * 1000) / 1000)
+        .Set("pinata_swing_slowest_ms", swingSlowest)
+        .Set("pinata_swing_slowest_ratio", swingRatio)
         .Set("pinata_break_ms", hits.all.Median())
         .Set("pinata_break_logic_ms", hits.logic.Median())
-        .Set("pinata_break_slowest_ms", std::round(hits.slowest * 1000) / 1000)
+        .Set("pinata_break_slowest_ms", hitsSlowest)
+        .Set("pinata_break_slowest_ratio", hitsRatio)
         .Set("pinata_break_frames", breakFrames)
         .Set("pinata_menu_ms", menu.all.Median());
 }

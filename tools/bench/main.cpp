@@ -46,13 +46,15 @@ void MeasureLevels(json::Value& report) {
         report.Set("step_ms", fall.whole.Median()).Set("bare_step_ms", fall.bulletAlone.Median());
         report.Set("logic_ms", drag.logicMilliseconds.Median()).Set("draw_calls", RoundToInt(drag.drawCalls.Median()));
         report.Set("fps_288", drag.framesPerSecond.Median());
+        report.Set("level_slowest_ratio_288", game.SlowestFrameRatio(drag));
         DrawPass pass = game.MeasureDrawPass();
         report.Set("draw_ms", pass.painted.Median()).Set("bare_draw_ms", pass.bare.Median());
     }
     BenchGame game;
     game.ReachMenu();
     game.LoadLevel(2, 144);
-    report.Set("fps_144", game.MeasureDrag().framesPerSecond.Median());
+    BenchGame::Drag drag = game.MeasureDrag();
+    report.Set("fps_144", drag.framesPerSecond.Median()).Set("level_slowest_ratio_144", game.SlowestFrameRatio(drag));
 }
 
 /// The peak of a process in which a player with every event running and the team chat open with a hundred texts plays

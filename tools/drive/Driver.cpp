@@ -93,6 +93,8 @@ void Driver::StepFrames(int count) {
         Http::WaitForLoopback();
         if (Application::IsPaused()) {
             _engine->clock->Advance(FrameSeconds);
+        } else if (_frameRunner) {
+            _frameRunner([this] { _engine->Step(FrameSeconds); });
         } else {
             _engine->Step(FrameSeconds);
         }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/json/Value.h"
@@ -39,6 +40,9 @@ public:
 
     void StepFrames(int count = 1);
     void Wait(float seconds);
+    /// Each frame's step is then run through `runner`, which may draw or time it; an empty one runs steps bare again.
+    using FrameRunner = std::function<void(const std::function<void()>& step)>;
+    void RunFramesThrough(FrameRunner runner) { _frameRunner = std::move(runner); }
     /// Over all restarts.
     int64_t FramesRun() const { return _framesRun; }
     /// Runs frames until the condition holds; throws when patience runs out.
@@ -66,6 +70,7 @@ private:
     DriverOptions _options;
     std::vector<std::string> _errors;
     int64_t _framesRun = 0;
+    FrameRunner _frameRunner;
     std::optional<Engine> _engine;
 };
 

@@ -144,6 +144,10 @@ Node& BuildPartyDecor(Node& parent, float spread) {
     return decor;
 }
 
+Backdrop PartyBackdrop() {
+    return Backdrop{.top = Color::Hex(0xFF7FC4), .bottom = Color::Hex(0x6A2FD0), .pattern = 0.035f};
+}
+
 Node& Build(Node& parent, int index) {
     Node& visual = parent.AddChild("Pinata");
     switch (index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Camera.h"
 #include "platform/runtime/Node.h"
 
 namespace tandix {
@@ -17,6 +18,8 @@ Node& Build(Node& parent, int index);
 /// Strings of paper flags and a few balloons behind the pinata, around the rope's top at the origin. The balloons
 /// stand `spread` of their usual distance out to the sides.
 Node& BuildPartyDecor(Node& parent, float spread = 1);
+/// The party's sky behind the stage.
+Backdrop PartyBackdrop();
 
 }  // namespace pinata_models
 }  // namespace tandix

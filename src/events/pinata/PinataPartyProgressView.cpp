@@ -215,7 +215,7 @@ void PinataPartyProgressView::FrameStage() {
         _cameraClips = {camera.nearClip, camera.farClip};
         _cameraBackdrop = camera.backdrop;
     }
-    camera.backdrop = Backdrop{.top = Color::Hex(0xFF7FC4), .bottom = Color::Hex(0x6A2FD0), .pattern = 0.035f};
+    camera.backdrop = pinata_models::PartyBackdrop();
     if (!RecordStage()) return;
     const Box box = _container->CanvasBox();
     const float scale = box.Size().y / std::max(_container->GetSize().y, 1.0f);

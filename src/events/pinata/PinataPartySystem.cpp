@@ -14,12 +14,17 @@
 #include "events/pinata/PinataInfoView.h"
 #include "events/pinata/PinataJoinPopupView.h"
 #include "events/pinata/PinataKeys.h"
+#include "events/pinata/PinataModels.h"
 #include "events/pinata/PinataPartyProgressView.h"
 #include "events/pinata/PinataPartyRewardView.h"
 #include "events/pinata/PinataPartyState.h"
 #include "events/pinata/PinataPopupArgs.h"
+#include "events/pinata/PinataRopeController.h"
 #include "events/pinata/PinataRopeTemplate.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Scenes.h"
+#include "platform/runtime/Screen.h"
 #include "platform/storage/Prefs.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
@@ -95,6 +100,7 @@ void PinataPartySystem::Initialize() {
     if (IsUnlocked()) {
         _CurrentState->EnterState(true);
         EventManager::DoFireUpdatePinataPartyButtonEvent();
+        WarmUpStage();
     }
     _isInitialized = true;
 }
@@ -444,6 +450,34 @@ Node* PinataPartySystem::GetPinataRope(Node& parent) {
     if (!_rope && _ropeFactory) _rope = &_ropeFactory(parent);
     if (_rope) _rope->SetParent(parent);
     return _rope;
+}
+
+// The stage as the page frames it, seen whole through a camera of its own with the page's picture: the screen's size
+// and samples, its backdrop and lights. The picture is let go two frames later; the rope is kept as always.
+void PinataPartySystem::WarmUpStage() {
+    constexpr float Distance = 14;
+    constexpr float HangingMiddle = -1.8f;  // the rope's top rests at the stage's origin
+    if (!_ropeFactory || std::exchange(_isStageWarm, true)) return;
+    Handle<Node> set = Scenes::PersistentRoot().AddChild("PinataStageWarmUp");
+    Handle<Node> stage = set->AddChild("Stage");
+    Camera& camera = set->Spawn<Camera>("Camera");
+    camera.ShowOnly(stage);
+    camera.DrawToTexture(Screen::Width(), Screen::Height());
+    camera.backdrop = pinata_models::PartyBackdrop();
+    camera.fieldOfView = 30;
+    camera.GetNode().SetLocalPosition({0, HangingMiddle, -Distance});
+    camera.nearClip = Distance / 20;
+    camera.farClip = Distance * 4;
+    if (Node* rope = GetPinataRope(*stage)) {
+        rope->SetActive(true);
+        if (auto* controller = rope->Find<PinataRopeController>()) controller->SetPinataState(GetCurrentRewardIndex());
+    }
+    pinata_models::BuildPartyDecor(*stage);
+    AfterFrames(2, [this, set, stage] {
+        // Unless the page has taken the rope meanwhile.
+        if (_rope && stage && _rope->Parent() == stage.Get()) PreservePinataRope();
+        if (set) set->Destroy();
+    });
 }
 
 void PinataPartySystem::PreservePinataRope() {

@@ -116,6 +116,10 @@ public:
     void SetRopeFactory(RopeFactory factory) { _ropeFactory = std::move(factory); }
     Node* GetPinataRope(Node& parent);
     void PreservePinataRope();
+    /// Draws the party's stage once, off screen, so that the page's first frames do not pay for what the renderer
+    /// does on first use (linking the stage's programs, building its multisampled variants, uploading the rope).
+    /// Once a run; while the menu comes in under its curtain.
+    void WarmUpStage();
 
 private:
     /// Gives the popup manager the party's screens.
@@ -133,6 +137,7 @@ private:
     PinataPartyLiveOpsData _liveOpsData;
     PreviousCandiesData _previousCandies;
     bool _isInitialized = false;
+    bool _isStageWarm = false;
     bool _statesMade = false;
     bool _eventsRegistered = false;
     bool _previousCandiesFilled = false;

@@ -32,6 +32,7 @@
 #include "level_ui/level_end/PackRewardUI.h"
 #include "level_ui/level_end/StarPopup.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
+#include "liveops/daily_challenge/DailyChallengeDTO.h"
 #include "liveops/quests/QuestController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalEventPopupArgs.h"
@@ -121,6 +122,9 @@ void GamePlaySceneController::RecordWin() {
     }
     if (IsDailyChallenge()) {
         Controllers().DailyChallengeController->MarkChallengeComplete(_attempt.challengeDate);
+        // Paid with the mark that closes the challenge to another try; its popup only shows the gold.
+        const int gold = Controllers().ConfigController->DailyChallengeConfig->challengeCoinRewards;
+        if (gold > 0) Player().AddGold(gold, "DailyChallengeComplete");
         Analytics().SendLevelEndEvents();
     } else {
         Controllers().CrownRushController->RaiseCrownRushTierFromSessionData();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <future>
 #include <limits>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/util/Cipher.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/net/SocketIo.h"
 #include "platform/storage/Settings.h"
 #include "player/network/wire/ChatRecords.h"
@@ -24,6 +26,47 @@ constexpr float ReconnectionDelaySeconds = 1;
 constexpr float ReconnectionDelayMaxSeconds = 5;
 constexpr float RandomizationFactor = 0.5f;
 constexpr float ConnectionTimeoutSeconds = 20;
+constexpr size_t LongEnvelope = 16 * 1024;  // characters of cipher text: a welcome with a long history
+
+}  // namespace
+
+// What one envelope holds once it is deciphered and parsed: its record, and a welcome's history, each entry read.
+struct Decoded {
+    bool isDeciphered = false;
+    ChatMessageTypes type{};
+    std::shared_ptr<BaseChatMessageDTO> record;
+    std::vector<std::pair<ChatMessageTypes, std::shared_ptr<BaseChatMessageDTO>>> history;
+};
+
+struct ChatController::Reading {
+    std::string cipherText;  // kept for a failure to be told as the cipher tells it
+    std::future<Decoded> decoded;
+    bool raiseMessageEvent = false;
+    std::function<void(const std::exception* failure)> done;
+};
+
+namespace {
+
+// Touches nothing but its arguments, so that it can run on any thread.
+Decoded Decode(const std::string& cipherText, const std::string& key, const std::string& iv) {
+    Decoded decoded;
+    const auto bytes = crypto::FromBase64(cipherText);
+    const auto plainText = bytes ? crypto::Decrypt(crypto::Algorithm::TripleDesCbc, *bytes, key, iv) : std::nullopt;
+    if (!plainText) return decoded;
+    decoded.isDeciphered = true;
+    const auto envelope = json::Read<ChatMessageWrapperDTO>(*plainText);
+    decoded.record = envelope ? chat::ReadRecord(*envelope) : nullptr;
+    if (!decoded.record) return decoded;
+    decoded.type = envelope->messageType;
+    if (decoded.type == Type::WelcomeChat) {
+        for (const ChatMessageWrapperDTO& entry :
+             static_cast<const WelcomeChatMessageDTO&>(*decoded.record).chatHistory) {
+            if (std::shared_ptr<BaseChatMessageDTO> entryRecord = chat::ReadRecord(entry))
+                decoded.history.push_back({entry.messageType, std::move(entryRecord)});
+        }
+    }
+    return decoded;
+}
 
 }  // namespace
 
@@ -34,6 +77,7 @@ ChatController::~ChatController() = default;
 
 void ChatController::OnDestroy() {
     _manager.reset();
+    _readings.clear();
 }
 
 bool ChatController::IsConnectedToChatServer() const {
@@ -70,6 +114,7 @@ void ChatController::ConnectToChatServer(const std::string& guildId, const std::
     // An attempt still under way is closed with its client: a socket belongs to one room.
     _manager = std::make_unique<SocketIoClient>(std::move(options));
     _chatHistory.clear();
+    _readings.clear();
     _manager->OnConnect.Add(this, &ChatController::OnConnect);
     _manager->OnDisconnect.Add(this, &ChatController::OnDisconnect);
     _manager->OnConnectError.Add(this, &ChatController::OnError);
@@ -134,6 +179,7 @@ void ChatController::OnConnect() {
 }
 
 void ChatController::OnDisconnect() {
+    FinishReadings();  // what came before the disconnection is done before it
     _logController.Log("Socket Disconnected!");
     _chatHistory.clear();
     OnDisconnectFromChatServer.Raise();
@@ -173,12 +219,11 @@ void ChatController::OnReconnectFailed() {
 void ChatController::OnServerEvent(const std::string& name, const json::Value& arguments) {
     if (name != chat::UpdateChatEvent || arguments.Size() == 0) return;
     const std::string cipherText = arguments.At(0).AsText();
-    try {
-        ReadMessage(cipherText, true);
-        _logController.Log(fmt::format("On update chat receive success -> Msg: {0}", cipherText));
-    } catch (const std::exception& error) {
-        _logController.Log(ZundLogLevels::Error, fmt::format("On update chat receive error -> Err: {0}", error.what()));
-    }
+    ReadMessage(cipherText, true, [this, cipherText](const std::exception* failure) {
+        if (!failure) return _logController.Log(fmt::format("On update chat receive success -> Msg: {0}", cipherText));
+        _logController.Log(ZundLogLevels::Error,
+                           fmt::format("On update chat receive error -> Err: {0}", failure->what()));
+    });
 }
 
 void ChatController::OnUpdateChatAck(const json::Value& values) {
@@ -189,12 +234,10 @@ void ChatController::OnUpdateChatAck(const json::Value& values) {
         return;
     }
     const std::string cipherText = values.At(1).AsText();
-    try {
-        ReadMessage(cipherText, true);
-        _logController.Log(fmt::format("Update chat ack success -> Msg: {0}", cipherText));
-    } catch (const std::exception& error) {
-        _logController.Log(ZundLogLevels::Error, fmt::format("Update chat ack error -> Err: {0}", error.what()));
-    }
+    ReadMessage(cipherText, true, [this, cipherText](const std::exception* failure) {
+        if (!failure) return _logController.Log(fmt::format("Update chat ack success -> Msg: {0}", cipherText));
+        _logController.Log(ZundLogLevels::Error, fmt::format("Update chat ack error -> Err: {0}", failure->what()));
+    });
 }
 
 void ChatController::OnJoinChatAck(const json::Value& values) {
@@ -205,33 +248,80 @@ void ChatController::OnJoinChatAck(const json::Value& values) {
         return;
     }
     const std::string cipherText = values.At(1).AsText();
-    try {
-        ReadMessage(cipherText, true);
+    ReadMessage(cipherText, true, [this, cipherText](const std::exception* failure) {
+        if (failure) {
+            _logController.Log(ZundLogLevels::Error, fmt::format("Join chat ack error -> Err: {0}", failure->what()));
+            return;
+        }
         _logController.Log(fmt::format("Join chat ack success -> Msg: {0}", cipherText));
-        OnJoinToChatServer.Raise();
-    } catch (const std::exception& error) {
-        _logController.Log(ZundLogLevels::Error, fmt::format("Join chat ack error -> Err: {0}", error.what()));
+        try {
+            OnJoinToChatServer.Raise();
+        } catch (const std::exception& error) {
+            _logController.Log(ZundLogLevels::Error, fmt::format("Join chat ack error -> Err: {0}", error.what()));
+        }
+    });
+}
+
+void ChatController::ReadMessage(const std::string& cipherText, bool raiseMessageEvent,
+                                 std::function<void(const std::exception* failure)> done) {
+    auto reading = std::make_unique<Reading>();
+    reading->cipherText = cipherText;
+    reading->raiseMessageEvent = raiseMessageEvent;
+    reading->done = std::move(done);
+    const bool isLong = cipherText.size() >= LongEnvelope;
+    if (!isLong && _readings.empty()) {
+        std::promise<Decoded> now;
+        now.set_value(Decode(cipherText, _cipherKey, _cipherIV));
+        reading->decoded = now.get_future();
+        return FinishReading(*reading);
+    }
+    // A short one behind a long one is read when its turn comes.
+    reading->decoded =
+        std::async(isLong ? std::launch::async : std::launch::deferred, &Decode, cipherText, _cipherKey, _cipherIV);
+    _readings.push_back(std::move(reading));
+}
+
+void ChatController::OnUpdate() {
+    while (!_readings.empty()) {
+        Reading& first = *_readings.front();
+        if (first.decoded.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
+        const std::unique_ptr<Reading> reading = std::move(_readings.front());
+        _readings.pop_front();
+        FinishReading(*reading);
     }
 }
 
-void ChatController::ReadMessage(const std::string& cipherText, bool raiseMessageEvent) {
-    const auto plainText = Cipher::Decrypt(cipherText, _cipherKey, _cipherIV);
-    if (!plainText) throw std::runtime_error("the message does not decipher");
-    const auto envelope = json::Read<ChatMessageWrapperDTO>(*plainText);
-    std::shared_ptr<BaseChatMessageDTO> record = envelope ? chat::ReadRecord(*envelope) : nullptr;
-    if (!record) throw std::runtime_error("the message does not parse");
-    ReadTyped(envelope->messageType, record, raiseMessageEvent);
+void ChatController::FinishReadings() {
+    while (!_readings.empty()) {
+        const std::unique_ptr<Reading> reading = std::move(_readings.front());
+        _readings.pop_front();
+        FinishReading(*reading);
+    }
+}
+
+void ChatController::FinishReading(Reading& reading) {
+    try {
+        Decoded decoded = reading.decoded.get();
+        if (!decoded.isDeciphered) {
+            Cipher::Decrypt(reading.cipherText, _cipherKey, _cipherIV);  // which says why, as every failure is told
+            throw std::runtime_error("the message does not decipher");
+        }
+        if (!decoded.record) throw std::runtime_error("the message does not parse");
+        ReadTyped(decoded.type, decoded.record, reading.raiseMessageEvent, &decoded.history);
+    } catch (const std::exception& error) {
+        if (reading.done) reading.done(&error);
+        return;
+    }
+    if (reading.done) reading.done(nullptr);
 }
 
 void ChatController::ReadTyped(ChatMessageTypes type, const std::shared_ptr<BaseChatMessageDTO>& record,
-                               bool raiseMessageEvent) {
+                               bool raiseMessageEvent, const HistoryRecords* history) {
     switch (type) {
         case Type::WelcomeChat: {
             const auto& welcome = static_cast<const WelcomeChatMessageDTO&>(*record);
-            for (const ChatMessageWrapperDTO& entry : welcome.chatHistory) {
-                if (std::shared_ptr<BaseChatMessageDTO> entryRecord = chat::ReadRecord(entry))
-                    ReadTyped(entry.messageType, entryRecord, false);
-            }
+            for (const auto& [entryType, entryRecord] : history ? *history : HistoryRecords())
+                ReadTyped(entryType, entryRecord, false, nullptr);
             std::ranges::stable_sort(_chatHistory, {},
                                      [](const ChatMessageDTO& message) { return message.messageDto->sentTimestamp; });
             OnChatHistoryReceive.Raise(_chatHistory, welcome.onlineUserCount);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <deque>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/log/ZundLogController.h"
@@ -89,10 +93,20 @@ private:
     void OnServerEvent(const std::string& name, const json::Value& arguments);
     void OnUpdateChatAck(const json::Value& values);
     void OnJoinChatAck(const json::Value& values);
-    /// Deciphers and parses one envelope and does what its type asks. Throws when it cannot be read; the handler
-    /// that called it logs that, as it logs what a subscriber throws.
-    void ReadMessage(const std::string& cipherText, bool raiseMessageEvent);
-    void ReadTyped(ChatMessageTypes type, const std::shared_ptr<BaseChatMessageDTO>& record, bool raiseMessageEvent);
+    struct Reading;
+    using HistoryRecords = std::vector<std::pair<ChatMessageTypes, std::shared_ptr<BaseChatMessageDTO>>>;
+    /// Deciphers and parses one envelope and does what its type asks, then calls `done` with nothing, or with why it
+    /// could not be read or what a subscriber threw, for the handler to log. A long envelope (a welcome with its
+    /// history) is deciphered and parsed on another thread, and what comes after it waits for it: messages are done
+    /// in the order they came, on the main thread.
+    void ReadMessage(const std::string& cipherText, bool raiseMessageEvent,
+                     std::function<void(const std::exception* failure)> done);
+    void OnUpdate() override;
+    void FinishReading(Reading& reading);
+    /// Waits for what is still being read, and does it.
+    void FinishReadings();
+    void ReadTyped(ChatMessageTypes type, const std::shared_ptr<BaseChatMessageDTO>& record, bool raiseMessageEvent,
+                   const HistoryRecords* history);
     void Emit(const std::string& event, const std::string& plainText,
               void (ChatController::*onAck)(const json::Value&));
 
@@ -101,7 +115,8 @@ private:
     std::optional<std::string> _sessionToken;
     std::unique_ptr<SocketIoClient> _manager;
     std::vector<ChatMessageDTO> _chatHistory;
-    std::set<std::string> _creditedHelpIds;  // for the whole run, across connections
+    std::set<std::string> _creditedHelpIds;          // for the whole run, across connections
+    std::deque<std::unique_ptr<Reading>> _readings;  // of this connection, in the order they came
     ZundLogController _logController{ZundLogLevels::Log, "ChatController"};
 };
 

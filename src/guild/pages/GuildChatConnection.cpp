@@ -89,10 +89,13 @@ void GuildChatPage::OnChatHistoryReceive(const std::vector<ChatMessageDTO>& hist
     _guildSagaHelpItemsDict.clear();
     _guildBattlePassHelpItemsDict.clear();
     for (auto& card : applications) _chatList->Append(card);
+    _isAddingHistory = true;
+    _historyHasOwnText = false;
     for (const ChatMessageDTO& entry : history) AddGuildChatMessage(entry.messageType, *entry.messageDto);
+    _isAddingHistory = false;
     RebuildApplyCards();
     _scrollView->SetVisible(true);
-    FollowChat(Type::WelcomeChat, wasAtBottom);
+    FollowChat(Type::WelcomeChat, wasAtBottom || _historyHasOwnText);
 }
 
 void GuildChatPage::OnChatMessageReceive(ChatMessageTypes type, const BaseChatMessageDTO& record) {

@@ -19,6 +19,7 @@ constexpr float TextBubbleWidth = 720;
 constexpr float TextPadding = 44;
 constexpr float MessageWidth = TextBubbleWidth - TextPadding;
 constexpr float MessageFontSize = 40;
+constexpr size_t MostHeightsKept = 4096;  // past it they are measured afresh
 
 /// The height of a message on the measuring text, whose size the rows show at a fixed share.
 float MeasureMessage(const std::string& message) {
@@ -80,7 +81,7 @@ void GuildChatPage::AddTextRow(const BaseChatMessageDTO& record) {
     row->senderName = record.senderName;
     row->stickerId = text.stickerId;
     row->message = Url::FormUnescape(text.message);
-    row->messageHeight = MeasureMessage(row->message);
+    row->messageHeight = MessageHeight(row->message);
     const int now = ServerNow();
     if (record.sentTimestamp > 0 && record.sentTimestamp < now) {
         row->hasChatTime = true;
@@ -89,7 +90,19 @@ void GuildChatPage::AddTextRow(const BaseChatMessageDTO& record) {
     }
     row->height = GuildUpdateChatItem::RowHeight(row->messageHeight);
     _chatList->Append(row);
-    if (row->isSelfMessage) _chatList->ScrollToBottom();
+    // The player's own text brings the list to the bottom; in a history, once it is all in.
+    if (!row->isSelfMessage) return;
+    if (_isAddingHistory) {
+        _historyHasOwnText = true;
+    } else {
+        _chatList->ScrollToBottom();
+    }
+}
+
+float GuildChatPage::MessageHeight(const std::string& message) {
+    if (const auto known = _messageHeights.find(message); known != _messageHeights.end()) return known->second;
+    if (_messageHeights.size() >= MostHeightsKept) _messageHeights.clear();
+    return _messageHeights[message] = MeasureMessage(message);
 }
 
 void GuildChatPage::AddNoticeRow(const std::string& text, bool isJoinInfo) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "guild/pages/GuildChatSlot.h"
@@ -128,6 +129,8 @@ private:
 
     // The list and its rows (GuildChatList)
     void AddTextRow(const BaseChatMessageDTO& record);
+    /// The height of a message as its row shows it; each text is laid out once, whatever comes again.
+    float MessageHeight(const std::string& message);
     void AddNoticeRow(const std::string& text, bool isJoinInfo);
     void RemoveAllRows();
     Widget* MakeRowView(Widget& parent, int kind);
@@ -218,6 +221,10 @@ private:
     HelpCards _guildSagaHelpItemsDict;
     std::map<std::string, std::shared_ptr<GuildGiftCard>> _guildBattlePassHelpItemsDict;
     std::map<std::string, std::shared_ptr<GuildApplyCard>> _guildApplyItemsDict;
+    // A welcome brings the whole history again, at every connection.
+    std::unordered_map<std::string, float> _messageHeights;
+    bool _isAddingHistory = false;
+    bool _historyHasOwnText = false;
 
     Handle<Widget> _contentRoot, _guildInfoParent, _buttonsParent, _onlineCountParent, _scrollView, _composer;
     Handle<PictureWidget> _badgeImage, _requestIcon;

@@ -44,8 +44,8 @@ Ui LevelEndRewardPopup::ArrangeLevelReward() {
 }
 
 Ui LevelEndRewardPopup::ArrangeChallengeReward() {
+    // The level paid it with the win.
     const int gold = Controllers().ConfigController->DailyChallengeConfig->challengeCoinRewards;
-    if (gold > 0) Controllers().UserController->AddGold(gold, "DailyChallengeComplete");
 
     const auto completion = Controllers().DailyChallengeController->GetDailyChallengeCompletion(_challengeDate);
     const UiList content = {

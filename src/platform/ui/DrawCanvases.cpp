@@ -33,9 +33,17 @@ PixelRect ToScissor(const Box& clip, int targetHeight) {
 }  // namespace
 
 bool PaintCanvases() {
+    constexpr int MostGatherings = 4;  // a picture can bring others, drawn inside it
     Painter& painter = Global<CanvasRenderer>().painter;
+    Atlas& atlas = painter.GetAtlas();
     painter.Begin(Screen::Size(), Canvas::PixelsPerUnit());
+    atlas.BeginGathering();
     Global<UiSystem>().Paint(painter);
+    for (int gathering = 1; atlas.MakeGathered(); ++gathering) {
+        painter.Repaint();
+        if (gathering < MostGatherings) atlas.BeginGathering();
+        Global<UiSystem>().Paint(painter);
+    }
     return painter.HidesScene();
 }
 

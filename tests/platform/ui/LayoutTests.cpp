@@ -146,6 +146,25 @@ TEST_F(LayoutTest, AScreenOfWidgetsIsOneBatch) {
     EXPECT_EQ(painter.Batches().size(), 1u);
 }
 
+// The pictures a new screen brings are drawn together, on every core, before its first frame is painted: that frame
+// already shows them all, as every later one does.
+TEST_F(LayoutTest, ANewScreensFirstFrameShowsEveryPanelAndPicture) {
+    canvas->Add(Ground());
+    Show(Dialog("Title", {Prize("🎁"), Label(LongText), ProgressBar(0.5f), Toggle(), Button("Go").With(Badge())}));
+    StepFrames();
+    const Bitmap first = Global<Renderer>().Screenshot();
+    Global<Renderer>().Screenshot();  // the atlas may start afresh once it knows what one screen takes
+    const Bitmap again = Global<Renderer>().Screenshot();
+    ASSERT_EQ(first.Pixels().size(), again.Pixels().size());
+    // Glyphs may sit elsewhere in the atlas once it has settled, which moves a few edge pixels by a shade.
+    const auto differs = [](Color32 a, Color32 b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8;
+    };
+    int differing = 0;
+    for (size_t i = 0; i < first.Pixels().size(); ++i) differing += differs(first.Pixels()[i], again.Pixels()[i]);
+    EXPECT_LT(differing, std::ssize(first.Pixels()) / 1000);
+}
+
 TEST_F(LayoutTest, OnlyASolidGroundOverTheWholeScreenHidesWhatIsBelow) {
     const auto hidesScene = [] {
         Painter painter;

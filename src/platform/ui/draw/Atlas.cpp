@@ -1,6 +1,8 @@
 #include "platform/ui/draw/Atlas.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace tandix {
 namespace {
@@ -92,6 +94,41 @@ std::optional<Sprite> Atlas::Place(Page& page, const Bitmap& picture) {
     const Vec2 topRight(left + width - Margin, shelf->top + Margin);
     return Sprite{
         page.texture.get(), {bottomLeft / pageSize, topRight / pageSize}, Vec2(picture.Width(), picture.Height())};
+}
+
+Sprite Atlas::FindApart(uint64_t key, std::function<GlyphImage()> make) {
+    if (!_isGathering) return Find(key, make);
+    const auto found = _entries.find(key);
+    if (found != _entries.end()) {
+        found->second.lastUsed = _frame;
+        return found->second.sprite;
+    }
+    if (std::ranges::find(_gathered, key, &std::pair<uint64_t, std::function<GlyphImage()>>::first) == _gathered.end())
+        _gathered.emplace_back(key, std::move(make));
+    return {};
+}
+
+bool Atlas::MakeGathered() {
+    _isGathering = false;
+    if (_gathered.empty()) return false;
+    std::vector<GlyphImage> images(_gathered.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < images.size(); i = next++) images[i] = _gathered[i].second();
+    };
+    const size_t helpers = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, images.size() - 1);
+    std::vector<std::jthread> threads;
+    threads.reserve(helpers);
+    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    threads.clear();
+    // Placed in the order they were met, as one walk would have placed them.
+    for (size_t i = 0; i < images.size(); ++i) {
+        Entry& entry = _entries[_gathered[i].first] = Store(std::move(images[i]));
+        entry.lastUsed = _frame;
+    }
+    _gathered.clear();
+    return true;
 }
 
 Atlas::Entry Atlas::Store(GlyphImage image) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -48,6 +49,15 @@ public:
         return found->second.sprite;
     }
 
+    /// The same for a picture whose drawing touches nothing shared, so that it can be drawn on another thread: `make`
+    /// owns what it reads. While gathering, a picture not yet drawn comes back empty, and is drawn by `MakeGathered`.
+    Sprite FindApart(uint64_t key, std::function<GlyphImage()> make);
+    /// A new screen brings many pictures at once: they are noted while its frame is painted, then drawn together on
+    /// every core, and the frame is painted again with all of them.
+    void BeginGathering() { _isGathering = true; }
+    /// Draws what was noted, and answers whether there was anything.
+    bool MakeGathered();
+
     /// Plain white; on `preferred` when that is one of the pages, so that it does not break a batch.
     Sprite White(const Texture* preferred);
 
@@ -81,6 +91,8 @@ private:
     static std::optional<Sprite> Place(Page& page, const Bitmap& picture);
 
     std::unordered_map<uint64_t, Entry> _entries;
+    std::vector<std::pair<uint64_t, std::function<GlyphImage()>>> _gathered;
+    bool _isGathering = false;
     std::vector<Page> _pages;
     int _rowsOfOneScreen = 0;  // what the first frame after starting afresh took
     int64_t _frame = 0;

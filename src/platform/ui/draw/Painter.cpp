@@ -55,6 +55,13 @@ void Painter::Begin(Vec2 targetPixels, float pixelsPerUnit) {
               .clip = _screen,
               .restScale = pixelsPerUnit,
               .detail = pixelsPerUnit};
+    _first = _state;
+}
+
+void Painter::Repaint() {
+    Discard();
+    _hidesScene = false;
+    _state = _first;
 }
 
 void Painter::ChooseDetail(float fitScale, bool still) {
@@ -128,18 +135,22 @@ void Painter::DrawPanel(const Box& box, const PanelStyle& style, Color tint) {
 
     const Box snapped{Snap(box.min), Snap(box.max)};
     const PanelArt art(style, snapped.Size(), Detail());
-    const Sprite sprite = _atlas.Find(art.Key(), [&] { return GlyphImage{art.Render()}; });
+    const Sprite sprite = _atlas.FindApart(art.Key(), [art] { return GlyphImage{art.Render()}; });
     DrawSliced(sprite, snapped.Grown(art.Margin() / Detail()), art.Corner() / Detail(), art.Corner() / sprite.size,
                tint);
 }
 
 Sprite Painter::SpriteOf(const Image& image, Vec2 size) {
     if (image.texture) return Sprite::Whole(*image.texture);
+    if (image.IsEmpty()) return {};
     Vec2 pixels = size * Detail();
     pixels *= std::min(1.0f, LargestSpritePixels / std::max({pixels.x, pixels.y, 1.0f}));
     const glm::ivec2 whole = glm::max(glm::round(pixels), Vec2(1));
-    return _atlas.Find(SpriteKey(std::string_view(image.name), whole),
-                       [&] { return GlyphImage{Global<ImageLibrary>().Render(image, whole)}; });
+    // Its source is read here, on the main thread; drawing it at a size reads nothing else of the library.
+    ImageLibrary& library = Global<ImageLibrary>();
+    library.Shape(image);
+    return _atlas.FindApart(SpriteKey(std::string_view(image.name), whole),
+                            [&library, image, whole] { return GlyphImage{library.Render(image, whole)}; });
 }
 
 void Painter::DrawImage(const Image& image, const Box& box, Color tint) {

@@ -61,6 +61,8 @@ public:
 
     /// Starts a frame, with the origin in the middle of the target.
     void Begin(Vec2 targetPixels, float pixelsPerUnit);
+    /// Throws away what this frame painted so far, to paint it again.
+    void Repaint();
     const std::vector<Vertex>& Vertices() const { return _vertices; }
     const std::vector<uint32_t>& Indices() const { return _indices; }
     const std::vector<Batch>& Batches() const { return _batches; }
@@ -113,7 +115,8 @@ private:
     Batch& BatchFor(const Texture* texture);
 
     State _state;
-    Box _screen;  // pixels
+    State _first;  // as the frame began
+    Box _screen;   // pixels
     bool _hidesScene = false;
     Atlas _atlas;
     std::vector<Vertex> _vertices;
