@@ -87,7 +87,8 @@ void GuildUpdateChatItem::Init(const std::string& senderName, const std::string&
     _messageText->SetText(message);
     _leftGap->SetVisible(isSelfMessage);
     _rightGap->SetVisible(!isSelfMessage);
-    _background->SetStyle(isSelfMessage ? PanelStyle::Flat({0x4FA83A, 0x3D8E2C}, 30)
+    // Both dark enough for the white message, and its time, to read at 4.5:1.
+    _background->SetStyle(isSelfMessage ? PanelStyle::Flat({0x2A7020, 0x225E19}, 30)
                                         : PanelStyle::Flat({0x6A45DC, 0x5434C0}, 30));
     _messageText->SetColor(Theme::White);
     _timeText->SetColor(Color::White().WithAlpha(0.85f));

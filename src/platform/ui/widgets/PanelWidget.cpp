@@ -35,9 +35,15 @@ PanelWidget::PanelWidget(const PanelStyle& style) : _style(style) {
 }
 
 bool PanelWidget::IsOpaqueAt(Vec2 local) const {
-    if (std::min((_style.fill.top * _tint).a, (_style.fill.bottom * _tint).a) < OpaqueAlpha) return false;
-    const float outline = _style.outline;
-    const Box face = Insets(outline, outline, outline, outline + _style.lip).Shrink(Bounds());
+    const auto isOpaque = [&](Gradient color) {
+        return std::min((color.top * _tint).a, (color.bottom * _tint).a) >= OpaqueAlpha;
+    };
+    if (!isOpaque(_style.fill)) return false;
+    // Of the rings around the fill, only those that let nothing through count.
+    const float edge =
+        (isOpaque(_style.outlineColor) ? 0 : _style.outline) + (isOpaque(_style.borderColor) ? 0 : _style.border);
+    const float lip = isOpaque(_style.lipColor) ? 0 : _style.lip;
+    const Box face = Insets(edge, edge, edge, edge + lip).Shrink(Bounds());
     if (face.IsEmpty() || !face.Contains(local)) return false;
     const float radius = std::min({_style.radius, face.Size().x / 2, face.Size().y / 2});
     const Vec2 nearestInside = glm::clamp(local, face.min + radius, face.max - radius);
