@@ -72,13 +72,29 @@ double BenchGame::LoadLevel(int level, int items) {
     const double milliseconds = watch.Milliseconds();
     if (ItemCount() < items) throw FatalError(fmt::format("Level {} has {} items, not {}", level, ItemCount(), items));
 
-    // Added after the engine's own handlers, these two enclose the frame's fixed steps.
-    Application::Frame().OnInput.Add(this, [this] { _sinceStepsBegan = {}; });
-    Application::Frame().OnFixedStep.Add(this, [this] { _fixedStepMilliseconds = _sinceStepsBegan.Milliseconds(); });
+    TimeFixedSteps();
     if (!_shown) _shown.emplace(*_driver);
     _shown->Resume();
     _shown->Count();
     return milliseconds;
+}
+
+void BenchGame::ShowLevel(int level, int items) {
+    _driver->Do(fmt::format("give level {}", level));
+    if (!_shown) _shown.emplace(*_driver);
+    SceneLoadingController& scenes = *Controllers().SceneLoadingController;
+    scenes.OpenScene("GameplayScene", true);
+    _driver->WaitUntil("the items", [] { return ItemCount() > 0; });
+    if (ItemCount() < items) throw FatalError(fmt::format("Level {} has {} items, not {}", level, ItemCount(), items));
+    _driver->WaitUntil("the curtain to lift", [&] { return scenes.CurtainAlpha() < 1; });
+    _shown->Count();
+    TimeFixedSteps();
+}
+
+// Added after the engine's own handlers, these two enclose the frame's fixed steps.
+void BenchGame::TimeFixedSteps() {
+    Application::Frame().OnInput.Add(this, [this] { _sinceStepsBegan = {}; });
+    Application::Frame().OnFixedStep.Add(this, [this] { _fixedStepMilliseconds = _sinceStepsBegan.Milliseconds(); });
 }
 
 double BenchGame::SlowestFrameRatio(const Drag& drag) const {

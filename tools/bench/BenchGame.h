@@ -29,6 +29,9 @@ public:
     /// Milliseconds from asking for the level to having its items in the tray. Throws unless there are at least `items`
     /// of them: a running event adds its own. The slowest frame is kept from then on.
     double LoadLevel(int level, int items);
+    /// Opens the level as the game does, behind its curtain; the slowest frame is kept from the first in which the
+    /// curtain lets the level show.
+    void ShowLevel(int level, int items);
     /// Of all frames since the level showed, against the median frame of the drag that followed.
     double SlowestFrameRatio(const Drag& drag) const;
     /// Of the level just loaded.
@@ -47,6 +50,7 @@ public:
 
 private:
     void ShowEveryEvent();
+    void TimeFixedSteps();
     /// Runs one frame and answers how many milliseconds it took outside its fixed steps.
     double StepFrame(float seconds);
     /// Picks up the top item and moves it round in real time. After each step `frame` draws; it is given the time since

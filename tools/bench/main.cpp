@@ -40,7 +40,7 @@ void MeasureLevels(json::Value& report) {
         BenchGame game;
         game.ReachMenu();
         game.DrawFirstFrame();
-        game.LoadLevel(10, 288);
+        game.ShowLevel(10, 288);
         BenchGame::Fall fall = game.MeasureFall();
         BenchGame::Drag drag = game.MeasureDrag();
         report.Set("step_ms", fall.whole.Median()).Set("bare_step_ms", fall.bulletAlone.Median());
@@ -52,7 +52,7 @@ void MeasureLevels(json::Value& report) {
     }
     BenchGame game;
     game.ReachMenu();
-    game.LoadLevel(2, 144);
+    game.ShowLevel(2, 144);
     BenchGame::Drag drag = game.MeasureDrag();
     report.Set("fps_144", drag.framesPerSecond.Median()).Set("level_slowest_ratio_144", game.SlowestFrameRatio(drag));
 }

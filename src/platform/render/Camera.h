@@ -50,6 +50,8 @@ public:
     /// this is called again with another size.
     TexturePtr DrawToTexture(int width, int height);
     RenderTarget* Target() const { return _target.get(); }
+    /// Whether the renderer has drawn what it sees at least once.
+    bool HasBeenDrawn() const { return _hasBeenDrawn; }
 
     /// Sets the field of view (or size) and the lens shift so that the points appear as large as they fit, centred in
     /// `area`, given in fractions of the view.
@@ -65,10 +67,13 @@ public:
     Vec2 WorldToScreen(Vec3 point) const;
 
 private:
+    friend class Renderer;
+
     Rect PixelArea() const;
 
     Handle<Node> _subtree;
     std::unique_ptr<RenderTarget> _target;
+    bool _hasBeenDrawn = false;
 };
 
 }  // namespace tandix

@@ -67,13 +67,19 @@ void Renderer::Draw(Gpu& gpu, unsigned framebuffer, RenderQuality quality) {
     gpu.BeginFrame();
     gpu.SetStencil(StencilMode::Off);
     for (Camera* camera : EnabledCameras(true)) {
+        camera->_hasBeenDrawn = true;
         _painter->Prepare(gpu, *camera, RenderQuality::High);
         camera->Target()->Bind(gpu);
         gpu.Clear(Color::Clear());
         _painter->Paint(gpu);
         camera->Target()->Resolve(gpu);
     }
-    DrawToScreen(gpu, isSceneHidden ? std::vector<Camera*>() : EnabledCameras(false), framebuffer, quality);
+    // A scene under a screen that covers it all is not drawn; but a camera that has never drawn is, once, so that
+    // its programs, meshes and textures reach the GL while a curtain still hides it, not in the frame it shows.
+    std::vector<Camera*> cameras = EnabledCameras(false);
+    if (isSceneHidden && std::ranges::all_of(cameras, &Camera::HasBeenDrawn)) cameras.clear();
+    for (Camera* camera : cameras) camera->_hasBeenDrawn = true;
+    DrawToScreen(gpu, cameras, framebuffer, quality);
 
     gpu.SetDepth(DepthMode::Off);
     gpu.SetCull(CullMode::None);

@@ -275,7 +275,9 @@ void Widget::Paint(Painter& painter) {
     if (scale < 1e-3f) return;
     painter.Fade(_alpha);
     if (LooksGrey()) painter.DrainColor();
-    painter.ChooseDetail(_fitScale, std::exchange(_lastDrawnScale, scale) == scale && _idle == Idle::None);
+    // A frame painted again, once the pictures it asked for are drawn, keeps what its first painting found.
+    if (!painter.IsRepaint()) _wasStill = std::exchange(_lastDrawnScale, scale) == scale && _idle == Idle::None;
+    painter.ChooseDetail(_fitScale, _wasStill);
 
     Draw(painter);
     if (ShowsChildren()) PaintChildren(painter);

@@ -186,7 +186,8 @@ private:
     float _fitScale = 1;  // below 1 when it was shrunk to fit its parent
     float _alpha = 1;
     float _lastDrawnScale = 0;
-    uint64_t _serial = 0;  // order of creation
+    bool _wasStill = false;  // as its frame was first painted
+    uint64_t _serial = 0;    // order of creation
     Idle _idle = Idle::None;
     Action _onTap;
     Callback<bool> _onPress;

@@ -7,6 +7,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SceneView.h"
 #include "platform/runtime/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Ui.h"
 #include "support/EngineTest.h"
 
 namespace tandix {
@@ -81,6 +83,24 @@ TEST_F(RendererTest, CopiesShareADrawCallAndMaskedLayersAreLeftOut) {
     camera->cullingMask = ~(1u << 7);
     EXPECT_EQ(PixelAt({0, 0, 3}), Black);
     EXPECT_EQ(Global<Renderer>().DrawCalls(), 1);
+}
+
+// Under a screen that covers everything the scene is not drawn, but a new camera's first frame is: what it sees reaches
+// the GL while the cover hides it, not in the frame it first shows.
+TEST_F(RendererTest, ACoveredSceneIsDrawnOnlyInItsCamerasFirstFrame) {
+    Show(ball, {0, 0, 0});
+    Canvas::Create(Scenes::Root(), CanvasLayer::Hud)->Add(Ground());
+    const auto sceneCalls = [] {
+        Global<Renderer>().DrawFrame();
+        return Global<Renderer>().DrawCalls();
+    };
+    const int first = sceneCalls();
+    const int covered = sceneCalls();  // the ground alone
+    EXPECT_GT(first, covered);
+    auto& later = Scenes::Root().Spawn<Camera>("Later");
+    later.GetNode().SetPosition({0, 10, -5});
+    EXPECT_GT(sceneCalls(), first);
+    EXPECT_EQ(sceneCalls(), covered);
 }
 
 TEST_F(RendererTest, LitMeshesGlowEvenWhenTheyShareACallWithOnesThatDoNot) {

@@ -51,6 +51,7 @@ void Painter::Begin(Vec2 targetPixels, float pixelsPerUnit) {
     _screen = {Vec2(0), targetPixels};
     _hidesScene = false;
     _atlas.BeginFrame(targetPixels);
+    _isRepaint = false;
     _state = {.toPixels = Affine::From(targetPixels / 2.0f, 0, Vec2(pixelsPerUnit)),
               .clip = _screen,
               .restScale = pixelsPerUnit,
@@ -59,6 +60,7 @@ void Painter::Begin(Vec2 targetPixels, float pixelsPerUnit) {
 }
 
 void Painter::Repaint() {
+    _isRepaint = true;
     Discard();
     _hidesScene = false;
     _state = _first;

@@ -63,6 +63,7 @@ public:
     void Begin(Vec2 targetPixels, float pixelsPerUnit);
     /// Throws away what this frame painted so far, to paint it again.
     void Repaint();
+    bool IsRepaint() const { return _isRepaint; }
     const std::vector<Vertex>& Vertices() const { return _vertices; }
     const std::vector<uint32_t>& Indices() const { return _indices; }
     const std::vector<Batch>& Batches() const { return _batches; }
@@ -116,7 +117,8 @@ private:
 
     State _state;
     State _first;  // as the frame began
-    Box _screen;   // pixels
+    bool _isRepaint = false;
+    Box _screen;  // pixels
     bool _hidesScene = false;
     Atlas _atlas;
     std::vector<Vertex> _vertices;
