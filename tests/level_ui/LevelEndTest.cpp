@@ -85,15 +85,17 @@ TEST_F(StarPopupTest, AProPassNeedsNoVideoAndHasNoPlainClaim) {
 
 using LevelEndTest = LevelTest;
 
-TEST_F(LevelEndTest, PackProgressIsStoredAtOnceAndShownAfterwards) {
+// The win has stored its step; the popup shows it being taken from where it stood, and books nothing itself.
+TEST_F(LevelEndTest, PackProgressIsShownRisingFromBeforeTheWin) {
     Enter(3);
     Player().SetLastEarnedPairMatchPack(PairMatchPacks::Pack20);
-    Player().SetPairMatchPackLevelProgress(1);
+    Player().SetPairMatchPackLevelProgress(2);
     const int offset = PackProgress::OfNextWin().levelOffset;
 
-    Popups().ShowLevelSuccessRewardPopup({.Level = 10, .ShouldIncreaseRewardProgress = true});
-    EXPECT_EQ(Player().GetPairMatchPackLevelProgress(), 2);
+    Popups().ShowLevelSuccessRewardPopup(
+        {.Level = 10, .ShouldIncreaseRewardProgress = true, .PackProgressBeforeWin = 1});
     Do(fmt::format("until text %{}\n until text %{}", RoundToInt(100.0 / offset), RoundToInt(200.0 / offset)));
+    EXPECT_EQ(Player().GetPairMatchPackLevelProgress(), 2);
 }
 
 TEST_F(LevelEndTest, EveryFifthLevelLeadsOnlyToTheMenu) {

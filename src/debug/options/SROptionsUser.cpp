@@ -8,6 +8,7 @@
 #include "gameplay/catalogue/PairController.h"
 #include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/scene/GamePlaySceneController.h"
+#include "level_ui/level_end/PackProgress.h"
 #include "level_ui/level_end/PackRewardUI.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"
@@ -110,7 +111,7 @@ void SROptions::UnlockUntilTargetPreviewPack() {
 
 void SROptions::ShowPackRewardPreview() {
     for (auto* scene : Scenes::Root().FindAllInChildren<GamePlaySceneController>()) {
-        if (scene->PackRewardUI) return scene->PackRewardUI->ShowPackRewardUI({});
+        if (scene->PackRewardUI) return scene->PackRewardUI->ShowPackRewardUI(PackProgress::EarnNextPack(), {});
     }
 }
 

@@ -93,7 +93,7 @@ void CopyAmounts(const LinkRewardAmountsDTO& amounts, BundleAmounts& args) {
     args.Extratime = amounts.extratime;
     args.Skipit = amounts.skipit;
     args.Magnet = amounts.magnet;
-    args.Adblock = amounts.adblock / 60;  // granted in seconds, shown in minutes
+    args.Adblock = amounts.adblock;
 }
 
 /// Answers what was granted, as analytics lists it.

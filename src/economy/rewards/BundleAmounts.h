@@ -11,7 +11,7 @@ struct BundleAmounts {
     int Extratime = 0;
     int Skipit = 0;
     int Magnet = 0;
-    int Adblock = 0;  // minutes without ads
+    int Adblock = 0;  // seconds without ads, as the offer grants them
 };
 
 }  // namespace tandix

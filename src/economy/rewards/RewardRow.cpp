@@ -69,9 +69,15 @@ RewardEntries ListRewards(const BundleAmounts& amounts) {
                                               {PowerUpTypes::FreezeTime, amounts.Freeze},
                                               {PowerUpTypes::Magnet, amounts.Magnet},
                                               {PowerUpTypes::ExtraTime, amounts.Extratime}};
-    ItemRewards goods(amounts.Coins, amounts.Lives, boosters, amounts.Skipit);
-    goods.AdBlockDuration = amounts.Adblock;
-    return ListRewards(goods);
+    RewardEntries entries = ListRewards(ItemRewards(amounts.Coins, amounts.Lives, boosters, amounts.Skipit));
+    if (amounts.Adblock > 0) entries.push_back({Icon::NoAds, AdFreeTimeText(amounts.Adblock)});
+    return entries;
+}
+
+std::string AdFreeTimeText(int seconds) {
+    const int minutes = seconds / 60, rest = seconds % 60;
+    if (rest == 0) return fmt::format("{}m", minutes);
+    return minutes > 0 ? fmt::format("{}m {}s", minutes, rest) : fmt::format("{}s", rest);
 }
 
 Ui RewardTile(const RewardEntry& entry, float size, Handle<LabelWidget>* text, Handle<PictureWidget>* picture) {

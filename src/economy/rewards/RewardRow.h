@@ -39,5 +39,7 @@ const char* LifePicture(bool infinite = false);
 const char* GoldPicture(int amount);
 /// "30m", "3h" or "2 days".
 std::string InfiniteLifeText(int minutes);
+/// In minutes, as "30m"; a grant that is not whole minutes shows its seconds too, so that it is never shown short.
+std::string AdFreeTimeText(int seconds);
 
 }  // namespace tandix

@@ -48,6 +48,11 @@ struct LevelAttempt {
     bool startedWithEventRVBoostActive = false;
     bool startedWithEventIAPBoostActive = false;
 
+    // The win's step towards the next item pack, stored with the win; the popups show it being taken.
+    int packProgressBeforeWin = 0;
+    bool isPackProgressRaised = false;
+    PairMatchPacks earnedPack = PairMatchPacks::None;  // the pack that the win completed
+
     std::map<PairMatchTags, int> tagCount;          // completed pairs
     std::map<PairMatchItemTypes, int> matchTiming;  // clock seconds gone when the kind was last completed
 
@@ -243,6 +248,7 @@ private:
     void OnLevelWon();
     void RecordWinStatistics();
     void RaiseUserLevel();
+    void RecordPackProgress();
     void HoldSeasonalPoints();
     void UpdateDifficultyTier(int wonLevel);
     Task CelebrateWin();
@@ -252,7 +258,7 @@ private:
     std::vector<struct PopupChainStep> WinChain(int userLevel);
     void ShowSeasonalResult();
     void ShowStarPopup();
-    void ShowLevelSuccessRewardPopup(int userLevel, bool shouldIncreaseRewardProgress);
+    void ShowLevelSuccessRewardPopup(int userLevel);
     void OnStarsClaimed(int multiplier);
     void OnNextLevel();
 

@@ -29,6 +29,7 @@
 #include "level_ui/hud/WinCheer.h"
 #include "level_ui/level_end/LevelEndPopup.h"
 #include "level_ui/level_end/LevelEndRewardPopup.h"
+#include "level_ui/level_end/PackProgress.h"
 #include "level_ui/level_end/PackRewardUI.h"
 #include "level_ui/level_end/StarPopup.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
@@ -130,6 +131,7 @@ void GamePlaySceneController::RecordWin() {
         Controllers().CrownRushController->RaiseCrownRushTierFromSessionData();
         Analytics().SendLevelEndEvents();
         RaiseUserLevel();
+        RecordPackProgress();
     }
     HoldSeasonalPoints();
     PayBonusStars();
@@ -179,6 +181,21 @@ void GamePlaySceneController::RaiseUserLevel() {
     UpdateDifficultyTier(wonLevel);
     user.SetLastLevelLostCount(0);
     user.SetHelperTier(0);
+}
+
+// A pack that the win completes is the player's at once, and so is the step towards the next one: a game closed on
+// the star popup has them. The popups are handed the progress from before, so that they show the bar rising.
+void GamePlaySceneController::RecordPackProgress() {
+    if (IsNextPackOneWinAway()) {
+        const PackProgress earned = PackProgress::EarnNextPack();
+        _attempt.earnedPack = earned.pack;
+        _attempt.packProgressBeforeWin = earned.oldWins;
+    } else if (HasPackToEarn()) {
+        const PackProgress step = PackProgress::OfNextWin();
+        _attempt.packProgressBeforeWin = step.oldWins;
+        _attempt.isPackProgressRaised = true;
+        Player().SetPairMatchPackLevelProgress(step.newWins);
+    }
 }
 
 void GamePlaySceneController::UpdateDifficultyTier(int wonLevel) {
@@ -258,15 +275,19 @@ PopupChain GamePlaySceneController::WinChain(int userLevel) {
         // The level-end popup, of one kind.
         {.Popup = "LevelEndRewardPopup",
          .IsDue = [=](auto&) { return isChallenge; },
-         .Open = [=, this](auto&) { ShowLevelSuccessRewardPopup(userLevel, false); },
+         .Open = [=, this](auto&) { ShowLevelSuccessRewardPopup(userLevel); },
          .Group = LevelEndKind},
         {.Popup = "PackRewardUI",
-         .IsDue = [=](auto&) { return isLevel && IsNextPackOneWinAway(); },
-         .Open = [this](PopupChainVisit& visit) { PackRewardUI->ShowPackRewardUI(visit.Hold()); },
+         .IsDue = [=, this](auto&) { return isLevel && _attempt.earnedPack != PairMatchPacks::None; },
+         .Open =
+             [this](PopupChainVisit& visit) {
+                 PackRewardUI->ShowPackRewardUI(
+                     PackProgress::OfWin(_attempt.earnedPack, _attempt.packProgressBeforeWin), visit.Hold());
+             },
          .Group = LevelEndKind},
         {.Popup = "LevelEndRewardPopup",
          .IsDue = [=](auto&) { return isLevel; },
-         .Open = [=, this](auto&) { ShowLevelSuccessRewardPopup(userLevel, HasPackToEarn()); },
+         .Open = [=, this](auto&) { ShowLevelSuccessRewardPopup(userLevel); },
          .Group = LevelEndKind},
         {.Popup = "LevelEndPopup",
          .IsDue = [](const PopupChainVisit& visit) { return visit.HasOpened("PackRewardUI"); },
@@ -295,10 +316,11 @@ void GamePlaySceneController::ShowSeasonalResult() {
                                              .SeasonalEventBaseScore = _attempt.seasonalEventBaseScore});
 }
 
-void GamePlaySceneController::ShowLevelSuccessRewardPopup(int userLevel, bool shouldIncreaseRewardProgress) {
+void GamePlaySceneController::ShowLevelSuccessRewardPopup(int userLevel) {
     Popups().ShowLevelSuccessRewardPopup({.ChallengeDate = _attempt.challengeDate,
                                           .Level = userLevel,
-                                          .ShouldIncreaseRewardProgress = shouldIncreaseRewardProgress,
+                                          .ShouldIncreaseRewardProgress = _attempt.isPackProgressRaised,
+                                          .PackProgressBeforeWin = _attempt.packProgressBeforeWin,
                                           .OnNext = {this, &GamePlaySceneController::OnNextLevel}});
 }
 

@@ -25,10 +25,11 @@ void LevelEndRewardPopup::ArrangePopup() {
 }
 
 Ui LevelEndRewardPopup::ArrangeLevelReward() {
-    const PackProgress progress = PackProgress::OfNextWin();
-    if (Args<LevelEndRewardPopupArgs>().ShouldIncreaseRewardProgress) {
-        Controllers().UserController->SetPairMatchPackLevelProgress(progress.newWins);
-    }
+    // The win has stored its step already; the bar shows it being taken.
+    const auto& args = Args<LevelEndRewardPopupArgs>();
+    PackProgress progress = PackProgress::Stored();
+    if (args.ShouldIncreaseRewardProgress && !progress.isLastPackEarned)
+        progress = PackProgress::OfWin(progress.pack, args.PackProgressBeforeWin);
 
     const Ui pack = Well().Gap(8);
     if (progress.isLastPackEarned) {

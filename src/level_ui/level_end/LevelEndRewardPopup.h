@@ -10,6 +10,7 @@ struct LevelEndRewardPopupArgs : PopupArgs {
     DateTime ChallengeDate;                     // the zero date unless it was a daily challenge
     int Level = 0;                              // the one to be played next
     bool ShouldIncreaseRewardProgress = false;  // this win counts towards the next item pack
+    int PackProgressBeforeWin = 0;              // the stored progress before the win: where the bar starts
     Action OnNext;
 };
 

@@ -13,13 +13,33 @@ namespace tandix {
 
 PackProgress PackProgress::OfNextWin() {
     const UserController& user = *Controllers().UserController;
-    const PairController& catalogue = *Controllers().PairController;
-    PackProgress progress;
-    progress.pack = catalogue.GetNextPairMatchPack(user.GetLastEarnedPairMatchPack());
+    PackProgress progress = OfWin(Controllers().PairController->GetNextPairMatchPack(user.GetLastEarnedPairMatchPack()),
+                                  user.GetPairMatchPackLevelProgress());
     progress.isLastPackEarned = progress.pack == user.GetLastEarnedPairMatchPack();
-    progress.levelOffset = catalogue.GetPairMatchPackLevelOffset(progress.pack);
-    progress.oldWins = user.GetPairMatchPackLevelProgress();
+    return progress;
+}
+
+PackProgress PackProgress::OfWin(PairMatchPacks pack, int winsBefore) {
+    PackProgress progress;
+    progress.pack = pack;
+    progress.levelOffset = Controllers().PairController->GetPairMatchPackLevelOffset(pack);
+    progress.oldWins = std::max(winsBefore, 0);
     progress.newWins = progress.oldWins < progress.levelOffset ? progress.oldWins + 1 : progress.levelOffset;
+    return progress;
+}
+
+PackProgress PackProgress::Stored() {
+    PackProgress progress = OfNextWin();
+    progress.newWins = progress.oldWins;
+    return progress;
+}
+
+PackProgress PackProgress::EarnNextPack() {
+    const PackProgress progress = OfNextWin();
+    UserController& user = *Controllers().UserController;
+    user.ResetPairMatchPackLevelProgress();
+    user.SetLastEarnedPairMatchPack(progress.pack);
+    user.AddPairMatchPackToPairMatchPackInventory(progress.pack);
     return progress;
 }
 

@@ -14,7 +14,14 @@ struct PackProgress {
     int oldWins = 0;
     int newWins = 0;
 
+    /// One more win's step from the stored progress.
     static PackProgress OfNextWin();
+    /// One win's step towards `pack` from `winsBefore`.
+    static PackProgress OfWin(PairMatchPacks pack, int winsBefore);
+    /// The next pack and the stored progress towards it, standing still.
+    static PackProgress Stored();
+    /// Grants the next pack, and returns the step that earned it.
+    static PackProgress EarnNextPack();
 
     float Fraction(int wins) const { return levelOffset > 0 ? float(wins) / float(levelOffset) : 1; }
 };

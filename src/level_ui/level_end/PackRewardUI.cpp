@@ -8,7 +8,6 @@
 #include "gameplay/item/PairMatchItem.h"
 #include "level_ui/common/Pieces.h"
 #include "level_ui/level_end/PackProgress.h"
-#include "player/record/UserController.h"
 #include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
@@ -39,18 +38,11 @@ Ui PreviewCard(const PairMatchItemConfig& config) {
 
 }  // namespace
 
-void PackRewardUI::ShowPackRewardUI(Action onPackRewardUIClosed) {
+void PackRewardUI::ShowPackRewardUI(const PackProgress& earned, Action onPackRewardUIClosed) {
     _packRewardUIClosed = std::move(onPackRewardUIClosed);
-    const PackProgress progress = PackProgress::OfNextWin();
-
-    UserController& user = *Controllers().UserController;
-    user.ResetPairMatchPackLevelProgress();
-    user.SetLastEarnedPairMatchPack(progress.pack);
-    user.AddPairMatchPackToPairMatchPackInventory(progress.pack);
-
     SetVisible(false);  // ends an earlier showing
     SetVisible(true);
-    BuildPanel(progress);
+    BuildPanel(earned);
     Run(Reveal());
 }
 

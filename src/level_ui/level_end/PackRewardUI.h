@@ -11,8 +11,9 @@ class ParticlesWidget;
 /// The full-screen panel that hands over a completed item pack and shows its items.
 class PackRewardUI : public Widget {
 public:
-    /// The pack is granted at once; the callback runs when the player has claimed it.
-    void ShowPackRewardUI(Action onPackRewardUIClosed);
+    /// Hands over the pack that `earned` reached, filling the bar from where it stood. The pack is already the
+    /// player's (`PackProgress::EarnNextPack`); the callback runs when the player has claimed it.
+    void ShowPackRewardUI(const struct PackProgress& earned, Action onPackRewardUIClosed);
     void HidePackRewardUI();
 
 private:

@@ -60,6 +60,18 @@ TEST_F(DeepLinkTest, UnsettledOffersComeBackTogetherEachWithItsOwnReward) {
     EXPECT_EQ(Pending(), "");
 }
 
+// Offers grant ad-free time in seconds: the popup shows it to the second, never a whole minute short.
+TEST_F(DeepLinkTest, AdFreeTimeIsShownAsItIsGranted) {
+    UseSettings(R"({"localLinkOffers": {"claim": {"brief": {"adblock": 45}, "odd": {"adblock": 90}}}})");
+    WaitForMenu();
+    const int adFreeSeconds = Player().GetAdBlockTimeRemaining();
+    for (const auto& [offer, text] : {std::pair{"brief", "45s"}, std::pair{"odd", "1m 30s"}}) {
+        Do(std::string("link tandix://claim?offerId=") + offer + "\nuntil text " + text);
+        Collect();
+    }
+    EXPECT_EQ(Player().GetAdBlockTimeRemaining(), adFreeSeconds + 135);
+}
+
 TEST_F(DeepLinkTest, AVideoOfferIsPaidAndReportedOnlyAfterItsVideo) {
     WaitForMenu();
     const int gold = Player().GetGold();

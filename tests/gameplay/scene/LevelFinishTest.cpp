@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+#include <algorithm>
 #include <filesystem>
 
 #include "ads/AdvertisementController.h"
@@ -5,6 +7,7 @@
 #include "core/config/ObjectAnalyticLevelsDTO.h"
 #include "core/session/SessionDataController.h"
 #include "gameplay/match/PairMatchController.h"
+#include "level_ui/level_end/PackProgress.h"
 #include "platform/storage/Prefs.h"
 #include "support/LevelTest.h"
 #include "ui/rate_us/RateUsUnlockRepeatDTO.h"
@@ -30,6 +33,35 @@ protected:
         return _events[name];
     }
 
+    /// Wins a level with `winsBefore` towards the pack after Pack20 and stops on the star popup, where a copy of the
+    /// data folder is taken: what a game killed there would find. Returns the offset of that pack.
+    int WinAndCopyOnTheStarPopup(int winsBefore, const TemporaryFolder& killed) {
+        GamePlaySceneController& scene = Enter(3);
+        Player().SetLastEarnedPairMatchPack(PairMatchPacks::Pack20);
+        const int offset = PackProgress::OfNextWin().levelOffset;
+        Player().SetPairMatchPackLevelProgress(winsBefore < 0 ? offset + winsBefore : winsBefore);
+        scene.FinishGame(true);
+        Do("until popup StarPopup");
+        std::filesystem::copy(
+            folder.Path(), killed.Path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        Do("tap #claim");
+        return offset;
+    }
+
+    /// Ends this game and starts one on `killed`, as far as the menu.
+    Driver& Resume(const TemporaryFolder& killed) {
+        Game().Quit();
+        DriverOptions resumed = options;
+        resumed.engine.dataFolder = killed.Path();
+        resumed.engine.virtualNow.reset();
+        Driver& driver = _resumed.emplace(resumed);
+        driver.Do("until scene MenuScene");
+        return driver;
+    }
+
+    static std::string Percent(int wins, int offset) { return fmt::format("%{}", RoundToInt(100.0 * wins / offset)); }
+
     static std::string KeysOf(const json::Value& event) {
         std::string keys;
         for (const auto& [key, value] : event["additionalData"].Members()) keys += key + " ";
@@ -38,6 +70,7 @@ protected:
 
 private:
     json::Value _events;
+    std::optional<Driver> _resumed;
 };
 
 TEST_F(LevelFinish, AWinRaisesTheLevelAndTierAndPaysForTimeLeft) {
@@ -81,6 +114,38 @@ TEST_F(LevelFinish, AWinIsKeptByAGameClosedDuringTheAdThatFollows) {
     EXPECT_EQ(Player().GetUserLevel(), 4);
     EXPECT_EQ(Lives(), 5);
     driver.Quit();
+}
+
+// The step that a win takes towards the next item pack is stored with the win; the level-end popup shows it being
+// taken, from where the bar stood, and takes it only once.
+TEST_F(LevelFinish, AWinsStepTowardsThePackIsKeptByAGameClosedOnTheStarPopup) {
+    TemporaryFolder killed;
+    const int offset = WinAndCopyOnTheStarPopup(1, killed);
+    ASSERT_GE(offset, 3) << "one more win must not complete the pack";
+    Do(fmt::format("until popup LevelEndRewardPopup\n until text {}\n until text {}\n wait 1", Percent(1, offset),
+                   Percent(2, offset)));
+    EXPECT_EQ(Player().GetPairMatchPackLevelProgress(), 2);
+
+    Driver& resumed = Resume(killed);
+    EXPECT_EQ(Player().GetPairMatchPackLevelProgress(), 2);
+    resumed.Quit();
+}
+
+// A pack that the win completes is granted with the win; the pack reward shows it being earned and grants it no
+// second time.
+TEST_F(LevelFinish, APackThatAWinCompletesIsKeptByAGameClosedOnTheStarPopup) {
+    TemporaryFolder killed;
+    const int offset = WinAndCopyOnTheStarPopup(-1, killed);
+    Do(fmt::format("until text New Items!\n until text {}\n until text %100", Percent(offset - 1, offset)));
+    Do("until button #claim\n wait 0.5\n tap #claim\n until popup LevelEndPopup");
+    EXPECT_EQ(Player().GetLastEarnedPairMatchPack(), PairMatchPacks::Pack21);
+    EXPECT_EQ(Player().GetPairMatchPackLevelProgress(), 0);
+
+    Driver& resumed = Resume(killed);
+    EXPECT_EQ(Player().GetLastEarnedPairMatchPack(), PairMatchPacks::Pack21);
+    EXPECT_EQ(Player().GetPairMatchPackLevelProgress(), 0);
+    EXPECT_EQ(std::ranges::count(Player().GetPairMatchPackInventory(), PairMatchPacks::Pack21), 1);
+    resumed.Quit();
 }
 
 TEST_F(LevelFinish, TheBackKeyCannotCutACelebrationShort) {

@@ -57,7 +57,8 @@ void ShowBanner(Driver& driver) {
 
 void ShowVideoAdReward(Driver&) {
     VideoAdRewardPopUpArgs args;
-    static_cast<BundleAmounts&>(args) = {.Freeze = 2, .Lives = 30, .Coins = 100, .Hint = 3, .Skipit = 1, .Adblock = 15};
+    static_cast<BundleAmounts&>(args) = {
+        .Freeze = 2, .Lives = 30, .Coins = 100, .Hint = 3, .Skipit = 1, .Adblock = 900};
     Popups().ShowVideoAdRewardPopup(args);
 }
 

@@ -170,13 +170,16 @@ const Screens LevelUiScreens{
     {"NewLevelsComingSoonPopup", Stage::Level,
      [](Driver&) { Popups().ShowNewLevelsComingSoonPopup({.LevelEndPopupType = LevelEndPopupType::LevelComing}); }},
     {"LevelEndRewardPopup", Stage::Level,
-     [](Driver&) { Popups().ShowLevelSuccessRewardPopup({.Level = 8, .ShouldIncreaseRewardProgress = true}); }},
+     [](Driver&) {
+         Controllers().UserController->SetPairMatchPackLevelProgress(1);  // as the win has stored it
+         Popups().ShowLevelSuccessRewardPopup({.Level = 8, .ShouldIncreaseRewardProgress = true});
+     }},
     {"ChallengeEndRewardPopup", Stage::Level,
      [](Driver&) { Popups().ShowLevelSuccessRewardPopup({.ChallengeDate = SampleDate, .Level = 8}); }},
     {"PackRewardUI", Stage::Level,
      [](Driver& driver) {
          Controllers().UserController->SetPairMatchPackLevelProgress(PackProgress::OfNextWin().levelOffset - 1);
-         FindLevel()->PackRewardUI->ShowPackRewardUI({});
+         FindLevel()->PackRewardUI->ShowPackRewardUI(PackProgress::EarnNextPack(), {});
          driver.Wait(2);
      }},
     {"InfinityLevelEndPopup", Stage::Level, [](Driver&) { Popups().ShowInfinityLevelEndPopup({.Score = 1240}); }},

@@ -23,7 +23,7 @@ namespace tandix {
 
 namespace {
 
-constexpr BundleAmounts SampleBundle{.Freeze = 2, .Lives = 120, .Coins = 1000, .Hint = 3, .Skipit = 5, .Adblock = 30};
+constexpr BundleAmounts SampleBundle{.Freeze = 2, .Lives = 120, .Coins = 1000, .Hint = 3, .Skipit = 5, .Adblock = 1800};
 
 /// For the popups that no entry point shows.
 template <class PopupClass, class Record>
