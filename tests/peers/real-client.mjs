@@ -104,11 +104,10 @@ await cutOff((s) => s.send('42/tandixchat,["update_chat","x"]'), "an event befor
 await cutOff((s) => s.send("43/tandixchat,5[]"), "an acknowledgement before joining");
 await cutOff((s) => s.send("4" + "9".repeat(10)), "a packet type out of range");
 await cutOff((s) => s.send(Buffer.from([1, 2, 3])), "a binary frame");
-// The server refuses the frame from its header with 1009 while this client is still sending it; the client may then
-// see the connection reset before it reads the refusal. That the refusal is sent is proven by services-attacks.mjs,
-// which reads the bytes themselves.
+// The server refuses the frame from its header with 1009 while this client is still sending it, and reads away the
+// rest before it closes, so the refusal reaches the client rather than a reset.
 const tooLarge = await cutOff((s) => s.send("4" + "x".repeat(1100000)), "an oversized frame");
-check(tooLarge === 1009 || tooLarge === 1006, `an oversized frame closes with 1009, not ${tooLarge}`);
+check(tooLarge === 1009, `an oversized frame closes with 1009, not ${tooLarge}`);
 await cutOff(() => {}, "silence: no pong");
 
 const nameless = raw();

@@ -5,7 +5,7 @@
 import { readFileSync } from "node:fs";
 import WebSocket from "ws";
 import { open, seal, wrap } from "./envelope.mjs";
-import { closedWith, frame, rawSocket } from "./raw-socket.mjs";
+import { closeFrame, closedWith, frame, rawSocket } from "./raw-socket.mjs";
 import { Services, checks, key, iv, sleep, text } from "./services.mjs";
 
 const build = process.argv[2] ?? "build/release";
@@ -134,6 +134,41 @@ await attack("a frame too large", async () => {
     socket.write(frame("4" + "x".repeat(1000), 3990000));
     await until(() => closedWith(socket.received, 1009), "a close with 1009 before the payload", 3000);
     socket.destroy();
+
+    // Peers that send the refused frame whole and then close in turn, as clients do, hear the refusal and the end
+    // of the connection, not a reset; and the server keeps none of their payloads meanwhile.
+    const before = services.residentMegabytes();
+    const whole = Array.from({ length: 40 }, (_, i) => rawSocket(services.url, { localAddress: `127.0.0.${40 + (i % 4)}` }));
+    await until(() => whole.every((s) => s.received.includes("0{\"sid\"")), "the whole frames' handshakes");
+    for (const s of whole) s.write(frame("4" + "x".repeat(3990000 - 1)));
+    await until(() => whole.every((s) => closedWith(s.received, 1009) && s.writableLength === 0), "the whole frames sent and refused");
+    await sleep(200);
+    const grown = services.residentMegabytes() - before;
+    checkMemory(grown < 40, `40 refused frames of 4 MB grew the server by ${grown.toFixed(0)} MB`);
+    for (const s of whole) s.end(closeFrame(1009));
+    await within(Promise.all(whole.map((s) => s.ended)), 10000, "the whole frames' connections ending");
+    const failures = whole.map((s) => s.failure).filter((failure) => failure);
+    check(failures.length === 0 && whole.every((s) => s.finished), `each whole frame's connection ends cleanly: ${failures}`);
+
+    // Nor can a refused peer hold its connection: one that never stops sending is cut off after a few megabytes,
+    // and one that trickles and never closes, after a few seconds.
+    const pouring = rawSocket(services.url, { allowHalfOpen: true });
+    const trickling = rawSocket(services.url, { allowHalfOpen: true });
+    await until(() => [pouring, trickling].every((s) => s.received.includes("0{\"sid\"")), "the endless peers' handshakes");
+    for (const s of [pouring, trickling]) s.write(frame("4", 2 ** 40));
+    const chunk = Buffer.alloc(64 * 1024, "x");
+    const pour = () => {
+        while (!pouring.destroyed && pouring.write(chunk));
+        if (!pouring.destroyed) pouring.once("drain", pour);
+    };
+    pour();
+    const trickle = setInterval(() => trickling.destroyed || trickling.write("x".repeat(100)), 100);
+    await within(pouring.ended, 10000, "the server cutting off a peer that never stops sending");
+    await within(trickling.ended, 10000, "the server cutting off a peer that trickles");
+    clearInterval(trickle);
+    // The one cut off mid-stream may lose the refusal to the reset; the other heard it, and the server's FIN.
+    check(closedWith(trickling.received, 1009) && trickling.finished, "the trickling peer heard 1009 and the FIN first");
+    await crewStillTalks("frames too large");
 });
 
 // Sockets that each left a frame just under the limit and idle hold no copy of it.

@@ -1,6 +1,7 @@
 #include "local/backend/chat/ChatSocketServer.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -9,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <boost/asio/compose.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -63,6 +65,92 @@ std::string RawRefusal(int code, std::string_view message) {
            std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
+// The connection under a chat socket, which differs from a bare TCP socket only in how it ends. A peer that is
+// refused is most likely still sending (the rest of the refused frame, say), and a socket closed with bytes unread
+// makes the system answer with a reset, which overtakes the close frame sent just before. So the end sends the FIN
+// at once, then reads and drops whatever the peer still sends until its FIN, and only then closes; a peer that goes
+// on sending is cut off after DrainBytes or DrainTime, whichever comes first.
+class PeerSocket {
+public:
+    using executor_type = tcp::socket::executor_type;
+    using next_layer_type = tcp::socket;
+
+    static constexpr std::size_t DrainBytes = 4 << 20;
+    static constexpr Milliseconds DrainTime{3000};
+
+    explicit PeerSocket(tcp::socket socket) : _socket(std::move(socket)) {}
+
+    executor_type get_executor() noexcept { return _socket.get_executor(); }
+    tcp::socket& next_layer() noexcept { return _socket; }
+    const tcp::socket& next_layer() const noexcept { return _socket; }
+
+    template <class Buffers, class Token>
+    auto async_read_some(const Buffers& buffers, Token&& token) {
+        return _socket.async_read_some(buffers, std::forward<Token>(token));
+    }
+
+    template <class Buffers, class Token>
+    auto async_write_some(const Buffers& buffers, Token&& token) {
+        return _socket.async_write_some(buffers, std::forward<Token>(token));
+    }
+
+private:
+    tcp::socket _socket;
+};
+
+// Reads away what a peer sends after its connection's end began. What is read goes into one small scratch buffer,
+// held only while the drain lasts, so a refused payload is never kept. The deadline shares the drain's state, and
+// touches the socket only while the drain is still pending, which keeps the socket's owner alive.
+class Drain {
+public:
+    explicit Drain(tcp::socket& socket) : _socket(socket), _state(std::make_shared<State>(socket.get_executor())) {}
+
+    template <class Self>
+    void operator()(Self& self, ErrorCode error = {}, std::size_t read = 0) {
+        if (!_started) {
+            _started = true;
+            ErrorCode ignored;
+            _socket.shutdown(tcp::socket::shutdown_send, ignored);
+            _state->deadline.expires_after(PeerSocket::DrainTime);
+            _state->deadline.async_wait([state = _state, &socket = _socket](ErrorCode error) {
+                ErrorCode ignored;
+                if (!error && !state->isDone) socket.close(ignored);
+            });
+        } else {
+            _state->drained += read;
+            if (error || _state->drained > PeerSocket::DrainBytes) {
+                _state->isDone = true;
+                _state->deadline.cancel();
+                ErrorCode ignored;
+                _socket.close(ignored);
+                // The peer's FIN is the drain's sound end.
+                return self.complete(error == asio::error::eof ? ErrorCode() : error);
+            }
+        }
+        _socket.async_read_some(asio::buffer(_state->scratch), std::move(self));
+    }
+
+private:
+    struct State {
+        explicit State(const tcp::socket::executor_type& executor) : deadline(executor) {}
+        asio::steady_timer deadline;
+        std::array<char, 16 * 1024> scratch;
+        std::size_t drained = 0;
+        bool isDone = false;
+    };
+
+    tcp::socket& _socket;
+    std::shared_ptr<State> _state;
+    bool _started = false;
+};
+
+// How the WebSocket stream ends its connection, whether it closed in turn or failed the connection. The drain always
+// completes through a read, never within this call.
+template <class Handler>
+void async_teardown(beast::role_type, PeerSocket& socket, Handler&& handler) {
+    asio::async_compose<Handler, void(ErrorCode)>(Drain(socket.next_layer()), handler, socket.next_layer());
+}
+
 class Session;
 
 struct Shared {
@@ -103,8 +191,8 @@ public:
 
     void Start(const http::request<http::empty_body>& request) {
         websocket::stream_base::timeout timeouts{};
-        // Also the time a peer has to finish a frame that is refused and close in turn, so that its bytes are
-        // read away and the refusal reaches it rather than a reset.
+        // Also the time a peer has to answer a close that this end starts. A frame refused from its header is read
+        // away by the socket's own end, within the bounds of its drain.
         timeouts.handshake_timeout = std::max(Milliseconds(_shared.timing.pingTimeout), MinHandshakeTimeout);
         timeouts.idle_timeout = websocket::stream_base::none();
         timeouts.keep_alive_pings = false;
@@ -316,7 +404,7 @@ private:
 
     static constexpr std::size_t KeptBufferBytes = 64 * 1024;
 
-    websocket::stream<tcp::socket> _ws;
+    websocket::stream<PeerSocket> _ws;
     Shared& _shared;
     Url::Parameters _query;
     ChatCredential _credential;

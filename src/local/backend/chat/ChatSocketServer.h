@@ -15,7 +15,9 @@ class ChatRooms;
 /// The chat's socket endpoint: the outer framing with its pings, and the namespace "/tandixchat" with the events
 /// "update_chat" and "join_chat", over WebSockets that the HTTP server hands over. It has a thread of its own, so a
 /// slow backend request never stalls a ping. A peer that breaks the framing, sends a frame larger than
-/// MaxPayloadBytes, speaks before it joined or stops answering pings is disconnected, as the protocol says.
+/// MaxPayloadBytes, speaks before it joined or stops answering pings is disconnected, as the protocol says: after
+/// the close frame, what the peer still sends is read away and dropped, for a few megabytes and seconds at most, so
+/// that the close frame reaches it rather than a reset.
 ///
 /// The chat keeps a budget of its own, apart from the HTTP server's: at most MaxConnections sockets in all, at most
 /// MaxConnectionsPerAddress from one address (more are refused with 403), and at most MaxConnectionsPerPlayer under
