@@ -65,7 +65,8 @@ void PaidOfferItem::BuildLayout() {
             .Bind(_buyButton),
     });
     if (_offer.discountText.empty()) return;
-    const TextStyle lettering{.size = 30, .fill = Theme::Red.dark};
+    // A deep red, to read on the yellow disc and on the ground its tilted corners reach past.
+    const TextStyle lettering{.size = 30, .fill = Color::Hex(0x6E0A18)};
     Panel(Theme::Yellow.Plate(999, 5), {Label(_offer.discountText, lettering).Lines(2)})
         .Padding({8, 6, 8, 10})
         .Size(112)
