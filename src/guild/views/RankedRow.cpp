@@ -38,10 +38,12 @@ Ui RankMark(int rank, bool isMe, bool showMedals) {
 Ui RoleMark(RankedRowData::Role role, bool isMe) {
     if (role == RankedRowData::Role::None) return Ui();
     const bool leader = role == RankedRowData::Role::Leader;
-    return Row({Picture(leader ? Icon::Crown : Icon::Shield).Size(40),
-                Label(leader ? "Leader" : "Co-leader", Theme::Small.Sized(30))
-                    .Colored(isMe ? SelfTitle : ForeignTitle)})
-        .Gap(6);
+    // On the inset the subtitle and the figures sit on, where the own line's dark gold reads.
+    return Panel(PanelStyle::Flat(FigureInset, 18), {Row({Picture(leader ? Icon::Crown : Icon::Shield).Size(40),
+                                                          Label(leader ? "Leader" : "Co-leader", Theme::Small.Sized(30))
+                                                              .Colored(isMe ? SelfTitle : ForeignTitle)})
+                                                         .Gap(6)})
+        .Padding({12, 2});
 }
 
 }  // namespace
