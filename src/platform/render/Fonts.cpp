@@ -136,7 +136,7 @@ struct Fonts::Library {
     }
 };
 
-Fonts::Fonts(const std::string& folder) : _library(std::make_unique<Library>()) {
+Fonts::Fonts(const std::string& folder) : _folder(folder), _library(std::make_unique<Library>()) {
     FT_Init_FreeType(&_library->freeType);
     FT_Stroker_New(_library->freeType, &_library->stroker);
     for (size_t i = 0; i < FaceFiles.size(); ++i) {

@@ -36,6 +36,9 @@ public:
     explicit Fonts(const std::string& folder = SystemFolder);
     ~Fonts();
 
+    /// Where its faces were read from, for another thread's set.
+    const std::string& Folder() const { return _folder; }
+
     /// The colour picture of one emoji sequence: 136 x 128. Empty when the font has none.
     Bitmap Emoji(std::string_view sequence);
     /// One character in white, cropped to its ink, at `pixelSize` pixels to the em. Empty when no face has it.
@@ -48,6 +51,7 @@ public:
 
 private:
     struct Library;
+    std::string _folder;
     std::unique_ptr<Library> _library;
 };
 

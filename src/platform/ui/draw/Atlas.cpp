@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+
+#include "platform/runtime/Global.h"
 
 namespace tandix {
 namespace {
@@ -19,8 +23,86 @@ constexpr int64_t UnusedFrames = 600;
 constexpr int FramesBetweenSweeps = 10;
 constexpr int MostLargePictures = 8;
 constexpr TextureOptions UploadOnce{.premultiply = true, .uploadOnce = true};
+/// Workers that draw glyphs too, each with faces of its own; the main thread is one more. Each set of faces costs
+/// about 2 MB, and a screen's glyphs are quick to draw beside its pictures.
+constexpr size_t GlyphWorkers = 3;
 
 }  // namespace
+
+/// Threads kept for the atlas's gatherings: starting a dozen threads for each new screen costs a millisecond.
+class Atlas::Workers {
+public:
+    explicit Workers(size_t count) : _fonts(std::min(count, GlyphWorkers)) {
+        _threads.reserve(count);
+        for (size_t i = 0; i < count; ++i) _threads.emplace_back([this, i] { Serve(i); });
+    }
+
+    ~Workers() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _isStopping = true;
+        }
+        _wake.notify_all();
+        _threads.clear();
+    }
+
+    size_t Count() const { return _threads.size(); }
+
+    /// Runs `work` on every worker and on this thread, which is numbered `Count()`, and returns when all are done.
+    void RunOnAll(const std::function<void(size_t)>& work) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _work = &work;
+            _busy = _threads.size();
+            ++_round;
+        }
+        _wake.notify_all();
+        work(_threads.size());
+        std::unique_lock lock(_mutex);
+        _done.wait(lock, [this] { return _busy == 0; });
+        _work = nullptr;
+    }
+
+    /// The faces a glyph is drawn with on that thread; none on a worker that draws only pictures.
+    Fonts* FontsOf(size_t worker) {
+        if (worker == _threads.size()) return &Global<Fonts>();
+        if (worker >= _fonts.size()) return nullptr;
+        if (!_fonts[worker]) _fonts[worker] = std::make_unique<Fonts>(Global<Fonts>().Folder());
+        return _fonts[worker].get();
+    }
+
+private:
+    void Serve(size_t index) {
+        uint64_t seen = 0;
+        for (;;) {
+            const std::function<void(size_t)>* work = nullptr;
+            {
+                std::unique_lock lock(_mutex);
+                _wake.wait(lock, [&] { return _isStopping || _round != seen; });
+                if (_isStopping) return;
+                seen = _round;
+                work = _work;
+            }
+            (*work)(index);
+            const std::scoped_lock lock(_mutex);
+            if (--_busy == 0) _done.notify_one();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _done;
+    const std::function<void(size_t)>* _work = nullptr;
+    size_t _busy = 0;
+    uint64_t _round = 0;
+    bool _isStopping = false;
+    std::vector<std::unique_ptr<Fonts>> _fonts;  // each touched only by its own worker
+    std::vector<std::jthread> _threads;          // last, so that they end before what they use
+};
+
+Atlas::Atlas() = default;
+
+Atlas::~Atlas() = default;
 
 Sprite Sprite::Whole(const Texture& texture) {
     return {&texture, {{0, 1}, {1, 0}}, Vec2(texture.Width(), texture.Height())};
@@ -96,35 +178,53 @@ std::optional<Sprite> Atlas::Place(Page& page, const Bitmap& picture) {
         page.texture.get(), {bottomLeft / pageSize, topRight / pageSize}, Vec2(picture.Width(), picture.Height())};
 }
 
-Sprite Atlas::FindApart(uint64_t key, std::function<GlyphImage()> make) {
-    if (!_isGathering) return Find(key, make);
+const Sprite* Atlas::Known(uint64_t key) {
     const auto found = _entries.find(key);
-    if (found != _entries.end()) {
-        found->second.lastUsed = _frame;
-        return found->second.sprite;
+    if (found == _entries.end()) return nullptr;
+    found->second.lastUsed = _frame;
+    return &found->second.sprite;
+}
+
+Sprite Atlas::NoteApart(uint64_t key, Noted noted) {
+    if (!_isGathering || (noted.glyph && _gathered.empty())) {
+        return Find(key, [&] { return noted.glyph ? noted.glyph(Global<Fonts>()) : noted.make(); });
     }
-    if (std::ranges::find(_gathered, key, &std::pair<uint64_t, std::function<GlyphImage()>>::first) == _gathered.end())
-        _gathered.emplace_back(key, std::move(make));
+    if (std::ranges::find(_gathered, key, &Noted::key) == _gathered.end()) {
+        noted.key = key;
+        _gathered.push_back(std::move(noted));
+    }
     return {};
 }
 
 bool Atlas::MakeGathered() {
     _isGathering = false;
     if (_gathered.empty()) return false;
+    // Slow pictures first, then the others, each taken by the next free thread; glyphs by the threads with faces.
+    std::vector<size_t> pictures;
+    std::vector<size_t> glyphs;
+    for (size_t i = 0; i < _gathered.size(); ++i) (_gathered[i].glyph ? glyphs : pictures).push_back(i);
+    std::ranges::stable_partition(pictures, [&](size_t i) { return _gathered[i].isSlow; });
+
     std::vector<GlyphImage> images(_gathered.size());
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t i = next++; i < images.size(); i = next++) images[i] = _gathered[i].second();
+    std::atomic<size_t> nextPicture = 0;
+    std::atomic<size_t> nextGlyph = 0;
+    const auto draw = [&](Fonts* fonts) {
+        if (fonts) {
+            for (size_t i = nextGlyph++; i < glyphs.size(); i = nextGlyph++)
+                images[glyphs[i]] = _gathered[glyphs[i]].glyph(*fonts);
+        }
+        for (size_t i = nextPicture++; i < pictures.size(); i = nextPicture++)
+            images[pictures[i]] = _gathered[pictures[i]].make();
     };
-    const size_t helpers = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, images.size() - 1);
-    std::vector<std::jthread> threads;
-    threads.reserve(helpers);
-    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-    work();
-    threads.clear();
+    if (_gathered.size() == 1) {
+        draw(glyphs.empty() ? nullptr : &Global<Fonts>());
+    } else {
+        if (!_workers) _workers = std::make_unique<Workers>(std::max(1u, std::thread::hardware_concurrency()) - 1);
+        _workers->RunOnAll([&](size_t worker) { draw(_workers->FontsOf(worker)); });
+    }
     // Placed in the order they were met, as one walk would have placed them.
     for (size_t i = 0; i < images.size(); ++i) {
-        Entry& entry = _entries[_gathered[i].first] = Store(std::move(images[i]));
+        Entry& entry = _entries[_gathered[i].key] = Store(std::move(images[i]));
         entry.lastUsed = _frame;
     }
     _gathered.clear();

@@ -38,6 +38,11 @@ uint64_t SpriteKey(const Parts&... parts) {
 /// Sprites are valid for one frame: when the pages are full it starts afresh with what is then on the screen.
 class Atlas {
 public:
+    Atlas();
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+
     void BeginFrame(Vec2 screenPixels);
 
     /// `make` returns a `GlyphImage`, and is only called the first time.
@@ -51,7 +56,19 @@ public:
 
     /// The same for a picture whose drawing touches nothing shared, so that it can be drawn on another thread: `make`
     /// owns what it reads. While gathering, a picture not yet drawn comes back empty, and is drawn by `MakeGathered`.
-    Sprite FindApart(uint64_t key, std::function<GlyphImage()> make);
+    /// A slow one is started before the others, so that it does not hold up the rest at the end.
+    template <class Make>
+    Sprite FindApart(uint64_t key, Make make, bool isSlow = false) {
+        if (const Sprite* known = Known(key)) return *known;
+        return NoteApart(key, {.make = std::move(make), .isSlow = isSlow});
+    }
+    /// A glyph, which `make` draws with the faces it is given: those of the thread that draws it. It joins a
+    /// gathering that a picture or panel has begun; on its own it is drawn at once, with the shared faces.
+    template <class Make>
+    Sprite FindGlyph(uint64_t key, Make make) {
+        if (const Sprite* known = Known(key)) return *known;
+        return NoteApart(key, {.glyph = std::move(make)});
+    }
     /// A new screen brings many pictures at once: they are noted while its frame is painted, then drawn together on
     /// every core, and the frame is painted again with all of them.
     void BeginGathering() { _isGathering = true; }
@@ -81,6 +98,18 @@ private:
         int64_t lastUsed = 0;
     };
 
+    /// What a gathering draws away from the main thread: a picture or a glyph.
+    struct Noted {
+        uint64_t key = 0;
+        std::function<GlyphImage()> make;
+        std::function<GlyphImage(Fonts&)> glyph;
+        bool isSlow = false;
+    };
+
+    class Workers;
+
+    const Sprite* Known(uint64_t key);
+    Sprite NoteApart(uint64_t key, Noted noted);
     Entry Store(GlyphImage image);
     int UsedRows() const;
     void StartAfresh();
@@ -91,8 +120,9 @@ private:
     static std::optional<Sprite> Place(Page& page, const Bitmap& picture);
 
     std::unordered_map<uint64_t, Entry> _entries;
-    std::vector<std::pair<uint64_t, std::function<GlyphImage()>>> _gathered;
+    std::vector<Noted> _gathered;
     bool _isGathering = false;
+    std::unique_ptr<Workers> _workers;  // started by the first gathering that needs them
     std::vector<Page> _pages;
     int _rowsOfOneScreen = 0;  // what the first frame after starting afresh took
     int64_t _frame = 0;

@@ -151,8 +151,9 @@ Sprite Painter::SpriteOf(const Image& image, Vec2 size) {
     // Its source is read here, on the main thread; drawing it at a size reads nothing else of the library.
     ImageLibrary& library = Global<ImageLibrary>();
     library.Shape(image);
-    return _atlas.FindApart(SpriteKey(std::string_view(image.name), whole),
-                            [&library, image, whole] { return GlyphImage{library.Render(image, whole)}; });
+    return _atlas.FindApart(
+        SpriteKey(std::string_view(image.name), whole),
+        [&library, image, whole] { return GlyphImage{library.Render(image, whole)}; }, true);
 }
 
 void Painter::DrawImage(const Image& image, const Box& box, Color tint) {
