@@ -62,8 +62,9 @@ void Texture::NoteInLedger() const {
                           .name = "Texture2D"});
 }
 
-void Texture::Update(Bitmap patch, int x, int y) {
-    if (_bitmap.IsEmpty()) return _patches.push_back({std::move(patch), x, y});
+void Texture::Update(Bitmap patch, int x, int y, bool isPremultiplied) {
+    if (_bitmap.IsEmpty()) return _patches.push_back({std::move(patch), x, y, isPremultiplied});
+    if (isPremultiplied) patch.Unpremultiply();
     _bitmap.Blit(patch, x, y);
     _isStale = true;
 }
@@ -88,7 +89,7 @@ void Texture::Bind(Gpu& gpu, int unit) const {
         UploadWhole();
     }
     for (Patch& patch : std::exchange(_patches, {})) {
-        if (_options.premultiply) patch.pixels.Premultiply();
+        if (_options.premultiply && !patch.isPremultiplied) patch.pixels.Premultiply();
         Upload(patch.pixels, 0, patch.x, patch.y);
     }
 }

@@ -33,8 +33,9 @@ public:
     bool IsPremultiplied() const { return _options.premultiply; }
     const Bitmap& GetBitmap() const { return _bitmap; }
 
-    /// Replaces the pixels under the patch, which must lie within the picture.
-    void Update(Bitmap patch, int x, int y);
+    /// Replaces the pixels under the patch, which must lie within the picture. A texture without pixels in main memory
+    /// also takes a patch that is premultiplied already.
+    void Update(Bitmap patch, int x, int y, bool isPremultiplied = false);
     /// Replaces the whole picture, which may be of another size.
     void Replace(Bitmap bitmap);
     void Bind(Gpu& gpu, int unit = 0) const;
@@ -46,6 +47,7 @@ private:
         Bitmap pixels;
         int x = 0;
         int y = 0;
+        bool isPremultiplied = false;
     };
 
     void Allocate(const Gpu& gpu) const;

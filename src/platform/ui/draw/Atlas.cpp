@@ -27,6 +27,17 @@ constexpr TextureOptions UploadOnce{.premultiply = true, .uploadOnce = true};
 /// about 2 MB, and a screen's glyphs are quick to draw beside its pictures.
 constexpr size_t GlyphWorkers = 3;
 
+bool SharesAPage(const Bitmap& picture) {
+    return !picture.IsEmpty() && std::max(picture.Width(), picture.Height()) <= LargestSharedSide;
+}
+
+/// The picture with its clear margin, premultiplied, as a page takes it.
+Bitmap Framed(const Bitmap& picture) {
+    Bitmap framed = picture.Cropped({-Margin, -Margin, picture.Width() + 2 * Margin, picture.Height() + 2 * Margin});
+    framed.Premultiply();
+    return framed;
+}
+
 }  // namespace
 
 /// Threads kept for the atlas's gatherings: starting a dozen threads for each new screen costs a millisecond.
@@ -156,7 +167,7 @@ Sprite Atlas::White(const Texture* preferred) {
     return {&texture, {middle, middle}};
 }
 
-std::optional<Sprite> Atlas::Place(Page& page, const Bitmap& picture) {
+std::optional<Sprite> Atlas::Place(Page& page, const Bitmap& picture, Bitmap* framed) {
     const int width = picture.Width() + 2 * Margin;
     const int height = picture.Height() + 2 * Margin;
     auto shelf = std::ranges::find_if(page.shelves, [&](const Shelf& s) {
@@ -169,7 +180,11 @@ std::optional<Sprite> Atlas::Place(Page& page, const Bitmap& picture) {
         shelf = page.shelves.insert(shelf, {top, rounded});
     }
     const int left = std::exchange(shelf->used, shelf->used + width);
-    page.texture->Update(picture.Cropped({-Margin, -Margin, width, height}), left, shelf->top);
+    if (framed && !framed->IsEmpty()) {
+        page.texture->Update(std::move(*framed), left, shelf->top, true);
+    } else {
+        page.texture->Update(picture.Cropped({-Margin, -Margin, width, height}), left, shelf->top);
+    }
 
     const Vec2 pageSize = Sprite::Whole(*page.texture).size;
     const Vec2 bottomLeft(left + Margin, shelf->top + height - Margin);
@@ -206,15 +221,23 @@ bool Atlas::MakeGathered() {
     std::ranges::stable_partition(pictures, [&](size_t i) { return _gathered[i].isSlow; });
 
     std::vector<GlyphImage> images(_gathered.size());
+    std::vector<Bitmap> framed(_gathered.size());  // their copies for a page, made on the same threads
     std::atomic<size_t> nextPicture = 0;
     std::atomic<size_t> nextGlyph = 0;
+    const auto frame = [&](size_t i) {
+        if (SharesAPage(images[i].bitmap)) framed[i] = Framed(images[i].bitmap);
+    };
     const auto draw = [&](Fonts* fonts) {
         if (fonts) {
-            for (size_t i = nextGlyph++; i < glyphs.size(); i = nextGlyph++)
+            for (size_t i = nextGlyph++; i < glyphs.size(); i = nextGlyph++) {
                 images[glyphs[i]] = _gathered[glyphs[i]].glyph(*fonts);
+                frame(glyphs[i]);
+            }
         }
-        for (size_t i = nextPicture++; i < pictures.size(); i = nextPicture++)
+        for (size_t i = nextPicture++; i < pictures.size(); i = nextPicture++) {
             images[pictures[i]] = _gathered[pictures[i]].make();
+            frame(pictures[i]);
+        }
     };
     if (_gathered.size() == 1) {
         draw(glyphs.empty() ? nullptr : &Global<Fonts>());
@@ -224,14 +247,14 @@ bool Atlas::MakeGathered() {
     }
     // Placed in the order they were met, as one walk would have placed them.
     for (size_t i = 0; i < images.size(); ++i) {
-        Entry& entry = _entries[_gathered[i].key] = Store(std::move(images[i]));
+        Entry& entry = _entries[_gathered[i].key] = Store(std::move(images[i]), std::move(framed[i]));
         entry.lastUsed = _frame;
     }
     _gathered.clear();
     return true;
 }
 
-Atlas::Entry Atlas::Store(GlyphImage image) {
+Atlas::Entry Atlas::Store(GlyphImage image, Bitmap framed) {
     Entry entry;
     const int width = image.bitmap.Width();
     const int height = image.bitmap.Height();
@@ -240,10 +263,10 @@ Atlas::Entry Atlas::Store(GlyphImage image) {
         entry.own = std::make_unique<Texture>(std::move(image.bitmap), UploadOnce);
         entry.sprite = Sprite::Whole(*entry.own);
     } else {
-        auto sprite = _pages.empty() ? std::nullopt : Place(_pages.back(), image.bitmap);
+        auto sprite = _pages.empty() ? std::nullopt : Place(_pages.back(), image.bitmap, &framed);
         while (!sprite) {
             AddPage();
-            sprite = Place(_pages.back(), image.bitmap);
+            sprite = Place(_pages.back(), image.bitmap, &framed);
         }
         entry.sprite = *sprite;
     }

@@ -110,14 +110,15 @@ private:
 
     const Sprite* Known(uint64_t key);
     Sprite NoteApart(uint64_t key, Noted noted);
-    Entry Store(GlyphImage image);
+    /// `framed` is the picture with its margin, premultiplied, when another thread has made it so.
+    Entry Store(GlyphImage image, Bitmap framed = {});
     int UsedRows() const;
     void StartAfresh();
     void SweepLargePictures();
     void AddPage();
     static void PlaceWhite(Page& page);
-    /// Nothing when the page is full.
-    static std::optional<Sprite> Place(Page& page, const Bitmap& picture);
+    /// Nothing when the page is full; `framed` is taken only when the picture is placed.
+    static std::optional<Sprite> Place(Page& page, const Bitmap& picture, Bitmap* framed = nullptr);
 
     std::unordered_map<uint64_t, Entry> _entries;
     std::vector<Noted> _gathered;
