@@ -22,6 +22,16 @@ using testing::IsEmpty;
 
 constexpr const char* LongText = "A sentence that is a good deal too long for a single line of any dialog in the game";
 
+// Glyphs may sit elsewhere in the atlas once it has settled, which moves a few edge pixels by a shade.
+int DifferingPixels(const Bitmap& one, const Bitmap& other) {
+    const auto differs = [](Color32 a, Color32 b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8;
+    };
+    int differing = 0;
+    for (size_t i = 0; i < one.Pixels().size(); ++i) differing += differs(one.Pixels()[i], other.Pixels()[i]);
+    return differing;
+}
+
 void ExpectNear(Vec2 actual, Vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 0.1f);
     EXPECT_NEAR(actual.y, expected.y, 0.1f);
@@ -156,13 +166,24 @@ TEST_F(LayoutTest, ANewScreensFirstFrameShowsEveryPanelAndPicture) {
     Global<Renderer>().Screenshot();  // the atlas may start afresh once it knows what one screen takes
     const Bitmap again = Global<Renderer>().Screenshot();
     ASSERT_EQ(first.Pixels().size(), again.Pixels().size());
-    // Glyphs may sit elsewhere in the atlas once it has settled, which moves a few edge pixels by a shade.
-    const auto differs = [](Color32 a, Color32 b) {
-        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8;
-    };
-    int differing = 0;
-    for (size_t i = 0; i < first.Pixels().size(); ++i) differing += differs(first.Pixels()[i], again.Pixels()[i]);
-    EXPECT_LT(differing, std::ssize(first.Pixels()) / 1000);
+    EXPECT_LT(DifferingPixels(first, again), std::ssize(first.Pixels()) / 1000);
+}
+
+// A screen that comes in from nothing leaves its new pictures to the workers while it is too faint to be seen: the
+// frame after shows every one of them where it belongs.
+TEST_F(LayoutTest, AScreenThatFadesInShowsEveryPictureFromItsSecondFrame) {
+    canvas->Add(Ground());
+    Widget* dialog =
+        Show(Dialog("Title", {Prize("🎁"), Label(LongText), ProgressBar(0.5f), Toggle(), Button("Go").With(Badge())}));
+    dialog->SetAlpha(0.1f);
+    StepFrames();
+    Global<Renderer>().Screenshot();
+    dialog->SetAlpha(1);
+    const Bitmap second = Global<Renderer>().Screenshot();
+    Global<Renderer>().Screenshot();
+    const Bitmap settled = Global<Renderer>().Screenshot();
+    ASSERT_EQ(second.Pixels().size(), settled.Pixels().size());
+    EXPECT_LT(DifferingPixels(second, settled), std::ssize(second.Pixels()) / 1000);
 }
 
 TEST_F(LayoutTest, OnlyASolidGroundOverTheWholeScreenHidesWhatIsBelow) {

@@ -59,8 +59,8 @@ public:
 
     size_t Count() const { return _threads.size(); }
 
-    /// Runs `work` on every worker and on this thread, which is numbered `Count()`, and returns when all are done.
-    void RunOnAll(const std::function<void(size_t)>& work) {
+    /// Runs `work` on every worker, each with its number; `Wait` returns when all are done.
+    void Start(const std::function<void(size_t)>& work) {
         {
             const std::scoped_lock lock(_mutex);
             _work = &work;
@@ -68,10 +68,19 @@ public:
             ++_round;
         }
         _wake.notify_all();
-        work(_threads.size());
+    }
+
+    void Wait() {
         std::unique_lock lock(_mutex);
         _done.wait(lock, [this] { return _busy == 0; });
         _work = nullptr;
+    }
+
+    /// The same, with this thread, numbered `Count()`, taking part.
+    void RunOnAll(const std::function<void(size_t)>& work) {
+        Start(work);
+        work(_threads.size());
+        Wait();
     }
 
     /// The faces a glyph is drawn with on that thread; none on a worker that draws only pictures.
@@ -111,9 +120,42 @@ private:
     std::vector<std::jthread> _threads;          // last, so that they end before what they use
 };
 
+/// The pictures and glyphs of one gathering, with what they become, in the order they were met.
+struct Atlas::Batch {
+    explicit Batch(std::vector<Noted> noted)
+        : noted(std::move(noted)), images(this->noted.size()), framed(this->noted.size()) {
+        for (size_t i = 0; i < this->noted.size(); ++i) (this->noted[i].glyph ? glyphs : pictures).push_back(i);
+        // Slow pictures first, then the others, each taken by the next free thread; glyphs by the threads with faces.
+        std::ranges::stable_partition(pictures, [&](size_t i) { return this->noted[i].isSlow; });
+    }
+
+    void Draw(Fonts* fonts) {
+        if (fonts) {
+            for (size_t i = nextGlyph++; i < glyphs.size(); i = nextGlyph++) Make(glyphs[i], fonts);
+        }
+        for (size_t i = nextPicture++; i < pictures.size(); i = nextPicture++) Make(pictures[i], fonts);
+    }
+
+    void Make(size_t i, Fonts* fonts) {
+        images[i] = noted[i].glyph ? noted[i].glyph(*fonts) : noted[i].make();
+        if (SharesAPage(images[i].bitmap)) framed[i] = Framed(images[i].bitmap);
+    }
+
+    std::vector<Noted> noted;
+    std::vector<GlyphImage> images;
+    std::vector<Bitmap> framed;  // their copies for a page, made on the same threads
+    std::vector<size_t> pictures;
+    std::vector<size_t> glyphs;
+    std::atomic<size_t> nextPicture = 0;
+    std::atomic<size_t> nextGlyph = 0;
+    std::function<void(size_t)> work;  // what the workers run, while they draw it behind the frame
+};
+
 Atlas::Atlas() = default;
 
-Atlas::~Atlas() = default;
+Atlas::~Atlas() {
+    if (_behind) _workers->Wait();
+}
 
 Sprite Sprite::Whole(const Texture& texture) {
     return {&texture, {{0, 1}, {1, 0}}, Vec2(texture.Width(), texture.Height())};
@@ -121,6 +163,7 @@ Sprite Sprite::Whole(const Texture& texture) {
 
 // Sprites on different pages cannot share a draw call, so it starts afresh before one page more is needed.
 void Atlas::BeginFrame(Vec2 screenPixels) {
+    PlaceDrawnBehind();
     if (++_frame == _clearedAt + 1) _rowsOfOneScreen = UsedRows();
     const int pages = screenPixels.x * screenPixels.y <= SmallScreenPixels ? 1 : 2;
     const bool outgrewFirstPage = _pages.size() > 1 && _pages.front().texture->Height() < PageSide;
@@ -214,44 +257,36 @@ Sprite Atlas::NoteApart(uint64_t key, Noted noted) {
 bool Atlas::MakeGathered() {
     _isGathering = false;
     if (_gathered.empty()) return false;
-    // Slow pictures first, then the others, each taken by the next free thread; glyphs by the threads with faces.
-    std::vector<size_t> pictures;
-    std::vector<size_t> glyphs;
-    for (size_t i = 0; i < _gathered.size(); ++i) (_gathered[i].glyph ? glyphs : pictures).push_back(i);
-    std::ranges::stable_partition(pictures, [&](size_t i) { return _gathered[i].isSlow; });
-
-    std::vector<GlyphImage> images(_gathered.size());
-    std::vector<Bitmap> framed(_gathered.size());  // their copies for a page, made on the same threads
-    std::atomic<size_t> nextPicture = 0;
-    std::atomic<size_t> nextGlyph = 0;
-    const auto frame = [&](size_t i) {
-        if (SharesAPage(images[i].bitmap)) framed[i] = Framed(images[i].bitmap);
-    };
-    const auto draw = [&](Fonts* fonts) {
-        if (fonts) {
-            for (size_t i = nextGlyph++; i < glyphs.size(); i = nextGlyph++) {
-                images[glyphs[i]] = _gathered[glyphs[i]].glyph(*fonts);
-                frame(glyphs[i]);
-            }
-        }
-        for (size_t i = nextPicture++; i < pictures.size(); i = nextPicture++) {
-            images[pictures[i]] = _gathered[pictures[i]].make();
-            frame(pictures[i]);
-        }
-    };
-    if (_gathered.size() == 1) {
-        draw(glyphs.empty() ? nullptr : &Global<Fonts>());
-    } else {
-        if (!_workers) _workers = std::make_unique<Workers>(std::max(1u, std::thread::hardware_concurrency()) - 1);
-        _workers->RunOnAll([&](size_t worker) { draw(_workers->FontsOf(worker)); });
+    if (!_workers) _workers = std::make_unique<Workers>(std::max(1u, std::thread::hardware_concurrency()) - 1);
+    auto batch = std::make_unique<Batch>(std::exchange(_gathered, {}));
+    if (_workers->Count() > 0 && std::ranges::all_of(batch->noted, &Noted::canWait)) {
+        batch->work = [&batch = *batch, &workers = *_workers](size_t worker) { batch.Draw(workers.FontsOf(worker)); };
+        _behind = std::move(batch);
+        _workers->Start(_behind->work);
+        return false;
     }
-    // Placed in the order they were met, as one walk would have placed them.
-    for (size_t i = 0; i < images.size(); ++i) {
-        Entry& entry = _entries[_gathered[i].key] = Store(std::move(images[i]), std::move(framed[i]));
+    if (batch->noted.size() == 1) {
+        batch->Draw(batch->glyphs.empty() ? nullptr : &Global<Fonts>());
+    } else {
+        _workers->RunOnAll([&](size_t worker) { batch->Draw(_workers->FontsOf(worker)); });
+    }
+    PlaceAll(*batch);
+    return true;
+}
+
+void Atlas::PlaceDrawnBehind() {
+    if (!_behind) return;
+    _workers->Wait();
+    PlaceAll(*_behind);
+    _behind.reset();
+}
+
+// In the order they were met, as one walk would have placed them.
+void Atlas::PlaceAll(Batch& batch) {
+    for (size_t i = 0; i < batch.noted.size(); ++i) {
+        Entry& entry = _entries[batch.noted[i].key] = Store(std::move(batch.images[i]), std::move(batch.framed[i]));
         entry.lastUsed = _frame;
     }
-    _gathered.clear();
-    return true;
 }
 
 Atlas::Entry Atlas::Store(GlyphImage image, Bitmap framed) {

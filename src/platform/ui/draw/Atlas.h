@@ -34,6 +34,12 @@ uint64_t SpriteKey(const Parts&... parts) {
     return key;
 }
 
+/// How a picture that `Atlas::FindApart` draws on another thread is drawn.
+struct DrawnApart {
+    bool isSlow = false;   // started before the others, so that it does not hold up the rest at the end
+    bool canWait = false;  // of something still too faint to be missed for a frame: see `Atlas::MakeGathered`
+};
+
 /// Glyphs, pictures and panels, drawn at the size they are shown and packed into shared textures.
 /// Sprites are valid for one frame: when the pages are full it starts afresh with what is then on the screen.
 class Atlas {
@@ -56,23 +62,24 @@ public:
 
     /// The same for a picture whose drawing touches nothing shared, so that it can be drawn on another thread: `make`
     /// owns what it reads. While gathering, a picture not yet drawn comes back empty, and is drawn by `MakeGathered`.
-    /// A slow one is started before the others, so that it does not hold up the rest at the end.
     template <class Make>
-    Sprite FindApart(uint64_t key, Make make, bool isSlow = false) {
+    Sprite FindApart(uint64_t key, Make make, DrawnApart apart = {}) {
         if (const Sprite* known = Known(key)) return *known;
-        return NoteApart(key, {.make = std::move(make), .isSlow = isSlow});
+        return NoteApart(key, {.make = std::move(make), .isSlow = apart.isSlow, .canWait = apart.canWait});
     }
     /// A glyph, which `make` draws with the faces it is given: those of the thread that draws it. It joins a
     /// gathering that a picture or panel has begun; on its own it is drawn at once, with the shared faces.
     template <class Make>
-    Sprite FindGlyph(uint64_t key, Make make) {
+    Sprite FindGlyph(uint64_t key, Make make, bool canWait = false) {
         if (const Sprite* known = Known(key)) return *known;
-        return NoteApart(key, {.glyph = std::move(make)});
+        return NoteApart(key, {.glyph = std::move(make), .canWait = canWait});
     }
     /// A new screen brings many pictures at once: they are noted while its frame is painted, then drawn together on
     /// every core, and the frame is painted again with all of them.
     void BeginGathering() { _isGathering = true; }
-    /// Draws what was noted, and answers whether there was anything.
+    /// Draws what was noted, and answers whether there was anything to paint again. When all of it can wait, as a
+    /// popup's pictures can while it comes in from nothing, the workers draw it behind this frame, and it is placed
+    /// as the next frame begins: that frame and every later one show it.
     bool MakeGathered();
 
     /// Plain white; on `preferred` when that is one of the pages, so that it does not break a batch.
@@ -104,9 +111,15 @@ private:
         std::function<GlyphImage()> make;
         std::function<GlyphImage(Fonts&)> glyph;
         bool isSlow = false;
+        bool canWait = false;
     };
 
     class Workers;
+    struct Batch;
+
+    /// Waits for what the workers draw behind the frame, and places it.
+    void PlaceDrawnBehind();
+    void PlaceAll(Batch& batch);
 
     const Sprite* Known(uint64_t key);
     Sprite NoteApart(uint64_t key, Noted noted);
@@ -124,6 +137,7 @@ private:
     std::vector<Noted> _gathered;
     bool _isGathering = false;
     std::unique_ptr<Workers> _workers;  // started by the first gathering that needs them
+    std::unique_ptr<Batch> _behind;     // being drawn behind the frame
     std::vector<Page> _pages;
     int _rowsOfOneScreen = 0;  // what the first frame after starting afresh took
     int64_t _frame = 0;

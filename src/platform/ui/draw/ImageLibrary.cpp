@@ -30,8 +30,7 @@ Vec2 ImageLibrary::Shape(const Image& image) {
     return image.IsEmpty() ? Vec2(1) : Find(image).shape;
 }
 
-Bitmap ImageLibrary::Render(const Image& image, glm::ivec2 pixels) {
-    const Source& source = Find(image);
+Bitmap ImageLibrary::Render(const Source& source, glm::ivec2 pixels) {
     if (!source.svg.empty()) return Bitmap::FromSvg(source.svg, pixels.x, pixels.y).value_or(Bitmap());
     const bool shrinks = pixels.x < source.bitmap.Width() || pixels.y < source.bitmap.Height();
     return shrinks ? source.bitmap.Resized(pixels.x, pixels.y) : source.bitmap;

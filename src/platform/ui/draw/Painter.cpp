@@ -14,6 +14,8 @@ namespace {
 /// Beyond this much enlargement an animated widget gets sprites of twice the size.
 constexpr float BlurryEnlargement = 1.4f;
 constexpr float LargestSpritePixels = 2400;
+/// A popup's first frame shows it at an eighth of its size and opacity.
+constexpr float FaintShare = 0.15f;
 
 Vec2 Direction(float radians) {
     return {std::cos(radians), std::sin(radians)};
@@ -81,6 +83,10 @@ Vec2 Painter::Snap(Vec2 point) const {
     return (glm::floor(t.Apply(point) + 0.499f) - t.origin) / Vec2(t.x.x, t.y.y);
 }
 
+bool Painter::IsFaint() const {
+    return _state.alpha < FaintShare || PixelScale() < FaintShare * _state.restScale;
+}
+
 Painter::Batch& Painter::BatchFor(const Texture* texture) {
     if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != _state.clip) {
         _batches.push_back({texture, _state.clip, _indices.size(), 0});
@@ -137,7 +143,8 @@ void Painter::DrawPanel(const Box& box, const PanelStyle& style, Color tint) {
 
     const Box snapped{Snap(box.min), Snap(box.max)};
     const PanelArt art(style, snapped.Size(), Detail());
-    const Sprite sprite = _atlas.FindApart(art.Key(), [art] { return GlyphImage{art.Render()}; });
+    const Sprite sprite =
+        _atlas.FindApart(art.Key(), [art] { return GlyphImage{art.Render()}; }, {.canWait = IsFaint()});
     DrawSliced(sprite, snapped.Grown(art.Margin() / Detail()), art.Corner() / Detail(), art.Corner() / sprite.size,
                tint);
 }
@@ -149,11 +156,10 @@ Sprite Painter::SpriteOf(const Image& image, Vec2 size) {
     pixels *= std::min(1.0f, LargestSpritePixels / std::max({pixels.x, pixels.y, 1.0f}));
     const glm::ivec2 whole = glm::max(glm::round(pixels), Vec2(1));
     // Its source is read here, on the main thread; drawing it at a size reads nothing else of the library.
-    ImageLibrary& library = Global<ImageLibrary>();
-    library.Shape(image);
-    return _atlas.FindApart(
-        SpriteKey(std::string_view(image.name), whole),
-        [&library, image, whole] { return GlyphImage{library.Render(image, whole)}; }, true);
+    const ImageLibrary::Source* source = &Global<ImageLibrary>().Find(image);
+    return _atlas.FindApart(SpriteKey(std::string_view(image.name), whole),
+                            [source, whole] { return GlyphImage{ImageLibrary::Render(*source, whole)}; },
+                            {.isSlow = true, .canWait = IsFaint()});
 }
 
 void Painter::DrawImage(const Image& image, const Box& box, Color tint) {

@@ -81,6 +81,8 @@ public:
     void ChooseDetail(float fitScale, bool still);
     float PixelScale() const { return _state.toPixels.Scale(); }
     float Detail() const { return _state.detail; }
+    /// Still too faint or too small, as it comes in, to be missed for a frame: its new sprites may be drawn behind it.
+    bool IsFaint() const;
     bool IsInSight(const Box& box) const { return !_state.toPixels.Apply(box).Within(_state.clip).IsEmpty(); }
     /// The nearest point that lies on the pixel grid, where that makes the picture sharper.
     Vec2 Snap(Vec2 point) const;

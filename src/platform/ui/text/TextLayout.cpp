@@ -180,15 +180,15 @@ void TextLayout::DrawGlyph(Painter& painter, const Glyph& glyph, Vec2 pen, float
 
     const float pixels = std::max(std::round(size * painter.Detail() * 4), 4.0f) / 4;
     const float outline = pass == Pass::Fill ? 0 : style.outline * pixels;
-    const Sprite sprite =
-        painter.GetAtlas().FindGlyph(SpriteKey(shape.face, shape.id, pixels, outline),
-                                     [face = shape.face, id = shape.id, pixels, outline, coloured](Fonts& fonts) {
-                                         GlyphImage image = fonts.Rasterize(face, id, pixels, outline);
-                                         const int side = CeilToInt(pixels * PictureSide);
-                                         if (coloured && side < image.bitmap.Width())
-                                             image.bitmap = image.bitmap.Resized(side, side);
-                                         return image;
-                                     });
+    const Sprite sprite = painter.GetAtlas().FindGlyph(
+        SpriteKey(shape.face, shape.id, pixels, outline),
+        [face = shape.face, id = shape.id, pixels, outline, coloured](Fonts& fonts) {
+            GlyphImage image = fonts.Rasterize(face, id, pixels, outline);
+            const int side = CeilToInt(pixels * PictureSide);
+            if (coloured && side < image.bitmap.Width()) image.bitmap = image.bitmap.Resized(side, side);
+            return image;
+        },
+        painter.IsFaint());
     if (!sprite.texture) return;
     if (coloured) return painter.DrawSprite(sprite, pictureBox, Color::White());
 
