@@ -87,6 +87,7 @@ struct Fonts::Library {
     hb_buffer_t* buffer = hb_buffer_create();
     std::array<FT_Face, FaceFiles.size()> faces{};
     std::array<hb_font_t*, FaceFiles.size()> shapers{};
+    std::string folder;  // where a face not read yet is read from
 
     ~Library() {
         for (hb_font_t* shaper : shapers) hb_font_destroy(shaper);
@@ -95,10 +96,20 @@ struct Fonts::Library {
         FT_Done_FreeType(freeType);
     }
 
-    FT_Face Face(FontFace face) const { return faces[static_cast<size_t>(face)]; }
+    FT_Face Face(FontFace face) {
+        const auto index = static_cast<size_t>(face);
+        if (!faces[index] && !folder.empty()) OpenFace(index, folder + "/" + FaceFiles[index].path);
+        return faces[index];
+    }
+
+    bool OpenFace(size_t index, const std::string& path) {
+        if (FT_New_Face(freeType, path.c_str(), 0, &faces[index]) != 0) return false;
+        if (static_cast<FontFace>(index) == FontFace::Emoji) FT_Select_Size(faces[index], 0);
+        return true;
+    }
 
     bool Open(size_t index, const std::string& path) {
-        if (FT_New_Face(freeType, path.c_str(), 0, &faces[index]) != 0) return false;
+        if (!OpenFace(index, path)) return false;
         hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
         hb_face_t* face = hb_face_create(blob, 0);
         shapers[index] = hb_font_create(face);
@@ -107,7 +118,7 @@ struct Fonts::Library {
         return true;
     }
 
-    FontFace Choose(const Cluster& cluster, FontFace wanted) const {
+    FontFace Choose(const Cluster& cluster, FontFace wanted) {
         const auto has = [&](FontFace face) { return FT_Get_Char_Index(Face(face), cluster.first) != 0; };
         if (cluster.asksForEmoji && has(FontFace::Emoji)) return FontFace::Emoji;
         for (FontFace face : {wanted, FontFace::Emoji, FontFace::Fallback}) {
@@ -145,7 +156,16 @@ Fonts::Fonts(const std::string& folder) : _folder(folder), _library(std::make_un
             throw FatalError("The font " + path + " cannot be read: install the package " + FaceFiles[i].package);
         }
     }
-    FT_Select_Size(_library->Face(FontFace::Emoji), 0);
+}
+
+Fonts::Fonts(const std::string& folder, ForDrawingOnly) : _folder(folder), _library(std::make_unique<Library>()) {
+    FT_Init_FreeType(&_library->freeType);
+    FT_Stroker_New(_library->freeType, &_library->stroker);
+    _library->folder = folder;
+}
+
+std::unique_ptr<Fonts> Fonts::ForDrawing(const std::string& folder) {
+    return std::unique_ptr<Fonts>(new Fonts(folder, ForDrawingOnly{}));
 }
 
 Fonts::~Fonts() = default;

@@ -36,6 +36,10 @@ public:
     explicit Fonts(const std::string& folder = SystemFolder);
     ~Fonts();
 
+    /// A set for drawing glyphs on another thread: it reads each face when first asked to draw with it, which keeps
+    /// it small, and shapes nothing. Its folder has been read by a whole set already.
+    static std::unique_ptr<Fonts> ForDrawing(const std::string& folder);
+
     /// Where its faces were read from, for another thread's set.
     const std::string& Folder() const { return _folder; }
 
@@ -50,6 +54,9 @@ public:
     GlyphImage Rasterize(FontFace face, uint32_t id, float pixelSize, float outline = 0);
 
 private:
+    struct ForDrawingOnly {};
+    Fonts(const std::string& folder, ForDrawingOnly);
+
     struct Library;
     std::string _folder;
     std::unique_ptr<Library> _library;

@@ -23,9 +23,9 @@ constexpr int64_t UnusedFrames = 600;
 constexpr int FramesBetweenSweeps = 10;
 constexpr int MostLargePictures = 8;
 constexpr TextureOptions UploadOnce{.premultiply = true, .uploadOnce = true};
-/// Workers that draw glyphs too, each with faces of its own; the main thread is one more. Each set of faces costs
-/// about 2 MB, and a screen's glyphs are quick to draw beside its pictures.
-constexpr size_t GlyphWorkers = 3;
+/// Workers that draw glyphs too, each with faces of its own; the main thread is one more. Each face costs about
+/// 700 kB, and a screen's glyphs are quick to draw beside its pictures.
+constexpr size_t GlyphWorkers = 2;
 
 bool SharesAPage(const Bitmap& picture) {
     return !picture.IsEmpty() && std::max(picture.Width(), picture.Height()) <= LargestSharedSide;
@@ -43,7 +43,9 @@ Bitmap Framed(const Bitmap& picture) {
 /// Threads kept for the atlas's gatherings: starting a dozen threads for each new screen costs a millisecond.
 class Atlas::Workers {
 public:
-    explicit Workers(size_t count) : _fonts(std::min(count, GlyphWorkers)) {
+    /// `fontFolder` is where each worker that draws glyphs reads its faces from.
+    Workers(size_t count, std::string fontFolder)
+        : _fontFolder(std::move(fontFolder)), _fonts(std::min(count, GlyphWorkers)) {
         _threads.reserve(count);
         for (size_t i = 0; i < count; ++i) _threads.emplace_back([this, i] { Serve(i); });
     }
@@ -87,7 +89,7 @@ public:
     Fonts* FontsOf(size_t worker) {
         if (worker == _threads.size()) return &Global<Fonts>();
         if (worker >= _fonts.size()) return nullptr;
-        if (!_fonts[worker]) _fonts[worker] = std::make_unique<Fonts>(Global<Fonts>().Folder());
+        if (!_fonts[worker]) _fonts[worker] = Fonts::ForDrawing(_fontFolder);
         return _fonts[worker].get();
     }
 
@@ -116,6 +118,7 @@ private:
     size_t _busy = 0;
     uint64_t _round = 0;
     bool _isStopping = false;
+    const std::string _fontFolder;
     std::vector<std::unique_ptr<Fonts>> _fonts;  // each touched only by its own worker
     std::vector<std::jthread> _threads;          // last, so that they end before what they use
 };
@@ -123,7 +126,7 @@ private:
 /// The pictures and glyphs of one gathering, with what they become, in the order they were met.
 struct Atlas::Batch {
     explicit Batch(std::vector<Noted> noted)
-        : noted(std::move(noted)), images(this->noted.size()), framed(this->noted.size()) {
+        : noted(std::move(noted)), images(this->noted.size()), isFramed(this->noted.size()) {
         for (size_t i = 0; i < this->noted.size(); ++i) (this->noted[i].glyph ? glyphs : pictures).push_back(i);
         // Slow pictures first, then the others, each taken by the next free thread; glyphs by the threads with faces.
         std::ranges::stable_partition(pictures, [&](size_t i) { return this->noted[i].isSlow; });
@@ -138,12 +141,14 @@ struct Atlas::Batch {
 
     void Make(size_t i, Fonts* fonts) {
         images[i] = noted[i].glyph ? noted[i].glyph(*fonts) : noted[i].make();
-        if (SharesAPage(images[i].bitmap)) framed[i] = Framed(images[i].bitmap);
+        if (!SharesAPage(images[i].bitmap)) return;
+        images[i].bitmap = Framed(images[i].bitmap);
+        isFramed[i] = true;
     }
 
     std::vector<Noted> noted;
     std::vector<GlyphImage> images;
-    std::vector<Bitmap> framed;  // their copies for a page, made on the same threads
+    std::vector<uint8_t> isFramed;  // made ready for a page on the thread that drew it
     std::vector<size_t> pictures;
     std::vector<size_t> glyphs;
     std::atomic<size_t> nextPicture = 0;
@@ -199,7 +204,8 @@ void Atlas::AddPage() {
 }
 
 void Atlas::PlaceWhite(Page& page) {
-    Place(page, Bitmap(WhiteSide, WhiteSide, {255, 255, 255, 255}));
+    Bitmap white(WhiteSide, WhiteSide, {255, 255, 255, 255});
+    Place(page, white, false);
 }
 
 Sprite Atlas::White(const Texture* preferred) {
@@ -210,9 +216,9 @@ Sprite Atlas::White(const Texture* preferred) {
     return {&texture, {middle, middle}};
 }
 
-std::optional<Sprite> Atlas::Place(Page& page, const Bitmap& picture, Bitmap* framed) {
-    const int width = picture.Width() + 2 * Margin;
-    const int height = picture.Height() + 2 * Margin;
+std::optional<Sprite> Atlas::Place(Page& page, Bitmap& picture, bool isFramed) {
+    const int width = picture.Width() + (isFramed ? 0 : 2 * Margin);
+    const int height = picture.Height() + (isFramed ? 0 : 2 * Margin);
     auto shelf = std::ranges::find_if(page.shelves, [&](const Shelf& s) {
         return s.height >= height && s.height <= height * 3 / 2 + 8 && s.used + width <= PageSide;
     });
@@ -223,8 +229,8 @@ std::optional<Sprite> Atlas::Place(Page& page, const Bitmap& picture, Bitmap* fr
         shelf = page.shelves.insert(shelf, {top, rounded});
     }
     const int left = std::exchange(shelf->used, shelf->used + width);
-    if (framed && !framed->IsEmpty()) {
-        page.texture->Update(std::move(*framed), left, shelf->top, true);
+    if (isFramed) {
+        page.texture->Update(std::move(picture), left, shelf->top, true);
     } else {
         page.texture->Update(picture.Cropped({-Margin, -Margin, width, height}), left, shelf->top);
     }
@@ -232,8 +238,9 @@ std::optional<Sprite> Atlas::Place(Page& page, const Bitmap& picture, Bitmap* fr
     const Vec2 pageSize = Sprite::Whole(*page.texture).size;
     const Vec2 bottomLeft(left + Margin, shelf->top + height - Margin);
     const Vec2 topRight(left + width - Margin, shelf->top + Margin);
-    return Sprite{
-        page.texture.get(), {bottomLeft / pageSize, topRight / pageSize}, Vec2(picture.Width(), picture.Height())};
+    return Sprite{page.texture.get(),
+                  {bottomLeft / pageSize, topRight / pageSize},
+                  Vec2(width - 2 * Margin, height - 2 * Margin)};
 }
 
 const Sprite* Atlas::Known(uint64_t key) {
@@ -257,7 +264,10 @@ Sprite Atlas::NoteApart(uint64_t key, Noted noted) {
 bool Atlas::MakeGathered() {
     _isGathering = false;
     if (_gathered.empty()) return false;
-    if (!_workers) _workers = std::make_unique<Workers>(std::max(1u, std::thread::hardware_concurrency()) - 1);
+    if (!_workers) {
+        const size_t count = std::max(1u, std::thread::hardware_concurrency()) - 1;
+        _workers = std::make_unique<Workers>(count, Global<Fonts>().Folder());
+    }
     auto batch = std::make_unique<Batch>(std::exchange(_gathered, {}));
     if (_workers->Count() > 0 && std::ranges::all_of(batch->noted, &Noted::canWait)) {
         batch->work = [&batch = *batch, &workers = *_workers](size_t worker) { batch.Draw(workers.FontsOf(worker)); };
@@ -284,24 +294,22 @@ void Atlas::PlaceDrawnBehind() {
 // In the order they were met, as one walk would have placed them.
 void Atlas::PlaceAll(Batch& batch) {
     for (size_t i = 0; i < batch.noted.size(); ++i) {
-        Entry& entry = _entries[batch.noted[i].key] = Store(std::move(batch.images[i]), std::move(batch.framed[i]));
+        Entry& entry = _entries[batch.noted[i].key] = Store(std::move(batch.images[i]), batch.isFramed[i]);
         entry.lastUsed = _frame;
     }
 }
 
-Atlas::Entry Atlas::Store(GlyphImage image, Bitmap framed) {
+Atlas::Entry Atlas::Store(GlyphImage image, bool isFramed) {
     Entry entry;
-    const int width = image.bitmap.Width();
-    const int height = image.bitmap.Height();
     if (image.bitmap.IsEmpty()) return entry;
-    if (std::max(width, height) > LargestSharedSide) {
+    if (!isFramed && !SharesAPage(image.bitmap)) {
         entry.own = std::make_unique<Texture>(std::move(image.bitmap), UploadOnce);
         entry.sprite = Sprite::Whole(*entry.own);
     } else {
-        auto sprite = _pages.empty() ? std::nullopt : Place(_pages.back(), image.bitmap, &framed);
+        auto sprite = _pages.empty() ? std::nullopt : Place(_pages.back(), image.bitmap, isFramed);
         while (!sprite) {
             AddPage();
-            sprite = Place(_pages.back(), image.bitmap, &framed);
+            sprite = Place(_pages.back(), image.bitmap, isFramed);
         }
         entry.sprite = *sprite;
     }

@@ -123,15 +123,15 @@ private:
 
     const Sprite* Known(uint64_t key);
     Sprite NoteApart(uint64_t key, Noted noted);
-    /// `framed` is the picture with its margin, premultiplied, when another thread has made it so.
-    Entry Store(GlyphImage image, Bitmap framed = {});
+    /// A picture that `isFramed` has its margin and is premultiplied already, as another thread made it.
+    Entry Store(GlyphImage image, bool isFramed = false);
     int UsedRows() const;
     void StartAfresh();
     void SweepLargePictures();
     void AddPage();
     static void PlaceWhite(Page& page);
-    /// Nothing when the page is full; `framed` is taken only when the picture is placed.
-    static std::optional<Sprite> Place(Page& page, const Bitmap& picture, Bitmap* framed = nullptr);
+    /// Nothing when the page is full. A framed picture is taken when it is placed; another is copied.
+    static std::optional<Sprite> Place(Page& page, Bitmap& picture, bool isFramed);
 
     std::unordered_map<uint64_t, Entry> _entries;
     std::vector<Noted> _gathered;
