@@ -14,7 +14,7 @@ namespace {
 /// Beyond this much enlargement an animated widget gets sprites of twice the size.
 constexpr float BlurryEnlargement = 1.4f;
 constexpr float LargestSpritePixels = 2400;
-/// A popup's first frame shows it at an eighth of its size and opacity.
+/// A popup's first frame shows it at 13 % of its size and opacity.
 constexpr float FaintShare = 0.15f;
 
 Vec2 Direction(float radians) {
