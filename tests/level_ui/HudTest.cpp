@@ -1,13 +1,21 @@
+#include <gmock/gmock.h>
+
+#include "core/ControllerManager.h"
 #include "core/audio/Sounds.h"
+#include "core/events/BusEvents.h"
+#include "core/events/EventSystemController.h"
 #include "core/session/SessionDataController.h"
 #include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelController.h"
 #include "level_ui/boosters/PowerUpItemUI.h"
+#include "level_ui/hud/ComboBarUI.h"
 #include "level_ui/hud/CountdownBarUI.h"
 #include "level_ui/hud/GameplayStarBarUI.h"
 #include "level_ui/hud/GameplayUI.h"
 #include "level_ui/hud/ResumeGameController.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Inspector.h"
 #include "support/LevelTest.h"
 
 namespace tandix {
@@ -139,6 +147,77 @@ TEST_F(HudTest, ALockedBoosterNeitherTakesTapsNorShowsOff) {
     Do("tap #hint");
     EXPECT_FALSE(scene.HintPowerUpItemUI->IsShowingOff());
 }
+
+/// At a screen size, in pixels.
+class HudLayout : public LevelTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        std::tie(options.engine.width, options.engine.height) = GetParam();
+        // On this day the shipped schedule runs the collect road, and a seasonal week.
+        options.engine.virtualNow = 1767614400;
+        const json::Value shipped = json::Parse(Files::ReadAsset("remote_config.json").value()).value();
+        for (const char* key : {"event_cycle_v2_config", "seasonal_event_config"}) Configure(key, shipped[key]);
+        Configure("hurry_up_timer_ab", 1);  // the clock's pulse grows it towards the caption
+    }
+
+    /// Fails for each two elements of the HUD that meet, and answers those that show.
+    static std::vector<std::string> ExpectApart() {
+        const char* elements[] = {"level-caption", "challenge-caption",
+                                  "clock",         "freeze-countdown",
+                                  "pause",         "stars",
+                                  "combo",         "goals",
+                                  "event-items",   "event-score",
+                                  "hint",          "freeze"};
+        const Inspector inspector;
+        std::vector<std::pair<std::string, Box>> shown;
+        for (const char* name : elements) {
+            if (const std::optional<Box> box = inspector.ShownBox(name)) shown.emplace_back(name, *box);
+        }
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const Box common = shown[i].second.Within(shown[j].second);
+                EXPECT_TRUE(common.IsEmpty()) << shown[i].first << " meets " << shown[j].first << " over "
+                                              << common.Size().x << " by " << common.Size().y << " pixels";
+            }
+        }
+        std::vector<std::string> names;
+        for (const auto& [name, box] : shown) names.push_back(name);
+        return names;
+    }
+};
+
+TEST_P(HudLayout, NoTwoElementsMeetWhateverShowsAtOnce) {
+    using testing::ElementsAre;
+    GamePlaySceneController& scene = Enter(27);
+    GameplayUI& hud = *scene.GameplayUI;
+    // Both events score at their widest, the clock hurries and the freeze counts down.
+    Controllers().EventSystemController->SendEvent(EventItemCollectedInLevelEvent(888, PairMatchItemTypes::Clock));
+    hud.UpdateEventScoreUI(88888, 2.5f);
+    scene.SetCountdownSeconds(25, true);
+    Do("tap #freeze\nwait 1.2");
+    EXPECT_THAT(ExpectApart(), ElementsAre("level-caption", "clock", "freeze-countdown", "pause", "stars", "combo",
+                                           "event-items", "event-score", "hint", "freeze"));
+
+    hud.ShowBeforeGameUI(DateTime{2026, 1, 3});
+    Do("wait 0.5");
+    EXPECT_THAT(ExpectApart(), ElementsAre("challenge-caption", "clock", "freeze-countdown", "pause", "stars", "combo",
+                                           "event-items", "event-score", "hint", "freeze"));
+
+    // A saga level's goals take the combo's place, beside the seasonal score.
+    Level& level = *scene.LevelController->CurrentLevel;
+    level.GoalItems = {PairMatchItemTypes::Clock, PairMatchItemTypes::Energy, PairMatchItemTypes::Clock,
+                       PairMatchItemTypes::Heart, PairMatchItemTypes::Key};
+    Controllers().SessionDataController->LevelType = LevelType::Scavenger;
+    hud.ShowBeforeGameUI(27, level);
+    hud.ShowInGameUI(nullptr);
+    hud.ComboBarUI->HideComboBar();
+    Do("wait 0.5");
+    EXPECT_THAT(ExpectApart(), ElementsAre("level-caption", "clock", "freeze-countdown", "pause", "stars", "goals",
+                                           "event-items", "event-score", "hint", "freeze"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
+                         testing::Values(std::pair(540, 960), std::pair(540, 1170), std::pair(768, 1024)));
 
 }  // namespace
 

@@ -489,5 +489,26 @@ TEST_F(RankingScreens, APlayersLineNamesTheTeamAndItsLevelReads) {
     EXPECT_GE(Contrast(team->Style().fill.top, PlateUnder(*team)), 4.5);
 }
 
+// The rows below the first screenful come a few a frame. A list chosen while they still come replaces them whole:
+// each of its places once, in order, and none of the other list's.
+TEST_F(RankingScreens, AListChosenWhileItsRowsStillComeShowsEachPlaceOnce) {
+    Start();
+    Do("tap #tab-leaderboard\nuntil text World\nwait 2");
+    auto* page = Scenes::Root().FindInChildren<LeaderboardPlayerPage>();
+    ASSERT_NE(page, nullptr);
+    const auto ranks = [page] {
+        std::vector<int> shown;
+        for (const RankedRow* row : page->GetNode().FindAllInChildren<RankedRow>()) shown.push_back(row->Data().rank);
+        return shown;
+    };
+    const std::vector<int> world = ranks();
+    ASSERT_GT(world.size(), static_cast<size_t>(LeaderboardBasePage::RowsAtOnce + LeaderboardBasePage::RowsAFrame * 2));
+
+    Do("tap #title-local");
+    ASSERT_LT(ranks().size(), world.size()) << "the country's rows are still coming";
+    Do("tap #title-global\nwait 1");
+    EXPECT_EQ(ranks(), world);
+}
+
 }  // namespace
 }  // namespace tandix

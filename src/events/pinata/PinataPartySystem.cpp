@@ -453,7 +453,8 @@ Node* PinataPartySystem::GetPinataRope(Node& parent) {
 }
 
 // The stage as the page frames it, seen whole through a camera of its own with the page's picture: the screen's size
-// and samples, its backdrop and lights. The picture is let go two frames later; the rope is kept as always.
+// and samples, its backdrop and lights, with what a hit and a break first bring. The picture is let go two frames
+// later; the rope is kept as always.
 void PinataPartySystem::WarmUpStage() {
     constexpr float Distance = 14;
     constexpr float HangingMiddle = -1.8f;  // the rope's top rests at the stage's origin
@@ -473,6 +474,7 @@ void PinataPartySystem::WarmUpStage() {
         if (auto* controller = rope->Find<PinataRopeController>()) controller->SetPinataState(GetCurrentRewardIndex());
     }
     pinata_models::BuildPartyDecor(*stage);
+    MakePinataEffectSamples(*stage).SetLocalPosition({0, HangingMiddle, 0});
     AfterFrames(2, [this, set, stage] {
         // Unless the page has taken the rope meanwhile.
         if (_rope && stage && _rope->Parent() == stage.Get()) PreservePinataRope();

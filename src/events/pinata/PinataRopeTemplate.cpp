@@ -7,6 +7,8 @@
 #include "events/pinata/PinataSkinController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Rope.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Animator.h"
 
@@ -143,6 +145,17 @@ Node& MakePinataRope(Node& parent) {
     parts.breakBurst = &root.Spawn<ParticleSystem>("Burst", Candies());
     root.Add<PinataRopeController>(std::move(parts));
     return root;
+}
+
+Node& MakePinataEffectSamples(Node& parent) {
+    Node& samples = parent.AddChild("EffectSamples");
+    samples.Spawn<ParticleSystem>("Paper", PaperScraps(1)).Emit(2);
+    samples.Spawn<ParticleSystem>("Glitter", Glitter()).Emit(2);
+    // A part of a breaking pinata is lit, untextured and see-through while it fades.
+    samples.AddChild("Fading").Add<MeshRenderer>(
+        MeshBuilder(8).Sphere(0.2f).Paint(Color::White()).Build(),
+        Material{.tint = Color::White().WithAlpha(0.5f), .blend = Material::Blend::Transparent, .castsShadow = false});
+    return samples;
 }
 
 }  // namespace tandix

@@ -9,4 +9,8 @@ namespace tandix {
 /// that runs them. Made under `parent`; the party makes it once and keeps it.
 Node& MakePinataRope(Node& parent);
 
+/// What the stage first shows when a pinata is hit or breaks: paper and glitter in flight and a part fading away,
+/// made under `parent`, so that a stage drawn once before the page shows has their programs and pictures ready.
+Node& MakePinataEffectSamples(Node& parent);
+
 }  // namespace tandix

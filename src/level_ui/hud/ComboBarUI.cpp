@@ -13,6 +13,8 @@
 namespace tandix {
 namespace {
 
+constexpr float FlameReach = 40;  // past the bar's left end
+
 /// The clip is a C major chord. It climbs through F and G, which keeps it in the key of the other sounds.
 void PlayComboSound(int combo) {
     constexpr int Semitones[] = {0, 5, 7, 12};
@@ -23,9 +25,11 @@ void PlayComboSound(int combo) {
 }  // namespace
 
 void ComboBarUI::BuildLayout() {
-    ProgressBar(0, Theme::Orange).Size(400, 52).Bind(_comboFill);
-    Picture(Icon::Flame).Size(88).Pin(Anchor::Left, 4, 6).Grey().Bind(_flame);
-    Label("x1", Theme::Heading).Pin(Anchor::Center, 0, 4).Bind(_comboText);
+    // The flame stands over the bar's left end and sticks out past it, inside the combo's own room.
+    EditRules().padding.left = FlameReach;
+    ProgressBar(0, Theme::Orange).FillWidth().Height(52).Bind(_comboFill);
+    Picture(Icon::Flame).Size(88).Pin(Anchor::Left, FlameReach + 4, 6).Grey().Bind(_flame);
+    Label("x1", Theme::Heading).Pin(Anchor::Center, FlameReach / 2, 4).Bind(_comboText);
 }
 
 void ComboBarUI::OnUpdate() {

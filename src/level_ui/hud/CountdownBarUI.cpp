@@ -19,12 +19,20 @@ constexpr Gradient HurryUpColor{0xFFD0C4, 0xFF5A52};
 }  // namespace
 
 void CountdownBarUI::BuildLayout() {
-    Pill({Label(Theme::Amount).SingleLine().Bind(_countdownText)}).Size(290, 100).Padding({66, 4, 24, 4});
-    Picture(Icon::Clock).Size(112).Pin(Anchor::Left, 0, 4).Bind(_countdownImage);
+    const UiList clock = {
+        Pill({Label(Theme::Amount).SingleLine().Bind(_countdownText)}).Size(290, 100).Padding({66, 4, 24, 4}),
+        Picture(Icon::Clock).Size(112).Pin(Anchor::Left, 0, 4).Bind(_countdownImage),
+    };
+    Stack(clock).Named("clock");
 
     const UiList freeze = {Picture(Icon::Freeze).Size(60), Label(Theme::Blue.Text(44)).SingleLine().Bind(_freezeTimer)};
-    _freezeBackground = Add(
-        Panel(Theme::Blue.Plate(999, 8), freeze).Horizontal().Gap(4).Size(184, 88).Padding({12, 2, 16, 10}).Hidden());
+    _freezeBackground = Add(Panel(Theme::Blue.Plate(999, 8), freeze)
+                                .Horizontal()
+                                .Gap(4)
+                                .Size(184, 88)
+                                .Padding({12, 2, 16, 10})
+                                .Named("freeze-countdown")
+                                .Hidden());
     _freezeBackground->SetAnchor(Anchor::Right, Anchor::Left, {FreezePanelGap, 0});
 }
 

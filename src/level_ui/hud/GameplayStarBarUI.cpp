@@ -46,7 +46,8 @@ Flight FlightFromClock(Vec2 from) {
 void GameplayStarBarUI::BuildLayout() {
     CounterCapsule(Picture(Icon::Star).Bind(_starImage),
                    Label("0", Theme::Heading.Sized(52)).SingleLine().Bind(_starCountText))
-        .Size(270, 108);
+        .Size(Width, 108)
+        .Named("stars");
     Stack().Size(1).Pin(Anchor::Center).Bind(_flyingStars);
 }
 

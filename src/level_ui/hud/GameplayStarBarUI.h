@@ -13,6 +13,8 @@ enum class CollectStarPlaces { InGame, EndGame };
 /// The HUD's star counter. It counts the stars that have flown into it; the scene's controller has the true total.
 class GameplayStarBarUI : public Widget {
 public:
+    static constexpr float Width = 270;
+
     explicit GameplayStarBarUI(GamePlaySceneController& scene) : _scene(scene) {}
 
     void PrepareGameplayStarBarUI() { SetCollectedStarCount(0); }

@@ -30,6 +30,8 @@ namespace {
 constexpr int FirstComboLevel = 3;
 constexpr float SideMargin = 24;
 constexpr float GoalRowsAtFullSize = 2.8f;  // what fits between the two counters
+constexpr float ComboBarWidth = 440;        // its flame included
+constexpr float CounterGap = 12;
 
 }  // namespace
 
@@ -39,13 +41,17 @@ void GameplayUI::BuildLayout() {
     // The goals take the place of the combo, which their levels do not show, and so cover nothing in the tray.
     const UiList goals = {Row().Gap(12).Bind(_scavengerLevelRecipeParent),
                           Label(Theme::Small).Bind(_scavengerLevelDescription)};
+    // The events' counters keep to the right, in a column at least as wide as the stars' on the left, so that the
+    // combo stays in the middle until both events score at once; then the combo gives up width to them.
+    const UiList earned = {View<EventGamePlayItemCollectUI>().NoInput(), BuildEventScore()};
     const UiList counters = {
-        View<class ComboBarUI>(_scene).Hidden().Bind(ComboBarUI),
-        Column(goals).Gap(0).At(Anchor::Top, 0, -4).Hidden().Bind(_scavengerPanel),
-        View<EventGamePlayItemCollectUI>().At(Anchor::Right, -8).NoInput(),
-        View<class GameplayStarBarUI>(_scene).At(Anchor::Left, 8).Bind(GameplayStarBarUI),
+        View<class GameplayStarBarUI>(_scene).Bind(GameplayStarBarUI),
+        View<class ComboBarUI>(_scene).Grow().MaxWidth(ComboBarWidth).Named("combo").Hidden().Bind(ComboBarUI),
+        Column(goals).Gap(0).Grow().AlignSelf(Align::Start).Named("goals").Hidden().Bind(_scavengerPanel),
+        Spacer().Grow(0.001f),  // holds the two sides apart when neither shows
+        Row(earned).Gap(CounterGap).Justify(Align::End).MinSize(GameplayStarBarUI::Width, 0),
     };
-    const UiList top = {BuildTopBar(), Stack(counters).FillWidth().Height(108)};
+    const UiList top = {BuildTopBar(), Row(counters).Gap(CounterGap).FillWidth().Height(108).Padding({8, 0})};
     const UiList panels = {
         View<class WinCheer>().Pin(Anchor::Center, 0, 90).NoInput().Hidden().Bind(WinCheer),
         Stack({View<class PowerUpUI>(_scene).FillWidth().Hidden().Bind(PowerUpUI)})
@@ -66,25 +72,25 @@ void GameplayUI::OnUpdate() {
 }
 
 Ui GameplayUI::BuildTopBar() {
-    const auto caption = [](const Swatch& swatch, const Ui& icon, Handle<LabelWidget>& text) {
+    const auto caption = [](const char* name, const Swatch& swatch, const Ui& icon, Handle<LabelWidget>& text) {
         const UiList content = {icon, Label(swatch.Text(56)).SingleLine().Bind(text)};
         return Panel(swatch.Plate(32, 10), content)
             .Horizontal()
             .Gap(8)
             .Size(264, 104)
             .Padding({18, 4, 18, 14})
-            .At(Anchor::Left, 20, 5);
+            .At(Anchor::Left, 20, 5)
+            .Named(name);
     };
     return Panel(Theme::BarPanel)
         .FillWidth()
         .Height(156)
-        .With(caption(Theme::Pink, {}, _levelText).Bind(_normalGameUIGrp))
-        .With(caption(Theme::Orange, Picture(Icon::TabDaily).Size(64), _dailyLevelText)
+        .With(caption("level-caption", Theme::Pink, {}, _levelText).Bind(_normalGameUIGrp))
+        .With(caption("challenge-caption", Theme::Orange, Picture(Icon::TabDaily).Size(64), _dailyLevelText)
                   .Hidden()
                   .Bind(_dailyChallengerGameUIGrp))
+        // The freeze's own countdown opens to the right of the clock, into the room left free up to the pause button.
         .With(View<class CountdownBarUI>(_scene).Pin(Anchor::Center, 16, 5).Hidden().Bind(CountdownBarUI))
-        // Beside the pause button, clear of the counters below, where the collect event's count may show as well.
-        .With(BuildEventScore().At(Anchor::Right, -140, 5))
         .With(IconButton(Icon::Pause)
                   .Size(120)
                   .At(Anchor::Right, -16, 5)
@@ -101,6 +107,7 @@ Ui GameplayUI::BuildEventScore() {
         .Padding({6, 2, 22, 2})
         .Height(92)
         .With(Badge("", Theme::Orange).Pin(Anchor::BottomLeft, 60, 4).Scale(0.85f).Bind(_boost))
+        .Named("event-score")
         .Hidden()
         .Bind(_eventParent);
 }

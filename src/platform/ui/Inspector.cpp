@@ -32,6 +32,17 @@ Vec2 FromTopLeft(Vec2 canvasPoint) {
     return {pixel.x, Screen::Size().y - pixel.y};
 }
 
+/// The box around both; an empty one leaves the other as it is.
+Box Around(const Box& a, const Box& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+Box FromTopLeft(const Box& canvasBox) {
+    return {FromTopLeft(canvasBox.At(Anchor::TopLeft)), FromTopLeft(canvasBox.At(Anchor::BottomRight))};
+}
+
 bool LeavesSafeArea(const Box& box) {
     const Box safe = Canvas::SafeInsets().Shrink(Box::Around(Vec2(0), Canvas::ScreenSize()));
     const bool isBackdrop = box.Size().x >= safe.Size().x - EdgeTolerance && box.Size().y >= safe.Size().y / 2;
@@ -60,11 +71,11 @@ Inspector::Inspector() {
     }
 }
 
-void Inspector::Visit(Widget& widget, Context context) {
+Box Inspector::Visit(Widget& widget, Context context) {
     context.toCanvas = context.toCanvas * widget.ToParent();
     context.alpha *= widget.Alpha();
     context.interactable &= widget.IsInteractable();
-    if (context.alpha < FaintestAlpha || context.toCanvas.Scale() < 0.01f) return;
+    if (context.alpha < FaintestAlpha || context.toCanvas.Scale() < 0.01f) return {};
 
     _drawOrder.emplace(&widget, _drawOrder.size());
     const Box box = context.toCanvas.Apply(widget.Bounds());
@@ -83,11 +94,25 @@ void Inspector::Visit(Widget& widget, Context context) {
         AddLook(*label, context);
     }
 
-    if (!widget.ShowsChildren() || (widget.IsMasked() && !shows)) return;
-    if (widget.IsMasked()) context.clip = context.clip.Within(box);
-    context.inScroll |= dynamic_cast<ScrollWidget*>(&widget) != nullptr;
-    context.toCanvas = context.toCanvas * Affine{.origin = widget.ContentShift()};
-    for (Widget* child : widget.ChildWidgets()) Visit(*child, context);
+    const std::string& name = widget.GetNode().name;
+    const size_t named = _named.size();
+    if (!name.empty()) _named.emplace_back(name, Box{});
+    Box extent = box.Within(context.clip);
+    if (widget.ShowsChildren() && (!widget.IsMasked() || shows)) {
+        if (widget.IsMasked()) context.clip = context.clip.Within(box);
+        context.inScroll |= dynamic_cast<ScrollWidget*>(&widget) != nullptr;
+        context.toCanvas = context.toCanvas * Affine{.origin = widget.ContentShift()};
+        for (Widget* child : widget.ChildWidgets()) extent = Around(extent, Visit(*child, context));
+    }
+    if (!name.empty()) _named[named].second = extent.IsEmpty() ? Box{} : FromTopLeft(extent);
+    return extent.IsEmpty() ? Box{} : extent;
+}
+
+std::optional<Box> Inspector::ShownBox(std::string_view name) const {
+    for (const auto& [widgetName, box] : _named) {
+        if (widgetName == name && !box.IsEmpty()) return box;
+    }
+    return std::nullopt;
 }
 
 void Inspector::AddButton(Widget& widget, const Context& context) {
@@ -101,7 +126,7 @@ void Inspector::AddButton(Widget& widget, const Context& context) {
     InspectedButton& button = _buttons.emplace_back();
     button.widget = widget;
     button.name = widget.GetNode().name;
-    button.rect = {FromTopLeft(box.At(Anchor::TopLeft)), FromTopLeft(box.At(Anchor::BottomRight))};
+    button.rect = FromTopLeft(box);
     button.enabled = context.interactable && !(asButton && asButton->IsLoading());
     button.covered = probe == std::end(ProbePoints);
     button.tapPoint = FromTopLeft(button.covered ? box.Center() : shown.At(*probe));
@@ -117,7 +142,7 @@ void Inspector::AddLook(LabelWidget& label, const Context& context) {
     _lookBoxes.push_back(box);
     _looks.push_back(
         {.text = _texts.back(),
-         .rect = {FromTopLeft(box.At(Anchor::TopLeft)), FromTopLeft(box.At(Anchor::BottomRight))},
+         .rect = FromTopLeft(box),
          .size = label.ShownSize() * context.toCanvas.Scale() * Canvas::PixelsPerUnit(),
          .fill = style.fill,
          .outline = style.outline > 0 && style.outlineColor.a > 0 ? std::optional(style.outlineColor) : std::nullopt,

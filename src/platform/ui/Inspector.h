@@ -52,6 +52,9 @@ public:
     const std::vector<InspectedText>& TextLooks() const { return _looks; }
     /// Texts that do not fit their box, and buttons outside the safe area other than in a scroll view.
     const std::vector<std::string>& Clipped() const { return _clipped; }
+    /// The box, in pixels from the top left, around the first widget of that name that shows and all it shows, as
+    /// far as it is not masked; empty when none shows.
+    std::optional<Box> ShownBox(std::string_view name) const;
 
     /// Scrolls whatever holds the widget, at once.
     static void ScrollIntoView(Widget& widget);
@@ -59,7 +62,8 @@ public:
 private:
     struct Context;
 
-    void Visit(Widget& widget, Context context);
+    /// Answers the box around what shows of it, in canvas units; an empty one when nothing does.
+    Box Visit(Widget& widget, Context context);
     void AddButton(Widget& widget, const Context& context);
     void AddLook(LabelWidget& label, const Context& context);
     bool IsCovered(Widget& label, const Box& rect) const;
@@ -81,6 +85,7 @@ private:
     std::unordered_map<const Widget*, size_t> _drawOrder;
     std::vector<InspectedButton> _buttons;
     std::vector<std::string> _clipped;
+    std::vector<std::pair<std::string, Box>> _named;  // in pixels
 };
 
 }  // namespace tandix

@@ -27,6 +27,9 @@
 namespace tandix {
 namespace {
 
+// The first frames of the page as it slides in draw its pictures; the sync, its answer, the lists' answer and the
+// first rows then come a frame each.
+constexpr int SyncAfterFrames = 2;
 constexpr const char* TabTitles[] = {"Players", "Teams", "Friends"};
 constexpr const char* TabIcons[] = {Icon::Trophy, Icon::TabTeam, Icon::Heart};
 
@@ -165,7 +168,9 @@ void LeaderboardMenuPageAB::ShowPage() {
     _isSyncInProgress = true;
     _preloader->SetVisible(true);
     _warning->SetVisible(false);
-    WhenFullySynced({this, &LeaderboardMenuPageAB::OnSyncSuccess}, {this, &LeaderboardMenuPageAB::OnSyncFail});
+    AfterFrames(SyncAfterFrames, [this] {
+        WhenFullySynced({this, &LeaderboardMenuPageAB::OnSyncSuccess}, {this, &LeaderboardMenuPageAB::OnSyncFail});
+    });
 }
 
 void LeaderboardMenuPageAB::OnSyncSuccess() {

@@ -174,11 +174,25 @@ void LeaderboardBasePage::HidePage() {
 }
 
 void LeaderboardBasePage::ClearRows() {
+    _comingRows.Stop();
     for (Handle<Widget>& row : _rows) {
         if (row) row->Remove();
     }
     _rows.clear();
     _ownRow = {};
+}
+
+void LeaderboardBasePage::AddRows(int count, std::function<void(int)> addRow) {
+    _comingRows.Stop();
+    AddRows(0, std::min(count, RowsAtOnce), count, std::move(addRow));
+}
+
+void LeaderboardBasePage::AddRows(int first, int end, int count, std::function<void(int)> addRow) {
+    for (int i = first; i < end; ++i) addRow(i);
+    if (end >= count) return;
+    _comingRows = AfterFrames(1, [this, end, count, addRow = std::move(addRow)] {
+        AddRows(end, std::min(count, end + RowsAFrame), count, addRow);
+    });
 }
 
 // The top ten stand apart from the rest.
@@ -240,8 +254,10 @@ void LeaderboardPlayerPage::Build() {
     const std::string me = Player().GetUserId();
     const auto list = _players.find(std::string(ToString(Menu().CurrentRankingTitle)));
     if (list != _players.end()) {
-        for (std::size_t i = 0; i < list->second.size(); ++i) {
-            const PlayerDTO& p = list->second[i];
+        // The rows still to come read the page's copy of the list, which is replaced only by a new Build.
+        const std::vector<PlayerDTO>& players = list->second;
+        AddRows(static_cast<int>(players.size()), [this, &players, me](int i) {
+            const PlayerDTO& p = players[i];
             if (i == SeparatorBefore) AddSeparator();
             const bool isMe = p.userId == me;
             const LeaderboardPlayerItem item{.Rank = p.rank,
@@ -262,7 +278,7 @@ void LeaderboardPlayerPage::Build() {
                                                            if (handle) OnLeaderboardPlayerItemClicked(*handle, item);
                                                        }});
             _rows.emplace_back(*row);
-        }
+        });
     }
     ShowList();
 }
@@ -287,8 +303,9 @@ void LeaderboardTeamPage::Build() {
     const std::string& ownTeam = Player().GetGuildData().guildId;
     const auto list = _teams.find(std::string(ToString(Menu().CurrentRankingTitle)));
     if (list != _teams.end()) {
-        for (std::size_t i = 0; i < list->second.size(); ++i) {
-            const TeamLeaderboardDTO& team = list->second[i];
+        const std::vector<TeamLeaderboardDTO>& teams = list->second;
+        AddRows(static_cast<int>(teams.size()), [this, &teams, ownTeam](int i) {
+            const TeamLeaderboardDTO& team = teams[i];
             if (i == SeparatorBefore) AddSeparator();
             RankedRowData data;
             data.rank = team.teamRank;
@@ -306,7 +323,7 @@ void LeaderboardTeamPage::Build() {
                      _operations->Show(*handle, {this, [this, handle, id] { ViewTeam(id, handle); }}, {});
                  }});
             _rows.emplace_back(*row);
-        }
+        });
     }
     ShowList();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/ui/Widget.h"
@@ -39,6 +40,8 @@ private:
 class LeaderboardBasePage : public Widget {
 public:
     static constexpr int SeparatorBefore = 10;  // rows above the first separator
+    static constexpr int RowsAtOnce = 16;       // more than the tallest screen shows
+    static constexpr int RowsAFrame = 16;       // then those further down, a few every frame
 
     LeaderboardBasePage(LeaderboardMenuPageAB& menuPage, LeaderboardPages page);
 
@@ -51,7 +54,11 @@ protected:
     LeaderboardMenuPageAB& Menu() const { return *_menuPage; }
     void OnCreate() override;
     Ui ListView();
+    /// Also drops the rows still to come.
     void ClearRows();
+    /// Calls `addRow` for each index up to `count`: those in sight at once, the rest over the next frames, so that a
+    /// list of a hundred is not all made in the frame its answer comes.
+    void AddRows(int count, std::function<void(int)> addRow);
     void AddSeparator();
     void ShowList();
 
@@ -65,7 +72,10 @@ protected:
     Handle<RankedRow> _ownRow;
 
 private:
+    void AddRows(int first, int end, int count, std::function<void(int)> addRow);
+
     Handle<LeaderboardMenuPageAB> _menuPage;
+    TaskHandle _comingRows;
 };
 
 /// Players by level under the world or country title, the player's own row marked.
