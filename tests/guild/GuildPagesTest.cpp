@@ -1,6 +1,7 @@
 // The team page and its popups, by real touches against the local backend and its simulated teams.
 
 #include "core/Shorthands.h"
+#include "drive/Observe.h"
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
 #include "guild/bars/GuildEventBars.h"
@@ -75,6 +76,17 @@ protected:
             Do("wait 1");
         }
         Do("until popup ChestRewardPopup\nwait 1\ntap Open\nwait 1\ntap Claim\nwait 3");
+    }
+
+    /// Founds an open team by touch and lets the days pass until simulated players have joined it; answers the
+    /// record that the member list then shows.
+    GuildInfoDTO FoundATeamThatMatesJoin() {
+        Start();
+        CreateByTouch("Open House");
+        EXPECT_FALSE(TeamId().empty());
+        Do("skip 259200\nwait 1\nskip 259200\nwait 1\ntap #tab-home\nwait 1\ntap #tab-team\nwait 2\ntap #teamtab2\n"
+           "wait 1");
+        return *TeamPage().GuildInfo;
     }
 
     /// Joins the first open team the page suggests, by touch; answers its id.
@@ -247,13 +259,7 @@ TEST_F(GuildPagesTest, BackWhileATeamChangeOrLeaveIsUnderWayLeavesThePagesOnTheB
 }
 
 TEST_F(GuildPagesTest, TheLeaderPromotesDemotesAndKicksFromTheMemberRows) {
-    Start();
-    CreateByTouch("Open House");
-    const std::string team = TeamId();
-    ASSERT_FALSE(team.empty());
-    // Simulated players come to an open team over the days.
-    Do("skip 259200\nwait 1\nskip 259200\nwait 1\ntap #tab-home\nwait 1\ntap #tab-team\nwait 2\ntap #teamtab2\nwait 1");
-    const GuildInfoDTO info = *TeamPage().GuildInfo;
+    const GuildInfoDTO info = FoundATeamThatMatesJoin();
     ASSERT_GE(info.guild.members.size(), 3u);
     const std::string mate = info.guild.members[1].memberId, other = info.guild.members[2].memberId;
     Requests("/");
@@ -282,6 +288,44 @@ TEST_F(GuildPagesTest, TheLeaderPromotesDemotesAndKicksFromTheMemberRows) {
     EXPECT_TRUE(std::ranges::none_of(members, [&](const GuildMemberDTO& m) { return m.memberId == other; }));
     EXPECT_EQ(Count("/guild/kickGuildMember"), 1u);
     EXPECT_EQ(Gold(), 800);
+}
+
+// The record is read again whenever the team's chat tells of a change, at any moment: a finger that is on a member's
+// line then still taps that member, and the line shows the record as it is now.
+TEST_F(GuildPagesTest, ATapOnAMemberLandsWhenTheListIsReadAgainUnderTheFinger) {
+    const GuildInfoDTO info = FoundATeamThatMatesJoin();
+    ASSERT_GE(info.guild.members.size(), 3u);
+    const GuildMemberDTO target = info.guild.members[2];
+    GuildMemberDTO newcomer = target;
+    newcomer.memberId = "newcomer";
+    newcomer.nickname = "Newcomer";
+    const struct {
+        const char* change;
+        std::function<void(GuildDTO&)> apply;
+    } changes[] = {
+        {"nothing", [](GuildDTO&) {}},
+        {"the member's level", [](GuildDTO& team) { team.members[2].currentLevel += 7; }},
+        {"a member who joined", [&](GuildDTO& team) { team.members.push_back(newcomer); }},
+        {"the member made co-leader", [&](GuildDTO& team) { team.coLeaderMemberId = target.memberId; }},
+    };
+    for (const auto& [change, apply] : changes) {
+        SCOPED_TRACE(change);
+        const auto row = FindButton("#member-" + target.memberId);
+        ASSERT_TRUE(row && !row->covered);
+        Do(fmt::format("touch down {} {}\nwait 0.1", row->tapPoint.x, row->tapPoint.y));
+        GuildInfoDTO record = *TeamPage().GuildInfo;
+        apply(record.guild);
+        TeamPage().UpdateGuildInfoSilence(record);
+        Do("wait 0.1\ntouch up\nwait 0.5");
+        EXPECT_TRUE(CanTap("#kick"));
+        const bool isCoLeader = record.guild.coLeaderMemberId == target.memberId;
+        EXPECT_EQ(CanTap("#demote"), isCoLeader);
+        EXPECT_EQ(CanTap("#promote"), !isCoLeader);
+        EXPECT_THAT(FindButton("#member-" + target.memberId)->text,
+                    testing::HasSubstr(std::to_string(record.guild.members[2].currentLevel)));
+        Do("tap #closebubble\nwait 0.5");
+    }
+    EXPECT_TRUE(CanTap("#member-newcomer"));
 }
 
 TEST_F(GuildPagesTest, TheHeaderShowsADescriptionAddedByAnUpdate) {

@@ -1,5 +1,7 @@
 #include "guild/pages/GuildInfoPage.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/ControllerManager.h"
@@ -133,19 +135,35 @@ void GuildInfoPage::HidePage() {
     SetVisible(false);
 }
 
+// The record is read again whenever the team's chat tells of a change, so a member who is still there keeps their line:
+// a finger that is on it when the list is rebuilt still taps it.
 void GuildInfoPage::Build() {
-    for (GuildMemberItem* row : _instantiatedGuildMemberItems) row->Remove();
-    _instantiatedGuildMemberItems.clear();
     const GuildDTO& guild = _guildInfo->guild;
     _guildInfoItem->Init(_guildInfo->guildId, guild.guildName, guild.guildDescription, guild.countryCode, guild.badgeId,
                          static_cast<int>(guild.members.size()));
+    std::vector<Handle<GuildMemberItem>> rows;
     int rank = 0;
     for (const GuildMemberDTO& member : guild.members) {
-        _instantiatedGuildMemberItems.emplace_back(_guildInfoMembersScrollRect->Add(
-            View<GuildMemberItem>(guild, member, ++rank,
-                                  Callback<GuildMemberItem&>{this, &GuildInfoPage::OnGuildMemberItemClicked})
-                .FillWidth()));
+        const auto kept = std::ranges::find_if(_instantiatedGuildMemberItems, [&](const Handle<GuildMemberItem>& row) {
+            return row && row->UserId == member.memberId;
+        });
+        GuildMemberItem* row = nullptr;
+        if (kept != _instantiatedGuildMemberItems.end()) {
+            row = std::exchange(*kept, nullptr);
+            row->Update(guild, member, rank + 1);
+        } else {
+            row = _guildInfoMembersScrollRect->Add(
+                View<GuildMemberItem>(guild, member, rank + 1,
+                                      Callback<GuildMemberItem&>{this, &GuildInfoPage::OnGuildMemberItemClicked})
+                    .FillWidth());
+        }
+        row->GetNode().SetSiblingIndex(rank++);
+        rows.emplace_back(row);
     }
+    for (GuildMemberItem* gone : _instantiatedGuildMemberItems) {
+        if (gone) gone->Remove();
+    }
+    _instantiatedGuildMemberItems = std::move(rows);
 }
 
 void GuildInfoPage::OnGuildMemberItemClicked(GuildMemberItem& row) {

@@ -17,19 +17,34 @@ RankedRowData MemberRowData(const GuildDTO& guild, const GuildMemberDTO& member,
 
 GuildMemberItem::GuildMemberItem(const GuildDTO& guild, const GuildMemberDTO& member, int rank,
                                  Callback<GuildMemberItem&> onGuildMemberClicked)
-    : Rank(rank),
-      UserId(member.memberId),
-      UserName(member.nickname),
+    : UserId(member.memberId),
       IsMe(IsPlayer(member.memberId)),
+      Rank(rank),
+      UserName(member.nickname),
       IsLeader(!guild.leaderMemberId.empty() && guild.leaderMemberId == member.memberId),
       IsCoLeader(!guild.coLeaderMemberId.empty() && guild.coLeaderMemberId == member.memberId),
       _data(MemberRowData(guild, member, rank)),
       _onGuildMemberClicked(std::move(onGuildMemberClicked)) {}
 
+void GuildMemberItem::Update(const GuildDTO& guild, const GuildMemberDTO& member, int rank) {
+    Rank = rank;
+    UserName = member.nickname;
+    IsLeader = !guild.leaderMemberId.empty() && guild.leaderMemberId == member.memberId;
+    IsCoLeader = !guild.coLeaderMemberId.empty() && guild.coLeaderMemberId == member.memberId;
+    RankedRowData data = MemberRowData(guild, member, rank);
+    if (data == _data) return;
+    _data = std::move(data);
+    if (!_button) return;
+    if (_row) _row->Remove();
+    _row = _button->Add(View<RankedRow>(_data).FillWidth());
+}
+
 void GuildMemberItem::BuildLayout() {
-    Add(Tappable(View<RankedRow>(_data).FillWidth()).Named("member-" + UserId).FillWidth().OnTap(this, [this] {
-        _onGuildMemberClicked(*this);
-    }));
+    Add(Tappable(View<RankedRow>(_data).FillWidth().Bind(_row))
+            .Named("member-" + UserId)
+            .FillWidth()
+            .OnTap(this, [this] { _onGuildMemberClicked(*this); })
+            .Bind(_button));
 }
 
 }  // namespace tandix

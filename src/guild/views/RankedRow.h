@@ -19,6 +19,8 @@ struct RankedRowData {
         Image icon;
         std::string value;
         std::string title;  // a word under the value, or empty
+
+        bool operator==(const Stat&) const = default;
     };
 
     int rank = 0;  // from 1
@@ -35,6 +37,8 @@ struct RankedRowData {
     bool statsBeside = false;                // the figures right of the name even on a row with a picture
     bool showMedals = true;                  // false: the first places show their number as every other place does
     std::optional<Color> foreignBackground;  // in place of the usual dark line for other players
+
+    bool operator==(const RankedRowData&) const = default;
 };
 
 class RankedRow : public Widget {

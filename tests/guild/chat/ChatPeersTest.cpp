@@ -11,7 +11,7 @@ using testing::ElementsAre;
 class ChatPeersTest : public ChatClientTest {
 protected:
     void SetUp() override {
-        if (!NodePeer::IsWanted()) GTEST_SKIP() << "run by CTest's Peers tests, once npm has installed the peers";
+        if (!NodePeer::IsWanted()) GTEST_SKIP() << "run by CTest, once Peers.install has installed the peers";
     }
 };
 

@@ -12,8 +12,8 @@
 namespace tandix {
 
 /// An independent peer: a Node script under tests/peers, run with a pipe on each side. Its standard input closing
-/// tells it to stop. The peers are installed by `npm ci` in CTest's Peers.install, which sets TANDIX_PEERS for the
-/// tests that need them.
+/// tells it to stop. The peers are installed by `npm ci` in CTest's Peers.install; CTest runs the tests that need
+/// them after it, with TANDIX_PEERS set.
 class NodePeer {
 public:
     static bool IsWanted() { return std::getenv("TANDIX_PEERS") != nullptr; }

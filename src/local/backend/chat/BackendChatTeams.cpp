@@ -81,6 +81,8 @@ std::shared_ptr<BaseChatMessageDTO> Tell(const RequestContext& context, const Te
     }
     if (!bySimulated) return nullptr;
     if (activity.kind == "join") {
+        // Told late, the join of someone who has left or been removed since would put them back on the mates' pages.
+        if (guild::TeamOf(context, activity.userId) != teamId) return nullptr;
         type = Type::JoinGuild;
         auto record = From<JoinGuildMessageDTO>(context, activity, teamId);
         record->guildMember = guild::DescribeMember(context, activity.userId, teamId);
