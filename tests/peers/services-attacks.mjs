@@ -214,8 +214,9 @@ await attack("members who never read", async () => {
         peak = Math.max(peak, services.residentMegabytes() - before);
     }
     await until(() => talking.heard.filter((m) => m.type === 3).length === deafPlayers.length, "the deaf players dropped", 5000);
-    // Pings would have found them gone after 45 s; falling behind is found long before.
-    check(Date.now() - deafSince < 30000, `the deaf sockets went only after ${Date.now() - deafSince} ms`);
+    // Pings would have found them gone after 45 s; falling behind is found long before. Under the sanitizers the
+    // texts alone can take that long, so there only the drop itself is asked for.
+    check(sanitized || Date.now() - deafSince < 30000, `the deaf sockets went only after ${Date.now() - deafSince} ms`);
     checkMemory(peak < 150, `twenty deaf sockets grew the server by ${peak.toFixed(0)} MB`);
     for (const socket of deaf) socket.destroy();
     talking.disconnect();
