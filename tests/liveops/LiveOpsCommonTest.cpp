@@ -103,9 +103,7 @@ TEST_F(LiveOpsCommon, EachRefreshReplacesTheEffectItPlacedBefore) {
     GoHome();
     Widget& ground = *Canvas::Create(Scenes::Root(), CanvasLayer::Popups);
     Widget& spawner = *ground.Add(Stack().Fill());
-    UIStyleController& style = spawner.GetNode().Add<UIStyleController>();
-    style._configID = "progress";
-    style._providerType = EventProviderType::ItemCollect;
+    UIStyleController& style = spawner.GetNode().Add<UIStyleController>("progress", EventProviderType::ItemCollect);
     style.SEVfxObject = SEVfxType::FullScreen;
     style.VFXSpawner = spawner;
     Do("wait 0.1");

@@ -12,6 +12,7 @@
 #include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/seasonal/SeasonalEventProgressPanel.h"
 #include "liveops/seasonal/SeasonalRewardTiles.h"
+#include "liveops/style/UIStyleController.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
@@ -120,6 +121,7 @@ void SeasonalEventStickerInfoPop::Hide() {
 
 void SeasonalEventMainPopup::ArrangePopup() {
     SeasonalEventController& event = Seasonal();
+    Handle<PictureWidget> backdrop;
     const Ui tabs = Row({Button("Rewards", Theme::Green)
                              .Named("tab-rewards")
                              .Bind(_rewardsTab)
@@ -144,8 +146,7 @@ void SeasonalEventMainPopup::ArrangePopup() {
     const UiList content = {
         tabs,
         View<SeasonalEventProgressPanel>(true),
-        Stack({Picture(StyledPicture(event, Screen, "Backdrop", "🌲")).Size(700).Alpha(0.35f).NoInput(),
-               Stack().Bind(_list)})
+        Stack({Picture("🌲").Size(700).Alpha(0.35f).NoInput().Named("Backdrop").Bind(backdrop), Stack().Bind(_list)})
             .Size(880, 700),
         View<SeasonalEventBoosterBar>(this).Width(880),
         iap,
@@ -182,6 +183,7 @@ void SeasonalEventMainPopup::ArrangePopup() {
 
     ShowTab(event.IsGrandPrizeClaimed() ? Tab::Leaderboard : Tab::Rewards);
     ArrangeIapPanel();
+    GetNode().Add<UIStyleController>(Screen, EventProviderType::Holiday, true).SwappableImages = {backdrop};
 }
 
 void SeasonalEventMainPopup::OnEnable() {

@@ -32,11 +32,17 @@ IStyleConfigProvider* UIStyleController::ProviderOf(EventProviderType type) {
     return nullptr;
 }
 
-void UIStyleController::OnStart() {
+void UIStyleController::OnCreate() {
     _configProvider = ProviderOf(_providerType);
-    if (!_configProvider) return;
-    _configProvider->OnAvailabilityUpdated.Add(this, &UIStyleController::Refresh);
-    Refresh();
+    if (_configProvider) _configProvider->OnAvailabilityUpdated.Add(this, &UIStyleController::Refresh);
+}
+
+void UIStyleController::OnStart() {
+    if (_configProvider) Refresh();
+}
+
+void UIStyleController::OnDestroy() {
+    if (_configProvider) _configProvider->OnAvailabilityUpdated.RemoveAll(this);
 }
 
 void UIStyleController::Refresh() {

@@ -17,6 +17,10 @@ class Widget;
 /// starts, ends or changes; while the event is off, and without `_useLastConfig`, the screen keeps its look.
 class UIStyleController : public Component {
 public:
+    /// The provider is taken, and listened to, as the component is created: so its kind is given here.
+    UIStyleController(std::string configID, EventProviderType providerType, bool useLastConfig = false)
+        : _configID(std::move(configID)), _providerType(providerType), _useLastConfig(useLastConfig) {}
+
     std::string _configID;  // the screen
     EventProviderType _providerType = EventProviderType::Holiday;
     bool _useLastConfig = false;
@@ -32,7 +36,9 @@ public:
     static IStyleConfigProvider* ProviderOf(EventProviderType type);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
     void Refresh();
 
     IStyleConfigProvider* _configProvider = nullptr;

@@ -145,7 +145,7 @@ TEST_F(SeasonalMainPopup, ABundleBoughtMeanwhileTurnsTheBuyButtonIntoTheTimeLeft
     WaitForMenu();
     Open();
     EXPECT_TRUE(Has("seasonal-multiplier"));
-    Event().OnBundleGranted(ProductTypes::SeasonalEvent1);
+    Event().OnPurchaseSuccess(ProductTypes::SeasonalEvent1);
     Do("wait 1.5");
     EXPECT_FALSE(Has("seasonal-multiplier"));
     EXPECT_TRUE(Shows("59:59 left") || Shows("59:58 left"));
@@ -319,7 +319,7 @@ TEST_F(SeasonalMainPopup, AMultiplierRunOutWithoutABoughtStepLeavesThePlayersPop
     Start();
     WaitForMenu();
     ASSERT_EQ(Progress().previousBoosterBonusIndex, -1);
-    Event().OnBundleGranted(ProductTypes::SeasonalEvent1);
+    Event().OnPurchaseSuccess(ProductTypes::SeasonalEvent1);
     Open();
     Do("wait 1.5");
     Do(fmt::format("skip {}\nwait 2", Event().GetRemainingTimestampToIAPMultiplierFinish() + 1));
