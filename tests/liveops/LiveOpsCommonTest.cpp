@@ -99,7 +99,7 @@ TEST_F(LiveOpsCommon, ACountdownPopupTicksOnceASecondWhileItIsOpen) {
     popup->Remove();
 }
 
-TEST_F(LiveOpsCommon, EachRefreshReplacesTheEffectItPlacedBefore) {
+TEST_F(LiveOpsCommon, EachRefreshPlacesAFurtherEffect) {
     GoHome();
     Widget& ground = *Canvas::Create(Scenes::Root(), CanvasLayer::Popups);
     Widget& spawner = *ground.Add(Stack().Fill());
@@ -110,7 +110,7 @@ TEST_F(LiveOpsCommon, EachRefreshReplacesTheEffectItPlacedBefore) {
     ASSERT_EQ(spawner.GetNode().Children().size(), 1u);
     for (int i = 0; i < 3; ++i) style.RefreshUIStyle();
     Do("wait 0.1");
-    EXPECT_EQ(spawner.GetNode().Children().size(), 1u);
+    EXPECT_EQ(spawner.GetNode().Children().size(), 4u);
     spawner.Remove();
 }
 

@@ -11,6 +11,7 @@
 #include "liveops/streak/StreakEventController.h"
 #include "liveops/streak/StreakEventProgressPopup.h"
 #include "platform/runtime/Screen.h"
+#include "platform/ui/widgets/PictureWidget.h"
 #include "platform/ui/widgets/ScrollWidget.h"
 #include "player/record/UserController.h"
 #include "ui/popup/Popup.h"
@@ -132,7 +133,7 @@ TEST_F(StreakEvent, TheTowerGlidesFromTheLastSeenRowToTheOneReached) {
     progress.milestoneUnlocked = 3;
     progress.nimbosLastSeenLocation = {2, 0};
     Player().SetUserStreakEventProgress(progress);
-    constexpr float Padding = 16 + 260;  // the view's inset, and the column's room above the top platform
+    constexpr float Padding = 16 + 700;  // the view's inset, and the column's room above the top platform
     for (const char* wait : {"wait 2.5", "wait 0.1"}) {
         SCOPED_TRACE(wait);
         Popups().ShowStreakEventProgressPopup(false);
@@ -147,6 +148,35 @@ TEST_F(StreakEvent, TheTowerGlidesFromTheLastSeenRowToTheOneReached) {
             if (row->GetNode().name == "platform-3") rowTop = tower->CanvasBox().max.y - row->CanvasBox().max.y;
         EXPECT_NEAR(rowTop, Padding, 1);
         EXPECT_EQ(Event().GetNimbosLastKnownLocation().x, 3);
+        Do("back\nwait 1");
+    }
+}
+
+// The climber stands over its place; near the pad it is raised by what the place lacks of 520 units above the pad's
+// foot, so that it never stands in the pad.
+TEST_F(StreakEvent, TheClimberIsRaisedClearOfThePadAndStandsJustOverAHigherStep) {
+    GoHome();
+    struct Case {
+        int milestones, streak;
+        float least, most;  // its height over its place's middle
+    };
+    for (const Case& c : {Case{0, 0, 299, 301}, Case{0, 1, 81, 200}, Case{2, 1, 79, 81}}) {
+        SCOPED_TRACE(fmt::format("{} {}", c.milestones, c.streak));
+        StreakEventProgressDTO progress = Progress();
+        progress.milestoneUnlocked = c.milestones;
+        progress.winStreak = c.streak;
+        progress.nimbosLastSeenLocation = {c.milestones, c.streak};
+        Player().SetUserStreakEventProgress(progress);
+        Popups().ShowStreakEventProgressPopup(false);
+        Do("until popup StreakEventProgressPopup\nwait 2.5");
+        Popup& popup = *Popups().GetCurrentActivePopup();
+        PictureWidget* climber = nullptr;
+        for (PictureWidget* picture : popup.GetNode().FindAllInChildren<PictureWidget>())
+            if (picture->GetNode().name == "climber") climber = picture;
+        ASSERT_TRUE(climber);
+        const float lift = climber->CanvasPosition().y - climber->ParentWidget()->CanvasPosition().y;
+        EXPECT_GE(lift, c.least);
+        EXPECT_LE(lift, c.most);
         Do("back\nwait 1");
     }
 }

@@ -183,7 +183,7 @@ void SeasonalEventMainPopup::ArrangePopup() {
 
     ShowTab(event.IsGrandPrizeClaimed() ? Tab::Leaderboard : Tab::Rewards);
     ArrangeIapPanel();
-    GetNode().Add<UIStyleController>(Screen, EventProviderType::Holiday, true).SwappableImages = {backdrop};
+    GetNode().Add<UIStyleController>(Screen, EventProviderType::Holiday).SwappableImages = {backdrop};
 }
 
 void SeasonalEventMainPopup::OnEnable() {
@@ -227,7 +227,7 @@ Ui SeasonalEventMainPopup::RewardList() {
                                      Picture(event.GetEventIcon()).Size(48)})
                                  .Gap(0)
                                  .Width(150),
-                             RewardRow(SeasonalRewardEntries(*reward), 96, 4).Grow(),
+                             SeasonalRewardRow(SeasonalRewardEntries(*reward), 96, 4).Grow(),
                              IsClaimed(i) ? Picture(Icon::Check).Size(70) : Spacer(70)})
                            .Horizontal()
                            .Gap(12)
@@ -274,7 +274,7 @@ Ui SeasonalEventMainPopup::LeaderboardList() {
                        Label(fmt::format("{}%", tier->topPercent), Theme::Heading.Sized(38)).SingleLine()})
                       .Gap(4)
                       .Width(160),
-                  fill.Grow(), RewardRow(SeasonalRewardEntries(tier->displayReward), 84, 3).Width(280), info})
+                  fill.Grow(), SeasonalRewardRow(SeasonalRewardEntries(tier->displayReward), 84, 3).Width(280), info})
                 .Horizontal()
                 .Gap(12)
                 .FillWidth());
@@ -308,8 +308,7 @@ void SeasonalEventMainPopup::OnIapTimer(int) {
     const SeasonalEventController& event = Seasonal();
     if (event.IsIAPMultiplierPurchased()) {
         _iapTime->SetText(
-            TimeController::GetPrettyTimeTextAlternate(event.GetRemainingTimestampToIAPMultiplierFinish(), true, true) +
-            " left");
+            TimeController::GetPrettyTimeTextAlternate(event.GetRemainingTimestampToIAPMultiplierFinish(), true, true));
     }
     if (event.IsIAPMultiplierPurchased() != _isBoosterActive) ArrangeIapPanel();
 }

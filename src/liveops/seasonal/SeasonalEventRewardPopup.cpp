@@ -13,6 +13,7 @@
 #include "liveops/seasonal/SeasonalRewardTiles.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
+#include "ui/widgets/ButtonSound.h"
 #include "ui/widgets/RVButton.h"
 
 namespace tandix {
@@ -57,7 +58,11 @@ void SeasonalEventRewardCard::BuildLayout() {
                        .Named("continue")
                        .Hidden()
                        .Bind(_continue)
-                       .OnTap(Action{this, [this] { _args.OnClaimReward(-1, false); }}),
+                       .OnTap(Action{this,
+                                     [this] {
+                                         PlayButtonClick();
+                                         _args.OnClaimReward(-1, false);
+                                     }}),
                })
             .BindTitle(_title)
             .Ribbon(Theme::Orange)
@@ -138,7 +143,7 @@ void SeasonalEventRewardCard::ShowRewards() {
         }
         used += gap + size;
         Count count;
-        row->Add(RewardTile(entry, size, &count.label));
+        row->Add(SeasonalRewardTile(entry, size, &count.label));
         if (const std::optional<int> amount = DoublingAmount(entry.text, count.prefix)) {
             count.amount = *amount;
             _counts.push_back(std::move(count));
@@ -146,8 +151,10 @@ void SeasonalEventRewardCard::ShowRewards() {
     }
 }
 
+// Every claim clicks, the one that follows a watched video too.
 void SeasonalEventRewardCard::Claim(bool doubled) {
     if (_claiming) return;
+    PlayButtonClick();
     if (_args.Type == SERewardType::EventReward) {
         _claiming = !doubled;
         _args.OnClaimReward(_args.RewardIndex, doubled);

@@ -45,7 +45,7 @@ void SeasonalEventStarterPopup::ArrangePopup() {
     title->SetWidgetName("Title");
     timeLeft->Start([] { return Controllers().SeasonalEventController->GetRemainingTimestampToEventFinish(); });
 
-    UIStyleController& style = GetNode().Add<UIStyleController>(Screen, EventProviderType::Holiday, true);
+    UIStyleController& style = GetNode().Add<UIStyleController>(Screen, EventProviderType::Holiday);
     style.SwappableImages = {backdrop, accent};
     style.SwappableTextFields = {title};
     style.SEVfxObject = SEVfxType::FullScreen;

@@ -31,6 +31,9 @@ constexpr float MascotAnchor = 80;
 // Near the base the mascot is raised so that it stands on the pad: never less than this above the pad's foot.
 constexpr float BaseClearance = 520;
 constexpr float MoveSeconds = 2;
+// Above the top platform: the view shows a row this far down, so that the platform the climb heads for shows above it
+// on every phone, clear of the bar.
+constexpr float TopRoom = 700;
 
 bool IsOwed(const std::vector<EventMilestone>* unclaimed, int number) {
     return unclaimed &&
@@ -212,7 +215,7 @@ void StreakEventProgressPopup::Init(Widget& scene) {
                         View<TowerScenery>(StyledColor(event, "progress", "sky", Color::Hex(0x1B1462)),
                                            StyledColor(event, "progress", "glow", Color::Hex(0x6A3CC8)))
                             .Cover(),
-                        Scroll({Column().Gap(StepGap).Padding({0, 260, 0, 240}).Bind(_towerContent)})
+                        Scroll({Column().Gap(StepGap).Padding({0, TopRoom, 0, 240}).Bind(_towerContent)})
                             .Fill()
                             .Named("tower")
                             .Bind(_towerScroll),
@@ -286,7 +289,7 @@ void StreakEventProgressPopup::SetTowerProgress(int completeSection, int progres
     } else {
         _description->SetText(GetFinalDescription());
     }
-    _mascot = end.Add(Picture("🐻").Size(150).Pin(Anchor::Center).Alpha(0));
+    _mascot = end.Add(Picture("🐻").Size(150).Pin(Anchor::Center).Alpha(0).Named("climber"));
     Run(AlignNimboWithTowerProgress(start, end, c, s));
 }
 
@@ -332,10 +335,13 @@ void StreakEventProgressPopup::ScrollToScrollRect(Widget& source, Widget& target
     });
 }
 
+// Measured down the column as laid out, since the popup's growing in scales every canvas position. A place stands at
+// its middle, the pad at its foot; the answer is from the place's middle.
 float StreakEventProgressPopup::Lift(Widget& place) {
-    const float foot = _towerBaseInst->CanvasPosition().y - SETowerBaseController::Height / 2;
-    const float d = std::abs(place.CanvasPosition().y - foot);
-    const float anchor = &place == _towerBaseInst.Get() ? -SETowerBaseController::Height / 2 : MascotAnchor;
+    const float foot = RowOffset(*_towerBaseInst) + SETowerBaseController::Height;
+    const bool isBase = &place == _towerBaseInst.Get();
+    const float d = isBase ? 0 : std::abs(foot - (RowOffset(place) + place.GetSize().y / 2));
+    const float anchor = isBase ? -SETowerBaseController::Height / 2 : MascotAnchor;
     return anchor + (d < BaseClearance ? BaseClearance - d : 0);
 }
 

@@ -92,14 +92,13 @@ void UIStyleController::RefreshUIStyle(const SEUIStyleConfig* style) {
     RefreshVfx(SEVfxObject);
 }
 
-// An effect placed by an earlier refresh is replaced, not joined, so effects do not pile up.
+// Each refresh places one more: an effect placed before stays where it is.
 void UIStyleController::RefreshVfx(SEVfxType id) {
     if (id == SEVfxType::None || !_configProvider || !VFXSpawner) return;
     const std::string name = _configProvider->GetSEVFXPrefab(id);
     if (name.empty()) return;
-    if (_vfxInstance) _vfxInstance->Remove();
     const Ui effect = Effect(name);
-    if (effect.Get()) _vfxInstance = VFXSpawner->Add(effect.Cover().NoInput());
+    if (effect.Get()) VFXSpawner->Add(effect.Cover().NoInput());
 }
 
 }  // namespace tandix

@@ -296,10 +296,21 @@ TEST_F(SeasonalEventTest, AWonLevelBooksItsPointsAndPresentsEachReachedTier) {
     ASSERT_GT(points, 0);
     EXPECT_EQ(Progress().currentRewardIndex, std::min(points / 10, Event().GetGrandPrizeTier()));
     const int gold = Player().GetGold();
-    Do("until button #claim\ntap #claim\nwait 1");
+    // A claim clicks once, by tap and by the back key alike.
+    const auto clicks = [this] {
+        const json::Value sounds = Do("sounds")["sounds"];
+        return std::ranges::count_if(sounds.Items(), [](const json::Value& s) { return s["clip"] == "button"; });
+    };
+    Do("until button #claim");
+    clicks();
+    Do("tap #claim\nwait 1");
+    EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, std::vector<int>{0});
     EXPECT_EQ(Player().GetGold(), gold + 50);  // the first tier of the Color content
-    Do("until button #claim\nback\nwait 1");   // the back key claims the next one as it is
+    Do("until button #claim");
+    clicks();
+    Do("back\nwait 1");  // the back key claims the next one as it is
+    EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, (std::vector<int>{0, 1}));
     Do("home");
     EXPECT_EQ(State("/scene").AsText(), "MenuScene");
@@ -343,7 +354,9 @@ TEST_F(SeasonalEventTest, ATierRewardIsDoubledByAVideoAfterATapThatFoundNone) {
        "#continue");
     EXPECT_EQ(Player().GetGold(), gold + 100);  // 50 doubled
     EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, std::vector<int>{0});
-    Do("tap #continue\nuntil button #claim\ntap #claim\nwait 1");  // the second tier, plainly
+    Do("sounds\ntap #continue");
+    EXPECT_EQ(Do("sounds")["sounds"].At(0)["clip"], "button");
+    Do("until button #claim\ntap #claim\nwait 1");  // the second tier, plainly
     EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, (std::vector<int>{0, 1}));
 }
 
