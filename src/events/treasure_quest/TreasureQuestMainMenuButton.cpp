@@ -28,7 +28,6 @@ void TreasureQuestMainMenuButton::BuildLayout() {
             .NoInput()
             .Hidden()
             .Bind(_coolDownTag));
-    SetOnTap({this, &TreasureQuestMainMenuButton::OnTreasureQuestButtonClicked});
 }
 
 void TreasureQuestMainMenuButton::OnCreate() {
@@ -45,7 +44,12 @@ void TreasureQuestMainMenuButton::OnDestroy() {
 
 void TreasureQuestMainMenuButton::Initialize() {
     if (!ControllerManager::Instance()) return;
+    ButtonInitliaze();
     _initialize = true;
+}
+
+void TreasureQuestMainMenuButton::ButtonInitliaze() {
+    SetOnTap({this, &TreasureQuestMainMenuButton::OnTreasureQuestButtonClicked});
 }
 
 void TreasureQuestMainMenuButton::ShowUI() {

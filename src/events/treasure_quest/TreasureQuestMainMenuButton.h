@@ -25,6 +25,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnTreasureQuestButtonClicked();
+    /// The button's one tap handler, in place of any before.
+    void ButtonInitliaze();
     void ShowAppropriateUI();
     /// The countdown while the race runs or cools down; otherwise only the caption and the marks.
     void StartTimer();
