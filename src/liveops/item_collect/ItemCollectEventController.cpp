@@ -142,7 +142,8 @@ void ItemCollectEventController::ProgressMade(int /*timeLeft*/, int itemsCollect
     if (!IsEventActive() || IsWaitingForClaim()) return;
     ItemCollectEventProgressDTO* stored = GetEventSpecificProgress();
     if (!stored) return;
-    GetItemsCollectedToday();  // a new day counts from 0
+    // The day is looked at only when the count is read (`GetItemsCollectedToday`): a level won after midnight adds
+    // to the day on which the count was last read.
     ItemCollectEventProgressDTO progress = *stored;
     progress.itemsCollectedToday += itemsCollected;
     progress.runningTotalItemsCollected += itemsCollected;
@@ -167,17 +168,17 @@ void ItemCollectEventController::ClaimMilestoneRewards(const EventMilestone& mil
     const EventMilestone* owed = FindUnclaimedMilestone(milestone.number);
     if (!owed) return;
     const EventMilestone paid = *owed;
-    Users().ClaimItemCollectEventRewards(paid);
     Controllers().RewardController->ClaimCyclicEventRewards(paid.GetItemRewards(), RewardName);
     if (const ItemCollectEventMilestone* configured = GetEventSpecificMilestoneForProgressLevel(paid.number))
         Controllers().AnalyticsController->ItemCollectEventRewardItemCollected(*configured);
+    Users().ClaimItemCollectEventRewards(paid);
 }
 
 void ItemCollectEventController::ClaimAllMilestoneRewards(const std::vector<EventMilestone>& milestones,
                                                           const ItemRewards& rewards) {
-    Users().ClaimAllItemCollectEventRewards();
     Controllers().RewardController->ClaimCyclicEventRewards(rewards, RewardName);
     Controllers().AnalyticsController->ItemCollectEventRewardItemsCollected(milestones);
+    Users().ClaimAllItemCollectEventRewards();
 }
 
 void ItemCollectEventController::LevelQuit(int /*timeLeft*/) {

@@ -317,8 +317,9 @@ void SagaMapEventController::AppQuitFromEvent(int timeLeft) {
 
 void SagaMapEventController::ClaimMilestoneRewards(const EventMilestone& milestone) {
     const EventMilestone* owed = FindUnclaimedMilestone(milestone.number);
+    // Only a milestone that is owed is paid; the record holds none of that number.
     if (!owed) {
-        Log::Warning("Saga map: milestone {} is not owed, nothing to claim", milestone.number);
+        Log::Error("Milestone was null during claim attempt");
         return;
     }
     const EventMilestone paid = *owed;
@@ -326,14 +327,13 @@ void SagaMapEventController::ClaimMilestoneRewards(const EventMilestone& milesto
     progress.unclaimedRewards.erase(progress.unclaimedRewards.begin() +
                                     (owed - GetEventSpecificProgress()->unclaimedRewards.data()));
     if (_stageRewardOwed == paid.number) _stageRewardOwed = 0;
-    Store(progress);
     Controllers().RewardController->ClaimCyclicEventRewards(paid.GetItemRewards(), RewardName);
-
     const auto& stages = GetMilestones();
     if (const SagaMapEventMilestone* stage = GetMilestoneForProgressLevel(paid.number))
         Controllers().AnalyticsController->SagaMapEventRewardItemCollected(WithRewardsOf(*stage, paid));
     else if (!stages.empty())
         Controllers().AnalyticsController->SagaMapEventRewardItemCollected(WithRewardsOf(stages.back(), paid));
+    Store(progress);
     Controllers().EventSystemController->SendEvent(SagaMapEventUpdatedEvent());
 }
 
@@ -344,9 +344,9 @@ void SagaMapEventController::ClaimAllMilestoneRewards(const std::vector<EventMil
     SagaMapEventProgressDTO progress = *stored;
     progress.unclaimedRewards.clear();
     _stageRewardOwed = 0;
-    Store(progress);
     Controllers().RewardController->ClaimCyclicEventRewards(rewards, RewardName);
     Controllers().AnalyticsController->SagaMapEventRewardItemsCollected(milestones);
+    Store(progress);
 }
 
 // Help from teammates
@@ -385,14 +385,13 @@ void SagaMapEventController::SendGuildHelp(const std::string& requestId, int rem
              const ReturnCodes code = answer.serverReturnCode;
              _logController.Log(fmt::format("OnSendGuildHelpRequestComplete Code -> {}", static_cast<int>(code)));
              SagaMapEventProgressDTO progress = *stored;
-             // Only an answer that the backend gave carries the count; a failed one leaves the count as it was.
-             if (code == ReturnCodes::AlreadySendHelpLimitMaxed) {
+             // Every answer stores the count it carries: a failed one carries 0. The backend holds the limit.
+             if (code == ReturnCodes::AlreadySendHelpLimitMaxed)
                  Users().SetSagaSendHelpNextResetTimestamp(ServerNow() +
                                                            answer.guildSendSagaHelpRemainingResetTimestamp);
-                 Users().SetSagaSendHelpCount(answer.guildSendSagaHelpCount);
-             } else if (code == ReturnCodes::OK) {
+             Users().SetSagaSendHelpCount(answer.guildSendSagaHelpCount);
+             if (code == ReturnCodes::OK) {
                  ++progress.itemsGiftedToTeammates;
-                 Users().SetSagaSendHelpCount(answer.guildSendSagaHelpCount);
                  Controllers().AnalyticsController->SagaMapEventGiftSent();
              }
              Store(progress);
@@ -417,7 +416,6 @@ void SagaMapEventController::OnSendHelpMessageReceived(const std::string& helpUs
     ++progress.itemsCollectedInTotal;
     ++progress.itemsGiftedFromTeammates;
     Store(progress);  // kept at once, as a waiting help is
-    Controllers().AnalyticsController->SagaMapEventGiftReceived();
     Controllers().EventSystemController->SendEvent(SagaMapEventUpdatedEvent());
 }
 

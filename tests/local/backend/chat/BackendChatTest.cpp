@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <atomic>
+#include <limits>
 
 #include "economy/purchase/ProductTypes.h"
 #include "guild/chat/ChatClientTest.h"
@@ -40,6 +41,18 @@ protected:
         EXPECT_EQ(Code(informed), ReturnCodes::OK) << json::Write(informed);
         return informed["battlePassData"]["endTimestamp"].AsInt();
     }
+    /// An open team of that name, led by the player; its id.
+    std::string CreateTeam(const Player& leader, const std::string& name) {
+        const Value created = Call(leader, "/guild/createGuild",
+                                   Value::Object({{"guildName", name},
+                                                  {"guildDescription", ""},
+                                                  {"countryCode", "us"},
+                                                  {"minLevelRequirement", 0},
+                                                  {"badgeId", 3},
+                                                  {"status", 1}}));
+        EXPECT_EQ(Code(created), ReturnCodes::OK) << json::Write(created);
+        return created["guildId"].AsText();
+    }
     ReturnCodes ClaimGift(const Player& claimer, const Player& offerer) {
         return Code(Call(claimer, "/guild/claimGuildBattlePassHelp", Value::Object({{"sendUserId", offerer.userId}})));
     }
@@ -50,15 +63,8 @@ protected:
 
 TEST_F(BackendChatTest, TheTeamsTablesDecideWhoTalksAndWhatGiftTravels) {
     const Player ann = SignUp("Ann"), bob = SignUp("Bob"), eve = SignUp("Eve");
-    const Value created = Call(ann, "/guild/createGuild",
-                               Value::Object({{"guildName", "Chatty Crew"},
-                                              {"guildDescription", ""},
-                                              {"countryCode", "us"},
-                                              {"minLevelRequirement", 0},
-                                              {"badgeId", 3},
-                                              {"status", 1}}));
-    ASSERT_EQ(Code(created), ReturnCodes::OK) << json::Write(created);
-    const std::string teamId = created["guildId"].AsText();
+    const std::string teamId = CreateTeam(ann, "Chatty Crew");
+    ASSERT_FALSE(teamId.empty());
     ASSERT_EQ(Code(Call(bob, "/guild/joinGuild", Value::Object({{"guildId", teamId}}))), ReturnCodes::OK);
 
     ChatController& annChat = Member("ann", ann);
@@ -118,15 +124,8 @@ TEST_F(BackendChatTest, TheTeamsTablesDecideWhoTalksAndWhatGiftTravels) {
 // word; the backend grants each mate one claim of it, and none once the pass is over or was never bought.
 TEST_F(BackendChatTest, OnlyARunningPremiumPassOffersAGiftAndEachMateTakesItOnce) {
     Player ann = SignUp("Ann"), bob = SignUp("Bob"), eve = SignUp("Eve");
-    const Value created = Call(ann, "/guild/createGuild",
-                               Value::Object({{"guildName", "Gift Crew"},
-                                              {"guildDescription", ""},
-                                              {"countryCode", "us"},
-                                              {"minLevelRequirement", 0},
-                                              {"badgeId", 3},
-                                              {"status", 1}}));
-    ASSERT_EQ(Code(created), ReturnCodes::OK) << json::Write(created);
-    const std::string teamId = created["guildId"].AsText();
+    const std::string teamId = CreateTeam(ann, "Gift Crew");
+    ASSERT_FALSE(teamId.empty());
     for (const Player* mate : {&bob, &eve})
         ASSERT_EQ(Code(Call(*mate, "/guild/joinGuild", Value::Object({{"guildId", teamId}}))), ReturnCodes::OK);
     const int passEnd = BuyPremium(ann, "order-ann");
@@ -181,6 +180,32 @@ TEST_F(BackendChatTest, OnlyARunningPremiumPassOffersAGiftAndEachMateTakesItOnce
     ASSERT_TRUE(Until([&] { return heard["ann"].histories.size() == 2; }));
     Until([] { return false; }, 0.3f);
     EXPECT_EQ(Count(heard["bob"], Type::SendBattlePassHelp), 1);
+}
+
+// Past the last second that the wire's 32-bit stamps hold, a text is stamped with that second rather than wrapped round
+// to before 1970, which would sort it before the whole history.
+TEST_F(BackendChatTest, TextsAreStampedWithTheLastSecondTheWireHoldsAfter2038) {
+    now = std::int64_t{std::numeric_limits<int>::max()} + 3600;
+    const Player ann = SignUp("Ann"), bob = SignUp("Bob");
+    const std::string teamId = CreateTeam(ann, "Late Crew");
+    ASSERT_FALSE(teamId.empty());
+    ASSERT_EQ(Code(Call(bob, "/guild/joinGuild", Value::Object({{"guildId", teamId}}))), ReturnCodes::OK);
+
+    ChatController& annChat = Member("ann", ann);
+    ChatController& bobChat = Member("bob", bob);
+    std::vector<int> stamps;
+    bobChat.OnChatMessageReceive.Add({Unowned, [&stamps](Type type, const BaseChatMessageDTO& record) {
+                                          if (type == Type::UpdateChat) stamps.push_back(record.sentTimestamp);
+                                      }});
+    annChat.ConnectToChatServer(teamId, ann.userId, "Ann", 30, 0);
+    bobChat.ConnectToChatServer(teamId, bob.userId, "Bob", 30, 0);
+    ASSERT_TRUE(Until([&] { return heard["ann"].histories.size() == 1 && heard["bob"].histories.size() == 1; }));
+    UpdateChatMessageDTO text;
+    text.senderId = ann.userId;
+    text.message = "late";
+    annChat.SendTextMessageToChatServer(Type::UpdateChat, text);
+    ASSERT_TRUE(Until([&] { return !stamps.empty(); }));
+    EXPECT_THAT(stamps, testing::ElementsAre(std::numeric_limits<int>::max()));
 }
 
 }  // namespace
