@@ -284,19 +284,25 @@ TEST_F(SagaMap, TheTourAfterTheFirstWinGlidesEvenlyToTheNextStage) {
     EXPECT_TRUE(Try("tap #stage-2"));
 }
 
-// A stage's play button opens its panel with one click.
-TEST_F(SagaMap, AStageOpensItsPanelWithOneClick) {
+// Only a stage's button clicks on the map; the tour's button, the panels' own buttons and the offer's make no click.
+TEST_F(SagaMap, OnlyAStageClicksAndItsPanelsOpenAndCloseSilently) {
     GoHome();
     SetBalance(1);
     PlayStage(true);
     Event().ClaimMilestoneRewards(*Event().GetMilestoneForProgressLevel(1));
     Event().SetUserSawProgressFtue(true);
-    Event().SetUserSawProgressFtuePart2(true);
     Popups().ShowSagaMapEventProgressPopup(false);
-    Do("until popup SagaMapEventProgressPopup\nwait 2.5\nsounds\ntap #stage-2\nwait 0.5");
-    int clicks = 0;
-    for (const json::Value& sound : Do("sounds")["sounds"].Items()) clicks += sound["clip"].AsText() == "button";
-    EXPECT_EQ(clicks, 1);
+    Do("until popup SagaMapEventProgressPopup\nwait 2.5");
+    const struct {
+        const char* tap;
+        int clicks;
+    } cases[] = {
+        {"tap #tour\nwait 1.5", 0},        {"tap #stage-2\nwait 0.5", 1},     {"tap #panel-get-items\nwait 0.3", 0},
+        {"tap #close-offer\nwait 0.3", 0}, {"tap #close-stage\nwait 0.3", 0}, {"tap #get-items\nwait 0.3", 0},
+        {"tap #close-offer\nwait 0.3", 0}};
+    for (const auto& c : cases) EXPECT_EQ(Clicks(c.tap), c.clicks) << c.tap;
+    EXPECT_TRUE(Progress().sawFtuePart2);
+    EXPECT_TRUE(Try("tap #stage-2"));
     EXPECT_TRUE(Shows("Challenge 2"));
 }
 
