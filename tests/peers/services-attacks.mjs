@@ -226,7 +226,8 @@ await attack("members who never read", async () => {
 });
 
 // Strangers with no session fill no chat: from eight addresses, 512 sockets that are refused at their join leave at
-// once, and 512 that never ask to join hold a few slots only, until their deadline; players get in meanwhile.
+// once, and 512 that never ask to join hold a few slots only, until their deadline however they answer pings; players
+// get in meanwhile.
 await attack("strangers with no session", async () => {
     const strangers = () => Array.from({ length: 512 }, (_, i) => {
         const socket = rawSocket(services.url, { localAddress: `127.0.1.${1 + (i % 8)}` });
@@ -254,9 +255,15 @@ await attack("strangers with no session", async () => {
 
     const idle = strangers();
     await until(() => idle.every(answered), "the idle strangers' handshakes", 30000);
-    const held = idle.filter((s) => opened(s) && !s.gone).length;
-    check(held > 0 && held <= 64, `strangers who never join hold at most 64 slots, not ${held}`);
+    const since = Date.now();
+    const held = idle.filter((s) => opened(s) && !s.gone);
+    check(held.length > 0 && held.length <= 64, `strangers who never join hold at most 64 slots, not ${held.length}`);
     await danGetsIn("beside 512 idle strangers");
+    // They answer every ping, and still leave at the join deadline of 45 s.
+    const pongs = setInterval(() => held.forEach((s) => s.gone || s.write(frame("3"))), 5000);
+    await until(() => held.every((s) => s.gone || closedWith(s.received, 1000)), "the idle strangers leaving at their deadline", 55000);
+    clearInterval(pongs);
+    check(Date.now() - since > 40000, `the idle strangers were held to their deadline, not ${Date.now() - since} ms`);
     for (const socket of idle) socket.destroy();
     await crewStillTalks("strangers with no session");
 });
