@@ -218,7 +218,8 @@ void TreasureQuestProgressPopup::ArrangePopup() {
     _grandPrice->SetText(args.Reward);
     // The time is the run's, the cool-down's after a loss, and at the top nobody's.
     _timerWord->SetText(_state == TreaseQuestJoinedPopupState::LevelFail ? "Next race in" : "Race ends in");
-    _timerWord->SetVisible(_state != TreaseQuestJoinedPopupState::Reward);
+    // At the top the race waits for the claim, which has no end: its pill would only count zero.
+    _timerPill->SetVisible(_state != TreaseQuestJoinedPopupState::Reward);
     _streakEffect->SetEffectsState(false);
     _participantsEffect->SetEffectsState(false);
     for (ButtonWidget* button : {_closeButton.Get(), _infoButton.Get()}) {
@@ -515,9 +516,16 @@ void TreasureQuestProgressPopup::PlayDanceAnimation(int streak, bool withUser) {
     if (withUser) _avatarsToDance.push_back(_userAvatar);
     Shuffle(_avatarsToDance);
     for (size_t k = 0; k < _avatarsToDance.size(); ++k) {
-        Node& profile = _avatarsToDance[k]->ProfileTransform().GetNode();
+        TreasureQuestUserAvatar& dancer = *_avatarsToDance[k];
+        Node& profile = dancer.ProfileTransform().GetNode();
         const float delay = static_cast<float>(k) * 0.02f;
-        profile.TweenLocalMoveY(Random::Range(150.0f, 200.0f), 0.25f).Delay(delay).Yoyo(-1).Unscaled();
+        // The avatar's mask is the sea's surface below it; the leap lifts the whole avatar, so that nothing of the
+        // face is cut off above.
+        dancer.GetNode()
+            .TweenLocalMoveY(dancer.GetNode().LocalPosition().y + Random::Range(150.0f, 200.0f), 0.25f)
+            .Delay(delay)
+            .Yoyo(-1)
+            .Unscaled();
         profile.TweenScale(1.2f, 0.25f).Delay(delay).Yoyo(-1).Unscaled();
         profile.TweenLocalRotate({0, 0, static_cast<float>(Random::Range(-20, 20))}, 0.25f)
             .Delay(delay)

@@ -26,7 +26,7 @@ class TreasureQuestProgressPopup : public LiveOpsPopup, public ITreasureQuestTut
 public:
     /// Scene positions of the stones, from the start; the race can show as many steps as there are stones but one.
     static constexpr int StoneCount = 9;
-    static constexpr int CrowdSize = 24;
+    static constexpr int CrowdSize = 27;
     static constexpr int DecreaseInAvatarPerStep = 3;
 
     void UpdatePopup(TreaseQuestJoinedPopupState state);
