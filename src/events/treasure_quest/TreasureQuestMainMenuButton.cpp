@@ -1,6 +1,8 @@
 #include "events/treasure_quest/TreasureQuestMainMenuButton.h"
 
+#include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/audio/AudioController.h"
 #include "core/config/ConfigController.h"
 #include "core/events/EventManager.h"
 #include "core/time/TimeController.h"
@@ -10,7 +12,6 @@
 #include "platform/ui/Ui.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 
@@ -20,6 +21,13 @@ void TreasureQuestMainMenuButton::BuildLayout() {
     SideButton::BuildLayout();
     GetNode().name = "treasure-quest";
     Add(Badge("!").Bind(_notificationBadge));
+    // While it cools down the caption counts the cool-down, and the word over the medallion says so.
+    Add(Pill({Label("Cool-down", Theme::Small).FontSize(28).SingleLine()})
+            .Padding({12, 0})
+            .At(Anchor::Top, 0, 6)
+            .NoInput()
+            .Hidden()
+            .Bind(_coolDownTag));
     SetOnTap({this, &TreasureQuestMainMenuButton::OnTreasureQuestButtonClicked});
 }
 
@@ -56,6 +64,7 @@ void TreasureQuestMainMenuButton::UpdateButtons() {
     const LiveOpsStates state = EventManager::DoFireGetTreasureQuestStateEvent();
     const bool isOffer = state == LiveOpsStates::Available || state == LiveOpsStates::Reward;
     _notificationBadge->SetVisible(isOffer);
+    _coolDownTag->SetVisible(state == LiveOpsStates::CoolDown);
     if (isOffer) return SetCaption(state == LiveOpsStates::Available ? "Join" : "Reward");
     Tick();
 }
@@ -93,7 +102,20 @@ void TreasureQuestMainMenuButton::OnTreasureQuestButtonClicked() {
         args->IsNewCanvas = true;
         Popups().ShowTreasureQuestPopup(std::move(args));
     }
-    PlayButtonClick();
+    PlayClickButtonAudio();
+}
+
+void TreasureQuestMainMenuButton::PlayClickButtonAudio() {
+    ControllerManager* registry = ControllerManager::Instance();
+    if (!registry || !registry->AudioController) {
+        return CrashlyticsLog("Controller manager instance or audio controller reference was null treasurequest");
+    }
+    registry->AudioController->PlaySoundOneShot(AudioController::ButtonAudioClip);
+}
+
+void TreasureQuestMainMenuButton::CrashlyticsLog(const std::string& message) {
+    if (ControllerManager* registry = ControllerManager::Instance(); registry && registry->AnalyticsController)
+        registry->AnalyticsController->CrashlyticsLog(message);
 }
 
 }  // namespace tandix
