@@ -4,9 +4,11 @@
 #include "economy/rewards/ItemRewards.h"
 #include "liveops/common/RewardBubble.h"
 #include "liveops/cyclic/ui/EventRewardItems.h"
+#include "liveops/cyclic/ui/EventRewardPanel.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Ui.h"
+#include "ranking/profile/StickerCatalogue.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {
@@ -64,6 +66,27 @@ TEST_F(CyclicEventScreens, ARewardItemIsAChestFromTwoKinds) {
         item.Remove();
         Do("wait 0.05");
     }
+    ground.Remove();
+}
+
+// A milestone's claim panel shows its goods as their pictures and amounts; a sticker is its picture alone, and the
+// claim makes no click of its own.
+TEST_F(CyclicEventScreens, TheClaimPanelShowsAStickerAsItsPictureAndClaimsSilently) {
+    GoHome();
+    Widget& ground = *Canvas::Create(Scenes::Root(), CanvasLayer::Popups);
+    EventRewardPanel& panel = *ground.Add(View<EventRewardPanel>().Fill());
+    EventMilestone milestone;
+    milestone.number = 4;
+    milestone.hintReward = 2;
+    milestone.rewardId = ProfileStickersConfig().front().stickerId;
+    int claimed = 0;
+    panel.ShowFreeRewardUI(milestone, true, {Unowned, [&claimed](const EventMilestone&) { ++claimed; }});
+    Do("wait 0.6");
+    EXPECT_TRUE(Shows("+2"));
+    EXPECT_FALSE(Shows("Sticker"));
+    Do("sounds\ntap #claim-milestone\nwait 0.1");
+    EXPECT_EQ(claimed, 1);
+    EXPECT_EQ(Do("sounds")["sounds"], json::Value::Array());
     ground.Remove();
 }
 
