@@ -110,6 +110,8 @@ void ReferralController::OnTokenPresent() {
 
 void ReferralController::OnSyncSuccess() {
     Controllers().SyncController->OnSyncSuccess.Remove(this, &ReferralController::OnSyncSuccess);
+    // One sync may open this gate and the sending again after a sync both: the registration leaves once.
+    if (_isRegistrationUnderWay) return;
     UserController& user = Player();
     if (user.GetUserId().empty() || user.Token.empty() || user.GetReferrerUserId().empty()) return;
     SessionDataController& session = *Controllers().SessionDataController;
