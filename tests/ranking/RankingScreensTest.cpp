@@ -85,9 +85,12 @@ protected:
 
     /// Reports the stars as the levels of a few days would, in several reports.
     void EarnStars(int stars) {
-        // The levels that bring them are won first, and synced before their stars are reported.
+        // The levels that bring them are won first, one by one as play names them, and synced before their stars
+        // are reported.
         for (int left = stars; left > 0; left -= StarsPerReport) {
-            Do(fmt::format("give level {}\nwait 0.5", Player().GetUserLevel() + StarsPerReport / 2'700 + 1));
+            for (int won = 0; won <= StarsPerReport / 2'700; ++won)
+                Do(fmt::format("give level {}", Player().GetUserLevel() + 1));
+            Do("wait 0.5");
             Controllers().SyncController->SyncNow();
             Do("wait 1");
             Controllers().GuildController->UpdateEventsProgress(std::min(left, StarsPerReport));
