@@ -188,7 +188,7 @@ Vec2 TreasureQuestProgressPopup::CrowdPlace(int step, int avatar) const {
     return StonePosition(step) + Vec2(x, y);
 }
 
-Vec2 TreasureQuestProgressPopup::FallPoint(int step) {
+Vec2 TreasureQuestProgressPopup::GetFallPoint(int step) {
     // Never the same point twice in a row at one stone.
     const int slot = std::clamp(step, 0, StoneCount - 1);
     int index = Random::Range(0, 2);
@@ -210,6 +210,8 @@ void TreasureQuestProgressPopup::ArrangePopup() {
     _totalLevels = args.TotalLevels;
     _participants = args.Participants;
     BuildStage(Steps());
+    _userAvatar->Initialize();
+    for (TreasureQuestUserAvatar* avatar : _avatars) avatar->Initialize();
 
     const bool isAfterWin =
         _state == TreaseQuestJoinedPopupState::LevelComplete || _state == TreaseQuestJoinedPopupState::Reward;
@@ -285,7 +287,7 @@ void TreasureQuestProgressPopup::OnDisable() {
     EventManager::Hub().OnTreasureQuestProgressViewClose.Remove(this,
                                                                 &TreasureQuestProgressPopup::OnTreasureQuestClose);
     LiveOpsPopup::OnDisable();
-    _moveStepsCor.Stop();
+    StopMoveStepsCor();
     _rewardLater.Stop();
     _failLater.Stop();
     _tutorialStart.Stop();
@@ -324,7 +326,7 @@ void TreasureQuestProgressPopup::UpdatePopup(TreaseQuestJoinedPopupState state) 
         case LevelComplete:
         case Reward:
             SetParticipantsPosition(true, false);
-            _moveStepsCor.Stop();
+            StopMoveStepsCor();
             _moveStepsCor = Run(MoveToNextStep(true, state));
             SetPopupView(true, true);
             AnimateInText(0.5f);
@@ -340,7 +342,7 @@ void TreasureQuestProgressPopup::UpdatePopup(TreaseQuestJoinedPopupState state) 
                 co_await RealSeconds(0.2f);
                 self->_topPanel->SetVisible(true);
                 self->SetParticipantsPosition(true, true);
-                self->_moveStepsCor.Stop();
+                self->StopMoveStepsCor();
                 self->_moveStepsCor = self->Run(self->MoveToNextStep(false, TreaseQuestJoinedPopupState::LevelFail));
                 self->SetPopupView(false, true);
             }(this));
@@ -377,11 +379,15 @@ void TreasureQuestProgressPopup::SetParticipantsPosition(bool animate, bool leve
     _fallGuysStartingIndex = hidden;
     // After a fall the field just stands there; otherwise it greets the player with a wave.
     if (levelFailed) {
-        for (int i = hidden; i < CrowdSize; ++i) _avatars[i]->UpdateStickerAndFrame();
-        _userAvatar->UpdateStickerAndFrame();
+        UpdateProfileStickers();
     } else {
         AvatarWaveAnimation();
     }
+}
+
+void TreasureQuestProgressPopup::UpdateProfileStickers() {
+    for (int i = _fallGuysStartingIndex; i < CrowdSize; ++i) _avatars[i]->UpdateStickerAndFrame();
+    _userAvatar->UpdateStickerAndFrame();
 }
 
 void TreasureQuestProgressPopup::AvatarWaveAnimation() {
@@ -491,7 +497,7 @@ Tween TreasureQuestProgressPopup::JumpAnimation(TreasureQuestUserAvatar& avatar,
 }
 
 void TreasureQuestProgressPopup::FallGuyAnimation(TreasureQuestUserAvatar& avatar, int stepIndex) {
-    const Vec2 point = FallPoint(stepIndex);
+    const Vec2 point = GetFallPoint(stepIndex);
     Node& profile = avatar.ProfileTransform().GetNode();
     Node& container = avatar.ContainerTransform().GetNode();
     const float tilt = Random::Range(Config.FallGuysRotationMin, Config.FallGuysRotationMax);
