@@ -408,8 +408,8 @@ void PinataPartyProgressView::OnCompleted() {
         co_await RealSeconds(1);
         self->_canBreakPinata = true;
     }(this));
+    _party->OnCompleted();
     _isViewUpdated = false;
-    EventManager::DoFireUpdatePinataPartyButtonEvent();
     if (!_isInRewardState && !_party->HasClaimedAllRewards()) {
         _broomWithShadow->SetVisible(true);
         ReleaseRope();
@@ -434,7 +434,10 @@ void PinataPartyProgressView::OnCompleted() {
 
 void PinataPartyProgressView::HideView() {
     _isViewUpdated = false;
-    EventManager::DoFireUpdatePinataPartyButtonEvent();
+    if (_party) {
+        _party->UpdateButtonView();
+        _party->OnCompleted();
+    }
     ReleaseRope();
     ResetEventValues();
     ClosePopup();
