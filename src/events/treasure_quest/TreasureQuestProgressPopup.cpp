@@ -280,10 +280,6 @@ void TreasureQuestProgressPopup::OnCloseButtonClicked() {
     EventManager::DoFireUpdateTreasureQuestButtonEvent();
 }
 
-void TreasureQuestProgressPopup::OnHandleBackButton() {
-    if (_eventFTUE && _eventFTUE->IsRunning()) _eventFTUE->End();
-}
-
 void TreasureQuestProgressPopup::OnInfoButtonClicked() {
     PlayClickButtonAudio();
     EventManager::DoFireShowTreasureQuestInfoViewEvent();

@@ -18,7 +18,6 @@ class EventLevelEndPopup : public Popup {
 protected:
     void ArrangePopup() override;
     void OnCloseButtonClicked() override { OnBackButtonClicked(); }
-    void OnHandleBackButton() override { OnBackButtonClicked(); }
 
 private:
     void OnBackButtonClicked();
