@@ -12,8 +12,10 @@
 #include "events/endless_treasure/EndlessTreasurePopup.h"
 #include "events/endless_treasure/EndlessTreasureRewardItem.h"
 #include "gameplay/boosters/PowerUpController.h"
+#include "platform/render/Bitmap.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Geometry.h"
 #include "platform/ui/Ui.h"
 #include "player/network/wire/EndlessTreasureSteps.h"
 #include "player/network/wire/RewardRecords.h"
@@ -195,6 +197,76 @@ TEST_F(EndlessTreasure_, AWholeWindowIsClaimedStepByStepAndTheNextOneStartsAgain
     EXPECT_GE(End() - Controllers().TimeController->GetServerUTCTimestamp(), WindowSeconds - 10);
     Do("wait 1");
     EXPECT_TRUE(ShowsBar());
+}
+
+// Must show: while a step's reward panel shows, the menu's counters and the bar hold still; the gold moves only with
+// the coins that fly in at Collect. A free, a chest, a bought and the last step, whose claim empties the chain.
+TEST_F(EndlessTreasure_, TheCountersMoveOnlyWithTheCoinsOfCollect) {
+    ComeBackToTheChain();
+    for (const int step : {2, 3, 4, endless_treasure::StepCount}) {
+        SCOPED_TRACE(step);
+        ClaimThrough(step - 1);
+        Do("wait 3");  // the coins of the claims made straight at the controller land
+        OpenChain();
+        const int shown = GoldBar().ShownAmount();
+        const int after = Owned().gold + Treasure().GetAppropriateEndlessTreasureReward(step).GoldRewardAmount;
+        Do(fmt::format("tap #claim-step-{}", step));
+        if (endless_treasure::IsPaidStep(step)) Do("until button #store-pay\ntap #store-pay");
+        if (endless_treasure::IsChestStep(step)) Do("until button #open-chest\nwait 0.4\ntap #open-chest");
+        Do("until button #collect\nwait 1");
+        EXPECT_EQ(Owned().gold, after);
+        EXPECT_EQ(GoldBar().ShownAmount(), shown);
+        EXPECT_TRUE(GoldBar().IsFrozen());
+        EXPECT_TRUE(Scenes::Root().FindInChildren<LifeBarUI>()->IsFrozen());
+        EXPECT_TRUE(ShowsBar());
+
+        Do("tap #collect\nwait 0.2");
+        EXPECT_LT(GoldBar().ShownAmount(), after);  // the coins are on their way
+        Do("wait 4.5");
+        EXPECT_EQ(GoldBar().ShownAmount(), after);
+        EXPECT_FALSE(IsABarFrozen());
+        EXPECT_EQ(ShowsBar(), step < endless_treasure::StepCount);
+        if (OpenPopup()) Do("tap #close");
+        WaitUntilClosed();
+    }
+}
+
+// The popup's title, countdown and close button lie on its own ground: nothing of the menu's top bar beneath shows
+// through them.
+TEST_F(EndlessTreasure_, NothingOfTheMenuShowsThroughThePopupsHeader) {
+    WaitForMenu();
+    Do("open EndlessTreasurePopup\nwait 1.5");
+    // The popup's own texts are left out: the countdown ticks, and glyph edges may differ with the atlas.
+    std::vector<Box> ownTexts;
+    for (const json::Value& look : State("/textLooks").Items()) {
+        if (look["covered"].AsBool()) continue;
+        const json::Value& r = look["rect"];
+        const Vec2 corner{r.At(0).AsFloat(), r.At(1).AsFloat()};
+        ownTexts.push_back(Box{corner, corner + Vec2(r.At(2).AsFloat(), r.At(3).AsFloat())}.Grown(6));
+    }
+    float headerBottom = 0;
+    for (const json::Value& button : State("/buttons").Items()) {
+        const json::Value& r = button["rect"];
+        if (button["name"].AsText() == "close") headerBottom = r.At(1).AsFloat() + r.At(3).AsFloat();
+    }
+    ASSERT_GT(headerBottom, 0);
+    const std::string before = (folder.Path() / "before.png").string(), after = (folder.Path() / "after.png").string();
+    Do("shot " + before);
+    // Without the menu's top bar beneath, the header is drawn the same.
+    GoldBar().GetNode().Parent()->SetActive(false);
+    Do("shot " + after);
+    const std::optional<Bitmap> a = Bitmap::Load(before), b = Bitmap::Load(after);
+    ASSERT_TRUE(a && b);
+    int differing = 0;
+    for (int y = 0; y < static_cast<int>(headerBottom); ++y) {
+        for (int x = 0; x < a->Width(); ++x) {
+            const Vec2 pixel{static_cast<float>(x), static_cast<float>(y)};
+            if (std::ranges::any_of(ownTexts, [pixel](const Box& box) { return box.Contains(pixel); })) continue;
+            const Color32 p = a->At(x, y), q = b->At(x, y);
+            differing += p.r != q.r || p.g != q.g || p.b != q.b;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 // Must show: a paid step whose claim failed is claimed again from the popup, without the store.

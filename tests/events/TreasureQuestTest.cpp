@@ -228,6 +228,45 @@ TEST_F(TreasureQuest, TheBoosterChoiceShowsTheStreakOnlyWhileARunIsUnderWay) {
     EXPECT_FALSE(choosing());
 }
 
+// Each time of the race says what it counts: the join popup the offer's window to the next noon, the race's page
+// the run, and after a loss the page, the menu's button and the popup it opens the cool-down.
+TEST_F(TreasureQuest, EachTimeShownSaysWhatItCounts) {
+    Arrive(30);
+    Prefs::SetInt("IsFtueCompleted", 1);
+    Pass(22 * 3600 + 23 * 60);  // 10:23, an hour and a half before the window's noon
+    // What the state's end leaves, as a countdown that ticked up to a second ago shows it.
+    const auto left = [this] {
+        for (const int late : {0, 1, 2}) {
+            const std::string text = Controllers().TimeController->GetRemaningTimerText(Race().RemainingTime() + late);
+            if (Shows(text)) return text;
+        }
+        return std::string("nothing for ") + std::to_string(Race().RemainingTime() - Now()) + " s";
+    };
+    Do("home\n tap #treasure-quest\n until popup TreasureQuestPopup\n wait 1");
+    EXPECT_TRUE(Shows("Offer ends in"));
+    EXPECT_TRUE(Shows(left())) << left();
+    Do("tap #join\n until popup TreasureQuestProgressPopupJoining\n wait 4\n tap #continue");
+    Do("until popup TreasureQuestProgressPopup\n wait 1");
+    EXPECT_TRUE(Shows("Race ends in"));
+    EXPECT_TRUE(Shows(left())) << left();
+
+    Do("tap #close\n until no popup");
+    Lose();
+    Do("until popup TreasureQuestProgressPopup\n wait 1");
+    EXPECT_TRUE(Shows("Next race in"));
+    EXPECT_TRUE(Shows(left())) << left();
+    Do("wait 4\n tap #continue\n home");
+    EXPECT_TRUE(Shows("Cool-down"));
+    bool counts = false;
+    for (const json::Value& button : State("/buttons").Items())
+        counts |=
+            button["name"].AsText() == "treasure-quest" && button["text"].AsText().find(left()) != std::string::npos;
+    EXPECT_TRUE(counts);
+    Do("tap #treasure-quest\n until popup TreasureQuestPopup\n wait 1");
+    EXPECT_TRUE(Shows("Next race in"));
+    EXPECT_TRUE(Shows(left())) << left();
+}
+
 TEST_F(TreasureQuest, TheShareNamesTheOtherWinnersInTheRightNumber) {
     Arrive(30);
     const struct {
@@ -281,13 +320,14 @@ TEST_F(TreasureQuest, TheTutorialShowsOnlyBeforeAnyLaterSceneAndOnlyOnce) {
     Do("tap #tutorial-next\n wait 0.3\n tap #tutorial-next\n wait 0.3\n tap #tutorial-next\n wait 0.3");
     EXPECT_FALSE(Shows("The grand prize will be shared equally between winners!"));
     EXPECT_FALSE(show(TreaseQuestJoinedPopupState::Static));
-    // The back key ends the tutorial where it stands, as its last tap would.
+    // The back key does nothing on this popup, the tutorial included.
     Prefs::SetInt("IsFtueCompleted", 0);
     EXPECT_TRUE(show(TreaseQuestJoinedPopupState::Joining));
     Do("back\n wait 0.3");
-    EXPECT_FALSE(Shows("There are 100 players in the challenge!"));
-    EXPECT_EQ(Prefs::GetInt("IsFtueCompleted", 0), 1);
+    EXPECT_TRUE(Shows("There are 100 players in the challenge!"));
     EXPECT_EQ(State("/popup"), "TreasureQuestProgressPopup");
+    Do("tap #tutorial-next\n wait 0.3\n tap #tutorial-next\n wait 0.3\n tap #tutorial-next\n wait 0.3");
+    EXPECT_EQ(Prefs::GetInt("IsFtueCompleted", 0), 1);
     EXPECT_TRUE(Try("tap #continue"));
     EXPECT_FALSE(show(TreaseQuestJoinedPopupState::Static));
     // A tip button shows its tip, and a second tap hides it at once.

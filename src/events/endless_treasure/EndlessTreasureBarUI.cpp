@@ -58,8 +58,13 @@ void EndlessTreasureBarUI::SubscribeToFeature() {
     treasure.OnEndlessTreasurePopupClose.Add(this, [this] {
         SetPopupShowing(false);
         ReleaseCounters();
+        ArrangeAppropriateUI();
     });
-    treasure.OnEndlessTreasureUpdated.Add(this, &EndlessTreasureBarUI::ArrangeAppropriateUI);
+    // While the chain's popup shows, the claim's answer must not lay the bar out: hiding it after the last step
+    // would let the counters go before Collect. The popup's Collect, or its close, lays the bar out instead.
+    treasure.OnEndlessTreasureUpdated.Add(this, [this] {
+        if (!IsPopupShowing()) ArrangeAppropriateUI();
+    });
 }
 
 void EndlessTreasureBarUI::UnsubscribeFromFeature() {

@@ -118,8 +118,9 @@ void EndlessTreasurePopup::BuildLayout() {
             .Gap(40)
             .Pin(Anchor::Center),
     };
+    // The chain is a place of its own: its header stands where the menu's top bar is, which must not show through.
     const UiList layers = {
-        Dimmer(Theme::Dim.WithAlpha(0.55f)).Cover(),
+        Ground().Cover(),
         Column({Row(header).Gap(18).Padding({30, 0}).FillWidth(),
                 Stack().Size(ColumnSize.x, ColumnSize.y).Masked().Bind(_cardContainer)})
             .Gap(16)

@@ -20,6 +20,13 @@ void TreasureQuestMainMenuButton::BuildLayout() {
     SideButton::BuildLayout();
     GetNode().name = "treasure-quest";
     Add(Badge("!").Bind(_notificationBadge));
+    // While it cools down the caption counts the cool-down, and the word over the medallion says so.
+    Add(Pill({Label("Cool-down", Theme::Small).FontSize(28).SingleLine()})
+            .Padding({12, 0})
+            .At(Anchor::Top, 0, 6)
+            .NoInput()
+            .Hidden()
+            .Bind(_coolDownTag));
     SetOnTap({this, &TreasureQuestMainMenuButton::OnTreasureQuestButtonClicked});
 }
 
@@ -56,6 +63,7 @@ void TreasureQuestMainMenuButton::UpdateButtons() {
     const LiveOpsStates state = EventManager::DoFireGetTreasureQuestStateEvent();
     const bool isOffer = state == LiveOpsStates::Available || state == LiveOpsStates::Reward;
     _notificationBadge->SetVisible(isOffer);
+    _coolDownTag->SetVisible(state == LiveOpsStates::CoolDown);
     if (isOffer) return SetCaption(state == LiveOpsStates::Available ? "Join" : "Reward");
     Tick();
 }

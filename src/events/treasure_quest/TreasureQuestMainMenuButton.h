@@ -24,7 +24,7 @@ private:
     void OnTreasureQuestButtonClicked();
     void UpdateButtons();
 
-    Handle<Widget> _notificationBadge;
+    Handle<Widget> _notificationBadge, _coolDownTag;
     bool _initialize = false;
 };
 

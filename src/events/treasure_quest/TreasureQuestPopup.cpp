@@ -31,7 +31,8 @@ void TreasureQuestPopup::BuildLayout() {
     Add(Dimmer());
     Add(Dialog("Treasure Quest",
                {Prize(Icon::Chest, 300), available, coolDown, PotRow(_grandPriceText),
-                Pill({Picture(Icon::Clock).Size(56), Label(Theme::Small).FontSize(40).SingleLine().Bind(_timerText)}),
+                Pill({Picture(Icon::Clock).Size(56), Label(Theme::Small).FontSize(36).SingleLine().Bind(_timerWord),
+                      Label(Theme::Small).FontSize(40).SingleLine().Bind(_timerText)}),
                 Button("Join")
                     .Named("join")
                     .Shine()
@@ -54,6 +55,8 @@ void TreasureQuestPopup::ArrangePopup() {
     _availableText->SetVisible(isAvailable);
     _okayButton->SetVisible(!isAvailable);
     _coolDownText->SetVisible(!isAvailable);
+    // The time left of the offer's window, or of the cool-down: the words say which.
+    _timerWord->SetText(isAvailable ? "Offer ends in" : "Next race in");
     _grandPriceText->SetText(args.Reward);
     if (!ControllerManager::Instance()) return;
     const size_t steps = Controllers().ConfigController->TreasureQuestData->TreasureQuestLevels.size();

@@ -20,7 +20,7 @@ private:
     void OnJoinButtonClicked() override;
 
     Handle<ButtonWidget> _joinButton, _okayButton;
-    Handle<LabelWidget> _timerText, _grandPriceText, _availableText;
+    Handle<LabelWidget> _timerWord, _timerText, _grandPriceText, _availableText;
     Handle<Widget> _coolDownText;
 };
 

@@ -103,7 +103,8 @@ void TreasureQuestProgressPopup::BuildLayout() {
                        .Horizontal()
                        .Bind(_grandPrizeCard)})
                   .Gap(16),
-              Pill({Picture(Icon::Clock).Size(56), Label(Theme::Small).FontSize(40).SingleLine().Bind(_timer)})
+              Pill({Picture(Icon::Clock).Size(56), Label(Theme::Small).FontSize(36).SingleLine().Bind(_timerWord),
+                    Label(Theme::Small).FontSize(40).SingleLine().Bind(_timer)})
                   .Bind(_timerPill)})
             .Width(980)
             .Bind(_topPanel);
@@ -115,7 +116,12 @@ void TreasureQuestProgressPopup::BuildLayout() {
                             Button("Tap to continue")
                                 .Named("continue")
                                 .OnTap(this, &TreasureQuestProgressPopup::OnCloseButtonClicked)
-                                .Bind(_tapToContinue)})
+                                .Bind(_tapToContinue),
+                            Button("Tap to continue")
+                                .Named("continue")
+                                .Hidden()
+                                .OnTap(this, &TreasureQuestProgressPopup::OnCloseButtonClicked)
+                                .Bind(_tapToContinueReward)})
                            .Gap(30)
                            .Bind(_buttons);
     Add(Ground());
@@ -207,8 +213,16 @@ void TreasureQuestProgressPopup::ArrangePopup() {
     _streak->SetText(fmt::format("{} / {}", isAfterWin ? _streakCount - 1 : _streakCount, _totalLevels));
     _participantsText->SetText(isAfterWin ? std::string("0") : std::to_string(_participants));
     _grandPrice->SetText(args.Reward);
+    // The time is the run's, the cool-down's after a loss, and at the top nobody's.
+    _timerWord->SetText(_state == TreaseQuestJoinedPopupState::LevelFail ? "Next race in" : "Race ends in");
+    _timerWord->SetVisible(_state != TreaseQuestJoinedPopupState::Reward);
     _streakEffect->SetEffectsState(false);
     _participantsEffect->SetEffectsState(false);
+    for (ButtonWidget* button : {_closeButton.Get(), _infoButton.Get()}) {
+        button->SetInteractable(true);
+        button->SetScale(1);
+    }
+    SetTapToContinueButtonState(false, _state);
     // The tutorial, the first time the race shows its start; any later scene marks it done unseen.
     _eventFTUE = static_cast<TreasureQuestEventFtue*>(
         Add(View<TreasureQuestEventFtue>(
@@ -221,8 +235,9 @@ void TreasureQuestProgressPopup::ArrangePopup() {
     _eventFTUE->Initialize(prize > 0 ? prize : args.Reward, this, IsTutorialCompleteState(_state),
                            {this, &TreasureQuestProgressPopup::OnTutorialComplete});
     SetTapToContinueSize(TreasureQuestEventFtue::IsFTUEComplete() ? 1 : 0);
+    // Its places are found on the screen, so it starts as soon as the popup stands in its place.
     _tutorialStart = Run([](TreasureQuestProgressPopup* self) -> Task {
-        co_await RealSeconds(0.5f);
+        co_await Until([self] { return self->IsFullyShown(); });
         self->_eventFTUE->PlayFtue();
     }(this));
     UpdatePopup(_state);
@@ -236,6 +251,13 @@ bool TreasureQuestProgressPopup::IsTutorialCompleteState(TreaseQuestJoinedPopupS
 
 void TreasureQuestProgressPopup::SetTapToContinueSize(float scale) {
     _tapToContinue->SetScale(scale);
+    _tapToContinueReward->SetScale(scale);
+}
+
+void TreasureQuestProgressPopup::SetTapToContinueButtonState(bool move, TreaseQuestJoinedPopupState state) {
+    const bool none = state == TreaseQuestJoinedPopupState::Reward;
+    _tapToContinue->SetVisible(!none && !move);
+    _tapToContinueReward->SetVisible(!none && move);
 }
 
 void TreasureQuestProgressPopup::OnTutorialComplete() {
@@ -261,17 +283,14 @@ void TreasureQuestProgressPopup::OnDisable() {
     LiveOpsPopup::OnDisable();
     _moveStepsCor.Stop();
     _rewardLater.Stop();
+    _failLater.Stop();
     _tutorialStart.Stop();
     if (ControllerManager* registry = ControllerManager::Instance(); registry && registry->PopupController)
         registry->PopupController->HideTreasureQuestInfoView();
 }
 
-// At the top the race waits for its share with no end of its own, so there is no time left to show.
 void TreasureQuestProgressPopup::UpdateTimerBarUI(int endTime) {
-    if (!ControllerManager::Instance()) return;
-    const bool running = endTime > Controllers().TimeController->GetServerUTCTimestamp();
-    _timerPill->SetVisible(running);
-    if (running) _timer->SetText(Controllers().TimeController->GetRemaningTimerText(endTime));
+    if (ControllerManager::Instance()) _timer->SetText(Controllers().TimeController->GetRemaningTimerText(endTime));
 }
 
 void TreasureQuestProgressPopup::OnCloseButtonClicked() {
@@ -303,13 +322,22 @@ void TreasureQuestProgressPopup::UpdatePopup(TreaseQuestJoinedPopupState state) 
             _moveStepsCor = Run(MoveToNextStep(true, state));
             SetPopupView(true, true);
             AnimateInText(0.5f);
-            if (state == Reward) _rewardLater = Run(OpenRewardLater());
+            if (state == Reward) {
+                _confettiHolder->Add(Confetti().Pin(Anchor::Top));
+                _rewardLater = Run(OpenRewardLater());
+            }
             break;
         case LevelFail:
-            SetParticipantsPosition(true, true);
-            _moveStepsCor.Stop();
-            _moveStepsCor = Run(MoveToNextStep(false, state));
-            SetPopupView(false, true);
+            _topPanel->SetVisible(false);
+            SetSteps(_streakCount);
+            _failLater = Run([](TreasureQuestProgressPopup* self) -> Task {
+                co_await RealSeconds(0.2f);
+                self->_topPanel->SetVisible(true);
+                self->SetParticipantsPosition(true, true);
+                self->_moveStepsCor.Stop();
+                self->_moveStepsCor = self->Run(self->MoveToNextStep(false, TreaseQuestJoinedPopupState::LevelFail));
+                self->SetPopupView(false, true);
+            }(this));
             break;
         default:
             SetParticipantsPosition(false, false);
@@ -319,9 +347,7 @@ void TreasureQuestProgressPopup::UpdatePopup(TreaseQuestJoinedPopupState state) 
 }
 
 Task TreasureQuestProgressPopup::OpenRewardLater() {
-    co_await RealSeconds(0.2f);
-    _confettiHolder->Add(Confetti().Pin(Anchor::Top));
-    co_await RealSeconds(3.8f);
+    co_await RealSeconds(4);
     _topPanel->GetNode().TweenLocalMoveY(2000, 0.4f).Ease(Ease::InBack).Unscaled();
     if (ControllerManager* registry = ControllerManager::Instance(); registry && registry->TreasureQuest)
         registry->TreasureQuest->OpenRewardView(false);
@@ -357,9 +383,9 @@ void TreasureQuestProgressPopup::AvatarWaveAnimation() {
     for (int i = CrowdSize - 1; i >= _fallGuysStartingIndex; --i, ++k) {
         TreasureQuestUserAvatar& avatar = *_avatars[i];
         avatar.UpdateStickerAndFrame();
-        Node& profile = avatar.Profile().GetNode();
+        Node& profile = avatar.ProfileTransform().GetNode();
         profile.TweenScale(1.2f, 0.13f).Ease(Ease::OutSine).Delay(k * 0.025f).Unscaled().OnComplete(&avatar, [&avatar] {
-            avatar.Profile().GetNode().TweenScale(1, 0.13f).Ease(Ease::InSine).Unscaled();
+            avatar.ProfileTransform().GetNode().TweenScale(1, 0.13f).Ease(Ease::InSine).Unscaled();
         });
     }
     _userAvatar->UpdateStickerAndFrame();
@@ -374,30 +400,29 @@ void TreasureQuestProgressPopup::SetPopupView(bool isInProgress, bool animatePop
     _failText->SetText(
         fmt::format("You reached step {} of {}.\nJoin again when the cool-down ends!", _streakCount, _totalLevels));
     Run([](Handle<Widget> view) -> Task {
-        co_await RealSeconds(2.7f);
+        co_await RealSeconds(2.5f);
         if (!view) co_return;
-        view->SetVisible(true);
         view->SetAlpha(0);
-        view->TweenAlpha(1, 0.2f).Unscaled();
+        view->SetVisible(true);
+        view->TweenAlpha(0.96f, 0.2f).Ease(Ease::Linear).Unscaled();
     }(_failedView));
 }
 
-void TreasureQuestProgressPopup::SetButtons(bool shown, bool animate) {
-    // Hidden rather than shrunk while the scene plays, so that nothing finds them.
-    for (ButtonWidget* button : {_closeButton.Get(), _infoButton.Get(), _tapToContinue.Get()}) {
-        button->SetVisible(shown);
-        if (!shown || !animate) continue;
-        button->SetScale(0);
-        button->GetNode().TweenScale(1, 0.25f).Ease(Ease::OutBack).Unscaled();
-    }
+void TreasureQuestProgressPopup::SetCloseAndInfoButtons(bool interactable) {
+    for (ButtonWidget* button : {_closeButton.Get(), _infoButton.Get()}) button->SetInteractable(interactable);
 }
 
 Task TreasureQuestProgressPopup::MoveToNextStep(bool movingUp, TreaseQuestJoinedPopupState popupState) {
     const bool f = popupState == TreaseQuestJoinedPopupState::LevelFail;
     const int steps = Steps();
-    SetButtons(false, false);
+    SetCloseAndInfoButtons(false);
+    for (ButtonWidget* button :
+         {_closeButton.Get(), _infoButton.Get(), _tapToContinue.Get(), _tapToContinueReward.Get()})
+        button->SetScale(0);
     _avatarsToDance.clear();
     const int fallers = std::min(Random::Range(1, 4), CrowdSize - _fallGuysStartingIndex);
+    for (int i = _fallGuysStartingIndex; i < _fallGuysStartingIndex + fallers; ++i)
+        _avatars[i]->ForceUpdateSticker(TreasureQuestUserAvatar::RandomSticker());
     co_await RealSeconds(f ? 0 : 0.5f);
 
     int streak = std::min(_streakCount, steps);
@@ -409,6 +434,7 @@ Task TreasureQuestProgressPopup::MoveToNextStep(bool movingUp, TreaseQuestJoined
         stepIndex = std::clamp(streak - 1, 0, steps);
     }
     Random::Seed(static_cast<int>(WallClock::NowMilliseconds() % 1000));
+    for (int i = 0; i < fallers; ++i) _avatars[i]->SetSticker(TreasureQuestUserAvatar::RandomSticker());
     co_await RealSeconds(f ? 0.1f : 0.4f);
 
     for (int i = _fallGuysStartingIndex + fallers; i < CrowdSize; ++i) {
@@ -427,60 +453,56 @@ Task TreasureQuestProgressPopup::MoveToNextStep(bool movingUp, TreaseQuestJoined
     PlayDanceAnimation(streak, movingUp);
     co_await RealSeconds(1.2f);
     if (popupState == TreaseQuestJoinedPopupState::Reward) co_return;
+    SetCloseAndInfoButtons(true);
     co_await RealSeconds(0.8f);
-    SetButtons(true, true);
+    SetTapToContinueSize(1);
+    SetTapToContinueButtonState(true, popupState);
+    for (ButtonWidget* button : {_closeButton.Get(), _infoButton.Get()})
+        button->GetNode().TweenScale(1, 0.25f).Ease(Ease::OutBack).Unscaled();
 }
 
 Tween TreasureQuestProgressPopup::JumpAnimation(TreasureQuestUserAvatar& avatar, Vec2 to, bool leanRight) {
-    Node& profile = avatar.Profile().GetNode();
-    profile.TweenScale(Config.InitialScaleDown, Config.InitialScaleDownDuration).Ease(Ease::OutBack).Unscaled();
+    Node& profile = avatar.ProfileTransform().GetNode();
     const float lean = leanRight ? -Config.InitialRotaion : Config.InitialRotaion;
-    profile.TweenLocalRotate({0, 0, lean}, Config.InitialRotaionDuration)
-        .Delay(Config.InitialScaleDownDuration)
-        .Unscaled()
-        .OnComplete(&avatar, [&avatar] {
-            avatar.Profile().GetNode().TweenLocalRotate({0, 0, 0}, Config.DefaultRotaionDuration).Unscaled();
-        });
-    profile.TweenScale(Config.ScaleUp, Config.ScaleUpDuration)
-        .Delay(Config.InitialScaleDownDuration)
-        .Ease(Ease::OutBack)
-        .Unscaled()
-        .OnComplete(&avatar, [&avatar] {
-            avatar.Profile().GetNode().TweenScale(1, Config.DefaultScaleDuration).Ease(Ease::OutBack).Unscaled();
-            avatar.Profile()
-                .GetNode()
-                .ShakeRotation({0, 0, Config.ShakeStrength}, Config.ShakeDurationDuration, 6)
-                .Unscaled();
-        });
-    return avatar.GetNode()
-        .TweenLocalJump({to, 0}, Config.JumpPower, 1, Config.JumpDuration)
-        .Delay(Config.InitialScaleDownDuration)
-        .Ease(Ease::OutQuad)
+    const float up = Config.InitialScaleDownDuration;
+    return NewSequence()
+        .Append(profile.TweenScale(Config.InitialScaleDown, up).Ease(Ease::OutBack))
+        .Insert(up,
+                avatar.GetNode().TweenLocalJump({to, 0}, Config.JumpPower, 1, Config.JumpDuration).Ease(Ease::OutQuad))
+        .Insert(up, profile.TweenLocalRotate({0, 0, lean}, Config.InitialRotaionDuration).Ease(Ease::Linear))
+        .Insert(up, profile.TweenScale(Config.ScaleUp, Config.ScaleUpDuration).Ease(Ease::OutBack))
+        .Insert(up + Config.ScaleUpDuration, profile.TweenScale(1, Config.DefaultScaleDuration).Ease(Ease::OutBack))
+        .Insert(Config.InitialRotaionDuration + up,
+                profile.TweenLocalRotate({0, 0, 0}, Config.DefaultRotaionDuration).Ease(Ease::Linear))
+        .Insert(
+            Config.InitialRotaionDuration + up + Config.DefaultRotaionDuration - 0.01f,
+            profile.ShakeRotation({0, 0, Config.ShakeStrength}, Config.ShakeDurationDuration, 0).Ease(Ease::OutQuad))
         .Unscaled()
         .OnComplete(&avatar, [&avatar] {
             // Whatever the shake left, the avatar lands upright.
-            avatar.Profile().GetNode().TweenLocalRotate({0, 0, 0}, 0.05f).Unscaled();
+            avatar.ProfileTransform().GetNode().TweenLocalRotate({0, 0, 0}, 0.05f).Unscaled();
         });
 }
 
 void TreasureQuestProgressPopup::FallGuyAnimation(TreasureQuestUserAvatar& avatar, int stepIndex) {
     const Vec2 point = FallPoint(stepIndex);
-    Node& profile = avatar.Profile().GetNode();
-    profile.TweenLocalRotate({0, 0, Random::Range(Config.FallGuysRotationMin, Config.FallGuysRotationMax)}, 0.2f)
+    Node& profile = avatar.ProfileTransform().GetNode();
+    Node& container = avatar.ContainerTransform().GetNode();
+    const float tilt = Random::Range(Config.FallGuysRotationMin, Config.FallGuysRotationMax);
+    const float under = Config.JumpDuration + 0.1f;  // when it has gone under the surface
+    NewSequence()
+        .Append(
+            avatar.GetNode().TweenLocalJump({point, 0}, Config.JumpPower, 1, Config.JumpDuration).Ease(Ease::InSine))
+        .InsertCallback(Config.JumpDuration, [&avatar] { avatar.SetSplashParticleState(true); })
+        .Insert(0, profile.TweenLocalRotate({-20, 0, tilt}, 0.2f).Ease(Ease::Linear))
+        .Insert(0.05f, profile.TweenScale(Config.ScaleUp, 0.25f).Ease(Ease::OutBack))
+        .Insert(0.2f, profile.TweenScale(1, 0.2f).Ease(Ease::InBack))
+        .Insert(Config.JumpDuration - 0.1f, container.TweenLocalMoveY(-250, 0.2f).Ease(Ease::Linear))
+        .InsertCallback(under, [&avatar] { avatar.SetWaterParticlesState(true); })
+        .Insert(under, container.TweenLocalMoveY(-700, 1).Ease(Ease::InSine))
+        .Insert(under, profile.ShakeRotation({0, 0, 10}, 0.5f, 0).Ease(Ease::Linear).Yoyo(3))
+        .InsertCallback(under + 1 + 1.5f, [&avatar] { avatar.Reset(); })
         .Unscaled();
-    profile.TweenScale(Config.ScaleUp, 0.25f).Delay(0.05f).Ease(Ease::OutBack).Unscaled();
-    avatar.GetNode()
-        .TweenLocalJump({point, 0}, Config.JumpPower, 1, Config.JumpDuration)
-        .Ease(Ease::InSine)
-        .Unscaled()
-        .OnComplete(&avatar, [&avatar] {
-            Widget& face = avatar.Profile();
-            face.Add(Label("💦", Theme::Small).FontSize(70).Pin(Anchor::Bottom, 0, -20));
-            face.GetNode().TweenLocalMoveY(-90, 1.0f).Ease(Ease::InSine).Unscaled();
-            face.GetNode().ShakeRotation({0, 0, 10}, 0.5f, 8).Loops(3).Unscaled();
-            face.TweenAlpha(0, 1.0f).Delay(0.3f).Unscaled().OnComplete(&avatar,
-                                                                       [&avatar] { avatar.SetVisible(false); });
-        });
 }
 
 void TreasureQuestProgressPopup::PlayDanceAnimation(int streak, bool withUser) {
@@ -488,7 +510,7 @@ void TreasureQuestProgressPopup::PlayDanceAnimation(int streak, bool withUser) {
     if (withUser) _avatarsToDance.push_back(_userAvatar);
     Random::Shared().Shuffle(_avatarsToDance);
     for (size_t k = 0; k < _avatarsToDance.size(); ++k) {
-        Node& profile = _avatarsToDance[k]->Profile().GetNode();
+        Node& profile = _avatarsToDance[k]->ProfileTransform().GetNode();
         const float delay = static_cast<float>(k) * 0.02f;
         profile.TweenLocalMoveY(Random::Range(40.0f, 60.0f), 0.25f).Delay(delay).Yoyo(-1).Unscaled();
         profile.TweenScale(1.2f, 0.25f).Delay(delay).Yoyo(-1).Unscaled();

@@ -55,6 +55,9 @@ private:
     void OnTreasureQuestClose();
     void OnTutorialComplete();
     void SetTapToContinueSize(float scale);
+    /// The first button while the scene plays, the second once it has played; neither at the top.
+    void SetTapToContinueButtonState(bool move, TreaseQuestJoinedPopupState state);
+    void SetCloseAndInfoButtons(bool interactable);
 
     void BuildStage(int steps);
     Vec2 StonePosition(int index) const;
@@ -65,7 +68,6 @@ private:
     void SetParticipantsPosition(bool animate, bool levelFailed);
     void AvatarWaveAnimation();
     void SetPopupView(bool isInProgress, bool animatePopup);
-    void SetButtons(bool shown, bool animate);
     Task MoveToNextStep(bool movingUp, TreaseQuestJoinedPopupState popupState);
     Tween JumpAnimation(TreasureQuestUserAvatar& avatar, Vec2 to, bool leanRight);
     void FallGuyAnimation(TreasureQuestUserAvatar& avatar, int stepIndex);
@@ -81,13 +83,13 @@ private:
     int _fallGuysStartingIndex = 0;
     std::array<int, StoneCount> _lastFallPoint = MakeLastFallPoints();
     Handle<Widget> _stage, _stoneLayer, _crowdLayer, _topPanel, _failedView, _rewardObject, _confettiHolder, _buttons;
-    Handle<LabelWidget> _streak, _timer, _participantsText, _grandPrice, _failText;
-    Handle<ButtonWidget> _closeButton, _infoButton, _tapToContinue;
+    Handle<LabelWidget> _streak, _timerWord, _timer, _participantsText, _grandPrice, _failText;
+    Handle<ButtonWidget> _closeButton, _infoButton, _tapToContinue, _tapToContinueReward;
     std::vector<Handle<Widget>> _stones;
     std::vector<Handle<TreasureQuestUserAvatar>> _avatars;
     Handle<TreasureQuestUserAvatar> _userAvatar;
     std::vector<Handle<TreasureQuestUserAvatar>> _avatarsToDance;
-    TaskHandle _moveStepsCor, _rewardLater, _tutorialStart;
+    TaskHandle _moveStepsCor, _rewardLater, _failLater, _tutorialStart;
     Handle<Widget> _participantsCard, _grandPrizeCard, _timerPill;
     Handle<TreasureQuestEventFloater> _floater;
     Handle<TreasureQuestFloaterButton> _playersTip, _rewardTip;
