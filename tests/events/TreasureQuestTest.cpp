@@ -267,6 +267,19 @@ TEST_F(TreasureQuest, EachTimeShownSaysWhatItCounts) {
     EXPECT_TRUE(Shows(left())) << left();
 }
 
+// The rules close by their close button only: a tap beside them leaves them up.
+TEST_F(TreasureQuest, TheRulesCloseOnlyByTheirCloseButton) {
+    Arrive(30);
+    Do("home");
+    Popups().ShowTreasureQuestInfoView(2000);
+    Do("wait 1");
+    ASSERT_TRUE(Shows("How to Play"));
+    Do("touch down 20 940\n touch up\n wait 1");
+    EXPECT_TRUE(Shows("How to Play"));
+    Do("tap #close\n wait 1");
+    EXPECT_FALSE(Shows("How to Play"));
+}
+
 TEST_F(TreasureQuest, TheShareNamesTheOtherWinnersInTheRightNumber) {
     Arrive(30);
     const struct {

@@ -80,6 +80,7 @@ TEST_F(CollectEvent, ClaimsPayOnlyWhatIsOwedAndOnlyOnce) {
 
 TEST_F(CollectEvent, TheDailyCountStartsAgainOnANewLocalDay) {
     GoHome();
+    EXPECT_EQ(Event().GetItemsCollectedToday(), 0);  // as a level's making reads it
     Event().EventProgressMade(30, 2);
     EXPECT_EQ(Event().GetItemsCollectedToday(), 2);
     // The test's clock stands at noon; the day after begins twelve hours on.
@@ -87,6 +88,10 @@ TEST_F(CollectEvent, TheDailyCountStartsAgainOnANewLocalDay) {
     EXPECT_EQ(Event().GetItemsCollectedToday(), 0);
     Event().EventProgressMade(30, 1);
     EXPECT_EQ(Event().GetItemsCollectedToday(), 1);
+    // A level made before midnight and won after it adds to the day it was made on; the new day starts from 0.
+    SetClockIntoCycle(100 + 36 * 3600 + 60);
+    Event().EventProgressMade(30, 4);
+    EXPECT_EQ(Event().GetItemsCollectedToday(), 0);
 }
 
 TEST_F(CollectEvent, AFutureCycleWithoutFutureConfigurationsHasNoRoadAndBreaksNothing) {

@@ -82,6 +82,15 @@ TEST_F(LiveOpsCommon, ACountdownPopupTicksOnceASecondWhileItIsOpen) {
     GoHome();
     Widget& ground = *Canvas::Create(Scenes::Root(), CanvasLayer::Popups);
     Handle<CountdownPopup> popup = ground.Add(View<CountdownPopup>());
+    // Never arranged, it has no clock and no support log: it draws once and logs nothing.
+    popup->StartTimer(ServerNow() + 100);
+    popup->Note("Never arranged");
+    EXPECT_FALSE(popup->TimerRegisterd);
+    Do("wait 2.05");
+    EXPECT_EQ(popup->ticks, 1);
+
+    popup->ArrangePopupInternal(std::make_shared<PopupArgs>());
+    popup->ticks = 0;
     popup->StartTimer(ServerNow() + 100);
     popup->StartTimer(ServerNow() + 200);
     EXPECT_EQ(popup->ticks, 2);
@@ -94,8 +103,9 @@ TEST_F(LiveOpsCommon, ACountdownPopupTicksOnceASecondWhileItIsOpen) {
     // Its lines in the support log go under its own name.
     popup->Note("Countdown shown");
     Controllers().SupportLogController->SaveLog();
-    EXPECT_THAT(Files::Read(Files::DataPath("support.log")).value(),
-                testing::HasSubstr("INFO [CountdownPopup] Countdown shown"));
+    const std::string log = Files::Read(Files::DataPath("support.log")).value();
+    EXPECT_THAT(log, testing::HasSubstr("INFO [CountdownPopup] Countdown shown"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("Never arranged")));
     popup->Remove();
 }
 

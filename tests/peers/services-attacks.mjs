@@ -171,12 +171,14 @@ await attack("a frame too large", async () => {
     await crewStillTalks("frames too large");
 });
 
-// Sockets that each left a frame just under the limit and idle hold no copy of it.
+// Sockets that each left a frame just under the limit and idle hold no copy of it. Sockets that prove no player hold
+// only a few of the slots, so these are fifty players' own.
 await attack("idle sockets with large frames", async () => {
+    const idlers = await Promise.all(Array.from({ length: 50 }, (_, i) => services.signUp(`Idler${i}`, 1)));
     const before = services.residentMegabytes();
     const idle = [];
     for (let i = 0; i < 200; ++i) {
-        const socket = rawSocket(services.url, { localAddress: `127.0.0.${20 + (i % 4)}` });
+        const socket = rawSocket(services.url, { player: idlers[i % 50], teamId: elsewhere, localAddress: `127.0.0.${20 + (i % 4)}` });
         idle.push(socket);
     }
     await until(() => idle.every((s) => s.received.includes("0{\"sid\"")), "the idle sockets' handshakes");
@@ -221,6 +223,42 @@ await attack("members who never read", async () => {
     for (const socket of deaf) socket.destroy();
     talking.disconnect();
     await crewStillTalks("deaf members");
+});
+
+// Strangers with no session fill no chat: from eight addresses, 512 sockets that are refused at their join leave at
+// once, and 512 that never ask to join hold a few slots only, until their deadline; players get in meanwhile.
+await attack("strangers with no session", async () => {
+    const strangers = () => Array.from({ length: 512 }, (_, i) => {
+        const socket = rawSocket(services.url, { localAddress: `127.0.1.${1 + (i % 8)}` });
+        socket.ended.then(() => (socket.gone = true));
+        return socket;
+    });
+    const opened = (s) => s.received.includes("0{\"sid\"");
+    const answered = (s) => opened(s) || s.received.includes("HTTP/1.1 403") || s.gone;
+    const danGetsIn = async (what) => {
+        const socket = member(dan, crew);
+        check((await within(socket.joined, 5000, `dan joining ${what}`)) === "connected", `dan gets in ${what}`);
+        socket.disconnect();
+    };
+
+    const asking = strangers();
+    await until(() => asking.every(answered), "the asking strangers' handshakes", 30000);
+    for (const socket of asking.filter(opened)) socket.write(frame("40/tandixchat,"));
+    await until(() => asking.every((s) => s.gone || s.received.includes("44/tandixchat")), "the strangers' refusals", 10000);
+    const refused = asking.filter((s) => s.received.includes("44/tandixchat"));
+    check(refused.length > 0, "some strangers were refused at their join");
+    // The close is the server's at once; the peer's answer to it it waits for no longer than for a pong.
+    await until(() => refused.every((s) => s.gone || closedWith(s.received, 1000)), "the refused strangers' sockets closed", 5000);
+    await danGetsIn("after 512 refused strangers");
+    for (const socket of asking) socket.destroy();
+
+    const idle = strangers();
+    await until(() => idle.every(answered), "the idle strangers' handshakes", 30000);
+    const held = idle.filter((s) => opened(s) && !s.gone).length;
+    check(held > 0 && held <= 64, `strangers who never join hold at most 64 slots, not ${held}`);
+    await danGetsIn("beside 512 idle strangers");
+    for (const socket of idle) socket.destroy();
+    await crewStillTalks("strangers with no session");
 });
 
 // --- Identity and roles ---

@@ -28,6 +28,7 @@ void StorePage::ArrangePopup() {
     const auto list =
         Scroll({View<StoreShelf>(host, Location(), false).Width(StoreWidth).Bind(_shelf)}).Padding({0, 10, 0, 56});
     BuildFrame(View<StoreGoldCounter>(CoinMotion), list);
+    if (OffersSubscription()) _shelf->AddOffer(ProductTypes::SubscriptionPackWeekly1, SubscriptionTile());
     _shelf->ArrangeItemsAsStoreType(StoreTypes::Basic);
 
     // Only the full list has elastic ends.

@@ -6,7 +6,6 @@
 #include "economy/store/FreeGoldTile.h"
 #include "economy/store/StoreGoldCounter.h"
 #include "economy/store/StoreTiles.h"
-#include "player/record/UserController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/RVButton.h"
 
@@ -21,8 +20,6 @@ constexpr StoreGoldCounter::Motion CoinMotion{.spread = 100, .amountRise = 300, 
 
 void StorePopup::ArrangePopup() {
     const bool allowsFreeGold = AllowsFreeGold(Location()) && !Args<StorePopupArgs>().TimeUpPopup;
-    const bool offersSubscription =
-        allowsFreeGold && Controllers().UserController->GetSubscriptionType() == SubscriptionTypes::None;
     StoreHost& host = *this;
     const std::string placement = ToString(Location());
     const auto watch = View<RVButton>("Free", Theme::Primary).Named("watch");
@@ -33,7 +30,7 @@ void StorePopup::ArrangePopup() {
     const Ui videoTile = PackTile(Theme::Pink, VideoGold, Icon::Gold1, ButtonUi(watch.Get()).Compact());
     const UiList tiles = {
         BuildPacks(),
-        offersSubscription ? SubscriptionTile() : Ui(),
+        OffersSubscription() ? SubscriptionTile() : Ui(),
         Row({allowsFreeGold ? Ui(View<FreeGoldTile>(host).Width(TileWidth)) : Ui(),
              Stack({videoTile.Width(TileWidth), VideosLeftMarker()})}),
     };

@@ -7,6 +7,7 @@
 #include "economy/store/StoreTiles.h"
 #include "economy/subscription/SubscriptionController.h"
 #include "level_ui/time_up/TimeUpPopup.h"
+#include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
 
@@ -53,10 +54,15 @@ void StorePopupBase::BuildFrame(const Ui& counter, const Ui& body) {
     Add(StorePreloader().Cover(wholeScreen).Bind(_preloader));
 }
 
+bool StorePopupBase::OffersSubscription() const {
+    return AllowsFreeGold(Location()) && !Args<StorePopupArgs>().TimeUpPopup &&
+           Controllers().UserController->GetSubscriptionType() == SubscriptionTypes::None;
+}
+
 Ui StorePopupBase::SubscriptionTile() {
     const Ui button =
         Button("Join").Compact().Named("subscription").OnTap(this, &StorePopupBase::OnSubscriptionButtonClicked);
-    return BannerTile(Theme::Purple, Icon::Diamond, "Diamond Membership", "No ads, and a gift every day", button);
+    return BannerTile(Theme::Purple, Icon::Diamond, "Diamond Membership", "No ads and a daily gift", button);
 }
 
 void StorePopupBase::OnSubscriptionButtonClicked() {

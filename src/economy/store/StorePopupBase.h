@@ -12,6 +12,8 @@ class StorePopupBase : public OfferPopup, protected StoreHost {
 protected:
     /// The ground, a header with the counter and the close button, and `body` below it.
     void BuildFrame(const Ui& counter, const Ui& body);
+    /// To a player who is no member, where the store is not opened to get on with a level.
+    bool OffersSubscription() const;
     Ui SubscriptionTile();
     ShowStoreLocations Location() const { return Args<StorePopupArgs>().ShowStoreLocation; }
 

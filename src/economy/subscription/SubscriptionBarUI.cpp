@@ -26,6 +26,12 @@ void SubscriptionBarUI::OnCreate() {
     Membership().SubscriptionOfferPopupClosed.Add(this, &SubscriptionBarUI::OnSubscriptionOfferPopupClosed);
 }
 
+void SubscriptionBarUI::InitializeVariables() {
+    _rewardPopupShowed = false;
+    _offerPopupShowed = false;
+    ArrangeAppropriateUI();
+}
+
 void SubscriptionBarUI::ArrangeAppropriateUI() {
     SetVisible(true);
     if (_rewardPopupShowed || !Membership().CheckShowSubscriptionRewardPopupRequirements()) return;
@@ -63,6 +69,8 @@ void SubscriptionBarUI::OnSubscriptionOfferPopupClosed() {
 
 Task SubscriptionBarUI::CollectSubscriptionButton() {
     co_await FixedStep();
+    Node& button = GetNode();
+    const Vec3 restingScale = button.LocalScale();
     Widget* item = Add(Picture(Icon::Diamond).Size(110).Pin(Anchor::Center).Scale(0));
     item->MoveTo(Vec2(0));
     co_await NewSequence()
@@ -70,8 +78,9 @@ Task SubscriptionBarUI::CollectSubscriptionButton() {
         .Append(item->TweenScale(1.2f, 0.8f))
         .Insert(0, item->TweenLocalMove(Vec3(0), 1).Ease(Ease::InBack))
         .OnComplete(item, &Widget::Remove);
-    GetNode().KillTweens(true);
-    GetNode().PunchScale(Vec3(0.3f), 0.2f);
+    button.KillTweens();
+    button.SetLocalScale(restingScale);
+    button.ShakeScale(Vec3(0.3f), 0.2f, 10);
 }
 
 }  // namespace tandix

@@ -10,6 +10,8 @@ class SubscriptionBarUI : public OfferBar {
 public:
     SubscriptionBarUI();
 
+    /// Forgets which popups it has opened, and arranges itself afresh.
+    void InitializeVariables();
     void ArrangeAppropriateUI();
     void OnSubscriptionRewardButtonClicked();
 

@@ -6,8 +6,9 @@
 
 namespace tandix {
 
-/// The "Diamond Membership": no ads, and a daily reward that the backend verifies. The catalogue holds no
-/// subscription product, so none can be bought, and one found in the record ends as soon as the store is ready.
+/// The "Diamond Membership": no ads, and a daily reward that the backend verifies. Its weekly, monthly and yearly
+/// plans are store subscriptions; one held in the record ends as soon as the store is ready and does not report it
+/// running.
 class SubscriptionController : public Component {
 public:
     Event<> SubscriptionStarted;

@@ -19,7 +19,7 @@ public:
     float TopOffset = -150;    // below the target, for an inverted pointer
     float LeftOffset = 210;    // to the target's right, for a pointer on the left
     float RightOffset = -210;  // to the target's left, for a pointer on the right
-    float BottomOffset = 150;  // above the target otherwise
+    float BottomOffset = 250;  // above the target, and above the player standing on it, otherwise
     /// The number the popup shows, for when the race itself has none to tell.
     int ParticipantsShown = 0;
 

@@ -59,6 +59,8 @@ void TreasureQuestEventFtue::OnButtonPressed() {
     if (_currentIndex == 0) {
         reason = FloaterViewReason::StartPoint;
         notch = FloaterNotchPosition::Right;
+    } else if (_currentIndex == 1) {
+        place->GetNode().SetSiblingIndex(2);
     } else if (_currentIndex == 2) {
         if (_treasureQuestTutorial) _treasureQuestTutorial->TutorialRewardActived();
         reason = FloaterViewReason::Reward;

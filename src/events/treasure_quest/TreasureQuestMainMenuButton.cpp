@@ -1,6 +1,8 @@
 #include "events/treasure_quest/TreasureQuestMainMenuButton.h"
 
+#include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/audio/AudioController.h"
 #include "core/config/ConfigController.h"
 #include "core/events/EventManager.h"
 #include "core/time/TimeController.h"
@@ -10,7 +12,6 @@
 #include "platform/ui/Ui.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 
@@ -101,7 +102,20 @@ void TreasureQuestMainMenuButton::OnTreasureQuestButtonClicked() {
         args->IsNewCanvas = true;
         Popups().ShowTreasureQuestPopup(std::move(args));
     }
-    PlayButtonClick();
+    PlayClickButtonAudio();
+}
+
+void TreasureQuestMainMenuButton::PlayClickButtonAudio() {
+    ControllerManager* registry = ControllerManager::Instance();
+    if (!registry || !registry->AudioController) {
+        return CrashlyticsLog("Controller manager instance or audio controller reference was null treasurequest");
+    }
+    registry->AudioController->PlaySoundOneShot(AudioController::ButtonAudioClip);
+}
+
+void TreasureQuestMainMenuButton::CrashlyticsLog(const std::string& message) {
+    if (ControllerManager* registry = ControllerManager::Instance(); registry && registry->AnalyticsController)
+        registry->AnalyticsController->CrashlyticsLog(message);
 }
 
 }  // namespace tandix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "liveops/common/LiveOpsSideButton.h"
 
 namespace tandix {
@@ -23,6 +25,9 @@ private:
     void OnDestroy() override;
     void OnTreasureQuestButtonClicked();
     void UpdateButtons();
+    /// Without the registry's audio, a crash-report line in place of the sound.
+    void PlayClickButtonAudio();
+    void CrashlyticsLog(const std::string& message);
 
     Handle<Widget> _notificationBadge, _coolDownTag;
     bool _initialize = false;

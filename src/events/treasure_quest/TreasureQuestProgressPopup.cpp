@@ -193,7 +193,9 @@ Vec2 TreasureQuestProgressPopup::FallPoint(int step) {
     int index = Random::Range(0, 2);
     if (index == _lastFallPoint[slot]) index = _lastFallPoint[slot] == 0 ? 1 : index - 1;
     _lastFallPoint[slot] = index;
-    return StonePosition(step) + FallOffsets[index];
+    // In the sea, whichever stone the fall is from.
+    const Vec2 point = StonePosition(step) + FallOffsets[index];
+    return {std::clamp(point.x, -StageWidth / 2 + 90, StageWidth / 2 - 90), std::max(point.y, -StageHeight / 2 + 90)};
 }
 
 bool TreasureQuestProgressPopup::LeansRight(int step) const {

@@ -49,6 +49,7 @@ void TreasureQuestProgressPopupJoining::ArrangePopup() {
         _crowd->Add(View<TreasureQuestUserAvatar>(false, 92).Pin(Anchor::Center, x, y).Hidden());
     }
     _crowd->Add(View<TreasureQuestUserAvatar>(true, 120).Pin(Anchor::Center, 0, 0).Hidden());
+    for (TreasureQuestUserAvatar* avatar : Avatars()) avatar->Initialize();
     Run([](TreasureQuestProgressPopupJoining* self) -> Task {
         co_await RealSeconds(JoiningGuardSeconds);
         self->_animationComplete = true;
@@ -63,21 +64,43 @@ void TreasureQuestProgressPopupJoining::OnPopupInit() {
 
 Task TreasureQuestProgressPopupJoining::AddParticipants() {
     co_await RealSeconds(1);
-    const int participants = Args<TreasureQuestJoiningPopupArgs>().Participants;
-    Animate(0, participants, 1.3f,
-            [this](int n) { _participantsText->SetText(fmt::format("{}/<size=35> </size>100", n)); })
+    _spawningAvatarsCor.Stop();
+    _spawningAvatarsCor = Run(SpawnAvatars());
+    const float participants = static_cast<float>(Args<TreasureQuestJoiningPopupArgs>().Participants);
+    Animate(0.0f, participants, 1.3f,
+            [this](float n) { _participantsText->SetText(fmt::format("{}/<size=35> </size>100", TruncateToInt(n))); })
         .Unscaled()
         .OnComplete(this, [this] { _continueButton->SetInteractable(true); });
     // The count swells while it runs and lands with a stamp.
     _playersCountEffect->Play(*_playersCountTransform, 0, 1, 0.2f);
+}
+
+std::vector<TreasureQuestUserAvatar*> TreasureQuestProgressPopupJoining::Avatars() const {
+    std::vector<TreasureQuestUserAvatar*> avatars;
+    for (const auto& child : _crowd->GetNode().Children())
+        if (auto* avatar = child->Find<TreasureQuestUserAvatar>()) avatars.push_back(avatar);
+    return avatars;
+}
+
+Task TreasureQuestProgressPopupJoining::SpawnAvatars() {
     SeedForToday();
     std::vector<Handle<TreasureQuestUserAvatar>> avatars;
-    for (const auto& child : _crowd->GetNode().Children())
-        if (auto* avatar = child->Find<TreasureQuestUserAvatar>()) avatars.emplace_back(avatar);
+    for (TreasureQuestUserAvatar* avatar : Avatars()) avatars.emplace_back(avatar);
+    // The player's avatar is the last one of the crowd.
     for (const Handle<TreasureQuestUserAvatar>& avatar : avatars) {
         if (avatar) avatar->UpdateStickerAndFrame();
-        co_await Seconds(0.05f);
+        if (avatar && !avatar->IsUser()) co_await Seconds(0.05f);
     }
+}
+
+void TreasureQuestProgressPopupJoining::OnDisable() {
+    CancelTweens();
+    Popup::OnDisable();
+}
+
+void TreasureQuestProgressPopupJoining::CancelTweens() {
+    StopSpawningAvatarsCor();
+    KillTweens(false);
 }
 
 void TreasureQuestProgressPopupJoining::OnCloseButtonClicked() {

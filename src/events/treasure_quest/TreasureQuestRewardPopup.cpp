@@ -24,7 +24,9 @@ using namespace treasure_quest_screens;
 void TreasureQuestRewardPopup::BuildLayout() {
     Add(Dimmer());
     Add(Dialog("Winner!", {Stack({Confetti(), Prize(Icon::Gold4, 300)}),
-                           Row({Picture(Icon::Coin).Size(110), Label(Theme::Huge).Bind(_rewardAmount)}).Gap(12),
+                           Row({View<TreasureQuestUserAvatar>(true, 120).Bind(_treasureQuestUserAvatar),
+                                Picture(Icon::Coin).Size(110), Label(Theme::Huge).Bind(_rewardAmount)})
+                               .Gap(12),
                            Label(Theme::Body).Bind(_descText), Stack().Size(720, 150).Bind(_profilesParent),
                            Row({Label("Grand Prize", Theme::Body.Sized(36)), Picture(Icon::Coin).Size(54),
                                 Label(Theme::Strong).Bind(_grandPrizeText)})
@@ -38,25 +40,8 @@ void TreasureQuestRewardPopup::ArrangePopup() {
     _share = args.Reward;
     _rewardAmount->SetText(args.Reward);
     _grandPrizeText->SetText(args.TotalReward);
-    const int others = args.Participants - 1;
-    if (others >= 1) {
-        _descText->SetText(
-            fmt::format("You are sharing the reward with {} other {}", others, others == 1 ? "winner!" : "winners!"));
-        SeedForToday();
-        const int shown = std::min(others, 9);
-        const int spacing = 700 / shown;
-        const int first = spacing / 2 - (shown * spacing) / 2;
-        for (int i = 0; i < shown; ++i) {
-            Widget* avatar = _profilesParent->Add(
-                View<TreasureQuestUserAvatar>(false, 86).Pin(Anchor::Center, first + i * spacing, 20));
-            static_cast<TreasureQuestUserAvatar*>(avatar)->UpdateStickerAndFrame();
-        }
-    } else {
-        // A lone winner shares with nobody: the prize closes up over the empty rows.
-        _descText->SetText("");
-        _descText->SetVisible(false);
-        _profilesParent->SetVisible(false);
-    }
+    _treasureQuestUserAvatar->Initialize();
+    SetOtherParticipants(args.Participants);
     Run([](TreasureQuestRewardPopup* self) -> Task {
         co_await RealSeconds(RewardGuardSeconds);
         self->_canClose = true;
@@ -66,6 +51,37 @@ void TreasureQuestRewardPopup::ArrangePopup() {
     if (!ControllerManager::Instance()) return;
     Controllers().TreasureQuest->SetGameStart(true);
     GenerateLog("TreasureQuestRewardShown");
+}
+
+void TreasureQuestRewardPopup::SetOtherParticipants(int totalParticipants) {
+    const int others = totalParticipants - 1;
+    if (others < 1) {
+        // A lone winner shares with nobody: the prize closes up over the empty rows.
+        _descText->SetText("");
+        _descText->SetVisible(false);
+        _profilesParent->SetVisible(false);
+        _treasureQuestUserAvatar->UpdateStickerAndFrame();
+        return;
+    }
+    _descText->SetText(
+        fmt::format("You are sharing the reward with {} other {}", others, others == 1 ? "winner!" : "winners!"));
+    UpdateProfileStickers(std::min(others, 9));
+}
+
+void TreasureQuestRewardPopup::UpdateProfileStickers(int participants) {
+    SeedForToday();
+    const int spacing = 700 / participants;
+    const int first = spacing / 2 - (participants * spacing) / 2;
+    for (int i = 0; i < participants; ++i) {
+        Widget* copy =
+            _profilesParent->Add(View<TreasureQuestUserAvatar>(false, 86).Pin(Anchor::Center, first + i * spacing, 20));
+        auto& avatar = *static_cast<TreasureQuestUserAvatar*>(copy);
+        avatar.Initialize();
+        avatar.UpdateStickerAndFrame();
+        // The right half lies under the left, its far end lowest.
+        if (i > participants / 2) copy->GetNode().SetSiblingIndex(0);
+    }
+    _treasureQuestUserAvatar->UpdateStickerAndFrame();
 }
 
 void TreasureQuestRewardPopup::OnUpdate() {
@@ -81,23 +97,29 @@ void TreasureQuestRewardPopup::ClaimReward() {
     EventManager::DoFireAddGoldEvent({_share, "TreasureQuestGold"});
     // The values are taken now: the flight may start after this popup is gone.
     const int share = _share;
-    const auto flyGold = [share] {
-        if (!ControllerManager::Instance() || !Controllers().UserController) return;
-        EventManager::DoFireGoldTextEvent(std::max(Controllers().UserController->GetGold() - share, 0));
-        EventManager::DoFireGoldAnimationEvent(share);
-    };
     if (args.OpenWithQueueSystem) {
         ClosePopup();
-        flyGold();
+        GiveGoldReward(share);
     } else {
-        Controllers().TreasureQuest->Run([](auto fly) -> Task {
+        Controllers().TreasureQuest->Run([](int share) -> Task {
             co_await RealSeconds(1.25f);
-            fly();
-        }(flyGold));
+            GiveGoldReward(share);
+        }(share));
     }
     EventManager::DoFireTreasureQuestProgressViewCloseEvent();
-    if (!args.OpenWithQueueSystem) Hide({}, true);
+    if (!args.OpenWithQueueSystem) {
+        Run([](TreasureQuestRewardPopup* self) -> Task {
+            co_await RealSeconds(1);
+            self->Remove();
+        }(this));
+    }
     GenerateLog("TreasureQuestRewardIsClaimed");
+}
+
+void TreasureQuestRewardPopup::GiveGoldReward(int share) {
+    if (!ControllerManager::Instance() || !Controllers().UserController) return;
+    EventManager::DoFireGoldTextEvent(std::max(Controllers().UserController->GetGold() - share, 0));
+    EventManager::DoFireGoldAnimationEvent(share);
 }
 
 void TreasureQuestRewardPopup::GenerateLog(const std::string& initialLog) const {

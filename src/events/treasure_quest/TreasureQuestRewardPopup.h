@@ -7,6 +7,7 @@
 namespace tandix {
 
 class LabelWidget;
+class TreasureQuestUserAvatar;
 
 /// The share of the pot, claimed once.
 class TreasureQuestRewardPopup : public Popup {
@@ -15,11 +16,18 @@ private:
     void ArrangePopup() override;
     /// Opened over the progress popup outside the queue, it goes with that popup when something else closes it.
     void OnUpdate() override;
+    void SetOtherParticipants(int totalParticipants);
+    /// `participants` co-winners in a row, each with a random sticker and ring, and the player's own beside the share.
+    void UpdateProfileStickers(int participants);
     void ClaimReward();
+    /// The gold bar shows the balance before the share, then its coins fly in. The values are taken now: the flight
+    /// may start after this popup is gone.
+    static void GiveGoldReward(int share);
     void GenerateLog(const std::string& initialLog) const;
 
     Handle<LabelWidget> _rewardAmount, _grandPrizeText, _descText;
     Handle<Widget> _profilesParent;
+    Handle<TreasureQuestUserAvatar> _treasureQuestUserAvatar;
     bool _isClose = false;
     bool _canClose = false;
     int _share = 0;

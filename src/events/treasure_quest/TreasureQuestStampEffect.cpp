@@ -28,9 +28,9 @@ void TreasureQuestStampEffect::Play(Widget& text, float delay, float punch, floa
         co_await text->GetNode().TweenScale(rest.x * 0.7f, 0.2f).Ease(Ease::InCubic).Unscaled();
         self->Splash();
         if (!text) co_return;
-        co_await text->GetNode().TweenScale(rest.x * 1.2f, 0.15f).Unscaled();
+        co_await text->GetNode().TweenScale(rest.x * 1.2f, 0.15f).Ease(Ease::Linear).Unscaled();
         if (!text) co_return;
-        co_await text->GetNode().TweenScale(rest.x, 0.1f).Unscaled();
+        co_await text->GetNode().TweenScale(rest.x, 0.1f).Ease(Ease::Linear).Unscaled();
     }(this, &text, delay, punch, pause));
 }
 

@@ -63,8 +63,8 @@ void TreasureQuestStateMachine::Initialize() {
 
 void TreasureQuestStateMachine::InitializeVariables() {
     _treasureQuestConfigs = *Controllers().ConfigController->TreasureQuestData;
-    _streak = Prefs::GetInt(keys::Streak, 0);
-    _participantCount = Prefs::GetInt(keys::Participants, keys::FullField);
+    _streak = GetInt(keys::Streak, 0);
+    _participantCount = GetInt(keys::Participants, keys::FullField);
     _treasureQuestStateMachineData = {};
 }
 
@@ -74,7 +74,7 @@ void TreasureQuestStateMachine::ProcessUnlockStatus(bool isGameStart) {
     RegisterEvents();
     CreateStates();
     // A key outside the race's states (a damaged store) starts over as when none is stored.
-    const int stored = Prefs::GetInt(keys::CurrentState, static_cast<int>(LiveOpsStates::Available));
+    const int stored = GetInt(keys::CurrentState, static_cast<int>(LiveOpsStates::Available));
     const LiveOpsStates key = IsKnownState(stored) ? static_cast<LiveOpsStates>(stored) : LiveOpsStates::Available;
     _CurrentState = _States.at(key).get();
     _CurrentState->EnterState(isGameStart);
@@ -132,19 +132,25 @@ int TreasureQuestStateMachine::RemainingTime() const {
     return _CurrentState ? _CurrentState->EndTimeStamp : 0;
 }
 
+int TreasureQuestStateMachine::GetInt(std::string_view key, int defaultValue) {
+    return Prefs::GetInt(key, defaultValue);
+}
+
+void TreasureQuestStateMachine::SetInt(std::string_view key, int value) {
+    Prefs::SetInt(key, value);
+}
+
 int TreasureQuestStateMachine::Attempts() {
-    return Prefs::GetInt(keys::CurrentLevelAttempts, 0);
+    return GetInt(keys::CurrentLevelAttempts, 0);
 }
 
 void TreasureQuestStateMachine::TransitionToState(LiveOpsStates stateKey) {
     // The states flush the store as they store their ends; with the key written first, a kill at any of those
     // moments leaves a store from which the new state resumes.
-    Prefs::SetInt(keys::CurrentState, static_cast<int>(stateKey));
+    SetInt(keys::CurrentState, static_cast<int>(stateKey));
     StateManager::TransitionToState(stateKey);
-    Prefs::SetInt(keys::CurrentState, static_cast<int>(stateKey));
+    SetInt(keys::CurrentState, static_cast<int>(stateKey));
     Prefs::Flush();
-    // The menu's button follows every change, the timed ones too.
-    EventManager::DoFireUpdateTreasureQuestButtonEvent();
 }
 
 // Which levels count
@@ -182,7 +188,7 @@ bool TreasureQuestStateMachine::IsFirstTimeOpen() const {
         return _treasureQuestConfigs.TreasureQuestEnable &&
                (!_treasureQuestInitialize || IsIn(LiveOpsStates::Available)) &&
                registry->UserController->GetUserLevel() > _treasureQuestConfigs.MinLevelToStartEvent &&
-               Prefs::GetInt(keys::FirstOpen, 0) == 0;
+               GetInt(keys::FirstOpen, 0) == 0;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return false;
@@ -190,7 +196,7 @@ bool TreasureQuestStateMachine::IsFirstTimeOpen() const {
 }
 
 void TreasureQuestStateMachine::SetFirstTimeOpened() {
-    Prefs::SetInt(keys::FirstOpen, 1);
+    SetInt(keys::FirstOpen, 1);
     Prefs::Flush();
 }
 
@@ -202,12 +208,12 @@ void TreasureQuestStateMachine::ActivateLastStage() {
 
 void TreasureQuestStateMachine::UpdateStreak(int streak) {
     _streak = streak;
-    Prefs::SetInt(keys::Streak, streak);
+    SetInt(keys::Streak, streak);
 }
 
 void TreasureQuestStateMachine::UpdateParticipantCount(int participants) {
     _participantCount = participants;
-    Prefs::SetInt(keys::Participants, participants);
+    SetInt(keys::Participants, participants);
 }
 
 void TreasureQuestStateMachine::ShowStarterPopup() {

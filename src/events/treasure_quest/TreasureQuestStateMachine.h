@@ -43,11 +43,16 @@ public:
     int RemainingTime() const;
     LiveOpsStates GetCurrentState() const;
     bool IsCurrentStateAvailable() const { return IsIn(LiveOpsStates::Available); }
+    bool IsAvailable() const { return IsCurrentStateAvailable(); }
     bool IsCurrentStateInprogress() const { return IsIn(LiveOpsStates::InProgress); }
+    bool IsProgress() const { return IsCurrentStateInprogress(); }
     bool IsCurrentStateReward() const { return IsIn(LiveOpsStates::Reward); }
     bool IsInitialized() const { return _treasureQuestInitialize; }
     /// At the current level, kept by the level scene.
     static int Attempts();
+    /// An int of the key-value store.
+    static int GetInt(std::string_view key, int defaultValue);
+    static void SetInt(std::string_view key, int value);
 
     /// Then stores the key.
     void TransitionToState(LiveOpsStates stateKey) override;

@@ -110,7 +110,7 @@ void TreasureQuestUserAvatar::SetSticker(const Image& sprite) {
 void TreasureQuestUserAvatar::SetWaterParticlesState(bool state) {
     if (!state) return _waterParticles->Stop();
     _waterParticles->SetVisible(true);
-    _waterParticles->Burst(Vec2(0, -_size * 0.4f), 12, _size * 1.2f);
+    _waterParticles->Fountain("💧", Vec2(0, -_size * 0.3f), 8, _size * 0.35f);
 }
 
 void TreasureQuestUserAvatar::SetSplashParticleState(bool state) {

@@ -9,16 +9,20 @@ namespace tandix {
 ItemRewards GameReward::ConvertToItemRewards() {
     ItemRewards rewards;
     Amount = Amount > 1 ? Amount : 1;
-    switch (Type) {
-        case RewardType::Hint: rewards.PowerUpRewardList.push_back({PowerUpTypes::Hint, Amount}); break;
-        case RewardType::FreezeTime: rewards.PowerUpRewardList.push_back({PowerUpTypes::FreezeTime, Amount}); break;
-        case RewardType::Magnet: rewards.PowerUpRewardList.push_back({PowerUpTypes::Magnet, Amount}); break;
-        case RewardType::ExtraTime: rewards.PowerUpRewardList.push_back({PowerUpTypes::ExtraTime, Amount}); break;
-        case RewardType::Gold: rewards.GoldRewardAmount = Amount; break;
-        case RewardType::LifeReward: rewards.LifeRewardAmount = Amount; break;
-        case RewardType::InfiniteLifeRewardMinutes: rewards.InfiniteLifeRewardMinutes = Amount; break;
-        case RewardType::SkipItsAmount: rewards.SkipItsAmount = Amount; break;
-        case RewardType::AdBlockDuration: rewards.AdBlockDuration = Amount; break;
+    switch (RewardType) {
+        case tandix::RewardType::Hint: rewards.PowerUpRewardList.push_back({PowerUpTypes::Hint, Amount}); break;
+        case tandix::RewardType::FreezeTime:
+            rewards.PowerUpRewardList.push_back({PowerUpTypes::FreezeTime, Amount});
+            break;
+        case tandix::RewardType::Magnet: rewards.PowerUpRewardList.push_back({PowerUpTypes::Magnet, Amount}); break;
+        case tandix::RewardType::ExtraTime:
+            rewards.PowerUpRewardList.push_back({PowerUpTypes::ExtraTime, Amount});
+            break;
+        case tandix::RewardType::Gold: rewards.GoldRewardAmount = Amount; break;
+        case tandix::RewardType::LifeReward: rewards.LifeRewardAmount = Amount; break;
+        case tandix::RewardType::InfiniteLifeRewardMinutes: rewards.InfiniteLifeRewardMinutes = Amount; break;
+        case tandix::RewardType::SkipItsAmount: rewards.SkipItsAmount = Amount; break;
+        case tandix::RewardType::AdBlockDuration: rewards.AdBlockDuration = Amount; break;
         default: break;
     }
     return rewards;

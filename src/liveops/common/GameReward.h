@@ -23,7 +23,7 @@ enum class RewardType {
 /// One reward of a live-op state machine's configuration.
 struct GameReward {
     int Amount = 0;
-    RewardType Type = RewardType::Gold;
+    tandix::RewardType RewardType = tandix::RewardType::Gold;
 
     /// Amounts below 1 count as 1, and the record keeps the raised amount. A type outside 1 to 9 gives nothing.
     ItemRewards ConvertToItemRewards();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,11 @@
 
 namespace tandix {
 
+class ViewAnimationController;
+
 /// An event's rules over whatever shows, outside the popup queue: a picture and a line for each rule under a title
-/// ribbon of the event's colour. Each showing pops it in; the close shrinks it away, not before `guardSeconds`.
+/// ribbon of the event's colour. Each showing moves it in over its overlay; only its close button moves it out again,
+/// not before `guardSeconds`.
 class LiveOpsInfoView : public Widget {
 public:
     struct Rule {
@@ -19,8 +23,8 @@ public:
         bool strong = false;
     };
 
-    LiveOpsInfoView(std::vector<Rule> rules, const Swatch& ribbon, float guardSeconds = 0)
-        : _rules(std::move(rules)), _ribbon(ribbon), _guardSeconds(guardSeconds) {}
+    LiveOpsInfoView(std::vector<Rule> rules, const Swatch& ribbon, float guardSeconds = 0);
+    ~LiveOpsInfoView() override;
 
     void OnCloseButtonClicked();
 
@@ -31,7 +35,8 @@ private:
     std::vector<Rule> _rules;
     const Swatch& _ribbon;
     float _guardSeconds;
-    Handle<Widget> _container;
+    Handle<Widget> _container, _overlay;
+    std::unique_ptr<ViewAnimationController> _viewAnim;
     float _shownAt = 0;  // real seconds
     bool _isClose = false;
 };

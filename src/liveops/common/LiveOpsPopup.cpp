@@ -6,9 +6,13 @@
 
 namespace tandix {
 
-void LiveOpsPopup::OnCreate() {
-    Popup::OnCreate();
-    if (ControllerManager::Instance()) _clockController = Controllers().ClockController;
+// The references are read from the registry rather than mirrored: arranging is what hands them over.
+ClockController* LiveOpsPopup::GetClockController() const {
+    return PropertyArgs && ControllerManager::Instance() ? Controllers().ClockController : nullptr;
+}
+
+SupportLogController* LiveOpsPopup::GetSupportLogController() const {
+    return PropertyArgs && ControllerManager::Instance() ? Controllers().SupportLogController : nullptr;
 }
 
 void LiveOpsPopup::StartTimer(int timerValue) {
@@ -18,22 +22,24 @@ void LiveOpsPopup::StartTimer(int timerValue) {
 }
 
 void LiveOpsPopup::RegisterTimer() {
-    if (!_clockController || TimerRegisterd) return;
+    ClockController* clock = GetClockController();
+    if (!clock || TimerRegisterd) return;
     TimerRegisterd = true;
-    _clockController->SubscribeIt(this);
+    clock->SubscribeIt(this);
 }
 
 void LiveOpsPopup::UnregisterTimer() {
-    if (!_clockController || !TimerRegisterd) return;
+    ClockController* clock = GetClockController();
+    if (!clock || !TimerRegisterd) return;
     TimerRegisterd = false;
-    _clockController->UnSubscribeIt(this);
+    clock->UnSubscribeIt(this);
 }
 
 void LiveOpsPopup::UpdateTimerBarUI(int /*endTime*/) {}
 
 void LiveOpsPopup::SupportLog(const std::string& log) const {
     // Under the popup's own class, so that each live-op screen's lines can be told apart.
-    if (ControllerManager::Instance()) Controllers().SupportLogController->Log(log, TypeName(typeid(*this)));
+    if (SupportLogController* supportLog = GetSupportLogController()) supportLog->Log(log, TypeName(typeid(*this)));
 }
 
 void LiveOpsPopup::GenerateLog(const std::string& logMessage) const {

@@ -9,6 +9,9 @@ namespace tandix {
 
 /// The base of the live-op popups that count down to an end time. It redraws once a second of game time, on the
 /// one-second clock, from `StartTimer` until it is disabled; it never subscribes twice.
+///
+/// Its services (the clock and the support log) are the registry's from the moment the popup is arranged
+/// with its record; one that was never arranged draws its countdown once, subscribes to nothing and logs nothing.
 class LiveOpsPopup : public Popup, public IClock {
 public:
     int EndTimeStamp = 0;  // server UTC, unix seconds
@@ -27,10 +30,9 @@ protected:
     void SupportLog(const std::string& log) const;
     void GenerateLog(const std::string& logMessage) const;
 
-    Handle<ClockController> _clockController;
-
-private:
-    void OnCreate() override;
+    /// Null until the popup is arranged.
+    ClockController* GetClockController() const;
+    class SupportLogController* GetSupportLogController() const;
 };
 
 }  // namespace tandix

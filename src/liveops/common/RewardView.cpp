@@ -1,5 +1,7 @@
 #include "liveops/common/RewardView.h"
 
+#include <ranges>
+
 #include "economy/rewards/RewardRow.h"
 #include "platform/ui/Ui.h"
 #include "ui/theme/Icon.h"
@@ -10,11 +12,11 @@ std::string RewardViewSpriteData::GetSprite(int amount) const {
     return BaseAmount > 0 && amount >= BaseAmount && !GoldBigSprite.empty() ? GoldBigSprite : IconSprite;
 }
 
-const RewardViewSpriteData* RewardViewConfig::GetSpriteData(RewardType type) const {
-    for (const RewardViewSpriteData& data : SpriteData) {
-        if (data.Type == type) return &data;
-    }
-    return nullptr;
+const RewardViewSpriteData* RewardViewSpriteConfig::GetSpriteData(RewardType rewardType) const {
+    const RewardViewSpriteData* found = FirstOrDefaultWithForLoop(
+        SpriteData | std::views::transform([](const RewardViewSpriteData& data) { return &data; }),
+        [rewardType](const RewardViewSpriteData* data) { return data->RewardType == rewardType; });
+    return found;
 }
 
 const RewardViewConfig& RewardViewConfig::Default() {
@@ -22,18 +24,18 @@ const RewardViewConfig& RewardViewConfig::Default() {
         .PowerUpImageSize = 1,
         .GoldImageSize = 1.1f,
         .LifeImageSize = 0.95f,
-        .SpriteData =
-            {
-                {RewardType::Hint, Icon::Hint},
-                {RewardType::FreezeTime, Icon::Freeze},
-                {RewardType::Magnet, Icon::Magnet},
-                {RewardType::ExtraTime, Icon::ExtraTime},
-                {RewardType::Gold, Icon::Coin, 100, Icon::Gold3},
-                {RewardType::LifeReward, Icon::Heart},
-                {RewardType::InfiniteLifeRewardMinutes, Icon::HeartInfinite},
-                {RewardType::SkipItsAmount, Icon::SkipIt},
-                {RewardType::AdBlockDuration, Icon::NoAds},
-            },
+        .RewardViewSpriteConfig = {.SpriteData =
+                                       {
+                                           {RewardType::Hint, Icon::Hint},
+                                           {RewardType::FreezeTime, Icon::Freeze},
+                                           {RewardType::Magnet, Icon::Magnet},
+                                           {RewardType::ExtraTime, Icon::ExtraTime},
+                                           {RewardType::Gold, Icon::Coin, 100, Icon::Gold3},
+                                           {RewardType::LifeReward, Icon::Heart},
+                                           {RewardType::InfiniteLifeRewardMinutes, Icon::HeartInfinite},
+                                           {RewardType::SkipItsAmount, Icon::SkipIt},
+                                           {RewardType::AdBlockDuration, Icon::NoAds},
+                                       }},
     };
     return config;
 }
@@ -43,7 +45,7 @@ void RewardView::BuildLayout() {
 }
 
 std::string RewardView::GetSprite(RewardType rewardType, int amount) const {
-    const RewardViewSpriteData* data = _config.GetSpriteData(rewardType);
+    const RewardViewSpriteData* data = _config.RewardViewSpriteConfig.GetSpriteData(rewardType);
     if (!data) return {};
     // Only gold, skip-its and ad-free time look at the amount, so only a gold entry can change its picture.
     const bool byAmount = rewardType == RewardType::Gold || rewardType == RewardType::SkipItsAmount ||

@@ -9,14 +9,23 @@
 
 namespace tandix {
 
-/// The picture of one reward type; the gold entry switches to a heap from `BaseAmount` up.
+/// The picture of one reward type. The gold entry is the gold kind of entry: it switches to a heap from
+/// `BaseAmount` up, which every other entry leaves at 0 (one picture for every amount).
 struct RewardViewSpriteData {
-    RewardType Type = RewardType::Gold;
+    tandix::RewardType RewardType = tandix::RewardType::Gold;
     std::string IconSprite;
-    int BaseAmount = 0;         // 0: one picture for every amount
+    int BaseAmount = 0;
     std::string GoldBigSprite;  // from BaseAmount up, when set
 
     std::string GetSprite(int amount) const;
+};
+
+/// The picture of each reward type.
+struct RewardViewSpriteConfig {
+    std::vector<RewardViewSpriteData> SpriteData;
+
+    /// The first entry of that type, or null.
+    const RewardViewSpriteData* GetSpriteData(RewardType rewardType) const;
 };
 
 /// How reward views look: the scale of each kind of picture and the picture of each type.
@@ -24,10 +33,8 @@ struct RewardViewConfig {
     float PowerUpImageSize = 1;
     float GoldImageSize = 1;
     float LifeImageSize = 1;
-    std::vector<RewardViewSpriteData> SpriteData;
+    tandix::RewardViewSpriteConfig RewardViewSpriteConfig;
 
-    /// The first entry of that type, or null.
-    const RewardViewSpriteData* GetSpriteData(RewardType type) const;
     /// Every reward type with the game's pictures.
     static const RewardViewConfig& Default();
 };

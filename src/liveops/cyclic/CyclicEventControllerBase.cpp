@@ -28,12 +28,15 @@ TimeController& Clock() {
 
 void CyclicEventControllerBase::OnStart() {
     _eventUIConfigs = LoadCyclicEventUIConfigs(GetEventType());
+    // Registered only when the configuration is not in yet; it then stays and runs again on every later fetch.
     ConfigController& config = *Controllers().ConfigController;
-    config.OnRemoteConfigFetched.Add(this, &CyclicEventControllerBase::OnRemoteConfigFetched);
-    if (config.IsRemoteConfigFetched) OnRemoteConfigFetched();
+    if (config.IsRemoteConfigFetched)
+        OnRemoteConfigFetched();
+    else
+        config.OnRemoteConfigFetched.Add(this, &CyclicEventControllerBase::OnRemoteConfigFetched);
     EventSystemController& bus = *Controllers().EventSystemController;
-    _debugTimeToken = bus.SubscribeToEvent<DebugTimeUpdatedEvent>({this, [this] { LoadCurrentEventConfig(true); }});
-    _eventEndedToken = bus.SubscribeToEvent<CyclicEventEndedEvent>({this, [this] { CheckAvailability(); }});
+    _debugTimeToken = bus.SubscribeToEvent<DebugTimeUpdatedEvent>(this);
+    _eventEndedToken = bus.SubscribeToEvent<CyclicEventEndedEvent>(this);
     SubscribeToEvents();
 }
 
@@ -43,6 +46,14 @@ void CyclicEventControllerBase::OnDestroy() {
         Controllers().EventSystemController->UnsubscribeFromEvent(_eventEndedToken);
     }
     UnsubscribeFromEvents();
+}
+
+void CyclicEventControllerBase::OnEvent(const DebugTimeUpdatedEvent& /*data*/) {
+    LoadCurrentEventConfig(true);
+}
+
+void CyclicEventControllerBase::OnEvent(const CyclicEventEndedEvent& /*data*/) {
+    CheckAvailability();
 }
 
 void CyclicEventControllerBase::OnRemoteConfigFetched() {

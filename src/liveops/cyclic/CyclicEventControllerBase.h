@@ -23,7 +23,10 @@ struct ItemRewards;
 ///
 /// An occurrence goes: not set up (no record, or neither id) -> running -> ended, either waiting for its unclaimed
 /// rewards to be claimed or finished -> renewed with the next configuration when its type's slot runs again.
-class CyclicEventControllerBase : public Component, public IStyleConfigProvider {
+class CyclicEventControllerBase : public Component,
+                                  public IStyleConfigProvider,
+                                  public ISubscribeToEvent<DebugTimeUpdatedEvent>,
+                                  public ISubscribeToEvent<CyclicEventEndedEvent> {
 public:
     Event<> OnEventStart, OnEventEnd;
     /// Seconds left, once a second of real time.
@@ -34,6 +37,10 @@ public:
     const SEUIStyleConfig* GetUIConfig(const std::string& id, bool useLastConfig) const override;
     SETextStyle GetTextStyle(EventTextStyle id) const override;
     std::string GetSEVFXPrefab(SEVfxType id) const override;
+    /// The debug clock moved: the occurrence and its look are worked out again.
+    void OnEvent(const DebugTimeUpdatedEvent& data) override;
+    /// An occurrence ended with nothing owed: the event whose slot runs now may start.
+    void OnEvent(const CyclicEventEndedEvent& data) override;
 
     // The variant's part.
     virtual void SetEventConfigIndex(int index) = 0;

@@ -21,6 +21,10 @@ struct CyclicEventUIConfigBase {
     }
 };
 
+/// The looks of the collect road and of the streak tower: the shared look, with nothing added.
+struct ItemCollectEventUIConfig : CyclicEventUIConfigBase {};
+struct StreakEventUIConfig : CyclicEventUIConfigBase {};
+
 /// Every look of one event type, and its default text style.
 struct CyclicEventUIConfigSet {
     std::vector<CyclicEventUIConfigBase> configs;

@@ -30,6 +30,20 @@ const EventCycleModelV2DTO& Config() {
 
 }  // namespace
 
+void EventCycleController::OnCreate() {
+    if (!ControllerManager::Instance()) return;
+    const ControllerManager& controllers = Controllers();
+    std::vector<CyclicEventControllerBase*> events;
+    for (CyclicEventControllerBase* event :
+         {static_cast<CyclicEventControllerBase*>(controllers.ItemCollectEventController),
+          static_cast<CyclicEventControllerBase*>(controllers.SagaMapEventController),
+          static_cast<CyclicEventControllerBase*>(controllers.StreakEventController)}) {
+        if (event) events.push_back(event);
+    }
+    if (events.size() == 3) SetEventControllers(std::move(events));
+}
+
+// Made when the component is created; a registry that was still being wired then gets it at the first question.
 const std::map<std::string, CyclicEventControllerBase*>& EventCycleController::Map() const {
     if (_eventControllers.empty()) {
         const ControllerManager& controllers = Controllers();

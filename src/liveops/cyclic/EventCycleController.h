@@ -46,6 +46,9 @@ public:
     void EventEnded();
 
 private:
+    /// Maps each event of the registry under the type it answers.
+    void OnCreate() override;
+
     /// Where now falls: the slot's place in the usable cycle, and how many whole cycles went before it.
     struct Position {
         size_t slot = 0;

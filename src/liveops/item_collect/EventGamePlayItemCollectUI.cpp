@@ -39,7 +39,6 @@ void EventGamePlayItemCollectUI::ShowAppropriateUI(int itemsCollected, PairMatch
     if (itemsCollected <= 0) return;
     _count->SetText(itemsCollected);
     _icon->SetImage(Controllers().PairController->GetPairMatchItemIconByType(itemType));
-    _capsule->TweenScale(1.15f, 0.1f).OnComplete(this, [this] { _capsule->TweenScale(1, 0.15f); });
 }
 
 }  // namespace tandix

@@ -142,7 +142,8 @@ void ItemCollectEventController::ProgressMade(int /*timeLeft*/, int itemsCollect
     if (!IsEventActive() || IsWaitingForClaim()) return;
     ItemCollectEventProgressDTO* stored = GetEventSpecificProgress();
     if (!stored) return;
-    GetItemsCollectedToday();  // a new day counts from 0
+    // The day is looked at only when the count is read (`GetItemsCollectedToday`): a level won after midnight adds
+    // to the day on which the count was last read.
     ItemCollectEventProgressDTO progress = *stored;
     progress.itemsCollectedToday += itemsCollected;
     progress.runningTotalItemsCollected += itemsCollected;

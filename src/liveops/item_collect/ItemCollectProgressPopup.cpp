@@ -25,6 +25,7 @@ bool IsOwed(const std::vector<EventMilestone>* unclaimed, int number) {
 }
 
 constexpr float LittleProgress = 0.3f;  // up to this share of a section the mascot waits at the previous one's end
+constexpr int HintMilestones = 10;      // the "not there yet" bubble shows only on the way to these first milestones
 
 }  // namespace
 
@@ -97,13 +98,14 @@ void ItemCollectProgressPopup::Init(Widget& scene) {
             .Cover(),
         ScrollRow(sections).Gap(0).FillWidth().Height(1000).At(Anchor::Center, 0, 0).Named("road").Bind(_road),
         Card({Row(hint).Gap(20).Bind(_hintRoot), Label(Theme::Strong).Hidden().Bind(_description),
-              View<RoadSliderController>(880.0f).Named("road-overview").Bind(_slider)})
+              View<RoadSliderController>(800.0f).Named("road-overview").Bind(_slider)})
             .Gap(8)
             .Width(940)
             .At(Anchor::Bottom, 0, 60),
     };
     scene.Add(Stack(layers).Fill());
     _hintRoot->SetVisible(!isDone);
+    _remaining = isDone ? -1 : std::max(0, required - collected);
     _description->SetVisible(isDone);
     _startPiece = &start->Stop();
 
@@ -166,6 +168,17 @@ Task ItemCollectProgressPopup::AlignNimboWithRoadProgress(RoadStop start, RoadSt
     mascot->GetNode().SetLocalScale(Vec3(-1, 1, 1));  // the pictures face left, and the road runs right
     _mascot = mascot;
     const Image item = Controllers().PairController->GetPairMatchItemIconByType(Event().GetCurrentRequiredItem());
+    // The car carries the item it is collecting and how many it still needs.
+    if (_remaining >= 0) {
+        Widget& carried = *mascot->Add(
+            Pill({Picture(item).Size(56), Label(std::to_string(_remaining), Theme::Amount.Sized(40)).SingleLine()})
+                .Horizontal()
+                .Gap(4)
+                .NoInput()
+                .Pin(Anchor::Center)
+                .Offset(0, -105));
+        carried.GetNode().SetLocalScale(Vec3(-1, 1, 1));  // read the right way round on the mirrored car
+    }
     _notReachedHint = to.Add(
         Card(
             {Row({Label("Match more to drive on!", Theme::Strong).Lines(2).Width(230), Picture(item).Size(64)}).Gap(6)})
@@ -185,13 +198,11 @@ Task ItemCollectProgressPopup::AlignNimboWithRoadProgress(RoadStop start, RoadSt
         _slider->SyncingNimbopos(true);
         co_await mascot->TweenAlpha(0, 0.5f);
         _slider->SyncingNimbopos(false);
-        _slider->ShowMarker(false);
         co_await last->Camp().TweenAlpha(1, 0.5f);
         _isFinal = true;
     } else if (_isFinal && last) {
         mascot->SetAlpha(0);
         last->Camp().SetAlpha(1);
-        _slider->ShowMarker(false);
     }
     Event().SetNimbosLocation(completeSection, progress);
     _restingScroll = _road->ScrollPosition();
@@ -204,8 +215,7 @@ Task ItemCollectProgressPopup::AlignNimboWithRoadProgress(RoadStop start, RoadSt
 
 void ItemCollectProgressPopup::OnMainScrollerValueChange() {
     if (!_progressAnimationFinished || !_notReachedHint) return;
-    const bool stuck =
-        _currentProgress < LittleProgress && Event().GetMilestoneLevel() < static_cast<int>(_sections.size());
+    const bool stuck = _currentProgress < LittleProgress && Event().GetMilestoneLevel() < HintMilestones;
     if (!stuck) return _notReachedHint->SetAlpha(0);
     const bool resting =
         std::abs(_road->ScrollPosition() - _restingScroll) <= 0.01 * std::max(1.0, _road->MaxScrollPosition());

@@ -49,6 +49,7 @@ private:
     bool _isFinal = false;  // every milestone reached, and the mascot has made camp
     bool _progressAnimationFinished = false, _isHintShown = false;
     float _currentProgress = 0;
+    int _remaining = -1;        // what the next milestone still needs; -1 once every milestone is reached
     double _restingScroll = 0;  // where the road stood when the drive ended
     Handle<class ScrollWidget> _road;
     Handle<RoadMilestoneController> _claimInProgress;

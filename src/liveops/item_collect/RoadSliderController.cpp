@@ -63,14 +63,26 @@ void RoadSliderController::BuildLayout() {
                       .Bind(_nodeStrip),
                   Picture("🚙").Size(84).At(Anchor::Center, 0, MarkerY).NoInput().Bind(_marker),
               })
-            .Size(_width, Height));
+            .Size(_width, Height)
+            .Bind(_frame));
     // The pictures face left, and the road runs right.
     _marker->GetNode().SetLocalScale(Vec3(-1, 1, 1));
 }
 
+// The strip grows by a node's share of its width, so that the end nodes keep clear of its ends, and the handle starts
+// one node in: the road never shows its start piece alone.
 void RoadSliderController::SetupSlider(int roadNodeNum) {
     _nodes.assign(std::max(0, roadNodeNum), {});
     _nodeStrip->Clear();
+    _width = _baseWidth;
+    _minValue = 0;
+    if (roadNodeNum > 0) {
+        _width += _baseWidth / float(roadNodeNum);
+        _minValue = 1 / float(roadNodeNum);
+    }
+    _nodeStrip->SetSize(Vec2(_width, _nodeStrip->GetSize().y));
+    _frame->SetSize(Vec2(_width, Height));
+    SetValue(_value);
 }
 
 void RoadSliderController::InitSlider(int number, int completion, const std::vector<bool>& claimList) {
@@ -101,11 +113,12 @@ void RoadSliderController::RewardClaimed(int index) {
 }
 
 void RoadSliderController::SetValue(float value) {
-    _value = std::clamp(value, 0.0f, 1.0f);
+    _value = std::clamp(value, _minValue, 1.0f);
 }
 
 float RoadSliderController::HandleX() const {
-    return -TrackHalfWidth() + 2 * TrackHalfWidth() * _value;
+    const float share = _minValue < 1 ? (_value - _minValue) / (1 - _minValue) : 0;
+    return -TrackHalfWidth() + 2 * TrackHalfWidth() * share;
 }
 
 void RoadSliderController::SyncSliderPosition() {
@@ -116,7 +129,8 @@ void RoadSliderController::SyncSliderPosition() {
 
 void RoadSliderController::SlideTo(float localX) {
     if (_following) return;
-    SetValue((localX + TrackHalfWidth()) / (2 * TrackHalfWidth()));
+    const float share = std::clamp((localX + TrackHalfWidth()) / (2 * TrackHalfWidth()), 0.0f, 1.0f);
+    SetValue(_minValue + share * (1 - _minValue));
     SyncSliderPosition();
 }
 

@@ -36,7 +36,8 @@ class RoadSliderController : public Widget {
 public:
     static constexpr float Height = 150;
 
-    explicit RoadSliderController(float width) : _width(width) {}
+    /// `width` with no nodes; each setup adds a node's share.
+    explicit RoadSliderController(float width) : _baseWidth(width), _width(width) {}
 
     /// `completion`: the index of the last milestone reached, or -1; `claimList[k]`: milestone k has been claimed.
     void InitSlider(int number, int completion, const std::vector<bool>& claimList);
@@ -48,9 +49,8 @@ public:
     /// With `flag` the marker follows the handle and the handle does not take touches.
     void SyncingNimbopos(bool flag);
     void RewardClaimed(int index);
-    /// The marker goes once the car has been left at the camp.
-    void ShowMarker(bool shown) { _marker->SetVisible(shown); }
-    /// Where the handle stands, 0 at the road's start to 1 at its end. Setting it moves nothing else.
+    /// Where the handle stands, from one node's share (1 / the number of nodes) to 1 at the road's end. Setting it
+    /// moves nothing else.
     void SetValue(float value);
     float Value() const { return _value; }
     /// The handle's value that brings node `index` to the middle of the strip.
@@ -68,12 +68,12 @@ private:
     float TrackHalfWidth() const { return _width / 2 - 60; }
     float HandleX() const;
 
-    float _width;
-    float _value = 0;
+    float _baseWidth, _width;
+    float _value = 0, _minValue = 0;
     bool _following = false;
     std::vector<Handle<RoadSliderNodeController>> _nodes;
     std::vector<Handle<ScrollWidget>> _driven;
-    Handle<Widget> _nodeStrip, _marker;
+    Handle<Widget> _frame, _nodeStrip, _marker;
 };
 
 }  // namespace tandix

@@ -16,11 +16,8 @@
 #include "ui/theme/Icon.h"
 
 namespace tandix {
-namespace {
 
-// A stage's reward as the level's end shows it: gold as a plain number, infinite lives as a time with hours, every
-// other good as "x" and its amount, and the sticker's picture when it is known.
-RewardEntries StageRewardEntries(const EventMilestone& stage) {
+RewardEntries EventLevelEndPopup::SetupRewards(const EventMilestone& stage) {
     RewardEntries entries;
     const auto times = [](int amount) { return fmt::format("x{}", amount); };
     if (stage.coinReward > 0) entries.push_back({GoldPicture(stage.coinReward), std::to_string(stage.coinReward)});
@@ -37,13 +34,11 @@ RewardEntries StageRewardEntries(const EventMilestone& stage) {
     }
     if (!stage.rewardId.empty()) {
         if (const std::optional<Image> sticker = Controllers().ProfileController->GetSpriteForStickerId(stage.rewardId))
-            entries.push_back({*sticker, "Sticker"});
+            entries.push_back({*sticker, ""});
     }
     if (stage.adBlockReward > 0) entries.push_back({Icon::NoAds, times(stage.adBlockReward)});
     return entries;
 }
-
-}  // namespace
 
 void EventLevelEndPopup::ArrangePopup() {
     SagaMapEventController& event = *Controllers().SagaMapEventController;
@@ -62,7 +57,7 @@ void EventLevelEndPopup::ArrangePopup() {
             for (const EventMilestone& candidate : *unclaimed)
                 if (candidate.number == owed) milestone = &candidate;
         content.push_back(Prize(StyledPicture(event, "progress", "mascot", "🐻"), 240));
-        const RewardEntries entries = milestone ? StageRewardEntries(*milestone) : RewardEntries();
+        const RewardEntries entries = milestone ? SetupRewards(*milestone) : RewardEntries();
         if (milestone && milestone->HasRewards()) {
             const EventMilestone paid = *milestone;
             if (entries.empty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/popup/Popup.h"
 
 namespace tandix {
@@ -20,6 +22,9 @@ protected:
     void OnCloseButtonClicked() override { OnBackButtonClicked(); }
 
 private:
+    /// A stage's goods as the level's end shows them: gold as a plain number, infinite lives as a time with hours,
+    /// every other good as "x" and its amount, and the sticker's picture alone when it is known.
+    static std::vector<struct RewardEntry> SetupRewards(const EventMilestone& milestone);
     void OnBackButtonClicked();
     bool _isLeaving = false;
 };

@@ -317,8 +317,9 @@ void SagaMapEventController::AppQuitFromEvent(int timeLeft) {
 
 void SagaMapEventController::ClaimMilestoneRewards(const EventMilestone& milestone) {
     const EventMilestone* owed = FindUnclaimedMilestone(milestone.number);
+    // Only a milestone that is owed is paid; the record holds none of that number.
     if (!owed) {
-        Log::Warning("Saga map: milestone {} is not owed, nothing to claim", milestone.number);
+        Log::Error("Milestone was null during claim attempt");
         return;
     }
     const EventMilestone paid = *owed;
@@ -385,14 +386,13 @@ void SagaMapEventController::SendGuildHelp(const std::string& requestId, int rem
              const ReturnCodes code = answer.serverReturnCode;
              _logController.Log(fmt::format("OnSendGuildHelpRequestComplete Code -> {}", static_cast<int>(code)));
              SagaMapEventProgressDTO progress = *stored;
-             // Only an answer that the backend gave carries the count; a failed one leaves the count as it was.
-             if (code == ReturnCodes::AlreadySendHelpLimitMaxed) {
+             // Every answer stores the count it carries: a failed one carries 0. The backend holds the limit.
+             if (code == ReturnCodes::AlreadySendHelpLimitMaxed)
                  Users().SetSagaSendHelpNextResetTimestamp(ServerNow() +
                                                            answer.guildSendSagaHelpRemainingResetTimestamp);
-                 Users().SetSagaSendHelpCount(answer.guildSendSagaHelpCount);
-             } else if (code == ReturnCodes::OK) {
+             Users().SetSagaSendHelpCount(answer.guildSendSagaHelpCount);
+             if (code == ReturnCodes::OK) {
                  ++progress.itemsGiftedToTeammates;
-                 Users().SetSagaSendHelpCount(answer.guildSendSagaHelpCount);
                  Controllers().AnalyticsController->SagaMapEventGiftSent();
              }
              Store(progress);
@@ -417,7 +417,6 @@ void SagaMapEventController::OnSendHelpMessageReceived(const std::string& helpUs
     ++progress.itemsCollectedInTotal;
     ++progress.itemsGiftedFromTeammates;
     Store(progress);  // kept at once, as a waiting help is
-    Controllers().AnalyticsController->SagaMapEventGiftReceived();
     Controllers().EventSystemController->SendEvent(SagaMapEventUpdatedEvent());
 }
 

@@ -18,9 +18,11 @@
 #include "liveops/common/RewardBubble.h"
 #include "liveops/cyclic/ui/EventRewardItems.h"
 #include "liveops/saga_map/SagaMapEventController.h"
+#include "liveops/saga_map/SagaMapNimboController.h"
 #include "liveops/saga_map/SagaMapScenery.h"
 #include "liveops/saga_map/ScavengerHuntLevelRecipeItem.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Time.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/draw/Painter.h"
 #include "platform/ui/widgets/ScrollWidget.h"
@@ -47,8 +49,6 @@ constexpr float FirstStageY = 420;
 constexpr float StageSideX[] = {-230, 200, -190, 230, -210, 180, -40};
 // How far each walk bows out to the side, and how high its stones climb between the two stages.
 constexpr float WalkBow[] = {140, -150, 130, -160, 150, -120};
-constexpr float JumpPower = 5 * 16;  // the map is drawn at 16 points a unit
-constexpr float LegSeconds = 0.4f;
 
 // The talking texts of the tours; the second and the fourth show the item.
 constexpr const char* TourTexts[] = {
@@ -84,11 +84,7 @@ void StageItemController::BuildLayout() {
             .Compact()
             .Named(fmt::format("stage-{}", _number))
             .At(Anchor::Center, 0, -160)
-            .OnTap(this,
-                   [this] {
-                       PlayButtonClick();
-                       _onButtonClicked();
-                   })
+            .OnTap(this, &StageItemController::OnButtonClicked)
             .Bind(_playButton),
     };
     Add(Stack(parts).Size(360, 300));
@@ -104,7 +100,9 @@ void StageItemController::Draw(Painter& painter) {
     painter.FillDisc({-30, 70}, 40, Color::White().WithAlpha(0.25f));
 }
 
-void StageItemController::Setup(Image collectItemImage, int collected, int required, bool locked, bool finished) {
+void StageItemController::Setup(Image collectItemImage, int collected, int required, bool locked, bool finished,
+                                Action onButtonClickedCallback) {
+    _onButtonClicked = std::move(onButtonClickedCallback);
     _locked = locked;
     _finished = finished;
     _itemImage->SetImage(std::move(collectItemImage));
@@ -128,19 +126,40 @@ void StageItemController::Setup(Image collectItemImage, int collected, int requi
         _pointer->SetVisible(false);
         _playButton->SetInteractable(false);
     }
-    // A won stage shows its check alone: the balance counts towards the next stage, not towards this one.
-    _meter->SetVisible(!finished);
     _messageGroup->SetVisible(!finished);
     const bool isFree = required == 0;
     _message->SetText(isFree ? NoCostLevelMessage : (collected < required ? LockedLevelMessage : UnlockedLevelMessage));
-    _itemImage->SetVisible(!isFree && collected < required);
 }
 
-void StageItemController::FadeIn(float duration) {
+void StageItemController::OnButtonClicked() {
+    if (_onButtonClicked) _onButtonClicked();
+}
+
+void StageItemController::FadeOut(Action onComplete) {
     _mascot->SetVisible(true);
+    _mascot->SetAlpha(1);
+    _mascot->TweenAlpha(0, 2).OnComplete(this, [this, onComplete] {
+        _mascot->SetVisible(false);
+        if (onComplete) onComplete();
+    });
+}
+
+void StageItemController::MakeInteractable() {
+    _playButton->SetInteractable(true);
+}
+
+void StageItemController::FadeIn(Action onComplete, float duration) {
+    _mascot->SetVisible(true);
+    const auto done = [this, onComplete] {
+        if (onComplete) onComplete();
+        MakeInteractable();
+    };
+    if (duration <= 0) {
+        _mascot->SetAlpha(1);
+        return done();
+    }
     _mascot->SetAlpha(0);
-    _mascot->TweenAlpha(1, duration).OnComplete(this, [this] { _playButton->SetInteractable(true); });
-    if (duration <= 0) _playButton->SetInteractable(true);
+    _mascot->TweenAlpha(1, duration).OnComplete(this, done);
 }
 
 // The map
@@ -183,6 +202,7 @@ void SagaMapEventProgressPopup::Init(Widget& scene) {
     const SagaMapEventProgressDTO* progress = event.GetEventSpecificProgress();
     _itemIcon = Controllers().PairController->GetPairMatchItemIconByType(event.GetItemToCollect());
     BuildMap(scene);
+    SetupNimboPaths();
     if (!progress) return;
 
     const bool firstTime = IsFromStarterPopup() || !progress->sawFtue;
@@ -190,16 +210,17 @@ void SagaMapEventProgressPopup::Init(Widget& scene) {
     SetupFinalLevelReward();
     ShowItemCollection(progress->itemsCollectedTowardsLevelAttempt);
     SetupIapPanel();
-    if (!event.HasCompletedAllMilestones()) SetupPreLevelPanel();
+    if (event.HasCompletedAllMilestones())
+        SetupEventComplete();
+    else
+        SetupPreLevelPanel();
 
-    // A stage still owed (the game was gone between its win and its popup) is offered before the second tour, which
-    // follows its claim.
     if (firstTime)
         SetupFirstTimeViewing();
-    else if (event.HasUnclaimedRewards())
-        SetupClaimRewards();
     else if (!progress->sawFtuePart2 && progress->milestoneUnlocked > 0)
         SetupViewingAfterFirstWin();
+    else if (event.HasUnclaimedRewards())
+        SetupClaimRewards();
     Controllers().EventSystemController->SubscribeToEvent<SagaMapEventUpdatedEvent>(
         {this, [this] {
              if (const SagaMapEventProgressDTO* now = Event().GetEventSpecificProgress())
@@ -220,30 +241,32 @@ void SagaMapEventProgressPopup::BuildMap(Widget& scene) {
     _stages.assign(count, {});
     for (int i = 0; i < count; ++i) {
         const Vec2 place = StagePlace(i);
-        layers.push_back(
-            View<StageItemController>(i + 1, Action(this, &SagaMapEventProgressPopup::OnMilestoneLevelButtonClicked))
-                .At(Anchor::Bottom, place.x, place.y - 150)
-                .Bind(_stages[i]));
+        layers.push_back(View<StageItemController>(i + 1).At(Anchor::Bottom, place.x, place.y - 150).Bind(_stages[i]));
     }
     // The grand prize above the last stage.
-    const UiList prize = {Label(BannerTextLocked, Theme::Title).Bind(_prizeBanner),
-                          View<EventRewardItems>(&Bubble(), 170).Bind(_prizeItems)};
+    const UiList prize = {
+        Label(BannerTextLocked, Theme::Title).Bind(_prizeBanner),
+        View<EventRewardItems>(&Bubble(), 170).Bind(_prizeItems),
+        Button("Claim")
+            .Compact()
+            .Named("claim-grand-prize")
+            .Hidden()
+            .OnTap(this, &SagaMapEventProgressPopup::OnFinalLevelClaimButtonClicked),
+    };
     layers.push_back(
         Card(Theme::Yellow, {Column(prize).Gap(10)}).At(Anchor::Top, 0, -110).Named("grand-prize").Bind(_prize));
-    layers.push_back(
-        Picture(StyledPicture(event, "progress", "mascot", "🐻")).Size(150).Pin(Anchor::Bottom).Alpha(0).Bind(_mascot));
+    layers.push_back(View<SagaMapNimboController>(StyledPicture(event, "progress", "mascot", "🐻"))
+                         .Pin(Anchor::Bottom)
+                         .Bind(_nimbo));
 
+    const Image offerIcon = Controllers().PairController->GetPairMatchItemSagaIapIconByType(event.GetItemToCollect());
     const UiList balance = {
         Picture(_itemIcon).Size(90), Label("x0", Theme::Title).Bind(_balanceText),
-        Button(Theme::Pay, {Picture(_itemIcon).Size(60), Label("x60", Theme::Strong).Bind(_offerText)})
+        Button(Theme::Pay, {Picture(offerIcon).Size(60), Label("x60", Theme::Strong).Bind(_offerText)})
             .Compact()
             .Named("get-items")
             .Hidden()
-            .OnTap(this,
-                   [this] {
-                       PlayButtonClick();
-                       _iapPanel->SetVisible(true);
-                   })
+            .OnTap(this, &SagaMapEventProgressPopup::OnIapPanelButtonClicked)
             .Bind(_offerButton)};
 
     // The stage's panel: its goal items, then its price and what to do when the balance is short.
@@ -270,11 +293,7 @@ void SagaMapEventProgressPopup::BuildMap(Widget& scene) {
                                 Button("Get items", Theme::Pay)
                                     .Compact()
                                     .Named("panel-get-items")
-                                    .OnTap(this,
-                                           [this] {
-                                               PlayButtonClick();
-                                               _iapPanel->SetVisible(true);
-                                           })})
+                                    .OnTap(this, &SagaMapEventProgressPopup::OnPreGamePanelGetItemsButtonClicked)})
                                .Gap(20)};
     const UiList panel = {
         Row({Label(Theme::Title).Bind(_preTitle).Grow(),
@@ -284,11 +303,7 @@ void SagaMapEventProgressPopup::BuildMap(Widget& scene) {
                  .Bind(_preTimePill),
              CloseButton()
                  .Named("close-stage")
-                 .OnTap(this,
-                        [this] {
-                            PlayButtonClick();
-                            _preLevelPanel->SetVisible(false);
-                        })})
+                 .OnTap(this, &SagaMapEventProgressPopup::OnPreGamePanelCloseButtonClicked)})
             .Gap(12)
             .FillWidth(),
         Label("Find these items:", Theme::Body),
@@ -297,18 +312,10 @@ void SagaMapEventProgressPopup::BuildMap(Widget& scene) {
         Column(unlocked).Gap(16).Bind(_unlockedGroup),
     };
     const UiList offer = {
-        Row({Label("Field Day Items", Theme::Title).Grow(), CloseButton()
-                                                                .Named("close-offer")
-                                                                .OnTap(this,
-                                                                       [this] {
-                                                                           PlayButtonClick();
-                                                                           _iapPanel->SetVisible(false);
-                                                                       })})
+        Row({Label("Field Day Items", Theme::Title).Grow(),
+             CloseButton().Named("close-offer").OnTap(this, &SagaMapEventProgressPopup::OnIapCloseButtonClicked)})
             .FillWidth(),
-        Row({Picture(Controllers().PairController->GetPairMatchItemSagaIapIconByType(event.GetItemToCollect()))
-                 .Size(180),
-             Label(Theme::Title).Bind(_iapAmount)})
-            .Gap(16),
+        Row({Picture(offerIcon).Size(180), Label(Theme::Title).Bind(_iapAmount)}).Gap(16),
         Label(Theme::Body).Bind(_iapDescription),
         PriceButton(ProductTypes::SagaMapItemsOffer).OnTap(this, &SagaMapEventProgressPopup::OnIapBuyButtonClicked),
     };
@@ -344,6 +351,14 @@ void SagaMapEventProgressPopup::BuildMap(Widget& scene) {
                   .Fill());
 }
 
+void SagaMapEventProgressPopup::SetupNimboPaths() {
+    const std::vector<std::vector<Vec2>> walks = Walks(static_cast<int>(_stages.size()));
+    std::vector<SagaMapNimboController::Path> paths;
+    for (size_t i = 0; i < walks.size(); ++i)
+        paths.push_back({&_stages[i]->MascotGroup(), &_stages[i + 1]->MascotGroup(), walks[i]});
+    _nimbo->SetPaths(std::move(paths));
+}
+
 void SagaMapEventProgressPopup::SetupMilestones(bool firstTime) {
     SagaMapEventController& event = Event();
     const int n = event.GetMilestoneLevel();
@@ -353,42 +368,74 @@ void SagaMapEventProgressPopup::SetupMilestones(bool firstTime) {
     _offerButton->SetVisible(n > 0 && !event.HasCompletedAllMilestones());
     const int count = static_cast<int>(_stages.size());
     for (int i = 0; i < count; ++i) {
-        _stages[i]->Setup(_itemIcon, balance, price, i > n, i - (justWon ? 1 : 0) < n);
+        _stages[i]->Setup(_itemIcon, balance, price, i > n, i - (justWon ? 1 : 0) < n,
+                          {this, &SagaMapEventProgressPopup::OnMilestoneLevelButtonClicked});
         if (i != n || firstTime) continue;
         if (justWon && n > 0)
-            Run(WalkToNextStage(n - 1));
+            Run(FadeOldNimboScrollUpAndFadeInNewNimbo(n - 1));
         else
-            Run([](Handle<ScrollWidget> scroll, Handle<StageItemController> stage) -> Task {
+            Run([](Handle<SagaMapEventProgressPopup> popup, Handle<StageItemController> stage) -> Task {
                 co_await NextFrame();
-                if (scroll && stage) scroll->ScrollTo(*stage, 0);
-                if (stage) stage->FadeIn(0);
-            }(_scroll, _stages[i]));
+                if (!popup || !stage) co_return;
+                popup->ScrollToScrollRect(*stage);
+                stage->FadeIn({}, 0);
+            }(this, _stages[i]));
     }
 }
 
-Task SagaMapEventProgressPopup::WalkToNextStage(int oldIndex) {
+void SagaMapEventProgressPopup::SetupMileStone(int index) {
+    SagaMapEventController& event = Event();
+    _stages[index]->Setup(_itemIcon, event.GetProgressTowardsNextMilestone(), event.GetNextLevelRequirement(), false,
+                          false, {this, &SagaMapEventProgressPopup::OnMilestoneLevelButtonClicked});
+}
+
+Task SagaMapEventProgressPopup::FadeOldNimboScrollUpAndFadeInNewNimbo(int oldIndex) {
     co_await NextFrame();
     if (oldIndex + 1 >= static_cast<int>(_stages.size())) co_return;
-    _scroll->ScrollTo(*_stages[oldIndex], 0);
-    const std::vector<Vec2> walk = Walks(static_cast<int>(_stages.size()))[oldIndex];
-    Widget& mascot = *_mascot;
-    mascot.SetOffset(walk[0]);
-    co_await NextFrame();
-    _scroll->ScrollTo(*_stages[oldIndex + 1], 1.0f);
-    // The offsets are measured from the bottom of the map; the tweens move the local position.
-    const Vec3 origin = mascot.GetNode().LocalPosition() - Vec3(walk[0], 0);
-    mascot.SetAlpha(1);
-    for (int k = 1; k < 6; ++k) {
-        const Vec2 lift = k < 5 ? Vec2(0, 100) : Vec2(0);  // the stones in between stand higher than the stages
-        if (k == 5) mascot.GetNode().TweenScale(Vec3(walk[5].x < walk[0].x ? -1.0f : 1.0f, 1, 1), LegSeconds);
-        co_await mascot.GetNode().TweenLocalJump(origin + Vec3(walk[k] + lift, 0), JumpPower, 1, LegSeconds);
+    ScrollToScrollRect(*_stages[oldIndex]);
+    co_await EndOfFrame();
+    Run(ScrollThenFadeIn(oldIndex));
+    _nimbo->NimboJump(oldIndex, {this, [this, oldIndex] {
+                                     SetupMileStone(oldIndex + 1);
+                                     _stages[oldIndex + 1]->MakeInteractable();
+                                 }});
+}
+
+Task SagaMapEventProgressPopup::ScrollThenFadeIn(int oldIndex) {
+    co_await ScrollToPositionOverTime(GetTargetPosition(*_stages[oldIndex]), GetTargetPosition(*_stages[oldIndex + 1]),
+                                      1);
+}
+
+float SagaMapEventProgressPopup::GetTargetPosition(Widget& target) const {
+    const float contentHeight = _map->GetSize().y;
+    const float viewport = _scroll->GetSize().y;
+    if (contentHeight <= 0 || viewport <= 0) return 0;
+    const float height = target.GetSize().y;
+    const float y = target.PositionIn(*_map).y;  // from the map's middle, up
+    const float bias = std::abs(y) / (viewport / 2) * height;
+    const float p = (contentHeight / 2 + y + (y > 0 ? bias : -bias)) / contentHeight;
+    const float margin = viewport / (4 * contentHeight);
+    if (y > 0 && 1 - p < margin) return 1;
+    if (y <= 0 && p < margin) return 0;
+    return p;
+}
+
+void SagaMapEventProgressPopup::SetNormalizedPosition(float position) {
+    // The map is measured from its bottom, and scrolled from its top.
+    _scroll->ScrollTo((1 - std::clamp(position, 0.0f, 1.0f)) * _scroll->MaxScrollPosition());
+}
+
+void SagaMapEventProgressPopup::ScrollToScrollRect(Widget& target) {
+    SetNormalizedPosition(GetTargetPosition(target));
+}
+
+Task SagaMapEventProgressPopup::ScrollToPositionOverTime(float from, float to, float duration) {
+    for (float elapsed = 0;; elapsed += Time::Delta()) {
+        const float t = std::clamp(elapsed, 0.0f, 1.0f);
+        SetNormalizedPosition(from + (to - from) * t);
+        if (elapsed >= duration) break;
+        co_await NextFrame();
     }
-    mascot.SetOffset(walk[5]);
-    mascot.SetAlpha(0);
-    SagaMapEventController& event = Event();
-    _stages[oldIndex + 1]->Setup(_itemIcon, event.GetProgressTowardsNextMilestone(), event.GetNextLevelRequirement(),
-                                 false, false);
-    _stages[oldIndex + 1]->FadeIn(0);
 }
 
 void SagaMapEventProgressPopup::SetupFinalLevelReward() {
@@ -414,7 +461,7 @@ void SagaMapEventProgressPopup::SetupIapPanel() {
     if (event.HasCompletedAllMilestones()) _offerButton->SetVisible(false);
     const int amount = event.GetIapItemAwardAmount();
     _offerText->SetText(fmt::format("x{}", amount));
-    _iapAmount->SetText(fmt::format("x{}", amount));
+    _iapAmount->SetText(std::to_string(amount));
     _iapDescription->SetText(fmt::format("Get {} Field Day Event items immediately!", amount));
 }
 
@@ -481,6 +528,31 @@ void SagaMapEventProgressPopup::OnMilestoneLevelButtonClicked() {
     _preLevelPanel->SetVisible(true);
 }
 
+void SagaMapEventProgressPopup::OnPreGamePanelCloseButtonClicked() {
+    PlayButtonClick();
+    _preLevelPanel->SetVisible(false);
+}
+
+void SagaMapEventProgressPopup::OnPreGamePanelGetItemsButtonClicked() {
+    PlayButtonClick();
+    _iapPanel->SetVisible(true);
+}
+
+void SagaMapEventProgressPopup::OnIapPanelButtonClicked() {
+    PlayButtonClick();
+    _iapPanel->SetVisible(true);
+}
+
+void SagaMapEventProgressPopup::OnIapCloseButtonClicked() {
+    PlayButtonClick();
+    _iapPanel->SetVisible(false);
+}
+
+// The grand prize is paid from the reward panel or the end popup; its own button stays hidden.
+void SagaMapEventProgressPopup::OnFinalLevelClaimButtonClicked() {
+    PlayButtonClick();
+}
+
 void SagaMapEventProgressPopup::OnPreGamePanelPlayButtonClicked() {
     PlayButtonClick();
     SagaMapEventController& event = Event();
@@ -528,7 +600,6 @@ void SagaMapEventProgressPopup::OnPurchase() {
     ShowItemCollection(Event().GetProgressTowardsNextMilestone());
     SetupMilestones(false);
     SetupPreLevelPanel();
-    _iapPanel->SetVisible(false);
 }
 
 void SagaMapEventProgressPopup::OnDestroy() {
@@ -547,43 +618,51 @@ void SagaMapEventProgressPopup::ShowTourText(int index) {
     _tourItem->SetVisible(index == 1 || index == 3);
 }
 
+// The tours look at the map's end as the grand prize, which stands above its last stage.
 void SagaMapEventProgressPopup::SetupFirstTimeViewing() {
     ShowTourText(0);
-    Run([](Handle<ScrollWidget> scroll, Handle<Widget> prize) -> Task {
-        co_await NextFrame();
-        if (scroll && prize) scroll->ScrollTo(*prize, 1.0f);
-    }(_scroll, _prize));
+    Run([](Handle<SagaMapEventProgressPopup> popup) -> Task {
+        co_await EndOfFrame();
+        if (!popup) co_return;
+        co_await popup->ScrollToPositionOverTime(popup->CurrentPosition(), popup->GetTargetPosition(*popup->_prize), 1);
+    }(this));
 }
 
 void SagaMapEventProgressPopup::SetupViewingAfterFirstWin() {
     ShowTourText(3);
 }
 
+float SagaMapEventProgressPopup::CurrentPosition() const {
+    const double max = _scroll->MaxScrollPosition();
+    return max > 0 ? static_cast<float>(1 - _scroll->ScrollPosition() / max) : 0.0f;
+}
+
+Task SagaMapEventProgressPopup::ScrollFromLastStageThenFadeIn(int index) {
+    if (index >= static_cast<int>(_stages.size())) co_return;
+    co_await ScrollToPositionOverTime(GetTargetPosition(*_prize), GetTargetPosition(*_stages[index]), 1);
+    _stages[index]->FadeIn({}, 0);
+}
+
 void SagaMapEventProgressPopup::OnNimboIntroButtonClicked() {
     PlayButtonClick();
     SagaMapEventController& event = Event();
-    const auto scrollToStage = [this](int index) {
-        if (index >= static_cast<int>(_stages.size())) return;
-        _scroll->ScrollTo(*_stages[index], 1.0f);
-        _stages[index]->FadeIn(0);
-    };
     if (event.GetMilestoneLevel() >= 1) {
         _tourGroup->SetVisible(false);
         event.SetUserSawProgressFtuePart2(true);
-        scrollToStage(std::min<int>(event.GetMilestoneLevel(), static_cast<int>(_stages.size()) - 1));
+        Run(ScrollFromLastStageThenFadeIn(1));
     } else if (_tourStep == 0) {
         ShowTourText(1);
     } else if (_tourStep == 1) {
         ShowTourText(2);
         _tourButton->SetInteractable(false);
-        Run(GiftOneEventItem());
+        Run(WaitThenGiftOneEventItem());
     } else {
         _tourGroup->SetVisible(false);
-        scrollToStage(0);
+        Run(ScrollFromLastStageThenFadeIn(0));
     }
 }
 
-Task SagaMapEventProgressPopup::GiftOneEventItem() {
+Task SagaMapEventProgressPopup::WaitThenGiftOneEventItem() {
     _giftItem->SetVisible(true);
     _giftItem->SetOffset(Vec2(0));
     co_await _giftItem->GetNode().TweenMove(_balanceCard->GetNode().Position(), 1.0f).Ease(Ease::InOutSine);
@@ -611,11 +690,11 @@ void SagaMapEventProgressPopup::SetupClaimRewards() {
 
 void SagaMapEventProgressPopup::OnRewardsClaimed(const EventMilestone& /*milestone*/) {
     Controllers().EventSystemController->SendEvent(SagaMapEventUpdatedEvent());
+}
+
+void SagaMapEventProgressPopup::SetupEventComplete() {
+    if (!_stages.empty()) _stages.back()->SetupEventComplete();
     SetupFinalLevelReward();
-    if (Event().HasUnclaimedRewards()) return SetupClaimRewards();
-    const SagaMapEventProgressDTO* progress = Event().GetEventSpecificProgress();
-    if (progress && !progress->sawFtuePart2 && progress->milestoneUnlocked > 0 && !_tourGroup->IsVisible())
-        SetupViewingAfterFirstWin();
 }
 
 }  // namespace tandix

@@ -17,13 +17,21 @@ class ScavengerHuntLevelRecipeItem;
 /// the play button that opens the stage's panel.
 class StageItemController : public Widget {
 public:
-    StageItemController(int number, Action onButtonClicked)
-        : _number(number), _onButtonClicked(std::move(onButtonClicked)) {}
+    explicit StageItemController(int number) : _number(number) {}
 
-    void Setup(Image collectItemImage, int collected, int required, bool locked, bool finished);
+    void Setup(Image collectItemImage, int collected, int required, bool locked, bool finished,
+               Action onButtonClickedCallback);
     /// The mascot appears on the stage, and then it can be played.
-    void FadeIn(float duration);
+    void FadeIn(Action onComplete, float duration);
+    /// The mascot leaves the stage in 2 s.
+    void FadeOut(Action onComplete);
+    void MakeInteractable();
+    /// A won map shows its last stage as it is.
+    void SetupEventComplete() {}
+    void OnButtonClicked();
     int Number() const { return _number; }
+    /// The mascot standing on the stage.
+    Widget& MascotGroup() const { return *_mascot; }
 
 private:
     void BuildLayout() override;
@@ -68,15 +76,35 @@ private:
     void SetupViewingAfterFirstWin();
     void SetupClaimRewards();
     void ShowTourText(int index);
-    Task WalkToNextStage(int oldIndex);
+    void SetupEventComplete();
+    void SetupNimboPaths();
+    /// Draws stage `index` again as open, once the mascot has reached it.
+    void SetupMileStone(int index);
+    /// After a stage win: the map shows the won stage, then glides up to the next while the mascot jumps there.
+    Task FadeOldNimboScrollUpAndFadeInNewNimbo(int oldIndex);
+    Task ScrollThenFadeIn(int oldIndex);
+    /// The map's scroll, 0 at its bottom and 1 at its top, that brings that stage into view.
+    float GetTargetPosition(Widget& target) const;
+    float CurrentPosition() const;
+    void SetNormalizedPosition(float position);
+    void ScrollToScrollRect(Widget& target);
+    /// Evenly, once a frame; `from` and `to` as `GetTargetPosition` gives them.
+    Task ScrollToPositionOverTime(float from, float to, float duration);
+    /// The tour's end: from the grand prize down to stage `index`, whose mascot then appears.
+    Task ScrollFromLastStageThenFadeIn(int index);
     Task GetHelpCountdown(int seconds);
-    Task GiftOneEventItem();
+    Task WaitThenGiftOneEventItem();
     Vec2 StagePlace(int index) const;
 
     void OnMilestoneLevelButtonClicked();
+    void OnPreGamePanelCloseButtonClicked();
     void OnPreGamePanelPlayButtonClicked();
     void OnPreGamePanelGetHelpButtonClicked();
+    void OnPreGamePanelGetItemsButtonClicked();
+    void OnIapPanelButtonClicked();
     void OnIapBuyButtonClicked();
+    void OnIapCloseButtonClicked();
+    void OnFinalLevelClaimButtonClicked();
     void OnNimboIntroButtonClicked();
     void OnPurchase();
     void TimerUpdated(int timeLeft);
@@ -84,7 +112,8 @@ private:
     Image _itemIcon;
     std::vector<Handle<StageItemController>> _stages;  // in map order
     Handle<class ScrollWidget> _scroll;
-    Handle<Widget> _map, _mascot, _preLevelPanel, _iapPanel, _tourGroup, _lockedGroup, _unlockedGroup, _helpActive,
+    Handle<class SagaMapNimboController> _nimbo;
+    Handle<Widget> _map, _preLevelPanel, _iapPanel, _tourGroup, _lockedGroup, _unlockedGroup, _helpActive,
         _helpInactive, _recipeRow, _giftItem, _balanceCard, _prize, _tourItem, _preTimePill;
     Handle<class LabelWidget> _balanceText, _preTitle, _preTime, _prePrice, _lockedPrice, _helpCountdown, _tourText,
         _prizeBanner, _iapDescription, _iapAmount, _offerText;

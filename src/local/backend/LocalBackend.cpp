@@ -15,6 +15,7 @@
 #include "local/backend/frame/RequestContext.h"
 #include "local/backend/frame/Tokens.h"
 #include "platform/json/Json.h"
+#include "platform/runtime/Saturating.h"
 #include "platform/storage/Database.h"
 #include "player/network/wire/Endpoints.h"
 
@@ -38,7 +39,7 @@ void LocalBackend::Start() {
     const auto clock = [this] { return _options.clock() + _clockOffset; };
     ChatRooms::Options chat{.key = settings["chatCipherKey"].AsText(),
                             .iv = settings["chatCipherIv"].AsText(),
-                            .clock = [clock] { return static_cast<int>(clock()); },
+                            .clock = [clock] { return Saturate(clock()); },
                             .seed = static_cast<std::uint64_t>(settings["localChatSeed"].AsInt64(1))};
     _dispatcher = std::make_unique<Dispatcher>(std::move(router), _options.databasePath, settings, BaseUrl());
     for (const auto& [key, value] : _settingsSet.Members()) _dispatcher->SetSetting(key, value);
@@ -67,8 +68,11 @@ void LocalBackend::Start() {
     _chatRooms = std::make_unique<ChatRooms>(*_chatTeams, std::move(chat));
     ChatSocketServer::Timing timing;
     timing.tickInterval = std::max(1, settings["localChatTickMilliseconds"].AsInt(timing.tickInterval));
-    // The key of the session tokens never changes, so the dispatcher's is read without its lock.
-    const auto identify = [this, clock](std::string_view token) { return _dispatcher->PlayerOf(token, clock()); };
+    // A token ends with its player's next sign-in, which the dispatcher's database knows.
+    const auto identify = [this, clock](std::string_view token) {
+        const std::scoped_lock lock(_dispatcherMutex);
+        return _dispatcher->PlayerOf(token, clock());
+    };
     _chatServer = std::make_unique<ChatSocketServer>(*_chatRooms, identify, timing);
     _server = std::move(server);
     _server->Start(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,12 +17,17 @@ struct StoreReceipt {
     std::string orderId;
     std::string productId;
     std::string signature;
+    int64_t expiresAt = 0;  // unix seconds, when a subscription runs out; 0 for what does not
 
     std::string SignatureUnder(std::string_view key) const {
-        return crypto::ToHex(crypto::Hmac(crypto::Digest::Sha256, key, orderId + "\n" + productId));
+        std::string text = orderId + "\n" + productId;
+        if (expiresAt != 0) text += "\n" + std::to_string(expiresAt);  // receipts of other products sign as before
+        return crypto::ToHex(crypto::Hmac(crypto::Digest::Sha256, key, text));
     }
 
-    void Fields(json::Fields& f) { f("orderId", orderId)("productId", productId)("signature", signature); }
+    void Fields(json::Fields& f) {
+        f("orderId", orderId)("productId", productId)("signature", signature)("expiresAt", expiresAt);
+    }
 };
 
 }  // namespace tandix::backend

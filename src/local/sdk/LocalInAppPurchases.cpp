@@ -8,6 +8,8 @@
 #include "local/sdk/StandInPictures.h"
 #include "local/sdk/SystemDialog.h"
 #include "platform/device/Device.h"
+#include "platform/runtime/Saturating.h"
+#include "platform/runtime/WallClock.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"
@@ -18,8 +20,22 @@ namespace {
 
 using backend::StoreReceipt;
 
+constexpr int64_t SecondsPerDay = 86400;
+
 std::string LedgerPath() {
     return Files::DataPath("store_ledger.json");
+}
+
+/// How long a subscription bought now runs, as the store's console would set it.
+int TermDays(const std::string& id) {
+    const int days = Settings::Get("localSubscriptionDays")[id].AsInt();
+    return days > 0 ? days : 7;
+}
+
+void Hold(PurchasableProduct& product, const StoreReceipt& receipt, const std::string& transactionId) {
+    product.hasReceipt = true;
+    product.receipt = json::Write(receipt);
+    product.transactionID = transactionId;
 }
 
 Ui Summary(const PurchasableProduct::Metadata& product) {
@@ -42,6 +58,14 @@ void LocalInAppPurchases::Initialize(const std::vector<Definition>& products, Li
         const PurchasableProduct::Metadata metadata{fmt::format("${:.2f}", dollars), title, "USD", dollars};
         _listings[id] = {kind, {.id = id, .storeSpecificId = id, .availableToPurchase = true, .metadata = metadata}};
     }
+    // A running subscription is known by its receipt from the start, as the store tells whether it still runs.
+    for (const StoreReceipt& receipt : _ledger.owned) {
+        const auto listing = _listings.find(receipt.productId);
+        if (listing != _listings.end() && listing->second.kind == Kind::Subscription) {
+            Hold(listing->second.product, receipt, receipt.orderId);
+        }
+    }
+    DropLapsed();
     AfterFrames(1, [this] {
         _listener.onInitialized();
         for (const StoreReceipt& receipt : _ledger.unconfirmed) Deliver(receipt, receipt.orderId);
@@ -49,6 +73,7 @@ void LocalInAppPurchases::Initialize(const std::vector<Definition>& products, Li
 }
 
 const PurchasableProduct* LocalInAppPurchases::FindProduct(const std::string& id) const {
+    DropLapsed();
     const auto listing = _listings.find(id);
     return listing == _listings.end() ? nullptr : &listing->second.product;
 }
@@ -66,6 +91,11 @@ void LocalInAppPurchases::InitiatePurchase(const std::string& id) {
     SystemDialog& dialog = SystemDialog::Show("Test Purchase");
     dialog.OnDismissed = {this, [this, id] { Refuse(id, PurchaseFailureReason::UserCancelled); }};
     dialog.Add(Summary(product->metadata));
+    if (_listings.at(id).kind == Kind::Subscription) {
+        dialog.Add(Label(fmt::format("A test subscription runs for {} days and is not renewed.", TermDays(id)))
+                       .Lines(2)
+                       .FillWidth());
+    }
     dialog.Add(Label("You will not be charged."));
     dialog.Add(Button("Buy").Named("store-pay").OnTap(this, [this, id, &dialog] {
         dialog.Close();
@@ -81,6 +111,8 @@ void LocalInAppPurchases::InitiatePurchase(const std::string& id) {
 void LocalInAppPurchases::Pay(const std::string& id) {
     if (!Device::IsOnline()) return Refuse(id, PurchaseFailureReason::PurchasingUnavailable);
     StoreReceipt receipt{.orderId = crypto::NewGuid(), .productId = id};
+    if (_listings.at(id).kind == Kind::Subscription)
+        receipt.expiresAt = WallClock::Now() + TermDays(id) * SecondsPerDay;
     receipt.signature = receipt.SignatureUnder(Settings::Get(StoreReceipt::KeySetting).AsText());
     _ledger.unconfirmed.push_back(receipt);
     if (!SaveLedger()) {
@@ -99,9 +131,7 @@ void LocalInAppPurchases::Deliver(const StoreReceipt& receipt, const std::string
         const auto listing = _listings.find(receipt.productId);
         if (listing == _listings.end()) return;
         PurchasableProduct& product = listing->second.product;
-        product.hasReceipt = true;
-        product.receipt = json::Write(receipt);
-        product.transactionID = transactionId;
+        Hold(product, receipt, transactionId);
         _listener.onProcessPurchase(product);
     });
 }
@@ -121,6 +151,7 @@ void LocalInAppPurchases::ConfirmPendingPurchase(const PurchasableProduct& produ
 
 void LocalInAppPurchases::RestoreTransactions(Callback<bool> onComplete) {
     const bool isOnline = Device::IsOnline();
+    DropLapsed();
     if (isOnline) {
         for (const StoreReceipt& receipt : _ledger.owned) Restore(receipt);
     }
@@ -129,6 +160,47 @@ void LocalInAppPurchases::RestoreTransactions(Callback<bool> onComplete) {
 
 bool LocalInAppPurchases::SaveLedger() const {
     return Files::Replace(LedgerPath(), json::Write(_ledger));
+}
+
+const StoreReceipt* LocalInAppPurchases::FindLatestReceipt(const std::string& productId) const {
+    const StoreReceipt* latest = nullptr;
+    for (const auto* receipts : {&_ledger.unconfirmed, &_ledger.owned}) {
+        for (const StoreReceipt& receipt : *receipts) {
+            if (receipt.productId == productId && (!latest || receipt.expiresAt > latest->expiresAt)) latest = &receipt;
+        }
+    }
+    return latest;
+}
+
+std::optional<SubscriptionInfo> LocalInAppPurchases::GetSubscriptionInfo(const PurchasableProduct& product) const {
+    const auto listing = _listings.find(product.id);
+    if (listing == _listings.end() || listing->second.kind != Kind::Subscription) return std::nullopt;
+    const StoreReceipt* receipt = FindLatestReceipt(product.id);
+    if (!receipt) return std::nullopt;
+    const int64_t left = receipt->expiresAt - WallClock::Now();
+    return SubscriptionInfo{.isSubscribed = left > 0,
+                            .isExpired = left <= 0,
+                            .isCancelled = true,  // it is not renewed
+                            .remainingTime = Saturate(std::max<int64_t>(left, 0)),
+                            .expireDate = Saturate(receipt->expiresAt)};
+}
+
+void LocalInAppPurchases::DropLapsed() const {
+    const int64_t now = WallClock::Now();
+    const auto hasLapsed = [now](const StoreReceipt& receipt) {
+        return receipt.expiresAt != 0 && receipt.expiresAt <= now;
+    };
+    if (std::ranges::none_of(_ledger.owned, hasLapsed)) return;
+    for (const StoreReceipt& receipt : _ledger.owned) {
+        if (!hasLapsed(receipt)) continue;
+        const auto listing = _listings.find(receipt.productId);
+        if (listing != _listings.end() && listing->second.product.transactionID == receipt.orderId) {
+            listing->second.product.hasReceipt = false;
+            listing->second.product.receipt.clear();
+        }
+    }
+    std::erase_if(_ledger.owned, hasLapsed);
+    SaveLedger();
 }
 
 }  // namespace tandix

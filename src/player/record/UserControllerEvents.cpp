@@ -155,9 +155,9 @@ int UserController::GetSagaMapEventConfigIndex() {
     return GetCycleEventProgress().sagaMapEventConfigIndex;
 }
 
+// Written into the record without a save of its own: it reaches storage with the record's next save.
 void UserController::SetSagaMapEventConfigIndex(int index) {
     GetCycleEventProgress().sagaMapEventConfigIndex = index;
-    RequestSave(SaveState::Save);
 }
 
 StreakEventProgressDTO* UserController::GetUserStreakEventProgress() {

@@ -15,6 +15,7 @@
 #include "economy/offers/SpecialOfferController.h"
 #include "economy/piggy_bank/PiggyBankBarUI.h"
 #include "economy/piggy_bank/PiggyBankController.h"
+#include "economy/subscription/SubscriptionBarUI.h"
 #include "events/battle_pass/BattlePassBarUI.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "events/endless_treasure/EndlessTreasureBarUI.h"
@@ -84,6 +85,8 @@ void MenuSceneController::BuildTopBar() {
 
 void MenuSceneController::BuildSideBars() {
     Widget& left = *_mainPage->LeftContainer;
+    // Under the life bar, always shown: a member's daily gift, or the membership's offer.
+    left.Add(View<SubscriptionBarUI>());
     left.Add(Stack({View<TournamentBarUI>()}).Hidden().Bind(_tournamentBar));
     left.Add(View<BattlePassBarUI>().Named("battle-pass").Hidden().Bind(_battlePassBar));
     // It decides for itself whether it shows.

@@ -42,12 +42,12 @@ protected:
 TEST(ProductCatalogueTest, EveryProductHasAnIdOfItsOwn) {
     std::set<std::string> ids;
     for (const StoreProduct& product : ProductCatalogue()) ids.insert(product.ProductIdGoogle);
-    EXPECT_EQ(ids.size(), 134u);
+    EXPECT_EQ(ids.size(), 137u);
     const std::pair<const char*, ProductTypes> samples[] = {
-        {"tandix.specialdayoffer", FlashSaleOffer1},      {"tandix.removeadsoffer.999", RemoveAdsOffer11},
-        {"tandix.skip.rv.2399", SkipItsOffer29},          {"tandix.block.forced.0099", AdBlockOffer15},
-        {"tandix.fernwick.a_3499", TandixClubOffer12},    {"tandix.fernwick.099", TandixClubOffer22},
-        {"tandix.incrementaloffer18", IncrementalOffer18}};
+        {"tandix.specialdayoffer", FlashSaleOffer1},       {"tandix.removeadsoffer.999", RemoveAdsOffer11},
+        {"tandix.skip.rv.2399", SkipItsOffer29},           {"tandix.block.forced.0099", AdBlockOffer15},
+        {"tandix.fernwick.a_3499", TandixClubOffer12},     {"tandix.fernwick.099", TandixClubOffer22},
+        {"tandix.incrementaloffer18", IncrementalOffer18}, {"quoddle.subscriptionyearly1", SubscriptionPackYearly1}};
     for (const auto& [id, type] : samples) EXPECT_EQ(FindStoreProduct(id), FindStoreProduct(type)) << id;
     EXPECT_EQ(FindStoreProduct(Gold1), nullptr);
 }
@@ -56,6 +56,7 @@ TEST_F(PurchaseTest, EveryProductGrantsExactlyItsRewardOnce) {
     AllowError("Didn't find a matching offer");  // products that no current offer sells are reported, and give nothing
     Do("fault /battlePass/informBattlePassPurchase code 249");
     for (const StoreProduct& product : ProductCatalogue()) {
+        if (product.StoreProductType == StoreProductTypes::Subscription) continue;  // one at a time: SubscriptionTest
         const PurchaseReward reward = Rewards().CalculatePurchaseReward(product.ProductType);
         ItemRewards expected(Player().GetGold(), 0, Player().GetPowerUpList(), Player().GetSkipIts());
         expected.AddRewards({reward.GoldRewardAmount, 0, reward.PowerUpRewardList, reward.SkipItsRewardAmount});

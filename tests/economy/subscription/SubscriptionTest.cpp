@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "core/time/TimeController.h"
 #include "economy/subscription/SubscriptionController.h"
 #include "economy/subscription/TandixClubSalePopup.h"
 #include "player/sync/SyncController.h"
@@ -79,12 +82,38 @@ TEST_F(SubscriptionTest, OneThatTheStoreDoesNotKnowEndsAtTheNextStart) {
     EXPECT_FALSE(Membership().CheckSubscriptionActiveFromType());
 }
 
-TEST_F(SubscriptionTest, APlanThatIsNotSoldSaysSo) {
+// A plan is bought through the menu's button and the store, lasts through the starts for as long as the store reports
+// it, and once it has run out the button offers the membership again, which can then be bought anew.
+TEST_F(SubscriptionTest, APlanBoughtInTheStoreRunsItsDaysAndThenEnds) {
+    constexpr int Day = 86400;
     WaitForMenu();
+    Do("home\ntap #subscription\nuntil button #monthly");
+    for (const char* price : {"then $3.99 per week", "$9.99", "$49.99"}) EXPECT_TRUE(Shows(price)) << price;
+    Do("tap #monthly");
+    Pay();
+    EXPECT_EQ(Player().GetSubscriptionType(), SubscriptionTypes::SubscriptionMonthlyCheap);
+    EXPECT_TRUE(Player().IsAdsRemovedSubscription());
+    const int end = Player().GetSubscriptionEndTimestamp();
+    EXPECT_NEAR(end, Controllers().TimeController->GetServerUTCTimestamp() + 30 * Day, 60);
+
+    // The same plan is not sold again while it runs.
+    Do("home");
     Membership().ShowSubscriptionAdvancedOfferPopup();
-    Do("until button #yearly\ntap #yearly");
+    Do("until button #monthly\ntap #monthly\nwait 0.5");
     EXPECT_TRUE(Shows("Product unavailable, try again later."));
-    EXPECT_TRUE(Shows("$49.99"));
+
+    Do(fmt::format("home\nskip {}\nrestart", 29 * Day));
+    WaitForMenu();
+    EXPECT_EQ(Player().GetSubscriptionType(), SubscriptionTypes::SubscriptionMonthlyCheap);
+    EXPECT_EQ(Player().GetSubscriptionEndTimestamp(), end);
+
+    Do(fmt::format("home\nskip {}\nrestart", 2 * Day));
+    WaitForMenu();
+    EXPECT_FALSE(Membership().CheckSubscriptionActiveFromType());
+    EXPECT_FALSE(Player().IsAdsRemovedSubscription());
+    Do("home\ntap #subscription\nuntil button #weekly\ntap #weekly");
+    Pay();
+    EXPECT_EQ(Player().GetSubscriptionType(), SubscriptionTypes::SubscriptionWeeklyCheap);
 }
 
 TEST_F(SubscriptionTest, TheClubSaleShowsItsProductAndSurvivesARefusal) {

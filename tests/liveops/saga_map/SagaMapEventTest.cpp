@@ -11,11 +11,13 @@
 #include "local/backend/LocalBackend.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Global.h"
+#include "platform/ui/widgets/PictureWidget.h"
 #include "player/network/wire/GuildRecords.h"
 #include "player/network/wire/HelpRecords.h"
 #include "player/network/wire/ReturnCodes.h"
 #include "player/record/UserController.h"
 #include "ranking/profile/StickerCatalogue.h"
+#include "ui/popup/Popup.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {
@@ -157,14 +159,15 @@ TEST_F(SagaMap, AStageWinOwesItsRewardAtOnceAndPaysItOnce) {
     EXPECT_TRUE(Progress().unclaimedRewards.empty());
     EXPECT_EQ(Event().GetStageRewardOwed(), 0);
     // Again, and a stage that was never won: nothing more.
+    AllowError("Milestone was null during claim attempt");
     Event().ClaimMilestoneRewards(*Event().GetMilestoneForProgressLevel(1));
     Event().ClaimMilestoneRewards(*Event().GetMilestoneForProgressLevel(2));
     EXPECT_EQ(Boosters(PowerUpTypes::Hint), hints + 1);
 }
 
-// A kill between the first stage's win and its popup leaves the stage owed: the map's first opening offers it, and
-// the tour that follows the first win comes after its claim.
-TEST_F(SagaMap, AStageOwedAfterAKillIsOfferedOnTheMapsFirstOpening) {
+// A kill between the first stage's win and its popup leaves the stage owed: the map's first opening gives the tour
+// that follows the first win, and the next opening offers the stage's reward.
+TEST_F(SagaMap, AStageOwedAfterAKillIsOfferedAfterTheTourThatFollowsTheFirstWin) {
     GoHome();
     Event().SetUserSawEventStarterPopup();
     Event().SetUserSawProgressFtue(true);
@@ -176,11 +179,16 @@ TEST_F(SagaMap, AStageOwedAfterAKillIsOfferedOnTheMapsFirstOpening) {
     GoHome();
     const int hints = Boosters(PowerUpTypes::Hint);
     Do("tap #saga-event\nuntil popup SagaMapEventProgressPopup\nwait 2.5");
+    EXPECT_TRUE(Shows(TourTextAfterTheFirstWin));
+    EXPECT_FALSE(Try("tap #claim-milestone"));
+    Do("tap #tour\nwait 1.5\ntap #close\nuntil no popup");
+    EXPECT_TRUE(Progress().sawFtuePart2);
+
+    Do("tap #saga-event\nuntil popup SagaMapEventProgressPopup\nwait 2.5");
     EXPECT_FALSE(Shows(TourTextAfterTheFirstWin));
     Do("until button #claim-milestone\ntap #claim-milestone\nwait 2");
     EXPECT_EQ(Boosters(PowerUpTypes::Hint), hints + 1);
     EXPECT_TRUE(Progress().unclaimedRewards.empty());
-    EXPECT_TRUE(Shows(TourTextAfterTheFirstWin));
 }
 
 TEST_F(SagaMap, TheLastStageAlsoOwesTheGrandPrizeAndTheGettersStayOnIt) {
@@ -221,7 +229,7 @@ TEST_F(SagaMap, AWinAfterTheSlotEndedIsNotCountedAndThePopupOwesNothing) {
     EXPECT_EQ(Event().GetStageRewardOwed(), 0);
 }
 
-// Every stage not yet won measures the balance against the next stage's price, and says what it waits for.
+// Every stage measures the balance against the next stage's price, and each one not yet won says what it waits for.
 TEST_F(SagaMap, EveryStageNotWonShowsTheBalanceAgainstTheNextPrice) {
     GoHome();
     SetBalance(1);
@@ -239,23 +247,44 @@ TEST_F(SagaMap, EveryStageNotWonShowsTheBalanceAgainstTheNextPrice) {
         return found;
     };
     const int stages = static_cast<int>(Event().GetMilestones().size());
-    EXPECT_EQ(count("12/20"), stages - 1);
+    EXPECT_EQ(count("12/20"), stages);
     EXPECT_EQ(count("Come back when you've collected more "), stages - 1);
 }
 
-// A stage's reward at the level's end reads "x" and its amount, and a sticker shows as itself.
+// A stage's play button opens its panel with one click.
+TEST_F(SagaMap, AStageOpensItsPanelWithOneClick) {
+    GoHome();
+    SetBalance(1);
+    PlayStage(true);
+    Event().ClaimMilestoneRewards(*Event().GetMilestoneForProgressLevel(1));
+    Event().SetUserSawProgressFtue(true);
+    Event().SetUserSawProgressFtuePart2(true);
+    Popups().ShowSagaMapEventProgressPopup(false);
+    Do("until popup SagaMapEventProgressPopup\nwait 2.5\nsounds\ntap #stage-2\nwait 0.5");
+    int clicks = 0;
+    for (const json::Value& sound : Do("sounds")["sounds"].Items()) clicks += sound["clip"].AsText() == "button";
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(Shows("Challenge 2"));
+}
+
+// A stage's reward at the level's end reads "x" and its amount, and a sticker shows as itself, without a caption.
 TEST_F(SagaMap, TheStageEndShowsEachGoodItPaysAStickerToo) {
     GoHome();
     SetBalance(1);
     PlayStage(true);
     SagaMapEventProgressDTO progress = Progress();
     ASSERT_EQ(progress.unclaimedRewards.size(), 1u);
-    progress.unclaimedRewards[0].rewardId = ProfileStickersConfig().front().stickerId;
+    const auto& sticker = ProfileStickersConfig().front();
+    progress.unclaimedRewards[0].rewardId = sticker.stickerId;
     Player().SetSagaMapProgress(progress);
     Popups().ShowEventLevelEndPopup(true);
     Do("until popup EventLevelEndPopup\nwait 1");
     EXPECT_TRUE(Shows("x1"));
-    EXPECT_TRUE(Shows("Sticker"));
+    EXPECT_FALSE(Shows("Sticker"));
+    int stickers = 0;
+    for (const PictureWidget* picture : Popups().GetCurrentActivePopup()->GetNode().FindAllInChildren<PictureWidget>())
+        stickers += picture->GetNode().IsActiveInHierarchy() && picture->GetImage().name == sticker.stickerImage.name;
+    EXPECT_EQ(stickers, 1);
     EXPECT_TRUE(Progress().unclaimedRewards.empty());
 }
 
@@ -281,7 +310,7 @@ TEST_F(SagaMap, AnItemFromATeammateIsKeptAndSyncedAtOnceAndCountsOnce) {
     EXPECT_THAT(Player().GetSyncFlagEnumList(), testing::Contains(SyncFlagEnum::CyclicEvent));
 }
 
-TEST_F(SagaMap, AFailedSendKeepsTheCountAndALimitAnswerStoresIt) {
+TEST_F(SagaMap, EverySendAnswerStoresTheCountItCarriesAFailedOneNone) {
     GoHome();
     std::vector<ReturnCodes> codes;
     Event().OnSagaHelpSend.Add(
@@ -289,7 +318,7 @@ TEST_F(SagaMap, AFailedSendKeepsTheCountAndALimitAnswerStoresIt) {
     const struct {
         const char* fault;
         int count;  // stored after the answer
-    } cases[] = {{"drop", 4}, {"badhash", 4}, {"500", 4}, {"code 8", 0}};
+    } cases[] = {{"drop", 0}, {"badhash", 0}, {"500", 0}, {"code 8", 0}, {"code 5", 0}};
     for (const auto& test : cases) {
         Player().SetSagaSendHelpCount(4);
         Do(fmt::format("fault /guild/sendGuildSagaHelp {}", test.fault));
@@ -297,8 +326,8 @@ TEST_F(SagaMap, AFailedSendKeepsTheCountAndALimitAnswerStoresIt) {
         Do("wait 1\nfault /guild/sendGuildSagaHelp off");
         EXPECT_EQ(Player().GetSagaSendHelpCount(), test.count) << test.fault;
     }
-    EXPECT_EQ(codes.size(), 4u);
-    EXPECT_EQ(codes.back(), ReturnCodes::AlreadySendHelpLimitMaxed);
+    EXPECT_EQ(codes.size(), 5u);
+    EXPECT_EQ(codes[3], ReturnCodes::AlreadySendHelpLimitMaxed);
 }
 
 TEST_F(SagaMap, AHelpRequestWaitsFourHoursAndTeammatesFillItAcrossARestart) {

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 #include "local/backend/LocalBackendFixture.h"
@@ -130,6 +131,47 @@ TEST_F(LocalBackendTest, KeepsTimeBeyondTheYear2038) {
     EXPECT_EQ(Code(Rename(ann, "Ann")), ReturnCodes::OK);
     now += 30 * 24 * 3600;
     EXPECT_EQ(Code(Rename(ann, "Mallory")), ReturnCodes::Unauthorized);
+}
+
+// The star tournament's end is its start and two days, in the 32-bit time of the wire: never before its start.
+TEST_F(LocalBackendTest, TheStarTournamentEndsAfterNowAnHourBefore2038) {
+    now = std::numeric_limits<int>::max() - 3600;
+    const Player ann = SignUpPlaying("ann", 30);
+    const Value joined = Call(ann, "/app/getTournamentData", Value::Object({{"tournamentActive", true}}));
+    ASSERT_EQ(Code(joined), ReturnCodes::OK) << json::Write(joined);
+    EXPECT_GT(joined["tournamentData"]["endTimestamp"].AsInt(), now.load()) << json::Write(joined["tournamentData"]);
+    EXPECT_TRUE(joined["isJoinedToTournament"].AsBool());
+    EXPECT_FALSE(joined["isTournamentFinished"].AsBool());
+}
+
+// A device signs in when the game starts: whatever the account's earlier sign-ins hold, session or ID token, no longer
+// opens it, be it the device's own past or someone else's copy.
+TEST_F(LocalBackendTest, ANewSignInEndsTheAccountsEarlierTokens) {
+    const identity::Request keys{.email = "ann@example.com", .password = "open sesame"};
+    const Player before = SignUp("ann");
+    ASSERT_EQ(Code(Rename(before, "Ann")), ReturnCodes::OK);
+
+    const identity::Answer again = Identity(identity::SignInPath, keys);
+    ASSERT_TRUE(again.success) << again.error;
+    const Player after{again.userId, again.session, Identity(identity::TokenPath, {.session = again.session}).token};
+    EXPECT_EQ(Code(Rename(before, "Mallory")), ReturnCodes::Unauthorized) << "the earlier ID token";
+    EXPECT_FALSE(Identity(identity::TokenPath, {.session = before.session}).success) << "the earlier session";
+    EXPECT_EQ(Code(Rename(after, "Anna")), ReturnCodes::OK);
+    EXPECT_EQ(NameOf(after), "Anna");
+
+    // A social sign-in into the account is a sign-in too; linking on the device is not.
+    const auto alex = Identity(identity::SocialProfilePath, {.provider = "facebook.com", .profile = "Alex"});
+    const identity::Answer linked =
+        Identity(identity::LinkPath, {.session = after.session, .provider = "facebook.com", .proof = alex.token});
+    ASSERT_TRUE(linked.success) << linked.error;
+    EXPECT_EQ(Code(Rename(after, "Anne")), ReturnCodes::OK);
+    const identity::Answer social =
+        Identity(identity::SocialSignInPath, {.provider = "facebook.com", .proof = alex.token});
+    ASSERT_TRUE(social.success) << social.error;
+    EXPECT_EQ(Code(Rename(after, "Mallory")), ReturnCodes::Unauthorized);
+    EXPECT_TRUE(Identity(identity::TokenPath, {.session = social.session}).success);
+    EXPECT_FALSE(Identity(identity::SignInPath, {.email = keys.email, .password = "guessed"}).success);
+    EXPECT_TRUE(Identity(identity::TokenPath, {.session = social.session}).success) << "a failed sign-in ends nothing";
 }
 
 }  // namespace

@@ -278,6 +278,29 @@ TEST_F(GuildBackendTest, RealLeadersDecideTheApplicationsOfSimulatedAndRealPlaye
     EXPECT_FALSE(Get(ann, team)["guild"]["appliedUsers"].Items().empty());
 }
 
+// However many ask, a team keeps a bounded list of applications to answer, and takes more once it has answered some.
+TEST_F(GuildBackendTest, ATeamKeepsABoundedListOfApplications) {
+    const Player ann = SignUp("ann");
+    const std::string team = Create(ann, "Wanted Club", 0)["guildId"].AsText();
+    const auto apply = [&](const Player& player) {
+        return Code(Call(player, "/guild/applyGuild", Value::Object({{"guildId", team}})));
+    };
+    // Simulated players may be among those who asked first.
+    std::vector<Player> applicants;
+    ReturnCodes code = ReturnCodes::OK;
+    while (code == ReturnCodes::OK && applicants.size() <= 100) {
+        applicants.push_back(SignUp("applicant" + std::to_string(applicants.size()), 10));
+        code = apply(applicants.back());
+    }
+    EXPECT_EQ(code, ReturnCodes::AlreadyFullGuild);
+    EXPECT_EQ(Get(ann, team)["guild"]["appliedUsers"].Size(), 100u);
+    const Player late = applicants.back();
+
+    ASSERT_EQ(Code(Operate(ann, "/guild/rejectApplyGuild", "applyUserId", applicants[0], team)), ReturnCodes::OK);
+    EXPECT_EQ(apply(late), ReturnCodes::OK);
+    EXPECT_EQ(apply(SignUp("later", 10)), ReturnCodes::AlreadyFullGuild);
+}
+
 TEST_F(GuildBackendTest, HelpKeepsItsCooldownAndWindowAndWaitsUntilCleared) {
     const Player ann = SignUp("ann");
     EXPECT_EQ(Code(Call(ann, "/guild/requestGuildHelp")), ReturnCodes::NotJoinedGuild);

@@ -115,6 +115,98 @@ TEST_F(LocalBackendTest, ASyncSpendsOnlyTheGoldThereIs) {
     EXPECT_EQ(gold(20'000), 20'000);
 }
 
+// A device sends one sync id until the answer comes, each time with all it has not had acknowledged; a copy of an old
+// sync that arrives after later ones, or under an id whose deltas are long forgotten, adds nothing again.
+TEST_F(LocalBackendTest, ASyncIdIsAppliedOnceWhateverCameBetween) {
+    const Player ann = SignUp("ann");
+    const auto sync = [&](const std::string& id, const Value& body) {
+        HttpRequest request = Signed(ann, json::Write(body));
+        request.headers.emplace_back(std::string(SyncIdHeader), id);
+        const Value copy = json::Parse(Send(SyncPath, std::move(request)).body).value()["userData"];
+        return std::pair{copy["gold"].AsInt(), copy["powerUps"]};
+    };
+    const auto gold = [](int amount) { return Value::Object({{"goldDelta", amount}}); };
+    ASSERT_EQ(sync("first", Value::Object({{"levelsDelta", Value::Array({1})}})).first, 0);
+
+    struct Step {
+        const char* id;
+        Value body;
+        int gold;
+    };
+    const Value boosters = Value::Array({Value::Object({{"powerUpType", 1}, {"powerUpAmount", 3}})});
+    const Step steps[] = {
+        {"x", gold(100).Set("powerUpsDelta", boosters), 100},
+        {"y", gold(5), 105},
+        {"x", gold(100).Set("powerUpsDelta", boosters), 105},  // acknowledged, then sent again late
+        {"x", gold(110).Set("powerUpsDelta", boosters), 115},  // with what the device added since
+        {"y", gold(5), 115},
+        {"z", gold(-15), 100},
+    };
+    for (const Step& step : steps) {
+        const auto [stored, powerUps] = sync(step.id, step.body);
+        EXPECT_EQ(stored, step.gold) << step.id << " " << json::Write(step.body);
+        EXPECT_EQ(json::Write(powerUps), R"([{"powerUpType":1,"powerUpAmount":3}])") << step.id;
+    }
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(sync("later" + std::to_string(i), gold(1)).first, 101 + i);
+    EXPECT_EQ(sync("x", gold(110)).first, 140) << "an id whose deltas are forgotten counts as applied whole";
+    EXPECT_EQ(sync("", gold(1)).first, 141) << "a sync without an id is new each time";
+    EXPECT_EQ(sync("", gold(1)).first, 142);
+}
+
+// The wire's timestamps are 32-bit: a moment no grant reaches, such as the last one they hold, is not stored, while
+// the moments play brings are.
+TEST_F(LocalBackendTest, ASyncKeepsNoTimestampFurtherAheadThanAnyGrantRuns) {
+    const Player ann = SignUp("ann");
+    ASSERT_EQ(Code(FirstSync(ann, Value::Object())), ReturnCodes::OK);
+    const int soon = static_cast<int>(now.load()) + 3600;
+    struct Case {
+        const char* delta;
+        const char* kept;
+        int sent;
+        int stored;
+    };
+    const Case cases[] = {
+        {"infiniteLifeTimestampDelta", "infiniteLifeTimestamp", std::numeric_limits<int>::max(), 0},
+        {"infiniteLifeTimestampDelta", "infiniteLifeTimestamp", soon, soon},
+        {"infiniteLifeTimestampDelta", "infiniteLifeTimestamp", std::numeric_limits<int>::max() - soon, soon},
+        {"infiniteLifeTimestampDelta", "infiniteLifeTimestamp", 1800, soon + 1800},
+        {"fullLifeTimestampDelta", "fullLifeTimestamp", std::numeric_limits<int>::max(), 0},
+        {"inAppOfferEndTimestampDelta", "inAppOfferEndTimestamp", std::numeric_limits<int>::max(), 0},
+        {"lastPurchaseTimestampDelta", "lastPurchaseTimestamp", std::numeric_limits<int>::max(), 0},
+    };
+    for (const Case& c : cases) {
+        const Value copy = Call(ann, SyncPath, Value::Object({{c.delta, c.sent}}))["userData"];
+        EXPECT_EQ(copy[c.kept].AsInt(), c.stored) << c.delta << " " << c.sent;
+    }
+}
+
+// Stars reported ahead of the levels that bring them count once: each level synced after the reports backs what a
+// level can give, and the allowance for levels still to come is not given again with it.
+TEST_F(LocalBackendTest, StarsReportedAheadCountNoMoreThanTheLevelsThatComeCanGive) {
+    constexpr int MostPerLevel = 8'000, Ahead = 2 * MostPerLevel, Levels = 10;
+    const Player ann = SignUpPlaying("ann", 30);
+    const auto stars = [&] {
+        const Value joined = Call(ann, "/app/getTournamentData", Value::Object({{"tournamentActive", true}}));
+        for (const Value& row : joined["tournament"].Items()) {
+            if (row["userId"].AsText() == ann.userId) return row["starAmount"].AsInt();
+        }
+        return -1;
+    };
+    const auto report = [&](int amount) {
+        Call(ann, "/appV2/updateEventsProgress", Value::Object({{"starAmountDelta", amount}}));
+    };
+    ASSERT_EQ(stars(), 0);  // joins the tournament
+    report(2'700);          // of the levels already synced
+    const int before = stars();
+    ASSERT_EQ(before, 2'700);
+    for (int i = 0; i < 5; ++i) report(100'000);
+    EXPECT_LE(stars(), before + Ahead);
+    for (int level = 31; level < 31 + Levels; ++level)
+        Call(ann, SyncPath, Value::Object({{"levelsDelta", Value::Array({level})}}));
+    EXPECT_LE(stars(), before + Ahead + Levels * MostPerLevel);
+    EXPECT_GE(stars(), before + Levels * 2'700) << "the levels won count";
+}
+
 Value Guilds(const std::string& prefix, int count) {
     Value ids = Value::Array();
     for (int i = 0; i < count; ++i) ids.Add(prefix + std::to_string(i));

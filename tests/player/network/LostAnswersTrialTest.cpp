@@ -319,16 +319,20 @@ void EndATeamTournament(LostAnswersTrial& test) {
 std::string Giver;       // of the gift claimed
 std::string JoinedTeam;  // by the join walked
 
-/// Subscribes anew, since the store ends at each start a plan it does not sell, and claims the day's reward while
-/// the popup offers it.
+/// Buys the weekly membership through its menu button and the store, takes the first day's gift that then opens, and
+/// lets the next UTC day begin.
+void BecomeAMember(LostAnswersTrial& test) {
+    test.Do("home\ntap #subscription\nuntil button #weekly\ntap #weekly\nuntil button #store-pay\ntap #store-pay");
+    test.Do("until popup SubscriptionRewardPopup\ntap #claim\nuntil no popup\nwait 2");
+    EXPECT_EQ(Player().GetSubscriptionType(), SubscriptionTypes::SubscriptionWeeklyCheap);
+    test.Do(fmt::format("skip {}\nwait 1", 86400 - ServerNow() % 86400 + 3600));
+}
+
+/// Claims the day's gift from the membership's button, while its popup offers it.
 void ClaimTheSubscriptionsReward(LostAnswersTrial& test) {
-    SubscriptionController& membership = *Controllers().SubscriptionController;
-    membership.StartSubscription(ProductTypes::SubscriptionPackMonthly1);
-    Controllers().SyncController->SyncNow();
-    test.Do("home\nwait 2");
-    if (!membership.CheckShowSubscriptionRewardPopupRequirements()) return;
-    membership.ShowSubscriptionRewardPopup({}, {});
-    test.Do("until button #claim\ntap #claim\nwait 2");
+    test.Do("home\ntap #subscription\nuntil popup SubscriptionRewardPopup\nwait 0.5");
+    if (test.Try("tap #claim")) test.Do("wait 2");
+    test.Do("home");
 }
 
 constexpr int Week = 7 * 24 * 3600;
@@ -713,7 +717,7 @@ const std::vector<Trial>& Trials() {
         {.path = "/app/claimSubscriptionRewards",
          .settledBy = "the noted claim, sent again at the next menu or by the popup, whose reward is not paid twice; "
                       "the next verify's \"already claimed\" settles the day",
-         .prepare = [](LostAnswersTrial&) {},
+         .prepare = BecomeAMember,
          .call = ClaimTheSubscriptionsReward},
         {.path = "/app/claimFreeGold",
          .settledBy = "the claim made again: \"already claimed\" for the noted claim pays its gold",

@@ -43,7 +43,11 @@ void CyclicEventProgressPopupBase::ArrangePopup() {
             .Bind(_closeButton),
     };
     const UiList info = {
-        Dimmer().Cover().OnTap(this, &CyclicEventProgressPopupBase::OnInfoScreenBtnClicked).Named("info-close"),
+        Dimmer()
+            .Cover()
+            .OnTap(this, &CyclicEventProgressPopupBase::OnInfoScreenBtnClicked)
+            .Named("info-close")
+            .Bind(_infoScreenBtn),
         Card({Label("How it works", Theme::Strong),
               Label(StyledText(event, "progress", "info", DefaultInfo())).Lines(6),
               Label("Tap anywhere to go on", Theme::Caption)})
@@ -99,15 +103,20 @@ void CyclicEventProgressPopupBase::OnCloseButtonClicked() {
     ClosePopup(true);
 }
 
+// Each button takes touches only once the fade it started is over, so a tap during a fade is not taken.
 void CyclicEventProgressPopupBase::OnInfoBtnClicked() {
     PlayClickButtonAudio();
+    _infoScreenBtn->SetInteractable(false);
     _infoPanel->SetVisible(true);
     _infoPanel->SetAlpha(0);
-    _infoButton->SetInteractable(false);
-    _infoPanel->TweenAlpha(1, 0.25f).Ease(Ease::OutQuad);
+    _infoPanel->TweenAlpha(1, 0.25f).Ease(Ease::OutQuad).OnComplete(this, [this] {
+        _infoScreenBtn->SetInteractable(true);
+        _infoButton->SetInteractable(false);
+    });
 }
 
 void CyclicEventProgressPopupBase::OnInfoScreenBtnClicked() {
+    _infoScreenBtn->SetInteractable(false);
     _infoPanel->TweenAlpha(0, 0.25f).Ease(Ease::OutQuad).OnComplete(this, [this] {
         _infoPanel->SetVisible(false);
         _infoButton->SetInteractable(true);

@@ -42,7 +42,7 @@ private:
     void OnInfoScreenBtnClicked();
 
     Handle<class LabelWidget> _eventTimer;
-    Handle<Widget> _infoPanel, _closeButton, _timerPill;
+    Handle<Widget> _infoPanel, _infoScreenBtn, _closeButton, _timerPill;
     Handle<class ButtonWidget> _infoButton;
     Handle<EventRewardPanel> _rewardPanelRoot;
     Handle<RewardBubble> _bubble;

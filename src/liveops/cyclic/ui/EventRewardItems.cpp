@@ -1,5 +1,13 @@
 #include "liveops/cyclic/ui/EventRewardItems.h"
 
+#include <fmt/core.h>
+#include <optional>
+
+#include "core/ControllerManager.h"
+#include "core/time/TimeController.h"
+#include "gameplay/catalogue/PairController.h"
+#include "ranking/profile/ProfileController.h"
+
 #include "liveops/common/RewardBubble.h"
 #include "liveops/cyclic/ui/EventRewardPanel.h"
 #include "platform/ui/Ui.h"
@@ -7,6 +15,29 @@
 #include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
+namespace {
+
+std::optional<RewardEntry> SingleReward(const ItemRewards& reward) {
+    if (!reward.PowerUpRewardList.empty()) {
+        const PowerUpDTO& booster = reward.PowerUpRewardList.front();
+        return RewardEntry{BoosterPicture(booster.powerUpType), fmt::format("+{}", booster.powerUpAmount)};
+    }
+    if (reward.HasMatchItemReward())
+        return RewardEntry{Controllers().PairController->GetPairMatchItemIconByType(reward.EventMatchItem), ""};
+    if (reward.GoldRewardAmount > 0)
+        return RewardEntry{GoldPicture(reward.GoldRewardAmount), std::to_string(reward.GoldRewardAmount)};
+    if (reward.InfiniteLifeRewardMinutes > 0)
+        return RewardEntry{LifePicture(true), TimeController::GetPrettyTimeText(reward.InfiniteLifeRewardMinutes * 60)};
+    if (!reward.StickerID.empty() && ControllerManager::Instance()) {
+        if (const std::optional<Image> sticker =
+                Controllers().ProfileController->GetSpriteForStickerId(reward.StickerID))
+            return RewardEntry{*sticker, ""};
+    }
+    if (reward.SkipItsAmount > 0) return RewardEntry{Icon::SkipIt, fmt::format("+{}", reward.SkipItsAmount)};
+    return std::nullopt;
+}
+
+}  // namespace
 
 void EventRewardItems::BuildLayout() {
     const UiList parts = {
@@ -35,17 +66,22 @@ void EventRewardItems::SetClaimed(bool claimed) {
     ArrangeAppropriateUI();
 }
 
+// A claimed item shows its check alone (once unlocked); an unclaimed one shows a chest for two kinds or more, else
+// its one good: a booster first, then the event item, gold, infinite lives, the sticker or skip-its. Ad-free time
+// is no kind of its own here.
 void EventRewardItems::ArrangeAppropriateUI() {
-    const bool showsCheck = _isUnlocked && _isClaimed;
-    _check->SetVisible(showsCheck);
-    const RewardEntries entries = _hasReward ? EventRewardEntries(_reward) : RewardEntries();
-    const bool isChest = entries.size() >= 2;
-    _single->SetVisible(!showsCheck && !entries.empty() && !isChest);
-    _chest->SetVisible(!showsCheck && isChest);
-    if (!entries.empty() && !isChest) {
-        _picture->SetImage(entries.front().picture);
-        _amount->SetText(entries.front().text);
-    }
+    _check->SetVisible(_hasReward && _isUnlocked && _isClaimed);
+    _single->SetVisible(false);
+    _chest->SetVisible(false);
+    if (!_hasReward || _isClaimed) return;
+    if (_reward.TotalRewardKinds() >= 2) return _chest->SetVisible(true);
+    _single->SetVisible(true);
+    const std::optional<RewardEntry> shown = SingleReward(_reward);
+    _picture->SetVisible(shown.has_value());
+    _amount->SetVisible(shown.has_value());
+    if (!shown) return;
+    _picture->SetImage(shown->picture);
+    _amount->SetText(shown->text);
 }
 
 void EventRewardItems::OnClickChestBtn() {

@@ -159,6 +159,7 @@ struct Shared {
     std::set<Session*> sessions;                           // network thread only
     std::map<std::string, int> byAddress;                  // open sessions from each address; network thread only
     std::map<std::string, std::deque<Session*>> byPlayer;  // each player's sessions, oldest first; the same
+    std::size_t strangers = 0;                             // open sessions that prove no player; the same
     std::atomic<int> count = 0;
 };
 
@@ -178,6 +179,7 @@ public:
         _shared.sessions.insert(this);
         ++_shared.byAddress[_address];
         if (IsProven()) _shared.byPlayer[_credential.userId].push_back(this);
+        if (!IsProven()) ++_shared.strangers;
         ++_shared.count;
     }
 
@@ -327,6 +329,9 @@ private:
             answer.type = SocketIoPacket::Type::ConnectError;
             answer.data = json::Value::Object(
                 {{"message", ToString(code)}, {"data", json::Value::Object({{"code", static_cast<int>(code)}})}});
+            // A socket is in one room for its whole life: refused there, it has nothing left to do here.
+            Write(Message(answer));
+            return Close();
         }
         _connectDeadline.cancel();
         Write(Message(answer));
@@ -385,7 +390,10 @@ private:
         if (!_isListed) return;
         _isListed = false;
         if (--_shared.byAddress[_address] <= 0) _shared.byAddress.erase(_address);
-        if (!IsProven()) return;
+        if (!IsProven()) {
+            --_shared.strangers;
+            return;
+        }
         auto& mine = _shared.byPlayer[_credential.userId];
         std::erase(mine, this);
         if (mine.empty()) _shared.byPlayer.erase(_credential.userId);
@@ -474,7 +482,8 @@ struct ChatSocketServer::Network {
         }
         const std::string address = remote.address().to_string();
         const auto fromThere = shared.byAddress.find(address);
-        if (shared.sessions.size() >= MaxConnections ||
+        const bool isStranger = credential.state != ChatCredential::State::Valid;
+        if (shared.sessions.size() >= MaxConnections || (isStranger && shared.strangers >= MaxStrangers) ||
             (fromThere != shared.byAddress.end() &&
              static_cast<std::size_t>(fromThere->second) >= MaxConnectionsPerAddress))
             return Refuse(std::move(peer));

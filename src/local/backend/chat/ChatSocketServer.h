@@ -22,6 +22,8 @@ class ChatRooms;
 /// The chat keeps a budget of its own, apart from the HTTP server's: at most MaxConnections sockets in all, at most
 /// MaxConnectionsPerAddress from one address (more are refused with 403), and at most MaxConnectionsPerPlayer under
 /// one player's credential (a further one ends that player's oldest, so that a game coming back is never shut out).
+/// A socket whose credential proves no player can never join: at most MaxStrangers of those are open at once. A
+/// socket that has not joined the namespace is closed once its join is refused, or at the join deadline.
 /// A peer that does not read what it is sent is dropped once MaxQueuedBytes wait for it.
 class ChatSocketServer {
 public:
@@ -29,6 +31,7 @@ public:
     static constexpr std::size_t MaxConnections = 512;
     static constexpr std::size_t MaxConnectionsPerAddress = 64;
     static constexpr std::size_t MaxConnectionsPerPlayer = 4;
+    static constexpr std::size_t MaxStrangers = MaxConnections / 8;
     static constexpr std::size_t MaxQueuedBytes = 4 << 20;
 
     /// The player whose session the upgrade request's credential proves, or nothing when it proves none.

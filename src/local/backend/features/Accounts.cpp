@@ -28,7 +28,6 @@ constexpr const char* Tables = R"(
         PRIMARY KEY (provider, social_id), UNIQUE (provider, user_id));
 )";
 
-constexpr std::string_view SessionPurpose = "session";
 // The game renews its token every half hour, but cannot while the machine sleeps, and must work on waking.
 constexpr std::int64_t IdTokenLifetime = 8 * 24 * 3600;
 constexpr std::int64_t SocialProofLifetime = 3600;
@@ -52,7 +51,14 @@ Answer Failure(std::string error) {
 
 Answer SignedIn(const RequestContext& context, const std::string& userId) {
     const Tokens::Claim forGood{userId, std::numeric_limits<std::int64_t>::max()};
-    return {.success = true, .userId = userId, .session = context.tokens.Issue(SessionPurpose, forGood)};
+    return {.success = true, .userId = userId, .session = context.tokens.Issue(Tokens::SessionPurpose, forGood)};
+}
+
+// A device signs in when it starts, and when it changes accounts: what the account's earlier sign-ins hold is then
+// either this device's past or someone else's.
+Answer SignedInAnew(const RequestContext& context, const std::string& userId) {
+    context.tokens.EndSessionsOf(userId);
+    return SignedIn(context, userId);
 }
 
 Answer Providers(RequestContext& context, const Request& request) {
@@ -84,13 +90,13 @@ Answer SignIn(RequestContext& context, const Request& request) {
     if (!account) return SignUp(context, request);
     const bool matches =
         crypto::ConstantTimeEquals(HashPassword(request.password, account->at(1).AsText()), account->at(2).AsText());
-    return matches ? SignedIn(context, account->at(0).AsText()) : Failure("INVALID_LOGIN_CREDENTIALS");
+    return matches ? SignedInAnew(context, account->at(0).AsText()) : Failure("INVALID_LOGIN_CREDENTIALS");
 }
 
 Answer SocialSignIn(RequestContext& context, const Request& request) {
     const auto socialId = ProvenSocialId(context, request.provider, request.proof);
     const auto userId = socialId ? LinkedUserId(context, request.provider, *socialId) : std::nullopt;
-    return userId ? SignedIn(context, *userId) : Failure("INVALID_CREDENTIAL");
+    return userId ? SignedInAnew(context, *userId) : Failure("INVALID_CREDENTIAL");
 }
 
 Answer Link(RequestContext& context, const Request& request) {
@@ -146,7 +152,7 @@ Answer Run(const Operation& operation, RequestContext& context, const std::strin
     const std::optional<Request> request = value ? json::FromValue<Request>(*value) : std::nullopt;
     if (!request) return Failure("MALFORMED_REQUEST");
     if (operation.needsSession) {
-        const auto userId = context.tokens.Verify(SessionPurpose, request->session, context.now);
+        const auto userId = context.tokens.Verify(Tokens::SessionPurpose, request->session, context.now);
         if (!userId) return Failure("INVALID_SESSION");
         context.userId = *userId;
     }

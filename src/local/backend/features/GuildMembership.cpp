@@ -9,6 +9,7 @@
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/frame/Router.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/runtime/Saturating.h"
 #include "platform/runtime/Text.h"
 #include "platform/storage/Database.h"
 
@@ -282,10 +283,13 @@ ReturnCodes ApplyGuild(RequestContext& context, const ApplyGuildRequestDTO& requ
                                   {team->id, context.userId})) {
         return ReturnCodes::AlreadyAppliedToGuild;
     }
+    const auto pending =
+        context.database.QueryRow("SELECT COUNT(*) FROM guild_applications WHERE team_id = ?", {team->id});
+    if (pending->front().AsInt() >= MaxPendingApplications) return ReturnCodes::AlreadyFullGuild;
     const int delay =
         DecisionDelayMin + RollBelow(context, "decide", team->id + context.userId, Now(context), DecisionDelaySpread);
     context.database.Execute("INSERT INTO guild_applications VALUES (?, ?, ?, ?)",
-                             {team->id, context.userId, Now(context), Now(context) + delay});
+                             {team->id, context.userId, Now(context), SaturatingAdd(Now(context), delay)});
     Record(context, team->id, "apply", context.userId);
     return ReturnCodes::OK;
 }

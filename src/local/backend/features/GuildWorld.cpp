@@ -473,7 +473,8 @@ GuildMemberDTO DescribeMember(const RequestContext& context, std::string_view us
         member.guildScore =
             SaturatingAdd(member.guildScore, static_cast<int>(std::min<std::int64_t>(earned, 2'000'000'000)));
         member.isPro = bot->at(5).AsInt() != 0;
-        if (bot->at(6).AsInt() != 0) member.battlePassEndTimestamp = (WeekOf(Now(context)) + 1) * 7 * DaySeconds;
+        if (bot->at(6).AsInt() != 0)
+            member.battlePassEndTimestamp = Saturate((std::int64_t{WeekOf(Now(context))} + 1) * 7 * DaySeconds);
         if (membership) {
             member.weeklyHelp =
                 SaturatingAdd(member.weeklyHelp, RollBelow(context, "help", userId, WeekOf(Now(context)), 6));
@@ -516,7 +517,8 @@ GuildInfoDTO Describe(const RequestContext& context, const Team& team) {
         !context.userId.empty() && (context.userId == team.leaderId || context.userId == team.coLeaderId);
     if (!answersApplications) return info;
     for (const SqlRow& row : context.database.Query(
-             "SELECT user_id, applied_at FROM guild_applications WHERE team_id = ? ORDER BY applied_at", {team.id})) {
+             "SELECT user_id, applied_at FROM guild_applications WHERE team_id = ? ORDER BY applied_at LIMIT ?",
+             {team.id, MaxPendingApplications})) {
         guild.appliedUsers.push_back({.userId = row[0].AsText(),
                                       .nickname = DescribeMember(context, row[0].AsText(), team.id).nickname,
                                       .applyTimestamp = row[1].AsInt()});

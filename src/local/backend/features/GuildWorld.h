@@ -29,6 +29,8 @@ class Router;
 namespace guild {
 
 inline constexpr int MaxMembers = 50;
+// Twice the places a team has: a team that has that many to answer takes no more until it answers some.
+inline constexpr int MaxPendingApplications = 2 * MaxMembers;
 inline constexpr int HourSeconds = 3600;
 inline constexpr int DaySeconds = 24 * HourSeconds;
 

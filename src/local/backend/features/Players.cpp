@@ -62,6 +62,7 @@ ReturnCodes GetUserData(RequestContext& context, const GetUserDataRequestDTO&, G
 // The bare account stays: the game remains signed in to it and goes on as a new player.
 ReturnCodes DeleteUserData(RequestContext& context, const GetUserDataRequestDTO&, BaseResponseDTO&) {
     context.DeleteDocuments();
+    ForgetAppliedSyncs(context);
     DeleteSocialLinks(context);
     return ReturnCodes::OK;
 }

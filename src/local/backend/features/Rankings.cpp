@@ -202,7 +202,9 @@ Row ReadPlayer(const RequestContext& context, const SqlRow& row) {
     player.teamId = row[3].AsText();
     player.teamName = row[4].AsText();
     // A simulated pass runs a week at a time.
-    const int passEnd = row[5].AsInt() != 0 ? (guild::Now(context) / PassLength + 1) * PassLength : row[6].AsInt();
+    const int passEnd = row[5].AsInt() != 0
+                            ? Saturate((std::int64_t{guild::Now(context)} / PassLength + 1) * PassLength)
+                            : row[6].AsInt();
     if (passEnd > 0) player.battlePassId = "pass";
     player.battlePassEndTimestamp = passEnd;
     player.currentLevel = row[7].AsInt();
@@ -429,7 +431,7 @@ int RankIn(const std::vector<TournamentPlayerDTO>& standings, std::string_view u
 Entry Join(RequestContext& context, int leagueRank) {
     const int index = guild::Now(context) / TournamentLength;
     Entry entry{.baseId = fmt::format("{}{}", leagueRank > 0 ? ProPrefix : StarPrefix, index),
-                .end = (index + 1) * TournamentLength};
+                .end = Saturate((std::int64_t{index} + 1) * TournamentLength)};
     const auto joined =
         context.database.QueryRow("SELECT COUNT(*) FROM ranking_tournament_entries WHERE base_id = ?", {entry.baseId});
     entry.groupId = fmt::format("{}-g{}", entry.baseId, joined->front().AsInt() / RealPerGroup);

@@ -18,7 +18,7 @@ constexpr int MostHeldStars = 40 * MostStarsPerLevel;
 
 struct Reports {
     int lastLevel = 0;           // the player's level at the last report
-    int aheadLeft = AheadStars;  // of the stars that may count ahead of their levels, until a level is won
+    int aheadLeft = AheadStars;  // of the stars that may count ahead of their levels, until levels won pay them back
     std::string target;          // of the stars held
     int held = 0;
 
@@ -56,16 +56,19 @@ int TakeStars(RequestContext& context, StarEvent event, const std::string& targe
     Reports& last = reports.Of(event);
     if (last.target != target) last.held = 0;  // what was held for an event that is over counts for nothing
     if (reported == 0 && last.held == 0) return 0;
-    const std::int64_t won = std::max(0, level - last.lastLevel) * MostStarsPerLevel;
-    if (won > 0) last.aheadLeft = AheadStars;
+    // The levels won first pay back the stars that counted ahead of them; only what is left of them counts anew.
+    const std::int64_t won = std::int64_t{std::max(0, level - last.lastLevel)} * MostStarsPerLevel;
+    const std::int64_t repaid = std::min(won, AheadStars - std::clamp<std::int64_t>(last.aheadLeft, 0, AheadStars));
+    const std::int64_t aheadLeft = std::clamp<std::int64_t>(last.aheadLeft + repaid, 0, AheadStars);
+    const std::int64_t credit = won - repaid;
     const std::int64_t wanted = std::int64_t{last.held} + reported;
-    const int counted = Saturate(std::min(wanted, won + last.aheadLeft));
-    last.aheadLeft = Saturate(last.aheadLeft - std::max<std::int64_t>(0, counted - won));
+    const std::int64_t counted = std::min(wanted, credit + aheadLeft);
+    last.aheadLeft = Saturate(aheadLeft - std::max<std::int64_t>(0, counted - credit));
     last.held = Saturate(std::min<std::int64_t>(wanted - counted, MostHeldStars));
     last.target = target;
     last.lastLevel = std::max(last.lastLevel, level);
     context.Save(reports);
-    return counted;
+    return Saturate(counted);
 }
 
 void NoteLevelsBeforeFirstReport(RequestContext& context, int levelBefore) {

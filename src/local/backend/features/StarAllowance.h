@@ -10,11 +10,11 @@ namespace tandix::backend {
 enum class StarEvent { StarTournament, TeamChest, TeamTournament };
 
 // Progress is the player's own word, but no more stars count than the levels won can give: a report counts up to so
-// many stars a level won since the last report of that event, and two levels ahead, until a level is won, for the
-// levels whose sync is still to come. A device syncs every few minutes, so what is over is held, and counts for that
-// same event (named by `target`) as the syncs bring the levels; what no level ever backs never counts. Answers how many
-// stars count now, those held before included, and notes the report. A report of 0 stars counts what the levels now
-// allow.
+// many stars a level won since the last report of that event, and two levels' worth ahead of them, for the levels
+// whose sync is still to come: the levels won pay back what counted ahead before they count anew. A device syncs every
+// few minutes, so what is over is held, and counts for that same event (named by `target`) as the syncs bring the
+// levels; what no level ever backs never counts. Answers how many stars count now, those held before included, and
+// notes the report. A report of 0 stars counts what the levels now allow.
 int TakeStars(RequestContext& context, StarEvent event, const std::string& target, int reported);
 
 // A sync is about to raise the player's level from `levelBefore`: a player who never reported stars has won the

@@ -4,6 +4,7 @@
 #include "local/backend/StoreReceipt.h"
 #include "local/backend/features/BattlePass.h"
 #include "local/backend/features/EndlessTreasureWindow.h"
+#include "local/backend/features/StoredPlayer.h"
 #include "local/backend/frame/Router.h"
 #include "platform/runtime/Saturating.h"
 #include "platform/storage/Database.h"
@@ -35,6 +36,13 @@ std::optional<StoreReceipt> ReadGenuineReceipt(const RequestContext& context, co
     return isGenuine ? receipt : std::nullopt;
 }
 
+// The device keeps the end that the store reports, and takes the player's copy of it at every sync.
+void RecordSubscriptionEnd(RequestContext& context, const StoreReceipt& receipt) {
+    auto player = context.Load<StoredPlayer>();
+    player.userData.subscriptionEndTimestamp = Saturate(receipt.expiresAt);
+    context.Save(player);
+}
+
 ReturnCodes VerifyPayment(RequestContext& context, const PurchaseRequestDTO& request, PurchaseResponseDTO& answer) {
     const StoreProduct* product = FindStoreProduct(request.productId);
     const std::optional<StoreReceipt> receipt = ReadGenuineReceipt(context, request);
@@ -55,6 +63,7 @@ ReturnCodes VerifyPayment(RequestContext& context, const PurchaseRequestDTO& req
     const std::int64_t paidAt = std::max(context.now, latest + 1);
     database.Execute("INSERT INTO payments VALUES (?, ?)", {receipt->orderId, paidAt});
     if (product->ProductType == ProductTypes::BattlePass) battle_pass::CreditPayment(context, receipt->orderId);
+    if (product->StoreProductType == StoreProductTypes::Subscription) RecordSubscriptionEnd(context, *receipt);
     CreditEndlessTreasureStep(context, endless_treasure::StepOfProduct(product->ProductType));
     answer.purchaseTimestamp = Saturate(paidAt);
     return ReturnCodes::OK;

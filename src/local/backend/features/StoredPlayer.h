@@ -20,4 +20,9 @@ struct StoredPlayer {
     }
 };
 
+struct RequestContext;
+
+// The caller's copy goes: a device that sends a sync it sent before then starts that player afresh (Sync.cpp).
+void ForgetAppliedSyncs(RequestContext& context);
+
 }  // namespace tandix::backend

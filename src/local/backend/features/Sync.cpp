@@ -14,6 +14,7 @@
 #include "local/backend/features/StarAllowance.h"
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/frame/Router.h"
+#include "platform/storage/Database.h"
 #include "player/record/RecordLists.h"
 
 namespace tandix::backend {
@@ -183,10 +184,61 @@ constexpr Bound kBounds[] = {
     {&Copy::difficultyTier, 0, 1'000},
 };
 constexpr int kMostOfABooster = 1'000'000;
+// Further ahead than any grant runs, lives and offers included: such a moment is one that the 32-bit timestamps of the
+// wire would soon wrap.
+constexpr std::int64_t kMostLeadSeconds = 366 * 24 * 3600;
 constexpr int kMostLivesStored = 1'000;
 constexpr int kHighestHelperTier = 1'000;
 
-// The player's latest sync. A device that missed the answer sends the same deltas again, and whatever it has added.
+// What a sync added to counters, timestamps and boosters: a repeat of it adds only what goes beyond. Sets and levels
+// are left out, since applying them twice does no harm.
+struct AppliedDeltas {
+    std::vector<int> amounts;  // of kCounters, then kTimestamps, then the crown rush tier
+    std::vector<PowerUpDTO> powerUps;
+    std::vector<PowerUpUsageDTO> powerUpUsages;
+
+    void Fields(json::Fields& f) { f("amounts", amounts)("powerUps", powerUps)("powerUpUsages", powerUpUsages); }
+};
+
+template <class Each>
+void ForEachAmount(Each each) {
+    for (const Field<int>& counter : kCounters) each(counter.sent);
+    for (const Field<int>& timestamp : kTimestamps) each(timestamp.sent);
+    each(&Request::crownRushTierDelta);
+}
+
+AppliedDeltas DeltasOf(const Request& request) {
+    AppliedDeltas deltas{{}, request.powerUpsDelta, request.powerUpUsagesDelta};
+    ForEachAmount([&](int Request::* delta) { deltas.amounts.push_back(request.*delta); });
+    return deltas;
+}
+
+Request WithoutDeltasOf(Request request, const AppliedDeltas& applied) {
+    std::size_t next = 0;
+    ForEachAmount([&](int Request::* delta) {
+        const int done = next < applied.amounts.size() ? applied.amounts[next] : 0;
+        ++next;
+        request.*delta = SaturatingSubtract(request.*delta, done);
+    });
+    request.powerUpsDelta = DeltaWithout(request.powerUpsDelta, applied.powerUps);
+    request.powerUpUsagesDelta = DeltaWithout(request.powerUpUsagesDelta, applied.powerUpUsages);
+    return request;
+}
+
+// Every sync id the player's devices have used. A device that missed the answer sends the same deltas again under the
+// same id, with whatever it has added; a copy of a sync that comes late, after later ones, must add nothing either.
+// So the ids are kept for good, and what the newest few added is kept beside them; a sync id older than those is
+// counted as applied whole.
+constexpr const char* Tables = R"(
+    CREATE TABLE IF NOT EXISTS applied_syncs (
+        user_id TEXT NOT NULL, sync_id TEXT NOT NULL, blank INTEGER NOT NULL, deltas TEXT,
+        PRIMARY KEY (user_id, sync_id));
+    CREATE INDEX IF NOT EXISTS applied_syncs_with_deltas ON applied_syncs (user_id) WHERE deltas IS NOT NULL;
+)";
+// Several devices of one player, each with a sync on its way.
+constexpr int SyncsWithDeltasKept = 16;
+
+// What an older backend kept: the latest sync alone.
 struct LastSync {
     static constexpr std::string_view DocumentName = "lastSync";
 
@@ -197,17 +249,35 @@ struct LastSync {
     void Fields(json::Fields& f) { f("id", id)("request", request)("wasBlankRecord", wasBlankRecord); }
 };
 
-// Sets and levels are left as they are, since applying them twice does no harm.
-Request WithoutDeltasOf(Request request, const Request& applied) {
-    const auto subtract = [&](int Request::* delta) {
-        request.*delta = SaturatingSubtract(request.*delta, applied.*delta);
-    };
-    for (const Field<int>& counter : kCounters) subtract(counter.sent);
-    for (const Field<int>& timestamp : kTimestamps) subtract(timestamp.sent);
-    subtract(&Request::crownRushTierDelta);
-    request.powerUpsDelta = DeltaWithout(request.powerUpsDelta, applied.powerUpsDelta);
-    request.powerUpUsagesDelta = DeltaWithout(request.powerUpUsagesDelta, applied.powerUpUsagesDelta);
-    return request;
+struct AppliedSync {
+    bool wasBlankRecord = false;
+    std::optional<AppliedDeltas> deltas;  // none: too old to know, and so applied whole
+};
+
+std::optional<AppliedSync> AppliedBefore(const RequestContext& context) {
+    if (context.syncId.empty()) return std::nullopt;
+    const auto row = context.database.QueryRow(
+        "SELECT blank, deltas FROM applied_syncs WHERE user_id = ? AND sync_id = ?", {context.userId, context.syncId});
+    if (row) {
+        AppliedSync applied{.wasBlankRecord = (*row)[0].AsInt() != 0};
+        if (!(*row)[1].IsNull()) applied.deltas = json::Read<AppliedDeltas>((*row)[1].AsText());
+        return applied;
+    }
+    const auto last = context.Find<LastSync>(context.userId);
+    if (!last || last->id != context.syncId) return std::nullopt;
+    return AppliedSync{last->wasBlankRecord, DeltasOf(last->request)};
+}
+
+void NoteApplied(RequestContext& context, const Request& request, bool wasBlankRecord) {
+    if (context.syncId.empty()) return;
+    // Replacing the row makes it the newest.
+    context.database.Execute(
+        "INSERT OR REPLACE INTO applied_syncs VALUES (?, ?, ?, ?)",
+        {context.userId, context.syncId, wasBlankRecord ? 1 : 0, json::Write(json::ToValue(DeltasOf(request)))});
+    context.database.Execute(
+        "UPDATE applied_syncs SET deltas = NULL WHERE rowid IN (SELECT rowid FROM applied_syncs "
+        "WHERE user_id = ? AND deltas IS NOT NULL ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+        {context.userId, SyncsWithDeltasKept});
 }
 
 void AddCounters(Copy& copy, const Request& request) {
@@ -315,10 +385,14 @@ Request WithoutRefusedValues(Request request, const StoredPlayer& player) {
     return request;
 }
 
-// A counter the sync took past what can be keeps what it had; so do the boosters, when one of them went past it.
-void KeepWithinBounds(Copy& copy, const Copy& before) {
+// A counter the sync took past what can be keeps what it had; so do a timestamp it took too far ahead, and the
+// boosters, when one of them went past its bound.
+void KeepWithinBounds(Copy& copy, const Copy& before, std::int64_t now) {
     for (const auto& [kept, least, most] : kBounds) {
         if (copy.*kept < least || copy.*kept > most) copy.*kept = before.*kept;
+    }
+    for (const auto& [sent, kept] : kTimestamps) {
+        if (copy.*kept > before.*kept && copy.*kept > now + kMostLeadSeconds) copy.*kept = before.*kept;
     }
     const bool isBoosterPast = std::ranges::any_of(copy.powerUps, [](const PowerUpDTO& booster) {
         return booster.powerUpAmount < 0 || booster.powerUpAmount > kMostOfABooster;
@@ -338,9 +412,8 @@ ReturnCodes UpdateUserData(RequestContext& context, const Request& sent, UpdateU
         return ReturnCodes::OK;
     }
 
-    const auto last = context.Load<LastSync>();
-    const bool isRepeat = !context.syncId.empty() && context.syncId == last.id;
-    const bool isBlankRecord = isRepeat ? last.wasBlankRecord : IsBlankRecordOfKnownPlayer(copy, request);
+    const std::optional<AppliedSync> applied = AppliedBefore(context);
+    const bool isBlankRecord = applied ? applied->wasBlankRecord : IsBlankRecordOfKnownPlayer(copy, request);
 
     // The account's password derives from this id, so it stays what it first was.
     if (copy.deviceUniqueId.empty()) copy.deviceUniqueId = request.deviceUniqueId;
@@ -352,11 +425,11 @@ ReturnCodes UpdateUserData(RequestContext& context, const Request& sent, UpdateU
         player.profileSticker = request.profileSticker;
         player.playerStats = request.playerStats;
     }
-    const Request news = isRepeat ? WithoutDeltasOf(request, last.request) : request;
+    const Request news = applied ? WithoutDeltasOf(request, applied->deltas.value_or(DeltasOf(request))) : request;
     NoteLevelsBeforeFirstReport(context, before.currentLevel);
     AddCounters(copy, news);
     AddLists(copy, news);
-    KeepWithinBounds(copy, before);
+    KeepWithinBounds(copy, before, context.now);
     if (HasGrownOverlong(before, copy)) return ReturnCodes::InvalidFields;
     copy.serverReturnCode = ReturnCodes::OK;
     // Membership, waiting help and the team tournament live in the team tables, whatever the device believes.
@@ -371,7 +444,7 @@ ReturnCodes UpdateUserData(RequestContext& context, const Request& sent, UpdateU
         guild::CountHeldStars(context);
     }
     ranking::Enter(context, player);
-    context.Save(LastSync{context.syncId, request, isBlankRecord});
+    NoteApplied(context, request, isBlankRecord);
 
     answer.goldDelta = request.goldDelta;
     answer.infiniteLifeTimestampDelta = request.infiniteLifeTimestampDelta;
@@ -382,7 +455,12 @@ ReturnCodes UpdateUserData(RequestContext& context, const Request& sent, UpdateU
 
 }  // namespace
 
+void ForgetAppliedSyncs(RequestContext& context) {
+    context.database.Execute("DELETE FROM applied_syncs WHERE user_id = ?", {context.userId});
+}
+
 void AddSyncRoutes(Router& router) {
+    router.AddTables(Tables);
     router.Add(endpoints::UpdateUserData, UpdateUserData);
 }
 

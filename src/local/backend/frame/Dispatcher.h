@@ -28,7 +28,7 @@ public:
     // Runs `work` on the backend's own database with no transaction, for a caller that opens its own.
     void Lend(const std::function<void(RequestContext&)>& work);
     void SetSetting(std::string_view key, json::Value value) { _settings.Set(key, std::move(value)); }
-    // The player whose session that token proves at that time. Safe from any thread: the key never changes.
+    // The player whose session that token proves at that time. Reads the database, as the other calls do.
     std::optional<std::string> PlayerOf(std::string_view sessionToken, std::int64_t now) const {
         return _tokens->Verify(Tokens::IdPurpose, sessionToken, now);
     }

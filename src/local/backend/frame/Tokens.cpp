@@ -8,16 +8,31 @@
 
 namespace tandix::backend {
 
-Tokens::Tokens(Database& database) {
-    database.ExecuteScript("CREATE TABLE IF NOT EXISTS token_key (id INTEGER PRIMARY KEY, value TEXT NOT NULL)");
+Tokens::Tokens(Database& database) : _database(database) {
+    database.ExecuteScript(
+        "CREATE TABLE IF NOT EXISTS token_key (id INTEGER PRIMARY KEY, value TEXT NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS token_sign_ins (subject TEXT PRIMARY KEY, count INTEGER NOT NULL);");
     database.Execute("INSERT OR IGNORE INTO token_key VALUES (1, ?)", {crypto::ToHex(crypto::RandomBytes(32))});
     _key = database.QueryRow("SELECT value FROM token_key").value().front().AsText();
 }
 
+std::string Tokens::PurposeFor(std::string_view purpose, std::string_view subject) const {
+    if (purpose != IdPurpose && purpose != SessionPurpose) return std::string(purpose);
+    const auto row = _database.QueryRow("SELECT count FROM token_sign_ins WHERE subject = ?", {subject});
+    // Before the first sign-in that ends some, the tokens are those that an older server issued.
+    if (!row || row->front().AsInt64() == 0) return std::string(purpose);
+    return fmt::format("{} {}", purpose, row->front().AsInt64());
+}
+
 std::string Tokens::Issue(std::string_view purpose, const Claim& claim) const {
     const std::string statement = fmt::format("{}.{}", claim.subject, claim.expiresAt);
-    const std::string mac = crypto::Hmac(crypto::Digest::Sha256, _key, fmt::format("{}\n{}", purpose, statement));
-    return statement + '.' + crypto::ToHex(mac);
+    const std::string covered = fmt::format("{}\n{}", PurposeFor(purpose, claim.subject), statement);
+    return statement + '.' + crypto::ToHex(crypto::Hmac(crypto::Digest::Sha256, _key, covered));
+}
+
+void Tokens::EndSessionsOf(std::string_view subject) const {
+    _database.Execute("INSERT INTO token_sign_ins VALUES (?, 1) ON CONFLICT (subject) DO UPDATE SET count = count + 1",
+                      {subject});
 }
 
 std::optional<Tokens::Claim> Tokens::Read(std::string_view purpose, std::string_view token) const {

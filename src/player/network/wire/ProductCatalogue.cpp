@@ -18,6 +18,7 @@ struct Terms {
 constexpr Terms Repeatable{StoreProductTypes::Consumable, false};
 constexpr Terms Once{StoreProductTypes::Consumable, true};
 constexpr Terms Lasting{StoreProductTypes::NonConsumable, true};
+constexpr Terms Renewing{StoreProductTypes::Subscription, false};
 
 /// Products whose types and names are numbered in a row.
 struct Series {
@@ -30,11 +31,15 @@ struct Series {
 
 using Catalogue = std::vector<StoreProduct>;
 
-void Add(Catalogue& all, ProductTypes type, std::string name, Terms terms, const std::string& idEnd, int cents,
-         int quantity = 1) {
-    const std::string id = "tandix." + idEnd;
+void AddWithId(Catalogue& all, ProductTypes type, std::string name, Terms terms, const std::string& id, int cents,
+               int quantity = 1) {
     all.push_back(
         {type, terms.kind, std::move(name), quantity, terms.oneTimeOnly, id, id, static_cast<float>(cents) / 100});
+}
+
+void Add(Catalogue& all, ProductTypes type, std::string name, Terms terms, const std::string& idEnd, int cents,
+         int quantity = 1) {
+    AddWithId(all, type, std::move(name), terms, "tandix." + idEnd, cents, quantity);
 }
 
 void AddSeries(Catalogue& all, const Series& series, std::initializer_list<int> pricesInCents) {
@@ -97,6 +102,12 @@ Catalogue BuildCatalogue() {
     AddSeries(all, {AdBlockOffer1, 1, "Ad Block Offer", Repeatable, "block.forced.{1:04}"},
               {199, 299, 399, 499, 599, 699, 799, 899, 999, 1299, 1599, 1999, 2299, 2499, 99});
     Add(all, SagaMapItemsOffer, "Saga Map Items Offer", Repeatable, "saga.map.items.0299", 299);
+
+    // The three plans of the membership's offer, under the ids whose prices its popups show.
+    AddWithId(all, SubscriptionPackWeekly1, "Weekly Diamond Membership", Renewing, "quoddle.subscriptionweekly1", 399);
+    AddWithId(all, SubscriptionPackMonthly1, "Monthly Diamond Membership", Renewing, "quoddle.subscriptionmonthly1",
+              999);
+    AddWithId(all, SubscriptionPackYearly1, "Yearly Diamond Membership", Renewing, "quoddle.subscriptionyearly1", 4999);
 
     AddSeries(all, {TandixClubOffer1, 1, "Tandix Club Offer", Repeatable, "fernwick.{1}"},
               {1299, 2499, 3499, 4999, 9999, 299, 499, 699, 999});

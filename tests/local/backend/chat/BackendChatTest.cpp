@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <atomic>
+#include <limits>
 
 #include "economy/purchase/ProductTypes.h"
 #include "guild/chat/ChatClientTest.h"
@@ -181,6 +182,39 @@ TEST_F(BackendChatTest, OnlyARunningPremiumPassOffersAGiftAndEachMateTakesItOnce
     ASSERT_TRUE(Until([&] { return heard["ann"].histories.size() == 2; }));
     Until([] { return false; }, 0.3f);
     EXPECT_EQ(Count(heard["bob"], Type::SendBattlePassHelp), 1);
+}
+
+// Past the last second that the wire's 32-bit stamps hold, a text is stamped with that second rather than wrapped round
+// to before 1970, which would sort it before the whole history.
+TEST_F(BackendChatTest, TextsAreStampedWithTheLastSecondTheWireHoldsAfter2038) {
+    now = std::int64_t{std::numeric_limits<int>::max()} + 3600;
+    const Player ann = SignUp("Ann"), bob = SignUp("Bob");
+    const Value created = Call(ann, "/guild/createGuild",
+                               Value::Object({{"guildName", "Late Crew"},
+                                              {"guildDescription", ""},
+                                              {"countryCode", "us"},
+                                              {"minLevelRequirement", 0},
+                                              {"badgeId", 3},
+                                              {"status", 1}}));
+    ASSERT_EQ(Code(created), ReturnCodes::OK) << json::Write(created);
+    const std::string teamId = created["guildId"].AsText();
+    ASSERT_EQ(Code(Call(bob, "/guild/joinGuild", Value::Object({{"guildId", teamId}}))), ReturnCodes::OK);
+
+    ChatController& annChat = Member("ann", ann);
+    ChatController& bobChat = Member("bob", bob);
+    std::vector<int> stamps;
+    bobChat.OnChatMessageReceive.Add({Unowned, [&stamps](Type type, const BaseChatMessageDTO& record) {
+                                          if (type == Type::UpdateChat) stamps.push_back(record.sentTimestamp);
+                                      }});
+    annChat.ConnectToChatServer(teamId, ann.userId, "Ann", 30, 0);
+    bobChat.ConnectToChatServer(teamId, bob.userId, "Bob", 30, 0);
+    ASSERT_TRUE(Until([&] { return heard["ann"].histories.size() == 1 && heard["bob"].histories.size() == 1; }));
+    UpdateChatMessageDTO text;
+    text.senderId = ann.userId;
+    text.message = "late";
+    annChat.SendTextMessageToChatServer(Type::UpdateChat, text);
+    ASSERT_TRUE(Until([&] { return !stamps.empty(); }));
+    EXPECT_THAT(stamps, testing::ElementsAre(std::numeric_limits<int>::max()));
 }
 
 }  // namespace
