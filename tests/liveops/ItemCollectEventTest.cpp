@@ -4,13 +4,16 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/config/ConfigController.h"
+#include "core/events/EventSystemController.h"
 #include "core/time/TimeController.h"
 #include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/cyclic/EventCycleController.h"
 #include "liveops/cyclic/EventCycleModelV2DTO.h"
+#include "liveops/item_collect/EventGamePlayItemCollectUI.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
 #include "liveops/item_collect/ItemCollectProgressPopup.h"
 #include "liveops/item_collect/RoadMilestoneController.h"
+#include "platform/runtime/Scenes.h"
 #include "platform/runtime/Screen.h"
 #include "platform/ui/widgets/PictureWidget.h"
 #include "platform/ui/widgets/ScrollWidget.h"
@@ -92,6 +95,24 @@ TEST_F(CollectEvent, TheDailyCountStartsAgainOnANewLocalDay) {
     SetClockIntoCycle(100 + 36 * 3600 + 60);
     Event().EventProgressMade(30, 4);
     EXPECT_EQ(Event().GetItemsCollectedToday(), 0);
+}
+
+// The level's counter shows each new count as it is, without a pulse.
+TEST_F(CollectEvent, TheLevelsCounterShowsEachCountAsItIs) {
+    GoHome();
+    Do("play");
+    Controllers().EventSystemController->SendEvent(EventItemCollectedInLevelEvent(2, PairMatchItemTypes{900}));
+    Do("wait 0.05");
+    int counters = 0;
+    for (EventGamePlayItemCollectUI* ui : Scenes::Root().FindAllInChildren<EventGamePlayItemCollectUI>()) {
+        for (Widget* part : ui->GetNode().FindAllInChildren<Widget>()) {
+            if (part->GetNode().name != "event-items" || !part->GetNode().IsActiveInHierarchy()) continue;
+            ++counters;
+            EXPECT_EQ(part->GetNode().LocalScale().x, 1.0f);
+        }
+    }
+    EXPECT_EQ(counters, 1);
+    EXPECT_TRUE(Shows("2"));
 }
 
 TEST_F(CollectEvent, AFutureCycleWithoutFutureConfigurationsHasNoRoadAndBreaksNothing) {

@@ -109,20 +109,18 @@ TEST_F(LiveOpsCommon, ACountdownPopupTicksOnceASecondWhileItIsOpen) {
     popup->Remove();
 }
 
-TEST_F(LiveOpsCommon, EachRefreshReplacesTheEffectItPlacedBefore) {
+TEST_F(LiveOpsCommon, EachRefreshPlacesAFurtherEffect) {
     GoHome();
     Widget& ground = *Canvas::Create(Scenes::Root(), CanvasLayer::Popups);
     Widget& spawner = *ground.Add(Stack().Fill());
-    UIStyleController& style = spawner.GetNode().Add<UIStyleController>();
-    style._configID = "progress";
-    style._providerType = EventProviderType::ItemCollect;
+    UIStyleController& style = spawner.GetNode().Add<UIStyleController>("progress", EventProviderType::ItemCollect);
     style.SEVfxObject = SEVfxType::FullScreen;
     style.VFXSpawner = spawner;
     Do("wait 0.1");
     ASSERT_EQ(spawner.GetNode().Children().size(), 1u);
     for (int i = 0; i < 3; ++i) style.RefreshUIStyle();
     Do("wait 0.1");
-    EXPECT_EQ(spawner.GetNode().Children().size(), 1u);
+    EXPECT_EQ(spawner.GetNode().Children().size(), 4u);
     spawner.Remove();
 }
 

@@ -10,6 +10,7 @@
 #include "events/treasure_quest/TreasureQuestStampEffect.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
 #include "events/treasure_quest/TreasureQuestUserAvatar.h"
+#include "platform/runtime/Math.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/WallClock.h"
 #include "platform/storage/Prefs.h"
@@ -510,17 +511,22 @@ void TreasureQuestProgressPopup::FallGuyAnimation(TreasureQuestUserAvatar& avata
 void TreasureQuestProgressPopup::PlayDanceAnimation(int streak, bool withUser) {
     if (streak < _totalLevels) return;
     if (withUser) _avatarsToDance.push_back(_userAvatar);
-    Random::Shared().Shuffle(_avatarsToDance);
+    Shuffle(_avatarsToDance);
     for (size_t k = 0; k < _avatarsToDance.size(); ++k) {
         Node& profile = _avatarsToDance[k]->ProfileTransform().GetNode();
         const float delay = static_cast<float>(k) * 0.02f;
-        profile.TweenLocalMoveY(Random::Range(40.0f, 60.0f), 0.25f).Delay(delay).Yoyo(-1).Unscaled();
+        profile.TweenLocalMoveY(Random::Range(150.0f, 200.0f), 0.25f).Delay(delay).Yoyo(-1).Unscaled();
         profile.TweenScale(1.2f, 0.25f).Delay(delay).Yoyo(-1).Unscaled();
         profile.TweenLocalRotate({0, 0, static_cast<float>(Random::Range(-20, 20))}, 0.25f)
             .Delay(delay)
             .Yoyo(-1)
             .Unscaled();
     }
+}
+
+void TreasureQuestProgressPopup::Shuffle(std::vector<Handle<TreasureQuestUserAvatar>>& list) {
+    const int n = static_cast<int>(list.size());
+    for (int i = 0; i < n - 1; ++i) std::swap(list[i], list[Random::Range(i, n)]);
 }
 
 // The counters land their new numbers one after the other, each with its stamp, glow and splash.
@@ -531,7 +537,9 @@ void TreasureQuestProgressPopup::AnimateInText(float delay) {
         co_await RealSeconds(delay + 0.2f);
         self->_streak->SetText(fmt::format("{} / {}", self->_streakCount, self->_totalLevels));
         co_await RealSeconds(0.8f);
-        self->Animate(0, self->_participants, 0.7f, [self](int n) { self->_participantsText->SetText(n); }).Unscaled();
+        self->Animate(0.0f, static_cast<float>(self->_participants), 0.7f,
+                      [self](float n) { self->_participantsText->SetText(TruncateToInt(n)); })
+            .Unscaled();
     }(this, delay));
 }
 

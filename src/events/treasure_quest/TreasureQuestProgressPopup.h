@@ -72,6 +72,8 @@ private:
     Tween JumpAnimation(TreasureQuestUserAvatar& avatar, Vec2 to, bool leanRight);
     void FallGuyAnimation(TreasureQuestUserAvatar& avatar, int stepIndex);
     void PlayDanceAnimation(int streak, bool withUser);
+    /// In place, each order equally likely, from the front with the engine's chance.
+    static void Shuffle(std::vector<Handle<TreasureQuestUserAvatar>>& list);
     void AnimateInText(float delay);
     Task OpenRewardLater();
     int Steps() const;

@@ -168,17 +168,17 @@ void ItemCollectEventController::ClaimMilestoneRewards(const EventMilestone& mil
     const EventMilestone* owed = FindUnclaimedMilestone(milestone.number);
     if (!owed) return;
     const EventMilestone paid = *owed;
-    Users().ClaimItemCollectEventRewards(paid);
     Controllers().RewardController->ClaimCyclicEventRewards(paid.GetItemRewards(), RewardName);
     if (const ItemCollectEventMilestone* configured = GetEventSpecificMilestoneForProgressLevel(paid.number))
         Controllers().AnalyticsController->ItemCollectEventRewardItemCollected(*configured);
+    Users().ClaimItemCollectEventRewards(paid);
 }
 
 void ItemCollectEventController::ClaimAllMilestoneRewards(const std::vector<EventMilestone>& milestones,
                                                           const ItemRewards& rewards) {
-    Users().ClaimAllItemCollectEventRewards();
     Controllers().RewardController->ClaimCyclicEventRewards(rewards, RewardName);
     Controllers().AnalyticsController->ItemCollectEventRewardItemsCollected(milestones);
+    Users().ClaimAllItemCollectEventRewards();
 }
 
 void ItemCollectEventController::LevelQuit(int /*timeLeft*/) {

@@ -327,14 +327,13 @@ void SagaMapEventController::ClaimMilestoneRewards(const EventMilestone& milesto
     progress.unclaimedRewards.erase(progress.unclaimedRewards.begin() +
                                     (owed - GetEventSpecificProgress()->unclaimedRewards.data()));
     if (_stageRewardOwed == paid.number) _stageRewardOwed = 0;
-    Store(progress);
     Controllers().RewardController->ClaimCyclicEventRewards(paid.GetItemRewards(), RewardName);
-
     const auto& stages = GetMilestones();
     if (const SagaMapEventMilestone* stage = GetMilestoneForProgressLevel(paid.number))
         Controllers().AnalyticsController->SagaMapEventRewardItemCollected(WithRewardsOf(*stage, paid));
     else if (!stages.empty())
         Controllers().AnalyticsController->SagaMapEventRewardItemCollected(WithRewardsOf(stages.back(), paid));
+    Store(progress);
     Controllers().EventSystemController->SendEvent(SagaMapEventUpdatedEvent());
 }
 
@@ -345,9 +344,9 @@ void SagaMapEventController::ClaimAllMilestoneRewards(const std::vector<EventMil
     SagaMapEventProgressDTO progress = *stored;
     progress.unclaimedRewards.clear();
     _stageRewardOwed = 0;
-    Store(progress);
     Controllers().RewardController->ClaimCyclicEventRewards(rewards, RewardName);
     Controllers().AnalyticsController->SagaMapEventRewardItemsCollected(milestones);
+    Store(progress);
 }
 
 // Help from teammates

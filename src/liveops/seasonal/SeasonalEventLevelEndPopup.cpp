@@ -146,7 +146,7 @@ void SeasonalEventLevelEndPopup::OnBuy() {
         Controllers().PurchaseController->OnPurchaseItemFailed.RemoveAll(this);
         ToastTryAgainLater(false);
     });
-    _buy->Buy("event_iap_popup");
+    _buy->Buy("");  // the level end reports no shop entry; the offer popup does
 }
 
 void SeasonalEventLevelEndPopup::OnOfferTaken() {

@@ -32,11 +32,17 @@ IStyleConfigProvider* UIStyleController::ProviderOf(EventProviderType type) {
     return nullptr;
 }
 
-void UIStyleController::OnStart() {
+void UIStyleController::OnCreate() {
     _configProvider = ProviderOf(_providerType);
-    if (!_configProvider) return;
-    _configProvider->OnAvailabilityUpdated.Add(this, &UIStyleController::Refresh);
-    Refresh();
+    if (_configProvider) _configProvider->OnAvailabilityUpdated.Add(this, &UIStyleController::Refresh);
+}
+
+void UIStyleController::OnStart() {
+    if (_configProvider) Refresh();
+}
+
+void UIStyleController::OnDestroy() {
+    if (_configProvider) _configProvider->OnAvailabilityUpdated.RemoveAll(this);
 }
 
 void UIStyleController::Refresh() {
@@ -86,14 +92,13 @@ void UIStyleController::RefreshUIStyle(const SEUIStyleConfig* style) {
     RefreshVfx(SEVfxObject);
 }
 
-// An effect placed by an earlier refresh is replaced, not joined, so effects do not pile up.
+// Each refresh places one more: an effect placed before stays where it is.
 void UIStyleController::RefreshVfx(SEVfxType id) {
     if (id == SEVfxType::None || !_configProvider || !VFXSpawner) return;
     const std::string name = _configProvider->GetSEVFXPrefab(id);
     if (name.empty()) return;
-    if (_vfxInstance) _vfxInstance->Remove();
     const Ui effect = Effect(name);
-    if (effect.Get()) _vfxInstance = VFXSpawner->Add(effect.Cover().NoInput());
+    if (effect.Get()) VFXSpawner->Add(effect.Cover().NoInput());
 }
 
 }  // namespace tandix

@@ -23,6 +23,19 @@ TEST_F(SeasonalEventTest, ARunOpensStrictlyInsideItsWindowWithAFreshProgress) {
     EXPECT_TRUE(Event().HasEventLeaderboardRewards());
 }
 
+TEST_F(SeasonalEventTest, TheLastRunsLookIsTheContentItsProgressNamesOrNone) {
+    Start();
+    constexpr const char* Screen = "SeasonalEventMainPopup";
+    const auto backdrop = [](const SEUIStyleConfig* look) { return look ? look->imageSwappables[0].FrameSprite : ""; };
+    EXPECT_EQ(backdrop(Event().GetUIConfig(Screen, true)), "🌲");
+    ChangeProgress([](SeasonalEventProgressDTO& p) { p.eventConfigID = "color_splash"; });
+    EXPECT_EQ(backdrop(Event().GetUIConfig(Screen, true)), "🌈");
+    EXPECT_EQ(backdrop(Event().GetUIConfig(Screen, false)), "🌲");
+    ChangeProgress([](SeasonalEventProgressDTO& p) { p.eventConfigID = "gone"; });
+    EXPECT_EQ(Event().GetUIConfig(Screen, true), nullptr);
+    EXPECT_EQ(backdrop(Event().GetUIConfig(Screen, false)), "🌲");
+}
+
 TEST_F(SeasonalEventTest, AWindowInTheFutureOpensWithinAFrameOfItsStart) {
     run.Set("startTimestamp", start + 1000);
     Start();
@@ -50,7 +63,7 @@ TEST_F(SeasonalEventTest, PointsPerMatchAreTheBaseScoreTimesTheMultipliersInForc
     Event().ActivateRVBooster();
     EXPECT_EQ(Event().GetTotalMatchMultiplier(), 2);
     EXPECT_EQ(Event().GetMatchScore(), 10);
-    Event().OnBundleGranted(ProductTypes::SeasonalEvent1);
+    Event().OnPurchaseSuccess(ProductTypes::SeasonalEvent1);
     EXPECT_EQ(Event().GetTotalMatchMultiplier(), 4);
     EXPECT_EQ(Event().GetMatchScore(), 20);
     Event().PurchasedBonusBoosterMultiplier();
@@ -63,7 +76,7 @@ TEST_F(SeasonalEventTest, HalvesRoundToTheEvenNeighbourAndASmallMultiplierCounts
     run.Set("iapMult", 0.5);
     run.Set("bonusMultipliers", json::Parse(R"([{"multiplier": 2.5, "coinCost": 1}])").value());
     Start();
-    Event().OnBundleGranted(ProductTypes::SeasonalEvent1);
+    Event().OnPurchaseSuccess(ProductTypes::SeasonalEvent1);
     EXPECT_EQ(Event().GetTotalMatchMultiplier(), 1);
     Event().ActivateRVBooster();
     EXPECT_EQ(Event().GetMatchScore(), 10);  // 5 x (0.5 + 1.5)
@@ -131,10 +144,10 @@ TEST_F(SeasonalEventTest, BoosterTimeStacksAndItsBonusStepIsDroppedWhenItEnds) {
 TEST_F(SeasonalEventTest, BoughtMultiplierTimeStacksAndEachPurchaseOffersTheNextBundle) {
     Start();
     ChangeProgress([](SeasonalEventProgressDTO& p) { p.matchMultiplierEndTimestamp = ServerNow() + 1800; });
-    Event().OnBundleGranted(ProductTypes::SeasonalEvent1);
+    Event().OnPurchaseSuccess(ProductTypes::SeasonalEvent1);
     EXPECT_EQ(Event().GetRemainingTimestampToIAPMultiplierFinish(), 5400);
     EXPECT_EQ(Event().GetSeasonalEventBundleInfo(-1).ProductType, ProductTypes::SeasonalEvent2);
-    for (int i = 0; i < 7; ++i) Event().OnBundleGranted(ProductTypes::SeasonalEvent7);
+    for (int i = 0; i < 7; ++i) Event().OnPurchaseSuccess(ProductTypes::SeasonalEvent7);
     EXPECT_EQ(Progress().matchMultiplierTier, 7);
     EXPECT_EQ(Event().GetSeasonalEventBundleInfo(-1).ProductType, ProductTypes::SeasonalEvent7);
 }
@@ -283,10 +296,21 @@ TEST_F(SeasonalEventTest, AWonLevelBooksItsPointsAndPresentsEachReachedTier) {
     ASSERT_GT(points, 0);
     EXPECT_EQ(Progress().currentRewardIndex, std::min(points / 10, Event().GetGrandPrizeTier()));
     const int gold = Player().GetGold();
-    Do("until button #claim\ntap #claim\nwait 1");
+    // A claim clicks once, by tap and by the back key alike.
+    const auto clicks = [this] {
+        const json::Value sounds = Do("sounds")["sounds"];
+        return std::ranges::count_if(sounds.Items(), [](const json::Value& s) { return s["clip"] == "button"; });
+    };
+    Do("until button #claim");
+    clicks();
+    Do("tap #claim\nwait 1");
+    EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, std::vector<int>{0});
     EXPECT_EQ(Player().GetGold(), gold + 50);  // the first tier of the Color content
-    Do("until button #claim\nback\nwait 1");   // the back key claims the next one as it is
+    Do("until button #claim");
+    clicks();
+    Do("back\nwait 1");  // the back key claims the next one as it is
+    EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, (std::vector<int>{0, 1}));
     Do("home");
     EXPECT_EQ(State("/scene").AsText(), "MenuScene");
@@ -330,7 +354,9 @@ TEST_F(SeasonalEventTest, ATierRewardIsDoubledByAVideoAfterATapThatFoundNone) {
        "#continue");
     EXPECT_EQ(Player().GetGold(), gold + 100);  // 50 doubled
     EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, std::vector<int>{0});
-    Do("tap #continue\nuntil button #claim\ntap #claim\nwait 1");  // the second tier, plainly
+    Do("sounds\ntap #continue");
+    EXPECT_EQ(Do("sounds")["sounds"].At(0)["clip"], "button");
+    Do("until button #claim\ntap #claim\nwait 1");  // the second tier, plainly
     EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, (std::vector<int>{0, 1}));
 }
 

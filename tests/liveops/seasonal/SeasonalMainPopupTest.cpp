@@ -5,6 +5,7 @@
 #include "liveops/seasonal/SeasonalEventBarUI.h"
 #include "liveops/seasonal/SeasonalEventMainPopup.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
+#include "liveops/seasonal/SeasonalEventRewardPopupArgs.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/ui/widgets/ButtonWidget.h"
 #include "platform/ui/widgets/LabelWidget.h"
@@ -123,7 +124,10 @@ TEST_F(SeasonalMainPopup, BonusStepsAreBoughtWithGoldUpToTheLastAndTheWindowClos
     EXPECT_EQ(Progress().boosterBonusIndex, 1);
     EXPECT_FALSE(Has("bonus-buy"));  // the last step
     EXPECT_TRUE(Shows("Top multiplier!"));
-    Do("tap #bonus-open\nwait 1");
+    Do("tap #bonus-open\nwait 0.1");
+    for (const ButtonWidget* button : Popups().GetCurrentActivePopup()->GetNode().FindAllInChildren<ButtonWidget>())
+        if (button->GetNode().name == "bonus-open") EXPECT_EQ(button->GetNode().LocalScale(), Vec3(1));  // no punch
+    Do("wait 1");
     EXPECT_FALSE(Shows("Top multiplier!"));
 }
 
@@ -163,10 +167,10 @@ TEST_F(SeasonalMainPopup, ABundleBoughtMeanwhileTurnsTheBuyButtonIntoTheTimeLeft
     WaitForMenu();
     Open();
     EXPECT_TRUE(Has("seasonal-multiplier"));
-    Event().OnBundleGranted(ProductTypes::SeasonalEvent1);
+    Event().OnPurchaseSuccess(ProductTypes::SeasonalEvent1);
     Do("wait 1.5");
     EXPECT_FALSE(Has("seasonal-multiplier"));
-    EXPECT_TRUE(Shows("59:59 left") || Shows("59:58 left"));
+    EXPECT_TRUE(ShowsExactly("59:59") || ShowsExactly("59:58"));  // the time alone
 }
 
 TEST_F(SeasonalMainPopup, ItOpensOnTheLeaderboardOnceTheGrandPrizeIsClaimedWhoseStickersItShows) {
@@ -186,6 +190,7 @@ TEST_F(SeasonalMainPopup, ItOpensOnTheLeaderboardOnceTheGrandPrizeIsClaimedWhose
     EXPECT_TRUE(ShowsExactly("1%"));
     EXPECT_FALSE(Shows("Top 1%"));
     EXPECT_FALSE(ShowsExactly("100%"));
+    EXPECT_FALSE(ShowsExactly("Sticker"));  // a sticker among the goods is its picture alone
     Do("tap #sticker-info\nwait 1");
     EXPECT_TRUE(Shows("Finish high on the leaderboard to win these stickers for your profile!"));
     Do("tap #close\nwait 1");  // the sticker panel's own
@@ -337,7 +342,7 @@ TEST_F(SeasonalMainPopup, AMultiplierRunOutWithoutABoughtStepLeavesThePlayersPop
     Start();
     WaitForMenu();
     ASSERT_EQ(Progress().previousBoosterBonusIndex, -1);
-    Event().OnBundleGranted(ProductTypes::SeasonalEvent1);
+    Event().OnPurchaseSuccess(ProductTypes::SeasonalEvent1);
     Open();
     Do("wait 1.5");
     Do(fmt::format("skip {}\nwait 2", Event().GetRemainingTimestampToIAPMultiplierFinish() + 1));
@@ -356,6 +361,51 @@ TEST_F(SeasonalEventTest, TheMenuButtonHearsTheFirstBoosterChangeOnly) {
     Do("tap #booster-gold\nwait 0.5");
     EXPECT_GT(Progress().boosterEndTimestamp, ServerNow());
     EXPECT_FALSE(args.OnBoosterMultiplierUpdated);
+}
+
+}  // namespace
+}  // namespace tandix
+
+namespace tandix {
+namespace {
+
+// The first reward stands at twice the plain size alone, at one and a half beside one more (which takes it too), and
+// at the plain size among more; it is the count of rewards that says so, not that of their tiles.
+TEST_F(SeasonalEventTest, TheRewardPopupSizesItsFirstRewardByHowManyComeWithIt) {
+    Start();
+    WaitForMenu();
+    SeasonalEventReward reward;
+    reward.GoldRewardAmount = 100;
+    reward.PowerUpRewardList = {{PowerUpTypes::Hint, 1}, {PowerUpTypes::Magnet, 1}};
+    SeasonalEventRewardBase hints;
+    hints.PowerUpRewardList = {{PowerUpTypes::Hint, 2}};
+    struct Case {
+        int extras;
+        float size;
+        std::size_t tiles;
+    };
+    for (const Case& c : {Case{0, 260, 3}, Case{1, 195, 4}, Case{2, 130, 5}}) {
+        SCOPED_TRACE(c.extras);
+        reward.additionalRewards.assign(c.extras, hints);
+        Popups().ShowSeasonalEventRewardPopup({.RewardIndex = 0, .Reward = reward, .OnClaimReward = {}});
+        Do("until popup SeasonalEventRewardPopup\nwait 1");
+        std::map<float, std::size_t> sizes;
+        for (const PictureWidget* picture :
+             Popups().GetCurrentActivePopup()->GetNode().FindAllInChildren<PictureWidget>())
+            if (const float width = const_cast<PictureWidget*>(picture)->GetSize().x; width >= 130) ++sizes[width];
+        EXPECT_EQ(sizes[c.size], c.tiles);
+        EXPECT_EQ(sizes.size(), 1u);
+        // The numbers wear the content's General text style: the holiday run outlines them in its deep blue.
+        int gold = 0;
+        for (const LabelWidget* label : Popups().GetCurrentActivePopup()->GetNode().FindAllInChildren<LabelWidget>()) {
+            if (label->Text() != "100") continue;
+            ++gold;
+            EXPECT_EQ(label->Style().outlineColor, Color::Hex(0x1E3A8A));
+        }
+        EXPECT_EQ(gold, 1);
+        Popups().GetCurrentActivePopup()->ClosePopup();
+        Do("wait 1");
+    }
 }
 
 }  // namespace

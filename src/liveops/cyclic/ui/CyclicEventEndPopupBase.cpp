@@ -23,7 +23,7 @@ ItemRewards CyclicEventEndPopupBase::SumUnclaimed(CyclicEventControllerBase& eve
 void CyclicEventEndPopupBase::ArrangePopup() {
     CyclicEventControllerBase& event = GetEventSpecificController();
     const ItemRewards sum = SumUnclaimed(event);
-    const RewardEntries entries = EventRewardEntries(sum, true);
+    const RewardEntries entries = EventRewardEntries(sum, true, false);
     // More than four kinds share a shorter frame, so the tiles sit closer.
     const bool isCrowded = sum.TotalRewardKinds() > 4;
     const UiList content = {
@@ -42,7 +42,6 @@ void CyclicEventEndPopupBase::OnCloseButtonClicked() {
 }
 
 void CyclicEventEndPopupBase::OnClaimButtonClicked() {
-    PlayClickButtonAudio();
     CyclicEventControllerBase* event = &GetEventSpecificController();
     ClosePopup(true, {Unowned, [event] {
                           event->ClaimAllMilestoneRewards();

@@ -12,7 +12,7 @@
 
 namespace tandix {
 
-RewardEntries EventRewardEntries(const ItemRewards& rewards, bool adFreeAsTime) {
+RewardEntries EventRewardEntries(const ItemRewards& rewards, bool adFreeAsTime, bool stickerCaption) {
     RewardEntries entries;
     if (rewards.GoldRewardAmount > 0)
         entries.push_back({GoldPicture(rewards.GoldRewardAmount), std::to_string(rewards.GoldRewardAmount)});
@@ -35,7 +35,7 @@ RewardEntries EventRewardEntries(const ItemRewards& rewards, bool adFreeAsTime) 
     if (!rewards.StickerID.empty() && ControllerManager::Instance()) {
         if (const std::optional<Image> sticker =
                 Controllers().ProfileController->GetSpriteForStickerId(rewards.StickerID))
-            entries.push_back({*sticker, "Sticker"});
+            entries.push_back({*sticker, stickerCaption ? "Sticker" : ""});
     }
     return entries;
 }
@@ -103,7 +103,7 @@ void EventRewardPanel::ShowFreeRewardUI(const EventMilestone& eventMilestone, bo
     _onClaim = std::move(onClaim);
     _title->SetText(fmt::format("Milestone {}", eventMilestone.number));
     const ItemRewards rewards = eventMilestone.GetItemRewards();
-    ShowRewards(EventRewardEntries(rewards), CountedRewardKinds(rewards), claimable);
+    ShowRewards(EventRewardEntries(rewards, false, false), CountedRewardKinds(rewards), claimable);
 }
 
 void EventRewardPanel::ShowRewardUI(std::string_view title, const ItemRewards& rewards, Action onClaim) {
@@ -137,9 +137,11 @@ void EventRewardPanel::ShowRewards(const RewardEntries& entries, int count, bool
 void EventRewardPanel::ClaimButtonClicked() {
     if (!_isClaimWired || (!_milestone && !_onClaimRewards)) return;
     _isClaimWired = false;
-    PlayButtonClick();
     _claimButton->SetVisible(false);
-    if (const Action onClaimRewards = _onClaimRewards) return onClaimRewards();
+    if (const Action onClaimRewards = _onClaimRewards) {
+        PlayButtonClick();
+        return onClaimRewards();
+    }
     const EventMilestone milestone = *_milestone;
     const auto onClaim = _onClaim;
     onClaim(milestone);

@@ -10,8 +10,9 @@
 namespace tandix {
 
 /// The goods of a bundle as the event screens show them: gold "250", boosters, skip-its and ad-free minutes "+3",
-/// infinite lives as a time, then the sticker. With `adFreeAsTime` the ad-free minutes read as a time too, with hours.
-RewardEntries EventRewardEntries(const ItemRewards& rewards, bool adFreeAsTime = false);
+/// infinite lives as a time, then the sticker. With `adFreeAsTime` the ad-free minutes read as a time too, with hours;
+/// without `stickerCaption` the sticker is its picture alone.
+RewardEntries EventRewardEntries(const ItemRewards& rewards, bool adFreeAsTime = false, bool stickerCaption = true);
 /// The kinds that make a reward panel's slots shrink: gold, skip-its, ad-free and infinite-life minutes and each
 /// booster entry, but not a sticker or an event item.
 int CountedRewardKinds(const ItemRewards& rewards);

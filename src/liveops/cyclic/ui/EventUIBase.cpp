@@ -6,7 +6,6 @@
 #include "liveops/cyclic/CyclicEventProgress.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Ui.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 
@@ -116,7 +115,6 @@ void EventUIBase::EventEnded() {
 
 void EventUIBase::OnButtonClicked() {
     if (!_event) return;
-    PlayButtonClick();
     const CyclicEventProgressDTOBase* progress = _event->GetProgress();
     if (!progress) {
         Log::Info("Event progress was null, showing starter popup.");

@@ -2,6 +2,7 @@
 // over its own record (player/sync/ServerMerge.cpp), so whatever it merges must be kept here in the same way.
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <tuple>
 
@@ -334,6 +335,15 @@ void TakeEventRecords(Copy& copy, const Request& request) {
     take(copy.trophyRecords, request.trophyRecords);
 }
 
+// The levels won since `levelBefore` that the sync names, each once.
+int NewLevels(const Request& request, int levelBefore) {
+    std::vector<int> levels;
+    std::ranges::copy_if(request.levelsDelta, std::back_inserter(levels),
+                         [&](int level) { return level > levelBefore; });
+    std::ranges::sort(levels);
+    return static_cast<int>(std::ranges::distance(levels.begin(), std::ranges::unique(levels).begin()));
+}
+
 // Only a record that counts all its deltas from nothing reports level 1.
 bool IsWholeRecord(const Request& request) {
     return std::ranges::find(request.levelsDelta, 1) != request.levelsDelta.end();
@@ -431,6 +441,7 @@ ReturnCodes UpdateUserData(RequestContext& context, const Request& sent, UpdateU
     AddLists(copy, news);
     KeepWithinBounds(copy, before, context.now);
     if (HasGrownOverlong(before, copy)) return ReturnCodes::InvalidFields;
+    NoteLevelsWithoutStars(context, before.currentLevel, copy.currentLevel, NewLevels(news, before.currentLevel));
     copy.serverReturnCode = ReturnCodes::OK;
     // Membership, waiting help and the team tournament live in the team tables, whatever the device believes.
     guild::EchoGuildState(context, copy);
