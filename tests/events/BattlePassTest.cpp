@@ -14,6 +14,7 @@
 #include "platform/runtime/Scenes.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
+#include "player/network/NetworkController.h"
 #include "player/network/wire/BattlePassRecords.h"
 #include "player/sync/SyncController.h"
 #include "support/SignedInTest.h"
@@ -703,6 +704,52 @@ TEST_F(BattlePassTest, AClaimWhoseAnswerWasNotHeardIsPaidOnceByTheClaimMadeAgain
         WaitForMenu();
         Do("wait 3");
         EXPECT_EQ(claim.goods(), before + claim.amount);
+    }
+}
+
+// Another device of the same player claims a tier first, which this device's stored season does not know of. The
+// claim made here is answered "already claimed" and pays nothing: the tier was paid where it was claimed.
+TEST_F(BattlePassTest, ATierClaimedOnAnotherDeviceIsNotPaidAgainHere) {
+    Enrol(21);
+    BuyPremium();
+    ReachLevel(21 + 185);
+    NetworkController& network = *Controllers().NetworkController;
+    struct Lane {
+        std::string name;
+        std::function<void(ReturnCodes&)> elsewhere, here;
+    };
+    const Lane lanes[] = {
+        {"free tier 3",
+         [&](ReturnCodes& code) {
+             network.ClaimBattlePassFreeRewardRequest(
+                 3, {Unowned, [&code](const ClaimBattlePassFreeRewardResponseDTO& a) { code = a.serverReturnCode; }});
+         },
+         [](ReturnCodes& code) {
+             Pass().ClaimBattlePassFreeReward(3, {Unowned, [&code](ReturnCodes c, const auto&) { code = c; }});
+         }},
+        {"premium tier 14",
+         [&](ReturnCodes& code) {
+             network.ClaimBattlePassPremiumRewardRequest(
+                 14,
+                 {Unowned, [&code](const ClaimBattlePassPremiumRewardResponseDTO& a) { code = a.serverReturnCode; }});
+         },
+         [](ReturnCodes& code) {
+             Pass().ClaimBattlePassPremiumReward(14, {Unowned, [&code](ReturnCodes c, const auto&) { code = c; }});
+         }},
+    };
+    for (const Lane& lane : lanes) {
+        SCOPED_TRACE(lane.name);
+        ReturnCodes elsewhere = InternalServerError, here = InternalServerError;
+        lane.elsewhere(elsewhere);
+        Do("wait 2");
+        ASSERT_EQ(elsewhere, OK);
+        const int gold = Player().GetGold(), freezes = Stock(PowerUpTypes::FreezeTime);
+        lane.here(here);
+        Do("wait 2");
+        EXPECT_EQ(here, AlreadyClaimedBattlePassReward);
+        EXPECT_EQ(Player().GetGold(), gold);
+        EXPECT_EQ(Stock(PowerUpTypes::FreezeTime), freezes);
+        EXPECT_FALSE(Prefs::HasKey(BattlePassController::PendingClaimKey));
     }
 }
 

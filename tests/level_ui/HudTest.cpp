@@ -56,6 +56,15 @@ TEST_F(HudTest, GoalRowsSurviveAContinueAndAreRebuiltForANewAttempt) {
     const Vec2 from = const_cast<MatchRecipeVFX*>(effect)->CanvasPosition();
     EXPECT_GT(from.x, row.max.x);
     EXPECT_NEAR(from.y, (row.min.y + row.max.y) / 2, 1);
+    // Its hop is one of 5 units: halfway it is hardly off the straight way to its goal.
+    Widget* goal = nullptr;
+    for (ScavengerHuntLevelRecipeItem* item : hud.GetNode().FindAllInChildren<ScavengerHuntLevelRecipeItem>())
+        if (item->GetItemType() == Energy) goal = item;
+    ASSERT_TRUE(goal);
+    const Vec2 to = goal->CanvasPosition();
+    Do("wait 0.5");
+    const Vec2 way = to - from, halfway = const_cast<MatchRecipeVFX*>(effect)->CanvasPosition() - from;
+    EXPECT_LE(std::abs(way.x * halfway.y - way.y * halfway.x) / glm::length(way), 6);
     Do("wait 3");
 
     const Progress twoClocksLeft{.ProgressItems = {{.PairMatchItemType = Clock}, {.PairMatchItemType = Clock}}};

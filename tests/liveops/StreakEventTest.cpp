@@ -6,6 +6,7 @@
 #include "core/config/ConfigController.h"
 #include "core/events/BusEvents.h"
 #include "core/events/EventSystemController.h"
+#include "economy/rewards/ItemRewards.h"
 #include "liveops/common/RewardBubble.h"
 #include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/streak/StreakEventController.h"
@@ -150,6 +151,39 @@ TEST_F(StreakEvent, TheTowerGlidesFromTheLastSeenRowToTheOneReached) {
         EXPECT_EQ(Event().GetNimbosLastKnownLocation().x, 3);
         Do("tap #close\nwait 1");
     }
+}
+
+// A reached platform owes its reward: its claim button opens the reward panel, without a click of its own, and once
+// the panel's claim is made the button goes and the reward shows as claimed.
+TEST_F(StreakEvent, APlatformsClaimOpensThePanelSilentlyAndThenGoes) {
+    GoHome();
+    Win();
+    Win();
+    Win();
+    Popups().ShowStreakEventProgressPopup(false);
+    Do("until popup StreakEventProgressPopup\nwait 2.5");
+    EXPECT_EQ(Clicks("tap #claim-1\nwait 0.5"), 0);
+    Do("until button #claim-milestone\nwait 0.5\ntap #claim-milestone\nwait 1");
+    EXPECT_TRUE(Progress().unclaimedRewards.empty());
+    const json::Value buttons = State("/buttons");
+    EXPECT_FALSE(std::ranges::any_of(buttons.Items(), [](const json::Value& b) { return b["name"] == "claim-1"; }));
+}
+
+// A claim pays while the milestone is still owed, and only then takes it off the list; so does a claim of them all.
+TEST_F(StreakEvent, AClaimPaysBeforeItTakesTheMilestoneOffTheList) {
+    GoHome();
+    StreakEventProgressDTO progress = Progress();
+    progress.milestoneUnlocked = 2;
+    progress.unclaimedRewards = {{.number = 1, .coinReward = 20}, {.number = 2, .coinReward = 30}};
+    Player().SetUserStreakEventProgress(progress);
+    std::vector<std::size_t> owedAtPayment;
+    Player().OnGoldUpdated.Add(&Event(), [&](int) { owedAtPayment.push_back(Progress().unclaimedRewards.size()); });
+    Event().ClaimMilestoneRewards({.number = 1});
+    EXPECT_EQ(Progress().unclaimedRewards.size(), 1u);
+    Event().ClaimAllMilestoneRewards(Progress().unclaimedRewards, Progress().unclaimedRewards.front().GetItemRewards());
+    EXPECT_TRUE(Progress().unclaimedRewards.empty());
+    Player().OnGoldUpdated.RemoveAll(&Event());
+    EXPECT_EQ(owedAtPayment, (std::vector<std::size_t>{2, 1}));
 }
 
 // The climber stands over its place; near the pad it is raised by what the place lacks of 520 units above the pad's

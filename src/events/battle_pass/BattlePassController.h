@@ -174,7 +174,13 @@ private:
     BonusBankClaimCallback _onClaimBattlePassBonusBankReward;
     InformCallback _onInformBattlePassPurchase;
     ItemRewards _claimBattlePassFreeReward, _claimBattlePassPremiumReward, _claimBattlePassBonusBankReward;
-    std::optional<std::pair<ClaimKind, int>> _claiming;  // the claim in flight: its lane and tier
+    // The claim in flight: its lane and tier, and whether it was noted before it left, unheard of since.
+    struct Claiming {
+        ClaimKind kind;
+        int rewardIndex;
+        bool wasNoted;
+    };
+    std::optional<Claiming> _claiming;
     bool _isGettingBattlePass = false;
     bool _isBattlePassFinishActionInvoked = false;
     ZundLogController _logController{ZundLogLevels::Log, "BattlePassController"};

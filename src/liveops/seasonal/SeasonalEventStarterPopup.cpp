@@ -30,13 +30,14 @@ void SeasonalEventStarterPopup::ArrangePopup() {
         Prize(event.GetEventIcon(), 260),
         Picture(event.GetEventIcon()).Size(120).At(Anchor::Center, 190, -120).Named("Accent").Bind(accent),
     };
-    const UiList content = {
-        Stack(scene).Size(760, 460).Masked().Bind(scenery),
-        Label(pitch).Lines(3),
-        View<SeasonalEventProgressPanel>(false),
-        CountdownPill(timeLeft, CountdownLabel::ClockOrDays),
-        Button("Let's Go!").Shine().Named("check-it-out").OnTap(this, &SeasonalEventStarterPopup::OnCloseButtonClicked),
-    };
+    // The Holiday starter shows the progress so far; the Color one has no progress panel.
+    UiList content = {Stack(scene).Size(760, 460).Masked().Bind(scenery), Label(pitch).Lines(3)};
+    if (!_color) content.push_back(View<SeasonalEventProgressPanel>(false));
+    content.push_back(CountdownPill(timeLeft, CountdownLabel::ClockOrDays));
+    content.push_back(Button("Let's Go!")
+                          .Shine()
+                          .Named("check-it-out")
+                          .OnTap(this, &SeasonalEventStarterPopup::OnCloseButtonClicked));
     Add(Dialog(event.GetEventTitle(), content)
             .BindTitle(title)
             .Ribbon(_color ? Theme::Pink : Theme::Red)

@@ -192,16 +192,16 @@ void StreakEventController::ClaimMilestoneRewards(const EventMilestone& mileston
     const EventMilestone* owed = FindUnclaimedMilestone(milestone.number);
     if (!owed) return;
     const EventMilestone paid = *owed;
-    Users().ClaimStreakEventRewards(paid);
     Controllers().RewardController->ClaimCyclicEventRewards(paid.GetItemRewards(), RewardName);
     Controllers().AnalyticsController->StreakItemCollected(paid);
+    Users().ClaimStreakEventRewards(paid);
 }
 
 void StreakEventController::ClaimAllMilestoneRewards(const std::vector<EventMilestone>& milestones,
                                                      const ItemRewards& rewards) {
-    Users().ClaimAllStreakEventRewards();
     Controllers().RewardController->ClaimCyclicEventRewards(rewards, RewardName);
     Controllers().AnalyticsController->StreakItemsCollected(milestones);
+    Users().ClaimAllStreakEventRewards();
 }
 
 Vector2DTO StreakEventController::GetNimbosLastKnownLocation() const {

@@ -16,7 +16,6 @@
 #include "platform/ui/widgets/ScrollWidget.h"
 #include "platform/ui/widgets/SliderWidget.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {
@@ -91,8 +90,8 @@ void SEPlatformController::SetItemRewards(const EventMilestone& milestone, bool 
     _rewardItem->InitializeEventRewardItem(milestone.GetItemRewards(), isReached);
 }
 
+// The press opens the reward panel, which makes the claim; it makes no click of its own.
 void SEPlatformController::OnClaimPressed() {
-    PlayButtonClick();
     if (_eventRewards) _onClickCallback(*_eventRewards, *this);
 }
 

@@ -410,3 +410,45 @@ TEST_F(SeasonalEventTest, TheRewardPopupSizesItsFirstRewardByHowManyComeWithIt) 
 
 }  // namespace
 }  // namespace tandix
+
+namespace tandix {
+namespace {
+
+// The starter wears the running content's look: its title the content's Title text style, and the content's effect
+// placed over its scenery, beside the four pictures that the scenery has of its own.
+TEST_F(SeasonalEventTest, TheStarterWearsTheRunsLook) {
+    Start();
+    WaitForMenu();
+    Event().ShowStarterPopup({});
+    Do("until popup SeasonalEventStarterPopup\nwait 1");
+    Popup& popup = *Popups().GetCurrentActivePopup();
+    const LabelWidget* title = nullptr;
+    for (const LabelWidget* label : popup.GetNode().FindAllInChildren<LabelWidget>())
+        if (label->GetNode().name == "Title") title = label;
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->Style().outlineColor, Color::Hex(0x7F1D1D));  // the holiday content's Title
+    const PictureWidget* backdrop = nullptr;
+    for (const PictureWidget* picture : popup.GetNode().FindAllInChildren<PictureWidget>())
+        if (picture->GetNode().name == "Backdrop") backdrop = picture;
+    ASSERT_TRUE(backdrop);
+    EXPECT_EQ(backdrop->GetNode().Parent()->Children().size(), 5u);
+}
+
+// The Holiday starter arranges its progress panel; the Color starter only keeps its close callback, and has none.
+TEST_F(SeasonalEventTest, OnlyTheHolidayStarterShowsTheProgress) {
+    Start();
+    WaitForMenu();
+    for (const auto& [screen, panels] :
+         {std::pair{"SeasonalEventStarterPopup", 1}, {"ColorSeasonalEventStarterPopup", 0}}) {
+        SCOPED_TRACE(screen);
+        Do(fmt::format("open {}\nwait 1", screen));
+        int shown = 0;
+        for (const Widget* widget : Popups().GetCurrentActivePopup()->GetNode().FindAllInChildren<Widget>())
+            if (widget->GetNode().name == "seasonal-progress") ++shown;
+        EXPECT_EQ(shown, panels);
+        Do("back\nwait 1");
+    }
+}
+
+}  // namespace
+}  // namespace tandix

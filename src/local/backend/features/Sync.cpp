@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include "local/backend/Features.h"
 #include "local/backend/features/BattlePass.h"
@@ -107,17 +108,16 @@ constexpr Field<int, bool> kFlags[] = {
 };
 
 // Each number must name a member of its enumeration. The piggy-bank tier's twin is never cleared, so it is a tier.
-template <auto sent, auto kept>
+template <auto sent, auto kept, class Enum = std::remove_cvref_t<decltype(std::declval<Copy>().*kept)>>
 void KeepUnlessMember(Request& request, const Copy& copy) {
-    using Enum = std::remove_cvref_t<decltype(copy.*kept)>;
     if (!MemberOf<Enum>(request.*sent)) request.*sent = static_cast<int>(copy.*kept);
 }
 
 constexpr void (*kEnumerations[])(Request&, const Copy&) = {
-    KeepUnlessMember<&Request::silhouetteSkinType, &Copy::silhouetteSkinType>,
-    KeepUnlessMember<&Request::equippedSkinType, &Copy::equippedSkinType>,
+    KeepUnlessMember<&Request::silhouetteSkinType, &Copy::silhouetteSkinType, SkinTypes>,
+    KeepUnlessMember<&Request::equippedSkinType, &Copy::equippedSkinType, SkinTypes>,
     KeepUnlessMember<&Request::lastEarnedPairMatchPack, &Copy::lastEarnedPairMatchPack>,
-    KeepUnlessMember<&Request::subscriptionType, &Copy::subscriptionType>,
+    KeepUnlessMember<&Request::subscriptionType, &Copy::subscriptionType, SubscriptionTypes>,
     KeepUnlessMember<&Request::currentInAppOfferType, &Copy::currentInAppOfferType>,
     KeepUnlessMember<&Request::lastPurchasedIncrementalOfferType, &Copy::lastPurchasedIncrementalOfferType>,
     KeepUnlessMember<&Request::piggyBankUpgradeTierDelta, &Copy::piggyBankUpgradeTier>,
@@ -309,10 +309,10 @@ void TakeValues(Copy& copy, const Request& request) {
     copy.registerDay = request.registerDay;
     copy.lastRetentionSendDay = request.lastRetentionSendDay;
     copy.helperTier = request.helperTier;
-    copy.silhouetteSkinType = static_cast<SkinTypes>(request.silhouetteSkinType);
-    copy.equippedSkinType = static_cast<SkinTypes>(request.equippedSkinType);
+    copy.silhouetteSkinType = request.silhouetteSkinType;
+    copy.equippedSkinType = request.equippedSkinType;
     copy.lastEarnedPairMatchPack = PairMatchPacks{request.lastEarnedPairMatchPack};
-    copy.subscriptionType = static_cast<SubscriptionTypes>(request.subscriptionType);
+    copy.subscriptionType = request.subscriptionType;
     copy.currentInAppOfferType = InAppOfferTypes{request.currentInAppOfferType};
     copy.lastPurchasedIncrementalOfferType = IncrementalOfferTypes{request.lastPurchasedIncrementalOfferType};
     copy.reachLevelQuest = request.reachLevelQuest;
