@@ -88,7 +88,7 @@ void CalendarTabUI::BuildLayout() {
                    Row(weekdays).Gap(10),
                    Grid(DaysPerWeek, cells).Gap(10).Bind(_calendarRoot),
                    Well({Row(trophies).FillWidth(),
-                         ProgressBar(0, Theme::Orange).FillWidth().Height(44).Bind(_progressBar)})
+                         ProgressBar(0, Theme::Orange).FillWidth().Height(44).Named("trophy-progress").Bind(_progressBar)})
                        .Gap(6)
                        .Width(840),
                    Stack(play),
@@ -155,7 +155,6 @@ void CalendarTabUI::ArrangeTrophyProgress() {
     _silverCheck->SetVisible(completed >= TrophyController::SILVER_REQ);
     _bronzeCheck->SetVisible(completed >= TrophyController::BRONZE_REQ);
     _progressBar->SetValue(ProgressFill(completed, days));
-    _progressBar->SetText(fmt::format("{}/{}", completed, days));
 }
 
 DateListItem* CalendarTabUI::FindCell(const DateTime& date) const {
@@ -217,13 +216,11 @@ void CalendarTabUI::OnPlayButtonClicked() {
 }
 
 void CalendarTabUI::OnNextMonthClicked() {
-    PlayButtonClick();
     _month == 12 ? ShowMonth(_year + 1, 1) : ShowMonth(_year, _month + 1);
     if (DateListItem* cell = FindCell({_year, _month, 1})) SelectCell(*cell);
 }
 
 void CalendarTabUI::OnPreviousMonthClicked() {
-    PlayButtonClick();
     _month == 1 ? ShowMonth(_year - 1, 12) : ShowMonth(_year, _month - 1);
     if (DateListItem* cell = FindCell({_year, _month, 1})) SelectCell(*cell);
 }
