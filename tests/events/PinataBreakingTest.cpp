@@ -358,20 +358,14 @@ TEST_F(PinataBreaking, ThePinataAndItsShadowSwingEvenlyFromFrameToFrame) {
 
 namespace tandix {
 
-// The back key never leaves the player stuck: it ends the tutorial, and leaves break mode with the pinata whole.
-TEST_F(PinataBreaking, TheBackKeyEndsTheTutorialAndLeavesBreakModeWithThePinataWhole) {
+// The party's view takes no back key, also in break mode: the pinata hangs on, and the view stays.
+TEST_F(PinataBreaking, TheBackKeyLeavesBreakModeAsItStands) {
     Join(7);
-    Prefs::SetInt("PinataTutorialShown", 0);
     PinataPartyProgressView& view = Open();
-    ASSERT_TRUE(view.IsTutorialInProgress());
-    EXPECT_FALSE(Try("tap #break"));
-    Do("back\n wait 0.5");
-    EXPECT_FALSE(view.IsTutorialInProgress());
-    EXPECT_FALSE(Party().CanShowTutorial());
+    ASSERT_FALSE(view.IsTutorialInProgress());
     Do("tap #break\n wait 1.6\n back\n wait 1");
-    EXPECT_EQ(Popups().GetCurrentActivePopup(), nullptr);
+    EXPECT_EQ(Popups().GetCurrentActivePopup(), &view);
     EXPECT_EQ(Party().GetCurrentRewardIndex(), 0);
-    EXPECT_TRUE(Party().IsAnyRewardClaimable());
 }
 
 // The bar's sparks stand at the edge of its fill and show only while quick taps make it grow; a draining bar hides

@@ -453,13 +453,6 @@ void PinataPartyProgressView::ResetEventValues() {
     }
 }
 
-// The back key always leads somewhere: out of the tutorial, or out of the view, pinata unbroken, unless the bar is
-// filling or the pinata is breaking.
-void PinataPartyProgressView::OnHandleBackButton() {
-    if (_isTutorialInProgress) return EndTutorial();
-    if (_canBreakPinata && _tapBar->Fill() < 0.05f) OnCloseButtonClicked();
-}
-
 void PinataPartyProgressView::OnCloseButtonClicked() {
     if (_isTutorialInProgress) return;
     PlayClickButtonAudio();
