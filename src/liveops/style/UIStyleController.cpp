@@ -72,13 +72,19 @@ void UIStyleController::RefreshUIStyle(const SEUIStyleConfig* style) {
         image->SetTint(ParseStyleColor(frame.MainColor));
         if (frame.PPUM > 0) image->SetSliced(frame.PPUM);
     }
+    // Texts are styled only while the screen has a look of its own, even when another look is handed in.
+    if (_uIStyleConfig) RefreshTexts(*style);
+    RefreshVfx(SEVfxObject);
+}
+
+void UIStyleController::RefreshTexts(const SEUIStyleConfig& style) {
     for (const Handle<LabelWidget>& text : SwappableTextFields) {
         if (!text) {
             Log::Warning("null swappable text in {}", GetNode().name);
             continue;
         }
-        const auto found = style->tmpTxtSwappablesDict.find(text->GetNode().name);
-        if (found == style->tmpTxtSwappablesDict.end()) {
+        const auto found = style.tmpTxtSwappablesDict.find(text->GetNode().name);
+        if (found == style.tmpTxtSwappablesDict.end()) {
             Log::Warning("missing text style config for {} in {}", text->GetNode().name, _configID);
             continue;
         }
@@ -89,7 +95,6 @@ void UIStyleController::RefreshUIStyle(const SEUIStyleConfig* style) {
         text->SetStyle(drawn);
         if (!found->second.Content.empty()) text->SetText(found->second.Content);
     }
-    RefreshVfx(SEVfxObject);
 }
 
 // Each refresh places one more: an effect placed before stays where it is.

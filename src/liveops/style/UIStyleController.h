@@ -41,6 +41,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void Refresh();
+    void RefreshTexts(const SEUIStyleConfig& style);
 
     IStyleConfigProvider* _configProvider = nullptr;
     const SEUIStyleConfig* _uIStyleConfig = nullptr;

@@ -2,7 +2,11 @@
 #include "economy/purchase/ProductTypes.h"
 #include "economy/purchase/PurchaseController.h"
 #include "gameplay/catalogue/PairMatchItemTypes.h"
+#include "liveops/seasonal/SeasonalEventPopupArgs.h"
+#include "platform/ui/Widget.h"
 #include "player/sync/SyncController.h"
+#include "ui/popup/Popup.h"
+#include "ui/popup/PopupController.h"
 
 namespace tandix {
 namespace {
@@ -358,6 +362,37 @@ TEST_F(SeasonalEventTest, ATierRewardIsDoubledByAVideoAfterATapThatFoundNone) {
     EXPECT_EQ(Do("sounds")["sounds"].At(0)["clip"], "button");
     Do("until button #claim\ntap #claim\nwait 1");  // the second tier, plainly
     EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, (std::vector<int>{0, 1}));
+}
+
+}  // namespace
+}  // namespace tandix
+
+namespace tandix {
+namespace {
+
+bool ShowsTheLevelsPointsOverAnOffer() {
+    for (const Widget* widget : Popups().GetCurrentActivePopup()->GetNode().FindAllInChildren<Widget>())
+        if (widget->GetNode().name == "seasonal-points") return widget->GetNode().IsActiveInHierarchy();
+    return false;
+}
+
+// The level's points stand over an offer while it is open, and go with it; without an offer only the bar shows.
+TEST_F(SeasonalEventTest, TheLevelEndShowsItsPointsOnlyOverAnOffer) {
+    Start();
+    WaitForMenu();
+    SeasonalEventPopupArgs level;
+    level.SeasonalEventScore = level.SeasonalEventBaseScore = 20;
+    Popups().ShowSeasonalEventLevelEndPopup(level);  // a video offer, to a player who ran nothing
+    Do("until popup SeasonalEventLevelEndPopup\nwait 0.5");
+    EXPECT_TRUE(ShowsTheLevelsPointsOverAnOffer());
+    Do("tap #decline\nwait 0.2");
+    EXPECT_FALSE(ShowsTheLevelsPointsOverAnOffer());
+    Do("until no popup");
+
+    level.StartedWithIAPBoostActive = level.StartedWithRVBoostActive = true;  // no offer
+    Popups().ShowSeasonalEventLevelEndPopup(level);
+    Do("until popup SeasonalEventLevelEndPopup\nwait 0.2");
+    EXPECT_FALSE(ShowsTheLevelsPointsOverAnOffer());
 }
 
 }  // namespace

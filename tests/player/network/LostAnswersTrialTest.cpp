@@ -730,7 +730,8 @@ const std::vector<Trial>& Trials() {
          .settledBy = "the noted claim, sent again at the next menu or by the popup, whose reward is not paid twice; "
                       "the next verify's \"already claimed\" settles the day",
          .prepare = BecomeAMember,
-         .call = ClaimTheSubscriptionsReward},
+         .call = ClaimTheSubscriptionsReward,
+         .alsoUnder = {"drop"}},
         {.path = "/app/claimFreeGold",
          .settledBy = "the claim made again: \"already claimed\" for the noted claim pays its gold",
          .prepare = [](LostAnswersTrial&) {},
