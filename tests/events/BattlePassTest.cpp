@@ -219,6 +219,11 @@ TEST_F(BattlePassTest, AWholeSeasonByTouches) {
     CollectPanel();
     EXPECT_EQ(Player().GetGold(), gold + 200);
     EXPECT_EQ(Season().battlePassBonusBankRewardLastClaimLevel, 206);
+    // The bank is not drawn again once collected: its claim button still takes a tap, and says why it pays nothing.
+    Do("tap #pass-claim-bonus-bank\nwait 0.3");
+    EXPECT_TRUE(Shows("Pass levels to claim this reward!"));
+    EXPECT_TRUE(Shows("0/10"));
+    EXPECT_EQ(Player().GetGold(), gold + 200);
 
     // The end closes the popup and hides the bar; four seconds later the next season takes the player in.
     const std::string ended = Season().battlePassId;
