@@ -433,4 +433,27 @@ TEST_F(PinataBreaking, TheFinishPopupClosesOutsideTheRewardStateWithoutASupportL
     EXPECT_EQ(Party().GetCurrentState(), LiveOpsStates::InProgress);
 }
 
+// The shadow lies at its resting height while the pinata hangs, and as the view zooms in to break it slides down to
+// its height for breaking at an even pace.
+TEST_F(PinataBreaking, ZoomingInSlidesTheShadowDownEvenly) {
+    Join(5);
+    PinataPartyProgressView& view = Open();
+    const PinataRopeConfig& config = PinataRopeConfig::Shared();
+    EXPECT_FLOAT_EQ(view.Shadow().GetOffset().y, config.DefaultShadowPos);
+    Do("tap #break");
+    std::vector<float> heights;
+    for (int i = 0; i < 40; ++i) {
+        Game().StepFrames(1);
+        heights.push_back(view.Shadow().GetOffset().y);
+    }
+    EXPECT_FLOAT_EQ(heights.back(), config.BreakShadowPos);
+    std::vector<float> steps;
+    for (size_t i = 1; i < heights.size(); ++i)
+        if (heights[i] != heights[i - 1]) steps.push_back(heights[i - 1] - heights[i]);
+    ASSERT_GE(steps.size(), 4u);
+    // Whole frames inside the slide move it alike; the first and the last may be cut by its start and end.
+    const auto [fewest, most] = std::minmax_element(steps.begin() + 1, steps.end() - 1);
+    EXPECT_LT(*most / *fewest, 1.05f) << fmt::format("{}", steps);
+}
+
 }  // namespace tandix
