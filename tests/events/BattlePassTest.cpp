@@ -219,6 +219,11 @@ TEST_F(BattlePassTest, AWholeSeasonByTouches) {
     CollectPanel();
     EXPECT_EQ(Player().GetGold(), gold + 200);
     EXPECT_EQ(Season().battlePassBonusBankRewardLastClaimLevel, 206);
+    // The bank is not drawn again once collected: its claim button still takes a tap, and says why it pays nothing.
+    Do("tap #pass-claim-bonus-bank\nwait 0.3");
+    EXPECT_TRUE(Shows("Pass levels to claim this reward!"));
+    EXPECT_TRUE(Shows("0/10"));
+    EXPECT_EQ(Player().GetGold(), gold + 200);
 
     // The end closes the popup and hides the bar; four seconds later the next season takes the player in.
     const std::string ended = Season().battlePassId;
@@ -628,6 +633,28 @@ TEST_F(BattlePassTest, ABubbleOpensBesideTheRewardToTheLanesSideAndGoesAtTheNext
         }
         Do("wait 0.3");
     }
+}
+
+// Replaying two tiers reached since the last visit, the slider's sparkles are there from the start but stay dark
+// until the first tier fills, and burst as each one completes.
+TEST_F(BattlePassTest, TheSlidersSparklesBurstAsEachTierCompletes) {
+    Enrol(21);
+    ReachLevel(23);
+    Do("tap #battle-pass\nuntil popup BattlePassPopup");
+    const auto* popup = dynamic_cast<BattlePassPopup*>(Popups().GetCurrentActivePopup());
+    ASSERT_NE(popup, nullptr);
+    std::vector<float> shown;  // the sparkles' alpha while they show, frame by frame
+    for (int frame = 0; frame < 60 * 20 && !popup->IsOpeningDone(); ++frame) {
+        Do("wait 0.0167");
+        const Widget& sparkles = popup->SliderParticle();
+        if (sparkles.IsVisible()) shown.push_back(sparkles.Alpha());
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0) << "dark before the first tier completes";
+    int bursts = 0;
+    for (std::size_t i = 1; i < shown.size(); ++i) bursts += shown[i] > 0.9f && shown[i - 1] < 0.5f;
+    EXPECT_EQ(bursts, 2);
+    EXPECT_FALSE(popup->SliderParticle().IsVisible());
 }
 
 // The "how it works" panel goes with a click, whether its button or the panel itself is tapped.
