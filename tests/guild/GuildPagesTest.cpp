@@ -1,6 +1,7 @@
 // The team page and its popups, by real touches against the local backend and its simulated teams.
 
 #include "core/Shorthands.h"
+#include "core/time/TimeController.h"
 #include "drive/Observe.h"
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
@@ -8,12 +9,16 @@
 #include "guild/pages/GuildMenuPage.h"
 #include "guild/star_chest/GuildStarChestController.h"
 #include "guild/tournament/GuildTournamentController.h"
+#include "guild/views/RankedRow.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Canvas.h"
 #include "player/network/NetworkController.h"
 #include "support/SignedInTest.h"
+#include "ui/popup/Popup.h"
 #include "ui/popup/PopupController.h"
+#include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {
 namespace {
@@ -112,6 +117,12 @@ protected:
         Do("wait 0.5");
         if (!second.empty()) Do("tap #teamtab3\nwait 0.5\ntap #teamsearch\ntype " + name + "\ntap #search\nwait 1");
         return second;
+    }
+
+    /// A touch on the team's name, which is no button, left of its info button.
+    void CloseBubbleByTouchingTheHeader() {
+        const Box info = FindButton("#teaminfo")->rect;
+        Do(fmt::format("touch down {} {}\ntouch up\nwait 0.5", info.min.x - 200, info.Center().y));
     }
 
     size_t Count(const std::string& path) { return Requests(path).size(); }
@@ -323,9 +334,36 @@ TEST_F(GuildPagesTest, ATapOnAMemberLandsWhenTheListIsReadAgainUnderTheFinger) {
         EXPECT_EQ(CanTap("#promote"), !isCoLeader);
         EXPECT_THAT(FindButton("#member-" + target.memberId)->text,
                     testing::HasSubstr(std::to_string(record.guild.members[2].currentLevel)));
-        Do("tap #closebubble\nwait 0.5");
+        CloseBubbleByTouchingTheHeader();
+        EXPECT_FALSE(CanTap("#kick"));
     }
     EXPECT_TRUE(CanTap("#member-newcomer"));
+}
+
+// The bubble points at the tapped row from below it in the upper half of the screen and from above it in the lower
+// half; a touch anywhere off its buttons closes it and still reaches what it touched.
+TEST_F(GuildPagesTest, TheMemberBubblePointsAtItsRowAndATouchOffItGoesThrough) {
+    const GuildInfoDTO info = FoundATeamThatMatesJoin();
+    ASSERT_GE(info.guild.members.size(), 3u);
+    const std::string first = info.guild.members[1].memberId, last = info.guild.members.back().memberId;
+    const float middle = Canvas::ScreenSize().y * Canvas::PixelsPerUnit() / 2;  // in pixels
+    const auto rowAt = [&](const std::string& id) { return FindButton("#member-" + id)->rect; };
+
+    Do("tap #member-" + first + "\nwait 0.5");
+    ASSERT_TRUE(CanTap("#kick"));
+    ASSERT_LT(rowAt(first).Center().y, middle);
+    EXPECT_GT(FindButton("#kick")->rect.min.y, rowAt(first).Center().y) << "under a row of the upper half";
+
+    // Another row takes the same touch that closes the bubble.
+    Do("tap #member-" + last + "\nwait 0.5");
+    ASSERT_TRUE(CanTap("#kick")) << "the touch went on to the row";
+    const Box row = rowAt(last);
+    const Box kick = FindButton("#kick")->rect;
+    if (row.Center().y > middle) EXPECT_LT(kick.max.y, row.Center().y) << "over a row of the lower half";
+
+    CloseBubbleByTouchingTheHeader();
+    EXPECT_FALSE(CanTap("#kick"));
+    EXPECT_EQ(State("/popup"), json::Value());
 }
 
 TEST_F(GuildPagesTest, TheHeaderShowsADescriptionAddedByAnUpdate) {
@@ -422,6 +460,16 @@ TEST_F(GuildPagesTest, AFinishedTournamentIsClaimedOnceAlsoWhenThePopupClosedFir
     Do("tap #team-tournament\nwait 1.5");
     ASSERT_EQ(State("/popup"), json::Value("GuildTournamentPopup"));
     EXPECT_TRUE(Shows("Your team's rank"));
+    {
+        const Popup* popup = Popups().GetCurrentActivePopup();
+        ASSERT_TRUE(popup);
+        const CountdownLabel* timer = popup->GetNode().FindInChildren<CountdownLabel>();
+        ASSERT_TRUE(timer);
+        EXPECT_EQ(timer->Text(), "Finished");
+        const std::vector<RankedRow*> rows = popup->GetNode().FindAllInChildren<RankedRow>();
+        ASSERT_FALSE(rows.empty());
+        for (const RankedRow* row : rows) EXPECT_FALSE(row->Data().showMedals) << "the places are numbers";
+    }
 
     std::vector<GuildTournamentReward> granted;
     tournament.OnGuildTournamentRewardClaim.Add({Unowned, [&](const GuildTournamentReward& reward) {
@@ -476,6 +524,7 @@ TEST_F(GuildPagesTest, ANewMemberOfATeamWithAFullChestWaitsForTheNextOne) {
     Start();
     Do("wait 1");
     bool isFull = false;
+    int total = 0, required = 0;
     for (const GuildInfoDTO& info : TeamPage().SuggestedGuilds.value_or(std::vector<GuildInfoDTO>{})) {
         const GuildDTO& g = info.guild;
         if (g.status != 1 || g.minLevelRequirement > 0 || g.members.size() >= 50) continue;
@@ -486,6 +535,7 @@ TEST_F(GuildPagesTest, ANewMemberOfATeamWithAFullChestWaitsForTheNextOne) {
                  if (!event) return;
                  const auto& chest = event->guildStarChestResponse.guildStarChest.starChestData;
                  isFull = chest.isCompleted && chest.totalCollectedStarCount > chest.requiredStarCount;
+                 total = chest.totalCollectedStarCount, required = chest.requiredStarCount;
              }});
         Do("wait 0.5");
         if (isFull) break;
@@ -498,13 +548,37 @@ TEST_F(GuildPagesTest, ANewMemberOfATeamWithAFullChestWaitsForTheNextOne) {
     EXPECT_TRUE(Shows("Completed"));
     EXPECT_TRUE(Shows("Wait for the next Chest!"));
     EXPECT_FALSE(Try("tap #claimchest"));
-    bool readsFull = false;
-    for (const json::Value& text : State("/texts").Items()) {
-        int collected = 0, goal = 0;
-        if (std::sscanf(text.AsText().c_str(), "%d/%d", &collected, &goal) == 2 && goal >= 15'000)
-            readsFull = collected == goal;
-    }
-    EXPECT_TRUE(readsFull) << json::Write(State("/texts"));
+    EXPECT_TRUE(Shows(fmt::format("{}/{}", total, required))) << "the team's stars, also past the goal";
+}
+
+TEST_F(GuildPagesTest, AChestBeingFilledShowsItsStarsAndItsTimeAndNoWords) {
+    options.engine.virtualNow = ChestTime;
+    Start();
+    CreateByTouch("Slow Fillers");
+    Do("wait 1");
+    Guilds().UpdateEventsProgress(120);
+    Do("wait 0.5\ntap #tab-home\nwait 1\ntap #team-chest\nwait 1.5");
+    ASSERT_EQ(State("/popup"), json::Value("GuildStarChestPopup"));
+    EXPECT_TRUE(Shows("120/15000"));
+    EXPECT_TRUE(Shows(TimeController::GetPrettyTimeTextAlternate(
+        Controllers().GuildStarChestController->GetRemainingTimestampToGuildStarChestFinish())));
+    for (const char* words : {"Completed", "You already opened Chest!",
+                              "Play levels to fill the chest\nwith your team!", "Your share is ready!"})
+        EXPECT_FALSE(Shows(words)) << words;
+}
+
+// Without a team there is nothing to claim: the answer comes at once and nothing is sent.
+TEST_F(GuildPagesTest, AClaimWithoutATeamIsRefusedAtOnce) {
+    Start();
+    std::vector<ReturnCodes> codes;
+    Controllers().GuildStarChestController->ClaimGuildStarChestReward(
+        {Unowned,
+         [&](ReturnCodes code, const std::string&, const GuildStarChestRewardDTO*) { codes.push_back(code); }});
+    Controllers().GuildTournamentController->ClaimGuildTournamentReward(
+        {.GoldRewardAmount = 20}, {Unowned, [&](ReturnCodes code) { codes.push_back(code); }});
+    EXPECT_THAT(codes, testing::ElementsAre(ReturnCodes::NotJoinedGuild, ReturnCodes::NotJoinedGuild));
+    Do("wait 1");
+    EXPECT_EQ(Count("/guild/claimGuildStarChestReward") + Count("/guild/claimGuildTournamentReward"), 0u);
 }
 
 TEST_F(GuildPagesTest, TheTeamChestPopupOpensOnceAndThenCloses) {
