@@ -2,6 +2,7 @@
 
 #include "core/Shorthands.h"
 #include "core/audio/AudioController.h"
+#include "core/time/TimeController.h"
 #include "drive/Observe.h"
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
@@ -11,6 +12,7 @@
 #include "guild/pages/GuildMenuPage.h"
 #include "guild/star_chest/GuildStarChestController.h"
 #include "guild/tournament/GuildTournamentController.h"
+#include "guild/views/RankedRow.h"
 #include "platform/audio/Audio.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scenes.h"
@@ -21,7 +23,9 @@
 #include "support/SignedInTest.h"
 #include "ui/menu/MenuScrollItemUI.h"
 #include "ui/menu/MenuTabBar.h"
+#include "ui/popup/Popup.h"
 #include "ui/popup/PopupController.h"
+#include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {
 namespace {
@@ -448,6 +452,16 @@ TEST_F(GuildPagesTest, AFinishedTournamentIsClaimedOnceAlsoWhenThePopupClosedFir
     Do("tap #team-tournament\nwait 1.5");
     ASSERT_EQ(State("/popup"), json::Value("GuildTournamentPopup"));
     EXPECT_TRUE(Shows("Your team's rank"));
+    {
+        const Popup* popup = Popups().GetCurrentActivePopup();
+        ASSERT_TRUE(popup);
+        const CountdownLabel* timer = popup->GetNode().FindInChildren<CountdownLabel>();
+        ASSERT_TRUE(timer);
+        EXPECT_EQ(timer->Text(), "Finished");
+        const std::vector<RankedRow*> rows = popup->GetNode().FindAllInChildren<RankedRow>();
+        ASSERT_FALSE(rows.empty());
+        for (const RankedRow* row : rows) EXPECT_FALSE(row->Data().showMedals) << "the places are numbers";
+    }
 
     std::vector<GuildTournamentReward> granted;
     tournament.OnGuildTournamentRewardClaim.Add({Unowned, [&](const GuildTournamentReward& reward) {
@@ -502,6 +516,7 @@ TEST_F(GuildPagesTest, ANewMemberOfATeamWithAFullChestWaitsForTheNextOne) {
     Start();
     Do("wait 1");
     bool isFull = false;
+    int total = 0, required = 0;
     for (const GuildInfoDTO& info : TeamPage().SuggestedGuilds.value_or(std::vector<GuildInfoDTO>{})) {
         const GuildDTO& g = info.guild;
         if (g.status != 1 || g.minLevelRequirement > 0 || g.members.size() >= 50) continue;
@@ -512,6 +527,7 @@ TEST_F(GuildPagesTest, ANewMemberOfATeamWithAFullChestWaitsForTheNextOne) {
                  if (!event) return;
                  const auto& chest = event->guildStarChestResponse.guildStarChest.starChestData;
                  isFull = chest.isCompleted && chest.totalCollectedStarCount > chest.requiredStarCount;
+                 total = chest.totalCollectedStarCount, required = chest.requiredStarCount;
              }});
         Do("wait 0.5");
         if (isFull) break;
@@ -524,13 +540,37 @@ TEST_F(GuildPagesTest, ANewMemberOfATeamWithAFullChestWaitsForTheNextOne) {
     EXPECT_TRUE(Shows("Completed"));
     EXPECT_TRUE(Shows("Wait for the next Chest!"));
     EXPECT_FALSE(Try("tap #claimchest"));
-    bool readsFull = false;
-    for (const json::Value& text : State("/texts").Items()) {
-        int collected = 0, goal = 0;
-        if (std::sscanf(text.AsText().c_str(), "%d/%d", &collected, &goal) == 2 && goal >= 15'000)
-            readsFull = collected == goal;
-    }
-    EXPECT_TRUE(readsFull) << json::Write(State("/texts"));
+    EXPECT_TRUE(Shows(fmt::format("{}/{}", total, required))) << "the team's stars, also past the goal";
+}
+
+TEST_F(GuildPagesTest, AChestBeingFilledShowsItsStarsAndItsTimeAndNoWords) {
+    options.engine.virtualNow = ChestTime;
+    Start();
+    CreateByTouch("Slow Fillers");
+    Do("wait 1");
+    Guilds().UpdateEventsProgress(120);
+    Do("wait 0.5\ntap #tab-home\nwait 1\ntap #team-chest\nwait 1.5");
+    ASSERT_EQ(State("/popup"), json::Value("GuildStarChestPopup"));
+    EXPECT_TRUE(Shows("120/15000"));
+    EXPECT_TRUE(Shows(TimeController::GetPrettyTimeTextAlternate(
+        Controllers().GuildStarChestController->GetRemainingTimestampToGuildStarChestFinish())));
+    for (const char* words : {"Completed", "You already opened Chest!",
+                              "Play levels to fill the chest\nwith your team!", "Your share is ready!"})
+        EXPECT_FALSE(Shows(words)) << words;
+}
+
+// Without a team there is nothing to claim: the answer comes at once and nothing is sent.
+TEST_F(GuildPagesTest, AClaimWithoutATeamIsRefusedAtOnce) {
+    Start();
+    std::vector<ReturnCodes> codes;
+    Controllers().GuildStarChestController->ClaimGuildStarChestReward(
+        {Unowned,
+         [&](ReturnCodes code, const std::string&, const GuildStarChestRewardDTO*) { codes.push_back(code); }});
+    Controllers().GuildTournamentController->ClaimGuildTournamentReward(
+        {.GoldRewardAmount = 20}, {Unowned, [&](ReturnCodes code) { codes.push_back(code); }});
+    EXPECT_THAT(codes, testing::ElementsAre(ReturnCodes::NotJoinedGuild, ReturnCodes::NotJoinedGuild));
+    Do("wait 1");
+    EXPECT_EQ(Count("/guild/claimGuildStarChestReward") + Count("/guild/claimGuildTournamentReward"), 0u);
 }
 
 TEST_F(GuildPagesTest, TheTeamChestPopupOpensOnceAndThenCloses) {

@@ -222,6 +222,15 @@ TEST_F(DailyChallenge, TheShippedConfigurationPaysForAWonChallengeAndAllowsConti
     }
 }
 
+// Until a fetched configuration says otherwise the challenges open past level 15.
+TEST_F(DailyChallenge, WithoutTheirConfigurationTheChallengesOpenPastLevelFifteen) {
+    Configure("daily_challenge", nullptr);
+    WaitForMenu();
+    EXPECT_EQ(Controllers().ConfigController->DailyChallengeConfig->unlockLevel, 15);
+    Do("give level 15\nhome\ntap #tab-daily\nwait 1");
+    EXPECT_TRUE(Shows("Pass Level 15\nto unlock Daily Challenges"));
+}
+
 // Once, when the challenges unlock, the menu's arrival shows their introduction and nothing else.
 TEST_F(DailyChallenge, TheIntroductionComesOnceAfterTheUnlockLevelAndLeadsToTheCalendar) {
     WaitForMenu();

@@ -149,7 +149,7 @@ TEST_F(StreakEvent, TheTowerGlidesFromTheLastSeenRowToTheOneReached) {
             if (row->GetNode().name == "platform-3") rowTop = tower->CanvasBox().max.y - row->CanvasBox().max.y;
         EXPECT_NEAR(rowTop, Padding, 1);
         EXPECT_EQ(Event().GetNimbosLastKnownLocation().x, 3);
-        Do("back\nwait 1");
+        Do("tap #close\nwait 1");
     }
 }
 
@@ -211,7 +211,7 @@ TEST_F(StreakEvent, TheClimberIsRaisedClearOfThePadAndStandsJustOverAHigherStep)
         const float lift = climber->CanvasPosition().y - climber->ParentWidget()->CanvasPosition().y;
         EXPECT_GE(lift, c.least);
         EXPECT_LE(lift, c.most);
-        Do("back\nwait 1");
+        Do("tap #close\nwait 1");
     }
 }
 

@@ -143,14 +143,16 @@ bool BattlePassController::IsChestBattlePassReward(int rewardIndex) {
     return offset >= 0 && offset <= 25 && offset % 5 == 0;
 }
 
-ItemRewards BattlePassController::GetAppropriateBattlePassFreeReward(int rewardIndex) const {
+const ItemRewards& BattlePassController::GetAppropriateBattlePassFreeReward(int rewardIndex) const {
+    static const ItemRewards None;
     const auto found = _battlePassFreeRewards.find(rewardIndex);
-    return found == _battlePassFreeRewards.end() ? ItemRewards{} : found->second;
+    return found == _battlePassFreeRewards.end() ? None : found->second;
 }
 
-ItemRewards BattlePassController::GetAppropriateBattlePassPremiumReward(int rewardIndex) const {
+const ItemRewards& BattlePassController::GetAppropriateBattlePassPremiumReward(int rewardIndex) const {
+    static const ItemRewards None;
     const auto found = _battlePassPremiumRewards.find(rewardIndex);
-    return found == _battlePassPremiumRewards.end() ? ItemRewards{} : found->second;
+    return found == _battlePassPremiumRewards.end() ? None : found->second;
 }
 
 int BattlePassController::GetAppropriateBattlePassUnlockRewardFrequency(int rewardIndex) const {
@@ -573,7 +575,12 @@ void BattlePassController::ShowBattlePassPopup(bool openWithUnlockAnimation) {
                                       [this](const ItemRewards& rewards) { OnBattlePassClaimSuccess.Raise(rewards); }};
     args->OnPopupOpen = {this, [this] { OnBattlePassPopupOpen.Raise(); }};
     args->OnPopupClose = {this, [this] { OnBattlePassPopupClose.Raise(); }};
+    _lastPopupArgs = args;
     Popups().ShowBattlePassPopup(std::move(args));
+}
+
+bool BattlePassController::IsBattlePassPopupPending() const {
+    return _lastPopupArgs && Popups().IsPending(_lastPopupArgs);
 }
 
 }  // namespace tandix

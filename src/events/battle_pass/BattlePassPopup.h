@@ -34,6 +34,8 @@ public:
     bool IsPopupClosed() const;
     /// Its opening replay is over and it takes touches.
     bool IsOpeningDone() const { return _isOpeningDone; }
+    /// The sparkles on the slider, which burst as each tier completes during the replay.
+    const Widget& SliderParticle() const { return *_sliderParticle; }
 
     void OnShowBattlePassInfoButtonClicked();
     void OnHideBattlePassInfoButtonClicked();
@@ -109,7 +111,10 @@ private:
     bool _isPreviousBattlePassBonusBankUnlocked = false;
     int _battlePassClaimFreeRewardIndex = 0, _battlePassClaimPremiumRewardIndex = 0,
         _battlePassClaimBonusBankRewardIndex = 0;
-    ItemRewards _earnedBattlePassFreeReward, _earnedBattlePassPremiumReward, _earnedBattlePassBonusBankReward;
+    // The controller's bundles of the claim under way.
+    const ItemRewards* _earnedBattlePassFreeReward = nullptr;
+    const ItemRewards* _earnedBattlePassPremiumReward = nullptr;
+    const ItemRewards* _earnedBattlePassBonusBankReward = nullptr;
     bool _isOpeningDone = false;
     bool _isSliderPlaying = false;
 

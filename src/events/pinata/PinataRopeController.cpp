@@ -28,8 +28,16 @@ constexpr float SpringUnit = 0.06f * Pi / 180;
 
 }  // namespace
 
+// The shipped asset. Its rope comes down 100 units and its shadow 90 as the view zooms in: with a drop of 400 the
+// pinata, as large as it hangs here, would come to lie over the tap bar's line and its rope would end in mid-air below
+// the bunting.
 PinataRopeConfig& PinataRopeConfig::Shared() {
-    static PinataRopeConfig shared;
+    static PinataRopeConfig shared = [] {
+        PinataRopeConfig shipped;
+        shipped.DownYPosition = -900;
+        shipped.BreakShadowPos = -366;
+        return shipped;
+    }();
     return shared;
 }
 
@@ -138,12 +146,12 @@ void PinataRopeController::ZoomPinata() {
     const PinataRopeConfig& config = PinataRopeConfig::Shared();
     // The view grows by a fifth as it zooms in; the rope shrinks a little against it, so the pinata stays whole.
     GetNode().TweenScale(GetNode().LocalScale() * 0.96f, 0.5f).Delay(0.5f).Unscaled();
-    if (_shadow) _shadow->GetNode().TweenLocalMoveY(config.BreakShadowPos, 0.1f).Delay(0.2f).Unscaled();
-    GetNode()
-        .TweenLocalMoveY(GetNode().LocalPosition().y + config.DownYPosition, 0.4f)
-        .Delay(0.2f)
-        .Ease(Ease::Linear)
-        .Unscaled();
+    if (_shadow)
+        _shadow->GetNode().TweenLocalMoveY(config.BreakShadowPos, 0.1f).Delay(0.2f).Ease(Ease::Linear).Unscaled();
+    // The rope rests at the stage's origin, which is `PinataRopePosition` in the canvas frame.
+    const float down =
+        (config.DownYPosition - PinataPartyViewConfigs::Shipped().PinataRopePosition.y) * _stageUnitsPerCanvas;
+    GetNode().TweenLocalMoveY(down, 0.4f).Delay(0.2f).Ease(Ease::Linear).Unscaled();
 }
 
 void PinataRopeController::DecomposeRope() {
@@ -174,7 +182,6 @@ void PinataRopeController::AnimateStartBreak() {
         _broomAnimator->Play(Random::Range(0, 2) == 0 ? "BatHit1" : "BatHit2");
     }
     if (_parts.breakStateParticle) _parts.breakStateParticle->Play();
-    if (_parts.hitParticle) _parts.hitParticle->Play();
     if (_currentAnimator) _currentAnimator->Play("StartBreak");
     Sound(Sounds::HammerHit, Random::Range(0.95f, 1.1f));
     Sound(Sounds::PinataHit, Random::Range(0.8f, 0.9f));

@@ -305,8 +305,6 @@ void TreasureQuestProgressPopup::OnCloseButtonClicked() {
     EventManager::DoFireUpdateTreasureQuestButtonEvent();
 }
 
-void TreasureQuestProgressPopup::OnHandleBackButton() {}
-
 void TreasureQuestProgressPopup::OnInfoButtonClicked() {
     PlayClickButtonAudio();
     EventManager::DoFireShowTreasureQuestInfoViewEvent();

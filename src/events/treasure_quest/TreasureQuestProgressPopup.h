@@ -51,8 +51,6 @@ private:
     void OnDisable() override;
     void UpdateTimerBarUI(int endTime) override;
     void OnCloseButtonClicked() override;
-    /// Ends the tutorial; otherwise the scene plays on, since it leads to the race's next screen.
-    void OnHandleBackButton() override;
     void OnInfoButtonClicked();
     void OnTreasureQuestClose();
     void OnTutorialComplete();

@@ -128,10 +128,6 @@ void GuildStarChestPopup::ArrangeState() {
     _progressDescriptionText->SetText(!chest.isCompleted ? "You already opened Chest!"
                                       : isClaimed        ? "You made it! Congratulations!"
                                                          : "Wait for the next Chest!");
-    if (!chest.isCompleted && !isClaimed) {
-        _progressDescriptionText->SetVisible(true);
-        _progressDescriptionText->SetText("Play levels to fill the chest\nwith your team!");
-    }
     const bool counts = !chest.isCompleted;
     _countdownRow->SetVisible(counts);
     if (counts) _countdown->Start([] { return Chests().GetRemainingTimestampToGuildStarChestFinish(); });
@@ -141,10 +137,7 @@ void GuildStarChestPopup::FillChest(const GuildStarChestDTO& chest) {
     _guildNameText->SetText(chest.guildName);
     _badgeImage->SetImage(Controllers().GuildBadgeController->GetAppropriateBadge(chest.badgeId));
     const GuildStarChestDataDTO& data = chest.starChestData;
-    // The team's stars go on counting once the chest is full, which it then shows, not a count past its goal.
-    const int collected = data.requiredStarCount > 0 ? std::min(data.totalCollectedStarCount, data.requiredStarCount)
-                                                     : data.totalCollectedStarCount;
-    _remainingProgressText->SetText(fmt::format("{}/{}", collected, data.requiredStarCount));
+    _remainingProgressText->SetText(fmt::format("{}/{}", data.totalCollectedStarCount, data.requiredStarCount));
     _progressBar->SetValue(
         data.requiredStarCount > 0
             ? std::clamp(static_cast<float>(data.totalCollectedStarCount) / data.requiredStarCount, 0.f, 1.f)

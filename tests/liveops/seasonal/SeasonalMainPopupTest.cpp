@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "SeasonalEventTest.h"
 #include "economy/purchase/ProductTypes.h"
 #include "liveops/seasonal/SeasonalEventBarUI.h"
@@ -31,6 +33,21 @@ protected:
 };
 
 // boosterDuration 1800 and boosterMaxTime 7200.
+// The menu's button tells the run's time as the run's screens do: in days while two or more are left, then to the
+// second.
+TEST_F(SeasonalMainPopup, TheMenuButtonCountsTheLastDaysToTheSecond) {
+    Start();
+    const auto caption = [] {
+        const auto* bar = Scenes::Root().FindInChildren<SeasonalEventBarUI>();
+        return bar->CaptionPill().GetNode().FindInChildren<LabelWidget>()->Text();
+    };
+    EXPECT_EQ(caption(), "6 Days");
+    Do(fmt::format("skip {}\n wait 1.5", start + Week - 30 * 3600 - ServerNow()));
+    EXPECT_THAT(caption(), testing::MatchesRegex("(29:59|30:00):[0-9][0-9]"));
+    Do("skip 106200\n wait 1.5");
+    EXPECT_THAT(caption(), testing::MatchesRegex("(29|30):[0-9][0-9]"));
+}
+
 TEST_F(SeasonalMainPopup, TheBoosterBarOffersWhatStillFitsUnderTheMostTime) {
     Start();
     WaitForMenu();
