@@ -333,6 +333,15 @@ void PinataPartySystem::LevelComplete() {
         analytics->PinataPartyCandyCollection(candies, GetCurrentRewardIndex(), Attempts());
 }
 
+void PinataPartySystem::UpdateNextReward(int count) {
+    SetClaimedGameRewardsIndex(GetCurrentRewardIndex() + count);
+}
+
+void PinataPartySystem::SetClaimedGameRewardsIndex(int index) {
+    Prefs::SetInt(stored::RewardsIndex, index);
+    Prefs::Flush();
+}
+
 int PinataPartySystem::AddCandies(int candies) {
     const int total = GetCollectedCandies() + candies;
     Prefs::SetInt(stored::Candies, total);
