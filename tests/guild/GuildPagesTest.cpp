@@ -17,6 +17,7 @@
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/widgets/BadgeWidget.h"
 #include "platform/ui/widgets/LabelWidget.h"
 #include "player/network/NetworkController.h"
@@ -142,6 +143,12 @@ protected:
         int clicks = 0;
         for (const PlayedSound& sound : Audio::History()) clicks += sound.clip == AudioController::ButtonAudioClip;
         return clicks;
+    }
+
+    /// A touch on the team's name, which is no button, left of its info button.
+    void CloseBubbleByTouchingTheHeader() {
+        const Box info = FindButton("#teaminfo")->rect;
+        Do(fmt::format("touch down {} {}\ntouch up\nwait 0.5", info.min.x - 200, info.Center().y));
     }
 
     size_t Count(const std::string& path) { return Requests(path).size(); }
@@ -353,9 +360,36 @@ TEST_F(GuildPagesTest, ATapOnAMemberLandsWhenTheListIsReadAgainUnderTheFinger) {
         EXPECT_EQ(CanTap("#promote"), !isCoLeader);
         EXPECT_THAT(FindButton("#member-" + target.memberId)->text,
                     testing::HasSubstr(std::to_string(record.guild.members[2].currentLevel)));
-        Do("tap #closebubble\nwait 0.5");
+        CloseBubbleByTouchingTheHeader();
+        EXPECT_FALSE(CanTap("#kick"));
     }
     EXPECT_TRUE(CanTap("#member-newcomer"));
+}
+
+// The bubble points at the tapped row from below it in the upper half of the screen and from above it in the lower
+// half; a touch anywhere off its buttons closes it and still reaches what it touched.
+TEST_F(GuildPagesTest, TheMemberBubblePointsAtItsRowAndATouchOffItGoesThrough) {
+    const GuildInfoDTO info = FoundATeamThatMatesJoin();
+    ASSERT_GE(info.guild.members.size(), 3u);
+    const std::string first = info.guild.members[1].memberId, last = info.guild.members.back().memberId;
+    const float middle = Canvas::ScreenSize().y * Canvas::PixelsPerUnit() / 2;  // in pixels
+    const auto rowAt = [&](const std::string& id) { return FindButton("#member-" + id)->rect; };
+
+    Do("tap #member-" + first + "\nwait 0.5");
+    ASSERT_TRUE(CanTap("#kick"));
+    ASSERT_LT(rowAt(first).Center().y, middle);
+    EXPECT_GT(FindButton("#kick")->rect.min.y, rowAt(first).Center().y) << "under a row of the upper half";
+
+    // Another row takes the same touch that closes the bubble.
+    Do("tap #member-" + last + "\nwait 0.5");
+    ASSERT_TRUE(CanTap("#kick")) << "the touch went on to the row";
+    const Box row = rowAt(last);
+    const Box kick = FindButton("#kick")->rect;
+    if (row.Center().y > middle) EXPECT_LT(kick.max.y, row.Center().y) << "over a row of the lower half";
+
+    CloseBubbleByTouchingTheHeader();
+    EXPECT_FALSE(CanTap("#kick"));
+    EXPECT_EQ(State("/popup"), json::Value());
 }
 
 TEST_F(GuildPagesTest, TheHeaderShowsADescriptionAddedByAnUpdate) {
