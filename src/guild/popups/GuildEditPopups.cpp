@@ -8,6 +8,7 @@
 #include "guild/GuildPopupArgs.h"
 #include "guild/GuildTexts.h"
 #include "guild/badges/GuildBadgeController.h"
+#include "guild/badges/GuildBadgeItem.h"
 #include "guild/views/GuildInfoItem.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Ui.h"
@@ -214,21 +215,35 @@ void GuildRenamePopup::OnDoneClicked() {
 // Badges
 
 void GuildBadgeSelectPopup::ArrangePopup() {
-    GuildBadgeController& badges = *Controllers().GuildBadgeController;
-    UiList cells;
-    for (int badgeId = 1; badgeId <= badges.GetTotalBadgeCount(); ++badgeId) {
-        cells.push_back(Tappable(Picture(badges.GetAppropriateBadge(badgeId)).Size(150))
-                            .Named(fmt::format("badge{}", badgeId))
-                            .OnTap(this, [this, badgeId] { OnBadgeSelected(badgeId); }));
-    }
-    Add(Dialog("Choose a Badge", {Scroll({Grid(4, cells).Gap(18)}).Height(1150).FillWidth()})
+    const auto& args = Args<GuildBadgeSelectPopupArgs>();
+    _onSelectBadge = args.OnSelectBadge;
+    _onClose = args.OnPopupClose;
+    _currentBadgeId = args.CurrentBadgeId;
+    const ZundVerticalScrollRectPoolController::Options grid{
+        .addItem = [](Widget& list) { return list.Add(View<GuildBadgeItem>()); },
+        .itemSize = {150, 150},
+        .itemSpacing = {18, 18},
+        .itemsPerRow = 4,
+        .topPadding = 9,
+        .bottomPadding = 9,
+    };
+    Add(Dialog("Choose a Badge", {View<ZundVerticalScrollRectPoolController>(grid)
+                                      .Size(4 * 150 + 3 * 18, 1150)
+                                      .Bind(_selectBadgeScrollRect)})
             .OnClose(this, &GuildBadgeSelectPopup::OnCloseButtonClicked));
+}
+
+void GuildBadgeSelectPopup::OnStart() {
+    Popup::OnStart();
+    // The grid knows its size once the popup has been laid out.
+    AfterFrames(1,
+                [this] { _selectBadgeScrollRect->Setup(0, Controllers().GuildBadgeController->GetTotalBadgeCount()); });
 }
 
 void GuildBadgeSelectPopup::OnBadgeSelected(int badgeId) {
     PlayClickButtonAudio();
-    Args<GuildBadgeSelectPopupArgs>().OnSelectBadge(badgeId);
-    ClosePopup();
+    _onSelectBadge(badgeId);
+    ClosePopup(true, _onClose);
 }
 
 }  // namespace tandix

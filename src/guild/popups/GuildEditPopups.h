@@ -46,11 +46,20 @@ class GuildRenamePopup : public Popup {
     Handle<ButtonWidget> _doneButton;
 };
 
-/// The 80 badges in a grid; a tap picks one.
+/// The 80 badges in a recycling grid; a tap on one picks it.
 class GuildBadgeSelectPopup : public Popup {
-    void ArrangePopup() override;
-    void OnHandleBackButton() override { OnCloseButtonClicked(); }
+public:
     void OnBadgeSelected(int badgeId);
+
+private:
+    void ArrangePopup() override;
+    void OnStart() override;
+    void OnHandleBackButton() override { OnCloseButtonClicked(); }
+
+    Callback<int> _onSelectBadge;
+    Action _onClose;
+    int _currentBadgeId = 0;  // the grid does not mark it
+    Handle<class ZundVerticalScrollRectPoolController> _selectBadgeScrollRect;
 };
 
 }  // namespace tandix
