@@ -371,7 +371,11 @@ TEST_F(GuildPagesTest, ATapOnAMemberLandsWhenTheListIsReadAgainUnderTheFinger) {
 TEST_F(GuildPagesTest, TheMemberBubblePointsAtItsRowAndATouchOffItGoesThrough) {
     const GuildInfoDTO info = FoundATeamThatMatesJoin();
     ASSERT_GE(info.guild.members.size(), 3u);
-    const std::string first = info.guild.members[1].memberId, last = info.guild.members.back().memberId;
+    std::vector<std::string> mates;
+    for (const GuildMemberDTO& member : info.guild.members) {
+        if (member.memberId != Player().GetUserId()) mates.push_back(member.memberId);
+    }
+    const std::string first = mates.front(), last = mates.back();
     const float middle = Canvas::ScreenSize().y * Canvas::PixelsPerUnit() / 2;  // in pixels
     const auto rowAt = [&](const std::string& id) { return FindButton("#member-" + id)->rect; };
 
