@@ -771,6 +771,10 @@ TEST_F(GuildPagesTest, TheTeamTabCarriesItsMarkWhereverThePlayerIs) {
     EXPECT_THAT(TeamTabMarks(), testing::ElementsAre("!"));  // in no team yet
     Do("tap #tab-home\nwait 1");
     EXPECT_THAT(TeamTabMarks(), testing::ElementsAre("!"));
+    Do("offline\nwait 1");
+    EXPECT_THAT(TeamTabMarks(), testing::IsEmpty()) << "a page without a connection calls nobody";
+    Do("online\nwait 1");
+    EXPECT_THAT(TeamTabMarks(), testing::ElementsAre("!"));
     Do("tap #tab-team\nwait 1");
     CreateByTouch("Loud Larks");
     ASSERT_TRUE(Shows("Chat"));
