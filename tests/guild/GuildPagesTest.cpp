@@ -396,6 +396,26 @@ TEST_F(GuildPagesTest, TheMemberBubblePointsAtItsRowAndATouchOffItGoesThrough) {
     EXPECT_EQ(State("/popup"), json::Value());
 }
 
+// While an edit saves, its fields and its button hold still; the popup can still be closed, by its button or the back
+// key, and the late answer then finds it gone.
+TEST_F(GuildPagesTest, AnEditThatSavesHoldsItsFieldsButCanBeClosed) {
+    Start();
+    CreateByTouch("Quiet Ones");
+    for (const char* close : {"tap #close", "back"}) {
+        SCOPED_TRACE(close);
+        Do("tap #teamtab2\nwait 0.5\ntap #teaminfo\nwait 1\ntap #editteam\nwait 1\nfault /guild/updateGuild late 8\n"
+           "tap #save\nwait 0.5");
+        EXPECT_FALSE(CanTap("#teamdescription"));
+        EXPECT_FALSE(CanTap("#levelleft"));
+        EXPECT_FALSE(CanTap("#levelright"));
+        EXPECT_FALSE(CanTap("#save"));
+        Do(std::string(close) + "\nwait 1");
+        EXPECT_EQ(State("/popup"), json::Value());
+        Do("wait 10\nfault /guild/updateGuild off");
+        EXPECT_EQ(State("/popup"), json::Value());
+    }
+}
+
 TEST_F(GuildPagesTest, TheHeaderShowsADescriptionAddedByAnUpdate) {
     Start();
     CreateByTouch("Quiet Ones");
@@ -750,6 +770,10 @@ TEST_F(GuildPagesTest, TheTeamTabCarriesItsMarkWhereverThePlayerIs) {
     Start();
     EXPECT_THAT(TeamTabMarks(), testing::ElementsAre("!"));  // in no team yet
     Do("tap #tab-home\nwait 1");
+    EXPECT_THAT(TeamTabMarks(), testing::ElementsAre("!"));
+    Do("offline\nwait 1");
+    EXPECT_THAT(TeamTabMarks(), testing::IsEmpty()) << "a page without a connection calls nobody";
+    Do("online\nwait 1");
     EXPECT_THAT(TeamTabMarks(), testing::ElementsAre("!"));
     Do("tap #tab-team\nwait 1");
     CreateByTouch("Loud Larks");

@@ -99,7 +99,8 @@ void GuildMenuPage::BuildLayout() {
 }
 
 void GuildMenuPage::OnStart() {
-    ArrangeNotificationUI();  // the menu's tabs are there now
+    // The menu's tabs are there now.
+    if (CurrentGuildMenuState == GuildMenuStates::Active) ArrangeNotificationUI();
 }
 
 void GuildMenuPage::OnCreate() {
@@ -121,6 +122,8 @@ void GuildMenuPage::ArrangePage() {
     _inactiveParent->SetVisible(false);
     _noConnectionParent->SetVisible(false);
     _tabBar->SetVisible(false);
+    if (_warningBadge) _warningBadge->SetVisible(false);
+    if (_countBadge) _countBadge->SetVisible(false);
     if (!Controllers().NetworkController->IsNetworkConnected()) {
         CurrentGuildMenuState = GuildMenuStates::NoInternet;
         _noConnectionParent->SetVisible(true);

@@ -113,7 +113,8 @@ void GuildUpdatePopup::ArrangePopup() {
              Stepper("level", _updateGuildMinLevelRequirementText,
                      {this, [this] { OnUpdateGuildMinLevelRequirementArrowButtonClicked(-1); }},
                      {this, [this] { OnUpdateGuildMinLevelRequirementArrowButtonClicked(1); }})})
-            .FillWidth(),
+            .FillWidth()
+            .Bind(_updateGuildMinLevelRequirementRow),
         Button("Save")
             .Named("save")
             .OnTap(this, &GuildUpdatePopup::OnUpdateGuildButtonClicked)
@@ -143,9 +144,11 @@ void GuildUpdatePopup::OnUpdateGuildDescriptionInputFieldValueChanged(const std:
     _updateGuildDescriptionInputField->SetText(GuildTexts::Filtered(text));
 }
 
+// While it saves the edits hold still; the popup can still be closed.
 void GuildUpdatePopup::SetBusy(bool busy) {
     _updateGuildButton->SetLoading(busy);
-    SetInteractable(!busy);
+    _updateGuildDescriptionInputField->SetInteractable(!busy);
+    _updateGuildMinLevelRequirementRow->SetInteractable(!busy);
 }
 
 void GuildUpdatePopup::OnUpdateGuildButtonClicked() {
@@ -192,9 +195,15 @@ void GuildRenamePopup::OnGuildNameInputFieldValueChanged(const std::string& text
     if (!text.empty() && !GuildTexts::IsAllowed(text)) _teamNameInputField->SetText(GuildTexts::Filtered(text));
 }
 
+bool GuildRenamePopup::IsCreateGuildRequirementsAppropriate(const std::string& guildName) {
+    const char* fault = GuildTexts::NameFault(guildName);
+    if (fault) GuildTexts::Toast(fault);
+    return !fault;
+}
+
 void GuildRenamePopup::OnDoneClicked() {
     const std::string name = _teamNameInputField->Text();
-    if (const char* fault = GuildTexts::NameFault(name)) return GuildTexts::Toast(fault);
+    if (!IsCreateGuildRequirementsAppropriate(name)) return;
     _invalidNameText->SetVisible(false);
     _doneButton->SetLoading(true);
     SetInteractable(false);
@@ -207,7 +216,7 @@ void GuildRenamePopup::OnDoneClicked() {
                                                     if (code != ReturnCodes::OK)
                                                         return _invalidNameText->SetVisible(true);
                                                     Prefs::SetInt("invalid_guildname_checked", 0);
-                                                    ClosePopup();
+                                                    Close();
                                                 }});
     PlayClickButtonAudio();
 }

@@ -32,6 +32,7 @@ class GuildUpdatePopup : public Popup {
     Handle<TextFieldWidget> _updateGuildDescriptionInputField;
     Handle<LabelWidget> _updateGuildStatusText, _updateGuildMinLevelRequirementText;
     Handle<ButtonWidget> _updateGuildButton;
+    Handle<Widget> _updateGuildMinLevelRequirementRow;  // its two arrows
 };
 
 /// A new name for a team whose name the backend found unacceptable.
@@ -40,6 +41,9 @@ class GuildRenamePopup : public Popup {
     void OnHandleBackButton() override { OnCloseButtonClicked(); }
     void OnGuildNameInputFieldValueChanged(const std::string& text);
     void OnDoneClicked();
+    /// Too short, or a character outside letters, digits and spaces: a toast, and false.
+    static bool IsCreateGuildRequirementsAppropriate(const std::string& guildName);
+    void Close() { ClosePopup(); }
 
     Handle<TextFieldWidget> _teamNameInputField;
     Handle<LabelWidget> _invalidNameText;
