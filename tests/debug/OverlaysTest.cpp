@@ -38,10 +38,12 @@ TEST(OverlaysTest, ADraggedWindowKeepsAPartOnScreen) {
 TEST(OverlaysTest, TheResourceViewerCannotBeDraggedOffTheScreen) {
     const Vec2 canvas{450, 800};
     const Rect at{10, 75, 430, 400};
-    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {20, 300, 430, 400}, canvas), (Rect{20, 300, 430, 400}));
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {15, 300, 430, 400}, canvas), (Rect{15, 300, 430, 400}));
     EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {-5, 75, 430, 400}, canvas), at);
     EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {10, 401, 430, 400}, canvas), at);
-    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {20, 400, 430, 400}, canvas), (Rect{20, 400, 430, 400}));
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {19, 399, 430, 400}, canvas), (Rect{19, 399, 430, 400}));
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {20, 300, 430, 400}, canvas), at);  // flush on the right
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {10, 400, 430, 400}, canvas), at);  // flush at the bottom
 }
 
 class CanvasTest : public EngineTest {};
