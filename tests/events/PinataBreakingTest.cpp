@@ -213,13 +213,18 @@ TEST_F(PinataBreaking, TheTrackShowsEachPinataAsBrokenReachableOrAhead) {
     Join(17);
     Party().CalculateNextState(1);
     PinataPartyProgressView& view = Open();
-    Do("wait 3");  // the three stretches fill one after another, a second each
     PinataPartyProgressbar& track = view.Track();
+    // The three stretches fill one after another, a second each, each sparking at its edge while it fills.
+    EXPECT_TRUE(track.IsSparking(1));
+    Do("wait 3");
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(track.IsSparking(i)) << i;
     ASSERT_EQ(track.MarkerCount(), 3);
     EXPECT_TRUE(track.Marker(0).IsClaimed());
     EXPECT_TRUE(track.Marker(1).IsGlowing());
+    EXPECT_TRUE(track.Marker(1).IsSparkling());
     EXPECT_FALSE(track.Marker(2).IsClaimed());
     EXPECT_FALSE(track.Marker(2).IsGlowing());
+    EXPECT_FALSE(track.Marker(2).IsSparkling());
     EXPECT_EQ(track.StretchText(0), "");
     EXPECT_EQ(track.StretchText(1), "");
     EXPECT_EQ(track.StretchText(2), "2/15");

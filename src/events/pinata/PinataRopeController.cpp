@@ -86,12 +86,16 @@ float PinataRopeController::Tilt() const {
     return degrees > 180 ? degrees - 360 : degrees;
 }
 
-void PinataRopeController::ApplyForce(bool isInBreakState) {
+void PinataRopeController::AnimatePinata(bool isInBreakState) {
     if (isInBreakState) {
         AnimateStartBreak();
     } else {
         AnimateHit();
     }
+}
+
+void PinataRopeController::ApplyForce(bool isInBreakState) {
+    AnimatePinata(isInBreakState);
     PinataRopeConfig& config = PinataRopeConfig::Shared();
     const float x = PinataOffset().x;
     const float min = isInBreakState ? config.BreakStateMinLimit : config.NormalMinLimit;

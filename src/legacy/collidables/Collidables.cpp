@@ -147,7 +147,7 @@ void DiamondSupportController::OnUpdate() {
 
 void DiamondSupportController::OnHitPlayerWithTriggerEnter(Body2D& /*other*/) {
     if (_path == Path::Stable && IsParticleEnabled && ConfettiParticleSpawnerPrefab) {
-        KitPool::Get().Despawn(KitPool::Get().Spawn(*ConfettiParticleSpawnerPrefab, GetNode().Position()), 2.5f);
+        KitPool::Get().PlayParticle(*ConfettiParticleSpawnerPrefab, GetNode().Position(), NoRotation, 2.5f);
     }
     GetNode().SetActive(false);
 }
@@ -335,7 +335,7 @@ void LaserObstacleStraightMoveController::ShowHitParticle(float distance, Vec2 d
     const Vec3 at = LaserStartTransform->Position() + axis * distance;
     const float turn = glm::degrees(std::atan2(direction.y, direction.x)) - 90;
     KitPool& pool = KitPool::Get();
-    pool.Despawn(pool.Spawn(*LaserHitParticle, {at.x, at.y, 0}, Euler({0, 0, turn})), 2);
+    pool.PlayParticle(*LaserHitParticle, {at.x, at.y, 0}, Euler({0, 0, turn}), 2);
 }
 
 void CollidableCollisionWrapper::OnStart() {
