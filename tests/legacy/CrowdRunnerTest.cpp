@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <set>
+
 #include "legacy/collidables/Guns.h"
 #include "legacy/common/KitLooks.h"
 #include "legacy/common/KitPool.h"
@@ -173,6 +176,40 @@ TEST_F(CrowdRunnerTest, ABodyRunningIntoAFollowerDoesNotShoveIt) {
     }
 }
 
+// Traffic is on from creation, so a stop before the first frame holds; the first cars stand 10 to 39 units onto the
+// road.
+TEST_F(CrowdRunnerTest, TrafficStoppedBeforeItsFirstFrameSendsNoCarAndItsFirstCarsStandOnTheRoad) {
+    Node& from = Scenes::Root().AddChild("LaneFrom");
+    from.SetPosition({-5, 0, 45});
+    Node& to = Scenes::Root().AddChild("LaneTo");
+    to.SetPosition({30, 0, 45});
+    auto& stopped = Scenes::Root().Spawn<TrafficController>("Stopped");
+    stopped.CarPrefabs = {&CrowdTemplates::Car()};
+    stopped.TrafficLineConfigs = {{.LineFrom = &from, .LineTo = &to, .LineMinSpeed = 1, .LineMaxSpeed = 1}};
+    stopped.StopCarSpawn();
+    StepFrames(3);
+    EXPECT_EQ(KitPool::Get().SpawnCount(CrowdTemplates::Car().name), 0);
+
+    std::set<int> inwards;
+    for (int i = 0; i < 300; ++i) {
+        auto& traffic = Scenes::Root().Spawn<TrafficController>("Traffic");
+        traffic.CarPrefabs = {&CrowdTemplates::Car()};
+        traffic.TrafficLineConfigs = {{.LineFrom = &from, .LineTo = &to, .LineMinSpeed = 1, .LineMaxSpeed = 1}};
+        StepFrames(1);
+        traffic.StopCarSpawn();
+        for (CarController* car : KitPool::Get().GetNode().FindAllInChildren<CarController>()) {
+            if (car->GetNode().IsActive())
+                inwards.insert(static_cast<int>(std::lround(car->GetNode().Position().x + 5)));
+        }
+        traffic.DestroyCars();
+        traffic.GetNode().Destroy();
+        StepFrames(1);
+    }
+    ASSERT_FALSE(inwards.empty());
+    EXPECT_EQ(*inwards.begin(), 10);
+    EXPECT_EQ(*inwards.rbegin(), 39);
+}
+
 TEST_F(CrowdRunnerTest, ALeaderHitByACarHandsTheLeadToTheFrontMostMember) {
     crowd->InitializeCrowd(4, nullptr, checkpoints);
     crowd->ReleaseCrowd();
@@ -249,9 +286,9 @@ TEST_F(CrowdRunnerTest, ABrickOfTheLevelBreaksOnItsLastHitAndGoesBackOnce) {
     const Color gold = Color::Hex(0xFFD54A);
     brick.InitializeBrick(2, false, gold);
     brick.HitBrick(false);
-    EXPECT_EQ(brick.HealthText(), "1");
-    EXPECT_TRUE(brick.HealthLabel->IsShown());  // drawn in the scene, in the colour it was given
-    EXPECT_EQ(brick.HealthLabel->Renderer().material.tint, gold);
+    EXPECT_EQ(brick.ShownHealth(), "1");
+    EXPECT_TRUE(brick.HealthText->IsShown());  // drawn in the scene, in the colour it was given
+    EXPECT_EQ(brick.HealthText->Renderer().material.tint, gold);
     brick.HitBrick(false);
     EXPECT_TRUE(brick.IsDestroyed());
     EXPECT_EQ(KitPool::Get().IdleCount("Piece"), 1);

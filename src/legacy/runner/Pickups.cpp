@@ -167,7 +167,7 @@ Vec2 LeaderIndicatorBarUI::Target() const {
     return canvas + Vec2(IndicatorOffset.x, IndicatorOffset.y);
 }
 
-void LeaderIndicatorBarUI::MoveIndicatorSharp() {
+void LeaderIndicatorBarUI::MoveIndicatorSharp(Vec3 /*targetPos*/) {
     IndicatorOffset.y = 60;
     SetOffset(Target());
 }

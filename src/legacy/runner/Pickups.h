@@ -86,7 +86,8 @@ public:
     void SetCrowdAmount(int crowdAmount);
     void SetReferenceTransform(Node* referenceTransform);
     void ChangeReferenceTransform(Node* referenceTransform);
-    void MoveIndicatorSharp();
+    /// The argument is not read: the marker snaps over the followed transform.
+    void MoveIndicatorSharp(Vec3 targetPos = Vec3(0));
     void MoveIndicatorSmooth();
 
     const std::string& AmountText() const { return _amount; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +18,8 @@ struct TextureOptions {
     bool premultiply = false;
     /// Frees the copy in main memory once the GPU has it. Such a texture is of no use to a later engine.
     bool uploadOnce = false;
+    /// Left out of the resource ledger: the diagnostic overlays' own pictures.
+    bool unlisted = false;
 };
 
 /// A picture for drawing; (0, 0) is its top left. It is uploaded when first bound, so it needs no GL context before.
@@ -32,6 +36,9 @@ public:
     int Height() const { return _height; }
     bool IsPremultiplied() const { return _options.premultiply; }
     const Bitmap& GetBitmap() const { return _bitmap; }
+    /// What the resource viewer calls it; "Texture2D" until it is given one.
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name);
 
     /// Replaces the pixels under the patch, which must lie within the picture. A texture without pixels in main memory
     /// also takes a patch that is premultiplied already.
@@ -39,6 +46,8 @@ public:
     /// Replaces the whole picture, which may be of another size.
     void Replace(Bitmap bitmap);
     void Bind(Gpu& gpu, int unit = 0) const;
+    /// Uploads it when needed; the name of its GL texture, for drawing layers that bind by name.
+    unsigned GlName(Gpu& gpu) const;
 
 private:
     friend class RenderTarget;
@@ -57,6 +66,7 @@ private:
 
     mutable Bitmap _bitmap;
     TextureOptions _options;
+    std::string _name = "Texture2D";
     int _width = 0;
     int _height = 0;
     mutable GpuObject _object;
