@@ -38,10 +38,12 @@ TEST(OverlaysTest, ADraggedWindowKeepsAPartOnScreen) {
 TEST(OverlaysTest, TheResourceViewerCannotBeDraggedOffTheScreen) {
     const Vec2 canvas{450, 800};
     const Rect at{10, 75, 430, 400};
-    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {20, 300, 430, 400}, canvas), (Rect{20, 300, 430, 400}));
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {15, 300, 430, 400}, canvas), (Rect{15, 300, 430, 400}));
     EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {-5, 75, 430, 400}, canvas), at);
     EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {10, 401, 430, 400}, canvas), at);
-    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {20, 400, 430, 400}, canvas), (Rect{20, 400, 430, 400}));
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {19, 399, 430, 400}, canvas), (Rect{19, 399, 430, 400}));
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {20, 300, 430, 400}, canvas), at);  // flush on the right
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {10, 400, 430, 400}, canvas), at);  // flush at the bottom
 }
 
 class CanvasTest : public EngineTest {};
@@ -57,6 +59,23 @@ TEST_F(CanvasTest, TheVirtualCanvasIs450UnitsWide) {
     fps.GetNode().SetActive(false);
     fps.GetNode().SetActive(true);
     EXPECT_EQ(fps.WindowRect(), (Rect{0, 580, 117, 30}));
+}
+
+// A texture that still holds its pixels shows a small copy in its row; the copies are not listed themselves.
+TEST_F(CanvasTest, ATextureRowShowsItsPictureAsAnIcon) {
+    Texture poster(Bitmap(300, 200, {255, 0, 0, 255}));
+    poster.SetName("Poster");
+    auto& viewer = Scenes::Root().Spawn<ResourceViewerController>("ResourceViewer");
+    const ResourceViewerController::Row* row = nullptr;
+    for (const auto& shown : viewer.Rows()) {
+        if (shown.description.starts_with("Poster")) row = &shown;
+    }
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->icon, nullptr);
+    EXPECT_EQ(row->icon->Width(), 18);
+    EXPECT_EQ(row->icon->Height(), 12);  // the picture's shape
+    for (const ResourceEntry& entry : ResourceLedger::All(ResourceKind::Texture))
+        EXPECT_NE(entry.object, row->icon.get());
 }
 
 TEST_F(CanvasTest, TheToolLoadersButtonOpensAndClosesItsOwnResourceViewer) {
