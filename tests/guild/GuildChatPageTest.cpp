@@ -700,7 +700,8 @@ TEST_F(GuildChatPageTest, TheInfoPageFollowsTheKicksAndPromotionsThatTheChatTell
 TEST_F(GuildChatPageTest, ALeadersKickByTouchReachesTheInfoPageThroughTheChat) {
     Found("Open Doors");
     // Simulated players come to an open team over the days.
-    Do("skip 259200\nwait 1\nskip 259200\nwait 1\ntap #tab-home\nwait 1\ntap #tab-team\nwait 2\ntap #teamtab2\nwait 1");
+    Do("skip 259200\nwait 1\nskip 259200\nwait 1\nrestart\nuntil scene MenuScene\nwait 2\nhome\ntap #tab-team\nwait 2\n"
+       "tap #teamtab2\nwait 1");
     ASSERT_GE(Team().members.size(), 2u);
     const std::string mate = Team().members[1].memberId;
     std::vector<std::string> kicks;
@@ -828,22 +829,21 @@ TEST_F(GuildChatPageTest, AUsedCardAnswersATapWithItsWordAndSendsNothing) {
     EXPECT_TRUE(Requests("/guild/").empty());
 }
 
-// The "!" on the chat tab points at the request button; with the chat open the player is looking at it.
-TEST_F(GuildChatPageTest, TheChatTabShowsNoMarkWhileTheChatIsOpen) {
+// The "!" of a request that may be made is on the menu's team tab, whichever of the team's tabs is open.
+TEST_F(GuildChatPageTest, TheTeamTabKeepsItsMarkWhileTheChatIsOpen) {
     Found("Marked Tabs");
     ASSERT_TRUE(Controllers().GuildController->IsRequestGuildHelpAvailable());
-    const auto marked = [this] {
+    const auto marks = [this] {
         const std::vector<json::Value> texts = State("/texts").Items();
-        return std::ranges::any_of(texts, [](const json::Value& text) { return text.AsText() == "!"; });
+        return std::ranges::count_if(texts, [](const json::Value& text) { return text.AsText() == "!"; });
     };
     Do("wait 1");
-    EXPECT_FALSE(marked()) << "the chat is open";
+    const auto shown = marks();
+    EXPECT_GE(shown, 1) << "the chat is open";
     Do("tap #teamtab2\nwait 1");
-    EXPECT_TRUE(marked()) << "away from the chat, its tab calls";
+    EXPECT_EQ(marks(), shown);
     Do("tap #teamtab1\nwait 2");
-    EXPECT_FALSE(marked()) << "back in the chat";
-    Do("tap #teamtab3\nwait 1");
-    EXPECT_TRUE(marked());
+    EXPECT_EQ(marks(), shown) << "back in the chat";
 }
 
 TEST_F(GuildChatPageTest, ARequestCardDividesItsBarByTheCallAndPlacesItForTheOwnCallOrAMates) {

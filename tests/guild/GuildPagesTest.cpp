@@ -1,21 +1,29 @@
 // The team page and its popups, by real touches against the local backend and its simulated teams.
 
 #include "core/Shorthands.h"
+#include "core/audio/AudioController.h"
 #include "core/time/TimeController.h"
 #include "drive/Observe.h"
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
+#include "guild/badges/GuildBadgeController.h"
 #include "guild/bars/GuildEventBars.h"
+#include "guild/pages/GuildCreatePage.h"
 #include "guild/pages/GuildMenuPage.h"
 #include "guild/star_chest/GuildStarChestController.h"
 #include "guild/tournament/GuildTournamentController.h"
 #include "guild/views/RankedRow.h"
+#include "platform/audio/Audio.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/widgets/BadgeWidget.h"
+#include "platform/ui/widgets/LabelWidget.h"
 #include "player/network/NetworkController.h"
 #include "support/SignedInTest.h"
+#include "ui/menu/MenuScrollItemUI.h"
+#include "ui/menu/MenuTabBar.h"
 #include "ui/popup/Popup.h"
 #include "ui/popup/PopupController.h"
 #include "ui/widgets/CountdownLabel.h"
@@ -84,13 +92,14 @@ protected:
     }
 
     /// Founds an open team by touch and lets the days pass until simulated players have joined it; answers the
-    /// record that the member list then shows.
+    /// record that the member list shows when the game is next started.
     GuildInfoDTO FoundATeamThatMatesJoin() {
         Start();
         CreateByTouch("Open House");
         EXPECT_FALSE(TeamId().empty());
-        Do("skip 259200\nwait 1\nskip 259200\nwait 1\ntap #tab-home\nwait 1\ntap #tab-team\nwait 2\ntap #teamtab2\n"
-           "wait 1");
+        Do("skip 259200\nwait 1\nskip 259200\nwait 1\nrestart\nuntil scene MenuScene\nwait 2\nhome\ntap "
+           "#tab-team\nwait 2\n"
+           "tap #teamtab2\nwait 1");
         return *TeamPage().GuildInfo;
     }
 
@@ -117,6 +126,23 @@ protected:
         Do("wait 0.5");
         if (!second.empty()) Do("tap #teamtab3\nwait 0.5\ntap #teamsearch\ntype " + name + "\ntap #search\nwait 1");
         return second;
+    }
+
+    /// The marks that the menu's team tab shows: "!" or a count, each once per badge in sight.
+    std::vector<std::string> TeamTabMarks() {
+        std::vector<std::string> marks;
+        MenuTabBar* bar = Scenes::Root().FindInChildren<MenuTabBar>();
+        for (BadgeWidget* badge : bar->Tab(MenuPages::GuildMenu).GetNode().FindAllInChildren<BadgeWidget>()) {
+            if (badge->GetNode().IsActiveInHierarchy())
+                marks.push_back(badge->GetNode().FindInChildren<LabelWidget>()->Text());
+        }
+        return marks;
+    }
+
+    int Clicks() {
+        int clicks = 0;
+        for (const PlayedSound& sound : Audio::History()) clicks += sound.clip == AudioController::ButtonAudioClip;
+        return clicks;
     }
 
     /// A touch on the team's name, which is no button, left of its info button.
@@ -345,7 +371,11 @@ TEST_F(GuildPagesTest, ATapOnAMemberLandsWhenTheListIsReadAgainUnderTheFinger) {
 TEST_F(GuildPagesTest, TheMemberBubblePointsAtItsRowAndATouchOffItGoesThrough) {
     const GuildInfoDTO info = FoundATeamThatMatesJoin();
     ASSERT_GE(info.guild.members.size(), 3u);
-    const std::string first = info.guild.members[1].memberId, last = info.guild.members.back().memberId;
+    std::vector<std::string> mates;
+    for (const GuildMemberDTO& member : info.guild.members) {
+        if (member.memberId != Player().GetUserId()) mates.push_back(member.memberId);
+    }
+    const std::string first = mates.front(), last = mates.back();
     const float middle = Canvas::ScreenSize().y * Canvas::PixelsPerUnit() / 2;  // in pixels
     const auto rowAt = [&](const std::string& id) { return FindButton("#member-" + id)->rect; };
 
@@ -364,6 +394,26 @@ TEST_F(GuildPagesTest, TheMemberBubblePointsAtItsRowAndATouchOffItGoesThrough) {
     CloseBubbleByTouchingTheHeader();
     EXPECT_FALSE(CanTap("#kick"));
     EXPECT_EQ(State("/popup"), json::Value());
+}
+
+// While an edit saves, its fields and its button hold still; the popup can still be closed, by its button or the back
+// key, and the late answer then finds it gone.
+TEST_F(GuildPagesTest, AnEditThatSavesHoldsItsFieldsButCanBeClosed) {
+    Start();
+    CreateByTouch("Quiet Ones");
+    for (const char* close : {"tap #close", "back"}) {
+        SCOPED_TRACE(close);
+        Do("tap #teamtab2\nwait 0.5\ntap #teaminfo\nwait 1\ntap #editteam\nwait 1\nfault /guild/updateGuild late 8\n"
+           "tap #save\nwait 0.5");
+        EXPECT_FALSE(CanTap("#teamdescription"));
+        EXPECT_FALSE(CanTap("#levelleft"));
+        EXPECT_FALSE(CanTap("#levelright"));
+        EXPECT_FALSE(CanTap("#save"));
+        Do(std::string(close) + "\nwait 1");
+        EXPECT_EQ(State("/popup"), json::Value());
+        Do("wait 10\nfault /guild/updateGuild off");
+        EXPECT_EQ(State("/popup"), json::Value());
+    }
 }
 
 TEST_F(GuildPagesTest, TheHeaderShowsADescriptionAddedByAnUpdate) {
@@ -713,6 +763,82 @@ TEST_F(GuildPagesTest, EveryBadAnswerEndsTheWaitOfTheScreenThatAskedAndGrantsNot
     ASSERT_EQ(paid.size(), 1u);
     EXPECT_EQ(Gold(), gold + paid[0]);
     EXPECT_EQ(TeamId(), team);
+}
+
+// The team tab of the menu calls the player on every page, the team page and its chat included.
+TEST_F(GuildPagesTest, TheTeamTabCarriesItsMarkWhereverThePlayerIs) {
+    Start();
+    EXPECT_THAT(TeamTabMarks(), testing::ElementsAre("!"));  // in no team yet
+    Do("tap #tab-home\nwait 1");
+    EXPECT_THAT(TeamTabMarks(), testing::ElementsAre("!"));
+    Do("offline\nwait 1");
+    EXPECT_THAT(TeamTabMarks(), testing::IsEmpty()) << "a page without a connection calls nobody";
+    Do("online\nwait 1");
+    EXPECT_THAT(TeamTabMarks(), testing::ElementsAre("!"));
+    Do("tap #tab-team\nwait 1");
+    CreateByTouch("Loud Larks");
+    ASSERT_TRUE(Shows("Chat"));
+    EXPECT_THAT(TeamTabMarks(), testing::ElementsAre("!")) << "lives may be asked for, with the chat in sight";
+    for (const json::Value& button : State("/buttons").Items()) {
+        if (button["name"].AsText().starts_with("teamtab")) EXPECT_NE(button["text"].AsText(), "!");
+    }
+}
+
+// The sub-pages' fields close half a second after the team page goes; coming back in time keeps the typing.
+TEST_F(GuildPagesTest, TheKeyboardOfAFormClosesHalfASecondAfterThePageGoes) {
+    Start();
+    Do("tap #teamtab2\nwait 0.5\ntap #teamname\ntype Quiet");
+    const GuildCreatePage& form = TeamPage().CreatePage();
+    ASSERT_TRUE(form.IsKeyBoardActive());
+    TeamPage().HidePage();
+    Do("wait 0.3");
+    EXPECT_TRUE(form.IsKeyBoardActive());
+    Do("wait 0.3");
+    EXPECT_FALSE(form.IsKeyBoardActive());
+
+    Do("tap #teamname");
+    TeamPage().HidePage();
+    Do("wait 0.3");
+    TeamPage().ShowPage();
+    Do("wait 1");
+    EXPECT_TRUE(form.IsKeyBoardActive());
+}
+
+// The tabs and the search field answer with what the page says of them: the pressed tab's look, no click.
+TEST_F(GuildPagesTest, TheTabsAndTheClearButtonMakeNoClickOfTheirOwn) {
+    Start();
+    Do("tap #teamtab3\nwait 0.5\ntap #teamsearch\ntype Qzv\nwait 0.2");
+    Audio::ClearHistory();
+    Do("tap #clearsearch\nwait 0.2\ntap #teamtab3\nwait 0.2\ntap #teamtab1\nwait 0.5");
+    EXPECT_EQ(Clicks(), 0);
+    Do("tap #teamtab3\nwait 0.5");
+    EXPECT_FALSE(Shows("Qzv"));
+}
+
+// The member list shows the record that the page holds; the page reads it again only when the chat says so.
+TEST_F(GuildPagesTest, MyTeamShowsTheHeldRecordWithoutAskingAgain) {
+    Start();
+    CreateByTouch("Still Waters");
+    Requests("/");
+    Do("tap #teamtab2\nwait 1\ntap #teamtab1\nwait 0.5\ntap #teamtab2\nwait 1");
+    EXPECT_EQ(Count("/guild/getGuild"), 0u);
+    EXPECT_TRUE(Shows("Still Waters"));
+}
+
+// A cell of the badge grid picks the badge of its place in the set, also once it has been recycled further down.
+TEST_F(GuildPagesTest, TheBadgeGridPicksTheBadgeOfTheTappedCell) {
+    Start();
+    Do("tap #teamtab2\nwait 0.5\ntap #badge\nwait 1");
+    ASSERT_EQ(State("/popup"), json::Value("GuildBadgeSelectPopup"));
+    for (int swipe = 0; swipe < 3; ++swipe)
+        Do("touch down 270 700\ntouch move 270 500\ntouch move 270 300\ntouch move 270 150\ntouch up\nwait 1");
+    Audio::ClearHistory();
+    Do("tap #badge80\nwait 1");
+    EXPECT_EQ(State("/popup"), json::Value());
+    EXPECT_EQ(Clicks(), 1);
+    Do("tap #teamname\ntype Last Light\ntap #create\nwait 1");
+    ASSERT_TRUE(TeamPage().GuildInfo);
+    EXPECT_EQ(TeamPage().GuildInfo->guild.badgeId, 80);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/support/SupportLogController.h"
+#include "core/util/CommonUtil.h"
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
 #include "guild/GuildTexts.h"
@@ -27,6 +28,9 @@ namespace {
 GuildStarChestController& Chests() {
     return *Controllers().GuildStarChestController;
 }
+
+// Taller screens show more members: 520 units on a 9:16 screen.
+constexpr float GuildChestMembersScrollRectHeightMultiplier = 292.5f;
 
 }  // namespace
 
@@ -57,7 +61,10 @@ void GuildStarChestPopup::ArrangePopup() {
     const UiList content = {
         Row(header).Gap(20).FillWidth(),
         Column(progress).Gap(10),
-        Panel(Theme::DarkPanel, {Scroll().Gap(10).Fill().Bind(_memberList)}).Height(520).FillWidth().Padding(12),
+        Panel(Theme::DarkPanel, {Scroll().Gap(10).Fill().Bind(_memberList)})
+            .Height(GuildChestMembersScrollRectHeightMultiplier / CommonUtil::AspectRatio())
+            .FillWidth()
+            .Padding(12),
     };
     const UiList states = {
         Column(content).Gap(16).Hidden().Bind(_content),
