@@ -219,7 +219,8 @@ void LeaderboardMenuPage::OnCreate() {
     }
     if (IsRankUpDue()) {
         _leaderboardRankUp->SetVisible(true);
-        _rankUpTween = _leaderboardRankUp->GetNode().TweenLocalMoveBy(Vec3(0, 5, 0), 0.6f).Yoyo(Tween::Forever);
+        _rankUpTween =
+            _leaderboardRankUp->GetNode().TweenLocalMoveBy(Vec3(0, 5, 0), 0.6f).Ease(Ease::Linear).Yoyo(Tween::Forever);
     }
 }
 

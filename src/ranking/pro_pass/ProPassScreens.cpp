@@ -237,22 +237,11 @@ void ProBadgeUI::BuildLayout() {
 // Above a badge in the lower half of the screen, below one in the upper half, and never over the badge itself: a
 // second tap on it puts the tooltip away.
 void ProBadgeUI::OnBadgeClicked() {
-    PlayButtonClick();
     if (_tooltip->IsVisible()) return _tooltip->SetVisible(false);
     const bool isNearTop = CanvasPosition().y > 0;  // the canvas centre is 0
     _tooltip->SetAnchor(isNearTop ? Anchor::Bottom : Anchor::Top, isNearTop ? Anchor::Top : Anchor::Bottom,
                         Vec2(0, isNearTop ? -TooltipGap : TooltipGap));
     _tooltip->SetVisible(true);
-    _shownInFrame = Time::Frame();
-}
-
-// A touch anywhere but on the badge or its tooltip puts the tooltip away, as the player expects of a hint.
-void ProBadgeUI::OnUpdate() {
-    if (!_tooltip->IsVisible() || Time::Frame() == _shownInFrame) return;
-    const std::optional<Touch> touch = Input::GetTouch();
-    if (!touch || touch->phase != TouchPhase::Began) return;
-    const Vec2 at = Canvas::FromScreen(touch->position);
-    if (!CanvasBox().Contains(at) && !_tooltip->CanvasBox().Contains(at)) _tooltip->SetVisible(false);
 }
 
 void ProBadgeUI::OnInfoButtonClicked() {

@@ -100,14 +100,12 @@ private:
     static constexpr float TooltipGap = 6;
 
     void BuildLayout() override;
-    void OnUpdate() override;
     void OnBadgeClicked();
     void OnInfoButtonClicked();
 
     float _size;
     Action _infoAction;
     Handle<Widget> _tooltip;
-    int64_t _shownInFrame = -1;
 };
 
 /// The pro-pass icon of the profile: lit while the player holds a pass, grey otherwise.
