@@ -267,8 +267,12 @@ TEST_F(RankingScreens, AProTournamentWonGivesProPassesAndTheBadgeOnThePlayersRow
     Do("wait 1");
     EXPECT_TRUE(isProInRanking) << "the backend heard of the pass, and the rows show its badge";
 
-    Do("tap #profile-card\nuntil popup ProfilePopup\nwait 0.5\ntap #propass-icon\nuntil popup ProPassAssetsPopup\nwait "
-       "1");
+    Do("tap #profile-card\nuntil popup ProfilePopup\nwait 0.5\nsounds\ntap #propass-icon\nuntil popup "
+       "ProPassAssetsPopup");
+    Do("wait 1\ntap Pass #2\nwait 0.3\nback\nuntil popup ProfilePopup");
+    // The icon, a pass and the way out make no click; only the popups' own sounds play.
+    for (const json::Value& sound : Do("sounds")["sounds"].Items()) EXPECT_NE(sound["clip"], "button");
+    Do("wait 0.5\ntap #propass-icon\nuntil popup ProPassAssetsPopup\nwait 1");
     EXPECT_TRUE(Shows("Pass #3"));
     EXPECT_FALSE(Shows("Pass #4"));
 

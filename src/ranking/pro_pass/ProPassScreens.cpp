@@ -60,15 +60,7 @@ void ProPassInfoPanel::BuildLayout() {
             .Compact()
             .Named("propass-help")
             .OnTap(this, &ProPassInfoPanel::OnHelpButtonClicked),
-        _onHide ? Button("Got it")
-                      .Compact()
-                      .Named("propass-info-hide")
-                      .OnTap(this,
-                             [this] {
-                                 PlayButtonClick();
-                                 _onHide();
-                             })
-                : Ui(),
+        _onHide ? Button("Got it").Compact().Named("propass-info-hide").OnTap(this, [this] { _onHide(); }) : Ui(),
     };
     Add(Column(
             {Prize(Icon::ProPass, 260), Label("The Pro Pass", Theme::Heading.Sized(64)), Perks(), Row(buttons).Gap(20)})
@@ -169,7 +161,6 @@ void ProPassAssetItem::BuildLayout() {
                      .Size(230, 240)
                      .Bind(_highlight))
             .OnTap(this, [this] {
-                PlayButtonClick();
                 if (_popup) _popup->RefreshHighlightSelection(_index);
             }));
 }
@@ -196,7 +187,7 @@ void ProPassAssetsPopup::BuildLayout() {
                     .Bind(_empty)})
             .Gap(20)
             .Ribbon(Theme::Purple)
-            .OnClose(this, &ProPassAssetsPopup::OnCloseButtonClicked));
+            .OnClose(this, [this] { ClosePopup(); }));
 }
 
 void ProPassAssetsPopup::RefreshItems() {
@@ -261,7 +252,6 @@ void ProPassHudUI::OnEnable() {
 }
 
 void ProPassHudUI::OnButtonClicked() {
-    PlayButtonClick();
     if (Controllers().ProPassController->HasProPass()) return Popups().ShowProPassAssetsPopup();
     Popups().ShowPopupProPassInfoPopup();
 }

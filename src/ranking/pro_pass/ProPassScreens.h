@@ -82,7 +82,7 @@ public:
 private:
     void BuildLayout() override;
     void ArrangePopup() override { RefreshItems(); }
-    void OnHandleBackButton() override { OnCloseButtonClicked(); }
+    void OnHandleBackButton() override { ClosePopup(); }
 
     Handle<Widget> _itemParent, _empty;
     std::vector<Handle<ProPassAssetItem>> _items;
