@@ -136,9 +136,9 @@ void ProfilePopup::BuildLayout() {
             .Hidden()
             .Bind(_guildRow),
         Row({Picture().Size(54).Bind(_regionFlag), Label(Theme::Strong).SingleLine().Bind(_regionName),
-             Stack({View<ProPassHudUI>(),
-                    Stack({EditButton("edit-badge").Size(56).OnTap(this, &ProfilePopup::OnBadgeEditButtonClicked)})
-                        .At(Anchor::BottomRight, -18, -18)})
+             Row({View<ProPassHudUI>(),
+                  EditButton("edit-badge").Size(64).OnTap(this, &ProfilePopup::OnBadgeEditButtonClicked)})
+                 .Gap(4)
                  .Hidden()
                  .Bind(_proPassHud),
              View<ProBadgeUI>(70).Hidden().Bind(_proBadge)})

@@ -179,6 +179,16 @@ TEST_F(SeasonalMainPopup, ABundleBoughtMeanwhileTurnsTheBuyButtonIntoTheTimeLeft
     EXPECT_TRUE(ShowsExactly("59:59") || ShowsExactly("59:58"));  // the time alone
 }
 
+// The multiplier's buy button gives way to the offer without a click of its own; the offer then speaks for itself.
+TEST_F(SeasonalMainPopup, TheMultipliersBuyButtonClosesTheEventPopupSilentlyForTheOffer) {
+    Start();
+    WaitForMenu();
+    Open();
+    Do("sounds\ntap #seasonal-multiplier\nwait 0.1");
+    EXPECT_EQ(Do("sounds")["sounds"], json::Value::Array());
+    Do("until popup SeasonalEventIAPOfferPopup");
+}
+
 TEST_F(SeasonalMainPopup, ItOpensOnTheLeaderboardOnceTheGrandPrizeIsClaimedWhoseStickersItShows) {
     Start();
     WaitForMenu();
