@@ -94,8 +94,8 @@ public:
     /// Ignored, callback included, while the cooldown runs.
     void RequestGuildHelp(Callback<ReturnCodes> onRequestGuildHelp);
     int GetRemainingTimestampToNextGuildResetSendHelp() const;
-    /// The outcome is OnGuildHelpSend; the gold is added after it. A life sent while another is under way is sent
-    /// after it, and has its own outcome.
+    /// The outcome is OnGuildHelpSend; the gold is added just before it. A life sent while another is under way is
+    /// sent after it, and has its own outcome.
     void SendGuildHelp(const std::string& requestUserId, int remainingHelpCount);
     int GetRemainingTimestampToNextGuildResetClaimBattlePassHelp() const;
     /// The outcome is OnGuildBattlePassHelpClaim; the gold is added after it. A claim made while another is under

@@ -165,13 +165,14 @@ void GuildController::SettleLifeGiftAnswer(const SendGuildHelpResponseDTO& answe
     // "Already given" to a life sent again is the answer that was lost: the backend's record of the life, unpaid.
     if (code == ReturnCodes::OK || (code == ReturnCodes::AlreadyClaimed && _wasLifeGiftUnanswered)) {
         Player().SetGuildSendHelpCount(answer.guildSendHelpCount);
+        // In the frame the chat's coin sets off in, so that its counter counts up to the gold added.
+        Player().AddGold(LifeGiftGold, "none");
+        Player().SaveNow();  // the gold with the mark gone
         if (code == ReturnCodes::OK) {
             OnGuildHelpSend(code, answer.requestUserId, answer.waitingHelp);
         } else {
             OnGuildHelpSend(ReturnCodes::OK, requester, std::nullopt);
         }
-        Player().AddGold(LifeGiftGold, "none");  // after the chat's coin has set off
-        Player().SaveNow();                      // the gold with the mark gone
         Product heart;
         heart.AddItem("heart", "heart", 1);
         Controllers().AnalyticsController->GiftSent("GuildHelpRequest", heart, requester);

@@ -173,7 +173,7 @@ void GuildChatPage::OnGuildHelpSend(ReturnCodes code, const std::string& request
     if (!HasMenu()) return;
     if (code == ReturnCodes::OK) {
         GoldBarUI* bar = GoldBarUI::InTreeOf(GetNode());
-        if (bar) bar->SetGoldBarFreezeStatus(true);  // the controller adds the gold next
+        if (bar) bar->SetGoldBarFreezeStatus(true);  // the controller has just added the gold
         if (bar) bar->CollectCoin(GuildController::LifeGiftGold);
         return TellHelpGiven(Type::SendHelp, _guildHelpItemsDict, requestUserId, waitingHelp ? &*waitingHelp : nullptr);
     }
