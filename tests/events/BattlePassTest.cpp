@@ -11,9 +11,11 @@
 #include "events/battle_pass/BattlePassDataDTO.h"
 #include "events/battle_pass/BattlePassPopup.h"
 #include "gameplay/boosters/PowerUpController.h"
+#include "liveops/common/RewardBubble.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
+#include "player/network/NetworkController.h"
 #include "player/network/wire/BattlePassRecords.h"
 #include "player/sync/SyncController.h"
 #include "support/SignedInTest.h"
@@ -530,31 +532,115 @@ TEST_F(BattlePassTest, APremiumPaidButNotYetReportedIsPendingAndNotSoldAgain) {
     EXPECT_EQ(State("/popup").AsText(), "BattlePassPopup");
 }
 
-// The pass gives way to its buy popup, or to the message that there is no connection, and counts as closed when that
-// one closes. The bar keeps no stale "showing": a purchase whose report fails opens the pass again afterwards.
-TEST_F(BattlePassTest, ThePassCountsAsClosedWithThePopupThatTookItsPlace) {
+// The pass gives way to its buy popup, or to the message that there is no connection, without its own close: the
+// bar still counts it as showing. A purchase whose report fails opens the pass all the same, and once however often
+// the store repeats the report.
+TEST_F(BattlePassTest, ThePassGivesWayToTheBuyPopupAndTheMessageWithoutItsClose) {
     Enrol(21);
     const auto* bar = Scenes::Root().FindInChildren<BattlePassBarUI>();
     ASSERT_NE(bar, nullptr);
+    int opens = 0, closes = 0;
+    Pass().OnBattlePassPopupOpen.Add({Unowned, [&opens] { ++opens; }});
+    Pass().OnBattlePassPopupClose.Add({Unowned, [&closes] { ++closes; }});
     OpenPopup();
     Do("offline\ntap #pass-free-1\nuntil popup MessagePopup");
     EXPECT_TRUE(Shows("No Connection!"));
-    EXPECT_TRUE(bar->IsPopupShowing());
     Do("online\nback\nuntil no popup");
-    EXPECT_FALSE(bar->IsPopupShowing());
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(bar->IsPopupShowing());
 
     OpenPopup();
-    Do("tap #pass-activate\nuntil popup BattlePassBuyPopup");
-    EXPECT_TRUE(bar->IsPopupShowing());
-    Do("tap #close\nuntil no popup");
-    EXPECT_FALSE(bar->IsPopupShowing());
+    Do("tap #pass-activate\nuntil popup BattlePassBuyPopup\ntap #close\nuntil no popup");
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(opens, 2);
 
     Do("fault /battlePass/informBattlePassPurchase code 240");
     Controllers().PurchaseController->BuyProduct(ProductTypes::BattlePass);
     Do("until button #store-pay\ntap #store-pay");
     Game().WaitUntil("the pass again",
                      [] { return dynamic_cast<BattlePassPopup*>(Popups().GetCurrentActivePopup()) != nullptr; });
+    Do("wait 30");
+    EXPECT_GE(Requests("/battlePass/informBattlePassPurchase").size(), 2u);
+    EXPECT_EQ(opens, 3);
     EXPECT_FALSE(Pass().IsBattlePassPremiumPurchased());
+}
+
+// A tap on a reward the player cannot take yet says why in a bubble beside it: the free lane's bubble reaches to the
+// right of the reward with its pointer at its left corner, the premium lane's to the left with the pointer at its
+// right corner. A sentence's bubble is 1.32 times its width (at least 380) by 1.4 times its height; a chest's
+// contents are drawn at 0.55 and framed 1.14 by 1.1 times larger. The next touch sends a sentence at once and a
+// chest's contents after they have shrunk away.
+TEST_F(BattlePassTest, ABubbleOpensBesideTheRewardToTheLanesSideAndGoesAtTheNextTouch) {
+    Enrol(21);
+    ReachLevel(30);
+    OpenPopup();
+    struct Case {
+        std::string tap;
+        bool isFreeLane, isChest;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"pass-free-8", true, false, "Pass levels to unlock this reward!"},
+        {"pass-premium-8", false, false, "Activate Tandix Pass to claim this reward!"},
+        {"pass-free-6", true, true, ""},
+        {"pass-premium-6", false, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tap);
+        Do("tap #" + c.tap + "\nwait 0.5");
+        RewardBubble* bubble = nullptr;
+        for (RewardBubble* each : Popups().GetCurrentActivePopup()->GetNode().FindAllInChildren<RewardBubble>()) {
+            if (each->IsShowing()) bubble = each;
+        }
+        ASSERT_NE(bubble, nullptr);
+        if (!c.text.empty()) EXPECT_TRUE(Shows(c.text));
+        Node* node = Popups().GetCurrentActivePopup()->GetNode().FindNode(c.tap);
+        ASSERT_NE(node, nullptr);
+        Widget* area = node->Find<Widget>();
+        ASSERT_NE(area, nullptr);
+        const Vec2 at = area->CanvasPosition();
+        const Box box = bubble->BubbleBox();
+        const Vec2 pointer = bubble->PointerPosition();
+        if (c.isFreeLane) {
+            EXPECT_NEAR(box.min.x, at.x - 92, 1);
+            EXPECT_NEAR(pointer.x, box.min.x + RewardBubble::ArrowInset, 1);
+        } else {
+            EXPECT_NEAR(box.max.x, at.x + 96, 1);
+            EXPECT_NEAR(pointer.x, box.max.x - RewardBubble::ArrowInset, 1);
+        }
+        const float middle = (box.min.y + box.max.y) / 2;
+        if (bubble->IsPointerDown()) {
+            EXPECT_NEAR(middle, at.y + 110, 1);
+            EXPECT_LT(pointer.y, box.min.y);
+        } else {
+            EXPECT_NEAR(middle, at.y - 120, 1);
+            EXPECT_GT(pointer.y, box.max.y);
+        }
+        const float narrowest = c.isChest ? 1.14f * 0.55f * 380 : 1.32f * 380;
+        EXPECT_GE(box.max.x - box.min.x, narrowest - 1);
+
+        // A touch on the popup's title, away from every button.
+        Do("touch down 270 60\ntouch up\nwait 0.05");
+        EXPECT_EQ(bubble->IsShowing(), false);
+        EXPECT_EQ(Shows(c.text) && !c.text.empty(), false);
+        if (c.isChest) {
+            EXPECT_GT(bubble->BubbleBox().max.x - bubble->BubbleBox().min.x, 0) << "still shrinking";
+        }
+        Do("wait 0.3");
+    }
+}
+
+// The "how it works" panel goes with a click, whether its button or the panel itself is tapped.
+TEST_F(BattlePassTest, TheInfoPanelClicksAsItGoes) {
+    Enrol(21);
+    OpenPopup();
+    Do("tap #pass-info\nwait 2.5");
+    EXPECT_TRUE(Shows("Tap to continue"));
+    Do("sounds\ntouch down 270 480\ntouch up\nwait 0.5");
+    const json::Value sounds = Do("sounds")["sounds"];
+    ASSERT_EQ(sounds.Items().size(), 1u);
+    EXPECT_EQ(sounds.At(0)["clip"], "button");
+    EXPECT_FALSE(Shows("Tap to continue"));
 }
 
 // The bar listens only while it shows: one that hides itself at once holds no handler, and one that hides at the
@@ -703,6 +789,52 @@ TEST_F(BattlePassTest, AClaimWhoseAnswerWasNotHeardIsPaidOnceByTheClaimMadeAgain
         WaitForMenu();
         Do("wait 3");
         EXPECT_EQ(claim.goods(), before + claim.amount);
+    }
+}
+
+// Another device of the same player claims a tier first, which this device's stored season does not know of. The
+// claim made here is answered "already claimed" and pays nothing: the tier was paid where it was claimed.
+TEST_F(BattlePassTest, ATierClaimedOnAnotherDeviceIsNotPaidAgainHere) {
+    Enrol(21);
+    BuyPremium();
+    ReachLevel(21 + 185);
+    NetworkController& network = *Controllers().NetworkController;
+    struct Lane {
+        std::string name;
+        std::function<void(ReturnCodes&)> elsewhere, here;
+    };
+    const Lane lanes[] = {
+        {"free tier 3",
+         [&](ReturnCodes& code) {
+             network.ClaimBattlePassFreeRewardRequest(
+                 3, {Unowned, [&code](const ClaimBattlePassFreeRewardResponseDTO& a) { code = a.serverReturnCode; }});
+         },
+         [](ReturnCodes& code) {
+             Pass().ClaimBattlePassFreeReward(3, {Unowned, [&code](ReturnCodes c, const auto&) { code = c; }});
+         }},
+        {"premium tier 14",
+         [&](ReturnCodes& code) {
+             network.ClaimBattlePassPremiumRewardRequest(
+                 14,
+                 {Unowned, [&code](const ClaimBattlePassPremiumRewardResponseDTO& a) { code = a.serverReturnCode; }});
+         },
+         [](ReturnCodes& code) {
+             Pass().ClaimBattlePassPremiumReward(14, {Unowned, [&code](ReturnCodes c, const auto&) { code = c; }});
+         }},
+    };
+    for (const Lane& lane : lanes) {
+        SCOPED_TRACE(lane.name);
+        ReturnCodes elsewhere = InternalServerError, here = InternalServerError;
+        lane.elsewhere(elsewhere);
+        Do("wait 2");
+        ASSERT_EQ(elsewhere, OK);
+        const int gold = Player().GetGold(), freezes = Stock(PowerUpTypes::FreezeTime);
+        lane.here(here);
+        Do("wait 2");
+        EXPECT_EQ(here, AlreadyClaimedBattlePassReward);
+        EXPECT_EQ(Player().GetGold(), gold);
+        EXPECT_EQ(Stock(PowerUpTypes::FreezeTime), freezes);
+        EXPECT_FALSE(Prefs::HasKey(BattlePassController::PendingClaimKey));
     }
 }
 

@@ -175,6 +175,9 @@ TEST_F(EndlessTreasure_, AWholeWindowIsClaimedStepByStepAndTheNextOneStartsAgain
     EXPECT_TRUE(Shows("Claim previous first!"));
     Do("wait 3");
     EXPECT_EQ(Last(), 0);
+    // A chest's peek opens its contents without a sound of its own.
+    Do("sounds\ntap #peek-step-3\nwait 0.3");
+    EXPECT_EQ(Do("sounds")["sounds"], json::Value::Array());
 
     for (int step = 1; step <= endless_treasure::StepCount; ++step) {
         SCOPED_TRACE(step);

@@ -18,9 +18,11 @@
 #include "events/pinata/PinataPopupArgs.h"
 #include "events/pinata/PinataRopeController.h"
 #include "events/pinata/PinataSkinController.h"
+#include "liveops/common/RewardView.h"
 #include "platform/device/Haptics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/runtime/Screen.h"
 #include "platform/storage/Files.h"
@@ -276,6 +278,12 @@ TEST_F(PinataBreaking, TheRewardPopupComesInOverTheBreakInItsOrder) {
     EXPECT_THAT(timeline(opened + 0.9f), testing::ElementsAre("+100", "claim"));
     EXPECT_THAT(timeline(opened + 1.45f), testing::ElementsAre("Pinata Broken!"));
     EXPECT_THAT(timeline(opened + 1.7f), testing::ElementsAre("1 of 3 pinatas broken"));
+    // Each prize has grown to the scale for three, in a slot as wide as it has grown.
+    for (RewardView* prize : view->GetNode().FindAllInChildren<RewardView>()) {
+        EXPECT_FLOAT_EQ(prize->GetNode().LocalScale().x, view->RewardItemSize());
+        EXPECT_NEAR(prize->GetNode().Parent()->Find<Widget>()->GetSize().x,
+                    prize->Widget::GetSize().x * view->RewardItemSize(), 0.5f);
+    }
     Do("tap #claim\n wait 0.5");
     EXPECT_EQ(ActivePopup(), nullptr);
 }
@@ -350,20 +358,79 @@ TEST_F(PinataBreaking, ThePinataAndItsShadowSwingEvenlyFromFrameToFrame) {
 
 namespace tandix {
 
-// The back key never leaves the player stuck: it ends the tutorial, and leaves break mode with the pinata whole.
-TEST_F(PinataBreaking, TheBackKeyEndsTheTutorialAndLeavesBreakModeWithThePinataWhole) {
+// The party's view takes no back key, also in break mode: the pinata hangs on, and the view stays.
+TEST_F(PinataBreaking, TheBackKeyLeavesBreakModeAsItStands) {
     Join(7);
-    Prefs::SetInt("PinataTutorialShown", 0);
     PinataPartyProgressView& view = Open();
-    ASSERT_TRUE(view.IsTutorialInProgress());
-    EXPECT_FALSE(Try("tap #break"));
-    Do("back\n wait 0.5");
-    EXPECT_FALSE(view.IsTutorialInProgress());
-    EXPECT_FALSE(Party().CanShowTutorial());
+    ASSERT_FALSE(view.IsTutorialInProgress());
     Do("tap #break\n wait 1.6\n back\n wait 1");
-    EXPECT_EQ(Popups().GetCurrentActivePopup(), nullptr);
+    EXPECT_EQ(Popups().GetCurrentActivePopup(), &view);
     EXPECT_EQ(Party().GetCurrentRewardIndex(), 0);
-    EXPECT_TRUE(Party().IsAnyRewardClaimable());
+}
+
+// The bar's sparks stand at the edge of its fill and show only while quick taps make it grow; a draining bar hides
+// them.
+TEST_F(PinataBreaking, TheBarsSparksFollowItsEdgeOnlyWhileItGrows) {
+    Do("ads noload\n until scene MenuScene");
+    Canvas* canvas = Canvas::Create(Scenes::Root(), CanvasLayer::Popups + 5, "Bar");
+    auto& bar = static_cast<PinataBreakProgressBar&>(*canvas->Add(View<PinataBreakProgressBar>()));
+    bar.SetBarState(true, false);
+    EXPECT_FALSE(bar.IsEmitterPlaying());
+    CountingBreak pinata;
+    for (int i = 0; i < 4; ++i) {
+        bar.StartFillingBar({&bar, [] {}}, &pinata);
+        Do("wait 0.1");
+    }
+    ASSERT_GT(bar.Fill(), 0.2f);
+    ASSERT_LT(bar.Fill(), 0.9f);
+    EXPECT_TRUE(bar.Emitter().IsVisible());
+    EXPECT_TRUE(bar.IsEmitterPlaying());
+    constexpr float Width = 760;
+    EXPECT_NEAR(bar.Emitter().GetOffset().x, -Width / 2 + bar.Fill() * Width, 1);
+    Do("wait 0.25");
+    EXPECT_FALSE(bar.Emitter().IsVisible());
+    EXPECT_FALSE(bar.IsEmitterPlaying());
+    EXPECT_EQ(pinata.breaks, 0);
+}
+
+// A blow of the broom brings the glitter of the break, and none of the paper that a plain tap knocks off.
+TEST_F(PinataBreaking, TheBroomsBlowGlittersWithoutThePapersOfATap) {
+    Join(5);
+    PinataPartyProgressView& view = Open();
+    Do("tap #break\n wait 1.6");
+    ASSERT_TRUE(view.IsInBreakState());
+    Node& body = *view.Rope()->GetRopeObject().FindNode("Body");
+    Do("tap #pinata\n wait 0.05");
+    EXPECT_TRUE(body.FindNode("Glitter")->Find<ParticleSystem>()->IsAlive());
+    EXPECT_FALSE(body.FindNode("Hit")->Find<ParticleSystem>()->IsAlive());
+}
+
+// With the player's vibration switched off, neither a marker nor the claim of a prize buzzes.
+TEST_F(PinataBreaking, TheVibrationSwitchSilencesTheMarkersAndTheClaim) {
+    Join(5);
+    Controllers().UserController->SetIsVibrationActive(false);
+    PinataPartyProgressView& view = Open();
+    Haptics::ClearHistory();
+    Do("tap #pinata-marker-0\n wait 0.5\n tap #break\n wait 1.6");
+    for (int i = 0; i < 20 && !Shows("Pinata Broken!"); ++i) Do(Try("tap #pinata") ? "wait 0.1" : "wait 0.2");
+    ASSERT_TRUE(Shows("Pinata Broken!"));
+    Do("wait 2\n tap #claim\n wait 0.5");
+    EXPECT_EQ(Party().GetCurrentRewardIndex(), 1);
+    EXPECT_THAT(Haptics::History(), testing::IsEmpty());
+    (void)view;
+}
+
+// The finish popup of a party that is no longer owed anything closes quietly, also without a support log.
+TEST_F(PinataBreaking, TheFinishPopupClosesOutsideTheRewardStateWithoutASupportLog) {
+    Join(2);
+    Popups().ShowPinataPartyFinishPopup(Party().GetPinataPartyViewData());
+    Do("until popup PinataFinishPopupView\n wait 0.5");
+    SupportLogController* log = std::exchange(Controllers().SupportLogController, nullptr);
+    Do("tap #continue");
+    Controllers().SupportLogController = log;
+    Do("wait 0.5");
+    EXPECT_EQ(ActivePopup(), nullptr);
+    EXPECT_EQ(Party().GetCurrentState(), LiveOpsStates::InProgress);
 }
 
 }  // namespace tandix

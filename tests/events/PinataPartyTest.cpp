@@ -45,9 +45,9 @@ protected:
     static void Win(int times = 1) {
         for (int i = 0; i < times; ++i) EventManager::DoFireLevelCompleteEvent();
     }
-    static std::vector<std::pair<PinataRewardType, int>> Pairs(const std::vector<PinataReward>& rewards) {
-        std::vector<std::pair<PinataRewardType, int>> pairs;
-        for (const PinataReward& reward : rewards) pairs.emplace_back(reward.Type, reward.Amount);
+    static std::vector<std::pair<RewardType, int>> Pairs(const std::vector<GameReward>& rewards) {
+        std::vector<std::pair<RewardType, int>> pairs;
+        for (const GameReward& reward : rewards) pairs.emplace_back(reward.RewardType, reward.Amount);
         return pairs;
     }
 };
@@ -98,8 +98,8 @@ TEST_F(PinataParty, OnlyOrdinaryWinsOfAJoinedPartyEarnCandies) {
     EXPECT_EQ(Party().EvaluatePinataUIState(), PinataProgressViewState::RewardClaimable);
     int count = 0;
     EXPECT_EQ(Pairs(Party().GetGameRewards(count)),
-              (std::vector<std::pair<PinataRewardType, int>>{
-                  {PinataRewardType::Gold, 100}, {PinataRewardType::FreezeTime, 1}, {PinataRewardType::Magnet, 1}}));
+              (std::vector<std::pair<RewardType, int>>{
+                  {RewardType::Gold, 100}, {RewardType::FreezeTime, 1}, {RewardType::Magnet, 1}}));
     EXPECT_EQ(count, 1);
     Party().CalculateNextState(count);
     EXPECT_EQ(Party().GetRequiredCandiesOfCurrentReward(), 15);
@@ -112,7 +112,7 @@ TEST_F(PinataParty, BreakingTheLastPinataRestsUntilNextWeekWithTheCountersReset)
     for (int i = 0; i < 3; ++i) {
         ASSERT_EQ(State(), LiveOpsStates::InProgress) << i;
         int count = 0;
-        for (const PinataReward& reward : Party().GetGameRewards(count)) reward.GiveReward("pinata party");
+        GiveRewards(Party().GetGameRewards(count), "pinata party");
         Party().CalculateNextState(count);
     }
     EXPECT_EQ(State(), LiveOpsStates::CoolDown);
@@ -141,8 +141,8 @@ TEST_F(PinataParty, AWindowEndingWithAPinataInReachPaysItAtTheNextVisit) {
 
     // Twenty candies reach the second pinata and not the third.
     EXPECT_EQ(Pairs(Party().GetGameRewards(count)),
-              (std::vector<std::pair<PinataRewardType, int>>{
-                  {PinataRewardType::Gold, 150}, {PinataRewardType::ExtraTime, 1}, {PinataRewardType::Hint, 1}}));
+              (std::vector<std::pair<RewardType, int>>{
+                  {RewardType::Gold, 150}, {RewardType::ExtraTime, 1}, {RewardType::Hint, 1}}));
     EXPECT_EQ(count, 1);
     Party().CalculateNextState(count);
     EXPECT_EQ(Party().GetCurrentRewardIndex(), 2);
@@ -168,10 +168,10 @@ TEST_F(PinataParty, TheTrackIsCutIntoOneStretchPerPinataReached) {
 TEST_F(PinataParty, RewardsOfOneTypeAreShownAsOneAndTheConfigurationKeepsItsAmounts) {
     Join();
     PinataPartyConfigs& configs = Party().GetPinataPartyConfigs();
-    configs.LevelData[0].Rewards.push_back({40, PinataRewardType::Gold});
+    configs.LevelData[0].Rewards.push_back({40, RewardType::Gold});
     Win(5);
     int count = 0;
-    EXPECT_EQ(Pairs(Party().GetGameRewards(count)).front(), std::make_pair(PinataRewardType::Gold, 140));
+    EXPECT_EQ(Pairs(Party().GetGameRewards(count)).front(), std::make_pair(RewardType::Gold, 140));
     EXPECT_EQ(configs.LevelData[0].Rewards.front().Amount, 100);
     EXPECT_EQ(configs.LevelData[0].Rewards.back().Amount, 40);
 }
@@ -191,9 +191,9 @@ TEST_F(PinataParty, AnEmptyListAnUnknownRewardAndAStrangeStoredStateAreMetSafely
     Prefs::SetInt("CurrentPinataStateKey", 9);
     Party().Initialize();
     EXPECT_EQ(State(), LiveOpsStates::UnAvailable);
-    const std::vector<PinataReward>& rewards = Party().GetPinataPartyConfigs().LevelData.at(0).Rewards;
-    EXPECT_EQ(Pairs(rewards), (std::vector<std::pair<PinataRewardType, int>>{{PinataRewardType::Gold, 100},
-                                                                             {PinataRewardType::Magnet, 2}}));
+    const std::vector<GameReward>& rewards = Party().GetPinataPartyConfigs().LevelData.at(0).Rewards;
+    EXPECT_EQ(Pairs(rewards),
+              (std::vector<std::pair<RewardType, int>>{{RewardType::Gold, 100}, {RewardType::Magnet, 2}}));
 
     // More pinatas than the views hold: the party runs the first three, and its track ends with the third.
     remote.PinataBreakData = {{5, {{100, "Gold"}}}, {15, {{1, "Hint"}}}, {30, {{1, "Magnet"}}}, {50, {{500, "Gold"}}}};
@@ -252,6 +252,32 @@ TEST_F(PinataParty, TheMenuButtonCountsTheNewCandiesThenFillsTowardTheNextPinata
     button = visitMenu();
     EXPECT_FALSE(button->IsCandiesAnimationInPlay());
     EXPECT_FLOAT_EQ(button->Fill(), 1);
+}
+
+namespace {
+
+/// Counts the party's notices to its menu button.
+struct ButtonNotices : Component {
+    int count = 0;
+    void Count() { ++count; }
+};
+
+}  // namespace
+
+// The menu button hears of the party when a state says so, not at every change: breaking the last pinata cools the
+// party down without a word, and fetching the configuration again enters the state and tells the button.
+TEST_F(PinataParty, TheButtonIsToldWhatTheStatesTellItAndOfEveryNewConfiguration) {
+    Join();
+    Win(30);
+    Party().CalculateNextState(2);
+    auto& notices = Scenes::Root().AddChild("Notices").Add<ButtonNotices>();
+    EventManager::Hub().OnPinataPartyButtonUpdate.Add(&notices, &ButtonNotices::Count);
+    Party().CalculateNextState(1);
+    EXPECT_EQ(State(), LiveOpsStates::CoolDown);
+    EXPECT_EQ(notices.count, 0);
+    Party().RemoteFetch();
+    EXPECT_EQ(notices.count, 1);
+    EXPECT_EQ(State(), LiveOpsStates::CoolDown);
 }
 
 }  // namespace tandix

@@ -343,11 +343,12 @@ TEST_F(TreasureQuest, TheTutorialShowsOnlyBeforeAnyLaterSceneAndOnlyOnce) {
     EXPECT_EQ(Prefs::GetInt("IsFtueCompleted", 0), 1);
     EXPECT_TRUE(Try("tap #continue"));
     EXPECT_FALSE(show(TreaseQuestJoinedPopupState::Static));
-    // A tip button shows its tip, and a second tap hides it at once.
-    Do("tap #tip-reward\n wait 0.3");
+    // A tip button shows its tip, and a second tap hides it at once; it makes no sound of its own.
+    Do("sounds\n tap #tip-reward\n wait 0.3");
     EXPECT_TRUE(Shows("The grand prize will be shared equally between winners!"));
     Do("tap #tip-reward\n wait 0.1");
     EXPECT_FALSE(Shows("The grand prize will be shared equally between winners!"));
+    EXPECT_EQ(Do("sounds")["sounds"], json::Value::Array());
 }
 
 }  // namespace tandix

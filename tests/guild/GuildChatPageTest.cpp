@@ -4,6 +4,9 @@
 #include <thread>
 
 #include "core/Shorthands.h"
+#include "economy/purchase/ProductTypes.h"
+#include "economy/purchase/PurchaseController.h"
+#include "events/battle_pass/BattlePassController.h"
 #include "guild/GuildController.h"
 #include "guild/chat/ChatController.h"
 #include "guild/pages/GuildChatPage.h"
@@ -15,6 +18,7 @@
 #include "platform/storage/Settings.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/ChatRecords.h"
+#include "player/sync/SyncController.h"
 #include "support/SignedInTest.h"
 
 namespace tandix {
@@ -58,12 +62,13 @@ protected:
         ASSERT_TRUE(Chat().IsConnectedToChatServer());
     }
 
-    /// The player joins an open simulated team, as a plain member.
-    void JoinOpenTeam() {
+    /// The player joins an open simulated team of at least so many, as a plain member.
+    void JoinOpenTeam(std::size_t members = 3) {
         Start();
         for (const GuildInfoDTO& info : TeamPage().SuggestedGuilds.value_or(std::vector<GuildInfoDTO>{})) {
             const GuildDTO& g = info.guild;
-            if (g.status != 1 || g.minLevelRequirement != 0 || g.members.size() >= 49 || g.members.size() < 3) continue;
+            if (g.status != 1 || g.minLevelRequirement != 0 || g.members.size() >= 49 || g.members.size() < members)
+                continue;
             Do("tap #join-" + info.guildId + "\nwait 1\ntap #jointeam\nwait 2");
             break;
         }
@@ -357,6 +362,31 @@ TEST_F(GuildChatPageTest, CardsFollowTheirMessagesAndARefusalNamingNoOneKeepsThe
     Do("wait 0.5");
     EXPECT_FALSE(Answers("claim-mate-g")) << "offered before the player joined";
     EXPECT_EQ(ChatPage().GetWaitingSendBattlePassHelpCount(), 1);
+}
+
+// A player whose premium pass runs asks for eight lives: the backend opens the call for eight, so the card counts
+// to eight, and the mates fill it whole.
+TEST_F(GuildChatPageTest, APremiumPassHoldersCallIsForEightLivesAndAllEightArrive) {
+    WaitForMenu();
+    Do("give level 30\nwait 1");
+    Controllers().SyncController->SyncNow();
+    Do("wait 1");
+    BattlePassController& pass = *Controllers().BattlePassController;
+    pass.SyncBattlePassOnExpiration();
+    Game().WaitUntil("the season", [&] { return pass.IsBattlePassAvailable(); });
+    Controllers().PurchaseController->BuyProduct(ProductTypes::BattlePass);
+    Do("until button #store-pay\ntap #store-pay\nwait 3\nhome");
+    ASSERT_TRUE(pass.IsBattlePassPremiumPurchased());
+    JoinOpenTeam(12);
+
+    Do("tap #asklives\nwait 2");
+    EXPECT_TRUE(Shows("0/8"));
+    Do("skip 180000\nwait 1");  // the mates answer the call in full meanwhile
+    Controllers().SyncController->SyncNow();
+    Do("wait 2\nrestart\nuntil scene MenuScene\nwait 2\nhome\ntap #lifepage\nwait 1");
+    int lives = 0;
+    for (const LifeDTO& life : Player().GetLifeInventory()) lives += life.lifeCount;
+    EXPECT_EQ(lives, 8);
 }
 
 // Wherever the player is: here on the team page, with the lives popup shut.

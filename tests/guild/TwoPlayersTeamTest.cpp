@@ -227,7 +227,7 @@ TEST_F(TwoPlayersTeamTest, ItemsAskedFromTheSagaMapAreACardThatAMateAnswers) {
                "tap #tab-team\nwait 3\ntap #tab-home\nwait 1\ntap #saga-event\nuntil popup "
                "SagaMapEventProgressPopup\nwait 2");
         EXPECT_EQ(Saga().GetEventSpecificProgress()->itemsGiftedFromTeammates, before + 1);
-        Script(game, "back\nwait 1\ntap #tab-team\nwait 2");
+        Script(game, "tap #close\nwait 1\ntap #tab-team\nwait 2");
         EXPECT_TRUE(Shows(game, "1/5")) << "the asker's card counts the item";
         EXPECT_EQ(Saga().GetEventSpecificProgress()->itemsGiftedFromTeammates, before + 1) << "and it counts once";
     });

@@ -14,6 +14,8 @@
 #include "level_ui/hud/GameplayStarBarUI.h"
 #include "level_ui/hud/GameplayUI.h"
 #include "level_ui/hud/ResumeGameController.h"
+#include "liveops/saga_map/MatchRecipeVFX.h"
+#include "liveops/saga_map/ScavengerHuntLevelRecipeItem.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Inspector.h"
 #include "support/LevelTest.h"
@@ -41,6 +43,29 @@ TEST_F(HudTest, GoalRowsSurviveAContinueAndAreRebuiltForANewAttempt) {
         EXPECT_TRUE(hud.ScavengerItemMatched(Clock));
         Do("wait 0.7");
     }
+
+    // A matched goal's picture sets out beside the recipe row, right of it, and hops on to its goal.
+    Do("wait 3");
+    hud.ShowBeforeGameUI(3, level);
+    hud.ShowInGameUI(nullptr);
+    hud.ScavengerItemMatched(Energy);
+    const MatchRecipeVFX* effect = hud.GetNode().FindInChildren<MatchRecipeVFX>();
+    const Widget* goals = hud.GetNode().FindInChildren<ScavengerHuntLevelRecipeItem>()->ParentWidget();
+    ASSERT_TRUE(effect && goals);
+    const Box row = const_cast<Widget*>(goals)->CanvasBox();
+    const Vec2 from = const_cast<MatchRecipeVFX*>(effect)->CanvasPosition();
+    EXPECT_GT(from.x, row.max.x);
+    EXPECT_NEAR(from.y, (row.min.y + row.max.y) / 2, 1);
+    // Its hop is one of 5 units: halfway it is hardly off the straight way to its goal.
+    Widget* goal = nullptr;
+    for (ScavengerHuntLevelRecipeItem* item : hud.GetNode().FindAllInChildren<ScavengerHuntLevelRecipeItem>())
+        if (item->GetItemType() == Energy) goal = item;
+    ASSERT_TRUE(goal);
+    const Vec2 to = goal->CanvasPosition();
+    Do("wait 0.5");
+    const Vec2 way = to - from, halfway = const_cast<MatchRecipeVFX*>(effect)->CanvasPosition() - from;
+    EXPECT_LE(std::abs(way.x * halfway.y - way.y * halfway.x) / glm::length(way), 6);
+    Do("wait 3");
 
     const Progress twoClocksLeft{.ProgressItems = {{.PairMatchItemType = Clock}, {.PairMatchItemType = Clock}}};
     hud.ShowBeforeGameUI(3, level);

@@ -5,6 +5,7 @@
 #include "liveops/common/RewardBubble.h"
 #include "liveops/cyclic/ui/EventRewardItems.h"
 #include "liveops/cyclic/ui/EventRewardPanel.h"
+#include "liveops/item_collect/ItemCollectEventController.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Ui.h"
@@ -87,6 +88,26 @@ TEST_F(CyclicEventScreens, TheClaimPanelShowsAStickerAsItsPictureAndClaimsSilent
     Do("sounds\ntap #claim-milestone\nwait 0.1");
     EXPECT_EQ(claimed, 1);
     EXPECT_EQ(Do("sounds")["sounds"], json::Value::Array());
+    ground.Remove();
+}
+
+// The road's own buttons make no click: the info button, a section's claim and a chest that opens its bubble.
+TEST_F(CyclicEventScreens, TheRoadsButtonsAndAChestMakeNoClickOfTheirOwn) {
+    GoHome();
+    Controllers().ItemCollectEventController->EventProgressMade(30, 3);  // milestone 1 reached
+    Popups().ShowItemCollectEventProgressPopup(false);
+    Do("until popup ItemCollectProgressPopup\nwait 2.5");
+    for (const char* tap : {"tap #info\nwait 0.5", "tap #info-close\nwait 0.5", "tap #claim-1\nwait 0.5"})
+        EXPECT_EQ(Clicks(tap), 0) << tap;
+    Do("until button #claim-milestone\nwait 0.5\ntap #claim-milestone\nwait 1\ntap #close\nuntil no popup");
+
+    Widget& ground = *Canvas::Create(Scenes::Root(), CanvasLayer::Popups);
+    RewardBubble& bubble = *ground.Add(View<RewardBubble>().Cover());
+    EventRewardItems& chest = *ground.Add(View<EventRewardItems>(&bubble));
+    chest.InitializeEventRewardItem(ItemRewards(50, 0, {{PowerUpTypes::Hint, 1}}), false);
+    Do("wait 0.1");
+    EXPECT_EQ(Clicks("tap #chest\nwait 0.4"), 0);
+    EXPECT_TRUE(bubble.IsShowing());
     ground.Remove();
 }
 

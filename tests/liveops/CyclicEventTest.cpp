@@ -27,6 +27,14 @@ void CyclicEventTest::SetClockIntoCycle(int seconds) {
     clock.SetDebugTime(start + seconds - undisturbed);
 }
 
+int CyclicEventTest::Clicks(const std::string& script) {
+    Do("sounds");
+    Do(script);
+    int clicks = 0;
+    for (const json::Value& sound : Do("sounds")["sounds"].Items()) clicks += sound["clip"].AsText() == "button";
+    return clicks;
+}
+
 int CyclicEventTest::Boosters(PowerUpTypes type) {
     for (const PowerUpDTO& booster : Player().GetPowerUpList()) {
         if (booster.powerUpType == type) return booster.powerUpAmount;

@@ -23,6 +23,8 @@ protected:
     void SetClockIntoCycle(int seconds);
     /// Wins the level it is in, through the stars' claim; `home` then goes on from whatever follows.
     void WinLevel();
+    /// How many button clicks the driver's script makes sound.
+    int Clicks(const std::string& script);
     /// The player's boosters of that type.
     static int Boosters(PowerUpTypes type);
     static json::Value CycleConfig(const std::string& slots, int start, int startingLevel = 5);

@@ -13,6 +13,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/widgets/ButtonWidget.h"
 #include "platform/ui/widgets/LabelWidget.h"
+#include "platform/ui/widgets/ProgressBarWidget.h"
 #include "player/record/PlayerStatsDTO.h"
 #include "support/SignedInTest.h"
 #include "ui/menu/MenuUI.h"
@@ -221,6 +222,15 @@ TEST_F(DailyChallenge, TheShippedConfigurationPaysForAWonChallengeAndAllowsConti
     }
 }
 
+// Until a fetched configuration says otherwise the challenges open past level 15.
+TEST_F(DailyChallenge, WithoutTheirConfigurationTheChallengesOpenPastLevelFifteen) {
+    Configure("daily_challenge", nullptr);
+    WaitForMenu();
+    EXPECT_EQ(Controllers().ConfigController->DailyChallengeConfig->unlockLevel, 15);
+    Do("give level 15\nhome\ntap #tab-daily\nwait 1");
+    EXPECT_TRUE(Shows("Pass Level 15\nto unlock Daily Challenges"));
+}
+
 // Once, when the challenges unlock, the menu's arrival shows their introduction and nothing else.
 TEST_F(DailyChallenge, TheIntroductionComesOnceAfterTheUnlockLevelAndLeadsToTheCalendar) {
     WaitForMenu();
@@ -270,6 +280,8 @@ protected:
         return *Scenes::Root().FindInChildren<CalendarTabUI>();
     }
 
+    /// The calendar's trophy bar, which shows its fill and no text.
+    static float TrophyBar() { return Scenes::Root().FindNode("trophy-progress")->Find<ProgressBarWidget>()->Value(); }
     static std::string PlayText() { return CalendarButton("play-challenge").CaptionLabel().Text(); }
     static ButtonWidget& CalendarButton(const char* name) {
         return *Scenes::Root().FindNode(name)->Find<ButtonWidget>();
@@ -286,7 +298,8 @@ TEST_F(CalendarTab, LaysEachMonthOutInSixWeeksFromSunday) {
     EXPECT_FALSE(CalendarButton("next-month").IsInteractable());
     EXPECT_TRUE(CalendarButton("previous-month").IsInteractable());
 
-    Do("tap #previous-month");
+    Do("sounds\ntap #previous-month");
+    EXPECT_EQ(Do("sounds")["sounds"], json::Value::Array()) << "a step between months is silent";
     EXPECT_EQ(calendar.ShownMonth(), 2);
     EXPECT_TRUE(calendar.IsLastRowEmpty());
     EXPECT_FALSE(CalendarButton("previous-month").IsInteractable()) << "two months only";
@@ -401,13 +414,14 @@ TEST_F(ChallengeMonth, AMonthWonDayByDayEarnsEachTrophyOnTheCalendarAndTheShelf)
         EXPECT_EQ(TrophyController::GetTrophyForRecord(Player().GetTrophyRecords().front()), expected);
         if (day == 5 || day == 10 || day == 31) {
             OpenChallengesPage();
-            EXPECT_TRUE(Shows(fmt::format("{}/31", won)));
+            EXPECT_FLOAT_EQ(TrophyBar(), CalendarTabUI::ProgressFill(won, 31));
+            EXPECT_FALSE(Shows(fmt::format("{}/31", won))) << "the bar is a fill alone";
             Do("tap #trophies\nwait 0.5");
             EXPECT_TRUE(Shows("Jan 2027"));
-            EXPECT_TRUE(Shows(fmt::format("{} wins", won)));
             const auto count = [](const char* name) {
                 return Scenes::Root().FindNode(name)->Find<LabelWidget>()->Text();
             };
+            EXPECT_EQ(count("trophy-wins"), std::to_string(won)) << "the month's row counts its wins";
             EXPECT_EQ(count("gold-trophies"), won == 31 ? "1" : "0");
             EXPECT_EQ(count("silver-trophies"), won == 10 ? "1" : "0");
             EXPECT_EQ(count("bronze-trophies"), won == 5 ? "1" : "0");
@@ -418,11 +432,11 @@ TEST_F(ChallengeMonth, AMonthWonDayByDayEarnsEachTrophyOnTheCalendarAndTheShelf)
     // In February the calendar comes back to the day last picked, in the month before; it goes on to this one.
     OpenChallengesPage();
     EXPECT_TRUE(Shows("January 2027"));
-    EXPECT_TRUE(Shows("31/31"));
+    EXPECT_FLOAT_EQ(TrophyBar(), 1);
     EXPECT_FALSE(CalendarButton("previous-month").IsInteractable());
     Do("tap #next-month\nwait 0.5");
     EXPECT_TRUE(Shows("February 2027"));
-    EXPECT_TRUE(Shows("0/28"));
+    EXPECT_FLOAT_EQ(TrophyBar(), 0);
     EXPECT_TRUE(Shows("28 wins"));
     EXPECT_EQ(Player().GetPlayerStats().goldTrophies, 1);
 }

@@ -173,11 +173,16 @@ TEST_F(DailyReward_, TheCloseButtonLeavesTheGoldCounterLive) {
 TEST_F(DailyReward_, OfflineClaimSendsNothingAndSaysSo) {
     WaitForMenu();
     ReachDailyReward();
+    int closes = 0;
+    Daily().OnDailyRewardPopupClose.Add({Unowned, [&closes] { ++closes; }});
     Do("offline\ntap #claim");
     WaitUntilClosed();
     // The message waits behind whatever the menu's chain had queued already.
     for (int i = 0; i < 6 && State("/popup").AsText() != "MessagePopup"; ++i) Do("tap #close\nwait 1");
     EXPECT_TRUE(Shows("No Connection!"));
+    // That close is the popup's own, without its close callback, neither then nor with the message.
+    Do("tap #close\nwait 1");
+    EXPECT_EQ(closes, 0);
     EXPECT_TRUE(Requests("/appV2/claimDailyReward").empty());
     EXPECT_EQ(Player().GetDailyRewardLastClaimDayIndex(), 0);
     EXPECT_TRUE(Daily().ShouldShowDailyRewardPopupAutomatic());

@@ -12,6 +12,8 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/widgets/LabelWidget.h"
+#include "platform/ui/widgets/PictureWidget.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
@@ -109,21 +111,46 @@ TEST_F(LiveOpsCommon, ACountdownPopupTicksOnceASecondWhileItIsOpen) {
     popup->Remove();
 }
 
-TEST_F(LiveOpsCommon, EachRefreshReplacesTheEffectItPlacedBefore) {
+TEST_F(LiveOpsCommon, EachRefreshPlacesAFurtherEffect) {
     GoHome();
     Widget& ground = *Canvas::Create(Scenes::Root(), CanvasLayer::Popups);
     Widget& spawner = *ground.Add(Stack().Fill());
-    UIStyleController& style = spawner.GetNode().Add<UIStyleController>();
-    style._configID = "progress";
-    style._providerType = EventProviderType::ItemCollect;
+    UIStyleController& style = spawner.GetNode().Add<UIStyleController>("progress", EventProviderType::ItemCollect);
     style.SEVfxObject = SEVfxType::FullScreen;
     style.VFXSpawner = spawner;
     Do("wait 0.1");
     ASSERT_EQ(spawner.GetNode().Children().size(), 1u);
     for (int i = 0; i < 3; ++i) style.RefreshUIStyle();
     Do("wait 0.1");
-    EXPECT_EQ(spawner.GetNode().Children().size(), 1u);
+    EXPECT_EQ(spawner.GetNode().Children().size(), 4u);
     spawner.Remove();
+}
+
+// A look handed in styles the pictures; texts are styled only while the screen has a look of its own.
+TEST_F(LiveOpsCommon, TextsAreStyledOnlyOnAScreenWithALookOfItsOwn) {
+    GoHome();
+    AllowError("Cannot find config!");
+    Widget& ground = *Canvas::Create(Scenes::Root(), CanvasLayer::Popups);
+    const auto screen = [&ground](const char* id) {
+        Widget& place = *ground.Add(Stack().Fill());
+        Handle<PictureWidget> picture;
+        Handle<LabelWidget> title;
+        place.Add(Picture("").Named("mascot").Bind(picture));
+        place.Add(Label("As built").Named("title").Bind(title));
+        UIStyleController& style = place.GetNode().Add<UIStyleController>(id, EventProviderType::ItemCollect);
+        style.SwappableImages = {picture};
+        style.SwappableTextFields = {title};
+        return std::tuple{&style, picture, title};
+    };
+    const auto [unnamed, unnamedPicture, unnamedTitle] = screen("no-such-screen");
+    const auto [progress, progressPicture, progressTitle] = screen("progress");
+    Do("wait 0.1");
+    EXPECT_EQ(progressTitle->Text(), "Camp Road Trip");
+    unnamed->RefreshUIStyle(
+        UIStyleController::ProviderOf(EventProviderType::ItemCollect)->GetUIConfig("progress", false));
+    EXPECT_EQ(unnamedPicture->GetImage(), progressPicture->GetImage());
+    EXPECT_EQ(unnamedTitle->Text(), "As built");
+    ground.Remove();
 }
 
 }  // namespace

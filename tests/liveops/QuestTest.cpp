@@ -68,6 +68,15 @@ protected:
         return videos;
     }
 
+    /// The button as the driver reports it.
+    json::Value ButtonState(const char* name) {
+        for (const json::Value& button : State("/buttons").Items()) {
+            if (button["name"].AsText() == name) return button;
+        }
+        ADD_FAILURE() << "no button " << name;
+        return json::Value::Object();
+    }
+
     static const QuestButtonUI& Button(const char* name) {
         const QuestButtonUI* button =
             name == std::string("level-chest")
@@ -123,6 +132,16 @@ TEST_F(Quests_, BothChestsFillFromPlayAndOpenWithTheirRollAndTheVideosTheLimitsA
     Quests().OnReachLevelQuestChestOpen.Add(note);
     Quests().OnCollectStarQuestChestOpen.Add(note);
 
+    // While they wait the chests take no touch: no sound, no popup.
+    Do("home\nsounds");
+    for (const char* chest : {"level-chest", "star-chest"}) {
+        EXPECT_FALSE(ButtonState(chest)["enabled"].AsBool()) << chest;
+        Try(std::string("tap #") + chest);
+        Do("wait 0.5");
+        EXPECT_TRUE(State("/popup").IsNull()) << chest;
+    }
+    EXPECT_EQ(Do("sounds")["sounds"], json::Value::Array());
+
     // The level reaches 10, and its stars fill the star quest: both chests are due.
     WinALevel();
     ASSERT_EQ(Player().GetUserLevel(), 10);
@@ -131,6 +150,8 @@ TEST_F(Quests_, BothChestsFillFromPlayAndOpenWithTheirRollAndTheVideosTheLimitsA
     Do("wait 3");
     EXPECT_TRUE(Button("level-chest").IsReady());
     EXPECT_TRUE(Button("star-chest").IsReady());
+    EXPECT_TRUE(ButtonState("level-chest")["enabled"].AsBool());
+    EXPECT_TRUE(ButtonState("star-chest")["enabled"].AsBool());
 
     // The level chest takes two videos, its limit; each adds a booster and 5 gold to the roll of 50.
     Goods before = Owned();

@@ -4,10 +4,15 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/config/ConfigController.h"
+#include "core/events/BusEvents.h"
+#include "core/events/EventSystemController.h"
+#include "economy/rewards/ItemRewards.h"
 #include "liveops/common/RewardBubble.h"
 #include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/streak/StreakEventController.h"
+#include "liveops/streak/StreakEventProgressPopup.h"
 #include "platform/runtime/Screen.h"
+#include "platform/ui/widgets/PictureWidget.h"
 #include "platform/ui/widgets/ScrollWidget.h"
 #include "player/record/UserController.h"
 #include "ui/popup/Popup.h"
@@ -59,9 +64,14 @@ TEST_F(StreakEvent, TheWorkedExampleOfTheRules) {
 
 TEST_F(StreakEvent, AWinThatReachesTheRequirementQueuesTheMilestoneAndStartsAgain) {
     GoHome();
+    // Wins tell nobody on the bus: the menu's button reads the tower when the menu comes back.
+    int updates = 0;
+    Controllers().EventSystemController->SubscribeToEvent<StreaksUpdatedEvent>(
+        {&Event(), [&updates](const StreaksUpdatedEvent&) { ++updates; }});
     Win();
     Win();
     Win();
+    EXPECT_EQ(updates, 0);
     EXPECT_EQ(Progress().milestoneUnlocked, 1);
     EXPECT_EQ(Progress().winStreak, 0);
     ASSERT_EQ(Progress().unclaimedRewards.size(), 1u);
@@ -97,8 +107,8 @@ TEST_F(StreakEvent, AfterTheLastMilestoneWinsRaiseTheStreakAndQueueNothing) {
     EXPECT_TRUE(Event().HasCompletedAllMilestones());
 }
 
-// A platform that needs more wins than its column draws steps still counts every win left.
-TEST_F(StreakEvent, TheTowerCountsTheWinsLeftFromTheMilestoneItself) {
+// A platform that needs many wins has a step for each, and the marker counts those left.
+TEST_F(StreakEvent, TheTowerHasAStepForEveryWinAndCountsThoseLeft) {
     Configure("streak_event_v2_config", json::Parse(R"({"configs": [{"eventConfigID": "NimboInSpace",
         "levelsToLoseBeforeLosingStreak": 1, "milestones": [{"number": 1, "hintReward": 1, "streakRequiredToReach": 45},
         {"number": 2, "hintReward": 2, "streakRequiredToReach": 3}]}]})")
@@ -112,6 +122,97 @@ TEST_F(StreakEvent, TheTowerCountsTheWinsLeftFromTheMilestoneItself) {
     Do("until popup StreakEventProgressPopup\nwait 3");
     EXPECT_TRUE(Shows("42 more wins in a row to the next platform!"));
     EXPECT_TRUE(Shows("42"));
+    const Popup& popup = *Popups().GetCurrentActivePopup();
+    EXPECT_EQ(popup.GetNode().FindAllInChildren<SELevelNodeController>().size(), 48u);
+}
+
+// The climb is shown from the row the player last saw at the top of the view and glides on to the row reached now;
+// opened again without progress, the view stands there at once.
+TEST_F(StreakEvent, TheTowerGlidesFromTheLastSeenRowToTheOneReached) {
+    GoHome();
+    StreakEventProgressDTO progress = Progress();
+    progress.milestoneUnlocked = 3;
+    progress.nimbosLastSeenLocation = {2, 0};
+    Player().SetUserStreakEventProgress(progress);
+    constexpr float Padding = 16 + 700;  // the view's inset, and the column's room above the top platform
+    for (const char* wait : {"wait 2.5", "wait 0.1"}) {
+        SCOPED_TRACE(wait);
+        Popups().ShowStreakEventProgressPopup(false);
+        Do(fmt::format("until popup StreakEventProgressPopup\n{}", wait));
+        Popup& popup = *Popups().GetCurrentActivePopup();
+        ScrollWidget* tower = nullptr;
+        for (ScrollWidget* view : popup.GetNode().FindAllInChildren<ScrollWidget>())
+            if (view->GetNode().name == "tower") tower = view;
+        ASSERT_TRUE(tower);
+        float rowTop = -1;
+        for (SEPlatformController* row : popup.GetNode().FindAllInChildren<SEPlatformController>())
+            if (row->GetNode().name == "platform-3") rowTop = tower->CanvasBox().max.y - row->CanvasBox().max.y;
+        EXPECT_NEAR(rowTop, Padding, 1);
+        EXPECT_EQ(Event().GetNimbosLastKnownLocation().x, 3);
+        Do("tap #close\nwait 1");
+    }
+}
+
+// A reached platform owes its reward: its claim button opens the reward panel, without a click of its own, and once
+// the panel's claim is made the button goes and the reward shows as claimed.
+TEST_F(StreakEvent, APlatformsClaimOpensThePanelSilentlyAndThenGoes) {
+    GoHome();
+    Win();
+    Win();
+    Win();
+    Popups().ShowStreakEventProgressPopup(false);
+    Do("until popup StreakEventProgressPopup\nwait 2.5");
+    EXPECT_EQ(Clicks("tap #claim-1\nwait 0.5"), 0);
+    Do("until button #claim-milestone\nwait 0.5\ntap #claim-milestone\nwait 1");
+    EXPECT_TRUE(Progress().unclaimedRewards.empty());
+    const json::Value buttons = State("/buttons");
+    EXPECT_FALSE(std::ranges::any_of(buttons.Items(), [](const json::Value& b) { return b["name"] == "claim-1"; }));
+}
+
+// A claim pays while the milestone is still owed, and only then takes it off the list; so does a claim of them all.
+TEST_F(StreakEvent, AClaimPaysBeforeItTakesTheMilestoneOffTheList) {
+    GoHome();
+    StreakEventProgressDTO progress = Progress();
+    progress.milestoneUnlocked = 2;
+    progress.unclaimedRewards = {{.number = 1, .coinReward = 20}, {.number = 2, .coinReward = 30}};
+    Player().SetUserStreakEventProgress(progress);
+    std::vector<std::size_t> owedAtPayment;
+    Player().OnGoldUpdated.Add(&Event(), [&](int) { owedAtPayment.push_back(Progress().unclaimedRewards.size()); });
+    Event().ClaimMilestoneRewards({.number = 1});
+    EXPECT_EQ(Progress().unclaimedRewards.size(), 1u);
+    Event().ClaimAllMilestoneRewards(Progress().unclaimedRewards, Progress().unclaimedRewards.front().GetItemRewards());
+    EXPECT_TRUE(Progress().unclaimedRewards.empty());
+    Player().OnGoldUpdated.RemoveAll(&Event());
+    EXPECT_EQ(owedAtPayment, (std::vector<std::size_t>{2, 1}));
+}
+
+// The climber stands over its place; near the pad it is raised by what the place lacks of 520 units above the pad's
+// foot, so that it never stands in the pad.
+TEST_F(StreakEvent, TheClimberIsRaisedClearOfThePadAndStandsJustOverAHigherStep) {
+    GoHome();
+    struct Case {
+        int milestones, streak;
+        float least, most;  // its height over its place's middle
+    };
+    for (const Case& c : {Case{0, 0, 299, 301}, Case{0, 1, 81, 200}, Case{2, 1, 79, 81}}) {
+        SCOPED_TRACE(fmt::format("{} {}", c.milestones, c.streak));
+        StreakEventProgressDTO progress = Progress();
+        progress.milestoneUnlocked = c.milestones;
+        progress.winStreak = c.streak;
+        progress.nimbosLastSeenLocation = {c.milestones, c.streak};
+        Player().SetUserStreakEventProgress(progress);
+        Popups().ShowStreakEventProgressPopup(false);
+        Do("until popup StreakEventProgressPopup\nwait 2.5");
+        Popup& popup = *Popups().GetCurrentActivePopup();
+        PictureWidget* climber = nullptr;
+        for (PictureWidget* picture : popup.GetNode().FindAllInChildren<PictureWidget>())
+            if (picture->GetNode().name == "climber") climber = picture;
+        ASSERT_TRUE(climber);
+        const float lift = climber->CanvasPosition().y - climber->ParentWidget()->CanvasPosition().y;
+        EXPECT_GE(lift, c.least);
+        EXPECT_LE(lift, c.most);
+        Do("tap #close\nwait 1");
+    }
 }
 
 // A chest near the top of the tower's view opens its bubble downwards, one near the bottom upwards: neither is cut off.
@@ -130,6 +231,9 @@ TEST_F(StreakEvent, AChestsBubbleOpensAwayFromTheNearerEdgeOfTheTower) {
         if (view->GetNode().name == "tower") tower = view;
     RewardBubble* bubble = popup.GetNode().FindInChildren<RewardBubble>();
     ASSERT_TRUE(tower && bubble);
+    for (SEPlatformController* row : popup.GetNode().FindAllInChildren<SEPlatformController>())
+        if (row->GetNode().name == "platform-4") tower->ScrollTo(*row);
+    tower->ScrollTo(tower->ScrollPosition() + 183);  // the middle on the step below it
 
     int tapped = 0;
     const auto tapEachChestInSight = [&] {

@@ -6,10 +6,14 @@
 #include "liveops/wheel/WheelOfFortunePopup.h"
 #include "liveops/wheel/WheelOfFortuneSpinController.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/widgets/ButtonWidget.h"
+#include "platform/ui/widgets/LabelWidget.h"
+#include "platform/ui/widgets/PictureWidget.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/RewardRecords.h"
 #include "support/SignedInTest.h"
 #include "ui/popup/PopupController.h"
+#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {
@@ -230,6 +234,61 @@ TEST_F(WheelOfFortune, TheWeightsAreTheTablesAndCountOneHundred) {
     EXPECT_EQ(Wheel().GetWeight(4), 1);
     EXPECT_EQ(Wheel().GetWeight(6), 20);
     EXPECT_EQ(Wheel().GetAppropriateWheelOfFortuneReward(9).GoldRewardAmount, 0);
+}
+
+// Offline, the spin closes the wheel without its close callback and says why; nothing is claimed.
+TEST_F(WheelOfFortune, AnOfflineSpinClosesTheWheelAndSaysSo) {
+    WaitForMenu();
+    Open();
+    int closes = 0;
+    Wheel().OnWheelOfFortunePopupClose.Add({Unowned, [&closes] { ++closes; }});
+    Do("offline\ntap #spin\nuntil popup MessagePopup");
+    EXPECT_TRUE(Shows("No Connection!"));
+    Do("tap #close\nwait 1");
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(Requests("/appV2/claimWheelOfFortune").empty());
+    EXPECT_TRUE(Controllers().TimeController->CheckCurrentDayFutureFromGivenUTCTimestamp(
+        Player().GetWheelOfFortuneLastClaimTimestamp()));
+}
+
+// While the wheel turns the stop button's caption pulses, not the button; the second press does nothing.
+TEST_F(WheelOfFortune, TheStopCaptionPulsesUntilTheFirstPress) {
+    WaitForMenu();
+    Open();
+    Do("tap #spin\nwait 1.5");
+    ButtonWidget& stop = *Popup()->GetNode().FindNode("stop")->Find<ButtonWidget>();
+    float largest = 1;
+    for (int i = 0; i < 20; ++i) {
+        Do("wait 0.1");
+        EXPECT_FLOAT_EQ(stop.GetNode().LocalScale().x, 1);
+        largest = std::max(largest, stop.CaptionLabel().GetNode().LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.02f);
+    EXPECT_LE(largest, 1.06f + 1e-4f);
+    Do("tap #stop");
+    WheelOfFortuneSpinController& spin = Popup()->SpinController();
+    EXPECT_TRUE(spin.IsStopping());
+    EXPECT_FLOAT_EQ(stop.CaptionLabel().GetNode().LocalScale().x, 1);
+    EXPECT_FALSE(stop.IsInteractable());
+    Do("wait 0.2");
+    EXPECT_FALSE(Try("tap #stop") && spin.IsSpinning());
+}
+
+// With no video to show, the video spin waits with its icon dimmed and a spinner, and is offered again once one is.
+TEST_F(WheelOfFortune, TheVideoSpinWaitsForAVideoWithItsIconDimmed) {
+    WaitForMenu();
+    Open();
+    SpinAndStop("spin");
+    Do("tap #collect\nwait 1\nads noload\ntap #videospin\nwait 1");
+    RVButton& video = *Popup()->GetNode().FindNode("videospin")->Find<RVButton>();
+    EXPECT_FALSE(video.IsInteractable());
+    EXPECT_FALSE(video.IsLoading()) << "its face stays";
+    EXPECT_NEAR(video.IconPicture().Alpha(), 160.0f / 255, 1e-4f);
+    EXPECT_TRUE(Shows("Spin Again"));
+    Do("ads ok");
+    Game().WaitUntil("a video", [&video] { return video.IsInteractable(); }, 60);
+    EXPECT_FLOAT_EQ(video.IconPicture().Alpha(), 1);
+    EXPECT_FALSE(Popup()->SpinController().IsSpinning()) << "the player presses again";
 }
 
 // A failed claim closes the popup; the gold and life counters must not stay frozen.

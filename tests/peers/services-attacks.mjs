@@ -315,7 +315,8 @@ await attack("members who never read", async () => {
 });
 
 // Strangers with no session fill no chat: from eight addresses, 512 sockets that are refused at their join leave at
-// once, and 512 that never ask to join hold a few slots only, until their deadline; players get in meanwhile.
+// once, and 512 that never ask to join hold a few slots only, until their deadline however they answer pings; players
+// get in meanwhile.
 await attack("strangers with no session", async () => {
     const strangers = () => Array.from({ length: 512 }, (_, i) => {
         const socket = rawSocket(services.url, { localAddress: `127.0.1.${1 + (i % 8)}` });
@@ -343,9 +344,15 @@ await attack("strangers with no session", async () => {
 
     const idle = strangers();
     await until(() => idle.every(answered), "the idle strangers' handshakes", 30000);
-    const held = idle.filter((s) => opened(s) && !s.gone).length;
-    check(held > 0 && held <= 64, `strangers who never join hold at most 64 slots, not ${held}`);
+    const since = Date.now();
+    const held = idle.filter((s) => opened(s) && !s.gone);
+    check(held.length > 0 && held.length <= 64, `strangers who never join hold at most 64 slots, not ${held.length}`);
     await danGetsIn("beside 512 idle strangers");
+    // They answer every ping, and still leave at the join deadline of 45 s.
+    const pongs = setInterval(() => held.forEach((s) => s.gone || s.write(frame("3"))), 5000);
+    await until(() => held.every((s) => s.gone || closedWith(s.received, 1000)), "the idle strangers leaving at their deadline", 55000);
+    clearInterval(pongs);
+    check(Date.now() - since > 40000, `the idle strangers were held to their deadline, not ${Date.now() - since} ms`);
     for (const socket of idle) socket.destroy();
     await crewStillTalks("strangers with no session");
 });
@@ -401,6 +408,65 @@ await attack("announcements the backend never made", async () => {
     await until(() => danSocket.heard.some((m) => m.type === 8), "dan hearing the kick");
     cidSocket.disconnect();
     danSocket.disconnect();
+});
+
+// A player who signs in again ends what the earlier sign-in held: its session buys no token, and its token opens
+// neither the backend nor the chat.
+await attack("a token from before a sign-in", async () => {
+    const fay = await services.signUp("Fay");
+    const teamId = await services.team("Fay Club", fay);
+    const again = await services.post("/auth/signIn", { email: "Fay@example.com", password: "open sesame" });
+    check(again.success && again.userId === fay.userId, `fay signs in again: ${JSON.stringify(again)}`);
+    const now = { ...fay, token: (await services.post("/auth/token", { session: again.session })).token };
+    const stale = await services.post("/auth/token", { session: fay.session });
+    check(!stale.success, `the earlier session buys no token: ${JSON.stringify(stale)}`);
+    const refused = await services.post("/appV2/getUserData", {}, fay);
+    check(refused.serverReturnCode !== 0 && !refused.userData, `the earlier token opens no record: ${JSON.stringify(refused)}`);
+    check((await services.post("/appV2/getUserData", {}, now)).serverReturnCode === 0, "the new token opens fay's record");
+    const old = member(fay, teamId);
+    const joined = await within(old.joined, 5000, "the earlier token's join");
+    check(joined === "InvalidChatSecret", `the earlier token opens no chat: ${joined}`);
+    old.disconnect();
+    const fresh = member(now, teamId);
+    check((await within(fresh.joined, 5000, "the new token's join")) === "connected", "the new token opens the chat");
+    fresh.disconnect();
+});
+
+// A social id is no secret: a team's list shows it. The record its look-up hands over holds the id that the
+// account's password derives from, so only the provider's proof of that very id gets it, as a device that signs in
+// to that social account on switching accounts has.
+await attack("a look-up by a social id alone", async () => {
+    const gus = await services.signUp("Gus");
+    const alex = await services.post("/auth/socialProfile", { provider: "facebook.com", profile: "Alex" });
+    const linked = await services.post("/auth/link", { session: gus.session, provider: "facebook.com", proof: alex.token });
+    check(linked.success, `gus links alex: ${JSON.stringify(linked)}`);
+    await services.post("/appV2/updateUserData", { facebookId: alex.userId, deviceUniqueId: "gus-device" }, gus);
+    const shown = (await services.post("/guild/getGuild", { guildId: await services.team("Gus Club", gus) }, eve)).guild.members;
+    const socialId = shown.find((m) => m.memberId === gus.userId)?.facebookId;
+    check(socialId === alex.userId, `the team shows gus's social id: ${JSON.stringify(shown)}`);
+
+    const sam = await services.post("/auth/socialProfile", { provider: "facebook.com", profile: "Sam" });
+    const robin = await services.post("/auth/socialProfile", { provider: "playgames.google.com", profile: "Robin" });
+    const forged = alex.token.replace(/.$/, (c) => (c === "0" ? "1" : "0"));
+    const lookUps = [
+        ["/appV2/getUserDataWithFacebookId", { facebookId: socialId }, "no proof"],
+        ["/appV2/getUserDataWithFacebookId", { facebookId: socialId, facebookAccessToken: sam.token }, "another's proof"],
+        ["/appV2/getUserDataWithFacebookId", { facebookId: socialId, facebookAccessToken: eve.token }, "eve's own token"],
+        ["/appV2/getUserDataWithFacebookId", { facebookId: socialId, facebookAccessToken: forged }, "a forged proof"],
+        ["/appV2/getUserDataWithFacebookLimitedLogin", { facebookId: socialId, facebookJWT: robin.token }, "another provider's proof"],
+        ["/appV2/getUserDataWithGooglePlayGamesId", { googlePlayGamesId: socialId, googlePlayGamesAuthToken: alex.token }, "the proof for another provider"],
+    ];
+    for (const [path, body, what] of lookUps) {
+        const answer = await services.post(path, body, eve);
+        check(answer.serverReturnCode !== 0 && !answer.userData, `a look-up with ${what} hands over nothing: ${JSON.stringify(answer)}`);
+    }
+
+    // Eve's device signs in to alex with the provider: the account switch finds gus's record, and its keys.
+    const proven = await services.post("/appV2/getUserDataWithFacebookId", { facebookId: socialId, facebookAccessToken: alex.token }, eve);
+    check(proven.serverReturnCode === 0 && proven.isUserExist && !proven.isSameUser, `the proven look-up finds gus: ${JSON.stringify(proven)}`);
+    check(proven.userData.deviceUniqueId === "gus-device", "and hands over what the switch needs");
+    const switched = await services.post("/auth/signInSocial", { provider: "facebook.com", proof: alex.token });
+    check(switched.success && switched.userId === gus.userId, `the proven sign-in opens gus's account: ${JSON.stringify(switched)}`);
 });
 
 await crewStillTalks("everything");

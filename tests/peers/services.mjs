@@ -71,7 +71,7 @@ export class Services {
     async signUp(name, levels = 20) {
         const account = await this.post("/auth/signUp", { email: `${name}@example.com`, password: "open sesame" });
         const { token } = await this.post("/auth/token", { session: account.session });
-        const player = { userId: account.userId, token, name };
+        const player = { userId: account.userId, session: account.session, token, name };
         await this.post("/appV2/updateUserData",
             { nickname: name, levelsDelta: Array.from({ length: levels }, (_, i) => i + 1) }, player);
         return player;

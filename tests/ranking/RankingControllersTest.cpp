@@ -3,6 +3,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Settings.h"
 #include "player/network/wire/ProfileRecords.h"
+#include "player/sync/SyncController.h"
 #include "ranking/leaderboard/RankingController.h"
 #include "ranking/pro_pass/ProPassController.h"
 #include "ranking/profile/CountryFlagController.h"
@@ -265,7 +266,12 @@ TEST_F(RankingControllersTest, AnInviteLinkThatOpensTheGameNamesTheReferrer) {
     WaitForMenu();
     Do("wait 2");
     EXPECT_EQ(Player().GetReferrerUserId(), me);
-    EXPECT_FALSE(Requests("/referral/addReferralFriend").empty());
+    // Sent once, however many gates the start opened; refused (the link is the player's own), it is not sent again
+    // after the next sync.
+    EXPECT_EQ(Requests("/referral/addReferralFriend").size(), 1u);
+    Controllers().SyncController->SyncNow();
+    Do("wait 2");
+    EXPECT_TRUE(Requests("/referral/addReferralFriend").empty());
 }
 
 TEST_F(RankingControllersTest, AReferralGiftClaimedTwiceGivesItsGoldOnce) {

@@ -7,6 +7,7 @@
 
 #include "core/Shorthands.h"
 #include "economy/gold/GoldBarUI.h"
+#include "gameplay/boosters/PowerUpController.h"
 #include "guild/GuildController.h"
 #include "guild/views/RankedRow.h"
 #include "platform/runtime/Node.h"
@@ -40,6 +41,10 @@ constexpr int StarsPerReport = 40'000;
 
 TournamentController& Tournaments() {
     return *Controllers().TournamentController;
+}
+
+int Magnets() {
+    return Controllers().PowerUpController->GetAppropriatePowerUpDataFromType(PowerUpTypes::Magnet).powerUpAmount;
 }
 
 // The contrast of two colours as the accessibility guidelines weigh it, 1 to 21.
@@ -80,9 +85,12 @@ protected:
 
     /// Reports the stars as the levels of a few days would, in several reports.
     void EarnStars(int stars) {
-        // The levels that bring them are won first, and synced before their stars are reported.
+        // The levels that bring them are won first, one by one as play names them, and synced before their stars
+        // are reported.
         for (int left = stars; left > 0; left -= StarsPerReport) {
-            Do(fmt::format("give level {}\nwait 0.5", Player().GetUserLevel() + StarsPerReport / 2'700 + 1));
+            for (int won = 0; won <= StarsPerReport / 2'700; ++won)
+                Do(fmt::format("give level {}", Player().GetUserLevel() + 1));
+            Do("wait 0.5");
             Controllers().SyncController->SyncNow();
             Do("wait 1");
             Controllers().GuildController->UpdateEventsProgress(std::min(left, StarsPerReport));
@@ -170,6 +178,32 @@ TEST_F(RankingScreens, AClaimAnsweredAfterThePopupClosedStillPaysAndCountsOnce) 
     EXPECT_EQ(Stats().tournamentWins, wins + 1);
     EXPECT_FALSE(Tournaments().IsUserJoinedTournament()) << "left until the next fetch";
     EXPECT_EQ(Player().GetTournamentLeagueRank(), 0) << "the sync has not told of the promotion yet";
+}
+
+// The first claim reaches the backend, which takes it, but its answer is lost; the popup offers the claim again, and
+// the backend, done with that tournament, answers the second tap "not joined". The first place's prize is paid once,
+// counted once, and not again at the next start.
+TEST_F(RankingScreens, AClaimWhoseAnswerWasLostPaysOnceWhenTappedAgain) {
+    Start();
+    FinishTournamentWith(WinningStars);
+    const int gold = Player().GetGold();
+    const int magnets = Magnets();
+    const int wins = Stats().tournamentWins;
+    OpenTournament();
+    ASSERT_TRUE(Shows("#1"));
+
+    Do("fault /app/claimTournamentReward unheard\ntap #claimtournament\nwait 17\nfault /app/claimTournamentReward off");
+    EXPECT_EQ(Player().GetGold(), gold) << "nothing heard yet";
+    ASSERT_TRUE(Tournaments().IsUserJoinedTournament());
+    Do("tap #claimtournament\nwait 2");
+    EXPECT_EQ(Player().GetGold(), gold + 500);
+    EXPECT_EQ(Magnets(), magnets + 2);
+    EXPECT_EQ(Stats().tournamentWins, wins + 1);
+
+    Do("home\nwait 1\nrestart\nuntil scene MenuScene\nwait 3");
+    EXPECT_EQ(Player().GetGold(), gold + 500) << "paid once";
+    EXPECT_EQ(Magnets(), magnets + 2);
+    EXPECT_EQ(Stats().tournamentWins, wins + 1);
 }
 
 TEST_F(RankingScreens, AProTournamentWonGivesProPassesAndTheBadgeOnThePlayersRows) {

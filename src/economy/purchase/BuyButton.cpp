@@ -31,8 +31,11 @@ void BuyButton::SetCaption(std::string caption) {
     UpdatePriceText();
 }
 
+// Until the store knows its prices the button keeps its template's word.
 void BuyButton::UpdatePriceText() {
-    SetText(_caption.empty() ? Controllers().PurchaseController->GetProductPriceString(_productId) : _caption);
+    const PurchaseController& purchases = *Controllers().PurchaseController;
+    if (!_caption.empty()) return SetText(_caption);
+    SetText(purchases.IsInitialized() ? purchases.GetProductPriceString(_productId) : std::string(PriceTemplate));
 }
 
 void BuyButton::Buy(const std::string& shopName) {

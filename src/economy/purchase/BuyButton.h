@@ -14,6 +14,9 @@ class BuyButton : public ButtonWidget {
 public:
     explicit BuyButton(const Swatch& swatch = Theme::Pay) : ButtonWidget(swatch) {}
 
+    /// What the button reads before the store has its prices.
+    static constexpr std::string_view PriceTemplate = "Buy";
+
     void SetProduct(ProductTypes productType);
     /// An id that is not in the catalogue has no price, and buying it fails.
     void SetProductId(const std::string& productId);

@@ -49,8 +49,11 @@ Grant& Grant::AdFreeMinutes(int minutes) {
 
 Grant& Grant::Booster(const PowerUpDTO& booster, Route route) {
     if (booster.powerUpAmount <= 0) return *this;
+    PowerUpController& powerUps = *Controllers().PowerUpController;
+    // A kind that was left out, or one this game does not know, is no booster: skipped, with the warning.
+    if (!powerUps.IsPowerUpAvailable(booster.powerUpType)) return *this;
     if (route == Route::Store) {
-        Controllers().PowerUpController->BuyPowerUpWithoutGold(booster.powerUpType, booster.powerUpAmount);
+        powerUps.BuyPowerUpWithoutGold(booster.powerUpType, booster.powerUpAmount);
     } else {
         Controllers().UserController->IncreasePowerUpAmount(booster.powerUpType, booster.powerUpAmount);
     }

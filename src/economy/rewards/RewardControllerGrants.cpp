@@ -62,7 +62,7 @@ void GrantPurchasedAmounts(const PurchaseReward& reward) {
         Controllers().SagaMapEventController->PurchasedItem(reward.SagaMapItemRewardAmount);
     // Whichever screen sold it, and also when it is verified after that screen closed.
     if (reward.ProductType >= ProductTypes::SeasonalEvent1 && reward.ProductType <= ProductTypes::SeasonalEvent7)
-        Controllers().SeasonalEventController->OnBundleGranted(reward.ProductType);
+        Controllers().SeasonalEventController->OnPurchaseSuccess(reward.ProductType);
 }
 
 void GrantSeasonalReward(const std::string& eventID, const SeasonalEventRewardBase& reward, bool isDoubled) {

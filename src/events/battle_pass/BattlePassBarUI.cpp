@@ -100,9 +100,10 @@ void BattlePassBarUI::OnBattlePassPurchaseInformSuccess() {
     if (Pass().IsUserJoinedBattlePass()) Pass().ShowBattlePassPopup(true);
 }
 
-// The store repeats a report that failed; the pass opens for the first failure, not for every retry.
+// The store repeats a report that failed; the pass opens for the first failure, not again while it is still queued
+// or on screen.
 void BattlePassBarUI::OnBattlePassPurchaseInformFail(ReturnCodes) {
-    if (Pass().IsUserJoinedBattlePass() && !IsPopupShowing()) Pass().ShowBattlePassPopup(false);
+    if (Pass().IsUserJoinedBattlePass() && !Pass().IsBattlePassPopupPending()) Pass().ShowBattlePassPopup(false);
 }
 
 }  // namespace tandix

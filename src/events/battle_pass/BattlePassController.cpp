@@ -143,14 +143,16 @@ bool BattlePassController::IsChestBattlePassReward(int rewardIndex) {
     return offset >= 0 && offset <= 25 && offset % 5 == 0;
 }
 
-ItemRewards BattlePassController::GetAppropriateBattlePassFreeReward(int rewardIndex) const {
+const ItemRewards& BattlePassController::GetAppropriateBattlePassFreeReward(int rewardIndex) const {
+    static const ItemRewards None;
     const auto found = _battlePassFreeRewards.find(rewardIndex);
-    return found == _battlePassFreeRewards.end() ? ItemRewards{} : found->second;
+    return found == _battlePassFreeRewards.end() ? None : found->second;
 }
 
-ItemRewards BattlePassController::GetAppropriateBattlePassPremiumReward(int rewardIndex) const {
+const ItemRewards& BattlePassController::GetAppropriateBattlePassPremiumReward(int rewardIndex) const {
+    static const ItemRewards None;
     const auto found = _battlePassPremiumRewards.find(rewardIndex);
-    return found == _battlePassPremiumRewards.end() ? ItemRewards{} : found->second;
+    return found == _battlePassPremiumRewards.end() ? None : found->second;
 }
 
 int BattlePassController::GetAppropriateBattlePassUnlockRewardFrequency(int rewardIndex) const {
@@ -326,11 +328,12 @@ void WriteNotedClaims(const std::vector<NotedClaim>& claims, const char* key) {
 // timed out, or the game was killed meanwhile) can be told apart from one the player made on another run. Each such
 // claim stays noted until a season settles it, since the player may claim another tier meanwhile.
 void BattlePassController::MarkPendingClaim(ClaimKind kind, int rewardIndex) {
-    _claiming = {kind, rewardIndex};
     std::vector<NotedClaim> claims = ReadNotedClaims(Prefs::GetString(PendingClaimKey));
     const NotedClaim claim{static_cast<int>(kind), rewardIndex, Season().battlePassId};
-    if (std::ranges::none_of(claims, [&](const NotedClaim& noted) { return noted.Text() == claim.Text(); }))
-        claims.push_back(claim);
+    const bool wasNoted =
+        std::ranges::any_of(claims, [&](const NotedClaim& noted) { return noted.Text() == claim.Text(); });
+    _claiming = Claiming{kind, rewardIndex, wasNoted};
+    if (!wasNoted) claims.push_back(claim);
     WriteNotedClaims(claims, PendingClaimKey);
 }
 
@@ -351,9 +354,18 @@ bool BattlePassController::SettlePendingClaim(const BattlePassDataDTO& before, c
         return !Contains(was, rewardIndex) && Contains(is, rewardIndex);
     };
     bool isClaimingPaid = false;
+    std::vector<NotedClaim> kept;
     for (const NotedClaim& claim : claims) {
         if (claim.seasonId != before.battlePassId || claim.seasonId != after.battlePassId) continue;
         const int index = claim.rewardIndex;
+        const bool isClaiming =
+            _claiming && static_cast<int>(_claiming->kind) == claim.kind && _claiming->rewardIndex == index;
+        // A claim in flight that left once only is settled by its own answer: one that the backend had counted
+        // already was made elsewhere, on another device of this player, and paid there.
+        if (isClaiming && !_claiming->wasNoted) {
+            kept.push_back(claim);
+            continue;
+        }
         std::optional<ItemRewards> owed;
         switch (static_cast<ClaimKind>(claim.kind)) {
             case ClaimKind::Free:
@@ -372,23 +384,28 @@ bool BattlePassController::SettlePendingClaim(const BattlePassDataDTO& before, c
         }
         if (!owed) continue;
         ClaimBattlePassReward(*owed);
-        if (_claiming && static_cast<int>(_claiming->first) == claim.kind && _claiming->second == index)
-            isClaimingPaid = true;
+        isClaimingPaid |= isClaiming;
     }
+    if (!kept.empty()) WriteNotedClaims(kept, PendingClaimKey);
     return isClaimingPaid;
 }
 
 // An answer that never came, or came unusable, may hide a claim the backend counted: its note stays, for the season's
 // next answer to settle. An answer that carries the season settles every note by it, so that "already claimed" pays
-// a noted claim that the backend counted and this device never did; true when that paid the claim just answered.
+// a claim that this device sent before and never heard of, which the backend counted; true when that paid the claim
+// just answered.
 bool BattlePassController::SettleClaimAnswer(ReturnCodes code, const BattlePassDataDTO& before, bool isSeasonStored) {
     using enum ReturnCodes;
-    if (code < OK) return false;
     const auto claiming = _claiming;
+    if (code < OK) {
+        _claiming.reset();
+        return false;
+    }
     // The claim that was paid here is not owed again, and one the season did not come with was refused.
-    if (claiming && (code == OK || !isSeasonStored)) ForgetPendingClaim(claiming->first, claiming->second);
+    if (claiming && (code == OK || !isSeasonStored)) ForgetPendingClaim(claiming->kind, claiming->rewardIndex);
     const bool isPaid = isSeasonStored && SettlePendingClaim(before, Season());
     _claiming.reset();
+    if (claiming) ForgetPendingClaim(claiming->kind, claiming->rewardIndex);  // heard: nothing of it is owed now
     return isPaid && code != OK;
 }
 
@@ -558,7 +575,12 @@ void BattlePassController::ShowBattlePassPopup(bool openWithUnlockAnimation) {
                                       [this](const ItemRewards& rewards) { OnBattlePassClaimSuccess.Raise(rewards); }};
     args->OnPopupOpen = {this, [this] { OnBattlePassPopupOpen.Raise(); }};
     args->OnPopupClose = {this, [this] { OnBattlePassPopupClose.Raise(); }};
+    _lastPopupArgs = args;
     Popups().ShowBattlePassPopup(std::move(args));
+}
+
+bool BattlePassController::IsBattlePassPopupPending() const {
+    return _lastPopupArgs && Popups().IsPending(_lastPopupArgs);
 }
 
 }  // namespace tandix

@@ -16,6 +16,8 @@
 
 namespace tandix {
 
+struct PopupArgs;
+
 struct ClaimBattlePassBonusBankRewardResponseDTO;
 struct ClaimBattlePassFreeRewardResponseDTO;
 struct ClaimBattlePassPremiumRewardResponseDTO;
@@ -86,10 +88,11 @@ public:
     // The tables. The tiers are 1 to 31; any other index gives an empty bundle and 0 levels.
     const std::map<int, ItemRewards>& GetAllBattlePassFreeRewards() const { return _battlePassFreeRewards; }
     const std::map<int, ItemRewards>& GetAllBattlePassPremiumRewards() const { return _battlePassPremiumRewards; }
-    ItemRewards GetAppropriateBattlePassFreeReward(int rewardIndex) const;
-    ItemRewards GetAppropriateBattlePassPremiumReward(int rewardIndex) const;
-    ItemRewards GetBattlePassBonusBankReward() const { return _battlePassBonusBankReward; }
-    ItemRewards GetAppropriateBattlePassBonusBankReward() const { return _battlePassBonusBankReward; }
+    /// The table's own bundle, which the popup and its items share; an index that is not a tier has the empty one.
+    const ItemRewards& GetAppropriateBattlePassFreeReward(int rewardIndex) const;
+    const ItemRewards& GetAppropriateBattlePassPremiumReward(int rewardIndex) const;
+    const ItemRewards& GetBattlePassBonusBankReward() const { return _battlePassBonusBankReward; }
+    const ItemRewards& GetAppropriateBattlePassBonusBankReward() const { return _battlePassBonusBankReward; }
     static bool IsInAppBattlePassReward(int rewardIndex) { return rewardIndex == 1; }
     static bool IsChestBattlePassReward(int rewardIndex);
     static bool IsBonusBankBattlePassReward(int rewardIndex) { return rewardIndex == BonusBankIndex; }
@@ -132,6 +135,8 @@ public:
     bool ShouldShowBattlePassPopupAutomatic() const;
     void ShowBattlePassPopupAutomatic();
     void ShowBattlePassPopup(bool openWithUnlockAnimation);
+    /// The popup last asked for waits in the queue or is on screen.
+    bool IsBattlePassPopupPending() const;
 
     /// The key-value store's mark of a claim sent and not yet answered; a start that finds one settles it.
     static constexpr const char* PendingClaimKey = "BattlePassPendingClaim";
@@ -174,9 +179,16 @@ private:
     BonusBankClaimCallback _onClaimBattlePassBonusBankReward;
     InformCallback _onInformBattlePassPurchase;
     ItemRewards _claimBattlePassFreeReward, _claimBattlePassPremiumReward, _claimBattlePassBonusBankReward;
-    std::optional<std::pair<ClaimKind, int>> _claiming;  // the claim in flight: its lane and tier
+    // The claim in flight: its lane and tier, and whether it was noted before it left, unheard of since.
+    struct Claiming {
+        ClaimKind kind;
+        int rewardIndex;
+        bool wasNoted;
+    };
+    std::optional<Claiming> _claiming;
     bool _isGettingBattlePass = false;
     bool _isBattlePassFinishActionInvoked = false;
+    std::shared_ptr<PopupArgs> _lastPopupArgs;
     ZundLogController _logController{ZundLogLevels::Log, "BattlePassController"};
 };
 

@@ -40,7 +40,7 @@ void BattlePassInfoPanel::BuildLayout() {
         Row({group(9, Icon::Crown), text(10, "Activate Tandix Pass for a second track of prizes!")}).Gap(24),
         Stack({Label("Tap to continue", Theme::Body.Sized(40)).Bind(_elements[11])}).Scale(1 / SmallRest),
     };
-    Add(Stack({Dimmer().Cover().OnTap(this, &BattlePassInfoPanel::HideInfoUI),
+    Add(Stack({Dimmer().Cover().OnTap(this, &BattlePassInfoPanel::OnHideTapped),
                Card(card).Gap(22).Padding(40).Width(860).Pin(Anchor::Center).NoInput()})
             .Fill());
     SetVisible(false);
@@ -74,10 +74,12 @@ void BattlePassInfoPanel::HideInfoUI() {
     if (!IsVisible()) return;
     _infoSequence.Kill(true);
     _fade.Kill();
-    _fade = TweenAlpha(0, 0.2f).Ease(Ease::OutQuad).OnComplete(this, [this] {
-        SetVisible(false);
-        if (_onHide) _onHide();
-    });
+    _fade = TweenAlpha(0, 0.2f).Ease(Ease::OutQuad).OnComplete(this, [this] { SetVisible(false); });
+}
+
+void BattlePassInfoPanel::OnHideTapped() {
+    if (_onHideTapped) return _onHideTapped();
+    HideInfoUI();
 }
 
 }  // namespace tandix

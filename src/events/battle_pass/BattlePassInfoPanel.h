@@ -11,16 +11,18 @@ class BattlePassInfoPanel : public Widget {
 public:
     void ShowInfoUI();
     void HideInfoUI();
-    void SetOnHide(Action onHide) { _onHide = std::move(onHide); }
+    /// What a tap on the panel asks for; by default it hides the panel.
+    void SetOnHideTapped(Action onHideTapped) { _onHideTapped = std::move(onHideTapped); }
 
 private:
     void BuildLayout() override;
     void ResetUI();
+    void OnHideTapped();
 
     std::vector<Handle<Widget>> _elements;  // in the order they appear
     Sequence _infoSequence;
     Tween _fade;
-    Action _onHide;
+    Action _onHideTapped;
 };
 
 }  // namespace tandix

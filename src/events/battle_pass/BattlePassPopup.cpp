@@ -38,6 +38,7 @@ constexpr const char* ClassName = "BattlePassPopup";
 constexpr float SeparatorHeight = 44;
 constexpr float MarkerAway = 800;
 constexpr float ScrollHeight = 1060;
+constexpr float ParticleBurst = 0.6f;
 constexpr const char* AlreadyClaimed = "You already claimed this reward!";
 constexpr const char* PassLevels = "Pass levels to unlock this reward!";
 constexpr const char* ActivatePass = "Activate Tandix Pass to claim this reward!";
@@ -125,7 +126,8 @@ void BattlePassPopup::BuildLayout() {
     _premiumTitleButton->SetOnTap({this, &BattlePassPopup::OnPremiumTitleButtonClicked});
     _waitActivateButton->SetOnTap({this, &BattlePassPopup::OnActivateBattlePassButtonClicked});
     _completeActivateButton->SetOnTap({this, &BattlePassPopup::OnActivateBattlePassButtonClicked});
-    _infoPanel->SetOnHide({this, [] {}});
+    _infoPanel->SetOnHideTapped({this, &BattlePassPopup::OnHideBattlePassInfoButtonClicked});
+    _chestBubble->SetHidesAnimatedAtTouch(true);
 }
 
 void BattlePassPopup::ArrangePopup() {
@@ -363,21 +365,18 @@ void BattlePassPopup::OnFreeTitleButtonClicked() {
     PlayClickButtonAudio();
 }
 
-// This close leaves the backdrop for the buy popup. The pass counts as closed when the popup that takes its place
-// does, so that the menu's bar knows whether any of the pass is still on screen.
+// This close leaves the backdrop for the buy popup, and is not the pass's own close: its close callback stays unrun.
 void BattlePassPopup::GoToBuyPopup() {
-    auto buyArgs = std::make_shared<BattlePassBuyPopupArgs>();
-    buyArgs->OnPopupClose = Args().OnPopupClose;
-    ClosePopup(false, {Unowned, [buyArgs] { Popups().ShowBattlePassBuyPopup(buyArgs); }});
+    ClosePopup(false, {Unowned, [] { Popups().ShowBattlePassBuyPopup(std::make_shared<BattlePassBuyPopupArgs>()); }});
 }
 
 void BattlePassPopup::CloseWithConnectionMessage() {
-    MessagePopupArgs message;
-    message.OnPopupClose = Args().OnPopupClose;
-    ClosePopup(false, {Unowned, [message]() mutable {
-                           message.Message = IsOnline() ? "Server Error!\nTry Again Later" : "No Connection!";
-                           Popups().ShowMessagePopup(message);
-                       }});
+    Popups().CloseActivePopup(false, {Unowned, [] {
+                                          MessagePopupArgs message;
+                                          message.Message =
+                                              IsOnline() ? "Server Error!\nTry Again Later" : "No Connection!";
+                                          Popups().ShowMessagePopup(message);
+                                      }});
 }
 
 // Taps on the track
@@ -399,7 +398,7 @@ void BattlePassPopup::OnBattlePassFreeRewardItemClicked(BaseBattlePassRewardItem
     if (item.IsClaimedFreeReward) return ShowText(AlreadyClaimed, at, onTop, true);
     if (BattlePassController::IsChestBattlePassReward(item.RewardIndex)) {
         _textBubble->Hide();
-        return _chestBubble->Show(item.BattlePassFreeReward, at, onTop, true);
+        return _chestBubble->Show(*item.BattlePassFreeReward, at, onTop, true);
     }
     if (!item.IsUnlocked) return ShowText(PassLevels, at, onTop, true);
     if (!IsOnline()) return CloseWithConnectionMessage();
@@ -412,7 +411,7 @@ void BattlePassPopup::OnBattlePassPremiumRewardItemClicked(BaseBattlePassRewardI
     if (item.IsClaimedPremiumReward) return ShowText(AlreadyClaimed, at, onTop, false);
     if (BattlePassController::IsChestBattlePassReward(item.RewardIndex)) {
         _textBubble->Hide();
-        return _chestBubble->Show(item.BattlePassPremiumReward, at, onTop, false);
+        return _chestBubble->Show(*item.BattlePassPremiumReward, at, onTop, false);
     }
     if (!_isBattlePassPremiumPurchased) return ShowText(ActivatePass, at, onTop, false);
     if (!item.IsUnlocked) return ShowText(PassLevels, at, onTop, false);
@@ -460,7 +459,7 @@ void BattlePassPopup::OnClaimBattlePassBonusBankRewardItemClicked(BonusBankBattl
 void BattlePassPopup::ClaimFree(BaseBattlePassRewardItem& item) {
     SetPreloader(true);
     _battlePassClaimFreeRewardIndex = item.RewardIndex;
-    _earnedBattlePassFreeReward = _pass->GetAppropriateBattlePassFreeReward(item.RewardIndex);
+    _earnedBattlePassFreeReward = &_pass->GetAppropriateBattlePassFreeReward(item.RewardIndex);
     if (const Action onStart = Args<BattlePassPopupArgs>().OnClaimBattlePassStart) onStart();
     _pass->ClaimBattlePassFreeReward(item.RewardIndex, {this, &BattlePassPopup::OnClaimBattlePassFreeReward});
 }
@@ -468,7 +467,7 @@ void BattlePassPopup::ClaimFree(BaseBattlePassRewardItem& item) {
 void BattlePassPopup::ClaimPremium(BaseBattlePassRewardItem& item) {
     SetPreloader(true);
     _battlePassClaimPremiumRewardIndex = item.RewardIndex;
-    _earnedBattlePassPremiumReward = _pass->GetAppropriateBattlePassPremiumReward(item.RewardIndex);
+    _earnedBattlePassPremiumReward = &_pass->GetAppropriateBattlePassPremiumReward(item.RewardIndex);
     if (const Action onStart = Args<BattlePassPopupArgs>().OnClaimBattlePassStart) onStart();
     _pass->ClaimBattlePassPremiumReward(item.RewardIndex, {this, &BattlePassPopup::OnClaimBattlePassPremiumReward});
 }
@@ -476,7 +475,7 @@ void BattlePassPopup::ClaimPremium(BaseBattlePassRewardItem& item) {
 void BattlePassPopup::ClaimBonusBank() {
     SetPreloader(true);
     _battlePassClaimBonusBankRewardIndex = BattlePassController::BonusBankIndex;
-    _earnedBattlePassBonusBankReward = _pass->GetBattlePassBonusBankReward();
+    _earnedBattlePassBonusBankReward = &_pass->GetBattlePassBonusBankReward();
     if (const Action onStart = Args<BattlePassPopupArgs>().OnClaimBattlePassStart) onStart();
     _pass->ClaimBattlePassBonusBankReward({this, &BattlePassPopup::OnClaimBattlePassBonusBankReward});
 }
@@ -493,19 +492,19 @@ bool BattlePassPopup::IsAnswerHeard(std::string_view logText, ReturnCodes return
 
 void BattlePassPopup::OnClaimBattlePassFreeReward(ReturnCodes returnCode, const ClaimBattlePassFreeRewardResponseDTO&) {
     if (!IsAnswerHeard("Battle Pass Claim Free Reward Response. Return Code: ", returnCode)) return;
-    ShowLaneReward(false, _battlePassClaimFreeRewardIndex, _earnedBattlePassFreeReward);
+    ShowLaneReward(false, _battlePassClaimFreeRewardIndex, *_earnedBattlePassFreeReward);
 }
 
 void BattlePassPopup::OnClaimBattlePassPremiumReward(ReturnCodes returnCode,
                                                      const ClaimBattlePassPremiumRewardResponseDTO&) {
     if (!IsAnswerHeard("Battle Pass Claim Premium Reward Response. Return Code: ", returnCode)) return;
-    ShowLaneReward(true, _battlePassClaimPremiumRewardIndex, _earnedBattlePassPremiumReward);
+    ShowLaneReward(true, _battlePassClaimPremiumRewardIndex, *_earnedBattlePassPremiumReward);
 }
 
 void BattlePassPopup::OnClaimBattlePassBonusBankReward(ReturnCodes returnCode,
                                                        const ClaimBattlePassBonusBankRewardResponseDTO&) {
     if (!IsAnswerHeard("Battle Pass Claim Bonus Bank Reward Response. Return Code: ", returnCode)) return;
-    _bonusBankRewardPanel->ShowRewardUI("Bonus Bank", _earnedBattlePassBonusBankReward,
+    _bonusBankRewardPanel->ShowRewardUI("Bonus Bank", *_earnedBattlePassBonusBankReward,
                                         {this, &BattlePassPopup::OnClaimBattlePassBonusBankRewardButtonClicked});
     _bonusBankItem->ArrangeAppropriateUI();
 }
@@ -532,7 +531,7 @@ void BattlePassPopup::ShowLaneReward(bool isPremium, int rewardIndex, const Item
 
 void BattlePassPopup::OnClaimBattlePassFreeRewardButtonClicked() {
     if (const auto onSuccess = Args<BattlePassPopupArgs>().OnClaimBattlePassSuccess)
-        onSuccess(_earnedBattlePassFreeReward);
+        onSuccess(*_earnedBattlePassFreeReward);
     _freeRewardPanel->HideRewardUI({this, [this] {
                                         if (BaseBattlePassRewardItem* item = ItemOf(_battlePassClaimFreeRewardIndex)) {
                                             item->ClaimBattlePassFreeRewardItem();
@@ -543,7 +542,7 @@ void BattlePassPopup::OnClaimBattlePassFreeRewardButtonClicked() {
 
 void BattlePassPopup::OnClaimBattlePassPremiumRewardButtonClicked() {
     if (const auto onSuccess = Args<BattlePassPopupArgs>().OnClaimBattlePassSuccess)
-        onSuccess(_earnedBattlePassPremiumReward);
+        onSuccess(*_earnedBattlePassPremiumReward);
     _premiumRewardPanel->HideRewardUI({this, [this] {
                                            if (BaseBattlePassRewardItem* item =
                                                    ItemOf(_battlePassClaimPremiumRewardIndex)) {
@@ -556,10 +555,9 @@ void BattlePassPopup::OnClaimBattlePassPremiumRewardButtonClicked() {
 // The bank starts again from nothing.
 void BattlePassPopup::OnClaimBattlePassBonusBankRewardButtonClicked() {
     if (const auto onSuccess = Args<BattlePassPopupArgs>().OnClaimBattlePassSuccess)
-        onSuccess(_earnedBattlePassBonusBankReward);
+        onSuccess(*_earnedBattlePassBonusBankReward);
     _bonusBankRewardPanel->HideRewardUI({this, [this] {
                                              _bonusBankItem->LockBattlePassBonusBankRewardItem();
-                                             _bonusBankItem->ArrangeAppropriateUI();
                                              _currentUserIndexProgress = _previousUserIndexProgress = 0;
                                              Controllers().UserController->SetBattlePassPreviousUserIndexProgress(0);
                                              _sliderFill->SetValue(0);
@@ -606,6 +604,8 @@ void BattlePassPopup::WriteSliderTexts(int stage, int period) {
 }
 
 Task BattlePassPopup::PlaySliderFill() {
+    // Shown for the whole fill; it bursts as each tier completes.
+    _sliderParticle->SetAlpha(0);
     _sliderParticle->SetVisible(true);
     for (int stage = _previousRewardIndex; stage <= _currentRewardIndex; ++stage) {
         const int period = _pass->IsBonusBankUnlocked(stage)
@@ -628,6 +628,8 @@ Task BattlePassPopup::PlaySliderFill() {
                                     _sliderFill->SetValue(0);
                                     _isSliderPlaying = false;
                                 })
+                .Insert(1.5f, Animate(1.0, 0.0, ParticleBurst,
+                                      [this](double alpha) { _sliderParticle->SetAlpha(static_cast<float>(alpha)); }))
                 .Insert(1.5f, button.GetNode().TweenScale(1, 0.2f).Ease(Ease::OutQuad))
                 .InsertCallback(1.7f, [&button] { button.SetScale(1); });
             const std::string id = "battle_pass_" + Controllers().UserController->GetBattlePassData().battlePassId;

@@ -109,7 +109,10 @@ private:
     bool _isPreviousBattlePassBonusBankUnlocked = false;
     int _battlePassClaimFreeRewardIndex = 0, _battlePassClaimPremiumRewardIndex = 0,
         _battlePassClaimBonusBankRewardIndex = 0;
-    ItemRewards _earnedBattlePassFreeReward, _earnedBattlePassPremiumReward, _earnedBattlePassBonusBankReward;
+    // The controller's bundles of the claim under way.
+    const ItemRewards* _earnedBattlePassFreeReward = nullptr;
+    const ItemRewards* _earnedBattlePassPremiumReward = nullptr;
+    const ItemRewards* _earnedBattlePassBonusBankReward = nullptr;
     bool _isOpeningDone = false;
     bool _isSliderPlaying = false;
 

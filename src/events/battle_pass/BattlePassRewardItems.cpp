@@ -93,8 +93,8 @@ void BaseBattlePassRewardItem::InitializeBattlePassRewardItem(
     ItemCallback onClaimBattlePassFreeRewardItemClicked, ItemCallback onClaimBattlePassPremiumRewardItemClicked) {
     InitializeVariables();
     RewardIndex = rewardIndex;
-    BattlePassFreeReward = battlePassFreeReward;
-    BattlePassPremiumReward = battlePassPremiumReward;
+    BattlePassFreeReward = &battlePassFreeReward;
+    BattlePassPremiumReward = &battlePassPremiumReward;
     IsUnlocked = isUnlocked;
     IsClaimedFreeReward = isClaimedFreeReward;
     IsClaimedPremiumReward = isClaimedPremiumReward;
@@ -118,7 +118,7 @@ void BaseBattlePassRewardItem::InitializeBattlePassRewardItem(
 void BaseBattlePassRewardItem::InitializeVariables() {
     RewardIndex = 0;
     IsUnlocked = IsClaimedFreeReward = IsClaimedPremiumReward = false;
-    BattlePassFreeReward = BattlePassPremiumReward = {};
+    BattlePassFreeReward = BattlePassPremiumReward = &NoRewards;
     StopAllSequences(false);
     _onFreeRewardClicked = _onPremiumRewardClicked = _onFreeClaimClicked = _onPremiumClaimClicked = {};
 }
@@ -177,7 +177,6 @@ void BaseBattlePassRewardItem::ArrangeAppropriatePremiumUI(int, bool isBattlePas
                                                            bool isClaimedPremiumReward) {
     if (!isBattlePassPremiumPurchased) {
         _premiumLock->SetVisible(true);
-        _premiumLock->SetScale(1);
     } else if (isClaimedPremiumReward) {
         _premiumTick->SetVisible(true);
         _premiumTick->SetScale(1);
@@ -226,13 +225,12 @@ void PrepareClaim(Sequence& sequence, ButtonWidget& claim, float delay) {
                     claim.GetNode().TweenScale(BaseBattlePassRewardItem::ClaimButtonScale, 0.2f).Ease(Ease::OutBack));
 }
 
-void Claim(Sequence& sequence, ButtonWidget& claim, Widget& tick, Widget& particle, float delay) {
+void Claim(Sequence& sequence, ButtonWidget& claim, Widget& tick, float delay) {
     sequence.Insert(delay, claim.GetNode().TweenScale(Tiny, 0.4f).Ease(Ease::InBack));
-    sequence.InsertCallback(delay + 0.4f, [&claim, &tick, &particle] {
+    sequence.InsertCallback(delay + 0.4f, [&claim, &tick] {
         claim.SetVisible(false);
         tick.SetScale(Tiny);
         tick.SetVisible(true);
-        particle.SetVisible(true);
     });
     sequence.Insert(delay + 0.4f, tick.GetNode().TweenScale(1, 0.4f).Ease(Ease::OutBack));
 }
@@ -254,13 +252,13 @@ void BaseBattlePassRewardItem::StartPrepareClaimPremiumSequence(float delay, Act
 void BaseBattlePassRewardItem::StartClaimFreeSequence(float delay, Action onComplete) {
     _claimFreeSequence.Kill();
     _claimFreeSequence = NewItemSequence(std::move(onComplete));
-    Claim(_claimFreeSequence, *_freeClaim, *_freeTick, *_freeTickParticle, delay);
+    Claim(_claimFreeSequence, *_freeClaim, *_freeTick, delay);
 }
 
 void BaseBattlePassRewardItem::StartClaimPremiumSequence(float delay, Action onComplete) {
     _claimPremiumSequence.Kill();
     _claimPremiumSequence = NewItemSequence(std::move(onComplete));
-    Claim(_claimPremiumSequence, *_premiumClaim, *_premiumTick, *_premiumTickParticle, delay);
+    Claim(_claimPremiumSequence, *_premiumClaim, *_premiumTick, delay);
 }
 
 void BaseBattlePassRewardItem::StartUnlockSequence(float delay, Action onComplete) {
@@ -384,13 +382,11 @@ void BonusBankBattlePassRewardItem::BuildLayout() {
         Tappable(Card(Theme::Yellow, card).Padding(20)).Named("pass-bonus-bank").Bind(_area),
         Picture(Icon::Lock).Size(84).At(Anchor::TopRight, 4, 4).NoInput().Hidden().Bind(_lock),
         Picture("🔓").Size(84).At(Anchor::TopRight, 4, 4).NoInput().Hidden().Bind(_unlock),
-        Button("Claim")
-            .Compact()
-            .Shine()
-            .Named("pass-claim-bonus-bank")
+        Sparkles().NoInput().Bind(_lockParticle),
+        // Drawn at the claim button's rest scale, inside a holder that makes up for it.
+        Stack({Button("Claim").Compact().Shine().Named("pass-claim-bonus-bank").Hidden().Bind(_claimButton)})
             .At(Anchor::Bottom, 0, -34)
-            .Hidden()
-            .Bind(_claimButton),
+            .Scale(1 / ClaimButtonScale),
     }));
     _area->SetOnTap({this, &BonusBankBattlePassRewardItem::OnBattlePassBonusBankRewardItemClicked});
     _claimButton->SetOnTap({this, &BonusBankBattlePassRewardItem::OnClaimBattlePassBonusBankRewardItemClicked});
@@ -401,7 +397,7 @@ void BonusBankBattlePassRewardItem::InitializeBattlePassRewardItem(
     ItemCallback onBattlePassBonusBankRewardItemClicked, ItemCallback onClaimBattlePassBonusBankRewardItemClicked) {
     RewardIndex = rewardIndex;
     IsClaimable = isClaimable;
-    BattlePassBonusBankReward = battlePassBonusBankReward;
+    BattlePassBonusBankReward = &battlePassBonusBankReward;
     IsUnlocked = Pass().IsBonusBankUnlocked(Pass().GetCurrentBattlePassRewardIndex());
     _onRewardClicked = std::move(onBattlePassBonusBankRewardItemClicked);
     _onClaimClicked = std::move(onClaimBattlePassBonusBankRewardItemClicked);
@@ -416,16 +412,15 @@ void BonusBankBattlePassRewardItem::ResetUI() {
     _lockedText->SetVisible(true);
     _unlockedText->SetVisible(false);
     _claimButton->SetVisible(false);
-    _claimButton->SetScale(0.5f);
+    _claimButton->SetScale(ClaimButtonScale);
+    _lockParticle->SetVisible(true);
 }
 
 void BonusBankBattlePassRewardItem::ArrangeAppropriateUI() {
     IsUnlocked = Pass().IsBonusBankUnlocked(Pass().GetCurrentBattlePassRewardIndex());
     _claimButton->SetVisible(IsUnlocked);
-    _claimButton->SetScale(1);
     _lockedText->SetVisible(!IsUnlocked);
     _unlockedText->SetVisible(IsUnlocked);
-    _lock->SetVisible(!IsUnlocked);
     if (!IsUnlocked) return;
     constexpr int Period = BattlePassController::BonusBankPeriod;
     const int progress = std::min(Period, Pass().GetCurrentBattlePassBonusBankRewardIndexProgress());

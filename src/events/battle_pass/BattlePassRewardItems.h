@@ -12,6 +12,9 @@ class LabelWidget;
 class PictureWidget;
 class ProgressBarWidget;
 
+/// What an item holds before it is set up.
+inline const ItemRewards NoRewards;
+
 /// One tier on the pass's track: a marker with the tier's number between its free reward and its premium reward.
 /// It is a view: it keeps the state the popup gives it, plays its animations when asked, and reports taps.
 class BaseBattlePassRewardItem : public Widget {
@@ -27,7 +30,9 @@ public:
     bool IsUnlocked = false;
     bool IsClaimedFreeReward = false;
     bool IsClaimedPremiumReward = false;
-    ItemRewards BattlePassFreeReward, BattlePassPremiumReward;
+    /// The controller's table entries.
+    const ItemRewards* BattlePassFreeReward = &NoRewards;
+    const ItemRewards* BattlePassPremiumReward = &NoRewards;
 
     void InitializeBattlePassRewardItem(int rewardIndex, const ItemRewards& battlePassFreeReward,
                                         const ItemRewards& battlePassPremiumReward, bool isBattlePassPremiumPurchased,
@@ -129,10 +134,13 @@ class BonusBankBattlePassRewardItem : public Widget {
 public:
     using ItemCallback = Callback<BonusBankBattlePassRewardItem&>;
 
+    /// The claim button's scale, at which it stays.
+    static constexpr float ClaimButtonScale = 0.5f;
+
     int RewardIndex = 0;
     bool IsClaimable = false;
     bool IsUnlocked = false;
-    ItemRewards BattlePassBonusBankReward;
+    const ItemRewards* BattlePassBonusBankReward = &NoRewards;
 
     void InitializeBattlePassRewardItem(int rewardIndex, const ItemRewards& battlePassBonusBankReward,
                                         bool isBattlePassPremiumPurchased, bool isClaimable,
@@ -150,7 +158,7 @@ private:
     void BuildLayout() override;
     void ResetUI();
 
-    Handle<Widget> _area, _lock, _unlock, _lockedText, _unlockedText;
+    Handle<Widget> _area, _lock, _unlock, _lockedText, _unlockedText, _lockParticle;
     Handle<ButtonWidget> _claimButton;
     Handle<ProgressBarWidget> _slider;
     ItemCallback _onRewardClicked, _onClaimClicked;

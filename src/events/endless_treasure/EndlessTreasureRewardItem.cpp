@@ -13,7 +13,6 @@
 #include "platform/ui/widgets/ParticlesWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {
@@ -352,7 +351,6 @@ void ChestEndlessTreasureRewardItem::ArrangeAppropriateUI(int rewardIndex, const
 }
 
 void ChestEndlessTreasureRewardItem::OnOpenChestRewardContentButtonClicked() {
-    PlayButtonClick();
     _peekButton->SetInteractable(false);
     _chestContent->SetVisible(true);
     _peekTween = _chestContent->GetNode().TweenScale(1, 0.2f).Ease(Ease::OutBack);

@@ -11,6 +11,7 @@ namespace tandix {
 namespace {
 
 constexpr float BarWidth = 760;
+constexpr float SparkInterval = 0.08f;  // game seconds between the emitter's bursts while it plays
 
 }  // namespace
 
@@ -18,7 +19,8 @@ void PinataBreakProgressBar::BuildLayout() {
     SetSize({BarWidth + 80, 230});
     Add(Stack({Label("Tap fast to break it!", Theme::Heading).Pin(Anchor::Top, 0, 0).Bind(_text),
                Stack({ProgressBar(0, Theme::Pink).Size(BarWidth, 70).Bind(_fill),
-                      Picture("🍬").Size(110).Pin(Anchor::Left, -40, 0), Particles().Fill().NoInput().Bind(_emitter)})
+                      Picture("🍬").Size(110).Pin(Anchor::Left, -40, 0),
+                      Particles().Size(10, 10).NoInput().Bind(_emitter)})
                    .Size(BarWidth, 90)
                    .Pin(Anchor::Bottom, 0, 10)})
             .Fill()
@@ -59,7 +61,7 @@ void PinataBreakProgressBar::SetBarState(bool shown, bool playAnim) {
     _isTutorial = false;
     ShowFill(0);
     _tapTimes.clear();
-    _emitter->Stop();
+    StopEmitter();
 }
 
 void PinataBreakProgressBar::StartTutorial() {
@@ -100,36 +102,57 @@ Task PinataBreakProgressBar::Progress(Action onFinished) {
         const bool tapping = now - _lastTapTime < 0.2f;
         float fill = _currentFill;
         if (tapping && config.TapThreshold <= static_cast<float>(_tapTimes.size())) {
+            PlayEmitter();
             fill += config.FillSpeed * Time::Delta();
-            if (now - _lastSpark > 0.08f) {
-                _lastSpark = now;
-                const Vec2 edge{-BarWidth / 2 + std::clamp(fill, 0.0f, 1.0f) * BarWidth, 0};
-                _emitter->Burst(edge, 5, 90);
-            }
         } else {
             fill -= config.DecaySpeed * Time::Delta();
+            HideEmitter();
         }
         ShowFill(std::clamp(fill, 0.0f, 1.0f));
         if (tapping && _currentFill > 0.1f) CheckTutorialState();
         if (_currentFill >= 0.9f) {
             Finish(onFinished);
+            HideEmitter();
             if (_breakAnimation) _breakAnimation->PlayBreakAnimation();
             co_return;
         }
-        if (_currentFill == 0) StartTutorial();
+        if (_currentFill >= 0.01f) {
+            _emitter->SetOffset({-BarWidth / 2 + std::clamp(_currentFill, 0.0f, 1.0f) * BarWidth, 0});
+        } else if (_currentFill == 0) {
+            StartTutorial();
+        }
+        if (_emitterPlaying && now - _lastSpark > SparkInterval) {
+            _lastSpark = now;
+            _emitter->Burst(Vec2(0), 5, 90);
+        }
         co_await Frames(1);
     }
 }
 
 void PinataBreakProgressBar::Finish(const Action& onFinished) {
-    _emitter->Stop();
+    StopEmitter();
     _fill->SetValue(1);
     _isFull = true;
     _handUp->SetVisible(false);
     _handDown->SetVisible(false);
     SetBarState(false, false);
-    _isFull = true;
     onFinished();
+}
+
+// The sparks at the fill's edge: shown and sparking while the bar grows, hidden while it drains.
+void PinataBreakProgressBar::PlayEmitter() {
+    _emitter->SetVisible(true);
+    _emitterPlaying = true;
+}
+
+void PinataBreakProgressBar::HideEmitter() {
+    _emitter->SetVisible(false);
+    _emitterPlaying = false;
+}
+
+void PinataBreakProgressBar::StopEmitter() {
+    _emitter->Stop();
+    _emitterPlaying = false;
 }
 
 void PinataBreakProgressBar::ShowFill(float fill) {

@@ -26,6 +26,9 @@ public:
     bool IsFull() const { return _isFull; }
     bool IsTutorial() const { return _isTutorial; }
     bool IsFilling() const { return _progress.IsRunning(); }
+    /// The sparks at the fill's edge, where they stand in the bar's middle row.
+    const ParticlesWidget& Emitter() const { return *_emitter; }
+    bool IsEmitterPlaying() const { return _emitterPlaying; }
     PinataBreakProgressConfig config;
 
 private:
@@ -34,6 +37,9 @@ private:
     Task Progress(Action onFinished);
     void Finish(const Action& onFinished);
     void ShowFill(float fill);
+    void PlayEmitter();
+    void HideEmitter();
+    void StopEmitter();
 
     Handle<Widget> _tutorialContainer, _barContainer, _text, _handUp, _handDown;
     Handle<ProgressBarWidget> _fill;
@@ -44,6 +50,7 @@ private:
     float _lastTapTime = -1;       // game seconds
     std::vector<float> _tapTimes;  // game seconds
     float _lastSpark = 0;
+    bool _emitterPlaying = false;
     TaskHandle _progress, _tutorialHand;
     IPinataBreakAnimation* _breakAnimation = nullptr;
 };

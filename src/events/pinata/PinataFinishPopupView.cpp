@@ -20,7 +20,7 @@ void PinataFinishPopupView::BuildLayout() {
 void PinataFinishPopupView::OnFinishedCloseClicked() {
     const LiveOpsStates state = EventManager::DoFireGetPinataStateEvent();
     if (state != LiveOpsStates::Reward) {
-        if (ControllerManager::Instance())
+        if (ControllerManager::Instance() && Controllers().SupportLogController)
             Controllers().SupportLogController->Log(
                 fmt::format("Finish closed but not in reward state {}", PinataStateName(state)),
                 "PinataFinishPopupView");

@@ -14,7 +14,6 @@ private:
     void UpdateTimerBarUI(int endTime) override;
     void OnCloseButtonClicked() override;
     void OnJoinButtonClicked() override;
-    void OnHandleBackButton() override { OnCloseButtonClicked(); }
 
     Handle<LabelWidget> _timerText;
 };

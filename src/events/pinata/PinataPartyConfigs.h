@@ -13,9 +13,9 @@ namespace tandix {
 /// One pinata as the party runs it.
 struct PinataPartyLevelData {
     int RequiredCandies = 0;  // cumulative
-    std::vector<PinataReward> Rewards;
+    std::vector<GameReward> Rewards;
 
-    std::vector<PinataReward> CloneRewards() const { return Rewards; }
+    std::vector<GameReward> CloneRewards() const { return Rewards; }
 };
 
 /// The party's running configuration: the remote record laid over the authored values. Filled in place at every

@@ -7,6 +7,7 @@
 #include "liveops/common/GameReward.h"
 #include "liveops/common/RewardView.h"
 #include "platform/ui/Ui.h"
+#include "player/record/UserController.h"
 #include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
@@ -41,9 +42,9 @@ void PinataPartyProgressButtonView::UpdateRewards() {
     _rewardRow->GetNode().DestroyChildren();
     const auto& levels = _party.GetPinataPartyConfigs().LevelData;
     if (_index >= static_cast<int>(levels.size())) return;
-    for (const PinataReward& reward : levels[_index].Rewards) {
+    for (const GameReward& reward : levels[_index].Rewards) {
         auto* view = static_cast<RewardView*>(_rewardRow->Add(View<RewardView>(RewardViewConfig::Default(), 96)));
-        view->Initialize(reward.Amount, static_cast<RewardType>(reward.Type));
+        view->Initialize(reward.Amount, reward.RewardType);
     }
 }
 
@@ -105,7 +106,8 @@ bool PinataPartyProgressButtonView::IsPanelOpen() const {
 }
 
 void PinataPartyProgressButtonView::OnMarkerClick() {
-    if (ControllerManager::Instance() && Controllers().VibrationController)
+    if (ControllerManager::Instance() && Controllers().VibrationController &&
+        Controllers().UserController->GetIsVibrationActive())
         Controllers().VibrationController->Haptic(HapticType::LightImpact);
     PlayButtonClick();
     _icon->GetNode().PunchScale(Vec3(0.15f), 0.3f, 10, 1).Unscaled();

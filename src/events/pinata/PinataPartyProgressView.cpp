@@ -408,8 +408,8 @@ void PinataPartyProgressView::OnCompleted() {
         co_await RealSeconds(1);
         self->_canBreakPinata = true;
     }(this));
+    _party->OnCompleted();
     _isViewUpdated = false;
-    EventManager::DoFireUpdatePinataPartyButtonEvent();
     if (!_isInRewardState && !_party->HasClaimedAllRewards()) {
         _broomWithShadow->SetVisible(true);
         ReleaseRope();
@@ -434,7 +434,10 @@ void PinataPartyProgressView::OnCompleted() {
 
 void PinataPartyProgressView::HideView() {
     _isViewUpdated = false;
-    EventManager::DoFireUpdatePinataPartyButtonEvent();
+    if (_party) {
+        _party->UpdateButtonView();
+        _party->OnCompleted();
+    }
     ReleaseRope();
     ResetEventValues();
     ClosePopup();
@@ -448,13 +451,6 @@ void PinataPartyProgressView::ResetEventValues() {
         _party->ResetEvent();
         _track->Reset();
     }
-}
-
-// The back key always leads somewhere: out of the tutorial, or out of the view, pinata unbroken, unless the bar is
-// filling or the pinata is breaking.
-void PinataPartyProgressView::OnHandleBackButton() {
-    if (_isTutorialInProgress) return EndTutorial();
-    if (_canBreakPinata && _tapBar->Fill() < 0.05f) OnCloseButtonClicked();
 }
 
 void PinataPartyProgressView::OnCloseButtonClicked() {

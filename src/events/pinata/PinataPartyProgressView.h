@@ -38,7 +38,6 @@ private:
     bool RecordStage();
     void UpdateTimerBarUI(int endTime) override;
     void OnCloseButtonClicked() override;
-    void OnHandleBackButton() override;
     void OnInfoButtonClicked();
     void ClaimRewardButtonClicked();
     void OnAddForcePinataClicked();

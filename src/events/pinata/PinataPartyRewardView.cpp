@@ -27,11 +27,11 @@ constexpr float HeaderDrop = 800;  // canvas units above its rest that the heade
 constexpr float PrizeUnits = 150;  // a prize's picture at scale 1
 
 /// What a break paid, for the support log: "Gold=100 | Magnet=1 InProgress" after the prefix.
-std::string RewardsLog(const std::string& prefix, const std::vector<PinataReward>& rewards, LiveOpsStates state) {
+std::string RewardsLog(const std::string& prefix, const std::vector<GameReward>& rewards, LiveOpsStates state) {
     if (rewards.empty()) return "No rewards";
     std::string log = prefix;
     for (size_t i = 0; i < rewards.size(); ++i)
-        log += fmt::format("{}{}={}", i == 0 ? "" : " | ", ToString(rewards[i].Type), rewards[i].Amount);
+        log += fmt::format("{}{}={}", i == 0 ? "" : " | ", ToString(rewards[i].RewardType), rewards[i].Amount);
     return log + " " + std::string(PinataStateName(state));
 }
 
@@ -69,10 +69,9 @@ void PinataPartyRewardView::ArrangePopup() {
                                             : fmt::format("{} of {} pinatas broken", broken, pinatas));
     LayOutRewards(data.GameRewards);
     AnimateView();
-    for (const PinataReward& reward : data.GameRewards) {
-        if (reward.Type == PinataRewardType::Gold) _totalGold += reward.Amount;
-        reward.GiveReward("pinata party");
-    }
+    for (const GameReward& reward : data.GameRewards)
+        if (reward.RewardType == RewardType::Gold) _totalGold += reward.Amount;
+    GiveRewards(data.GameRewards, "pinata party");
     Show();  // outside the queue nobody else shows it
     GenerateLog(
         RewardsLog(fmt::format("isAuto: {} Reward Count :{} Pinata Reward Shown Reward Index : {} => ",
@@ -85,14 +84,16 @@ void PinataPartyRewardView::ArrangePopup() {
 }
 
 // Two prizes a row, smaller and closer together the more there are.
-void PinataPartyRewardView::LayOutRewards(const std::vector<PinataReward>& rewards) {
+void PinataPartyRewardView::LayOutRewards(const std::vector<GameReward>& rewards) {
     const PinataRewardViewConfig& config = PinataRewardViewConfig::Shipped();
     _rewardItemSize = Between(config.RewardCountSizeAdjustment, (static_cast<float>(rewards.size()) - 1) / 7);
-    for (const PinataReward& reward : rewards) {
-        auto* view = static_cast<RewardView*>(
-            _grid->Add(View<RewardView>(RewardViewConfig::Default(), PrizeUnits * _rewardItemSize)));
-        view->Initialize(reward.Amount, static_cast<RewardType>(reward.Type));
+    // Each prize in a square slot as wide as it grows to; the prize itself is made at scale 1 and grows into it.
+    for (const GameReward& reward : rewards) {
+        Widget* target = _grid->Add(Stack({View<RewardView>(RewardViewConfig::Default(), PrizeUnits)}));
+        auto* view = target->GetNode().FindInChildren<RewardView>();
+        view->Initialize(reward.Amount, reward.RewardType);
         view->SetScale(0);
+        target->SetSize(Vec2(view->Widget::GetSize().x * _rewardItemSize));
         _rewardViews.emplace_back(view);
     }
     const float rows = static_cast<float>(std::max(RowCount() - 1, 0)) / 3;
@@ -107,7 +108,16 @@ void PinataPartyRewardView::LayOutRewards(const std::vector<PinataReward>& rewar
             view->SetOffset(view->OffsetTo(middle));
             view->SetScale(0.2f);
             view->GetNode().TweenLocalJump(Vec3(0), FlightHeight, 1, FlightSeconds).Ease(Ease::OutBack).Unscaled();
-            view->GetNode().TweenScale(1, FlightSeconds).Ease(Ease::InOutSine).Unscaled();
+            // Grows on a smooth step of the same eased time, from nothing to the prize's size.
+            Widget* prize = view.Get();
+            prize
+                ->Animate(0.0f, 1.0f, FlightSeconds,
+                          [prize, size = self->_rewardItemSize](float t) {
+                              const float c = std::clamp(t, 0.0f, 1.0f);
+                              prize->SetScale(size * c * c * (3 - 2 * c));
+                          })
+                .Ease(Ease::OutBack)
+                .Unscaled();
         }
         co_await RealSeconds(0.05f * static_cast<float>(self->_rewardViews.size()));
         self->_canClaim = true;
@@ -152,7 +162,8 @@ void PinataPartyRewardView::ClaimReward() {
     }
     GenerateLog(
         RewardsLog(fmt::format(" Pinata Reward Claim Index : {} => ", _rewardIndex), data.GameRewards, data.State));
-    if (ControllerManager::Instance() && Controllers().VibrationController)
+    if (ControllerManager::Instance() && Controllers().VibrationController &&
+        Controllers().UserController->GetIsVibrationActive())
         Controllers().VibrationController->Haptic(HapticType::MediumImpact);
     PlayClickButtonAudio();
     Hide({}, true);

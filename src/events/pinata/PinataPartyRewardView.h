@@ -28,7 +28,7 @@ private:
     void BuildLayout() override;
     void ArrangePopup() override;
     void OnDisable() override;
-    void LayOutRewards(const std::vector<PinataReward>& rewards);
+    void LayOutRewards(const std::vector<GameReward>& rewards);
     void AnimateView();
     void ClaimReward();
 

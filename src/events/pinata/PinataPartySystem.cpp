@@ -21,6 +21,7 @@
 #include "events/pinata/PinataPopupArgs.h"
 #include "events/pinata/PinataRopeController.h"
 #include "events/pinata/PinataRopeTemplate.h"
+#include "events/pinata/PinataViewConfigs.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"
@@ -78,7 +79,7 @@ void PinataPartySystem::ConfigureFromRemote() {
         if (static_cast<int>(_configs.LevelData.size()) >= _configs.MaximumPinatas) break;
         PinataPartyLevelData level{.RequiredCandies = pinata.RequiredCandies};
         for (const PinataConfigRewardData& reward : pinata.Rewards) {
-            if (const auto type = ParsePinataRewardType(reward.RewardTypeName))
+            if (const auto type = ParseRewardType(reward.RewardTypeName))
                 level.Rewards.push_back({reward.Amount, *type});
             else
                 Log::Warning("The pinata party skips a reward of unknown type \"{}\"", reward.RewardTypeName);
@@ -107,7 +108,9 @@ void PinataPartySystem::Initialize() {
 
 void PinataPartySystem::RemoteFetch() {
     ConfigureFromRemote();
-    if (_CurrentState && IsUnlocked()) _CurrentState->EnterState(false);
+    if (!_CurrentState || !IsUnlocked()) return;
+    _CurrentState->EnterState(false);
+    EventManager::DoFireUpdatePinataPartyButtonEvent();
 }
 
 void PinataPartySystem::CreateStates() {
@@ -136,8 +139,6 @@ void PinataPartySystem::TransitionToState(LiveOpsStates key) {
     Prefs::SetInt(stored::CurrentState, static_cast<int>(key));
     Prefs::Flush();
     StateManager::TransitionToState(key);
-    // The menu's button follows every change, the timed ones too.
-    EventManager::DoFireUpdatePinataPartyButtonEvent();
 }
 
 BasePinataPartyState* PinataPartySystem::Current() const {
@@ -287,9 +288,15 @@ std::shared_ptr<PinataPartyViewData> PinataPartySystem::GetPinataPartyViewData()
     auto data = std::make_shared<PinataPartyViewData>();
     data->EventState = GetCurrentState();
     data->PinataParty = this;
-    data->EventLiveOpsData = GetPinataPartyData();
+    data->EventLiveOpsData = &GetPinataPartyData();
     data->IsNewCanvas = true;
     return data;
+}
+
+std::string PinataPartySystem::GetCurrentPinataIcon() const {
+    const auto& infos = PinataPartyViewConfigs::Shipped().ViewsInfos;
+    const int index = GetCurrentRewardIndex();
+    return index < static_cast<int>(infos.size()) ? infos[index].ViewIcon : std::string();
 }
 
 bool PinataPartySystem::CanShowTutorial() const {
@@ -370,21 +377,21 @@ bool PinataPartySystem::IsFinalPinataRewardIndex() const {
     return RawRewardIndex() >= GetPinataCount() - 1;
 }
 
-std::vector<PinataReward> PinataPartySystem::GetAllClaimableRewards(int& updateCount) const {
-    std::vector<PinataReward> rewards;
+std::vector<GameReward> PinataPartySystem::GetAllClaimableRewards(int& updateCount) const {
+    std::vector<GameReward> rewards;
     updateCount = 0;
     const int candies = GetCollectedCandies();
     const int last = std::min(_configs.MaximumPinatas, GetPinataCount());
     for (int i = std::max(RawRewardIndex(), 0); i < last; ++i) {
         if (_configs.LevelData[i].RequiredCandies > candies) continue;
-        const std::vector<PinataReward> clone = _configs.LevelData[i].CloneRewards();
+        const std::vector<GameReward> clone = _configs.LevelData[i].CloneRewards();
         rewards.insert(rewards.end(), clone.begin(), clone.end());
         ++updateCount;
     }
     return rewards;
 }
 
-std::vector<PinataReward> PinataPartySystem::GetGameRewards(int& updateCount) const {
+std::vector<GameReward> PinataPartySystem::GetGameRewards(int& updateCount) const {
     if (GetCurrentState() == LiveOpsStates::Reward) return MergeByType(GetAllClaimableRewards(updateCount));
     updateCount = 1;
     const int index = GetCurrentRewardIndex();

@@ -9,6 +9,7 @@
 #include "core/state/StateManager.h"
 #include "events/pinata/PinataPartyConfigs.h"
 #include "liveops/common/LiveOpsStates.h"
+#include "platform/runtime/Callback.h"
 #include "platform/runtime/Node.h"
 
 namespace tandix {
@@ -77,11 +78,25 @@ public:
     // Information
     const PinataPartyConfigs& GetPinataPartyConfigs() const { return _configs; }
     PinataPartyConfigs& GetPinataPartyConfigs() { return _configs; }
-    /// Refreshed.
+    /// Refreshed. The one snapshot, which every view data refers to.
     const PinataPartyLiveOpsData& GetPinataPartyData();
     const std::string& GetLiveOpName() const { return _configs.EventName; }
+    BasePinataPartyState* GetPinataState() const { return Current(); }
+    LiveOpsStates GetState() const { return GetCurrentState(); }
     int GetEndTimeStamp() const;
     std::shared_ptr<PinataPartyViewData> GetPinataPartyViewData();
+
+    // The menu button's look, for a view that registers a refresh of its own.
+    void InitializeUpdateButtonView(Action action) { _updateButtonView = std::move(action); }
+    void UpdateButtonView() const {
+        if (_updateButtonView) _updateButtonView();
+    }
+    /// The menu button's picture of the next pinata; none once all are broken.
+    std::string GetCurrentPinataIcon() const;
+
+    // What a progress view asks of the party as the view of it.
+    const PinataPartyLiveOpsData& GetLiveOpData() { return GetPinataPartyData(); }
+    void OnCompleted() {}
 
     bool CanShowTutorial() const;
     void SetTutorialShown();
@@ -96,7 +111,7 @@ public:
     bool HasClaimedAllRewards() const;
     int GetMaximumCandyCount() const;
     /// What the next break pays, merged by type; `updateCount` is how many pinatas it breaks.
-    std::vector<PinataReward> GetGameRewards(int& updateCount) const;
+    std::vector<GameReward> GetGameRewards(int& updateCount) const;
     PinataPartyProgressData GetPinataPartyProgressData() const;
     std::vector<PinataPartyProgressBarData> CalculateProgressStates(const PinataPartyProgressData& data) const;
     PinataProgressViewState EvaluatePinataUIState() const;
@@ -130,7 +145,7 @@ private:
     bool IsAnyClaimableReward() const;
     bool CanPlayLevel() const;
     int RawRewardIndex() const;
-    std::vector<PinataReward> GetAllClaimableRewards(int& updateCount) const;
+    std::vector<GameReward> GetAllClaimableRewards(int& updateCount) const;
     BasePinataPartyState* Current() const;
 
     PinataPartyConfigs _configs;
@@ -143,6 +158,7 @@ private:
     bool _previousCandiesFilled = false;
     bool _mainMenuButtonRewardAnimation = false;
     RopeFactory _ropeFactory;
+    Action _updateButtonView;
     Handle<Node> _rope;
 };
 

@@ -17,18 +17,20 @@ struct PinataJoinPopupArgs : PopupArgs {
     PinataPartySystem* PinataPartyProgress = nullptr;
 };
 
-/// The progress and finish screens, around the party and its snapshot at the moment the record was made.
+/// The progress and finish screens, around the party. `PinataParty` is the party in each of the roles a view sees
+/// it in (its unlocking, progress, information, view, button, rewards and lifecycle); `EventLiveOpsData` is its one
+/// snapshot, refreshed when the record was made.
 struct PinataPartyViewData : PopupArgs {
     LiveOpsStates EventState{};
     PinataPartySystem* PinataParty = nullptr;
-    PinataPartyLiveOpsData EventLiveOpsData;
+    const PinataPartyLiveOpsData* EventLiveOpsData = nullptr;
 };
 
 /// What one break pays.
 struct PinataRewardViewData : PopupArgs {
     int RewardCount = 0;  // pinatas this break pays
     LiveOpsStates State{};
-    std::vector<PinataReward> GameRewards;  // merged by type
+    std::vector<GameReward> GameRewards;  // merged by type
     PinataPartySystem* PinataParty = nullptr;
     /// Run by the claim, so that the progress view goes on.
     Action OnCompleted;

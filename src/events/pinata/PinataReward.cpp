@@ -5,7 +5,6 @@
 #include <cctype>
 
 #include "core/ControllerManager.h"
-#include "liveops/common/GameReward.h"
 
 namespace tandix {
 namespace {
@@ -20,29 +19,25 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::optional<PinataRewardType> ParsePinataRewardType(std::string_view name) {
+std::optional<RewardType> ParseRewardType(std::string_view name) {
     for (size_t i = 0; i < Names.size(); ++i)
-        if (SameIgnoringCase(Names[i], name)) return static_cast<PinataRewardType>(i + 1);
+        if (SameIgnoringCase(Names[i], name)) return static_cast<RewardType>(i + 1);
     return std::nullopt;
 }
 
-std::string_view ToString(PinataRewardType type) {
+std::string_view ToString(RewardType type) {
     const int index = static_cast<int>(type) - 1;
     return index >= 0 && index < static_cast<int>(Names.size()) ? Names[index] : "Unknown";
 }
 
-// The pinata's types are numbered as the live layer's rewards, whose grant serves both.
-static_assert(static_cast<int>(PinataRewardType::Hint) == static_cast<int>(RewardType::Hint) &&
-              static_cast<int>(PinataRewardType::AdBlockDuration) == static_cast<int>(RewardType::AdBlockDuration));
-
-void PinataReward::GiveReward(const std::string& source) const {
-    GameReward{Amount, static_cast<RewardType>(Type)}.GiveReward(source, *Controllers().RewardController);
+void GiveRewards(const std::vector<GameReward>& rewards, const std::string& source) {
+    for (GameReward reward : rewards) reward.GiveReward(source, *Controllers().RewardController);
 }
 
-std::vector<PinataReward> MergeByType(const std::vector<PinataReward>& rewards) {
-    std::vector<PinataReward> merged;
-    for (const PinataReward& reward : rewards) {
-        const auto same = std::ranges::find(merged, reward.Type, &PinataReward::Type);
+std::vector<GameReward> MergeByType(const std::vector<GameReward>& rewards) {
+    std::vector<GameReward> merged;
+    for (const GameReward& reward : rewards) {
+        const auto same = std::ranges::find(merged, reward.RewardType, &GameReward::RewardType);
         if (same == merged.end())
             merged.push_back(reward);
         else

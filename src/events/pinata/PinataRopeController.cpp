@@ -138,7 +138,8 @@ void PinataRopeController::ZoomPinata() {
     const PinataRopeConfig& config = PinataRopeConfig::Shared();
     // The view grows by a fifth as it zooms in; the rope shrinks a little against it, so the pinata stays whole.
     GetNode().TweenScale(GetNode().LocalScale() * 0.96f, 0.5f).Delay(0.5f).Unscaled();
-    if (_shadow) _shadow->GetNode().TweenLocalMoveY(config.BreakShadowPos, 0.1f).Delay(0.2f).Unscaled();
+    if (_shadow)
+        _shadow->GetNode().TweenLocalMoveY(config.BreakShadowPos, 0.1f).Delay(0.2f).Ease(Ease::Linear).Unscaled();
     GetNode()
         .TweenLocalMoveY(GetNode().LocalPosition().y + config.DownYPosition, 0.4f)
         .Delay(0.2f)
@@ -174,7 +175,6 @@ void PinataRopeController::AnimateStartBreak() {
         _broomAnimator->Play(Random::Range(0, 2) == 0 ? "BatHit1" : "BatHit2");
     }
     if (_parts.breakStateParticle) _parts.breakStateParticle->Play();
-    if (_parts.hitParticle) _parts.hitParticle->Play();
     if (_currentAnimator) _currentAnimator->Play("StartBreak");
     Sound(Sounds::HammerHit, Random::Range(0.95f, 1.1f));
     Sound(Sounds::PinataHit, Random::Range(0.8f, 0.9f));

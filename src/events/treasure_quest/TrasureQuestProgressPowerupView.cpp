@@ -7,7 +7,8 @@
 namespace tandix {
 
 void TrasureQuestProgressPowerupView::BuildLayout() {
-    Add(Card(Theme::Purple, {Picture("🪜").Size(60), Label(Theme::Strong).SingleLine().Bind(_streakTxt)})
+    Add(Card(Theme::Purple,
+             {Picture("🪜").Size(60), Label(Theme::Purple.Text(Theme::Strong.size)).SingleLine().Bind(_streakTxt)})
             .Horizontal()
             .Bind(_trasureQuestProgressPowerupView));
     Initialize();

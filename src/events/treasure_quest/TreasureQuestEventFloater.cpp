@@ -7,7 +7,6 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/LabelWidget.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {
@@ -104,7 +103,6 @@ void TreasureQuestFloaterButton::BuildLayout() {
 }
 
 void TreasureQuestFloaterButton::OnButtonPressed() {
-    PlayButtonClick();
     if (_floater && _target) _floater->Show(_reason, *_target, _notch, true);
 }
 

@@ -33,10 +33,7 @@ public:
     void PlayFtue();
     /// The next marked place, or the end after the last.
     void OnButtonPressed();
-    /// Ends it at once, as the last tap would: the back key's way out.
-    void End() { Finish(); }
     static bool IsFTUEComplete();
-    bool IsRunning() const { return IsVisible(); }
     void ChangesObjectsToOffForFtueState(bool state);
 
 private:

@@ -28,7 +28,6 @@ void TreasureQuestMainMenuButton::BuildLayout() {
             .NoInput()
             .Hidden()
             .Bind(_coolDownTag));
-    SetOnTap({this, &TreasureQuestMainMenuButton::OnTreasureQuestButtonClicked});
 }
 
 void TreasureQuestMainMenuButton::OnCreate() {
@@ -45,15 +44,43 @@ void TreasureQuestMainMenuButton::OnDestroy() {
 
 void TreasureQuestMainMenuButton::Initialize() {
     if (!ControllerManager::Instance()) return;
+    ButtonInitliaze();
     _initialize = true;
+}
+
+void TreasureQuestMainMenuButton::ButtonInitliaze() {
+    SetOnTap({this, &TreasureQuestMainMenuButton::OnTreasureQuestButtonClicked});
 }
 
 void TreasureQuestMainMenuButton::ShowUI() {
     if (!_initialize) return;
-    SetState(EventManager::DoFireCanShowTreasureQuestEvent());
+    ShowAppropriateUI();
     UpdateButtons();
+    StartTimer();
+}
+
+void TreasureQuestMainMenuButton::UpdateStatus() {
+    UpdateButtons();
+    UpdateNotification();
+    StartTimer();
+}
+
+void TreasureQuestMainMenuButton::ShowAppropriateUI() {
+    SetState(EventManager::DoFireCanShowTreasureQuestEvent());
+    UpdateNotification();
+}
+
+void TreasureQuestMainMenuButton::StartTimer() {
     const LiveOpsStates state = EventManager::DoFireGetTreasureQuestStateEvent();
-    if (state != LiveOpsStates::Reward && EventManager::DoFireCanShowTreasureQuestEvent()) StartTicking();
+    if (state != LiveOpsStates::Reward && EventManager::DoFireCanShowTreasureQuestEvent()) return StartTicking();
+    UpdateButtons();
+    UpdateNotification();
+}
+
+void TreasureQuestMainMenuButton::UpdateNotification() {
+    const LiveOpsStates state = EventManager::DoFireGetTreasureQuestStateEvent();
+    _notificationBadge->SetVisible(state == LiveOpsStates::Available || state == LiveOpsStates::Reward);
+    _coolDownTag->SetVisible(state == LiveOpsStates::CoolDown);
 }
 
 void TreasureQuestMainMenuButton::SetState(const bool& state) {
@@ -63,8 +90,6 @@ void TreasureQuestMainMenuButton::SetState(const bool& state) {
 void TreasureQuestMainMenuButton::UpdateButtons() {
     const LiveOpsStates state = EventManager::DoFireGetTreasureQuestStateEvent();
     const bool isOffer = state == LiveOpsStates::Available || state == LiveOpsStates::Reward;
-    _notificationBadge->SetVisible(isOffer);
-    _coolDownTag->SetVisible(state == LiveOpsStates::CoolDown);
     if (isOffer) return SetCaption(state == LiveOpsStates::Available ? "Join" : "Reward");
     Tick();
 }
@@ -72,7 +97,11 @@ void TreasureQuestMainMenuButton::UpdateButtons() {
 void TreasureQuestMainMenuButton::Tick() {
     const LiveOpsStates state = EventManager::DoFireGetTreasureQuestStateEvent();
     if (state == LiveOpsStates::Available || state == LiveOpsStates::Reward) return;
-    SetCaption(Controllers().TimeController->GetRemaningTimerText(Controllers().TreasureQuest->RemainingTime()));
+    UpdateTimerBarUI(Controllers().TreasureQuest->RemainingTime());
+}
+
+void TreasureQuestMainMenuButton::UpdateTimerBarUI(int endTime) {
+    SetCaption(Controllers().TimeController->GetRemaningTimerText(endTime));
 }
 
 void TreasureQuestMainMenuButton::OnTreasureQuestButtonClicked() {
@@ -90,6 +119,7 @@ void TreasureQuestMainMenuButton::OnTreasureQuestButtonClicked() {
         args->TotalLevels =
             static_cast<int>(Controllers().ConfigController->TreasureQuestData->TreasureQuestLevels.size());
         args->TraceLog = "MainMenuButton";
+        args->OnPopupOpen = {this, &TreasureQuestMainMenuButton::Open};
         args->IsNewCanvas = true;
         Popups().ShowTreasureQuestProgressPopup(std::move(args));
     } else {

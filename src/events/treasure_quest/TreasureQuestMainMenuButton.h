@@ -16,6 +16,7 @@ public:
     /// Each time the menu starts, before the race itself.
     void Initialize();
     void ShowUI();
+    void UpdateStatus();
     void SetState(const bool& state);
     void Tick() override;
 
@@ -24,7 +25,18 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnTreasureQuestButtonClicked();
+    /// The button's one tap handler, in place of any before.
+    void ButtonInitliaze();
+    void ShowAppropriateUI();
+    /// The countdown while the race runs or cools down; otherwise only the caption and the marks.
+    void StartTimer();
+    /// "Join" or "Reward", or the time left.
     void UpdateButtons();
+    /// The badge while the race can be joined or claimed; the cool-down's word while it cools down.
+    void UpdateNotification();
+    void UpdateTimerBarUI(int endTime);
+    /// What the race's page runs as it opens: nothing.
+    void Open() {}
     /// Without the registry's audio, a crash-report line in place of the sound.
     void PlayClickButtonAudio();
     void CrashlyticsLog(const std::string& message);

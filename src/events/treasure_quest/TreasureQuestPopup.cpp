@@ -51,12 +51,7 @@ void TreasureQuestPopup::ArrangePopup() {
     const auto& args = Args<TreasureQuestPopupArgs>();
     StartTimer(args.Time);
     const bool isAvailable = args.TreasureQuestState == LiveOpsStates::Available;
-    _joinButton->SetVisible(isAvailable);
-    _availableText->SetVisible(isAvailable);
-    _okayButton->SetVisible(!isAvailable);
-    _coolDownText->SetVisible(!isAvailable);
-    // The time left of the offer's window, or of the cool-down: the words say which.
-    _timerWord->SetText(isAvailable ? "Offer ends in" : "Next race in");
+    UpdateUI(args.TreasureQuestState);
     _grandPriceText->SetText(args.Reward);
     if (!ControllerManager::Instance()) return;
     const size_t steps = Controllers().ConfigController->TreasureQuestData->TreasureQuestLevels.size();
@@ -66,6 +61,24 @@ void TreasureQuestPopup::ArrangePopup() {
                     steps));
     if (isAvailable) Controllers().AnalyticsController->TreasureQuestJoinPopupShown();
     Controllers().TreasureQuest->SetFirstTimeOpened();
+}
+
+void TreasureQuestPopup::UpdateUI(LiveOpsStates state) {
+    const bool isAvailable = state == LiveOpsStates::Available;
+    _joinButton->SetVisible(isAvailable);
+    _okayButton->SetVisible(!isAvailable);
+    SetAvailableTextState(isAvailable);
+    SetCoolDownTextState(!isAvailable);
+    // The time left of the offer's window, or of the cool-down: the words say which.
+    _timerWord->SetText(isAvailable ? "Offer ends in" : "Next race in");
+}
+
+void TreasureQuestPopup::SetAvailableTextState(bool state) {
+    _availableText->SetVisible(state);
+}
+
+void TreasureQuestPopup::SetCoolDownTextState(bool state) {
+    _coolDownText->SetVisible(state);
 }
 
 void TreasureQuestPopup::UpdateTimerBarUI(int endTime) {

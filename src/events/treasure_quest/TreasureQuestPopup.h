@@ -17,6 +17,10 @@ private:
     void BuildLayout() override;
     void ArrangePopup() override;
     void UpdateTimerBarUI(int endTime) override;
+    /// The join button and the offer's words while it can be joined, the okay button and the cool-down's otherwise.
+    void UpdateUI(LiveOpsStates state);
+    void SetAvailableTextState(bool state);
+    void SetCoolDownTextState(bool state);
     void OnJoinButtonClicked() override;
 
     Handle<ButtonWidget> _joinButton, _okayButton;

@@ -10,6 +10,7 @@
 #include "events/treasure_quest/TreasureQuestStampEffect.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
 #include "events/treasure_quest/TreasureQuestUserAvatar.h"
+#include "platform/runtime/Math.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/WallClock.h"
 #include "platform/storage/Prefs.h"
@@ -187,7 +188,7 @@ Vec2 TreasureQuestProgressPopup::CrowdPlace(int step, int avatar) const {
     return StonePosition(step) + Vec2(x, y);
 }
 
-Vec2 TreasureQuestProgressPopup::FallPoint(int step) {
+Vec2 TreasureQuestProgressPopup::GetFallPoint(int step) {
     // Never the same point twice in a row at one stone.
     const int slot = std::clamp(step, 0, StoneCount - 1);
     int index = Random::Range(0, 2);
@@ -209,6 +210,8 @@ void TreasureQuestProgressPopup::ArrangePopup() {
     _totalLevels = args.TotalLevels;
     _participants = args.Participants;
     BuildStage(Steps());
+    _userAvatar->Initialize();
+    for (TreasureQuestUserAvatar* avatar : _avatars) avatar->Initialize();
 
     const bool isAfterWin =
         _state == TreaseQuestJoinedPopupState::LevelComplete || _state == TreaseQuestJoinedPopupState::Reward;
@@ -217,7 +220,8 @@ void TreasureQuestProgressPopup::ArrangePopup() {
     _grandPrice->SetText(args.Reward);
     // The time is the run's, the cool-down's after a loss, and at the top nobody's.
     _timerWord->SetText(_state == TreaseQuestJoinedPopupState::LevelFail ? "Next race in" : "Race ends in");
-    _timerWord->SetVisible(_state != TreaseQuestJoinedPopupState::Reward);
+    // At the top the race waits for the claim, which has no end: its pill would only count zero.
+    _timerPill->SetVisible(_state != TreaseQuestJoinedPopupState::Reward);
     _streakEffect->SetEffectsState(false);
     _participantsEffect->SetEffectsState(false);
     for (ButtonWidget* button : {_closeButton.Get(), _infoButton.Get()}) {
@@ -283,7 +287,7 @@ void TreasureQuestProgressPopup::OnDisable() {
     EventManager::Hub().OnTreasureQuestProgressViewClose.Remove(this,
                                                                 &TreasureQuestProgressPopup::OnTreasureQuestClose);
     LiveOpsPopup::OnDisable();
-    _moveStepsCor.Stop();
+    StopMoveStepsCor();
     _rewardLater.Stop();
     _failLater.Stop();
     _tutorialStart.Stop();
@@ -300,8 +304,6 @@ void TreasureQuestProgressPopup::OnCloseButtonClicked() {
     ClosePopup();
     EventManager::DoFireUpdateTreasureQuestButtonEvent();
 }
-
-void TreasureQuestProgressPopup::OnHandleBackButton() {}
 
 void TreasureQuestProgressPopup::OnInfoButtonClicked() {
     PlayClickButtonAudio();
@@ -322,7 +324,7 @@ void TreasureQuestProgressPopup::UpdatePopup(TreaseQuestJoinedPopupState state) 
         case LevelComplete:
         case Reward:
             SetParticipantsPosition(true, false);
-            _moveStepsCor.Stop();
+            StopMoveStepsCor();
             _moveStepsCor = Run(MoveToNextStep(true, state));
             SetPopupView(true, true);
             AnimateInText(0.5f);
@@ -338,7 +340,7 @@ void TreasureQuestProgressPopup::UpdatePopup(TreaseQuestJoinedPopupState state) 
                 co_await RealSeconds(0.2f);
                 self->_topPanel->SetVisible(true);
                 self->SetParticipantsPosition(true, true);
-                self->_moveStepsCor.Stop();
+                self->StopMoveStepsCor();
                 self->_moveStepsCor = self->Run(self->MoveToNextStep(false, TreaseQuestJoinedPopupState::LevelFail));
                 self->SetPopupView(false, true);
             }(this));
@@ -375,11 +377,15 @@ void TreasureQuestProgressPopup::SetParticipantsPosition(bool animate, bool leve
     _fallGuysStartingIndex = hidden;
     // After a fall the field just stands there; otherwise it greets the player with a wave.
     if (levelFailed) {
-        for (int i = hidden; i < CrowdSize; ++i) _avatars[i]->UpdateStickerAndFrame();
-        _userAvatar->UpdateStickerAndFrame();
+        UpdateProfileStickers();
     } else {
         AvatarWaveAnimation();
     }
+}
+
+void TreasureQuestProgressPopup::UpdateProfileStickers() {
+    for (int i = _fallGuysStartingIndex; i < CrowdSize; ++i) _avatars[i]->UpdateStickerAndFrame();
+    _userAvatar->UpdateStickerAndFrame();
 }
 
 void TreasureQuestProgressPopup::AvatarWaveAnimation() {
@@ -489,7 +495,7 @@ Tween TreasureQuestProgressPopup::JumpAnimation(TreasureQuestUserAvatar& avatar,
 }
 
 void TreasureQuestProgressPopup::FallGuyAnimation(TreasureQuestUserAvatar& avatar, int stepIndex) {
-    const Vec2 point = FallPoint(stepIndex);
+    const Vec2 point = GetFallPoint(stepIndex);
     Node& profile = avatar.ProfileTransform().GetNode();
     Node& container = avatar.ContainerTransform().GetNode();
     const float tilt = Random::Range(Config.FallGuysRotationMin, Config.FallGuysRotationMax);
@@ -512,17 +518,29 @@ void TreasureQuestProgressPopup::FallGuyAnimation(TreasureQuestUserAvatar& avata
 void TreasureQuestProgressPopup::PlayDanceAnimation(int streak, bool withUser) {
     if (streak < _totalLevels) return;
     if (withUser) _avatarsToDance.push_back(_userAvatar);
-    Random::Shared().Shuffle(_avatarsToDance);
+    Shuffle(_avatarsToDance);
     for (size_t k = 0; k < _avatarsToDance.size(); ++k) {
-        Node& profile = _avatarsToDance[k]->ProfileTransform().GetNode();
+        TreasureQuestUserAvatar& dancer = *_avatarsToDance[k];
+        Node& profile = dancer.ProfileTransform().GetNode();
         const float delay = static_cast<float>(k) * 0.02f;
-        profile.TweenLocalMoveY(Random::Range(40.0f, 60.0f), 0.25f).Delay(delay).Yoyo(-1).Unscaled();
+        // The avatar's mask is the sea's surface below it; the leap lifts the whole avatar, so that nothing of the
+        // face is cut off above.
+        dancer.GetNode()
+            .TweenLocalMoveY(dancer.GetNode().LocalPosition().y + Random::Range(150.0f, 200.0f), 0.25f)
+            .Delay(delay)
+            .Yoyo(-1)
+            .Unscaled();
         profile.TweenScale(1.2f, 0.25f).Delay(delay).Yoyo(-1).Unscaled();
         profile.TweenLocalRotate({0, 0, static_cast<float>(Random::Range(-20, 20))}, 0.25f)
             .Delay(delay)
             .Yoyo(-1)
             .Unscaled();
     }
+}
+
+void TreasureQuestProgressPopup::Shuffle(std::vector<Handle<TreasureQuestUserAvatar>>& list) {
+    const int n = static_cast<int>(list.size());
+    for (int i = 0; i < n - 1; ++i) std::swap(list[i], list[Random::Range(i, n)]);
 }
 
 // The counters land their new numbers one after the other, each with its stamp, glow and splash.
@@ -533,7 +551,9 @@ void TreasureQuestProgressPopup::AnimateInText(float delay) {
         co_await RealSeconds(delay + 0.2f);
         self->_streak->SetText(fmt::format("{} / {}", self->_streakCount, self->_totalLevels));
         co_await RealSeconds(0.8f);
-        self->Animate(0, self->_participants, 0.7f, [self](int n) { self->_participantsText->SetText(n); }).Unscaled();
+        self->Animate(0.0f, static_cast<float>(self->_participants), 0.7f,
+                      [self](float n) { self->_participantsText->SetText(TruncateToInt(n)); })
+            .Unscaled();
     }(this, delay));
 }
 

@@ -26,7 +26,7 @@ class TreasureQuestProgressPopup : public LiveOpsPopup, public ITreasureQuestTut
 public:
     /// Scene positions of the stones, from the start; the race can show as many steps as there are stones but one.
     static constexpr int StoneCount = 9;
-    static constexpr int CrowdSize = 24;
+    static constexpr int CrowdSize = 27;
     static constexpr int DecreaseInAvatarPerStep = 3;
 
     void UpdatePopup(TreaseQuestJoinedPopupState state);
@@ -51,8 +51,6 @@ private:
     void OnDisable() override;
     void UpdateTimerBarUI(int endTime) override;
     void OnCloseButtonClicked() override;
-    /// Ends the tutorial; otherwise the scene plays on, since it leads to the race's next screen.
-    void OnHandleBackButton() override;
     void OnInfoButtonClicked();
     void OnTreasureQuestClose();
     void OnTutorialComplete();
@@ -64,7 +62,7 @@ private:
     void BuildStage(int steps);
     Vec2 StonePosition(int index) const;
     Vec2 CrowdPlace(int step, int avatar) const;
-    Vec2 FallPoint(int step);
+    Vec2 GetFallPoint(int step);
     bool LeansRight(int step) const;
     void SetSteps(int from);
     void SetParticipantsPosition(bool animate, bool levelFailed);
@@ -74,6 +72,11 @@ private:
     Tween JumpAnimation(TreasureQuestUserAvatar& avatar, Vec2 to, bool leanRight);
     void FallGuyAnimation(TreasureQuestUserAvatar& avatar, int stepIndex);
     void PlayDanceAnimation(int streak, bool withUser);
+    /// After a fall: each rival still standing a random sticker, the player its own.
+    void UpdateProfileStickers();
+    void StopMoveStepsCor() { _moveStepsCor.Stop(); }
+    /// In place, each order equally likely, from the front with the engine's chance.
+    static void Shuffle(std::vector<Handle<TreasureQuestUserAvatar>>& list);
     void AnimateInText(float delay);
     Task OpenRewardLater();
     int Steps() const;

@@ -71,8 +71,12 @@ Task TreasureQuestProgressPopupJoining::AddParticipants() {
             [this](float n) { _participantsText->SetText(fmt::format("{}/<size=35> </size>100", TruncateToInt(n))); })
         .Unscaled()
         .OnComplete(this, [this] { _continueButton->SetInteractable(true); });
-    // The count swells while it runs and lands with a stamp.
-    _playersCountEffect->Play(*_playersCountTransform, 0, 1, 0.2f);
+    PlayStampEffect(*_playersCountTransform, 0.2f);
+}
+
+// The count swells while it runs and lands with a stamp.
+void TreasureQuestProgressPopupJoining::PlayStampEffect(Widget& transform, float delay) {
+    _playersCountEffect->Play(transform, 0, 1, delay);
 }
 
 std::vector<TreasureQuestUserAvatar*> TreasureQuestProgressPopupJoining::Avatars() const {

@@ -22,6 +22,8 @@ private:
     Task AddParticipants();
     /// Each rival in turn a random sticker, then the player's own.
     Task SpawnAvatars();
+    /// Out to 1.4 times in a second, then after `delay` down and back through 1.2 with the glow and splash.
+    void PlayStampEffect(Widget& transform, float delay);
     void StopSpawningAvatarsCor() { _spawningAvatarsCor.Stop(); }
     std::vector<TreasureQuestUserAvatar*> Avatars() const;
 

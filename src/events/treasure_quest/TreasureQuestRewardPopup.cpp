@@ -124,12 +124,14 @@ void TreasureQuestRewardPopup::GiveGoldReward(int share) {
 
 void TreasureQuestRewardPopup::GenerateLog(const std::string& initialLog) const {
     const auto& args = Args<TreasureQuestRewardPopupArgs>();
-    if (ControllerManager::Instance())
-        Controllers().SupportLogController->Log(
-            fmt::format("{} Reward  -> {} ParticipantCount -> {} TotalReward -> {} QueueSystem -> {}", initialLog,
-                        _share, args.Participants, args.TotalReward, args.OpenWithQueueSystem ? "True" : "False"),
-            "TreasureQuestRewardPopup");
+    SupportLog(fmt::format("{} Reward  -> {} ParticipantCount -> {} TotalReward -> {} QueueSystem -> {}", initialLog,
+                           _share, args.Participants, args.TotalReward, args.OpenWithQueueSystem ? "True" : "False"));
     CrashlyticsLog(initialLog);
+}
+
+void TreasureQuestRewardPopup::SupportLog(const std::string& log) {
+    if (ControllerManager* registry = ControllerManager::Instance(); registry && registry->SupportLogController)
+        registry->SupportLogController->Log(log, "TreasureQuestRewardPopup");
 }
 
 }  // namespace tandix

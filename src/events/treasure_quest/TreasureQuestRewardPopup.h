@@ -24,6 +24,7 @@ private:
     /// may start after this popup is gone.
     static void GiveGoldReward(int share);
     void GenerateLog(const std::string& initialLog) const;
+    static void SupportLog(const std::string& log);
 
     Handle<LabelWidget> _rewardAmount, _grandPrizeText, _descText;
     Handle<Widget> _profilesParent;

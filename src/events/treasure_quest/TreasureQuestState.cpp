@@ -13,6 +13,20 @@ namespace tandix {
 
 namespace keys = treasure_quest_keys;
 
+TreasureQuestState::TreasureQuestState(LiveOpsStates key, ITreasureQuest& handler)
+    : TimedLiveOpsState(key), _Handler(handler) {
+    if (const ControllerManager* registry = ControllerManager::Instance()) _timeController = registry->TimeController;
+}
+
+void TreasureQuestState::TimerCoroutine() {
+    if (!_timeController) {
+        const ControllerManager* registry = ControllerManager::Instance();
+        _timeController = registry ? registry->TimeController : nullptr;
+        if (!_timeController) return;
+    }
+    if (_timeController->GetServerUTCTimestamp() >= _StateEndTime) OnTimerEnd();
+}
+
 int64_t TreasureQuestState::GetNextNoon() const {
     const int64_t now = Now();
     const DateTime today = WallClock::ToLocal(now).Date();

@@ -8,18 +8,24 @@
 namespace tandix {
 
 class ITreasureQuest;
+class TimeController;
 
 /// A state of the race. The timed ones count down to their end, which is stored, so a restart or a new visit to
 /// the menu resumes the same countdown.
 class TreasureQuestState : public TimedLiveOpsState {
 public:
-    TreasureQuestState(LiveOpsStates key, ITreasureQuest& handler) : TimedLiveOpsState(key), _Handler(handler) {}
+    TreasureQuestState(LiveOpsStates key, ITreasureQuest& handler);
 
     LiveOpsStates GetNextState() override { return _stateKey; }
+    /// Each second of the game clock.
+    void Tick() override { TimerCoroutine(); }
 
 protected:
+    /// Ends the state once the server's clock has reached its end. Without a clock at hand it tries again on the
+    /// next tick.
+    virtual void TimerCoroutine();
     /// 12:00 of today, device time, or of tomorrow from 12:00:00 on. Unix seconds.
-    int64_t GetNextNoon() const;
+    virtual int64_t GetNextNoon() const;
     /// The stored end of this state, one second early; `now` when none is stored or it cannot be read.
     int64_t LoadEnd(std::string_view key) const;
     static void SaveEnd(std::string_view key, int64_t end);
@@ -33,6 +39,7 @@ protected:
     void CountDownTo(int64_t end);
 
     ITreasureQuest& _Handler;
+    TimeController* _timeController = nullptr;
 };
 
 class TreasureQuestAvailableState : public TreasureQuestState {

@@ -99,9 +99,17 @@ void PowerUpController::BuyPowerUp(PowerUpTypes type, const std::string& transac
 }
 
 void PowerUpController::BuyPowerUpWithoutGold(PowerUpTypes type, int increasePowerUpAmount) {
+    if (!IsPowerUpAvailable(type)) return;
     GetAppropriatePowerUpDataFromType(type);
     Controllers().UserController->IncreasePowerUpAmount(type, increasePowerUpAmount);
     PowerUpBought.Raise(type);
+}
+
+bool PowerUpController::IsPowerUpAvailable(PowerUpTypes type) const {
+    if (GetAppropriatePowerUpConfigFromType(type)) return true;
+    // Every kind has its configuration, so this is a bare number.
+    _logController.Log(ZundLogLevels::Warning, fmt::format("Power Up Not Available -> {}", static_cast<int>(type)));
+    return false;
 }
 
 void PowerUpController::CrashlyticsLog(const std::string& message) const {

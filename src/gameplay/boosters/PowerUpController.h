@@ -41,7 +41,10 @@ public:
     void UsePowerUp(PowerUpTypes type);
     /// One pack. The caller checks the balance.
     void BuyPowerUp(PowerUpTypes type, const std::string& transaction);
+    /// For rewards. A number that is no kind adds nothing.
     void BuyPowerUpWithoutGold(PowerUpTypes type, int increasePowerUpAmount);
+    /// Whether the number is a kind, with its configuration; when not, writes "Power Up Not Available -> {0}".
+    bool IsPowerUpAvailable(PowerUpTypes type) const;
 
     void CrashlyticsLog(const std::string& message) const;
 

@@ -174,11 +174,14 @@ void GameplayUI::BuildGoalRows(const Progress* progress) {
 }
 
 bool GameplayUI::ScavengerItemMatched(PairMatchItemTypes itemType) {
-    const auto found = std::ranges::find(_scavengerLevelRecipeItems, itemType, &ScavengerHuntLevelRecipeItem::itemType);
+    const auto found =
+        std::ranges::find(_scavengerLevelRecipeItems, itemType, &ScavengerHuntLevelRecipeItem::GetItemType);
     if (found != _scavengerLevelRecipeItems.end()) {
         ScavengerHuntLevelRecipeItem* row = *found;
+        // The effect's place is beside the recipe row, at its right end.
         MatchRecipeVFX* effect = Add(View<MatchRecipeVFX>().Pin(Anchor::Center));
-        effect->MoveTo(_bottomPanel->CanvasPosition());
+        const Box recipe = _scavengerLevelRecipeParent->CanvasBox();
+        effect->MoveTo({recipe.max.x + 80, (recipe.min.y + recipe.max.y) / 2});
         row->ItemMatched();
         const Action sparkle{effect, &MatchRecipeVFX::PlaySparkle};
         effect->Init(*row, row->itemImage->GetImage(), {row, [row, sparkle] { row->ItemEffectLanded(sparkle); }});

@@ -10,58 +10,83 @@
 #include <algorithm>
 
 namespace tandix {
+namespace {
+
+// A reward tile as the bubble shows it, once the row is scaled down.
+constexpr float TileSize = 96;
+
+}  // namespace
 
 void RewardBubble::BuildLayout() {
     SetBlocksInput(false);
-    Add(Panel(Theme::BubblePanel, {Column().Bind(_rows)})
-            .MinSize(MinimumWidth, 0)
+    PanelStyle background = Theme::BubblePanel;
+    background.padding = {0, 0};
+    Add(Stack({Panel(background).NoInput().Bind(_background), Stack({Column().Bind(_rows)}).Bind(_rowHolder)})
             .Pin(Anchor::Center)
             .Hidden()
             .NoInput()
             .Bind(_bubble));
-    // The pointer at the bubble's edge, under what it describes: a cream triangle outlined as the bubble is.
+    // The pointer at a corner of the bubble, towards what it describes: a cream triangle as the bubble is.
     Add(Label("▼", Theme::Small.Sized(64)).Colored(Color::Hex(0xFFF3DA)).Pin(Anchor::Center).Hidden().Bind(_arrow));
 }
 
 void RewardBubble::Show(const ItemRewards& rewards, Vec2 at, bool showOnTop, bool showOnLeft) {
     _show.Kill(true);
     _rows->Clear();
-    const RewardEntries entries = EventRewardEntries(rewards);
-    _rows->Add(RewardRow(entries, 96, 4));
-    Place(at, showOnTop, showOnLeft);
+    _rows->Add(RewardRow(EventRewardEntries(rewards), TileSize / RowScale, 4));
+    _rowHolder->SetScale(RowScale);
+    _bubble->SetVisible(true);
+    const Vec2 row = _rows->GetSize();
+    const float width = std::max(MinimumWidth, row.x);
+    Place(at, showOnTop, showOnLeft, {RowWidthFactor * RowScale * width, RowHeightFactor * RowScale * row.y});
 }
 
 void RewardBubble::ShowMessage(std::string_view message, Vec2 at, bool showOnTop, bool showOnLeft) {
     _show.Kill(true);
+    Hide();
     _rows->Clear();
     _rows->Add(Label(message, Theme::Strong.Sized(40)).MaxWidth(560));
-    Place(at, showOnTop, showOnLeft);
+    _rowHolder->SetScale(1);
+    _bubble->SetVisible(true);
+    const Vec2 text = _rows->GetSize();
+    const float width = std::max(MinimumWidth, text.x);
+    Place(at, showOnTop, showOnLeft, {TextWidthFactor * width, TextHeightFactor * text.y});
 }
 
-void RewardBubble::Place(Vec2 at, bool showOnTop, bool showOnLeft) {
-    _bubble->SetVisible(true);
-    const Vec2 size = _bubble->GetSize();
-    const float half = size.x / 2;
-    const Vec2 side{showOnLeft ? LeftOffset - half + 60 : RightOffset + half - 60, 0};
-    const float lift = showOnTop ? TopOffset + size.y / 2 : BottomOffset - size.y / 2;
-    // Kept whole on the screen, whichever side it opens to.
-    Vec2 place = at + side + Vec2(0, lift);
+void RewardBubble::Place(Vec2 at, bool showOnTop, bool showOnLeft, Vec2 background) {
+    _background->SetSize(background);
+    const float half = background.x / 2;
+    const Vec2 side{showOnLeft ? half + LeftOffset : -half + RightOffset, 0};
+    const Vec2 lift{0, showOnTop ? TopOffset : BottomOffset};
+    Vec2 place = at + side + lift;
+    // Kept whole on the screen should the point lie too near its edge.
     const Box screen = CanvasBox();
+    const float unclamped = place.x;
     place.x = std::clamp(place.x, screen.min.x + half + 10, screen.max.x - half - 10);
     _bubble->MoveTo(place);
     _bubble->SetScale(0);
-    _show = _bubble->TweenScale(1, 0.32f).Ease(Ease::OutBack);
-    // Below the bubble pointing down when it opens on top, else above it pointing up; as near the point as the
-    // bubble's rounded corners allow.
-    const float arrowX = std::clamp(at.x, place.x - half + ArrowInset, place.x + half - ArrowInset);
-    const float arrowY = showOnTop ? place.y - size.y / 2 - ArrowReach : place.y + size.y / 2 + ArrowReach;
+
+    // At the near corner: below the bubble pointing down when it opens on top, else above it pointing up.
+    float arrowX = showOnLeft ? place.x - half + ArrowInset : place.x + half - ArrowInset;
+    if (place.x != unclamped) arrowX = std::clamp(at.x, place.x - half + ArrowInset, place.x + half - ArrowInset);
+    const float arrowY = showOnTop ? place.y - background.y / 2 - ArrowReach : place.y + background.y / 2 + ArrowReach;
     _arrow->SetText(showOnTop ? "▼" : "▲");
     _arrow->SetVisible(true);
     _arrow->MoveTo({arrowX, arrowY});
     _arrow->SetScale(0);
-    _arrow->TweenScale(1, 0.32f).Ease(Ease::OutBack);
+    _show = NewSequence();
+    _show.Insert(0, _bubble->GetNode().TweenScale(1, 0.32f).Ease(Ease::OutBack))
+        .Insert(0, _arrow->GetNode().TweenScale(1, 0.32f).Ease(Ease::OutBack));
     _isShowing = true;
     _shownInFrame = Time::Frame();
+}
+
+Vec2 RewardBubble::PointerPosition() {
+    return _arrow->CanvasPosition();
+}
+
+bool RewardBubble::IsPointerDown() const {
+    return _arrow->Text() == "▼";
 }
 
 void RewardBubble::Hide() {
@@ -71,10 +96,25 @@ void RewardBubble::Hide() {
     _isShowing = false;
 }
 
+void RewardBubble::HideAnimated() {
+    if (!_isShowing) return;
+    _show.Kill();
+    _isShowing = false;
+    _show = NewSequence();
+    _show.Insert(0, _bubble->GetNode().TweenScale(0, 0.2f).Ease(Ease::InBack))
+        .Insert(0, _arrow->GetNode().TweenScale(0, 0.2f).Ease(Ease::InBack))
+        .InsertCallback(0.2f, [this] {
+            _bubble->SetVisible(false);
+            _arrow->SetVisible(false);
+        });
+}
+
 void RewardBubble::OnUpdate() {
     if (!_isShowing || Time::Frame() == _shownInFrame) return;
     const std::optional<Touch> touch = Input::GetTouch();
-    if (touch && touch->phase == TouchPhase::Began) Hide();
+    if (!touch || touch->phase != TouchPhase::Began) return;
+    if (_hidesAnimatedAtTouch) return HideAnimated();
+    Hide();
 }
 
 }  // namespace tandix

@@ -22,8 +22,8 @@ public:
 protected:
     virtual void OnTimerEnd() {}
     /// Only when the registry and its clock are there.
-    void StartTimerClock();
-    void ExitTimerClock();
+    virtual void StartTimerClock();
+    virtual void ExitTimerClock();
     /// The end, kept whole and shown to the views as 32-bit unix seconds.
     void SetEnd(int64_t end);
     /// The server clock, UTC unix seconds.

@@ -79,6 +79,14 @@ struct StreakEventProgressDTO : CyclicEventProgressDTOBase {
     int loseStreak = 0;
     int streakMilestoneUnlocked = 0;  // where old records kept milestoneUnlocked
 
+    /// Takes the three streak counters of the stored record `base` into this one, and answers this one.
+    StreakEventProgressDTO& CopyFromBaseEvent(const StreakEventProgressDTO& base) {
+        overallWinStreak = base.overallWinStreak;
+        winStreak = base.winStreak;
+        loseStreak = base.loseStreak;
+        return *this;
+    }
+
     void Fields(json::Fields& f) {
         CyclicEventProgressDTOBase::Fields(f);
         f("overallWinStreak", overallWinStreak);

@@ -69,10 +69,11 @@ void CalendarTabUI::BuildLayout() {
             .OnTap(this, &CalendarTabUI::OnNextMonthClicked)
             .Bind(_nextMonthButton),
     };
+    // Each trophy stands over the point of the bar where it is won: a quarter, a half, the end.
     const UiList trophies = {
-        Milestone(Icon::TrophyBronze, _bronzeRequirementText, _bronzeCheck), Spacer(),
-        Milestone(Icon::TrophySilver, _silverRequirementText, _silverCheck), Spacer(),
-        Milestone(Icon::Trophy, _goldRequirementText, _goldCheck),
+        Milestone(Icon::TrophyBronze, _bronzeRequirementText, _bronzeCheck).Pin({0.25f, 0.5f}),
+        Milestone(Icon::TrophySilver, _silverRequirementText, _silverCheck).Pin({0.5f, 0.5f}),
+        Milestone(Icon::Trophy, _goldRequirementText, _goldCheck).At(Anchor::Right),
     };
     const UiList play = {
         Button("Play", Theme::Primary)
@@ -83,16 +84,17 @@ void CalendarTabUI::BuildLayout() {
             .Bind(_playButton),
         Picture(Icon::CheckGreen).Size(96).At(Anchor::Left, -40, 0).Bind(_dayCompleteCheck),
     };
-    Add(Column({
-                   Row(header).Gap(12).FillWidth(),
-                   Row(weekdays).Gap(10),
-                   Grid(DaysPerWeek, cells).Gap(10).Bind(_calendarRoot),
-                   Well({Row(trophies).FillWidth(),
-                         ProgressBar(0, Theme::Orange).FillWidth().Height(44).Bind(_progressBar)})
-                       .Gap(6)
-                       .Width(840),
-                   Stack(play),
-               })
+    Add(Column(
+            {
+                Row(header).Gap(12).FillWidth(),
+                Row(weekdays).Gap(10),
+                Grid(DaysPerWeek, cells).Gap(10).Bind(_calendarRoot),
+                Well({Stack(trophies).FillWidth().Height(140),
+                      ProgressBar(0, Theme::Orange).FillWidth().Height(44).Named("trophy-progress").Bind(_progressBar)})
+                    .Gap(6)
+                    .Width(840),
+                Stack(play),
+            })
             .Gap(18));
     _dayCompleteCheck->SetVisible(false);
 }
@@ -155,7 +157,6 @@ void CalendarTabUI::ArrangeTrophyProgress() {
     _silverCheck->SetVisible(completed >= TrophyController::SILVER_REQ);
     _bronzeCheck->SetVisible(completed >= TrophyController::BRONZE_REQ);
     _progressBar->SetValue(ProgressFill(completed, days));
-    _progressBar->SetText(fmt::format("{}/{}", completed, days));
 }
 
 DateListItem* CalendarTabUI::FindCell(const DateTime& date) const {
@@ -217,13 +218,11 @@ void CalendarTabUI::OnPlayButtonClicked() {
 }
 
 void CalendarTabUI::OnNextMonthClicked() {
-    PlayButtonClick();
     _month == 12 ? ShowMonth(_year + 1, 1) : ShowMonth(_year, _month + 1);
     if (DateListItem* cell = FindCell({_year, _month, 1})) SelectCell(*cell);
 }
 
 void CalendarTabUI::OnPreviousMonthClicked() {
-    PlayButtonClick();
     _month == 1 ? ShowMonth(_year - 1, 12) : ShowMonth(_year, _month - 1);
     if (DateListItem* cell = FindCell({_year, _month, 1})) SelectCell(*cell);
 }

@@ -8,7 +8,7 @@
 namespace tandix {
 
 struct DailyChallengeDTO {
-    int unlockLevel = 0;      // the player's level must be above it
+    int unlockLevel = 15;     // the player's level must be above it
     int expiredCoinCost = 0;  // to replay a past day, 0 or less for a video
     int challengeCoinRewards = 0;
     int freeTimeUpRVDailyLimit = 0;

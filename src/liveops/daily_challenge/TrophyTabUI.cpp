@@ -26,7 +26,10 @@ Ui Total(const char* trophy, Handle<LabelWidget>& count, const char* name) {
 void TrophyRecordUI::BuildLayout() {
     Add(Card({Picture(Icon::TrophyBronze).Size(96).Bind(_trophyImage),
               Label("", Theme::Strong).SingleLine().AlignLeft().Grow().Bind(_monthText),
-              Label("", Theme::Caption).SingleLine().Bind(_countText)})
+              // The month's wins, ticked off.
+              Row({Picture(Icon::CheckGreen).Size(48),
+                   Label("", Theme::Strong).SingleLine().Named("trophy-wins").Bind(_countText)})
+                  .Gap(8)})
             .Horizontal()
             .Gap(24)
             .FillWidth()
@@ -39,7 +42,7 @@ void TrophyRecordUI::SetUp(const TrophyRecord& record) {
     if (trophy == TrophyType::None) return;
     _trophyImage->SetImage(TrophyController::GetSpriteForTrophy(trophy));
     _monthText->SetText(fmt::format("{0} {1}", FormatDate({record.year, record.month, 1}, "%b"), record.year));
-    _countText->SetText(fmt::format("{} wins", record.completionCount));
+    _countText->SetText(std::to_string(record.completionCount));
 }
 
 void TrophyTabUI::BuildLayout() {

@@ -158,9 +158,7 @@ void DailyRewardPopup::SetPreloader(bool shown) {
 void DailyRewardPopup::OnClaimDailyRewardClicked() {
     PlayClickButtonAudio();
     if (!Controllers().NetworkController->IsNetworkConnected()) {
-        MessagePopupArgs message{.Message = "No Connection!"};
-        message.OnPopupClose = Args().OnPopupClose;
-        Popups().CloseActivePopup(false, {Unowned, [message] { Popups().ShowMessagePopup(message); }});
+        Popups().CloseActivePopup(false, {Unowned, [] { Popups().ShowMessagePopup({.Message = "No Connection!"}); }});
         return;
     }
     SetPreloader(true);

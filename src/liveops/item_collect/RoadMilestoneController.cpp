@@ -10,7 +10,6 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/draw/Painter.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {
@@ -82,11 +81,7 @@ void RoadMilestoneController::BuildLayout() {
             .Named(fmt::format("claim-{}", _milestone.number))
             .Hidden()
             .At(Anchor::Center, 0, 10)
-            .OnTap(this,
-                   [this] {
-                       PlayButtonClick();
-                       _onClaim(*this);
-                   })
+            .OnTap(this, &RoadMilestoneController::OnClaimBtnPressed)
             .Bind(_claimButton),
         Stack().Size(10, 10).At(Anchor::Center, -Width / 2 + 150, RoadY + 40).NoInput().Bind(_stopOnSection),
         Stack().Size(10, 10).At(Anchor::Center, Width / 2 - 60, RoadY + 40).NoInput().Bind(_stop),
@@ -95,6 +90,10 @@ void RoadMilestoneController::BuildLayout() {
         _isLast ? Picture("🏕️").Size(220).At(Anchor::BottomRight, -20, 120).Alpha(0).Bind(_camp) : Ui(),
     };
     Add(Stack(parts).Size(Width, 1000));
+}
+
+void RoadMilestoneController::OnClaimBtnPressed() {
+    _onClaim(*this);
 }
 
 void RoadMilestoneController::Draw(Painter& painter) {

@@ -50,6 +50,8 @@ public:
 private:
     void BuildLayout() override;
     void Draw(Painter& painter) override;
+    /// Hands the section to the claim callback, with its milestone.
+    void OnClaimBtnPressed();
 
     ItemCollectEventMilestone _milestone;
     bool _isLast;

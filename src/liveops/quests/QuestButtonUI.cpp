@@ -50,14 +50,11 @@ void QuestButtonUI::BuildLayout() {
     };
     const ButtonUi button = Tappable(Stack(looks).Size(Width, 236))
                                 .Named(_name)
-                                .OnTap(this,
-                                       [this] {
-                                           // A waiting chest keeps its colours, and only nods.
-                                           if (_isReady) return OnClaimRewardButtonClicked();
-                                           _claimButton->GetNode().PunchScale(Vec3(0.08f), 0.3f);
-                                       })
+                                .OnTap(this, &QuestButtonUI::OnClaimRewardButtonClicked)
                                 .Bind(_claimButton);
     Add(Column({button, Label(_caption, Theme::Small).FontSize(32).SingleLine()}).Gap(0));
+    // A waiting chest shows its progress in its own colours.
+    _claimButton->SetGreysWhenNotInteractable(false);
 
     // Two heartbeats and a rest, and the plain scale when it stops.
     Widget& chest = *_claimButton;
@@ -77,6 +74,7 @@ void QuestButtonUI::BuildLayout() {
 void QuestButtonUI::ShowProgress(float fill, const std::string& text) {
     _background->SetImage(Icon::ClosedChests[static_cast<int>(_color)]);
     _isReady = false;
+    _claimButton->SetInteractable(false);
     _openStateView->SetVisible(false);
     _waitStateView->SetVisible(true);
     _progressImage->SetValue(fill);
@@ -87,6 +85,7 @@ void QuestButtonUI::ShowProgress(float fill, const std::string& text) {
 void QuestButtonUI::ShowReady() {
     _background->SetImage(Icon::OpenChests[static_cast<int>(_color)]);
     _isReady = true;
+    _claimButton->SetInteractable(true);
     _waitStateView->SetVisible(false);
     _openStateView->SetVisible(true);
     SetPulsing(true);

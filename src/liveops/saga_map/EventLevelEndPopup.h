@@ -20,7 +20,6 @@ class EventLevelEndPopup : public Popup {
 protected:
     void ArrangePopup() override;
     void OnCloseButtonClicked() override { OnBackButtonClicked(); }
-    void OnHandleBackButton() override { OnBackButtonClicked(); }
 
 private:
     /// A stage's goods as the level's end shows them: gold as a plain number, infinite lives as a time with hours,

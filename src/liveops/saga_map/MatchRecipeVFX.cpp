@@ -5,26 +5,26 @@
 namespace tandix {
 
 void MatchRecipeVFX::BuildLayout() {
-    Picture().Size(130).Alpha(0).Bind(_icon);
-    Particles().Bind(_sparkles);
+    SetAlpha(0);
+    Label(Theme::Strong).Hidden().Bind(ScoreText);
+    Picture().Size(130).Bind(GoalIcon);
+    Particles().Bind(_endSparkle);
 }
 
-void MatchRecipeVFX::Init(Widget& target, Image icon, Action onArrived) {
-    constexpr float JumpHeight = 250;
-    _icon->SetImage(std::move(icon));
-    _icon->TweenAlpha(1, 0.25f);
-    GetNode()
-        .TweenLocalJump(OffsetTo(target), JumpHeight, 1, 1)
-        .Ease(Ease::InOutSine)
-        .OnComplete(this, [this, onArrived] {
-            _icon->TweenAlpha(0, 0.2f);
-            DestroyNode(1.5f);
-            onArrived();
-        });
+void MatchRecipeVFX::Init(Widget& target, Image icon, Action action) {
+    constexpr float JumpPower = 5;  // units of the canvas, the space its goal stands in
+    ScoreText->SetVisible(false);
+    GoalIcon->SetImage(std::move(icon));
+    TweenAlpha(1, 0.25f);
+    GetNode().TweenLocalJump(OffsetTo(target), JumpPower, 1, 1).Ease(Ease::InOutSine).OnComplete(this, [this, action] {
+        GoalIcon->TweenAlpha(0, 0.2f);
+        DestroyNode(1.5f);
+        action();
+    });
 }
 
 void MatchRecipeVFX::PlaySparkle() {
-    _sparkles->Burst(Vec2(0), 30, 140);
+    _endSparkle->Burst(Vec2(0), 30, 140);
 }
 
 }  // namespace tandix

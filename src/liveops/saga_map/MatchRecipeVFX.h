@@ -5,20 +5,24 @@
 
 namespace tandix {
 
+class LabelWidget;
 class ParticlesWidget;
 class PictureWidget;
 
-/// The picture of a matched goal item, which jumps from where it stands to its goal row and then removes itself.
+/// The picture of a matched goal item, which jumps from its place beside the recipe row to its goal and then
+/// removes itself. The widget's own opacity is the one its group fades.
 class MatchRecipeVFX : public Widget {
 public:
-    void Init(Widget& target, Image icon, Action onArrived);
+    Handle<LabelWidget> ScoreText;
+    Handle<PictureWidget> GoalIcon;
+
+    void Init(Widget& target, Image icon, Action action);
     void PlaySparkle();
 
 private:
     void BuildLayout() override;
 
-    Handle<PictureWidget> _icon;
-    Handle<ParticlesWidget> _sparkles;
+    Handle<ParticlesWidget> _endSparkle;
 };
 
 }  // namespace tandix

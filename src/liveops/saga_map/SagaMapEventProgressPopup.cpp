@@ -83,7 +83,7 @@ void StageItemController::BuildLayout() {
         Button(fmt::format("Stage {}", _number), Theme::Orange)
             .Compact()
             .Named(fmt::format("stage-{}", _number))
-            .At(Anchor::Center, 0, -160)
+            .At(Anchor::Center, 0, -185)
             .OnTap(this, &StageItemController::OnButtonClicked)
             .Bind(_playButton),
     };
@@ -529,22 +529,18 @@ void SagaMapEventProgressPopup::OnMilestoneLevelButtonClicked() {
 }
 
 void SagaMapEventProgressPopup::OnPreGamePanelCloseButtonClicked() {
-    PlayButtonClick();
     _preLevelPanel->SetVisible(false);
 }
 
 void SagaMapEventProgressPopup::OnPreGamePanelGetItemsButtonClicked() {
-    PlayButtonClick();
     _iapPanel->SetVisible(true);
 }
 
 void SagaMapEventProgressPopup::OnIapPanelButtonClicked() {
-    PlayButtonClick();
     _iapPanel->SetVisible(true);
 }
 
 void SagaMapEventProgressPopup::OnIapCloseButtonClicked() {
-    PlayButtonClick();
     _iapPanel->SetVisible(false);
 }
 
@@ -644,7 +640,6 @@ Task SagaMapEventProgressPopup::ScrollFromLastStageThenFadeIn(int index) {
 }
 
 void SagaMapEventProgressPopup::OnNimboIntroButtonClicked() {
-    PlayButtonClick();
     SagaMapEventController& event = Event();
     if (event.GetMilestoneLevel() >= 1) {
         _tourGroup->SetVisible(false);

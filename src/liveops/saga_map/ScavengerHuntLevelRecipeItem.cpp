@@ -7,28 +7,28 @@
 namespace tandix {
 
 void ScavengerHuntLevelRecipeItem::BuildLayout() {
-    Card({Picture().Size(76).Bind(itemImage), Label(Theme::Strong).Bind(_amountText)})
+    Card({Picture().Size(76).Bind(itemImage), Label(Theme::Strong).Bind(itemAmountText)})
         .Horizontal()
         .Gap(8)
         .Padding({16, 6, 20, 14});
 }
 
 void ScavengerHuntLevelRecipeItem::Setup(PairMatchItemTypes type, int amount) {
-    itemType = type;
-    _amount = amount;
     SetVisible(true);
     itemImage->SetImage(Controllers().PairController->GetPairMatchItemIconByType(type));
-    _amountText->SetText(amount);
+    _itemAmount = amount;
+    itemAmountText->SetText(amount);
+    _itemType = type;
 }
 
-void ScavengerHuntLevelRecipeItem::ItemEffectLanded(Action onDone) {
+void ScavengerHuntLevelRecipeItem::ItemEffectLanded(Action complete) {
     // A squeeze as the item lands, and a springy return; the sparkle starts as the spring does.
     NewSequence()
-        .Append(TweenScale(Vec3(1.1f, 0.9f, 1), 0.15f).Ease(Ease::InOutSine))
-        .AppendCallback([onDone] { onDone(); })
+        .Append(TweenScale(_squeeze, 0.15f).Ease(Ease::InOutSine))
+        .AppendCallback([complete] { complete(); })
         .Append(TweenScale(1, 0.3f).Ease(Ease::OutElastic));
     if (!AllItemsMatched()) {
-        _amountText->SetText(_amount);
+        itemAmountText->SetText(_itemAmount);
         return;
     }
     // The last pair of its kind: the row holds a moment, fades and leaves the bar.

@@ -11,20 +11,22 @@ class PictureWidget;
 /// One goal of a scavenger level: a kind of item, and how many pairs of it are still to be matched.
 class ScavengerHuntLevelRecipeItem : public Widget {
 public:
-    PairMatchItemTypes itemType{};
     Handle<PictureWidget> itemImage;
+    Handle<LabelWidget> itemAmountText;
 
     void Setup(PairMatchItemTypes type, int amount);
+    PairMatchItemTypes GetItemType() const { return _itemType; }
     /// The number that is shown follows when the effect lands.
-    void ItemMatched() { --_amount; }
-    void ItemEffectLanded(Action onDone);
-    bool AllItemsMatched() const { return _amount <= 0; }
+    void ItemMatched() { --_itemAmount; }
+    void ItemEffectLanded(Action complete);
+    bool AllItemsMatched() const { return _itemAmount <= 0; }
 
 private:
     void BuildLayout() override;
 
-    Handle<LabelWidget> _amountText;
-    int _amount = 0;
+    int _itemAmount = 0;
+    PairMatchItemTypes _itemType{};
+    Vec3 _squeeze{1.1f, 0.9f, 1};  // as a flying item lands
 };
 
 }  // namespace tandix

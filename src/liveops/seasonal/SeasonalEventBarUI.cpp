@@ -73,7 +73,7 @@ void SeasonalEventBarUI::Init() {
 }
 
 void SeasonalEventBarUI::OnTimer(int seconds) {
-    SetCaption(TimeController::GetPrettyTimeTextAlternate(seconds, false, true));
+    SetCaption(TimeController::GetPrettyTimeTextAlternate(seconds, true, true));
 }
 
 void SeasonalEventBarUI::OnButtonClicked() {

@@ -225,13 +225,12 @@ void SeasonalEventBoosterBar::ToggleBonusWindow() {
     PlayBonusWindow(!_chanceWinOpened);
 }
 
-// The window unfolds from its top edge while the arrow turns about.
+// The window unfolds from its top edge while the arrow turns about; the arrow's button stays as it is.
 void SeasonalEventBoosterBar::PlayBonusWindow(bool forward) {
     _chanceWinOpened = forward;
     _chanceWindow->KillTweens();
     _bonusOpen->KillTweens();
     _bonusOpen->SetText(forward ? "▲" : "▼");
-    _bonusOpen->GetNode().PunchScale(Vec3(0.15f), BonusWindowSeconds);
     if (forward) {
         _chanceWindow->SetVisible(true);
         _chanceWindow->GetNode().SetLocalScale({1, 0.01f, 1});

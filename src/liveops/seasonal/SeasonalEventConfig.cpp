@@ -40,8 +40,9 @@ std::optional<PairMatchItemTypes> ItemNamed(std::string_view name) {
     return std::nullopt;
 }
 
+// The entry as it stands, in lower case: a blank after a comma makes an id that no sticker has.
 std::string FullStickerId(std::string_view entry) {
-    return std::string(SeasonalEventConfig::STICKER_COLLECTION_ID) + "." + text::ToLower(text::Trim(entry));
+    return std::string(SeasonalEventConfig::STICKER_COLLECTION_ID) + "." + text::ToLower(entry);
 }
 
 void AddBooster(SeasonalEventRewardBase& reward, PowerUpTypes type, int amount) {
@@ -71,7 +72,7 @@ bool ApplyRewardKind(SeasonalEventRewardBase& reward, const std::vector<std::str
     } else if (kind == "item") {
         const std::optional<PairMatchItemTypes> item = ItemNamed(text::Trim(Cell(cells, 3)));
         if (!item) return false;
-        reward.HasMatchItemReward = true;
+        reward.SetHasMatchItemReward(true);
         reward.EventMatchItem = *item;
     } else {
         Log::Error("Unknown reward type: {}", kind);
@@ -185,7 +186,7 @@ bool SeasonalEventConfig::ReadLeaderboardTable(std::string_view text, const Prof
         if (const std::optional<int> gold = ReadNumber(Cell(cells, n + 3)); gold && *gold >= 1) displayGold = gold;
         int displayQuantity = ReadNumber(Cell(cells, n + 4)).value_or(0);
         const std::vector<std::string> displayStickers = text::Split(Cell(cells, n + 5), ',');
-        const std::string displaySticker = displayStickers.empty() ? "" : text::Trim(displayStickers.front());
+        const std::string displaySticker = displayStickers.empty() ? "" : displayStickers.front();
 
         // Display reward.
         if (displaySticker.empty()) {
@@ -210,7 +211,7 @@ bool SeasonalEventConfig::ReadLeaderboardTable(std::string_view text, const Prof
         // Further stickers of the real reward.
         if (tier.reward && !tier.reward->StickerID.empty()) {
             for (const std::string& entry : text::Split(Cell(cells, n + 9), ',')) {
-                if (text::Trim(entry).empty()) continue;
+                if (entry.empty()) continue;
                 const std::string id = FullStickerId(entry);
                 if (!checkSticker(id)) return false;
                 if (id == tier.reward->StickerID) continue;

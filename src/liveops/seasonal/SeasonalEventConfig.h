@@ -110,4 +110,7 @@ struct SeasonalEventConfig {
     }
 };
 
+/// The content tools' kind of asset from which a run's content is made. It carries nothing, and the game reads none.
+struct SeasonalEventCreation {};
+
 }  // namespace tandix

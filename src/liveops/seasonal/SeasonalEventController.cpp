@@ -74,7 +74,8 @@ void SeasonalEventController::LoadEvent() {
     if (record && !record->eventID.empty()) {
         _currentEventDTO = *record;
         _currentEventConfig = FindConfig(record->eventConfigID);
-        if (!_currentEventConfig) Log::Warning("No seasonal content is called {}", record->eventConfigID);
+        if (!_currentEventConfig)
+            _logController.Log(fmt::format("No seasonal content is called {}", record->eventConfigID));
     }
     CheckAvailability();
     BookHeldLevelPoints();
@@ -351,10 +352,9 @@ void SeasonalEventController::AddInSeasonalEventConfigs(SeasonalEventConfig conf
 
 const SEUIStyleConfig* SeasonalEventController::GetUIConfig(const std::string& id, bool useLastConfig) const {
     const SeasonalEventConfig* config = _currentEventConfig;
-    if (useLastConfig) {
-        if (const SeasonalEventProgressDTO* progress = Progress(); progress && FindConfig(progress->eventConfigID))
-            config = FindConfig(progress->eventConfigID);
-    }
+    // The run the player last took part in, even when the content it names is gone: then there is no look.
+    if (const SeasonalEventProgressDTO* progress = Progress(); useLastConfig && progress)
+        config = FindConfig(progress->eventConfigID);
     if (!config) return nullptr;
     const auto found = std::ranges::find(config->PrefabUIConfigs, id, &SEPrefabUIConfig::PrefabID);
     return found == config->PrefabUIConfigs.end() ? nullptr : &found->UIConfig;
@@ -448,7 +448,7 @@ int SeasonalEventController::GetRemainingTimestampToIAPMultiplierFinish() const 
     return std::max(0, SaturatingSubtract(progress->matchMultiplierEndTimestamp, ServerNow()));
 }
 
-void SeasonalEventController::OnBundleGranted(ProductTypes type) {
+void SeasonalEventController::OnPurchaseSuccess(ProductTypes type) {
     const SeasonalEventIAPBundleDTO& row = GetSeasonalEventBundleInfo(type);
     const int now = ServerNow();
     ChangeProgress([&row, now](SeasonalEventProgressDTO& p) {

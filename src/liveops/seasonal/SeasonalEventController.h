@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/log/ZundLogController.h"
 #include "economy/purchase/ProductTypes.h"
 #include "gameplay/catalogue/CatalogueEnums.h"
 #include "liveops/seasonal/SeasonalEventConfig.h"
@@ -119,8 +120,11 @@ public:
     /// Whether the offer was queued.
     bool TryShowIAPMultiplierPopup(bool forceShow);
     int GetMultiplierIapOfferCooldown(bool spender) const;
-    /// A verified seasonal bundle was granted: its own row's multiplier time, once, whoever was listening.
-    void OnBundleGranted(ProductTypes type);
+    /// A verified seasonal bundle was granted: its own row's multiplier time, once, whoever was listening. The
+    /// purchase's grant calls it, not the screens, so that a bundle bought while no screen listens (or paid once and
+    /// answered twice) stacks its time exactly once; and the row is the product's that was paid for, not the one
+    /// offered by the time the answer arrives.
+    void OnPurchaseSuccess(ProductTypes type);
 
     // Booster
     void ActivateRVBooster();
@@ -179,6 +183,7 @@ private:
 
     std::vector<SeasonalEventConfig> _seasonalEventConfigs;
     SETextStyle _defaultStyle;
+    ZundLogController _logController{ZundLogLevels::Log, "SeasonalEventController"};
     std::optional<SeasonalEventDTO> _currentEventDTO;
     const SeasonalEventConfig* _currentEventConfig = nullptr;
     int _checkEventStartTimeStamp = 0;

@@ -16,7 +16,6 @@ protected:
 class SeasonalEventMultiplierTimeoutWarningPopup : public Popup {
 protected:
     void ArrangePopup() override;
-    void OnHandleBackButton() override { OnLetExpire(); }
 
 private:
     void OnLetExpire();

@@ -35,18 +35,19 @@ SeasonalEventController& Seasonal() {
 void SeasonalEventLevelEndPopup::ArrangePopup() {
     _args = Args<SeasonalEventPopupArgs>();
     const SeasonalEventController& event = Seasonal();
+    // The level's points over the offer, both shown only while an offer stands; the bar stays throughout.
     Add(Column({
                    Dialog(event.GetEventTitle(),
                           {
                               Row({Picture(event.GetEventIcon()).Size(150),
                                    Label(fmt::format("+{}", _args.SeasonalEventScore), Theme::Amount)
-                                       .Named("seasonal-points")
-                                       .Bind(_points)})
+                                       .Named("seasonal-points")})
                                   .Gap(20),
-                              Label(event.GetMatchesName() + " earned in this level", Theme::Body).Lines(2),
                               Column({}).Gap(16).Bind(_offer),
                           })
-                       .Ribbon(Theme::Blue),
+                       .Ribbon(Theme::Blue)
+                       .Hidden()
+                       .Bind(_offerDialog),
                    View<SeasonalEventProgressPanel>(false).Bind(_panel),
                })
             .Gap(30)
@@ -66,6 +67,7 @@ void SeasonalEventLevelEndPopup::ShowOffer() {
     const int points = _args.SeasonalEventScore;
     const int base = _args.SeasonalEventBaseScore;
     if (offer == LevelEndOfferType::None) return Book(points);
+    _offerDialog->SetVisible(true);
 
     UserController& player = *Controllers().UserController;
     if (offer == LevelEndOfferType::IAP) {
@@ -146,7 +148,7 @@ void SeasonalEventLevelEndPopup::OnBuy() {
         Controllers().PurchaseController->OnPurchaseItemFailed.RemoveAll(this);
         ToastTryAgainLater(false);
     });
-    _buy->Buy("event_iap_popup");
+    _buy->Buy("");  // the level end reports no shop entry; the offer popup does
 }
 
 void SeasonalEventLevelEndPopup::OnOfferTaken() {
@@ -167,7 +169,7 @@ void SeasonalEventLevelEndPopup::Book(int points) {
     SeasonalEventController& event = Seasonal();
     event.OnMatchMultiplierPurchased.RemoveAll(this);
     Controllers().PurchaseController->OnPurchaseItemFailed.RemoveAll(this);
-    _points->SetText(fmt::format("+{}", points));
+    _offerDialog->SetVisible(false);
     const SeasonalEventProgressDTO* progress = Controllers().UserController->GetSeasonalEventProgress();
     const int prevScore = progress ? progress->currentMatches : 0;
     const int prevIndex = progress ? progress->currentRewardIndex : 0;

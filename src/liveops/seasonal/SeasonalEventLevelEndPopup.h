@@ -37,8 +37,7 @@ private:
     bool _isBooked = false;
     TaskHandle _rewardTask;
     Handle<SeasonalEventProgressPanel> _panel;
-    Handle<Widget> _offer, _buttons;
-    Handle<LabelWidget> _points;
+    Handle<Widget> _offerDialog, _offer, _buttons;
     Handle<RVButton> _video;
     Handle<BuyButton> _buy;
     Handle<SeasonalEventRewardCard> _reward;

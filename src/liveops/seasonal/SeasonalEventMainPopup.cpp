@@ -12,6 +12,7 @@
 #include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/seasonal/SeasonalEventProgressPanel.h"
 #include "liveops/seasonal/SeasonalRewardTiles.h"
+#include "liveops/style/UIStyleController.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
@@ -120,6 +121,7 @@ void SeasonalEventStickerInfoPop::Hide() {
 
 void SeasonalEventMainPopup::ArrangePopup() {
     SeasonalEventController& event = Seasonal();
+    Handle<PictureWidget> backdrop;
     const Ui tabs = Row({Button("Rewards", Theme::Green)
                              .Named("tab-rewards")
                              .Bind(_rewardsTab)
@@ -144,8 +146,7 @@ void SeasonalEventMainPopup::ArrangePopup() {
     const UiList content = {
         tabs,
         View<SeasonalEventProgressPanel>(true),
-        Stack({Picture(StyledPicture(event, Screen, "Backdrop", "🌲")).Size(700).Alpha(0.35f).NoInput(),
-               Stack().Bind(_list)})
+        Stack({Picture("🌲").Size(700).Alpha(0.35f).NoInput().Named("Backdrop").Bind(backdrop), Stack().Bind(_list)})
             .Size(880, 700),
         View<SeasonalEventBoosterBar>(this).Width(880),
         iap,
@@ -182,6 +183,7 @@ void SeasonalEventMainPopup::ArrangePopup() {
 
     ShowTab(event.IsGrandPrizeClaimed() ? Tab::Leaderboard : Tab::Rewards);
     ArrangeIapPanel();
+    GetNode().Add<UIStyleController>(Screen, EventProviderType::Holiday).SwappableImages = {backdrop};
 }
 
 void SeasonalEventMainPopup::OnEnable() {
@@ -225,7 +227,7 @@ Ui SeasonalEventMainPopup::RewardList() {
                                      Picture(event.GetEventIcon()).Size(48)})
                                  .Gap(0)
                                  .Width(150),
-                             RewardRow(SeasonalRewardEntries(*reward), 96, 4).Grow(),
+                             SeasonalRewardRow(SeasonalRewardEntries(*reward), 96, 4).Grow(),
                              IsClaimed(i) ? Picture(Icon::Check).Size(70) : Spacer(70)})
                            .Horizontal()
                            .Gap(12)
@@ -272,7 +274,7 @@ Ui SeasonalEventMainPopup::LeaderboardList() {
                        Label(fmt::format("{}%", tier->topPercent), Theme::Heading.Sized(38)).SingleLine()})
                       .Gap(4)
                       .Width(160),
-                  fill.Grow(), RewardRow(SeasonalRewardEntries(tier->displayReward), 84, 3).Width(280), info})
+                  fill.Grow(), SeasonalRewardRow(SeasonalRewardEntries(tier->displayReward), 84, 3).Width(280), info})
                 .Horizontal()
                 .Gap(12)
                 .FillWidth());
@@ -306,8 +308,7 @@ void SeasonalEventMainPopup::OnIapTimer(int) {
     const SeasonalEventController& event = Seasonal();
     if (event.IsIAPMultiplierPurchased()) {
         _iapTime->SetText(
-            TimeController::GetPrettyTimeTextAlternate(event.GetRemainingTimestampToIAPMultiplierFinish(), true, true) +
-            " left");
+            TimeController::GetPrettyTimeTextAlternate(event.GetRemainingTimestampToIAPMultiplierFinish(), true, true));
     }
     if (event.IsIAPMultiplierPurchased() != _isBoosterActive) ArrangeIapPanel();
 }

@@ -117,7 +117,7 @@ void SeasonalEventProgressPanel::ShowTier(int points, int index) {
     if (const SeasonalEventReward* reward = Seasonal().GetReward(index)) {
         const RewardEntries entries = SeasonalRewardEntries(*reward);
         if (!entries.empty()) {
-            _reward->Add(RewardTile(entries.front(), _form == Form::Card ? 90 : 60));
+            _reward->Add(SeasonalRewardTile(entries.front(), _form == Form::Card ? 90 : 60));
             _reward->SetVisible(true);
         }
     }
@@ -149,7 +149,7 @@ void SeasonalEventProgressPanel::ShowMultiplier() {
 
 void SeasonalEventProgressPanel::ShowTime(int seconds) {
     const bool running = Seasonal().IsEventActive();
-    _time->SetText(running ? TimeController::GetPrettyTimeTextAlternate(seconds, true, true) + " left" : "Finished");
+    _time->SetText(running ? TimeController::GetPrettyTimeTextAlternate(seconds, true, true) : "Finished");
 }
 
 void SeasonalEventProgressPanel::OnUpdateTimers(int seconds) {

@@ -15,6 +15,8 @@ struct SeasonalEventRewardBase {
     bool HasMatchItemReward = false;
     PairMatchItemTypes EventMatchItem{};
     std::string StickerID;
+
+    void SetHasMatchItemReward(bool value) { HasMatchItemReward = value; }
 };
 
 // One tier of the seasonal event. It gives its own rewards and then each of the additional ones.
@@ -32,9 +34,10 @@ struct SeasonalEventReward : SeasonalEventRewardBase {
         return stickers;
     }
 
-    /// This record or one of its additional rewards puts an item into the event item inventory.
-    bool HasAnyMatchItemReward() const {
-        if (HasMatchItemReward) return true;
+    /// This record or one of its additional rewards puts an item into the event item inventory. (The field of the
+    /// same name says it of this record alone.)
+    bool HasMatchItemReward() const {
+        if (SeasonalEventRewardBase::HasMatchItemReward) return true;
         for (const SeasonalEventRewardBase& reward : additionalRewards) {
             if (reward.HasMatchItemReward) return true;
         }

@@ -13,6 +13,7 @@
 #include "liveops/seasonal/SeasonalRewardTiles.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
+#include "ui/widgets/ButtonSound.h"
 #include "ui/widgets/RVButton.h"
 
 namespace tandix {
@@ -20,7 +21,7 @@ namespace {
 
 // A reward with an item, infinite lives on the tier itself, or the leaderboard's, is claimed as it is.
 bool OffersDoubling(const SeasonalEventRewardPopupArgs& args) {
-    return args.Type == SERewardType::EventReward && !args.Reward.HasAnyMatchItemReward() &&
+    return args.Type == SERewardType::EventReward && !args.Reward.HasMatchItemReward() &&
            args.Reward.InfiniteLifeRewardMinutes <= 0;
 }
 
@@ -41,7 +42,7 @@ std::optional<int> DoublingAmount(const std::string& text, std::string& prefix) 
 void SeasonalEventRewardCard::BuildLayout() {
     Add(Dialog("Reward",
                {
-                   Stack({Rays(620).NoInput(), Stack({}).Bind(_rewards)}).Height(420),
+                   Stack({Rays(620).NoInput(), Stack({}).Bind(_rewards)}).MinSize(0, 420),
                    Label("", Theme::Body.Sized(44)).Lines(2).Bind(_description),
                    Label("", Theme::Heading.Sized(72)).SingleLine().Named("seasonal-rank").Bind(_rank),
                    Button("Claim").Shine().Named("claim").Bind(_big).OnTap(Action{this, [this] { Claim(false); }}),
@@ -57,7 +58,11 @@ void SeasonalEventRewardCard::BuildLayout() {
                        .Named("continue")
                        .Hidden()
                        .Bind(_continue)
-                       .OnTap(Action{this, [this] { _args.OnClaimReward(-1, false); }}),
+                       .OnTap(Action{this,
+                                     [this] {
+                                         PlayButtonClick();
+                                         _args.OnClaimReward(-1, false);
+                                     }}),
                })
             .BindTitle(_title)
             .Ribbon(Theme::Orange)
@@ -110,34 +115,46 @@ Task SeasonalEventRewardCard::ShowSmallButtonLater() {
     if (!_claiming) _small->SetVisible(true);
 }
 
-// Each tile's number is kept, so that a doubled claim can count it up.
+// Each reward is a view of tiles, the tier's own first and then each additional one. The first view stands at twice
+// the size when it comes alone, at one and a half beside a single additional reward (which takes that size too), and
+// at the plain size among more. Each tile's number is kept, so that a doubled claim can count it up.
 void SeasonalEventRewardCard::ShowRewards() {
+    constexpr float PlainTile = 130, RoomWidth = 860;
     _rewards->Clear();
     _counts.clear();
-    RewardEntries entries;
-    const auto add = [&](const SeasonalEventRewardBase& reward) {
-        const RewardEntries more = SeasonalRewardEntries(reward);
-        entries.insert(entries.end(), more.begin(), more.end());
+    const std::size_t extras = _args.Reward.additionalRewards.size();
+    const float firstScale = extras == 0 ? 2.0f : extras == 1 ? 1.5f : 1.0f;
+    std::vector<std::pair<RewardEntry, float>> tiles;
+    const auto add = [&tiles](const SeasonalEventRewardBase& reward, float scale) {
+        for (RewardEntry& entry : SeasonalRewardEntries(reward)) tiles.emplace_back(std::move(entry), scale);
     };
-    add(_args.Reward);
-    for (const SeasonalEventRewardBase& extra : _args.Reward.additionalRewards) add(extra);
-    const float size = entries.size() <= 1 ? 300 : entries.size() == 2 ? 220 : 150;
-    constexpr std::size_t PerLine = 3;
-    Widget* rows = _rewards->Add(Column().Gap(size * 0.06f));
+    add(_args.Reward, firstScale);
+    for (const SeasonalEventRewardBase& extra : _args.Reward.additionalRewards)
+        add(extra, extras == 1 ? firstScale : 1.0f);
+
+    Widget* rows = _rewards->Add(Column().Gap(PlainTile * 0.08f));
     Widget* row = nullptr;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i % PerLine == 0) row = rows->Add(Row().Gap(size * 0.18f));
+    float used = RoomWidth;
+    for (auto& [entry, scale] : tiles) {
+        const float size = PlainTile * scale, gap = size * 0.14f;
+        if (used + gap + size > RoomWidth) {
+            row = rows->Add(Row().Gap(gap));
+            used = -gap;
+        }
+        used += gap + size;
         Count count;
-        row->Add(RewardTile(entries[i], size, &count.label));
-        if (const std::optional<int> amount = DoublingAmount(entries[i].text, count.prefix)) {
+        row->Add(SeasonalRewardTile(entry, size, &count.label));
+        if (const std::optional<int> amount = DoublingAmount(entry.text, count.prefix)) {
             count.amount = *amount;
             _counts.push_back(std::move(count));
         }
     }
 }
 
+// Every claim clicks, the one that follows a watched video too.
 void SeasonalEventRewardCard::Claim(bool doubled) {
     if (_claiming) return;
+    PlayButtonClick();
     if (_args.Type == SERewardType::EventReward) {
         _claiming = !doubled;
         _args.OnClaimReward(_args.RewardIndex, doubled);

@@ -4,8 +4,8 @@
 
 namespace tandix {
 
-/// Announces a seasonal run: its title, its picture, the progress so far and the time left. `Color` dresses it as a
-/// Color run, otherwise as a Holiday run.
+/// Announces a seasonal run: its title, its picture and the time left, and for a Holiday run the progress so far.
+/// `Color` dresses it as a Color run, otherwise as a Holiday run.
 class SeasonalEventStarterPopup : public Popup {
 public:
     explicit SeasonalEventStarterPopup(bool color = false) : _color(color) {}

@@ -90,7 +90,7 @@ void SeasonalEventStoreOfferUI::Refresh() {
 }
 
 void SeasonalEventStoreOfferUI::OnUpdateTimers(int seconds) {
-    if (_time) _time->SetText(TimeController::GetPrettyTimeTextAlternate(seconds, true, true) + " left");
+    if (_time) _time->SetText(TimeController::GetPrettyTimeTextAlternate(seconds, true, true));
 }
 
 // Offline, the press does nothing. The purchase is followed only from here on, so that a failure of another screen's

@@ -8,6 +8,9 @@
 #include "liveops/seasonal/SeasonalEventConfig.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/ui/Theme.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/widgets/LabelWidget.h"
+#include "ranking/profile/ProfileController.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {
@@ -32,10 +35,15 @@ Image StickerPicture(const std::string& stickerId) {
 
 RewardEntries SeasonalRewardEntries(const SeasonalEventRewardBase& reward) {
     RewardEntries entries;
-    if (!reward.StickerID.empty()) entries.push_back({StickerPicture(reward.StickerID), "Sticker"});
+    // A sticker, when it has a picture, and an event item are their pictures alone.
+    if (!reward.StickerID.empty()) {
+        if (const std::optional<Image> sticker =
+                Controllers().ProfileController->GetSpriteForStickerId(reward.StickerID))
+            entries.push_back({*sticker, ""});
+    }
     if (reward.HasMatchItemReward) {
         const PairMatchItemConfig* item = Controllers().PairController->GetConfigForType(reward.EventMatchItem);
-        if (item) entries.push_back({item->Icon(), "New!"});
+        if (item) entries.push_back({item->Icon(), ""});
     }
     if (reward.GoldRewardAmount > 0)
         entries.push_back({GoldPicture(reward.GoldRewardAmount), fmt::format("{}", reward.GoldRewardAmount)});
@@ -57,6 +65,33 @@ RewardEntries SeasonalRewardEntries(const SeasonalEventReward& reward) {
         entries.insert(entries.end(), more.begin(), more.end());
     }
     return entries;
+}
+
+Ui SeasonalRewardTile(const RewardEntry& entry, float size, Handle<LabelWidget>* text) {
+    Handle<LabelWidget> number;
+    Ui tile = RewardTile(entry, size, &number);
+    if (number && ControllerManager::Instance()) {
+        const SETextStyle look = Controllers().SeasonalEventController->GetTextStyle(EventTextStyle::General);
+        TextStyle drawn = number->Style();
+        if (!look.MainColor.empty()) drawn.fill = ParseStyleColor(look.MainColor);
+        if (!look.TextMat.empty()) drawn = drawn.Outlined(ParseStyleColor(look.TextMat));
+        number->SetStyle(drawn);
+    }
+    if (text) *text = number;
+    return tile;
+}
+
+Ui SeasonalRewardRow(const RewardEntries& entries, float size, int mostPerLine) {
+    const int count = static_cast<int>(entries.size());
+    const int lines = std::max(1, (count + mostPerLine - 1) / mostPerLine);
+    const int perLine = (count + lines - 1) / lines;
+    Ui rows = Column().Gap(size * 0.06f);
+    Widget* row = nullptr;
+    for (int i = 0; i < count; ++i) {
+        if (i % perLine == 0) row = rows->Add(Row().Gap(size * 0.18f));
+        row->Add(SeasonalRewardTile(entries[i], size));
+    }
+    return rows;
 }
 
 }  // namespace tandix

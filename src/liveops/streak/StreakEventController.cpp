@@ -59,13 +59,8 @@ StreakEventProgressDTO* StreakEventController::GetEventSpecificProgress() {
 
 void StreakEventController::SetProgress(const CyclicEventProgressDTOBase& progress, bool isNew) {
     StreakEventProgressDTO record = static_cast<const StreakEventProgressDTO&>(progress);
-    if (!isNew) {
-        if (const StreakEventProgressDTO* stored = GetEventSpecificProgress()) {
-            record.overallWinStreak = stored->overallWinStreak;
-            record.winStreak = stored->winStreak;
-            record.loseStreak = stored->loseStreak;
-        }
-    }
+    if (const StreakEventProgressDTO* stored = GetEventSpecificProgress(); !isNew && stored)
+        record.CopyFromBaseEvent(*stored);
     Users().SetUserStreakEventProgress(std::move(record));
 }
 
@@ -159,7 +154,6 @@ void StreakEventController::ProgressMade(int timeLeft, int /*itemsCollected*/) {
         Users().ResetUserStreakProgress(true);
         break;
     }
-    Controllers().EventSystemController->SendEvent(StreaksUpdatedEvent());
 }
 
 void StreakEventController::LevelFailed() {
@@ -198,16 +192,16 @@ void StreakEventController::ClaimMilestoneRewards(const EventMilestone& mileston
     const EventMilestone* owed = FindUnclaimedMilestone(milestone.number);
     if (!owed) return;
     const EventMilestone paid = *owed;
-    Users().ClaimStreakEventRewards(paid);
     Controllers().RewardController->ClaimCyclicEventRewards(paid.GetItemRewards(), RewardName);
     Controllers().AnalyticsController->StreakItemCollected(paid);
+    Users().ClaimStreakEventRewards(paid);
 }
 
 void StreakEventController::ClaimAllMilestoneRewards(const std::vector<EventMilestone>& milestones,
                                                      const ItemRewards& rewards) {
-    Users().ClaimAllStreakEventRewards();
     Controllers().RewardController->ClaimCyclicEventRewards(rewards, RewardName);
     Controllers().AnalyticsController->StreakItemsCollected(milestones);
+    Users().ClaimAllStreakEventRewards();
 }
 
 Vector2DTO StreakEventController::GetNimbosLastKnownLocation() const {

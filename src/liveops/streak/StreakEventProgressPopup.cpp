@@ -10,33 +10,29 @@
 #include "liveops/cyclic/ui/EventRewardItems.h"
 #include "liveops/streak/StreakEventController.h"
 #include "liveops/streak/TowerScenery.h"
+#include "liveops/style/UIStyleController.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/draw/Painter.h"
 #include "platform/ui/widgets/ScrollWidget.h"
+#include "platform/ui/widgets/SliderWidget.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {
 
-enum class NodeStatus { OFF, ONGOING, FINISHED };
+using NodeStatus = SELevelNodeController::NodeStatus;
 
-constexpr float StepSize = 90;
+constexpr float StepGap = 8;  // the column's spacing
 // The wins-left marker stands left of the climb, its dashed line ending at the step's edge.
-constexpr float IndicatorReach = StepSize / 2 + IndicatorController::Width / 2;
-// More steps than this under one platform are not drawn; the marker still counts every win.
-constexpr int MostStepsDrawn = 40;
-
-Ui Step(Handle<Widget>& handle) {
-    return Picture(Icon::StarEmpty).Size(StepSize).Bind(handle);
-}
-
-void ArrangeStep(Widget& step, NodeStatus status) {
-    auto& picture = static_cast<PictureWidget&>(step);
-    picture.SetImage(status == NodeStatus::OFF ? Icon::StarEmpty : Icon::Star);
-    picture.SetTint(status == NodeStatus::ONGOING ? Color::Hex(0xFFD34D) : Color::White());
-    picture.SetScale(status == NodeStatus::ONGOING ? 1.15f : 1.0f);
-}
+constexpr float IndicatorReach = SELevelNodeController::Size / 2 + IndicatorController::Width / 2;
+// The mascot's anchor on a step or a platform: it stands over it.
+constexpr float MascotAnchor = 80;
+// Near the base the mascot is raised so that it stands on the pad: never less than this above the pad's foot.
+constexpr float BaseClearance = 520;
+constexpr float MoveSeconds = 2;
+// Above the top platform: the view shows a row this far down, so that the platform the climb heads for shows above it
+// on every phone, clear of the bar.
+constexpr float TopRoom = 700;
 
 bool IsOwed(const std::vector<EventMilestone>* unclaimed, int number) {
     return unclaimed &&
@@ -47,32 +43,16 @@ bool IsOwed(const std::vector<EventMilestone>* unclaimed, int number) {
 
 // The platform
 
-SEPlatformController::SEPlatformController(const EventMilestone& milestone, bool isTop, RewardBubble* bubble,
-                                           Callback<SEPlatformController&> onClaim)
-    : _milestone(std::make_unique<EventMilestone>(milestone)),
-      _isTop(isTop),
-      _bubble(bubble),
-      _onClaim(std::move(onClaim)) {}
-
-const EventMilestone& SEPlatformController::Milestone() const {
-    return *_milestone;
-}
-
 void SEPlatformController::BuildLayout() {
     const UiList parts = {
-        Badge(std::to_string(_milestone->number), _isTop ? Theme::Pink : Theme::Blue).At(Anchor::Left, 60, 30),
+        Badge("", _isTop ? Theme::Pink : Theme::Blue).At(Anchor::Left, 60, 30).Bind(_indexNum),
         View<EventRewardItems>(_bubble, _isTop ? 170 : 140).At(Anchor::Center, 0, 60).Bind(_rewardItem),
         Button("Claim")
             .Compact()
             .Shine()
-            .Named(fmt::format("claim-{}", _milestone->number))
             .Hidden()
             .At(Anchor::Right, -40, 40)
-            .OnTap(this,
-                   [this] {
-                       PlayButtonClick();
-                       _onClaim(*this);
-                   })
+            .OnTap(this, &SEPlatformController::OnClaimPressed)
             .Bind(_claimBtn),
     };
     Add(Stack(parts).Size(_isTop ? 760 : 680, _isTop ? 320 : 260));
@@ -91,12 +71,32 @@ void SEPlatformController::Draw(Painter& painter) {
     painter.DrawPanel({{-half.x, -half.y + 90}, {half.x, -half.y + 170}}, PanelStyle::Flat(Gradient{top, side}, 40));
 }
 
-void SEPlatformController::ArrangeUI(bool isReached, bool isClaimed, bool isOwed, Handle<ScrollWidget> towerScroll) {
+void SEPlatformController::SetIndex(int index) {
+    _indexNum->SetText(std::to_string(index));
+}
+
+void SEPlatformController::ArrangeUI(bool isReached, bool isClaimed, Handle<ScrollWidget> towerScroll) {
     _towerScroll = std::move(towerScroll);
     _isUnlocked = isReached;
-    _rewardItem->InitializeEventRewardItem(_milestone->GetItemRewards(), isReached);
+    _claimBtn->SetVisible(isReached && !isClaimed);
     _rewardItem->SetClaimed(isClaimed);
-    _claimBtn->SetVisible(isReached && isOwed && !isClaimed);
+}
+
+void SEPlatformController::SetItemRewards(const EventMilestone& milestone, bool isReached,
+                                          Callback<const EventMilestone&, SEPlatformController&> onClickCallback) {
+    _eventRewards = std::make_unique<EventMilestone>(milestone);
+    _onClickCallback = std::move(onClickCallback);
+    _claimBtn->SetWidgetName(fmt::format("claim-{}", milestone.number));
+    _rewardItem->InitializeEventRewardItem(milestone.GetItemRewards(), isReached);
+}
+
+// The press opens the reward panel, which makes the claim; it makes no click of its own.
+void SEPlatformController::OnClaimPressed() {
+    if (_eventRewards) _onClickCallback(*_eventRewards, *this);
+}
+
+bool SEPlatformController::IsClaimed() const {
+    return _rewardItem->IsClaimed();
 }
 
 bool SEPlatformController::IsItemCloseToBottomBorder() const {
@@ -109,7 +109,26 @@ bool SEPlatformController::IsItemCloseToBottomBorder() const {
 
 void SEPlatformController::RewardClaimed() {
     _claimBtn->SetVisible(false);
+    if (_eventRewards) _rewardItem->InitializeEventRewardItem(_eventRewards->GetItemRewards(), true);
     _rewardItem->SetClaimed(true);
+}
+
+// A step, and the base
+
+void SELevelNodeController::BuildLayout() {
+    Add(Picture(Icon::StarEmpty).Size(Size).Bind(_image));
+}
+
+void SELevelNodeController::ArrangeUI(NodeStatus status) {
+    _nodeStatus = status;
+    _image->SetImage(status == NodeStatus::OFF ? Icon::StarEmpty : Icon::Star);
+    _image->SetTint(status == NodeStatus::ONGOING ? Color::Hex(0xFFD34D) : Color::White());
+    _image->SetScale(status == NodeStatus::ONGOING ? 1.15f : 1.0f);
+}
+
+void SETowerBaseController::BuildLayout() {
+    Add(Stack({Picture(Icon::Flame).Size(150).At(Anchor::Bottom, 0, 10), Picture("🛸").Size(300).At(Anchor::Top, 0, 0)})
+            .Size(520, Height));
 }
 
 // The wins-left marker
@@ -135,6 +154,33 @@ void IndicatorController::Draw(Painter& painter) {
     }
 }
 
+// Scroll sync
+
+void ScrollerSync::OnStart() {
+    if (!mainScroller) mainScroller = GetNode().Find<ScrollWidget>();
+}
+
+// A scroll view moves along one axis, whichever `isHorizontal` names: its fraction of the way is the position.
+float ScrollerSync::Position() const {
+    if (!mainScroller) return 0;
+    const double most = mainScroller->MaxScrollPosition();
+    return most > 0 ? static_cast<float>(mainScroller->ScrollPosition() / most) : 0;
+}
+
+void ScrollerSync::SyncVerticlePosition() {
+    const float position = Position();
+    for (const Handle<ScrollWidget>& scroller : syncScrollers) {
+        if (scroller) scroller->ScrollTo(position * scroller->MaxScrollPosition());
+    }
+}
+
+void ScrollerSync::SyncSliderValue() {
+    const float position = Position();
+    for (const Handle<SliderWidget>& slider : syncSliders) {
+        if (slider) slider->SetValue(position);
+    }
+}
+
 // The tower
 
 CyclicEventControllerBase& StreakEventProgressPopup::GetEventSpecificController() const {
@@ -152,51 +198,85 @@ const char* StreakEventProgressPopup::DefaultInfo() const {
 
 void StreakEventProgressPopup::Init(Widget& scene) {
     StreakEventController& event = Event();
+    _towerSections.clear();
+    _towerNodes.clear();
+    _towerData.clear();
     for (const StreakEventMilestone& milestone : event.GetMilestones())
         _towerData.push_back(milestone.streakRequiredToReach);
     _currentPlatformIndex = event.GetMilestoneLevel();
     _currentStreak = event.GetStreakNumber();
 
-    Handle<Widget> content;
-    const UiList hint = {Picture(StyledPicture(event, "progress", "mascot", "🚀")).Size(110),
+    // The look is the editor's; the tower's content restyles its two pictures.
+    Handle<PictureWidget> hintPicture;
+    const UiList hint = {Picture("🚀").Size(110).Named("mascot").Bind(hintPicture),
                          Label(Theme::Strong).Bind(_description).Grow()};
     scene.Add(Stack({
                         View<TowerScenery>(StyledColor(event, "progress", "sky", Color::Hex(0x1B1462)),
                                            StyledColor(event, "progress", "glow", Color::Hex(0x6A3CC8)))
                             .Cover(),
-                        Scroll({Column().Gap(8).Padding({0, 260, 0, 240}).Bind(content)})
+                        Scroll({Column().Gap(StepGap).Padding({0, TopRoom, 0, 240}).Bind(_towerContent)})
                             .Fill()
                             .Named("tower")
                             .Bind(_towerScroll),
                         Card({Row(hint).Gap(20)}).Width(940).At(Anchor::Bottom, 0, 60),
                     })
                   .Fill());
-    BuildTower(*content);
+    BuildTower(_towerData);
+    SetTowerProgress(_currentPlatformIndex, event.GetStreakNumber(), event.GetUnclaimedRewards());
+    CreateStreakEventRewardItems();
 
-    const std::vector<EventMilestone>* unclaimed = event.GetUnclaimedRewards();
-    const int c = _currentPlatformIndex;
+    UIStyleController& style = GetNode().Add<UIStyleController>("progress", EventProviderType::Streak, true);
+    style.SwappableImages = {hintPicture, _mascot};
+}
+
+void StreakEventProgressPopup::BuildTower(const std::vector<int>& towerData) {
+    Widget& content = *_towerContent;
+    const int count = static_cast<int>(towerData.size());
+    const auto addSteps = [&](int wins) {
+        std::vector<Handle<SELevelNodeController>> steps(std::max(0, wins));
+        for (Handle<SELevelNodeController>& step : steps) {
+            content.Add(View<SELevelNodeController>().Bind(step));
+            step->ArrangeUI(NodeStatus::OFF);
+        }
+        _towerNodes.push_back(std::move(steps));
+    };
+    for (int i = count - 1; i >= 0; --i) {
+        Handle<SEPlatformController> platform;
+        content.Add(View<SEPlatformController>(i == count - 1, &Bubble())
+                        .Named(fmt::format("platform-{}", i + 1))
+                        .Bind(platform));
+        platform->SetIndex(i + 1);
+        _towerSections.push_back(platform);
+        addSteps(towerData[i]);
+    }
+    content.Add(View<SETowerBaseController>().Bind(_towerBaseInst));
+    std::ranges::reverse(_towerSections);
+    std::ranges::reverse(_towerNodes);
+}
+
+void StreakEventProgressPopup::SetTowerProgress(int completeSection, int progressLevels,
+                                                const std::vector<EventMilestone>* unclaimed) {
+    const int c = completeSection, s = progressLevels;
     for (size_t i = 0; i < _towerSections.size(); ++i) {
         const bool reached = static_cast<int>(i) < c;
-        const bool owed = IsOwed(unclaimed, static_cast<int>(i) + 1);
-        _towerSections[i]->ArrangeUI(reached, reached && !owed, owed, _towerScroll);
-        for (const Handle<Widget>& step : _towerNodes[i])
-            ArrangeStep(*step, reached ? NodeStatus::FINISHED : NodeStatus::OFF);
+        _towerSections[i]->ArrangeUI(reached, reached && !IsOwed(unclaimed, static_cast<int>(i) + 1), _towerScroll);
+        for (const Handle<SELevelNodeController>& step : _towerNodes[i])
+            step->ArrangeUI(reached ? NodeStatus::FINISHED : NodeStatus::OFF);
     }
-    const int s = _currentStreak;
-    // Wins still needed, from the milestone itself: its column may be drawn shorter.
-    const int left = c < static_cast<int>(_towerData.size()) ? std::max(0, _towerData[c] - s) : 0;
-    if (c < static_cast<int>(_towerNodes.size())) {
+    const bool climbing = c < static_cast<int>(_towerNodes.size());
+    if (climbing) {
         const auto& steps = _towerNodes[c];
-        for (int k = 0; k < std::min<int>(s, steps.size()); ++k) ArrangeStep(*steps[k], NodeStatus::ONGOING);
-        _description->SetText(left == 1 ? "1 more win to the next platform!"
-                                        : fmt::format("{} more wins in a row to the next platform!", left));
-    } else {
-        _description->SetText(GetFinalDescription());
+        for (int k = 0; k < std::min<int>(s, steps.size()); ++k)
+            steps[steps.size() - 1 - k]->ArrangeUI(NodeStatus::ONGOING);
     }
 
-    const Vector2DTO last = event.GetNimbosLastKnownLocation();
-    if (c < static_cast<int>(_towerNodes.size())) {
-        Widget& end = PlaceOf(c, s);
+    const Vector2DTO last = Event().GetNimbosLastKnownLocation();
+    Widget& start = PlaceOf(last.x, last.y);
+    Widget& end = PlaceOf(c, s);
+    if (climbing) {
+        const int left = static_cast<int>(_towerNodes[c].size()) - s;
+        _description->SetText(left == 1 ? "1 more win to the next platform!"
+                                        : fmt::format("{} more wins in a row to the next platform!", left));
         end.Add(View<IndicatorController>()
                     .NoInput()
                     .Pin(Anchor::Center)
@@ -204,43 +284,23 @@ void StreakEventProgressPopup::Init(Widget& scene) {
                     .Alpha(0)
                     .Bind(_indicator));
         _indicator->ArrangeUI(left, s > 0);
-        Run(AlignIndicatorWithTowerProgress(PlaceOf(last.x, last.y), end));
+        Run(AlignIndicatorWithTowerProgress(start, end));
+    } else {
+        _description->SetText(GetFinalDescription());
     }
-    Run(AlignNimboWithTowerProgress(PlaceOf(last.x, last.y), PlaceOf(c, s), c, s));
+    _mascot = end.Add(Picture("🐻").Size(150).Pin(Anchor::Center).Alpha(0).Named("climber"));
+    Run(AlignNimboWithTowerProgress(start, end, c, s));
 }
 
-Task StreakEventProgressPopup::AlignIndicatorWithTowerProgress(Handle<Widget> from, Handle<Widget> to) {
-    co_await NextFrame();
-    Handle<IndicatorController> indicator = _indicator;
-    if (!from || !to || !indicator) co_return;
-    co_await NextFrame();
-    indicator->SetAlpha(1);
-    if (from == to) co_return;
-    const Vec3 home = indicator->GetNode().LocalPosition();
-    indicator->SetOffset(Vec2(indicator->OffsetTo(*from)) + Vec2(-IndicatorReach, 0));
-    co_await indicator->TweenLocalMove(home, 2.0f).Ease(Ease::InOutQuad);
-}
-
-void StreakEventProgressPopup::BuildTower(Widget& content) {
-    StreakEventController& event = Event();
-    const int count = static_cast<int>(_towerData.size());
-    _towerSections.assign(count, {});
-    _towerNodes.assign(count, {});
-    const Callback<SEPlatformController&> onClaim{this, &StreakEventProgressPopup::OnChestClaimClicked};
-    // From the top down, then the lists are read from the bottom up.
-    for (int i = count - 1; i >= 0; --i) {
-        const EventMilestone* milestone = event.GetMilestoneForProgressLevel(i + 1);
-        const EventMilestone shown = milestone ? *milestone : EventMilestone{.number = i + 1};
-        content.Add(View<SEPlatformController>(shown, i == count - 1, &Bubble(), onClaim)
-                        .Named(fmt::format("platform-{}", i + 1))
-                        .Bind(_towerSections[i]));
-        std::vector<Handle<Widget>> steps(std::clamp(_towerData[i], 0, MostStepsDrawn));
-        for (size_t k = steps.size(); k-- > 0;) content.Add(Step(steps[k]));
-        _towerNodes[i] = std::move(steps);
+void StreakEventProgressPopup::CreateStreakEventRewardItems() {
+    const int c = _currentPlatformIndex;
+    const Callback<const EventMilestone&, SEPlatformController&> onClick{
+        this, &StreakEventProgressPopup::OnChestClaimClicked};
+    for (size_t i = 0; i < _towerSections.size(); ++i) {
+        const EventMilestone* milestone = Event().GetMilestoneForProgressLevel(static_cast<int>(i) + 1);
+        const EventMilestone shown = milestone ? *milestone : EventMilestone{.number = static_cast<int>(i) + 1};
+        _towerSections[i]->SetItemRewards(shown, c >= static_cast<int>(i), onClick);
     }
-    content.Add(Stack({Picture(Icon::Flame).Size(130).At(Anchor::Bottom, 0, -30), Picture("🛸").Size(260)})
-                    .Size(520, 260)
-                    .Bind(_towerBaseInst));
 }
 
 Widget& StreakEventProgressPopup::PlaceOf(int milestones, int streak) const {
@@ -248,33 +308,81 @@ Widget& StreakEventProgressPopup::PlaceOf(int milestones, int streak) const {
     milestones = std::clamp(milestones, 0, platforms);
     if (milestones < platforms && streak > 0) {
         const auto& steps = _towerNodes[milestones];
-        if (!steps.empty()) return *steps[std::min<size_t>(streak, steps.size()) - 1];
+        if (!steps.empty()) return *steps[steps.size() - std::min<size_t>(streak, steps.size())];
     }
     if (milestones == 0) return *_towerBaseInst;
     return *_towerSections[milestones - 1];
 }
 
+// Sizes as laid out, which the popup's growing in does not change.
+float StreakEventProgressPopup::RowOffset(Widget& child) {
+    float offset = 0;
+    for (const std::unique_ptr<Node>& row : _towerContent->GetNode().Children()) {
+        Widget* widget = row->Find<Widget>();
+        if (!widget || widget == &child) break;
+        if (row->IsActive()) offset += widget->GetSize().y + StepGap;
+    }
+    return offset;
+}
+
+void StreakEventProgressPopup::ScrollToScrollRect(Widget& source, Widget& target) {
+    const float from = RowOffset(source), to = RowOffset(target);
+    _towerScroll->ScrollTo(from);
+    if (&source == &target) return;
+    Animate(from, to, MoveSeconds, [scroll = _towerScroll](float y) {
+        if (scroll) scroll->ScrollTo(y);
+    });
+}
+
+// Measured down the column as laid out, since the popup's growing in scales every canvas position. A place stands at
+// its middle, the pad at its foot; the answer is from the place's middle.
+float StreakEventProgressPopup::Lift(Widget& place) {
+    const float foot = RowOffset(*_towerBaseInst) + SETowerBaseController::Height;
+    const bool isBase = &place == _towerBaseInst.Get();
+    const float d = isBase ? 0 : std::abs(foot - (RowOffset(place) + place.GetSize().y / 2));
+    const float anchor = isBase ? -SETowerBaseController::Height / 2 : MascotAnchor;
+    return anchor + (d < BaseClearance ? BaseClearance - d : 0);
+}
+
+Task StreakEventProgressPopup::AlignIndicatorWithTowerProgress(Handle<Widget> from, Handle<Widget> to) {
+    co_await NextFrame();
+    Handle<IndicatorController> indicator = _indicator;
+    if (!from || !to || !indicator) co_return;
+    const Vec3 home = indicator->GetNode().LocalPosition();
+    indicator->SetOffset(Vec2(indicator->OffsetTo(*from)) + Vec2(-IndicatorReach, 0));
+    co_await NextFrame();
+    if (!indicator) co_return;
+    indicator->SetAlpha(1);
+    if (from == to) {
+        indicator->GetNode().SetLocalPosition(home);
+        co_return;
+    }
+    co_await indicator->TweenLocalMove(home, MoveSeconds);
+}
+
 Task StreakEventProgressPopup::AlignNimboWithTowerProgress(Handle<Widget> from, Handle<Widget> to, int completeSection,
                                                            int streak) {
     co_await NextFrame();
-    if (!from || !to) co_return;
-    Handle<Widget> mascot = to->Add(
-        Picture(StyledPicture(Event(), "progress", "climber", "🐻")).Size(150).Pin(Anchor::Center).Offset(0, 80));
-    _towerScroll->ScrollTo(*from, 0);
+    Handle<PictureWidget> mascot = _mascot;
+    if (!from || !to || !mascot) co_return;
+    // It stands at the start first, as the tower shows the start's row; it then stays where it is as it joins the end.
+    ScrollToScrollRect(*from, *to);
+    mascot->SetOffset(Vec2(mascot->OffsetTo(*from)) + Vec2(0, Lift(*from)));
     co_await NextFrame();
-    const bool moves = from != to;
-    if (moves) {
-        const Vec3 home = mascot->GetNode().LocalPosition();
-        mascot->SetOffset(Vec2(mascot->OffsetTo(*from)) + Vec2(0, 80));
-        _towerScroll->ScrollTo(*to, 2.0f);
-        co_await mascot->TweenLocalMove(home, 2.0f).Ease(Ease::InOutQuad);
-        Event().SetNimbosLocation(completeSection, streak);
+    if (!mascot || !to) co_return;
+    mascot->SetAlpha(1);
+    mascot->SetScale(1);
+    if (from == to) {
+        mascot->SetOffset(Vec2(0, Lift(*to)));
+        co_return;
     }
+    co_await mascot->TweenLocalMove(Vec3(0, Lift(*to), 0), MoveSeconds);
+    Event().SetNimbosLocation(completeSection, streak);
 }
 
-void StreakEventProgressPopup::OnChestClaimClicked(SEPlatformController& platform) {
+void StreakEventProgressPopup::OnChestClaimClicked(const EventMilestone& milestone, SEPlatformController& platform) {
     _claimInProgress = platform;
-    ShowRewardPanel(platform.Milestone(), true);
+    ShowRewardPanel(milestone, true);
 }
 
 void StreakEventProgressPopup::OnRewardsClaimed(const EventMilestone& /*milestone*/) {

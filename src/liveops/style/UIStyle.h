@@ -92,7 +92,9 @@ struct SEUIStyleConfig {
     void UpdateDicts();
     /// The place of the last picture entry of that name, or -1.
     int GetSEFrameStyle(const std::string& id) const;
+    /// For the content tools, which put a picture into an entry and refresh the texts; the game calls neither.
     void AssignContent(const std::string& id, const std::string& sprite);
+    void RefreshTxt() {}
 
     void Fields(json::Fields& f) {
         f("name", name)("folderPath", folderPath)("imageSwappables", imageSwappables);

@@ -32,11 +32,17 @@ IStyleConfigProvider* UIStyleController::ProviderOf(EventProviderType type) {
     return nullptr;
 }
 
-void UIStyleController::OnStart() {
+void UIStyleController::OnCreate() {
     _configProvider = ProviderOf(_providerType);
-    if (!_configProvider) return;
-    _configProvider->OnAvailabilityUpdated.Add(this, &UIStyleController::Refresh);
-    Refresh();
+    if (_configProvider) _configProvider->OnAvailabilityUpdated.Add(this, &UIStyleController::Refresh);
+}
+
+void UIStyleController::OnStart() {
+    if (_configProvider) Refresh();
+}
+
+void UIStyleController::OnDestroy() {
+    if (_configProvider) _configProvider->OnAvailabilityUpdated.RemoveAll(this);
 }
 
 void UIStyleController::Refresh() {
@@ -66,13 +72,19 @@ void UIStyleController::RefreshUIStyle(const SEUIStyleConfig* style) {
         image->SetTint(ParseStyleColor(frame.MainColor));
         if (frame.PPUM > 0) image->SetSliced(frame.PPUM);
     }
+    // Texts are styled only while the screen has a look of its own, even when another look is handed in.
+    if (_uIStyleConfig) RefreshTexts(*style);
+    RefreshVfx(SEVfxObject);
+}
+
+void UIStyleController::RefreshTexts(const SEUIStyleConfig& style) {
     for (const Handle<LabelWidget>& text : SwappableTextFields) {
         if (!text) {
             Log::Warning("null swappable text in {}", GetNode().name);
             continue;
         }
-        const auto found = style->tmpTxtSwappablesDict.find(text->GetNode().name);
-        if (found == style->tmpTxtSwappablesDict.end()) {
+        const auto found = style.tmpTxtSwappablesDict.find(text->GetNode().name);
+        if (found == style.tmpTxtSwappablesDict.end()) {
             Log::Warning("missing text style config for {} in {}", text->GetNode().name, _configID);
             continue;
         }
@@ -83,17 +95,15 @@ void UIStyleController::RefreshUIStyle(const SEUIStyleConfig* style) {
         text->SetStyle(drawn);
         if (!found->second.Content.empty()) text->SetText(found->second.Content);
     }
-    RefreshVfx(SEVfxObject);
 }
 
-// An effect placed by an earlier refresh is replaced, not joined, so effects do not pile up.
+// Each refresh places one more: an effect placed before stays where it is.
 void UIStyleController::RefreshVfx(SEVfxType id) {
     if (id == SEVfxType::None || !_configProvider || !VFXSpawner) return;
     const std::string name = _configProvider->GetSEVFXPrefab(id);
     if (name.empty()) return;
-    if (_vfxInstance) _vfxInstance->Remove();
     const Ui effect = Effect(name);
-    if (effect.Get()) _vfxInstance = VFXSpawner->Add(effect.Cover().NoInput());
+    if (effect.Get()) VFXSpawner->Add(effect.Cover().NoInput());
 }
 
 }  // namespace tandix

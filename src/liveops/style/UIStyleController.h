@@ -13,10 +13,15 @@ class PictureWidget;
 class Widget;
 
 /// Gives a screen the look of the event that styles it: named pictures take their picture, tint and border scale,
-/// named texts their style and words, and an effect is placed under `VFXSpawner`. It refreshes when the event
-/// starts, ends or changes; while the event is off, and without `_useLastConfig`, the screen keeps its look.
+/// named texts their style and words, and an effect is placed under `VFXSpawner`, one more at each refresh. It
+/// refreshes when the event starts, ends or changes; while the event is off, and without `_useLastConfig`, the screen
+/// keeps its look.
 class UIStyleController : public Component {
 public:
+    /// The provider is taken, and listened to, as the component is created: so its kind is given here.
+    UIStyleController(std::string configID, EventProviderType providerType, bool useLastConfig = false)
+        : _configID(std::move(configID)), _providerType(providerType), _useLastConfig(useLastConfig) {}
+
     std::string _configID;  // the screen
     EventProviderType _providerType = EventProviderType::Holiday;
     bool _useLastConfig = false;
@@ -32,12 +37,14 @@ public:
     static IStyleConfigProvider* ProviderOf(EventProviderType type);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
     void Refresh();
+    void RefreshTexts(const SEUIStyleConfig& style);
 
     IStyleConfigProvider* _configProvider = nullptr;
     const SEUIStyleConfig* _uIStyleConfig = nullptr;
-    Handle<Widget> _vfxInstance;
 };
 
 }  // namespace tandix

@@ -179,7 +179,7 @@ void WheelOfFortunePopup::BuildLayout() {
                    .OnTap(this, &WheelOfFortunePopup::OnSpinButtonClicked)
                    .Bind(_spinButton),
                ButtonUi(View<RVButton>("Spin Again", Theme::Secondary).Named("videospin").Bind(_videoSpinButton).Get())
-                   .Width(460),
+                   .Width(560),
                Button("Stop", Theme::Danger)
                    .Named("stop")
                    .Width(420)
@@ -195,6 +195,7 @@ void WheelOfFortunePopup::BuildLayout() {
          .FollowsPlacementRules = false,
          .CountsAfterSeconds = 20,
          .WaitsFromStart = false,
+         .DimsIconWhileWaiting = true,
          .UseSkipIts = Controllers().SkipItsController->UsesSkipItsAt(UseSkipItLocations::SpinWheel),
          .SkipItNeedsAd = true,
          .SkipItSource = "wheel_of_fortune",
@@ -255,9 +256,7 @@ void WheelOfFortunePopup::OnSpinButtonClicked() {
     if (_spin->IsSpinning() || _spin->IsStopping()) return;
     PlayClickButtonAudio();
     if (!Controllers().NetworkController->IsNetworkConnected()) {
-        MessagePopupArgs message{.Message = "No Connection!"};
-        message.OnPopupClose = Args().OnPopupClose;
-        ClosePopup(false, {Unowned, [message] { Popups().ShowMessagePopup(message); }});
+        ClosePopup(false, {Unowned, [] { Popups().ShowMessagePopup({.Message = "No Connection!"}); }});
         return;
     }
     SetPreloader(true);
@@ -292,14 +291,14 @@ void WheelOfFortunePopup::OnSpinStart() {
     _skipItsToggle->SetVisible(false);
     _stopButton->SetVisible(true);
     _stopButton->SetInteractable(true);
-    _stopPulse = _stopButton->TweenScale(1.06f, 1).Ease(Ease::Linear).Yoyo(-1);
+    _stopPulse = _stopButton->CaptionLabel().TweenScale(1.06f, 1).Ease(Ease::Linear).Yoyo(-1);
 }
 
 void WheelOfFortunePopup::OnStopButtonClicked() {
     if (!_spin->IsSpinning() || _spin->IsStopping()) return;
     PlayClickButtonAudio();
     _stopPulse.Kill(true);
-    _stopButton->SetScale(1);
+    _stopButton->CaptionLabel().SetScale(1);
     _stopButton->SetInteractable(false);
     _stopButton->SetSwatch(Theme::Grey);
     _spin->StopWheelOfFortune();

@@ -13,10 +13,10 @@ namespace tandix::identity {
 // These requests carry passwords: nothing may record the traffic under this prefix.
 inline constexpr std::string_view PathPrefix = "/auth/";
 
-inline constexpr std::string_view ProvidersPath = "/auth/providers";          // email -> providers
-inline constexpr std::string_view SignUpPath = "/auth/signUp";                // email, password -> userId, session
-inline constexpr std::string_view SignInPath = "/auth/signIn";                // email, password -> userId, session
-inline constexpr std::string_view SocialSignInPath = "/auth/signInSocial";    // provider, proof -> userId, session
+inline constexpr std::string_view ProvidersPath = "/auth/providers";  // email -> providers
+inline constexpr std::string_view SignUpPath = "/auth/signUp";        // email, password, device -> userId, session
+inline constexpr std::string_view SignInPath = "/auth/signIn";        // email, password, device -> userId, session
+inline constexpr std::string_view SocialSignInPath = "/auth/signInSocial";    // provider, proof, device -> the same
 inline constexpr std::string_view LinkPath = "/auth/link";                    // session, provider, proof -> the same
 inline constexpr std::string_view UnlinkPath = "/auth/unlink";                // session, provider -> the same
 inline constexpr std::string_view TokenPath = "/auth/token";                  // session -> token
@@ -32,10 +32,11 @@ struct Request {
     std::string provider{};
     std::string proof{};  // the provider's token for one of its users
     std::string profile{};
+    std::string device{};  // of a sign-in: the same on one device whatever account it signs in to
 
     void Fields(json::Fields& f) {
         f("email", email)("password", password)("session", session);
-        f("provider", provider)("proof", proof)("profile", profile);
+        f("provider", provider)("proof", proof)("profile", profile)("device", device);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "local/sdk/LocalAuthentication.h"
 
+#include "local/sdk/DeviceIdentifier.h"
 #include "local/sdk/IdentityClient.h"
 #include "platform/runtime/Task.h"
 
@@ -41,16 +42,21 @@ void LocalAuthentication::FetchProviders(const std::string& email, Completion<st
 
 void LocalAuthentication::CreateUser(const std::string& email, const std::string& password,
                                      Completion<AuthUser> onComplete) {
-    AskForUser(identity::SignUpPath, {.email = email, .password = password}, std::move(onComplete));
+    AskForUser(identity::SignUpPath, {.email = email, .password = password, .device = DeviceIdentifier("sign-in")},
+               std::move(onComplete));
 }
 
 void LocalAuthentication::SignIn(const std::string& email, const std::string& password,
                                  Completion<AuthUser> onComplete) {
-    AskForUser(identity::SignInPath, {.email = email, .password = password}, std::move(onComplete));
+    AskForUser(identity::SignInPath, {.email = email, .password = password, .device = DeviceIdentifier("sign-in")},
+               std::move(onComplete));
 }
 
 void LocalAuthentication::SignIn(const AuthCredential& credential, Completion<AuthUser> onComplete) {
-    AskForUser(identity::SocialSignInPath, {.provider = std::string(credential.provider), .proof = credential.proof},
+    AskForUser(identity::SocialSignInPath,
+               {.provider = std::string(credential.provider),
+                .proof = credential.proof,
+                .device = DeviceIdentifier("sign-in")},
                std::move(onComplete));
 }
 

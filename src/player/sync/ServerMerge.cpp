@@ -1,6 +1,8 @@
 #include "player/sync/ServerMerge.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 #include "player/network/wire/UserDataRecords.h"
 #include "player/record/DeltaTwins.h"
@@ -60,6 +62,12 @@ public:
     template <class Enum>
     void TakeIfDefined(Enum User::* field, Enum value) {
         if (IsDefined(value)) Take(field, value);
+    }
+
+    // A number beyond what the enumeration's storage holds names no member either.
+    template <class Enum>
+    void TakeIfDefined(Enum User::* field, int number) {
+        if (std::in_range<std::underlying_type_t<Enum>>(number)) TakeIfDefined(field, static_cast<Enum>(number));
     }
 
     template <class Item>

@@ -25,6 +25,8 @@ namespace {
 constexpr const char* LastShowInviteFriendsPopupTimeKey = "LastShowInviteFriendsPopupTime";
 // The friends whose gift was claimed without an answer yet, comma-separated.
 constexpr const char* ClaimsInFlightKey = "ReferralGiftClaimsInFlight";
+// The referrer id whose registration the backend refused: not sent again unless it is stored again.
+constexpr const char* RefusedReferrerKey = "ReferralRefusedReferrerId";
 
 std::vector<std::string> NotedClaims() {
     std::vector<std::string> ids;
@@ -61,8 +63,19 @@ void Forget(const std::string& claimUserId) {
 
 void ReferralController::OnStart() {
     Player().OnReferrerUserIdChanged.Add(this, &ReferralController::OnReferrerUserIdChanged);
-    if (SyncController* sync = Controllers().SyncController)
+    if (SyncController* sync = Controllers().SyncController) {
         sync->OnSyncSuccess.Add(this, &ReferralController::SettleUnheardClaims);
+        sync->OnSyncSuccess.Add(this, &ReferralController::SendUnheardRegistration);
+    }
+}
+
+// A registration that no answer came for (it never reached the backend, or its answer was lost, or the game ended
+// first) is sent again after each sync, also on a later run, until the backend answers it. The backend keeps one
+// referral for each friend, so a registration it took already is not counted twice.
+void ReferralController::SendUnheardRegistration() {
+    const std::string referrer = Player().GetReferrerUserId();
+    if (_isRegistrationUnderWay || referrer.empty() || Prefs::GetString(RefusedReferrerKey) == referrer) return;
+    OnSyncSuccess();
 }
 
 // A claim noted on an earlier run is sent again once the record is synced; its answer settles it.
@@ -75,6 +88,7 @@ void ReferralController::SettleUnheardClaims() {
 // Each gate waits once, and lets go when it opens.
 void ReferralController::OnReferrerUserIdChanged(const std::string& id) {
     if (id.empty()) return;
+    Prefs::DeleteKey(RefusedReferrerKey);
     if (Player().Token.empty()) {
         Player().OnTokenReceived.Add(this, &ReferralController::OnTokenReceived);
         return;
@@ -96,12 +110,15 @@ void ReferralController::OnTokenPresent() {
 
 void ReferralController::OnSyncSuccess() {
     Controllers().SyncController->OnSyncSuccess.Remove(this, &ReferralController::OnSyncSuccess);
+    // One sync may open this gate and the sending again after a sync both: the registration leaves once.
+    if (_isRegistrationUnderWay) return;
     UserController& user = Player();
     if (user.GetUserId().empty() || user.Token.empty() || user.GetReferrerUserId().empty()) return;
     SessionDataController& session = *Controllers().SessionDataController;
     if (!SessionDataController::IsAdIdInvalid(session.AdvertisingIdentifier)) {
         return AddReferralFriend(user.GetReferrerUserId(), session.AdvertisingIdentifier);
     }
+    session.OnGetAdvertisingIdentifier.Remove(this, &ReferralController::ProcessAddReferralFriend);
     session.OnGetAdvertisingIdentifier.Add(this, &ReferralController::ProcessAddReferralFriend);
 }
 
@@ -117,6 +134,7 @@ void ReferralController::ProcessAddReferralFriend(bool delivered, const std::str
 void ReferralController::AddReferralFriend(const std::string& referrerUserId, const std::string& userAdId,
                                            Callback<ReturnCodes> callback) {
     _onAddReferralFriend = std::move(callback);
+    _isRegistrationUnderWay = true;
     Controllers().NetworkController->AddReferralFriendRequest(referrerUserId, userAdId,
                                                               {this, &ReferralController::OnAddReferralFriendComplete});
 }
@@ -126,7 +144,10 @@ void ReferralController::OnAddReferralFriendComplete(const AddReferralFriendResp
     _logController.Log(ZundLogLevels::Warning,
                        fmt::format("OnAddReferralFriendRequestComplete Code -> {}", static_cast<int>(code)));
     SupportLog("Add Friend Response. Return Code: " + ToString(code));
+    _isRegistrationUnderWay = false;
+    if (code > ReturnCodes::OK) Prefs::SetString(RefusedReferrerKey, Player().GetReferrerUserId());
     if (code != ReturnCodes::OK) return _onAddReferralFriend(code);
+    Prefs::DeleteKey(RefusedReferrerKey);
     Player().SetReferrerUserId("");
     _onAddReferralFriend(ReturnCodes::OK);
     OnReferralFriendAdded();

@@ -13,7 +13,8 @@ struct AddReferralFriendResponseDTO;
 struct ClaimReferralGiftsResponseDTO;
 
 /// Invitations between players. An invited player's stored referrer id becomes a referral on the backend once the
-/// player has a token, a synced record and an advertising id; each referral leaves the inviter a gift of gold.
+/// player has a token, a synced record and an advertising id, sent again after each sync until an answer comes; each
+/// referral leaves the inviter a gift of gold.
 class ReferralController : public Component {
 public:
     static constexpr int GiftGold = 100;
@@ -45,11 +46,13 @@ private:
     void OnClaimReferralGiftsComplete(const std::string& claimUserId, bool wasNoted,
                                       const ClaimReferralGiftsResponseDTO& answer);
     void SettleUnheardClaims();
+    void SendUnheardRegistration();
     void SupportLog(const std::string& line);
 
     Callback<ReturnCodes> _onAddReferralFriend;
     ClaimCallback _onClaimReferralGifts;
     bool _isClaimUnderWay = false;
+    bool _isRegistrationUnderWay = false;
     ZundLogController _logController{ZundLogLevels::Log, "ReferralController"};
 };
 

@@ -1,6 +1,7 @@
 #include "ranking/tournament/TournamentController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -122,22 +123,31 @@ void TournamentController::OnJoinedNewTournament() {
 }
 
 void TournamentController::ClaimTournamentReward(ClaimCallback onClaimTournamentReward) {
-    if (!IsUserJoinedTournament()) return onClaimTournamentReward(false, 0);
-    _onClaimTournamentReward = std::move(onClaimTournamentReward);
-    _isClaimUnderWay = true;
-    Controllers().NetworkController->ClaimTournamentRewardRequest(
-        {this, &TournamentController::OnClaimTournamentRewardComplete});
+    SendClaim(std::move(onClaimTournamentReward), false);
 }
 
 void TournamentController::ClaimTournamentReward(const TournamentReward& prize, ClaimCallback onClaimTournamentReward) {
+    bool isSentAgain = false;
     if (IsUserJoinedTournament()) {
+        const std::string claimId = ClaimId(Player().GetTournamentData());
+        const std::vector<std::string> noted = text::Split(Prefs::GetString(UnheardClaimKey), '|');
+        isSentAgain = Prefs::HasKey(UnheardClaimKey) && !noted.empty() && noted.front() == claimId;
         const int boosterType = prize.PowerUpReward ? static_cast<int>(prize.PowerUpReward->powerUpType) : 0;
         const int boosterAmount = prize.PowerUpReward ? prize.PowerUpReward->powerUpAmount : 0;
-        Prefs::SetString(UnheardClaimKey, fmt::format("{}|{}|{}|{}", ClaimId(Player().GetTournamentData()),
-                                                      prize.GoldRewardAmount, boosterType, boosterAmount));
+        Prefs::SetString(UnheardClaimKey,
+                         fmt::format("{}|{}|{}|{}", claimId, prize.GoldRewardAmount, boosterType, boosterAmount));
         Prefs::Flush();
     }
-    ClaimTournamentReward(std::move(onClaimTournamentReward));
+    SendClaim(std::move(onClaimTournamentReward), isSentAgain);
+}
+
+void TournamentController::SendClaim(ClaimCallback onClaimTournamentReward, bool isUnheardClaimSentAgain) {
+    if (!IsUserJoinedTournament()) return onClaimTournamentReward(false, 0);
+    _onClaimTournamentReward = std::move(onClaimTournamentReward);
+    _isClaimUnderWay = true;
+    _isUnheardClaimSentAgain = isUnheardClaimSentAgain;
+    Controllers().NetworkController->ClaimTournamentRewardRequest(
+        {this, &TournamentController::OnClaimTournamentRewardComplete});
 }
 
 void TournamentController::SettleUnheardClaim() {
@@ -167,12 +177,16 @@ void TournamentController::SettleNotedClaim(const GetTournamentResponseDTO& answ
 
 void TournamentController::OnClaimTournamentRewardComplete(const ClaimTournamentRewardResponseDTO& answer) {
     _isClaimUnderWay = false;
+    // "Not joined" to the claim of a tournament sent again after an unheard one: the backend took that first claim,
+    // whose prize is owed. The same answer to a first claim pays nothing.
+    const bool isUnheardClaimCounted =
+        std::exchange(_isUnheardClaimSentAgain, false) && answer.serverReturnCode == ReturnCodes::NotJoinedTournament;
     if (answer.serverReturnCode >= ReturnCodes::OK) Prefs::DeleteKey(UnheardClaimKey);
     _logController.Log(ZundLogLevels::Warning, fmt::format("OnClaimTournamentRewardRequestFinished Code -> {}",
                                                            static_cast<int>(answer.serverReturnCode)));
     Controllers().SupportLogController->Log(
         "Tournament Reward Claim Response. Return Code: " + ToString(answer.serverReturnCode), "TournamentController");
-    if (!answer.IsOk()) return _onClaimTournamentReward(false, 0);
+    if (!answer.IsOk() && !isUnheardClaimCounted) return _onClaimTournamentReward(false, 0);
     Player().SetStarAmountDelta(0);
     LeaveTournament();
     _onClaimTournamentReward(true, answer.tokensAvailable);

@@ -51,7 +51,8 @@ public:
     /// Fails at once, without a request, when the player is in no tournament.
     void ClaimTournamentReward(ClaimCallback onClaimTournamentReward);
     /// The same, noting first the prize the caller pays on success: should the answer never come, the next menu asks
-    /// for the tournament, and when the backend has moved the player on from it, the noted prize is paid once.
+    /// for the tournament, and when the backend has moved the player on from it, the noted prize is paid once. The
+    /// claim made again meanwhile succeeds on "not joined", since the backend took the first.
     void ClaimTournamentReward(const TournamentReward& prize, ClaimCallback onClaimTournamentReward);
     void SettleUnheardClaim();
 
@@ -75,6 +76,7 @@ public:
 
 private:
     void OnGetTournamentDataComplete(const GetTournamentResponseDTO& answer);
+    void SendClaim(ClaimCallback onClaimTournamentReward, bool isUnheardClaimSentAgain);
     void OnClaimTournamentRewardComplete(const ClaimTournamentRewardResponseDTO& answer);
     /// Pays a noted claim that the backend's tournament shows counted, and forgets a settled note.
     void SettleNotedClaim(const GetTournamentResponseDTO& answer);
@@ -83,6 +85,7 @@ private:
     TournamentDataCallback _onGetTournamentData;
     ClaimCallback _onClaimTournamentReward;
     bool _isClaimUnderWay = false;
+    bool _isUnheardClaimSentAgain = false;  // the claim under way was noted before it left, and never heard of
     std::optional<TournamentPlayerDTO> _userTournamentData;
     ZundLogController _logController{ZundLogLevels::Error, "TournamentController"};
 };

@@ -12,6 +12,7 @@ namespace tandix {
 namespace {
 
 constexpr float AdCheckSeconds = 1;
+constexpr float WaitingIconAlpha = 160.0f / 255;
 
 SkipItsController& SkipIts() {
     return *Controllers().SkipItsController;
@@ -34,6 +35,7 @@ void RVButton::BuildLayout() {
     }
     for (const Ui& part : std::exchange(_face, {})) Add(part);
     _skipItsCount = Add(Badge("0", Theme::Purple).Hidden());
+    _waitingIndicator = Add(Spinner(Color::White()).Size(64).Hidden());
     SetOnTap({this, &RVButton::OnRewardedButtonClicked});
 }
 
@@ -76,12 +78,19 @@ void RVButton::ArrangeAppropriateUI() {
     if (!IsActiveAndEnabled() || !_setupComplete) return;
     SetUseSkipIts(_options.UseSkipIts);
     if (_adCheck.IsRunning()) return;
-    ShowReady(!_options.WaitsFromStart || IsAdLoaded());
-    if (IsLoading()) StartAdCheck();
+    const bool ready = !_options.WaitsFromStart || IsAdLoaded();
+    ShowReady(ready);
+    if (!ready) StartAdCheck();
 }
 
 void RVButton::ShowReady(bool ready) {
-    SetLoading(!ready);
+    if (_options.DimsIconWhileWaiting) {
+        SetLoading(false);
+        if (!_hasOwnFace) IconPicture().SetAlpha(ready ? 1 : WaitingIconAlpha);
+        if (_waitingIndicator) _waitingIndicator->SetVisible(!ready);
+    } else {
+        SetLoading(!ready);
+    }
     SetInteractable(ready && _unlocked);
 }
 

@@ -35,6 +35,9 @@ public:
         std::optional<int> CountsAfterSeconds;
         /// The spinner shows from the start until an ad is loaded; otherwise only after a tap finds none.
         bool WaitsFromStart = true;
+        /// While it waits for an ad it keeps its face, with the video icon dimmed and a spinner beside the caption,
+        /// rather than a spinner alone.
+        bool DimsIconWhileWaiting = false;
         /// Pays with a skip-it while the player has one. `SetUseSkipIts` changes it.
         bool UseSkipIts = false;
         /// A skip-it pays only while an ad could be shown as well.
@@ -89,6 +92,7 @@ private:
     bool _hasOwnFace = false;
     Options _options;
     Handle<BadgeWidget> _skipItsCount;
+    Handle<Widget> _waitingIndicator;
     TaskHandle _adCheck;
     Guid _skipItsUpdatedEventGuid;
     VideoWatcher _video;

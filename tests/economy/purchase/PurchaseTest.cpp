@@ -187,6 +187,25 @@ TEST_F(PurchaseTest, RestoringBringsBackOnlyWhatLasts) {
     EXPECT_TRUE(failures.empty());
 }
 
+// A plan lasts for its days: restored while it runs, as on a new device, and not once it has run out.
+TEST_F(PurchaseTest, RestoringBringsBackAPlanOnlyWhileItRuns) {
+    Buy(SubscriptionPackWeekly1);
+    const int end = Player().GetSubscriptionEndTimestamp();
+    Player().SetSubscriptionType(SubscriptionTypes::None);
+    Player().SetSubscriptionEndTimestamp(0);
+    Purchases().RestorePurchases({});
+    Do("wait 2");
+    EXPECT_EQ(Player().GetSubscriptionType(), SubscriptionTypes::SubscriptionWeeklyCheap);
+    EXPECT_EQ(Player().GetSubscriptionEndTimestamp(), end);
+
+    Do("skip 604800");
+    Player().SetSubscriptionType(SubscriptionTypes::None);
+    Purchases().RestorePurchases({});
+    Do("wait 2");
+    EXPECT_EQ(Player().GetSubscriptionType(), SubscriptionTypes::None);
+    EXPECT_TRUE(failures.empty());
+}
+
 }  // namespace
 
 }  // namespace tandix

@@ -1,3 +1,5 @@
+#include "analytics/LogLines.h"
+#include "core/log/ZundLogController.h"
 #include "economy/EconomyTest.h"
 #include "liveops/seasonal/SeasonalEventReward.h"
 
@@ -77,6 +79,27 @@ TEST_F(RewardControllerTest, ThePiggyBankIsEmptiedOnlyWhenItsGoldIsPaid) {
     Rewards().ClaimPurchaseReward(reward, false);
     EXPECT_EQ(Player().GetPiggyBankCollectedGoldCount(), 0);
     EXPECT_EQ(Player().GetGold(), 500);
+}
+
+// A booster whose kind was left out, or is no kind this game knows, is no booster: the grants of either route skip
+// it with the warning and give the rest.
+TEST_F(RewardControllerTest, ABoosterOfNoKnownKindIsSkippedWithItsWarning) {
+    ZundLogController::SetLoggingEnabled(true);
+    const LogLines log;
+    const std::vector<PowerUpDTO> boosters = {{PowerUpTypes{}, 2}, {PowerUpTypes{9}, 1}, {Hint, 1}};
+    const int hints = Stock(Hint);
+    Rewards().ClaimDailyReward({.GoldRewardAmount = 5, .PowerUpRewardList = boosters});
+    Rewards().ClaimQuestRewardChest(ItemRewards(0, 0, boosters), "level_chest");
+    Rewards().ClaimTournamentReward({.PowerUpReward = PowerUpDTO{PowerUpTypes{}, 3}});
+
+    for (const PowerUpDTO& stock : Player().GetPowerUpList()) {
+        EXPECT_TRUE(Controllers().PowerUpController->GetAppropriatePowerUpConfigFromType(stock.powerUpType))
+            << static_cast<int>(stock.powerUpType);
+    }
+    EXPECT_EQ(Stock(Hint), hints + 2);
+    EXPECT_EQ(Player().GetGold(), 305);
+    EXPECT_EQ(std::ranges::count(log.lines, "[PowerUpController] -> Power Up Not Available -> 0"), 3);
+    EXPECT_EQ(std::ranges::count(log.lines, "[PowerUpController] -> Power Up Not Available -> 9"), 2);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/json/Json.h"
 #include "platform/runtime/Global.h"
 #include "platform/ui/widgets/PictureWidget.h"
+#include "platform/ui/widgets/ScrollWidget.h"
 #include "player/network/wire/GuildRecords.h"
 #include "player/network/wire/HelpRecords.h"
 #include "player/network/wire/ReturnCodes.h"
@@ -251,19 +252,57 @@ TEST_F(SagaMap, EveryStageNotWonShowsTheBalanceAgainstTheNextPrice) {
     EXPECT_EQ(count("Come back when you've collected more "), stages - 1);
 }
 
-// A stage's play button opens its panel with one click.
-TEST_F(SagaMap, AStageOpensItsPanelWithOneClick) {
+/// How far the open map is scrolled from its top, in its own units; -1 without one.
+double MapScroll() {
+    const Popup* popup = Popups().GetCurrentActivePopup();
+    if (!popup) return -1;
+    for (const ScrollWidget* map : popup->GetNode().FindAllInChildren<ScrollWidget>()) {
+        if (map->GetNode().name == "map") return map->ScrollPosition();
+    }
+    return -1;
+}
+
+// After the first win the tour's button glides the map evenly, in one second, from the grand prize down to the
+// stage that opened.
+TEST_F(SagaMap, TheTourAfterTheFirstWinGlidesEvenlyToTheNextStage) {
+    GoHome();
+    SetBalance(1);
+    PlayStage(true);
+    Event().ClaimMilestoneRewards(*Event().GetMilestoneForProgressLevel(1));
+    Event().SetUserSawEventStarterPopup();
+    Event().SetUserSawProgressFtue(true);
+    Popups().ShowSagaMapEventProgressPopup(false);
+    Do("until popup SagaMapEventProgressPopup\nwait 3");  // the mascot's walk to stage 2
+    ASSERT_TRUE(Shows(TourTextAfterTheFirstWin));
+    Do("tap #tour\nwait 0.5");
+    const double halfway = MapScroll();
+    Do("wait 1");
+    const double end = MapScroll();
+    EXPECT_TRUE(Progress().sawFtuePart2);
+    ASSERT_GT(end, 0);
+    EXPECT_NEAR(halfway / end, 0.5, 0.1);  // an eased glide would be most of the way there
+    EXPECT_TRUE(Try("tap #stage-2"));
+}
+
+// Only a stage's button clicks on the map; the tour's button, the panels' own buttons and the offer's make no click.
+TEST_F(SagaMap, OnlyAStageClicksAndItsPanelsOpenAndCloseSilently) {
     GoHome();
     SetBalance(1);
     PlayStage(true);
     Event().ClaimMilestoneRewards(*Event().GetMilestoneForProgressLevel(1));
     Event().SetUserSawProgressFtue(true);
-    Event().SetUserSawProgressFtuePart2(true);
     Popups().ShowSagaMapEventProgressPopup(false);
-    Do("until popup SagaMapEventProgressPopup\nwait 2.5\nsounds\ntap #stage-2\nwait 0.5");
-    int clicks = 0;
-    for (const json::Value& sound : Do("sounds")["sounds"].Items()) clicks += sound["clip"].AsText() == "button";
-    EXPECT_EQ(clicks, 1);
+    Do("until popup SagaMapEventProgressPopup\nwait 2.5");
+    const struct {
+        const char* tap;
+        int clicks;
+    } cases[] = {
+        {"tap #tour\nwait 1.5", 0},        {"tap #stage-2\nwait 0.5", 1},     {"tap #panel-get-items\nwait 0.3", 0},
+        {"tap #close-offer\nwait 0.3", 0}, {"tap #close-stage\nwait 0.3", 0}, {"tap #get-items\nwait 0.3", 0},
+        {"tap #close-offer\nwait 0.3", 0}};
+    for (const auto& c : cases) EXPECT_EQ(Clicks(c.tap), c.clicks) << c.tap;
+    EXPECT_TRUE(Progress().sawFtuePart2);
+    EXPECT_TRUE(Try("tap #stage-2"));
     EXPECT_TRUE(Shows("Challenge 2"));
 }
 

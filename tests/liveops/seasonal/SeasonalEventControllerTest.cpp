@@ -2,7 +2,11 @@
 #include "economy/purchase/ProductTypes.h"
 #include "economy/purchase/PurchaseController.h"
 #include "gameplay/catalogue/PairMatchItemTypes.h"
+#include "liveops/seasonal/SeasonalEventPopupArgs.h"
+#include "platform/ui/Widget.h"
 #include "player/sync/SyncController.h"
+#include "ui/popup/Popup.h"
+#include "ui/popup/PopupController.h"
 
 namespace tandix {
 namespace {
@@ -21,6 +25,19 @@ TEST_F(SeasonalEventTest, ARunOpensStrictlyInsideItsWindowWithAFreshProgress) {
     Do("skip 1");  // now equals the end
     EXPECT_FALSE(Event().IsEventActive());
     EXPECT_TRUE(Event().HasEventLeaderboardRewards());
+}
+
+TEST_F(SeasonalEventTest, TheLastRunsLookIsTheContentItsProgressNamesOrNone) {
+    Start();
+    constexpr const char* Screen = "SeasonalEventMainPopup";
+    const auto backdrop = [](const SEUIStyleConfig* look) { return look ? look->imageSwappables[0].FrameSprite : ""; };
+    EXPECT_EQ(backdrop(Event().GetUIConfig(Screen, true)), "🌲");
+    ChangeProgress([](SeasonalEventProgressDTO& p) { p.eventConfigID = "color_splash"; });
+    EXPECT_EQ(backdrop(Event().GetUIConfig(Screen, true)), "🌈");
+    EXPECT_EQ(backdrop(Event().GetUIConfig(Screen, false)), "🌲");
+    ChangeProgress([](SeasonalEventProgressDTO& p) { p.eventConfigID = "gone"; });
+    EXPECT_EQ(Event().GetUIConfig(Screen, true), nullptr);
+    EXPECT_EQ(backdrop(Event().GetUIConfig(Screen, false)), "🌲");
 }
 
 TEST_F(SeasonalEventTest, AWindowInTheFutureOpensWithinAFrameOfItsStart) {
@@ -50,7 +67,7 @@ TEST_F(SeasonalEventTest, PointsPerMatchAreTheBaseScoreTimesTheMultipliersInForc
     Event().ActivateRVBooster();
     EXPECT_EQ(Event().GetTotalMatchMultiplier(), 2);
     EXPECT_EQ(Event().GetMatchScore(), 10);
-    Event().OnBundleGranted(ProductTypes::SeasonalEvent1);
+    Event().OnPurchaseSuccess(ProductTypes::SeasonalEvent1);
     EXPECT_EQ(Event().GetTotalMatchMultiplier(), 4);
     EXPECT_EQ(Event().GetMatchScore(), 20);
     Event().PurchasedBonusBoosterMultiplier();
@@ -63,7 +80,7 @@ TEST_F(SeasonalEventTest, HalvesRoundToTheEvenNeighbourAndASmallMultiplierCounts
     run.Set("iapMult", 0.5);
     run.Set("bonusMultipliers", json::Parse(R"([{"multiplier": 2.5, "coinCost": 1}])").value());
     Start();
-    Event().OnBundleGranted(ProductTypes::SeasonalEvent1);
+    Event().OnPurchaseSuccess(ProductTypes::SeasonalEvent1);
     EXPECT_EQ(Event().GetTotalMatchMultiplier(), 1);
     Event().ActivateRVBooster();
     EXPECT_EQ(Event().GetMatchScore(), 10);  // 5 x (0.5 + 1.5)
@@ -131,10 +148,10 @@ TEST_F(SeasonalEventTest, BoosterTimeStacksAndItsBonusStepIsDroppedWhenItEnds) {
 TEST_F(SeasonalEventTest, BoughtMultiplierTimeStacksAndEachPurchaseOffersTheNextBundle) {
     Start();
     ChangeProgress([](SeasonalEventProgressDTO& p) { p.matchMultiplierEndTimestamp = ServerNow() + 1800; });
-    Event().OnBundleGranted(ProductTypes::SeasonalEvent1);
+    Event().OnPurchaseSuccess(ProductTypes::SeasonalEvent1);
     EXPECT_EQ(Event().GetRemainingTimestampToIAPMultiplierFinish(), 5400);
     EXPECT_EQ(Event().GetSeasonalEventBundleInfo(-1).ProductType, ProductTypes::SeasonalEvent2);
-    for (int i = 0; i < 7; ++i) Event().OnBundleGranted(ProductTypes::SeasonalEvent7);
+    for (int i = 0; i < 7; ++i) Event().OnPurchaseSuccess(ProductTypes::SeasonalEvent7);
     EXPECT_EQ(Progress().matchMultiplierTier, 7);
     EXPECT_EQ(Event().GetSeasonalEventBundleInfo(-1).ProductType, ProductTypes::SeasonalEvent7);
 }
@@ -283,10 +300,21 @@ TEST_F(SeasonalEventTest, AWonLevelBooksItsPointsAndPresentsEachReachedTier) {
     ASSERT_GT(points, 0);
     EXPECT_EQ(Progress().currentRewardIndex, std::min(points / 10, Event().GetGrandPrizeTier()));
     const int gold = Player().GetGold();
-    Do("until button #claim\ntap #claim\nwait 1");
+    // A claim clicks once, by tap and by the back key alike.
+    const auto clicks = [this] {
+        const json::Value sounds = Do("sounds")["sounds"];
+        return std::ranges::count_if(sounds.Items(), [](const json::Value& s) { return s["clip"] == "button"; });
+    };
+    Do("until button #claim");
+    clicks();
+    Do("tap #claim\nwait 1");
+    EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, std::vector<int>{0});
     EXPECT_EQ(Player().GetGold(), gold + 50);  // the first tier of the Color content
-    Do("until button #claim\nback\nwait 1");   // the back key claims the next one as it is
+    Do("until button #claim");
+    clicks();
+    Do("back\nwait 1");  // the back key claims the next one as it is
+    EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, (std::vector<int>{0, 1}));
     Do("home");
     EXPECT_EQ(State("/scene").AsText(), "MenuScene");
@@ -330,8 +358,41 @@ TEST_F(SeasonalEventTest, ATierRewardIsDoubledByAVideoAfterATapThatFoundNone) {
        "#continue");
     EXPECT_EQ(Player().GetGold(), gold + 100);  // 50 doubled
     EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, std::vector<int>{0});
-    Do("tap #continue\nuntil button #claim\ntap #claim\nwait 1");  // the second tier, plainly
+    Do("sounds\ntap #continue");
+    EXPECT_EQ(Do("sounds")["sounds"].At(0)["clip"], "button");
+    Do("until button #claim\ntap #claim\nwait 1");  // the second tier, plainly
     EXPECT_EQ(Progress().seasonalEventClaimedRewardIndexes, (std::vector<int>{0, 1}));
+}
+
+}  // namespace
+}  // namespace tandix
+
+namespace tandix {
+namespace {
+
+bool ShowsTheLevelsPointsOverAnOffer() {
+    for (const Widget* widget : Popups().GetCurrentActivePopup()->GetNode().FindAllInChildren<Widget>())
+        if (widget->GetNode().name == "seasonal-points") return widget->GetNode().IsActiveInHierarchy();
+    return false;
+}
+
+// The level's points stand over an offer while it is open, and go with it; without an offer only the bar shows.
+TEST_F(SeasonalEventTest, TheLevelEndShowsItsPointsOnlyOverAnOffer) {
+    Start();
+    WaitForMenu();
+    SeasonalEventPopupArgs level;
+    level.SeasonalEventScore = level.SeasonalEventBaseScore = 20;
+    Popups().ShowSeasonalEventLevelEndPopup(level);  // a video offer, to a player who ran nothing
+    Do("until popup SeasonalEventLevelEndPopup\nwait 0.5");
+    EXPECT_TRUE(ShowsTheLevelsPointsOverAnOffer());
+    Do("tap #decline\nwait 0.2");
+    EXPECT_FALSE(ShowsTheLevelsPointsOverAnOffer());
+    Do("until no popup");
+
+    level.StartedWithIAPBoostActive = level.StartedWithRVBoostActive = true;  // no offer
+    Popups().ShowSeasonalEventLevelEndPopup(level);
+    Do("until popup SeasonalEventLevelEndPopup\nwait 0.2");
+    EXPECT_FALSE(ShowsTheLevelsPointsOverAnOffer());
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
+#include <fmt/core.h>
+
 #include "SeasonalEventTest.h"
 #include "economy/purchase/ProductTypes.h"
 #include "liveops/seasonal/SeasonalEventBarUI.h"
 #include "liveops/seasonal/SeasonalEventMainPopup.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
+#include "liveops/seasonal/SeasonalEventRewardPopupArgs.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/ui/widgets/ButtonWidget.h"
+#include "platform/ui/widgets/LabelWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
 #include "ui/menu/pages/MainMenuPage.h"
 #include "ui/popup/PopupController.h"
@@ -29,6 +33,21 @@ protected:
 };
 
 // boosterDuration 1800 and boosterMaxTime 7200.
+// The menu's button tells the run's time as the run's screens do: in days while two or more are left, then to the
+// second.
+TEST_F(SeasonalMainPopup, TheMenuButtonCountsTheLastDaysToTheSecond) {
+    Start();
+    const auto caption = [] {
+        const auto* bar = Scenes::Root().FindInChildren<SeasonalEventBarUI>();
+        return bar->CaptionPill().GetNode().FindInChildren<LabelWidget>()->Text();
+    };
+    EXPECT_EQ(caption(), "6 Days");
+    Do(fmt::format("skip {}\n wait 1.5", start + Week - 30 * 3600 - ServerNow()));
+    EXPECT_THAT(caption(), testing::MatchesRegex("(29:59|30:00):[0-9][0-9]"));
+    Do("skip 106200\n wait 1.5");
+    EXPECT_THAT(caption(), testing::MatchesRegex("(29|30):[0-9][0-9]"));
+}
+
 TEST_F(SeasonalMainPopup, TheBoosterBarOffersWhatStillFitsUnderTheMostTime) {
     Start();
     WaitForMenu();
@@ -105,7 +124,10 @@ TEST_F(SeasonalMainPopup, BonusStepsAreBoughtWithGoldUpToTheLastAndTheWindowClos
     EXPECT_EQ(Progress().boosterBonusIndex, 1);
     EXPECT_FALSE(Has("bonus-buy"));  // the last step
     EXPECT_TRUE(Shows("Top multiplier!"));
-    Do("tap #bonus-open\nwait 1");
+    Do("tap #bonus-open\nwait 0.1");
+    for (const ButtonWidget* button : Popups().GetCurrentActivePopup()->GetNode().FindAllInChildren<ButtonWidget>())
+        if (button->GetNode().name == "bonus-open") EXPECT_EQ(button->GetNode().LocalScale(), Vec3(1));  // no punch
+    Do("wait 1");
     EXPECT_FALSE(Shows("Top multiplier!"));
 }
 
@@ -145,10 +167,10 @@ TEST_F(SeasonalMainPopup, ABundleBoughtMeanwhileTurnsTheBuyButtonIntoTheTimeLeft
     WaitForMenu();
     Open();
     EXPECT_TRUE(Has("seasonal-multiplier"));
-    Event().OnBundleGranted(ProductTypes::SeasonalEvent1);
+    Event().OnPurchaseSuccess(ProductTypes::SeasonalEvent1);
     Do("wait 1.5");
     EXPECT_FALSE(Has("seasonal-multiplier"));
-    EXPECT_TRUE(Shows("59:59 left") || Shows("59:58 left"));
+    EXPECT_TRUE(ShowsExactly("59:59") || ShowsExactly("59:58"));  // the time alone
 }
 
 TEST_F(SeasonalMainPopup, ItOpensOnTheLeaderboardOnceTheGrandPrizeIsClaimedWhoseStickersItShows) {
@@ -168,6 +190,7 @@ TEST_F(SeasonalMainPopup, ItOpensOnTheLeaderboardOnceTheGrandPrizeIsClaimedWhose
     EXPECT_TRUE(ShowsExactly("1%"));
     EXPECT_FALSE(Shows("Top 1%"));
     EXPECT_FALSE(ShowsExactly("100%"));
+    EXPECT_FALSE(ShowsExactly("Sticker"));  // a sticker among the goods is its picture alone
     Do("tap #sticker-info\nwait 1");
     EXPECT_TRUE(Shows("Finish high on the leaderboard to win these stickers for your profile!"));
     Do("tap #close\nwait 1");  // the sticker panel's own
@@ -319,7 +342,7 @@ TEST_F(SeasonalMainPopup, AMultiplierRunOutWithoutABoughtStepLeavesThePlayersPop
     Start();
     WaitForMenu();
     ASSERT_EQ(Progress().previousBoosterBonusIndex, -1);
-    Event().OnBundleGranted(ProductTypes::SeasonalEvent1);
+    Event().OnPurchaseSuccess(ProductTypes::SeasonalEvent1);
     Open();
     Do("wait 1.5");
     Do(fmt::format("skip {}\nwait 2", Event().GetRemainingTimestampToIAPMultiplierFinish() + 1));
@@ -338,6 +361,93 @@ TEST_F(SeasonalEventTest, TheMenuButtonHearsTheFirstBoosterChangeOnly) {
     Do("tap #booster-gold\nwait 0.5");
     EXPECT_GT(Progress().boosterEndTimestamp, ServerNow());
     EXPECT_FALSE(args.OnBoosterMultiplierUpdated);
+}
+
+}  // namespace
+}  // namespace tandix
+
+namespace tandix {
+namespace {
+
+// The first reward stands at twice the plain size alone, at one and a half beside one more (which takes it too), and
+// at the plain size among more; it is the count of rewards that says so, not that of their tiles.
+TEST_F(SeasonalEventTest, TheRewardPopupSizesItsFirstRewardByHowManyComeWithIt) {
+    Start();
+    WaitForMenu();
+    SeasonalEventReward reward;
+    reward.GoldRewardAmount = 100;
+    reward.PowerUpRewardList = {{PowerUpTypes::Hint, 1}, {PowerUpTypes::Magnet, 1}};
+    SeasonalEventRewardBase hints;
+    hints.PowerUpRewardList = {{PowerUpTypes::Hint, 2}};
+    struct Case {
+        int extras;
+        float size;
+        std::size_t tiles;
+    };
+    for (const Case& c : {Case{0, 260, 3}, Case{1, 195, 4}, Case{2, 130, 5}}) {
+        SCOPED_TRACE(c.extras);
+        reward.additionalRewards.assign(c.extras, hints);
+        Popups().ShowSeasonalEventRewardPopup({.RewardIndex = 0, .Reward = reward, .OnClaimReward = {}});
+        Do("until popup SeasonalEventRewardPopup\nwait 1");
+        std::map<float, std::size_t> sizes;
+        for (const PictureWidget* picture :
+             Popups().GetCurrentActivePopup()->GetNode().FindAllInChildren<PictureWidget>())
+            if (const float width = const_cast<PictureWidget*>(picture)->GetSize().x; width >= 130) ++sizes[width];
+        EXPECT_EQ(sizes[c.size], c.tiles);
+        EXPECT_EQ(sizes.size(), 1u);
+        // The numbers wear the content's General text style: the holiday run outlines them in its deep blue.
+        int gold = 0;
+        for (const LabelWidget* label : Popups().GetCurrentActivePopup()->GetNode().FindAllInChildren<LabelWidget>()) {
+            if (label->Text() != "100") continue;
+            ++gold;
+            EXPECT_EQ(label->Style().outlineColor, Color::Hex(0x1E3A8A));
+        }
+        EXPECT_EQ(gold, 1);
+        Popups().GetCurrentActivePopup()->ClosePopup();
+        Do("wait 1");
+    }
+}
+
+}  // namespace
+}  // namespace tandix
+
+namespace tandix {
+namespace {
+
+// The starter wears the running content's look: its title the content's Title text style, and the content's effect
+// placed over its scenery, beside the four pictures that the scenery has of its own.
+TEST_F(SeasonalEventTest, TheStarterWearsTheRunsLook) {
+    Start();
+    WaitForMenu();
+    Event().ShowStarterPopup({});
+    Do("until popup SeasonalEventStarterPopup\nwait 1");
+    Popup& popup = *Popups().GetCurrentActivePopup();
+    const LabelWidget* title = nullptr;
+    for (const LabelWidget* label : popup.GetNode().FindAllInChildren<LabelWidget>())
+        if (label->GetNode().name == "Title") title = label;
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->Style().outlineColor, Color::Hex(0x7F1D1D));  // the holiday content's Title
+    const PictureWidget* backdrop = nullptr;
+    for (const PictureWidget* picture : popup.GetNode().FindAllInChildren<PictureWidget>())
+        if (picture->GetNode().name == "Backdrop") backdrop = picture;
+    ASSERT_TRUE(backdrop);
+    EXPECT_EQ(backdrop->GetNode().Parent()->Children().size(), 5u);
+}
+
+// The Holiday starter arranges its progress panel; the Color starter only keeps its close callback, and has none.
+TEST_F(SeasonalEventTest, OnlyTheHolidayStarterShowsTheProgress) {
+    Start();
+    WaitForMenu();
+    for (const auto& [screen, panels] :
+         {std::pair{"SeasonalEventStarterPopup", 1}, {"ColorSeasonalEventStarterPopup", 0}}) {
+        SCOPED_TRACE(screen);
+        Do(fmt::format("open {}\nwait 1", screen));
+        int shown = 0;
+        for (const Widget* widget : Popups().GetCurrentActivePopup()->GetNode().FindAllInChildren<Widget>())
+            if (widget->GetNode().name == "seasonal-progress") ++shown;
+        EXPECT_EQ(shown, panels);
+        Do("back\nwait 1");
+    }
 }
 
 }  // namespace

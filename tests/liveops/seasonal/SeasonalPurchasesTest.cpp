@@ -12,6 +12,7 @@ struct Counter {
     std::function<void()> open;
     const char* commands;
     const char* button;
+    bool reportsShopEntry;  // as "event_iap_popup"
 };
 
 class SeasonalPurchases : public SeasonalEventTest, public testing::WithParamInterface<Counter> {
@@ -36,10 +37,12 @@ TEST_P(SeasonalPurchases, ARefusalBeforeThePurchaseStartsGivesTheButtonBackWithA
     EXPECT_TRUE(Shows("Please try again later!"));
     EXPECT_TRUE(Button(GetParam().button)["enabled"].AsBool());
     Player().Token = token;
+    Do("events");
 
     // And a purchase that goes through is granted once, with the bundle's own time of the bought multiplier.
     const int gold = Player().GetGold();
     Do(fmt::format("tap #{}\nuntil button #store-pay\ntap #store-pay\nwait 5", GetParam().button));
+    EXPECT_EQ(json::Write(Do("events")).find("event_iap_popup") != std::string::npos, GetParam().reportsShopEntry);
     EXPECT_EQ(Player().GetGold(), gold + 200);
     EXPECT_NEAR(Event().GetRemainingTimestampToIAPMultiplierFinish(), 60 * 60, 10);
     EXPECT_EQ(Progress().matchMultiplierTier, 1);
@@ -47,8 +50,8 @@ TEST_P(SeasonalPurchases, ARefusalBeforeThePurchaseStartsGivesTheButtonBackWithA
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, SeasonalPurchases,
-    testing::Values(Counter{"OfferPopup", [] { Popups().ShowSeasonalEventIAPOfferPopup(); }, "wait 1", "buy"},
-                    Counter{"StoreTile", {}, "tap #tab-store\nwait 1", "seasonal-bundle"},
+    testing::Values(Counter{"OfferPopup", [] { Popups().ShowSeasonalEventIAPOfferPopup(); }, "wait 1", "buy", true},
+                    Counter{"StoreTile", {}, "tap #tab-store\nwait 1", "seasonal-bundle", false},
                     Counter{"LevelEndOffer",
                             [] {
                                 // A non-spender whose booster ran at the level's start is offered the bundle.
@@ -56,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                                          .SeasonalEventScore = 40,
                                                                          .SeasonalEventBaseScore = 20});
                             },
-                            "wait 1", "buy"}),
+                            "wait 1", "buy", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The store page is built once per visit to the menu; its tile follows the run's availability from then on.

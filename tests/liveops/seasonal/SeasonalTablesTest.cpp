@@ -43,7 +43,7 @@ TEST_F(SeasonalTablesTest, LinesOfOneTierNumberAddToThatTierAndKindsAreTrimmedAn
     EXPECT_THAT(Kinds(tiers[2]), ElementsAre(PowerUpTypes::Hint, PowerUpTypes::Magnet, PowerUpTypes::ExtraTime,
                                              PowerUpTypes::FreezeTime));
     ASSERT_EQ(tiers[2].additionalRewards.size(), 2u);  // the item and the unknown "gold", which gives nothing
-    EXPECT_TRUE(tiers[2].HasAnyMatchItemReward());
+    EXPECT_TRUE(tiers[2].HasMatchItemReward());
     EXPECT_EQ(tiers[2].additionalRewards[1].GoldRewardAmount, 0);
     EXPECT_THAT(
         Kinds(SeasonalEventConfig::GetAll4PowerUpReward(2)),
@@ -99,6 +99,10 @@ TEST_F(SeasonalTablesTest, AnUnknownStickerStopsTheLoaderAndKeepsTheTiersBeforeI
                                                       "Top 3%\t1\t2\n",
                                              Stickers()));
     EXPECT_EQ(config.LeaderboardTiers.size(), 1u);
+    // An entry is the id as written: a blank after the comma names no sticker.
+    EXPECT_FALSE(config.ReadLeaderboardTable(header + "Top 1%\t1\t2\t\t\t\t\tstar\t\t\t\tstar, crown\n", Stickers()));
+    EXPECT_TRUE(config.LeaderboardTiers.empty());
+    EXPECT_FALSE(config.ReadLeaderboardTable(header + "Top 1%\t1\t2\t\t\t\t\t star\n", Stickers()));
     EXPECT_TRUE(config.ReadLeaderboardTable("a\nb\nc\nRank\t0\n", Stickers()));
     EXPECT_TRUE(config.LeaderboardTiers.empty());
 }

@@ -144,34 +144,67 @@ TEST_F(LocalBackendTest, TheStarTournamentEndsAfterNowAnHourBefore2038) {
     EXPECT_FALSE(joined["isTournamentFinished"].AsBool());
 }
 
-// A device signs in when the game starts: whatever the account's earlier sign-ins hold, session or ID token, no longer
-// opens it, be it the device's own past or someone else's copy.
-TEST_F(LocalBackendTest, ANewSignInEndsTheAccountsEarlierTokens) {
-    const identity::Request keys{.email = "ann@example.com", .password = "open sesame"};
-    const Player before = SignUp("ann");
-    ASSERT_EQ(Code(Rename(before, "Ann")), ReturnCodes::OK);
+// A device signs in when the game starts, and when it switches accounts: what its earlier sign-in held, session or ID
+// token, no longer opens anything, while the account's other devices go on.
+TEST_F(LocalBackendTest, ANewSignInOnADeviceEndsThatDevicesEarlierTokens) {
+    const auto signIn = [&](std::string_view path, identity::Request request, const std::string& device) {
+        request.device = device;
+        const identity::Answer answer = Identity(path, request);
+        EXPECT_TRUE(answer.success) << path << " " << answer.error;
+        return Player{answer.userId, answer.session, Identity(identity::TokenPath, {.session = answer.session}).token};
+    };
+    const auto opens = [&](const Player& player) {
+        return Code(Rename(player, "Ann")) == ReturnCodes::OK &&
+               Identity(identity::TokenPath, {.session = player.session}).success;
+    };
+    const identity::Request ann{.email = "ann@example.com", .password = "open sesame"};
+    const identity::Request bob{.email = "bob@example.com", .password = "open sesame"};
+    const Player phone = signIn(identity::SignUpPath, ann, "phone");
+    const Player tablet = signIn(identity::SignInPath, ann, "tablet");
+    EXPECT_TRUE(opens(phone)) << "another device's sign-in ends nothing of the phone's";
 
-    const identity::Answer again = Identity(identity::SignInPath, keys);
-    ASSERT_TRUE(again.success) << again.error;
-    const Player after{again.userId, again.session, Identity(identity::TokenPath, {.session = again.session}).token};
-    EXPECT_EQ(Code(Rename(before, "Mallory")), ReturnCodes::Unauthorized) << "the earlier ID token";
-    EXPECT_FALSE(Identity(identity::TokenPath, {.session = before.session}).success) << "the earlier session";
-    EXPECT_EQ(Code(Rename(after, "Anna")), ReturnCodes::OK);
-    EXPECT_EQ(NameOf(after), "Anna");
+    const Player phoneAgain = signIn(identity::SignInPath, ann, "phone");
+    EXPECT_EQ(Code(Rename(phone, "Mallory")), ReturnCodes::Unauthorized) << "the phone's earlier ID token";
+    EXPECT_FALSE(Identity(identity::TokenPath, {.session = phone.session}).success) << "the phone's earlier session";
+    EXPECT_TRUE(opens(phoneAgain));
+    EXPECT_TRUE(opens(tablet));
 
-    // A social sign-in into the account is a sign-in too; linking on the device is not.
+    // A social sign-in is a sign-in too; linking is not.
     const auto alex = Identity(identity::SocialProfilePath, {.provider = "facebook.com", .profile = "Alex"});
     const identity::Answer linked =
-        Identity(identity::LinkPath, {.session = after.session, .provider = "facebook.com", .proof = alex.token});
+        Identity(identity::LinkPath, {.session = phoneAgain.session, .provider = "facebook.com", .proof = alex.token});
     ASSERT_TRUE(linked.success) << linked.error;
-    EXPECT_EQ(Code(Rename(after, "Anne")), ReturnCodes::OK);
-    const identity::Answer social =
-        Identity(identity::SocialSignInPath, {.provider = "facebook.com", .proof = alex.token});
-    ASSERT_TRUE(social.success) << social.error;
-    EXPECT_EQ(Code(Rename(after, "Mallory")), ReturnCodes::Unauthorized);
-    EXPECT_TRUE(Identity(identity::TokenPath, {.session = social.session}).success);
-    EXPECT_FALSE(Identity(identity::SignInPath, {.email = keys.email, .password = "guessed"}).success);
-    EXPECT_TRUE(Identity(identity::TokenPath, {.session = social.session}).success) << "a failed sign-in ends nothing";
+    EXPECT_TRUE(opens(phoneAgain));
+    EXPECT_TRUE(Identity(identity::TokenPath, {.session = linked.session}).success);
+    const Player social =
+        signIn(identity::SocialSignInPath, {.provider = "facebook.com", .proof = alex.token}, "phone");
+    EXPECT_EQ(social.userId, phoneAgain.userId);
+    EXPECT_FALSE(opens(phoneAgain));
+    EXPECT_FALSE(Identity(identity::TokenPath, {.session = linked.session}).success);
+    EXPECT_TRUE(opens(social));
+
+    // The tablet switches to another account: its sign-in to the first one ends, the phone's stays.
+    signIn(identity::SignUpPath, bob, "laptop");
+    const Player switched = signIn(identity::SignInPath, bob, "tablet");
+    EXPECT_FALSE(opens(tablet));
+    EXPECT_TRUE(opens(switched));
+    EXPECT_TRUE(opens(social));
+
+    EXPECT_FALSE(
+        Identity(identity::SignInPath, {.email = ann.email, .password = "guessed", .device = "phone"}).success);
+    EXPECT_TRUE(opens(social)) << "a failed sign-in ends nothing";
+    // A game that names no device is one device of its account.
+    const Player unnamed = signIn(identity::SignInPath, ann, "");
+    const Player unnamedAgain = signIn(identity::SignInPath, ann, "");
+    EXPECT_FALSE(opens(unnamed));
+    EXPECT_TRUE(opens(unnamedAgain));
+    EXPECT_TRUE(opens(social));
+    EXPECT_TRUE(opens(switched)) << "nor of another account's";
+
+    // An account keeps the sign-ins of its newest eight devices.
+    for (int i = 0; i < 7; ++i) signIn(identity::SignInPath, ann, "device " + std::to_string(i));
+    EXPECT_FALSE(opens(social)) << "the oldest of nine devices";
+    EXPECT_TRUE(opens(unnamedAgain));
 }
 
 }  // namespace

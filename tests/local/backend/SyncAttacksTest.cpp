@@ -181,7 +181,7 @@ TEST_F(LocalBackendTest, ASyncKeepsNoTimestampFurtherAheadThanAnyGrantRuns) {
 }
 
 // Stars reported ahead of the levels that bring them count once: each level synced after the reports backs what a
-// level can give, and the allowance for levels still to come is not given again with it.
+// level can give, and the allowance for levels still to come is not given again with it; levels a sync skips back none.
 TEST_F(LocalBackendTest, StarsReportedAheadCountNoMoreThanTheLevelsThatComeCanGive) {
     constexpr int MostPerLevel = 8'000, Ahead = 2 * MostPerLevel, Levels = 10;
     const Player ann = SignUpPlaying("ann", 30);
@@ -205,6 +205,12 @@ TEST_F(LocalBackendTest, StarsReportedAheadCountNoMoreThanTheLevelsThatComeCanGi
         Call(ann, SyncPath, Value::Object({{"levelsDelta", Value::Array({level})}}));
     EXPECT_LE(stars(), before + Ahead + Levels * MostPerLevel);
     EXPECT_GE(stars(), before + Levels * 2'700) << "the levels won count";
+
+    // A sync that jumps to a far level names one level won, and backs one level's stars.
+    const int beforeJump = stars();
+    Call(ann, SyncPath, Value::Object({{"levelsDelta", Value::Array({10'000'000})}}));
+    EXPECT_LE(stars(), beforeJump + MostPerLevel);
+    EXPECT_GE(stars(), beforeJump + 2'700);
 }
 
 Value Guilds(const std::string& prefix, int count) {

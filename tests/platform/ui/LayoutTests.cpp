@@ -266,6 +266,33 @@ TEST_F(LayoutTest, AFlipbookPlaysAGif) {
     EXPECT_EQ(flipbook->GetImage().texture->GetBitmap().At(0, 0), (Color32{0, 0, 255, 255}));
 }
 
+// What the atlas is done with stays in its pages when it starts afresh. A glyph is drawn a pixel beyond its ink, and
+// the glyphs after the first of a line lie between pixels, where filtering reads further still: none of it may show
+// what lay there before.
+TEST_F(LayoutTest, AGlyphShowsNothingOfWhatTheAtlasHeldBeforeIt) {
+    Screen::Resize(540, 960);
+    const auto drawText = [this] {
+        Widget* text = Show(Label("TTTT", TextStyle{.size = 160}).Pin(Anchor::Center));
+        Global<Renderer>().Screenshot();
+        const Bitmap shot = Global<Renderer>().Screenshot();
+        text->Remove();
+        return shot;
+    };
+    const Bitmap clean = drawText();
+
+    RestartEngine();
+    canvas = Canvas::Create(Scenes::Root(), CanvasLayer::Hud);
+    Screen::Resize(540, 960);
+    std::vector<Widget*> blocks;
+    for (int i = 0; i < 24; ++i) blocks.push_back(Show(Label("\u2588", TextStyle{.size = 700.0f + float(i)})));
+    Global<Renderer>().Screenshot();
+    for (Widget* block : blocks) block->Remove();
+    const Bitmap over = drawText();
+
+    ASSERT_EQ(clean.Pixels().size(), over.Pixels().size());
+    EXPECT_EQ(DifferingPixels(clean, over), 0);
+}
+
 TEST(AtlasTest, ForgetsOldSpritesWhenFullButKeepsAllThatOneScreenNeeds) {
     Atlas atlas;
     int made = 0;

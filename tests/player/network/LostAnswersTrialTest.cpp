@@ -1,8 +1,9 @@
 // Every endpoint that grants or charges goods, walked under the answers that lose goods: one that never reaches the
-// game, one that reaches it past its time-out, and a game killed between the backend's commit and the answer. Each
-// time the goods must end as the same call, answered at once, leaves them: paid once, by the call made again where the
-// game still offers it or by the next start, and never charged twice. The backend's copy of the gold agrees. A call
-// that another player's device makes for this player's good, as an invited friend's does, is walked on that device.
+// game, one that reaches it past its time-out, and a game killed between the backend's commit and the answer; and,
+// for a call that the game makes by itself, a request that never reaches the backend at all. Each time the goods must
+// end as the same call, answered at once, leaves them: paid once, by the call made again where the game still offers
+// it or by the next start, and never charged twice. The backend's copy of the gold agrees. A call that another
+// player's device makes for this player's good, as an invited friend's does, is walked on that device.
 
 #include <filesystem>
 #include <fstream>
@@ -105,7 +106,8 @@ struct Trial {
     std::string settings{};                           // the data folder's settings.json, when set
     std::optional<int64_t> now{};                     // the first start's clock, when not the tests' own
     std::function<void(LostAnswersTrial&)> settle{};  // what the player does at each start to take what is offered
-    bool byAnotherPlayer = false;  // the call and what follows it are made on another player's device
+    bool byAnotherPlayer = false;          // the call and what follows it are made on another player's device
+    std::vector<std::string> alsoUnder{};  // further faults to walk, for a call whose request may never arrive
 
     friend void PrintTo(const Trial& trial, std::ostream* out) { *out << trial.path; }
 };
@@ -236,7 +238,9 @@ TEST_P(LostAnswersTrial, GoodsEndAsTheBackendsRecordSaysPaidOnce) {
     ASSERT_NE(wanted, before) << "the call pays nothing";
     Game().Quit();
 
-    for (const std::string mode : {"unheard", "late 20", "kill"}) {
+    std::vector<std::string> modes = {"unheard", "late 20", "kill"};
+    modes.insert(modes.end(), trial.alsoUnder.begin(), trial.alsoUnder.end());
+    for (const std::string& mode : modes) {
         SCOPED_TRACE(trial.path + " " + mode);
         TemporaryFolder data;
         Copy(prepared.Path(), data.Path());
@@ -583,8 +587,9 @@ const std::vector<Trial>& Trials() {
          .call = [](LostAnswersTrial&) { Controllers().PiggyBankController->ClaimPiggyBankToken({}); },
          .settings = R"({"localPiggyBankTokens": 1})"},
         {.path = "/app/claimTournamentReward",
-         .settledBy = "the tournament asked for at the next menu: once the backend has moved the player on to the "
-                      "next one, the noted prize is paid",
+         .settledBy = "the claim tapped again in the popup, whose \"not joined\" pays the noted prize, or the "
+                      "tournament asked for at the next menu: once the backend has moved the player on to the next "
+                      "one, the noted prize is paid",
          .prepare =
              [](LostAnswersTrial& test) {
                  Level(test, 30);
@@ -604,6 +609,11 @@ const std::vector<Trial>& Trials() {
                  test.Do("home");
                  if (!test.Try("tap #tournament")) return;
                  test.Do("until popup TournamentPopup\nwait 1");
+                 if (test.Try("tap #claimtournament")) test.Do("wait 2");
+             },
+         // The popup still offers the claim whose answer never came.
+         .again =
+             [](LostAnswersTrial& test) {
                  if (test.Try("tap #claimtournament")) test.Do("wait 2");
                  test.Do("home");
              }},
@@ -682,13 +692,15 @@ const std::vector<Trial>& Trials() {
                  test.Do("wait 1");
              }},
         {.path = "/referral/addReferralFriend",
-         .settledBy = "nothing on the friend's device: the backend keeps one referral for each friend, and the "
-                      "inviter's next sync brings its gift, collected once on the friends page",
+         .settledBy = "the registration sent again by the friend's device until heard, at its next start or sync: "
+                      "the backend keeps one referral for each friend, and the inviter's next sync brings its gift, "
+                      "collected once on the friends page",
          .prepare = MakeAnInviteLink,
          .call = OpenTheInviteLink,
-         .again = [](LostAnswersTrial&) {},
+         .again = [](LostAnswersTrial& test) { test.Do("restart\nuntil scene MenuScene\nwait 3"); },
          .settle = CollectTheFriendsGifts,
-         .byAnotherPlayer = true},
+         .byAnotherPlayer = true,
+         .alsoUnder = {"drop"}},
         {.path = "/guild/createGuild",
          .settledBy = "the next sync, which brings the team founded: its price is taken then",
          .prepare =
@@ -718,7 +730,8 @@ const std::vector<Trial>& Trials() {
          .settledBy = "the noted claim, sent again at the next menu or by the popup, whose reward is not paid twice; "
                       "the next verify's \"already claimed\" settles the day",
          .prepare = BecomeAMember,
-         .call = ClaimTheSubscriptionsReward},
+         .call = ClaimTheSubscriptionsReward,
+         .alsoUnder = {"drop"}},
         {.path = "/app/claimFreeGold",
          .settledBy = "the claim made again: \"already claimed\" for the noted claim pays its gold",
          .prepare = [](LostAnswersTrial&) {},

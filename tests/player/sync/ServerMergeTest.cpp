@@ -1,5 +1,6 @@
 #include "player/sync/ServerMerge.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "player/network/wire/UserDataRecords.h"
@@ -21,7 +22,7 @@ TEST(ServerMergeTest, KeepsWhatTheBackendCannotSupply) {
     user.FullLifeTimestamp = 50;
 
     UserDataServerResponseDTO server;
-    server.equippedSkinType = SkinTypes{99};
+    server.equippedSkinType = 99;
     server.lastPurchasedIncrementalOfferType = IncrementalOfferTypes{6};
     server.eventItemInventory.emplace();
     server.fullLifeTimestamp = 99;
@@ -34,6 +35,34 @@ TEST(ServerMergeTest, KeepsWhatTheBackendCannotSupply) {
     EXPECT_THAT(user.EventItemInventory, IsEmpty());
     EXPECT_EQ(user.GuildData.guildId, "guild");
     EXPECT_EQ(user.FullLifeTimestamp, 50);
+}
+
+// The numbers as they come off the wire: one that names no member, also one that the byte of `SkinTypes` or
+// `SubscriptionTypes` cannot hold, leaves the record's value; a member is taken, None too.
+TEST(ServerMergeTest, AnEnumerationNumberOutsideItsStorageLeavesTheRecordsValue) {
+    const struct {
+        int number;
+        SkinTypes skin;
+        SubscriptionTypes subscription;
+    } cases[] = {
+        {-1, SkinTypes::Skin3, SubscriptionTypes::SubscriptionWeeklyCheap},
+        {256, SkinTypes::Skin3, SubscriptionTypes::SubscriptionWeeklyCheap},
+        {300, SkinTypes::Skin3, SubscriptionTypes::SubscriptionWeeklyCheap},
+        {0, SkinTypes::None, SubscriptionTypes::None},
+        {5, SkinTypes::Skin5, SubscriptionTypes::SubscriptionMonthlyExpensive},
+    };
+    for (const auto& [number, skin, subscription] : cases) {
+        User user;
+        user.EquippedSkinType = user.SilhouetteSkinType = SkinTypes::Skin3;
+        user.SubscriptionType = SubscriptionTypes::SubscriptionWeeklyCheap;
+        const auto server = json::Read<UserDataServerResponseDTO>(
+            fmt::format(R"({{"silhouetteSkinType": {0}, "equippedSkinType": {0}, "subscriptionType": {0}}})", number));
+        ASSERT_TRUE(server);
+        MergeServerCopy(user, User(user), *server);
+        EXPECT_EQ(user.EquippedSkinType, skin) << number;
+        EXPECT_EQ(user.SilhouetteSkinType, skin) << number;
+        EXPECT_EQ(user.SubscriptionType, subscription) << number;
+    }
 }
 
 TEST(DeltaTwinsTest, AnAcknowledgementSubtractsClearsOrKeeps) {

@@ -3,6 +3,7 @@
 
 #include "core/scenes/SceneLoadingController.h"
 #include "core/support/SupportLogController.h"
+#include "drive/Observe.h"
 #include "platform/storage/Files.h"
 #include "support/GameTest.h"
 #include "ui/generic/MessagePopup.h"
@@ -107,6 +108,23 @@ const Case Cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PopupQueue, testing::ValuesIn(Cases), [](const auto& info) { return info.param.name; });
+
+// A popup is active from the moment it is made, so one that its opening asks for waits behind it rather than
+// opening over it unseen by the queue.
+TEST_F(GameTest, APopupAskedForAsAnotherOpensWaitsForItsClose) {
+    Do("home");
+    const auto second = MakePopupRecord(MessagePopupArgs{.Message = "second"}, MakePopupTemplate<MessagePopup>());
+    const auto first = MakePopupRecord(MessagePopupArgs{.Message = "first"}, MakePopupTemplate<MessagePopup>());
+    first->OnPopupOpen = {Unowned, [second] { Popups().AddPopupToQueue(second); }};
+    Popups().AddPopupToQueue(first);
+    Do("wait 0.5");
+    EXPECT_EQ(Popups().GetCurrentActivePopup()->PropertyArgs, first);
+    EXPECT_FALSE(IsTextShown("second"));
+    Popups().GetCurrentActivePopup()->ClosePopup();
+    Do("wait 0.5");
+    EXPECT_EQ(Popups().GetCurrentActivePopup()->PropertyArgs, second);
+    EXPECT_FALSE(IsTextShown("first"));
+}
 
 // The record is known by its identity, and the repeat is named by its full type in the support log.
 TEST_F(GameTest, AWaitingRecordHandedInAgainIsLoggedOnceByItsType) {

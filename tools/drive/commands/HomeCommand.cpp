@@ -7,6 +7,7 @@
 #include "platform/runtime/Scenes.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
+#include "ui/tutorial/TutorialMaskView.h"
 
 namespace tandix {
 namespace {
@@ -25,6 +26,9 @@ constexpr const char* WaysHome[] = {"#system-close", "#ad-close", "#store-declin
                                     "#calendar",     "#quit",     "#give-up",       "#decline",    "#later",
                                     "#close",        "#claim",    "#collect",       "#ok",         "#okay",
                                     "#accept",       "#continue", "#pause",         "#next",       "#tutorial-next"};
+/// A tutorial covers the ways home and may take no back key: it is ended as a player ends it, on the button it
+/// points at.
+constexpr const char* TutorialTargets[] = {"#info"};
 /// The boosters' popup of a replay has nothing but Play: the way home from there is through the level and its pause.
 constexpr const char* ThroughTheLevel[] = {"#play"};
 
@@ -38,6 +42,12 @@ bool IsMenuUncovered() {
 
 bool IsUnderSampleView() {
     return FindMenu() && !Popups().IsPopupActive() && !IsMenuUncovered() && Scenes::Root().FindNode("SampleScreen");
+}
+
+bool IsTutorialShown() {
+    // The mask lives on the popups' own canvas, which outlasts the scenes.
+    const TutorialMaskView* mask = Scenes::PersistentRoot().FindInChildren<TutorialMaskView>();
+    return mask && mask->GetNode().IsActiveInHierarchy();
 }
 
 bool IsHome() {
@@ -62,7 +72,8 @@ const Command HomeCommand("home", [](Driver& driver, Arguments&, json::Value&) {
     for (int round = 0; round < PatienceSeconds / RoundSeconds; ++round) {
         roundsAtHome = IsHome() ? roundsAtHome + 1 : 0;
         if (roundsAtHome >= RoundsToSettle) return LeaveSample(driver);
-        roundsStuck = TapTowardsHome(driver) ? 0 : roundsStuck + 1;
+        const bool tapped = (IsTutorialShown() && TapFirstOf(driver, TutorialTargets)) || TapTowardsHome(driver);
+        roundsStuck = tapped ? 0 : roundsStuck + 1;
         if (roundsStuck > 0 && roundsStuck % RoundsBeforeBackKey == 0) driver.Do("back");
         if (IsUnderSampleView() && ++roundsUnderSample == RoundsBeforeReload) driver.Do("open MainMenuPage");
         driver.Wait(RoundSeconds);

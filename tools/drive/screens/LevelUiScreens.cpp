@@ -3,6 +3,7 @@
 #include "core/session/SessionDataController.h"
 #include "drive/Level.h"
 #include "drive/Screens.h"
+#include "events/treasure_quest/TreasureQuestStateMachine.h"
 #include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelController.h"
@@ -135,6 +136,18 @@ const Screens LevelUiScreens{
          GiveProgress(driver);
          Controllers().UserController->SetLastSelectedPreLevelPowerUps({PowerUpTypes::Magnet});
          Popups().ShowPreLevelPowerUpPopup({.Level = 27, .ShowCloseButton = true});
+     }},
+    // From level 30 a race may be under way; its streak shows on the popup before each level.
+    {"PreLevelPowerUpPopup/race", Stage::Menu,
+     [](Driver& driver) {
+         driver.Do("give level 30");
+         Controllers().TreasureQuest->Initialize();
+         driver.Do("until button #join");
+         driver.Do("tap #join");
+         // The race's own screens after the join are samples of their own.
+         Popups().ClearPopupQueueAndStack();
+         Popups().CloseActivePopupImmediate();
+         Popups().ShowPreLevelPowerUpPopup({.Level = 30, .ShowCloseButton = true});
      }},
     {"PreLevelChallengePopup", Stage::Menu,
      [](Driver&) {

@@ -39,8 +39,7 @@ void OpenReward(Driver&) {
     auto data = std::make_shared<PinataRewardViewData>();
     data->RewardCount = 1;
     data->State = LiveOpsStates::InProgress;
-    data->GameRewards = {
-        {100, PinataRewardType::Gold}, {1, PinataRewardType::FreezeTime}, {1, PinataRewardType::Magnet}};
+    data->GameRewards = {{100, RewardType::Gold}, {1, RewardType::FreezeTime}, {1, RewardType::Magnet}};
     data->PinataParty = &Party();
     data->IsNewCanvas = true;
     Popups().ShowPinataPartyRewardPopup(true, std::move(data));

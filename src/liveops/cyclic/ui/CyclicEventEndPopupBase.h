@@ -20,7 +20,6 @@ protected:
 
     void ArrangePopup() override;
     void OnCloseButtonClicked() override;
-    void OnHandleBackButton() override { OnCloseButtonClicked(); }
     void OnClaimButtonClicked();
 };
 

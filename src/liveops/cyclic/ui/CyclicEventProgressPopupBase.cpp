@@ -105,7 +105,6 @@ void CyclicEventProgressPopupBase::OnCloseButtonClicked() {
 
 // Each button takes touches only once the fade it started is over, so a tap during a fade is not taken.
 void CyclicEventProgressPopupBase::OnInfoBtnClicked() {
-    PlayClickButtonAudio();
     _infoScreenBtn->SetInteractable(false);
     _infoPanel->SetVisible(true);
     _infoPanel->SetAlpha(0);

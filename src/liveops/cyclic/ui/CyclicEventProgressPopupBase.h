@@ -26,7 +26,6 @@ protected:
     void ArrangePopup() override;
     void OnPopupInit() override;
     void OnCloseButtonClicked() override;
-    void OnHandleBackButton() override { OnCloseButtonClicked(); }
 
     /// Shows a milestone's goods; with `claimable` the panel's claim grants it through the event.
     void ShowRewardPanel(const EventMilestone& milestone, bool claimable);

@@ -18,7 +18,6 @@ protected:
 
     void ArrangePopup() override;
     void OnCloseButtonClicked() override;
-    void OnHandleBackButton() override { OnCloseButtonClicked(); }
     void OnCheckItOutButtonClicked();
 };
 

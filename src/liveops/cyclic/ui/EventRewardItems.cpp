@@ -12,7 +12,6 @@
 #include "liveops/cyclic/ui/EventRewardPanel.h"
 #include "platform/ui/Ui.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {
@@ -87,7 +86,6 @@ void EventRewardItems::ArrangeAppropriateUI() {
 void EventRewardItems::OnClickChestBtn() {
     if (!_bubble) return;
     if (_bubble->IsShowing()) return _bubble->Hide();
-    PlayButtonClick();
     _bubble->Show(_reward, _chest->CanvasPosition(), ShowsBubbleOnTop(), false);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/crypto/Crypto.h"
+#include "platform/runtime/Saturating.h"
 #include "platform/runtime/Text.h"
 
 namespace tandix::backend {
@@ -113,7 +114,7 @@ ReturnCodes ChatRooms::Join(ChatPeer& peer, const Url::Parameters& query, const 
     const bool wasOnline = IsOnline(member.teamId, member.userId);
     _peers[&peer] = member;
     Room& room = RoomOf(member.teamId);
-    if (room.nextMateMove == 0) room.nextMateMove = _options.clock() + MinMateSeconds;
+    if (room.nextMateMove == 0) room.nextMateMove = SaturatingAdd(_options.clock(), MinMateSeconds);
     OfferGift(member, room, passEnd, peer);
     SendWelcome(peer, member);
     if (!wasOnline) {
@@ -397,7 +398,7 @@ void ChatRooms::Forget(const std::string& teamId, Room& room, const std::string&
 
 void ChatRooms::MateComes(const std::string& teamId, Room& room, const ChatMate& mate, int now) {
     const bool wasHere = room.matesHere.contains(mate.userId);
-    room.matesHere[mate.userId] = now + MateStaysSeconds;
+    room.matesHere[mate.userId] = SaturatingAdd(now, MateStaysSeconds);
     if (wasHere) return;
     JoinChatMessageDTO joined;
     joined.senderId = joined.userId = mate.userId;
@@ -577,7 +578,8 @@ void ChatRooms::Tick() {
             if (!someoneOnline) continue;
             open.emplace_back(teamId, room.lastNewsId);
             if (room.nextMateMove == 0 || now < room.nextMateMove) continue;
-            room.nextMateMove = now + std::uniform_int_distribution(MinMateSeconds, MaxMateSeconds)(_random);
+            room.nextMateMove =
+                SaturatingAdd(now, std::uniform_int_distribution(MinMateSeconds, MaxMateSeconds)(_random));
             due.push_back(teamId);
         }
     }

@@ -49,19 +49,19 @@ Answer Failure(std::string error) {
     return {.error = std::move(error)};
 }
 
-Answer SignedIn(const RequestContext& context, const std::string& userId) {
-    const Tokens::Claim forGood{userId, std::numeric_limits<std::int64_t>::max()};
+// The session names its sign-in, and so do the ID tokens that it buys.
+Answer SignedIn(const RequestContext& context, const std::string& userId, std::int64_t signIn) {
+    const Tokens::Claim forGood{userId, std::numeric_limits<std::int64_t>::max(), signIn};
     return {.success = true, .userId = userId, .session = context.tokens.Issue(Tokens::SessionPurpose, forGood)};
 }
 
-// A device signs in when it starts, and when it changes accounts: what the account's earlier sign-ins hold is then
-// either this device's past or someone else's.
-Answer SignedInAnew(const RequestContext& context, const std::string& userId) {
-    context.tokens.EndSessionsOf(userId);
-    return SignedIn(context, userId);
+// A device signs in when the game starts, and when it changes accounts: what its earlier sign-in held is then its
+// past, or a copy in someone else's hands.
+Answer SignedInAnew(const RequestContext& context, const std::string& userId, const Request& request) {
+    return SignedIn(context, userId, context.tokens.SignIn(userId, request.device));
 }
 
-Answer Providers(RequestContext& context, const Request& request) {
+Answer Providers(RequestContext& context, const Request& request, const Tokens::Claim&) {
     const auto account = context.database.QueryRow("SELECT user_id FROM accounts WHERE email = ?", {request.email});
     if (!account) return {.success = true};
     Answer answer{.success = true, .providers = {"password"}};
@@ -70,7 +70,7 @@ Answer Providers(RequestContext& context, const Request& request) {
     return answer;
 }
 
-Answer SignUp(RequestContext& context, const Request& request) {
+Answer SignUp(RequestContext& context, const Request& request, const Tokens::Claim& = {}) {
     if (request.email.find('@') == std::string::npos || request.email.size() > MaxEmailLength) {
         return Failure("INVALID_EMAIL");
     }
@@ -80,26 +80,26 @@ Answer SignUp(RequestContext& context, const Request& request) {
     const std::string salt = crypto::ToHex(crypto::RandomBytes(16));
     const int added = context.database.Execute("INSERT OR IGNORE INTO accounts VALUES (?, ?, ?, ?)",
                                                {userId, request.email, salt, HashPassword(request.password, salt)});
-    return added == 1 ? SignedIn(context, userId) : Failure("EMAIL_EXISTS");
+    return added == 1 ? SignedInAnew(context, userId, request) : Failure("EMAIL_EXISTS");
 }
 
-Answer SignIn(RequestContext& context, const Request& request) {
+Answer SignIn(RequestContext& context, const Request& request, const Tokens::Claim&) {
     const auto account =
         context.database.QueryRow("SELECT user_id, salt, password_hash FROM accounts WHERE email = ?", {request.email});
     // A game that has its keys never signs up again, so a lost database would lock it out for good.
     if (!account) return SignUp(context, request);
     const bool matches =
         crypto::ConstantTimeEquals(HashPassword(request.password, account->at(1).AsText()), account->at(2).AsText());
-    return matches ? SignedInAnew(context, account->at(0).AsText()) : Failure("INVALID_LOGIN_CREDENTIALS");
+    return matches ? SignedInAnew(context, account->at(0).AsText(), request) : Failure("INVALID_LOGIN_CREDENTIALS");
 }
 
-Answer SocialSignIn(RequestContext& context, const Request& request) {
+Answer SocialSignIn(RequestContext& context, const Request& request, const Tokens::Claim&) {
     const auto socialId = ProvenSocialId(context, request.provider, request.proof);
     const auto userId = socialId ? LinkedUserId(context, request.provider, *socialId) : std::nullopt;
-    return userId ? SignedInAnew(context, *userId) : Failure("INVALID_CREDENTIAL");
+    return userId ? SignedInAnew(context, *userId, request) : Failure("INVALID_CREDENTIAL");
 }
 
-Answer Link(RequestContext& context, const Request& request) {
+Answer Link(RequestContext& context, const Request& request, const Tokens::Claim& session) {
     const auto socialId = ProvenSocialId(context, request.provider, request.proof);
     if (!socialId) return Failure("INVALID_CREDENTIAL");
     if (const auto owner = LinkedUserId(context, request.provider, *socialId)) {
@@ -109,21 +109,21 @@ Answer Link(RequestContext& context, const Request& request) {
     // An account has one link per provider; the one made last is the one its player expects to work.
     context.database.Execute("INSERT OR REPLACE INTO social_links VALUES (?, ?, ?)",
                              {request.provider, *socialId, context.userId});
-    return SignedIn(context, context.userId);
+    return SignedIn(context, context.userId, session.signIn);
 }
 
-Answer Unlink(RequestContext& context, const Request& request) {
+Answer Unlink(RequestContext& context, const Request& request, const Tokens::Claim& session) {
     const int removed = context.database.Execute("DELETE FROM social_links WHERE provider = ? AND user_id = ?",
                                                  {request.provider, context.userId});
-    return removed == 1 ? SignedIn(context, context.userId) : Failure("NO_SUCH_PROVIDER");
+    return removed == 1 ? SignedIn(context, context.userId, session.signIn) : Failure("NO_SUCH_PROVIDER");
 }
 
-Answer IdToken(RequestContext& context, const Request&) {
-    const Tokens::Claim claim{context.userId, context.now + IdTokenLifetime};
+Answer IdToken(RequestContext& context, const Request&, const Tokens::Claim& session) {
+    const Tokens::Claim claim{context.userId, context.now + IdTokenLifetime, session.signIn};
     return {.success = true, .token = context.tokens.Issue(Tokens::IdPurpose, claim)};
 }
 
-Answer SocialProfile(RequestContext& context, const Request& request) {
+Answer SocialProfile(RequestContext& context, const Request& request, const Tokens::Claim&) {
     if (std::ranges::count(identity::Profiles, request.profile) == 0) return Failure("UNKNOWN_PROFILE");
     const std::string socialId = crypto::Sha256Hex(request.provider + '/' + request.profile).substr(0, IdLength);
     const Tokens::Claim claim{socialId, context.now + SocialProofLifetime};
@@ -132,7 +132,7 @@ Answer SocialProfile(RequestContext& context, const Request& request) {
 
 struct Operation {
     std::string_view path;
-    Answer (*run)(RequestContext&, const Request&);
+    Answer (*run)(RequestContext&, const Request&, const Tokens::Claim& session);
     bool needsSession;
 };
 
@@ -151,12 +151,14 @@ Answer Run(const Operation& operation, RequestContext& context, const std::strin
     const std::optional<json::Value> value = ParseBody(body);
     const std::optional<Request> request = value ? json::FromValue<Request>(*value) : std::nullopt;
     if (!request) return Failure("MALFORMED_REQUEST");
+    Tokens::Claim session;
     if (operation.needsSession) {
-        const auto userId = context.tokens.Verify(Tokens::SessionPurpose, request->session, context.now);
-        if (!userId) return Failure("INVALID_SESSION");
-        context.userId = *userId;
+        const auto claim = context.tokens.Read(Tokens::SessionPurpose, request->session);
+        if (!claim || !claim->IsValidAt(context.now)) return Failure("INVALID_SESSION");
+        session = *claim;
+        context.userId = session.subject;
     }
-    return operation.run(context, *request);
+    return operation.run(context, *request, session);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "local/backend/features/BattlePass.h"
 #include "local/backend/features/GuildWorld.h"
 #include "local/backend/frame/Router.h"
 #include "platform/runtime/Saturating.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int RequestCooldown = 240 * 60;  // seconds between two requests for lives
 constexpr int RequestedLives = 5;
+constexpr int PremiumRequestedLives = 8;  // while the player's premium pass runs
 constexpr int WindowLength = DaySeconds;  // of the send and the claim limits
 constexpr int MaxPerWindow = 15;
 
@@ -67,7 +69,9 @@ ReturnCodes OpenRequest(RequestContext& context, HelpKind kind, int& nextAt, int
         remaining = Saturate(next - context.now);
         return ReturnCodes::AlreadyRequestHelp;
     }
-    OpenHelpRequest(context, context.userId, *team, kind, RequestedLives, Now(context));
+    const bool isPremium = battle_pass::PremiumEndOf(context, context.userId) > 0;
+    OpenHelpRequest(context, context.userId, *team, kind, isPremium ? PremiumRequestedLives : RequestedLives,
+                    Now(context));
     next = context.now + RequestCooldown;
     context.Save(limits);
     nextAt = Saturate(next);

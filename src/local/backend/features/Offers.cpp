@@ -51,7 +51,7 @@ ReturnCodes ClaimPiggyBankToken(RequestContext& context, const BaseRequestDTO&, 
 
 ReturnCodes CheckSubscriptionReward(const RequestContext& context) {
     const UserDataServerResponseDTO player = context.Load<StoredPlayer>().userData;
-    if (player.subscriptionType == SubscriptionTypes::None) return ReturnCodes::InvalidAuthorization;
+    if (player.subscriptionType == static_cast<int>(SubscriptionTypes::None)) return ReturnCodes::InvalidAuthorization;
     const std::int64_t claimedAt = std::max<std::int64_t>(context.Load<OfferClaims>().subscriptionRewardsClaimedAt,
                                                           player.subscriptionRewardsClaimTimestamp);
     return claimedAt / SecondsPerDay < context.now / SecondsPerDay ? ReturnCodes::OK : ReturnCodes::AlreadyClaimed;

@@ -75,4 +75,13 @@ void NoteLevelsBeforeFirstReport(RequestContext& context, int levelBefore) {
     if (!context.Find<StarReports>(context.userId)) context.Save(From(levelBefore));
 }
 
+void NoteLevelsWithoutStars(RequestContext& context, int levelBefore, int levelNow, int named) {
+    const int unnamed = levelNow - levelBefore - std::max(named, 0);
+    if (unnamed <= 0) return;
+    StarReports reports = context.Find<StarReports>(context.userId).value_or(From(levelBefore));
+    for (Reports* last : {&reports.starTournament, &reports.teamChest, &reports.teamTournament})
+        last->lastLevel = std::min(levelNow, SaturatingAdd(last->lastLevel, unnamed));
+    context.Save(reports);
+}
+
 }  // namespace tandix::backend

@@ -21,4 +21,8 @@ int TakeStars(RequestContext& context, StarEvent event, const std::string& targe
 // levels since then.
 void NoteLevelsBeforeFirstReport(RequestContext& context, int levelBefore);
 
+// The level is the device's word, and a sync may raise it past levels it does not name, as a record restored whole
+// does: of the levels it brought, only `named` back stars. Called after the sync has raised the level to `levelNow`.
+void NoteLevelsWithoutStars(RequestContext& context, int levelBefore, int levelNow, int named);
+
 }  // namespace tandix::backend

@@ -2,8 +2,10 @@
 // over its own record (player/sync/ServerMerge.cpp), so whatever it merges must be kept here in the same way.
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include "local/backend/Features.h"
 #include "local/backend/features/BattlePass.h"
@@ -106,17 +108,16 @@ constexpr Field<int, bool> kFlags[] = {
 };
 
 // Each number must name a member of its enumeration. The piggy-bank tier's twin is never cleared, so it is a tier.
-template <auto sent, auto kept>
+template <auto sent, auto kept, class Enum = std::remove_cvref_t<decltype(std::declval<Copy>().*kept)>>
 void KeepUnlessMember(Request& request, const Copy& copy) {
-    using Enum = std::remove_cvref_t<decltype(copy.*kept)>;
     if (!MemberOf<Enum>(request.*sent)) request.*sent = static_cast<int>(copy.*kept);
 }
 
 constexpr void (*kEnumerations[])(Request&, const Copy&) = {
-    KeepUnlessMember<&Request::silhouetteSkinType, &Copy::silhouetteSkinType>,
-    KeepUnlessMember<&Request::equippedSkinType, &Copy::equippedSkinType>,
+    KeepUnlessMember<&Request::silhouetteSkinType, &Copy::silhouetteSkinType, SkinTypes>,
+    KeepUnlessMember<&Request::equippedSkinType, &Copy::equippedSkinType, SkinTypes>,
     KeepUnlessMember<&Request::lastEarnedPairMatchPack, &Copy::lastEarnedPairMatchPack>,
-    KeepUnlessMember<&Request::subscriptionType, &Copy::subscriptionType>,
+    KeepUnlessMember<&Request::subscriptionType, &Copy::subscriptionType, SubscriptionTypes>,
     KeepUnlessMember<&Request::currentInAppOfferType, &Copy::currentInAppOfferType>,
     KeepUnlessMember<&Request::lastPurchasedIncrementalOfferType, &Copy::lastPurchasedIncrementalOfferType>,
     KeepUnlessMember<&Request::piggyBankUpgradeTierDelta, &Copy::piggyBankUpgradeTier>,
@@ -308,10 +309,10 @@ void TakeValues(Copy& copy, const Request& request) {
     copy.registerDay = request.registerDay;
     copy.lastRetentionSendDay = request.lastRetentionSendDay;
     copy.helperTier = request.helperTier;
-    copy.silhouetteSkinType = static_cast<SkinTypes>(request.silhouetteSkinType);
-    copy.equippedSkinType = static_cast<SkinTypes>(request.equippedSkinType);
+    copy.silhouetteSkinType = request.silhouetteSkinType;
+    copy.equippedSkinType = request.equippedSkinType;
     copy.lastEarnedPairMatchPack = PairMatchPacks{request.lastEarnedPairMatchPack};
-    copy.subscriptionType = static_cast<SubscriptionTypes>(request.subscriptionType);
+    copy.subscriptionType = request.subscriptionType;
     copy.currentInAppOfferType = InAppOfferTypes{request.currentInAppOfferType};
     copy.lastPurchasedIncrementalOfferType = IncrementalOfferTypes{request.lastPurchasedIncrementalOfferType};
     copy.reachLevelQuest = request.reachLevelQuest;
@@ -332,6 +333,15 @@ void TakeEventRecords(Copy& copy, const Request& request) {
     take(copy.eventItemInventory, request.eventItemInventory);
     take(copy.monthChallengeRecords, request.monthChallengeRecords);
     take(copy.trophyRecords, request.trophyRecords);
+}
+
+// The levels won since `levelBefore` that the sync names, each once.
+int NewLevels(const Request& request, int levelBefore) {
+    std::vector<int> levels;
+    std::ranges::copy_if(request.levelsDelta, std::back_inserter(levels),
+                         [&](int level) { return level > levelBefore; });
+    std::ranges::sort(levels);
+    return static_cast<int>(std::ranges::distance(levels.begin(), std::ranges::unique(levels).begin()));
 }
 
 // Only a record that counts all its deltas from nothing reports level 1.
@@ -431,6 +441,7 @@ ReturnCodes UpdateUserData(RequestContext& context, const Request& sent, UpdateU
     AddLists(copy, news);
     KeepWithinBounds(copy, before, context.now);
     if (HasGrownOverlong(before, copy)) return ReturnCodes::InvalidFields;
+    NoteLevelsWithoutStars(context, before.currentLevel, copy.currentLevel, NewLevels(news, before.currentLevel));
     copy.serverReturnCode = ReturnCodes::OK;
     // Membership, waiting help and the team tournament live in the team tables, whatever the device believes.
     guild::EchoGuildState(context, copy);

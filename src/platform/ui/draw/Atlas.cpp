@@ -17,7 +17,9 @@ constexpr int FirstPageRows = 320;
 constexpr int SpareRows = 320;  // room for the sprites that a new popup brings
 constexpr float SmallScreenPixels = 640 * 1136;
 constexpr int LargestSharedSide = 640;
-constexpr int Margin = 1;  // clear pixels around each sprite, which filtering reads
+/// Clear pixels around each sprite. A glyph is drawn with the first as its soft edge, and where it lies between pixels
+/// filtering reads the second as well; beyond them lies what the page held before, or a neighbour's ink.
+constexpr int Margin = 2;
 constexpr int WhiteSide = 4;
 constexpr int64_t UnusedFrames = 600;
 constexpr int FramesBetweenSweeps = 10;

@@ -28,10 +28,12 @@ public:
     /// While loading it shows a spinner in place of its children, and ignores taps.
     void SetLoading(bool loading);
     bool IsLoading() const { return _loading; }
+    /// A button that is not interactable turns grey unless told to keep its colours.
+    void SetGreysWhenNotInteractable(bool greys) { _greysWhenNotInteractable = greys; }
 
 protected:
     Affine Pose() const override;
-    bool LooksGrey() const override { return Widget::LooksGrey() || !IsInteractable(); }
+    bool LooksGrey() const override { return Widget::LooksGrey() || (_greysWhenNotInteractable && !IsInteractable()); }
     bool ShowsChildren() const override { return !_loading; }
     void Draw(Painter& painter) override;
     void HandlePress(bool down) override;
@@ -48,6 +50,7 @@ private:
     double _pressChangedAt = -10;
     bool _pressed = false;
     bool _loading = false;
+    bool _greysWhenNotInteractable = true;
 };
 
 }  // namespace tandix

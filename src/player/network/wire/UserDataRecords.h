@@ -178,10 +178,12 @@ struct UserDataServerResponseDTO : BaseResponseDTO {
     bool isAutomaticPiggyBankShowAvailable = false;
     CrownRushTiers crownRushTier{};
     PiggyBankUpgradeTiers piggyBankUpgradeTier{};
-    SkinTypes silhouetteSkinType{};
-    SkinTypes equippedSkinType{};
+    // `SkinTypes` and `SubscriptionTypes` are a byte wide: these are kept as the numbers that came, so that one the
+    // byte cannot hold reaches the merge as a number that names no member.
+    int silhouetteSkinType = 0;
+    int equippedSkinType = 0;
     PairMatchPacks lastEarnedPairMatchPack{};
-    SubscriptionTypes subscriptionType{};
+    int subscriptionType = 0;
     InAppOfferTypes currentInAppOfferType{};
     IncrementalOfferTypes lastPurchasedIncrementalOfferType{};
     std::optional<TournamentDataDTO> tournamentData;

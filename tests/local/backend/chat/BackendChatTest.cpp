@@ -41,6 +41,18 @@ protected:
         EXPECT_EQ(Code(informed), ReturnCodes::OK) << json::Write(informed);
         return informed["battlePassData"]["endTimestamp"].AsInt();
     }
+    /// An open team of that name, led by the player; its id.
+    std::string CreateTeam(const Player& leader, const std::string& name) {
+        const Value created = Call(leader, "/guild/createGuild",
+                                   Value::Object({{"guildName", name},
+                                                  {"guildDescription", ""},
+                                                  {"countryCode", "us"},
+                                                  {"minLevelRequirement", 0},
+                                                  {"badgeId", 3},
+                                                  {"status", 1}}));
+        EXPECT_EQ(Code(created), ReturnCodes::OK) << json::Write(created);
+        return created["guildId"].AsText();
+    }
     ReturnCodes ClaimGift(const Player& claimer, const Player& offerer) {
         return Code(Call(claimer, "/guild/claimGuildBattlePassHelp", Value::Object({{"sendUserId", offerer.userId}})));
     }
@@ -51,15 +63,8 @@ protected:
 
 TEST_F(BackendChatTest, TheTeamsTablesDecideWhoTalksAndWhatGiftTravels) {
     const Player ann = SignUp("Ann"), bob = SignUp("Bob"), eve = SignUp("Eve");
-    const Value created = Call(ann, "/guild/createGuild",
-                               Value::Object({{"guildName", "Chatty Crew"},
-                                              {"guildDescription", ""},
-                                              {"countryCode", "us"},
-                                              {"minLevelRequirement", 0},
-                                              {"badgeId", 3},
-                                              {"status", 1}}));
-    ASSERT_EQ(Code(created), ReturnCodes::OK) << json::Write(created);
-    const std::string teamId = created["guildId"].AsText();
+    const std::string teamId = CreateTeam(ann, "Chatty Crew");
+    ASSERT_FALSE(teamId.empty());
     ASSERT_EQ(Code(Call(bob, "/guild/joinGuild", Value::Object({{"guildId", teamId}}))), ReturnCodes::OK);
 
     ChatController& annChat = Member("ann", ann);
@@ -119,15 +124,8 @@ TEST_F(BackendChatTest, TheTeamsTablesDecideWhoTalksAndWhatGiftTravels) {
 // word; the backend grants each mate one claim of it, and none once the pass is over or was never bought.
 TEST_F(BackendChatTest, OnlyARunningPremiumPassOffersAGiftAndEachMateTakesItOnce) {
     Player ann = SignUp("Ann"), bob = SignUp("Bob"), eve = SignUp("Eve");
-    const Value created = Call(ann, "/guild/createGuild",
-                               Value::Object({{"guildName", "Gift Crew"},
-                                              {"guildDescription", ""},
-                                              {"countryCode", "us"},
-                                              {"minLevelRequirement", 0},
-                                              {"badgeId", 3},
-                                              {"status", 1}}));
-    ASSERT_EQ(Code(created), ReturnCodes::OK) << json::Write(created);
-    const std::string teamId = created["guildId"].AsText();
+    const std::string teamId = CreateTeam(ann, "Gift Crew");
+    ASSERT_FALSE(teamId.empty());
     for (const Player* mate : {&bob, &eve})
         ASSERT_EQ(Code(Call(*mate, "/guild/joinGuild", Value::Object({{"guildId", teamId}}))), ReturnCodes::OK);
     const int passEnd = BuyPremium(ann, "order-ann");
@@ -189,15 +187,8 @@ TEST_F(BackendChatTest, OnlyARunningPremiumPassOffersAGiftAndEachMateTakesItOnce
 TEST_F(BackendChatTest, TextsAreStampedWithTheLastSecondTheWireHoldsAfter2038) {
     now = std::int64_t{std::numeric_limits<int>::max()} + 3600;
     const Player ann = SignUp("Ann"), bob = SignUp("Bob");
-    const Value created = Call(ann, "/guild/createGuild",
-                               Value::Object({{"guildName", "Late Crew"},
-                                              {"guildDescription", ""},
-                                              {"countryCode", "us"},
-                                              {"minLevelRequirement", 0},
-                                              {"badgeId", 3},
-                                              {"status", 1}}));
-    ASSERT_EQ(Code(created), ReturnCodes::OK) << json::Write(created);
-    const std::string teamId = created["guildId"].AsText();
+    const std::string teamId = CreateTeam(ann, "Late Crew");
+    ASSERT_FALSE(teamId.empty());
     ASSERT_EQ(Code(Call(bob, "/guild/joinGuild", Value::Object({{"guildId", teamId}}))), ReturnCodes::OK);
 
     ChatController& annChat = Member("ann", ann);

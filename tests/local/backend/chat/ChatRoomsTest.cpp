@@ -1,5 +1,6 @@
 #include "local/backend/chat/ChatRooms.h"
 
+#include <limits>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -588,6 +589,27 @@ TEST_F(ChatRoomsTest, SimulatedMatesAreOnlineWhileTheyTalk) {
     }
     EXPECT_EQ(count, 1);
     EXPECT_THAT(here, ElementsAre("ann"));
+}
+
+// In the last minutes that the wire's 32-bit time holds, simulated mates keep their pace and stay as long as ever.
+TEST_F(ChatRoomsTest, SimulatedMatesKeepTheirPaceInTheLastMinutesBefore2038) {
+    teams.Add("team", "sim-1", ChatRole::Member, true, 0, 41);
+    now = std::numeric_limits<int>::max() - 400;
+    FakePeer& ann = Join("ann");
+    ann.Take();
+    std::map<Type, int> seen;
+    for (int second = 0; second < 390; ++second) {
+        ++now;
+        rooms.Tick();
+        for (const Received& message : ann.Take()) ++seen[message.type];
+    }
+    // A move every 25 to 90 seconds, of a message or two; a mate who came stays five minutes after its last move.
+    int moves = 0;
+    for (const auto& [type, count] : seen) moves += type == Type::JoinChat || type == Type::LeaveChat ? 0 : count;
+    EXPECT_GT(moves, 0);
+    EXPECT_LE(moves, 2 * 390 / 25);
+    EXPECT_LE(seen[Type::JoinChat], 1);
+    EXPECT_EQ(seen[Type::LeaveChat], 0);
 }
 
 }  // namespace
