@@ -233,7 +233,7 @@ struct Load {
     }
 
     // One of the flooding member's sockets: while the flood runs, texts at their longest, one after the other as fast
-    // as the socket takes them, none waited for. The acknowledgements that took one are counted.
+    // as the socket takes them, none waited for. The acknowledgements that took one during the flood are counted.
     awaitable<void> Flood(const Player& player, Socket& socket) {
         UpdateChatMessageDTO said;
         said.senderId = player.userId;
@@ -275,7 +275,7 @@ struct Load {
                 if (inner->type == SocketIoPacket::Type::Connect) *joined = 1;
                 if (inner->type != SocketIoPacket::Type::Ack || !inner->id) continue;
                 const bool isTaken = inner->data && inner->data->Size() > 0 && inner->data->At(0).AsInt(-1) == 0;
-                if (socket.counts && isTaken) ++*socket.counts;
+                if (socket.counts && isTaken && flooding) ++*socket.counts;
                 const auto sent = socket.waiting.find(*inner->id);
                 if (sent == socket.waiting.end()) continue;
                 if (ackTimes) ackTimes->push_back(isTaken ? MillisecondsSince(sent->second) : INFINITY);

@@ -164,11 +164,14 @@ class Session;
 
 // The rooms' own thread. A job does the rooms' part of a message and returns its answer, which runs once all that the
 // jobs taken together changed is saved (with whether it could be): so a busy chat waits for the disk once for many
-// messages, and no message is answered before it is kept.
+// messages, and no message is answered before it is kept. The members' messages go first, and only a few joins (which
+// cost far more) are taken with them, so that the texts of those already in wait little while hundreds come back at
+// once; joins and leaves keep their own order.
 class RoomsThread {
 public:
     using Answer = std::function<void(bool saved)>;
     using Job = std::function<Answer()>;
+    enum class Lane { Messages, Joins };
 
     explicit RoomsThread(ChatRooms& rooms) : _rooms(rooms), _thread([this] { Run(); }) {}
 
@@ -182,10 +185,10 @@ public:
         _thread.join();
     }
 
-    void Post(Job job) {
+    void Post(Job job, Lane lane = Lane::Messages) {
         {
             const std::scoped_lock lock(_mutex);
-            _jobs.push_back(std::move(job));
+            (lane == Lane::Joins ? _joins : _jobs).push_back(std::move(job));
         }
         _wake.notify_one();
     }
@@ -196,9 +199,13 @@ private:
             std::deque<Job> jobs;
             {
                 std::unique_lock lock(_mutex);
-                _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-                if (_jobs.empty()) return;
+                _wake.wait(lock, [this] { return _stopping || !_jobs.empty() || !_joins.empty(); });
+                if (_jobs.empty() && _joins.empty()) return;
                 jobs.swap(_jobs);
+                for (int i = 0; i < JoinsARound && !_joins.empty(); ++i) {
+                    jobs.push_back(std::move(_joins.front()));
+                    _joins.pop_front();
+                }
             }
             std::vector<Answer> answers;
             for (Job& job : jobs) {
@@ -222,7 +229,10 @@ private:
     ChatRooms& _rooms;
     std::mutex _mutex;
     std::condition_variable _wake;
+    static constexpr int JoinsARound = 16;
+
     std::deque<Job> _jobs;
+    std::deque<Job> _joins;  // and leaves, and the ticks
     bool _stopping = false;
     std::thread _thread;  // last: it runs on the rest
 };
@@ -267,6 +277,7 @@ public:
           _address(std::move(address)),
           _pinger(_ws.get_executor()),
           _connectDeadline(_ws.get_executor()),
+          _rest(_ws.get_executor()),
           _sid(crypto::ToBase64Url(crypto::RandomBytes(15))) {
         _shared.sessions.insert(this);
         ++_shared.byAddress[_address];
@@ -408,7 +419,15 @@ private:
             self->Handle(frame);
             // A large message handed to the rooms took the turn along, until they are done with it.
             if (self->_holdsLargeFrame) self->GiveUpLargeFrame();
-            if (!self->_ended && !self->_closing) self->Read();
+            if (self->_ended || self->_closing) return;
+            if (!self->_isResting) return self->Read();
+            // A member past their allowance is read no quicker than it refills, so that what they pour waits in
+            // their own socket rather than costs this thread.
+            self->_isResting = false;
+            self->_rest.expires_after(self->RestTime());
+            self->_rest.async_wait([self](ErrorCode error) {
+                if (!error && !self->_ended && !self->_closing) self->Read();
+            });
         });
     }
 
@@ -518,7 +537,8 @@ private:
                         self->Joined(code, std::move(answer));
                     });
                 };
-            });
+            },
+            RoomsThread::Lane::Joins);
     }
 
     void Joined(ReturnCodes code, SocketIoPacket answer) {
@@ -577,12 +597,25 @@ private:
     }
 
     // A member's allowance is shared by their sockets; one without a proven player has its own.
+    TextAllowance& Allowance() { return IsProven() ? _shared.allowances[_credential.userId] : _allowance; }
+
     bool Allowed() {
-        TextAllowance& allowance = IsProven() ? _shared.allowances[_credential.userId] : _allowance;
+        TextAllowance& allowance = Allowance();
         allowance.Refill(_shared.timing.textsPerSecond, std::chrono::steady_clock::now());
-        if (allowance.left < 1) return false;
+        if (allowance.left < 1) {
+            _isResting = true;
+            return false;
+        }
         allowance.left -= 1;
         return true;
+    }
+
+    // Until one more text is allowed; a second at most.
+    Milliseconds RestTime() {
+        const double perSecond = _shared.timing.textsPerSecond;
+        if (perSecond <= 0) return Milliseconds(1000);
+        const double seconds = std::clamp((1 - Allowance().left) / perSecond, 0.0, 1.0);
+        return Milliseconds(static_cast<int>(seconds * 1000) + 1);
     }
 
     void Leave() {
@@ -592,10 +625,12 @@ private:
         _awaitsWelcome = false;
         _welcome.reset();
         _early.clear();
-        _shared.roomsThread.Post([self = shared_from_this()]() -> RoomsThread::Answer {
-            self->_shared.rooms.Leave(*self);
-            return {};
-        });
+        _shared.roomsThread.Post(
+            [self = shared_from_this()]() -> RoomsThread::Answer {
+                self->_shared.rooms.Leave(*self);
+                return {};
+            },
+            RoomsThread::Lane::Joins);
     }
 
     // A peer that lets more than its share wait is not reading: it is dropped rather than held in memory.
@@ -654,6 +689,7 @@ private:
         ErrorCode ignored;
         _pinger.cancel();
         _connectDeadline.cancel();
+        _rest.cancel();
         beast::get_lowest_layer(_ws).close(ignored);
     }
 
@@ -667,6 +703,7 @@ private:
     std::string _address;
     asio::steady_timer _pinger;
     asio::steady_timer _connectDeadline;
+    asio::steady_timer _rest;  // till the member's allowance has room for a text again
     std::string _sid;
     beast::flat_buffer _buffer;
     std::deque<std::string> _outgoing;
@@ -685,6 +722,7 @@ private:
     std::vector<std::string> _early;      // what the rooms sent, and the answers, while these wait
     bool _holdsLargeFrame = false;        // one of the turns to read a large frame, until its message goes to the rooms
     bool _isWaitingForLarge = false;
+    bool _isResting = false;   // a text was refused: the next read waits
     TextAllowance _allowance;  // for a socket that proves no player
     websocket::close_code _closeCode = websocket::close_code::normal;
 };
@@ -725,11 +763,13 @@ struct ChatSocketServer::Network {
         ticker.async_wait([this](ErrorCode error) {
             if (error) return;
             if (!isTicking.exchange(true)) {
-                roomsThread->Post([this]() -> RoomsThread::Answer {
-                    shared.rooms.Tick();
-                    isTicking = false;
-                    return {};
-                });
+                roomsThread->Post(
+                    [this]() -> RoomsThread::Answer {
+                        shared.rooms.Tick();
+                        isTicking = false;
+                        return {};
+                    },
+                    RoomsThread::Lane::Joins);
             }
             const auto now = std::chrono::steady_clock::now();
             for (auto allowance = shared.allowances.begin(); allowance != shared.allowances.end();) {
