@@ -99,8 +99,8 @@ void GuildController::OnSendGuildHelpComplete(const SendGuildHelpResponseDTO& an
         Controllers().AnalyticsController->GiftSent("GuildHelpRequest", heart, answer.requestUserId);
         return;
     }
-    // An answer that never came says nothing about the count.
-    if (!IsTransportFailure(code)) Player().SetGuildSendHelpCount(answer.guildSendHelpCount);
+    // An answer that never came carries no count: the window is the backend's, which refuses with 8 when it is full.
+    Player().SetGuildSendHelpCount(IsTransportFailure(code) ? 0 : answer.guildSendHelpCount);
     OnGuildHelpSend(code, {}, std::nullopt);
 }
 
@@ -192,7 +192,9 @@ void GuildController::SettleGiftClaimAnswer(const ClaimGuildBattlePassHelpRespon
     }
     if (code == ReturnCodes::OK || (code == ReturnCodes::AlreadyClaimed && _wasGiftClaimUnanswered)) {
         if (code == ReturnCodes::OK) Player().SetGuildClaimBattlePassHelpCount(answer.guildClaimBattlePassHelpCount);
-        OnGuildBattlePassHelpClaim(ReturnCodes::OK, sender);  // the chat shows the coins fly first
+        // A claim settled again after a lost answer has no sender in its answer: it is the one that was sent.
+        const bool isSettled = code != ReturnCodes::OK || answer.sendUserId.empty();
+        OnGuildBattlePassHelpClaim(ReturnCodes::OK, isSettled ? sender : answer.sendUserId);  // the coins fly first
         Player().AddGold(BattlePassGiftGold, "guild_battle_pass");
         Player().SaveNow();  // the gold with the mark gone
         return;

@@ -4,6 +4,7 @@
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
 #include "debug/console/DebugConsole.h"
+#include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/match/PairMatchController.h"
 #include "platform/storage/Files.h"
 #include "player/record/UserController.h"
@@ -103,6 +104,11 @@ TEST_F(DebugConsoleTest, PlayerRecordOptionsChangeTheRecord) {
 
     Do("debug option PinataCandies -5");
     EXPECT_EQ(Option("PinataCandies"), "0");
+
+    // The event item is chosen among the item kinds and shows its name.
+    EXPECT_EQ(Option("EventItem"), "Abacus");
+    Do("debug option EventItem 403");
+    EXPECT_EQ(Option("EventItem"), ToString(PairMatchItemTypes{403}));
 }
 
 TEST_F(DebugConsoleTest, CuttingTheLevelClockStopsAtOneSecondWithoutLosingTheLevel) {

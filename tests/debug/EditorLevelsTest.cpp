@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/log/ZundLogController.h"
 #include "debug/level_editor/LevelEditorRecords.h"
+#include "platform/runtime/Log.h"
 #include "platform/storage/Files.h"
 #include "player/network/wire/Envelope.h"
 #include "support/SignedInTest.h"
@@ -53,6 +55,26 @@ TEST_F(EditorLevelsTest, ALevelSavedWithTheKeyIsReadBack) {
     const std::vector<json::Value> sent = Requests("/adminPanel/");
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.front()["headers"]["hash"], json::Value());  // admin requests are not signed
+}
+
+TEST_F(EditorLevelsTest, TheLogShowsAnAdminRequestsPathAndBodyWithoutTheKey) {
+    UseKeys("key-of-the-designers", "key-of-the-designers");
+    WaitForMenu();
+    Object listener;
+    std::vector<std::string> lines;
+    Log::OnLine().Add(&listener, [&](LogType, const std::string& line) {
+        if (line.find("/adminPanel/") != std::string::npos) lines.push_back(line);
+    });
+    ZundLogController::SetLoggingEnabled(true);  // the developer log is off in the shipped game
+    Save({{2, "{}"}});
+    Load();
+    ZundLogController::SetLoggingEnabled(false);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[0], testing::HasSubstr("Sending request: /adminPanel/saveEditorLevels {"));
+    EXPECT_THAT(lines[0], testing::HasSubstr(R"("username":"designer")"));
+    EXPECT_THAT(lines[0], testing::HasSubstr(R"("levelData":"e30=")"));
+    EXPECT_THAT(lines[1], testing::HasSubstr("Sending request: /adminPanel/getEditorLevels {"));
+    for (const std::string& line : lines) EXPECT_THAT(line, testing::Not(testing::HasSubstr("key-of-the-designers")));
 }
 
 TEST_F(EditorLevelsTest, AWrongKeyIsRefusedAndTheRefusalIsNotReadAsASuccess) {

@@ -5,6 +5,8 @@
 #include "debug/overlays/ResourceViewerController.h"
 #include "debug/overlays/ToolLoader.h"
 #include "platform/immediate/ImmediateGui.h"
+#include "platform/render/ResourceLedger.h"
+#include "platform/render/Texture.h"
 #include "platform/runtime/Screen.h"
 #include "support/EngineTest.h"
 
@@ -36,10 +38,12 @@ TEST(OverlaysTest, ADraggedWindowKeepsAPartOnScreen) {
 TEST(OverlaysTest, TheResourceViewerCannotBeDraggedOffTheScreen) {
     const Vec2 canvas{450, 800};
     const Rect at{10, 75, 430, 400};
-    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {20, 300, 430, 400}, canvas), (Rect{20, 300, 430, 400}));
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {15, 300, 430, 400}, canvas), (Rect{15, 300, 430, 400}));
     EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {-5, 75, 430, 400}, canvas), at);
     EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {10, 401, 430, 400}, canvas), at);
-    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {20, 400, 430, 400}, canvas), (Rect{20, 400, 430, 400}));
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {19, 399, 430, 400}, canvas), (Rect{19, 399, 430, 400}));
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {20, 300, 430, 400}, canvas), at);  // flush on the right
+    EXPECT_EQ(ResourceViewerController::KeepOnScreen(at, {10, 400, 430, 400}, canvas), at);  // flush at the bottom
 }
 
 class CanvasTest : public EngineTest {};
@@ -92,6 +96,17 @@ TEST(OverlaysTest, ATextureIsDescribedBySizeAndShape) {
     ResourceEntry square{.kind = ResourceKind::Texture, .width = 256, .height = 256, .mipLevels = 9, .name = "T"};
     EXPECT_EQ(ResourceViewerController::Describe(square), "T, 256x256 RGBA32 mip9");
     EXPECT_EQ(ResourceViewerController::EstimateObjectSize(nullptr), 0);
+}
+
+// The viewer's rows say which picture each is.
+TEST(OverlaysTest, ALoadedTextureIsListedUnderItsOwnName) {
+    Texture cloth(Bitmap(300, 200));
+    cloth.SetName("Table cloth");
+    std::string described;
+    for (const ResourceEntry& entry : ResourceLedger::All(ResourceKind::Texture)) {
+        if (entry.object == &cloth) described = ResourceViewerController::Describe(entry);
+    }
+    EXPECT_EQ(described, "Table cloth, 300x200 RGBA32 npot");
 }
 
 }  // namespace

@@ -219,6 +219,11 @@ TEST_F(BattlePassTest, AWholeSeasonByTouches) {
     CollectPanel();
     EXPECT_EQ(Player().GetGold(), gold + 200);
     EXPECT_EQ(Season().battlePassBonusBankRewardLastClaimLevel, 206);
+    // The bank is not drawn again once collected: its claim button still takes a tap, and says why it pays nothing.
+    Do("tap #pass-claim-bonus-bank\nwait 0.3");
+    EXPECT_TRUE(Shows("Pass levels to claim this reward!"));
+    EXPECT_TRUE(Shows("0/10"));
+    EXPECT_EQ(Player().GetGold(), gold + 200);
 
     // The end closes the popup and hides the bar; four seconds later the next season takes the player in.
     const std::string ended = Season().battlePassId;
@@ -565,11 +570,11 @@ TEST_F(BattlePassTest, ThePassGivesWayToTheBuyPopupAndTheMessageWithoutItsClose)
     EXPECT_FALSE(Pass().IsBattlePassPremiumPurchased());
 }
 
-// A tap on a reward the player cannot take yet says why in a bubble beside it: the free lane's bubble reaches to the
-// right of the reward with its pointer at its left corner, the premium lane's to the left with the pointer at its
-// right corner. A sentence's bubble is 1.32 times its width (at least 380) by 1.4 times its height; a chest's
-// contents are drawn at 0.55 and framed 1.14 by 1.1 times larger. The next touch sends a sentence at once and a
-// chest's contents after they have shrunk away.
+// A tap on a reward the player cannot take yet says why in a bubble beside it, its near edge 110 above the reward's
+// middle (or 120 below): the free lane's bubble reaches to the right of the reward with its pointer at its left
+// corner, the premium lane's to the left with the pointer at its right corner. A sentence's bubble is 1.32 times its
+// width (at least 380) by 1.4 times its height; a chest's contents are drawn at 0.55 and framed 1.14 by 1.1 times
+// larger. The next touch sends a sentence at once and a chest's contents after they have shrunk away.
 TEST_F(BattlePassTest, ABubbleOpensBesideTheRewardToTheLanesSideAndGoesAtTheNextTouch) {
     Enrol(21);
     ReachLevel(30);
@@ -608,12 +613,11 @@ TEST_F(BattlePassTest, ABubbleOpensBesideTheRewardToTheLanesSideAndGoesAtTheNext
             EXPECT_NEAR(box.max.x, at.x + 96, 1);
             EXPECT_NEAR(pointer.x, box.max.x - RewardBubble::ArrowInset, 1);
         }
-        const float middle = (box.min.y + box.max.y) / 2;
         if (bubble->IsPointerDown()) {
-            EXPECT_NEAR(middle, at.y + 110, 1);
+            EXPECT_NEAR(box.min.y, at.y + 110, 1);
             EXPECT_LT(pointer.y, box.min.y);
         } else {
-            EXPECT_NEAR(middle, at.y - 120, 1);
+            EXPECT_NEAR(box.max.y, at.y - 120, 1);
             EXPECT_GT(pointer.y, box.max.y);
         }
         const float narrowest = c.isChest ? 1.14f * 0.55f * 380 : 1.32f * 380;
@@ -628,6 +632,28 @@ TEST_F(BattlePassTest, ABubbleOpensBesideTheRewardToTheLanesSideAndGoesAtTheNext
         }
         Do("wait 0.3");
     }
+}
+
+// Replaying two tiers reached since the last visit, the slider's sparkles are there from the start but stay dark
+// until the first tier fills, and burst as each one completes.
+TEST_F(BattlePassTest, TheSlidersSparklesBurstAsEachTierCompletes) {
+    Enrol(21);
+    ReachLevel(23);
+    Do("tap #battle-pass\nuntil popup BattlePassPopup");
+    const auto* popup = dynamic_cast<BattlePassPopup*>(Popups().GetCurrentActivePopup());
+    ASSERT_NE(popup, nullptr);
+    std::vector<float> shown;  // the sparkles' alpha while they show, frame by frame
+    for (int frame = 0; frame < 60 * 20 && !popup->IsOpeningDone(); ++frame) {
+        Do("wait 0.0167");
+        const Widget& sparkles = popup->SliderParticle();
+        if (sparkles.IsVisible()) shown.push_back(sparkles.Alpha());
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0) << "dark before the first tier completes";
+    int bursts = 0;
+    for (std::size_t i = 1; i < shown.size(); ++i) bursts += shown[i] > 0.9f && shown[i - 1] < 0.5f;
+    EXPECT_EQ(bursts, 2);
+    EXPECT_FALSE(popup->SliderParticle().IsVisible());
 }
 
 // The "how it works" panel goes with a click, whether its button or the panel itself is tapped.

@@ -213,13 +213,18 @@ TEST_F(PinataBreaking, TheTrackShowsEachPinataAsBrokenReachableOrAhead) {
     Join(17);
     Party().CalculateNextState(1);
     PinataPartyProgressView& view = Open();
-    Do("wait 3");  // the three stretches fill one after another, a second each
     PinataPartyProgressbar& track = view.Track();
+    // The three stretches fill one after another, a second each, each sparking at its edge while it fills.
+    EXPECT_TRUE(track.IsSparking(1));
+    Do("wait 3");
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(track.IsSparking(i)) << i;
     ASSERT_EQ(track.MarkerCount(), 3);
     EXPECT_TRUE(track.Marker(0).IsClaimed());
     EXPECT_TRUE(track.Marker(1).IsGlowing());
+    EXPECT_TRUE(track.Marker(1).IsSparkling());
     EXPECT_FALSE(track.Marker(2).IsClaimed());
     EXPECT_FALSE(track.Marker(2).IsGlowing());
+    EXPECT_FALSE(track.Marker(2).IsSparkling());
     EXPECT_EQ(track.StretchText(0), "");
     EXPECT_EQ(track.StretchText(1), "");
     EXPECT_EQ(track.StretchText(2), "2/15");
@@ -431,6 +436,29 @@ TEST_F(PinataBreaking, TheFinishPopupClosesOutsideTheRewardStateWithoutASupportL
     Do("wait 0.5");
     EXPECT_EQ(ActivePopup(), nullptr);
     EXPECT_EQ(Party().GetCurrentState(), LiveOpsStates::InProgress);
+}
+
+// The shadow lies at its resting height while the pinata hangs, and as the view zooms in to break it slides down to
+// its height for breaking at an even pace.
+TEST_F(PinataBreaking, ZoomingInSlidesTheShadowDownEvenly) {
+    Join(5);
+    PinataPartyProgressView& view = Open();
+    const PinataRopeConfig& config = PinataRopeConfig::Shared();
+    EXPECT_FLOAT_EQ(view.Shadow().GetOffset().y, config.DefaultShadowPos);
+    Do("tap #break");
+    std::vector<float> heights;
+    for (int i = 0; i < 40; ++i) {
+        Game().StepFrames(1);
+        heights.push_back(view.Shadow().GetOffset().y);
+    }
+    EXPECT_FLOAT_EQ(heights.back(), config.BreakShadowPos);
+    std::vector<float> steps;
+    for (size_t i = 1; i < heights.size(); ++i)
+        if (heights[i] != heights[i - 1]) steps.push_back(heights[i - 1] - heights[i]);
+    ASSERT_GE(steps.size(), 4u);
+    // Whole frames inside the slide move it alike; the first and the last may be cut by its start and end.
+    const auto [fewest, most] = std::minmax_element(steps.begin() + 1, steps.end() - 1);
+    EXPECT_LT(*most / *fewest, 1.05f) << fmt::format("{}", steps);
 }
 
 }  // namespace tandix

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/config/ConfigController.h"
 #include "core/events/EventManager.h"
 #include "core/scenes/SceneLoadingController.h"
@@ -278,6 +280,30 @@ TEST_F(PinataParty, TheButtonIsToldWhatTheStatesTellItAndOfEveryNewConfiguration
     Party().RemoteFetch();
     EXPECT_EQ(notices.count, 1);
     EXPECT_EQ(State(), LiveOpsStates::CoolDown);
+}
+
+// A break pays its prizes and counts its pinata in one write: a kill right after it, before the frame ends, leaves
+// both or neither, so a pinata is never paid twice nor counted unpaid.
+TEST_F(PinataParty, AKillRightAfterABreakLeavesThePrizesAndTheCountTogether) {
+    Join();
+    Win(5);
+    const int gold = Player().GetGold();
+    int count = 0;
+    GiveRewards(Party().GetGameRewards(count), "pinata party");
+    Party().CalculateNextState(count);
+    TemporaryFolder killed;
+    std::filesystem::copy(folder.Path(), killed.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    Game().Quit();
+
+    DriverOptions resumed = options;
+    resumed.engine.dataFolder = killed.Path();
+    resumed.engine.virtualNow.reset();
+    Driver driver(resumed);
+    driver.Do("until scene MenuScene");
+    EXPECT_EQ(Party().GetCurrentRewardIndex(), 1);
+    EXPECT_EQ(Player().GetGold(), gold + 100);
+    driver.Quit();
 }
 
 }  // namespace tandix

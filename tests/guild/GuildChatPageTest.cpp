@@ -103,6 +103,12 @@ protected:
         return mates;
     }
 
+    /// Whether the button of that name is on the screen, taking touches or not.
+    bool Present(const std::string& name) {
+        const std::vector<json::Value> buttons = State("/buttons").Items();
+        return std::ranges::any_of(buttons, [&](const json::Value& button) { return button["name"].AsText() == name; });
+    }
+
     /// Whether the button of that name is on the screen and takes a touch; a tap on a button that does not lands
     /// all the same, and does nothing.
     bool Answers(const std::string& name) {
@@ -121,18 +127,22 @@ TEST_F(GuildChatPageTest, TypedTextsAreSentWhenDoneAndNothingBlankOrCancelledGoe
         std::optional<std::string> sent;
     };
     const std::vector<Case> cases = {
+        {std::string(4050, 'x'), "key enter", std::string(4050, 'x')},  // the field sets no length of its own
         {"hello team & friends", "key enter", "hello team & friends"},
         {"see you at 100%", "tap #chatsend", "see you at 100%"},
         {"<color=red>plain</color>", "key enter", "<color=red>plain</color>"},
         {"   ", "key enter", std::nullopt},
-        {"\u0645\u0631\u062d\u0628\u0627", "key enter", std::nullopt},  // only Arabic script: blank once removed
+        // Only Arabic script is no blank: it goes out empty, and the server keeps no empty text.
+        {"\u0645\u0631\u062d\u0628\u0627", "key enter", std::nullopt},
         {"hi \u0645\u0631\u062d\u0628\u0627", "key enter", "hi "},
         {"never mind", "touch down 270 500\ntouch up", std::nullopt},  // a touch elsewhere cancels
         {"on second thought", "back", std::nullopt},                   // the back key cancels the typing first
     };
     for (const Case& test : cases) {
         const std::vector<std::string> before = Texts();
-        Do("tap #chatmessage\ntype " + test.typed + "\n" + test.ending + "\nwait 1");
+        Do("sounds\ntap #chatmessage\nwait 0.2");
+        EXPECT_EQ(Do("sounds")["sounds"], json::Value::Array()) << "the message button opens the field silently";
+        Do("type " + test.typed + "\n" + test.ending + "\nwait 1");
         std::vector<std::string> expected = before;
         if (test.sent) expected.push_back(*test.sent);
         EXPECT_EQ(Texts(), expected) << test.typed;
@@ -240,14 +250,15 @@ TEST_F(GuildChatPageTest, OnlyTheLeadersChangeTheTeamHereAndAnyoneElseOnlyMakesT
     EXPECT_TRUE(Shows("Teams for you"));
 }
 
-TEST_F(GuildChatPageTest, ApplicationCardsReachOnlyTheLeadersAlsoWhenAWelcomeRebuildsThem) {
+// The backend lists the applications to the leaders only; what the team's record holds, a welcome shows.
+TEST_F(GuildChatPageTest, LiveApplicationsReachOnlyTheLeadersAndAWelcomeRebuildsTheRecordsOwn) {
     JoinOpenTeam();
     Team().appliedUsers = {{.userId = "applicant-1", .nickname = "Xena"}};
     Chat().OnChatHistoryReceive.Raise({}, 3);
     auto apply = From<ApplyGuildMessageDTO>("");
     apply.userId = "applicant-2", apply.nickname = "Yuri";
     Hear(Type::ApplyGuild, apply);
-    EXPECT_EQ(Count(Kind::ApplyCard), 0) << "a plain member answers no application";
+    EXPECT_EQ(Count(Kind::ApplyCard), 1) << "a plain member hears no live application";
     EXPECT_TRUE(Shows(fmt::format("3/{}", Team().members.size())));
 
     Team().leaderMemberId = Player().GetUserId();
@@ -260,7 +271,7 @@ TEST_F(GuildChatPageTest, ApplicationCardsReachOnlyTheLeadersAlsoWhenAWelcomeReb
     EXPECT_TRUE(Shows("60/60"));
 }
 
-TEST_F(GuildChatPageTest, AnAcceptanceIsAnnouncedOnlyWhenTheBackendAgreedAndARejectionNever) {
+TEST_F(GuildChatPageTest, AnAcceptanceIsAnnouncedWhateverTheBackendAnsweredAndARejectionNever) {
     Found("Gatekeepers");
     std::vector<std::string> announced;
     Chat().OnChatMessageReceive.Add({Unowned, [&](Type type, const BaseChatMessageDTO& record) {
@@ -275,18 +286,18 @@ TEST_F(GuildChatPageTest, AnAcceptanceIsAnnouncedOnlyWhenTheBackendAgreedAndARej
     };
     applies("refused");
     Do("wait 0.5\nfault /guild/acceptApplyGuild 500\ntap #accept-refused\nwait 1");
-    EXPECT_TRUE(announced.empty());
+    EXPECT_THAT(announced, testing::ElementsAre("refused")) << "the mates read the team afresh all the same";
     EXPECT_EQ(Count(Kind::ApplyCard), 0);
 
     applies("welcome");
     Do("wait 0.5\nfault /guild/acceptApplyGuild code 0\ntap #accept-welcome\nwait 1");
-    EXPECT_THAT(announced, testing::ElementsAre("welcome"));
+    EXPECT_THAT(announced, testing::ElementsAre("refused", "welcome"));
 
     applies("rejected");
     Requests("/");
     Do("wait 0.5\ntap #reject-rejected\nwait 1");
     EXPECT_EQ(Requests("/guild/rejectApplyGuild").size(), 1u);
-    EXPECT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced.size(), 2u);
     EXPECT_EQ(Count(Kind::ApplyCard), 0);
 }
 
@@ -450,7 +461,7 @@ TEST_F(GuildChatPageTest, AThousandMessagesKeepOnlyTheRowsInSightAsViews) {
     EXPECT_TRUE(Shows("later one"));
 }
 
-TEST_F(GuildChatPageTest, AChatThatBeganEmptyFollowsTheTalkPastItsFirstScreenful) {
+TEST_F(GuildChatPageTest, AChatThatBeganEmptyFollowsTheTalkPastItsFirstScreenfulAndOnlyTheTalk) {
     JoinOpenTeam();
     Chat().OnChatHistoryReceive.Raise({}, 2);
     Do("wait 0.5");
@@ -463,18 +474,44 @@ TEST_F(GuildChatPageTest, AChatThatBeganEmptyFollowsTheTalkPastItsFirstScreenful
     EXPECT_TRUE(Shows("line 19"));
     EXPECT_FALSE(Shows("line 0"));
 
-    // A gift card at the bottom keeps the view there for the talk after it.
-    auto offer = From<SendBattlePassHelpMessageDTO>("mate-b");
+    // At the bottom, the calls and the team's news follow; the cards' states, the offers and the applications
+    // arrive without moving the view.
+    Team().leaderMemberId = Player().GetUserId();
+    auto call = From<RequestHelpMessageDTO>("mate-b");
+    call.totalCount = call.remainingCount = 5;
+    auto state = From<UpdateHelpMessageDTO>("");
+    state.userId = "mate-c", state.userName = "Cid", state.totalCount = 5, state.remainingCount = 4;
+    auto offer = From<SendBattlePassHelpMessageDTO>("mate-d");
     offer.battlePassEndTimestamp = ServerNow() + 86'400;
-    Hear(Type::SendBattlePassHelp, offer);
-    Do("wait 0.1");
-    for (int i = 20; i < 25; ++i) {
-        auto text = From<UpdateChatMessageDTO>("mate-a");
-        text.message = Url::FormEscape(fmt::format("line {}", i));
-        Hear(Type::UpdateChat, text);
-        Do("wait 0.1");
+    auto offerState = From<UpdateBattlePassHelpMessageDTO>("");
+    offerState.userId = "mate-e", offerState.userName = "Eve", offerState.battlePassEndTimestamp = ServerNow() + 3600;
+    auto apply = From<ApplyGuildMessageDTO>("");
+    apply.userId = "applicant", apply.nickname = "Ari";
+    auto joined = From<JoinGuildMessageDTO>("mate-f", "Fay");
+    joined.guildMember.memberId = "mate-f", joined.guildMember.nickname = "Fay";
+    struct Case {
+        Type type;
+        const BaseChatMessageDTO* record;
+        bool follows;
+    };
+    const std::vector<Case> cases = {
+        {Type::RequestHelp, &call, true},
+        {Type::RequestSagaMapHelp, &call, true},
+        {Type::JoinGuild, &joined, true},
+        {Type::UpdateHelp, &state, false},
+        {Type::UpdateSagaMapHelp, &state, false},
+        {Type::SendBattlePassHelp, &offer, false},
+        {Type::UpdateBattlePassHelp, &offerState, false},
+        {Type::ApplyGuild, &apply, false},
+    };
+    for (const Case& test : cases) {
+        ChatPage().ChatList().ScrollToBottom();
+        Do("wait 0.3");
+        ASSERT_LE(ChatPage().ChatList().BottomDistance(), 0.001) << static_cast<int>(test.type);
+        Hear(test.type, *test.record);
+        Do("wait 0.3");
+        EXPECT_EQ(ChatPage().ChatList().BottomDistance() <= 0.001, test.follows) << static_cast<int>(test.type);
     }
-    EXPECT_TRUE(Shows("line 24"));
 }
 
 TEST_F(GuildChatPageTest, AMatesBattlePassGiftIsClaimedByTouchForFiftyGoldOnceAlsoAfterAReconnection) {
@@ -604,7 +641,8 @@ TEST_F(GuildChatPageTest, TheInfoPageFollowsTheKicksAndPromotionsThatTheChatTell
 TEST_F(GuildChatPageTest, ALeadersKickByTouchReachesTheInfoPageThroughTheChat) {
     Found("Open Doors");
     // Simulated players come to an open team over the days.
-    Do("skip 259200\nwait 1\nskip 259200\nwait 1\ntap #tab-home\nwait 1\ntap #tab-team\nwait 2\ntap #teamtab2\nwait 1");
+    Do("skip 259200\nwait 1\nskip 259200\nwait 1\nrestart\nuntil scene MenuScene\nwait 2\nhome\ntap #tab-team\nwait 2\n"
+       "tap #teamtab2\nwait 1");
     ASSERT_GE(Team().members.size(), 2u);
     const std::string mate = Team().members[1].memberId;
     std::vector<std::string> kicks;
@@ -732,22 +770,21 @@ TEST_F(GuildChatPageTest, AUsedCardAnswersATapWithItsWordAndSendsNothing) {
     EXPECT_TRUE(Requests("/guild/").empty());
 }
 
-// The "!" on the chat tab points at the request button; with the chat open the player is looking at it.
-TEST_F(GuildChatPageTest, TheChatTabShowsNoMarkWhileTheChatIsOpen) {
+// The "!" of a request that may be made is on the menu's team tab, whichever of the team's tabs is open.
+TEST_F(GuildChatPageTest, TheTeamTabKeepsItsMarkWhileTheChatIsOpen) {
     Found("Marked Tabs");
     ASSERT_TRUE(Controllers().GuildController->IsRequestGuildHelpAvailable());
-    const auto marked = [this] {
+    const auto marks = [this] {
         const std::vector<json::Value> texts = State("/texts").Items();
-        return std::ranges::any_of(texts, [](const json::Value& text) { return text.AsText() == "!"; });
+        return std::ranges::count_if(texts, [](const json::Value& text) { return text.AsText() == "!"; });
     };
     Do("wait 1");
-    EXPECT_FALSE(marked()) << "the chat is open";
+    const auto shown = marks();
+    EXPECT_GE(shown, 1) << "the chat is open";
     Do("tap #teamtab2\nwait 1");
-    EXPECT_TRUE(marked()) << "away from the chat, its tab calls";
+    EXPECT_EQ(marks(), shown);
     Do("tap #teamtab1\nwait 2");
-    EXPECT_FALSE(marked()) << "back in the chat";
-    Do("tap #teamtab3\nwait 1");
-    EXPECT_TRUE(marked());
+    EXPECT_EQ(marks(), shown) << "back in the chat";
 }
 
 TEST_F(GuildChatPageTest, ARequestCardDividesItsBarByTheCallAndPlacesItForTheOwnCallOrAMates) {
@@ -791,6 +828,46 @@ TEST_F(GuildChatPageTest, ARequestCardDividesItsBarByTheCallAndPlacesItForTheOwn
         EXPECT_NEAR(position.y, -21.6, 0.5) << test.requester;
         EXPECT_EQ(Answers("help-" + test.requester), !isOwn) << "no button on the own call";
     }
+
+    // A mate's call with nothing left to give shows its full bar where the own call's lies, and no button at all.
+    auto done = From<RequestHelpMessageDTO>("mate-d", "Dee");
+    done.totalCount = 5, done.remainingCount = 0;
+    Hear(Type::RequestHelp, done);
+    ChatPage().ChatList().ScrollToBottom();
+    Do("wait 0.5");
+    const auto* card = ChatPage().Rows().back().get();
+    auto* item = dynamic_cast<GuildHelpItem*>(ChatPage().ChatList().ViewOf(*card));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(Shows("5/5"));
+    EXPECT_NEAR(item->ProgressValue(), 1, 1e-4);
+    EXPECT_NEAR(item->ProgressBarPosition().x, 15, 0.5);
+    EXPECT_FALSE(Present("help-mate-d"));
+}
+
+// The moment after a call is filled, its card goes, also when the player has just left the chat's tab; a newer call
+// of the same mate, come meanwhile, stays.
+TEST_F(GuildChatPageTest, AFilledCallsCardGoesAMomentLaterWhereverThePlayerIs) {
+    JoinOpenTeam();
+    const auto fill = [](const std::string& requester) {
+        auto state = From<UpdateHelpMessageDTO>("");
+        state.userId = requester, state.userName = "Caller", state.totalCount = 5, state.remainingCount = 1;
+        Hear(Type::UpdateHelp, state);
+        auto last = From<SendHelpMessageDTO>("mate-z");
+        last.userId = requester;
+        Hear(Type::SendHelp, last);
+    };
+    fill("mate-a");
+    Do("tap #teamtab2\nwait 1\ntap #teamtab1\nwait 1");
+    EXPECT_EQ(Count(Kind::LifeCard), 0);
+
+    fill("mate-b");
+    auto again = From<RequestHelpMessageDTO>("mate-b", "Caller");
+    again.totalCount = again.remainingCount = 5;
+    Hear(Type::RequestHelp, again);
+    Do("wait 1");
+    ASSERT_EQ(Count(Kind::LifeCard), 1);
+    EXPECT_TRUE(Shows("0/5"));
+    EXPECT_EQ(ChatPage().GetWaitingRequestHelpCount(), 1);
 }
 
 }  // namespace

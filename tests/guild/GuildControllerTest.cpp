@@ -238,7 +238,7 @@ TEST_F(GuildControllerTest, EveryBadAnswerOnATeamEndpointEndsInOneCompletionAndG
     }
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(Player().GetGuildData().guildId, team);
-    EXPECT_EQ(Player().GetGuildSendHelpCount(), 4);  // an answer that never came resets nothing
+    EXPECT_EQ(Player().GetGuildSendHelpCount(), 0);  // an answer that never came brings no count
     EXPECT_EQ(Player().GetGuildClaimBattlePassHelpCount(), 0);
     ASSERT_TRUE(Controllers().GuildTournamentController->IsUserJoinedGuildTournament());
     EXPECT_EQ(Player().GetGuildTournamentStarAmountDelta(), 4 * 7);  // the stars wait for a report that arrives
@@ -393,7 +393,7 @@ TEST_F(GuildControllerTest, LeadsATeamThatSimulatedPlayersJoin) {
               ReturnCodes::InvalidAuthorization);
 }
 
-TEST_F(GuildControllerTest, TakesTheSendCountFromEveryAnswerThatCame) {
+TEST_F(GuildControllerTest, TakesTheSendCountFromEveryAnswerAndForgetsItWhenNoneCame) {
     Start();
     ASSERT_EQ(Join(OpenTeam()), ReturnCodes::OK);
     Player().SetGuildSendHelpCount(4);
@@ -406,6 +406,14 @@ TEST_F(GuildControllerTest, TakesTheSendCountFromEveryAnswerThatCame) {
     Guilds().SendGuildHelp("nobody who asked", 4);
     Do("wait 0.5\nfault /guild/sendGuildHelp off");
     EXPECT_EQ(Player().GetGuildSendHelpCount(), 0);
+
+    for (const char* fault : {"drop", "badhash"}) {
+        Player().SetGuildSendHelpCount(4);
+        Do(fmt::format("fault /guild/sendGuildHelp {}", fault));
+        Guilds().SendGuildHelp("nobody who asked", 4);
+        Do("wait 0.5\nfault /guild/sendGuildHelp off");
+        EXPECT_EQ(Player().GetGuildSendHelpCount(), 0) << fault;
+    }
 }
 
 TEST_F(GuildControllerTest, AsksForLivesOnceACooldownAndLetsMatesSendThem) {

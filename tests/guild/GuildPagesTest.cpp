@@ -1,19 +1,32 @@
 // The team page and its popups, by real touches against the local backend and its simulated teams.
 
 #include "core/Shorthands.h"
+#include "core/audio/AudioController.h"
+#include "core/time/TimeController.h"
 #include "drive/Observe.h"
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
+#include "guild/badges/GuildBadgeController.h"
 #include "guild/bars/GuildEventBars.h"
+#include "guild/pages/GuildCreatePage.h"
 #include "guild/pages/GuildMenuPage.h"
 #include "guild/star_chest/GuildStarChestController.h"
 #include "guild/tournament/GuildTournamentController.h"
+#include "guild/views/RankedRow.h"
+#include "platform/audio/Audio.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/widgets/BadgeWidget.h"
+#include "platform/ui/widgets/LabelWidget.h"
 #include "player/network/NetworkController.h"
 #include "support/SignedInTest.h"
+#include "ui/menu/MenuScrollItemUI.h"
+#include "ui/menu/MenuTabBar.h"
+#include "ui/popup/Popup.h"
 #include "ui/popup/PopupController.h"
+#include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {
 namespace {
@@ -79,13 +92,14 @@ protected:
     }
 
     /// Founds an open team by touch and lets the days pass until simulated players have joined it; answers the
-    /// record that the member list then shows.
+    /// record that the member list shows when the game is next started.
     GuildInfoDTO FoundATeamThatMatesJoin() {
         Start();
         CreateByTouch("Open House");
         EXPECT_FALSE(TeamId().empty());
-        Do("skip 259200\nwait 1\nskip 259200\nwait 1\ntap #tab-home\nwait 1\ntap #tab-team\nwait 2\ntap #teamtab2\n"
-           "wait 1");
+        Do("skip 259200\nwait 1\nskip 259200\nwait 1\nrestart\nuntil scene MenuScene\nwait 2\nhome\ntap "
+           "#tab-team\nwait 2\n"
+           "tap #teamtab2\nwait 1");
         return *TeamPage().GuildInfo;
     }
 
@@ -112,6 +126,29 @@ protected:
         Do("wait 0.5");
         if (!second.empty()) Do("tap #teamtab3\nwait 0.5\ntap #teamsearch\ntype " + name + "\ntap #search\nwait 1");
         return second;
+    }
+
+    /// The marks that the menu's team tab shows: "!" or a count, each once per badge in sight.
+    std::vector<std::string> TeamTabMarks() {
+        std::vector<std::string> marks;
+        MenuTabBar* bar = Scenes::Root().FindInChildren<MenuTabBar>();
+        for (BadgeWidget* badge : bar->Tab(MenuPages::GuildMenu).GetNode().FindAllInChildren<BadgeWidget>()) {
+            if (badge->GetNode().IsActiveInHierarchy())
+                marks.push_back(badge->GetNode().FindInChildren<LabelWidget>()->Text());
+        }
+        return marks;
+    }
+
+    int Clicks() {
+        int clicks = 0;
+        for (const PlayedSound& sound : Audio::History()) clicks += sound.clip == AudioController::ButtonAudioClip;
+        return clicks;
+    }
+
+    /// A touch on the team's name, which is no button, left of its info button.
+    void CloseBubbleByTouchingTheHeader() {
+        const Box info = FindButton("#teaminfo")->rect;
+        Do(fmt::format("touch down {} {}\ntouch up\nwait 0.5", info.min.x - 200, info.Center().y));
     }
 
     size_t Count(const std::string& path) { return Requests(path).size(); }
@@ -323,9 +360,60 @@ TEST_F(GuildPagesTest, ATapOnAMemberLandsWhenTheListIsReadAgainUnderTheFinger) {
         EXPECT_EQ(CanTap("#promote"), !isCoLeader);
         EXPECT_THAT(FindButton("#member-" + target.memberId)->text,
                     testing::HasSubstr(std::to_string(record.guild.members[2].currentLevel)));
-        Do("tap #closebubble\nwait 0.5");
+        CloseBubbleByTouchingTheHeader();
+        EXPECT_FALSE(CanTap("#kick"));
     }
     EXPECT_TRUE(CanTap("#member-newcomer"));
+}
+
+// The bubble points at the tapped row from below it in the upper half of the screen and from above it in the lower
+// half; a touch anywhere off its buttons closes it and still reaches what it touched.
+TEST_F(GuildPagesTest, TheMemberBubblePointsAtItsRowAndATouchOffItGoesThrough) {
+    const GuildInfoDTO info = FoundATeamThatMatesJoin();
+    ASSERT_GE(info.guild.members.size(), 3u);
+    std::vector<std::string> mates;
+    for (const GuildMemberDTO& member : info.guild.members) {
+        if (member.memberId != Player().GetUserId()) mates.push_back(member.memberId);
+    }
+    const std::string first = mates.front(), last = mates.back();
+    const float middle = Canvas::ScreenSize().y * Canvas::PixelsPerUnit() / 2;  // in pixels
+    const auto rowAt = [&](const std::string& id) { return FindButton("#member-" + id)->rect; };
+
+    Do("tap #member-" + first + "\nwait 0.5");
+    ASSERT_TRUE(CanTap("#kick"));
+    ASSERT_LT(rowAt(first).Center().y, middle);
+    EXPECT_GT(FindButton("#kick")->rect.min.y, rowAt(first).Center().y) << "under a row of the upper half";
+
+    // Another row takes the same touch that closes the bubble.
+    Do("tap #member-" + last + "\nwait 0.5");
+    ASSERT_TRUE(CanTap("#kick")) << "the touch went on to the row";
+    const Box row = rowAt(last);
+    const Box kick = FindButton("#kick")->rect;
+    if (row.Center().y > middle) EXPECT_LT(kick.max.y, row.Center().y) << "over a row of the lower half";
+
+    CloseBubbleByTouchingTheHeader();
+    EXPECT_FALSE(CanTap("#kick"));
+    EXPECT_EQ(State("/popup"), json::Value());
+}
+
+// While an edit saves, its fields and its button hold still; the popup can still be closed, by its button or the back
+// key, and the late answer then finds it gone.
+TEST_F(GuildPagesTest, AnEditThatSavesHoldsItsFieldsButCanBeClosed) {
+    Start();
+    CreateByTouch("Quiet Ones");
+    for (const char* close : {"tap #close", "back"}) {
+        SCOPED_TRACE(close);
+        Do("tap #teamtab2\nwait 0.5\ntap #teaminfo\nwait 1\ntap #editteam\nwait 1\nfault /guild/updateGuild late 8\n"
+           "tap #save\nwait 0.5");
+        EXPECT_FALSE(CanTap("#teamdescription"));
+        EXPECT_FALSE(CanTap("#levelleft"));
+        EXPECT_FALSE(CanTap("#levelright"));
+        EXPECT_FALSE(CanTap("#save"));
+        Do(std::string(close) + "\nwait 1");
+        EXPECT_EQ(State("/popup"), json::Value());
+        Do("wait 10\nfault /guild/updateGuild off");
+        EXPECT_EQ(State("/popup"), json::Value());
+    }
 }
 
 TEST_F(GuildPagesTest, TheHeaderShowsADescriptionAddedByAnUpdate) {
@@ -422,6 +510,16 @@ TEST_F(GuildPagesTest, AFinishedTournamentIsClaimedOnceAlsoWhenThePopupClosedFir
     Do("tap #team-tournament\nwait 1.5");
     ASSERT_EQ(State("/popup"), json::Value("GuildTournamentPopup"));
     EXPECT_TRUE(Shows("Your team's rank"));
+    {
+        const Popup* popup = Popups().GetCurrentActivePopup();
+        ASSERT_TRUE(popup);
+        const CountdownLabel* timer = popup->GetNode().FindInChildren<CountdownLabel>();
+        ASSERT_TRUE(timer);
+        EXPECT_EQ(timer->Text(), "Finished");
+        const std::vector<RankedRow*> rows = popup->GetNode().FindAllInChildren<RankedRow>();
+        ASSERT_FALSE(rows.empty());
+        for (const RankedRow* row : rows) EXPECT_FALSE(row->Data().showMedals) << "the places are numbers";
+    }
 
     std::vector<GuildTournamentReward> granted;
     tournament.OnGuildTournamentRewardClaim.Add({Unowned, [&](const GuildTournamentReward& reward) {
@@ -476,6 +574,7 @@ TEST_F(GuildPagesTest, ANewMemberOfATeamWithAFullChestWaitsForTheNextOne) {
     Start();
     Do("wait 1");
     bool isFull = false;
+    int total = 0, required = 0;
     for (const GuildInfoDTO& info : TeamPage().SuggestedGuilds.value_or(std::vector<GuildInfoDTO>{})) {
         const GuildDTO& g = info.guild;
         if (g.status != 1 || g.minLevelRequirement > 0 || g.members.size() >= 50) continue;
@@ -486,6 +585,7 @@ TEST_F(GuildPagesTest, ANewMemberOfATeamWithAFullChestWaitsForTheNextOne) {
                  if (!event) return;
                  const auto& chest = event->guildStarChestResponse.guildStarChest.starChestData;
                  isFull = chest.isCompleted && chest.totalCollectedStarCount > chest.requiredStarCount;
+                 total = chest.totalCollectedStarCount, required = chest.requiredStarCount;
              }});
         Do("wait 0.5");
         if (isFull) break;
@@ -498,13 +598,37 @@ TEST_F(GuildPagesTest, ANewMemberOfATeamWithAFullChestWaitsForTheNextOne) {
     EXPECT_TRUE(Shows("Completed"));
     EXPECT_TRUE(Shows("Wait for the next Chest!"));
     EXPECT_FALSE(Try("tap #claimchest"));
-    bool readsFull = false;
-    for (const json::Value& text : State("/texts").Items()) {
-        int collected = 0, goal = 0;
-        if (std::sscanf(text.AsText().c_str(), "%d/%d", &collected, &goal) == 2 && goal >= 15'000)
-            readsFull = collected == goal;
-    }
-    EXPECT_TRUE(readsFull) << json::Write(State("/texts"));
+    EXPECT_TRUE(Shows(fmt::format("{}/{}", total, required))) << "the team's stars, also past the goal";
+}
+
+TEST_F(GuildPagesTest, AChestBeingFilledShowsItsStarsAndItsTimeAndNoWords) {
+    options.engine.virtualNow = ChestTime;
+    Start();
+    CreateByTouch("Slow Fillers");
+    Do("wait 1");
+    Guilds().UpdateEventsProgress(120);
+    Do("wait 0.5\ntap #tab-home\nwait 1\ntap #team-chest\nwait 1.5");
+    ASSERT_EQ(State("/popup"), json::Value("GuildStarChestPopup"));
+    EXPECT_TRUE(Shows("120/15000"));
+    EXPECT_TRUE(Shows(TimeController::GetPrettyTimeTextAlternate(
+        Controllers().GuildStarChestController->GetRemainingTimestampToGuildStarChestFinish())));
+    for (const char* words : {"Completed", "You already opened Chest!",
+                              "Play levels to fill the chest\nwith your team!", "Your share is ready!"})
+        EXPECT_FALSE(Shows(words)) << words;
+}
+
+// Without a team there is nothing to claim: the answer comes at once and nothing is sent.
+TEST_F(GuildPagesTest, AClaimWithoutATeamIsRefusedAtOnce) {
+    Start();
+    std::vector<ReturnCodes> codes;
+    Controllers().GuildStarChestController->ClaimGuildStarChestReward(
+        {Unowned,
+         [&](ReturnCodes code, const std::string&, const GuildStarChestRewardDTO*) { codes.push_back(code); }});
+    Controllers().GuildTournamentController->ClaimGuildTournamentReward(
+        {.GoldRewardAmount = 20}, {Unowned, [&](ReturnCodes code) { codes.push_back(code); }});
+    EXPECT_THAT(codes, testing::ElementsAre(ReturnCodes::NotJoinedGuild, ReturnCodes::NotJoinedGuild));
+    Do("wait 1");
+    EXPECT_EQ(Count("/guild/claimGuildStarChestReward") + Count("/guild/claimGuildTournamentReward"), 0u);
 }
 
 TEST_F(GuildPagesTest, TheTeamChestPopupOpensOnceAndThenCloses) {
@@ -639,6 +763,82 @@ TEST_F(GuildPagesTest, EveryBadAnswerEndsTheWaitOfTheScreenThatAskedAndGrantsNot
     ASSERT_EQ(paid.size(), 1u);
     EXPECT_EQ(Gold(), gold + paid[0]);
     EXPECT_EQ(TeamId(), team);
+}
+
+// The team tab of the menu calls the player on every page, the team page and its chat included.
+TEST_F(GuildPagesTest, TheTeamTabCarriesItsMarkWhereverThePlayerIs) {
+    Start();
+    EXPECT_THAT(TeamTabMarks(), testing::ElementsAre("!"));  // in no team yet
+    Do("tap #tab-home\nwait 1");
+    EXPECT_THAT(TeamTabMarks(), testing::ElementsAre("!"));
+    Do("offline\nwait 1");
+    EXPECT_THAT(TeamTabMarks(), testing::IsEmpty()) << "a page without a connection calls nobody";
+    Do("online\nwait 1");
+    EXPECT_THAT(TeamTabMarks(), testing::ElementsAre("!"));
+    Do("tap #tab-team\nwait 1");
+    CreateByTouch("Loud Larks");
+    ASSERT_TRUE(Shows("Chat"));
+    EXPECT_THAT(TeamTabMarks(), testing::ElementsAre("!")) << "lives may be asked for, with the chat in sight";
+    for (const json::Value& button : State("/buttons").Items()) {
+        if (button["name"].AsText().starts_with("teamtab")) EXPECT_NE(button["text"].AsText(), "!");
+    }
+}
+
+// The sub-pages' fields close half a second after the team page goes; coming back in time keeps the typing.
+TEST_F(GuildPagesTest, TheKeyboardOfAFormClosesHalfASecondAfterThePageGoes) {
+    Start();
+    Do("tap #teamtab2\nwait 0.5\ntap #teamname\ntype Quiet");
+    const GuildCreatePage& form = TeamPage().CreatePage();
+    ASSERT_TRUE(form.IsKeyBoardActive());
+    TeamPage().HidePage();
+    Do("wait 0.3");
+    EXPECT_TRUE(form.IsKeyBoardActive());
+    Do("wait 0.3");
+    EXPECT_FALSE(form.IsKeyBoardActive());
+
+    Do("tap #teamname");
+    TeamPage().HidePage();
+    Do("wait 0.3");
+    TeamPage().ShowPage();
+    Do("wait 1");
+    EXPECT_TRUE(form.IsKeyBoardActive());
+}
+
+// The tabs and the search field answer with what the page says of them: the pressed tab's look, no click.
+TEST_F(GuildPagesTest, TheTabsAndTheClearButtonMakeNoClickOfTheirOwn) {
+    Start();
+    Do("tap #teamtab3\nwait 0.5\ntap #teamsearch\ntype Qzv\nwait 0.2");
+    Audio::ClearHistory();
+    Do("tap #clearsearch\nwait 0.2\ntap #teamtab3\nwait 0.2\ntap #teamtab1\nwait 0.5");
+    EXPECT_EQ(Clicks(), 0);
+    Do("tap #teamtab3\nwait 0.5");
+    EXPECT_FALSE(Shows("Qzv"));
+}
+
+// The member list shows the record that the page holds; the page reads it again only when the chat says so.
+TEST_F(GuildPagesTest, MyTeamShowsTheHeldRecordWithoutAskingAgain) {
+    Start();
+    CreateByTouch("Still Waters");
+    Requests("/");
+    Do("tap #teamtab2\nwait 1\ntap #teamtab1\nwait 0.5\ntap #teamtab2\nwait 1");
+    EXPECT_EQ(Count("/guild/getGuild"), 0u);
+    EXPECT_TRUE(Shows("Still Waters"));
+}
+
+// A cell of the badge grid picks the badge of its place in the set, also once it has been recycled further down.
+TEST_F(GuildPagesTest, TheBadgeGridPicksTheBadgeOfTheTappedCell) {
+    Start();
+    Do("tap #teamtab2\nwait 0.5\ntap #badge\nwait 1");
+    ASSERT_EQ(State("/popup"), json::Value("GuildBadgeSelectPopup"));
+    for (int swipe = 0; swipe < 3; ++swipe)
+        Do("touch down 270 700\ntouch move 270 500\ntouch move 270 300\ntouch move 270 150\ntouch up\nwait 1");
+    Audio::ClearHistory();
+    Do("tap #badge80\nwait 1");
+    EXPECT_EQ(State("/popup"), json::Value());
+    EXPECT_EQ(Clicks(), 1);
+    Do("tap #teamname\ntype Last Light\ntap #create\nwait 1");
+    ASSERT_TRUE(TeamPage().GuildInfo);
+    EXPECT_EQ(TeamPage().GuildInfo->guild.badgeId, 80);
 }
 
 }  // namespace

@@ -77,6 +77,27 @@ TEST_F(BrickKitTest, TheBallTakesAPointAPassAndTheBrickExplodesOnceAtZero) {
     EXPECT_FALSE(brick.GetNode().IsActive());  // gone after its fade
 }
 
+TEST_F(BrickKitTest, AnExplodedBrickGoesBackToThePoolAndTakesHitsInItsNextLife) {
+    const KitTemplate& kind = *BrickTemplates::Block(BlockType::Brick);
+    BrickController& brick = MakeBrick(BlockType::Brick, 0, 3, 1);
+    brick.Collided(1);
+    StepSeconds(0.2f);  // the fade ends and the brick switches itself off
+    KitPool::Get().Despawn(brick.GetNode());
+    KitPool::Get().Despawn(brick.GetNode());  // twice is harmless
+    EXPECT_EQ(KitPool::Get().IdleCount(kind.name), 1);
+
+    BrickController& again = MakeBrick(BlockType::Brick, 0, 2, 3);
+    EXPECT_EQ(&again, &brick);
+    EXPECT_FALSE(again.IsDestroyed);
+    EXPECT_TRUE(again.IsColliderEnabled());
+    EXPECT_EQ(again.SpriteRenderer->material.tint.a, 1);
+    again.Collided(1);
+    EXPECT_EQ(again.Health, 2);
+    again.Collided(2);
+    EXPECT_TRUE(again.IsDestroyed);
+    EXPECT_EQ(again.Health, 0);
+}
+
 TEST_F(BrickKitTest, ABombClearsTheBoxAroundItAndALineDestroyerItsRowLocksOrNot) {
     BrickController& bomb = MakeBrick(BlockType::Bomb, 0, 0, 5);
     for (int x = -1; x <= 1; ++x)

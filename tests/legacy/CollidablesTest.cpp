@@ -2,11 +2,13 @@
 
 #include <set>
 
+#include "gameplay/effects/Particles.h"
 #include "legacy/collidables/Collidables.h"
 #include "legacy/collidables/Guns.h"
 #include "legacy/common/KitPool.h"
 #include "platform/physics2d/Body2D.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "support/EngineTest.h"
 
 namespace tandix {
@@ -25,6 +27,23 @@ protected:
         node.SetLayer(16);
         node.Add<Body2D>(BodyKind2D::Static).AddShape({.size = {0.5f, 4}});
         return node;
+    }
+
+    // An effect template, and how many of its instances are playing.
+    static const KitTemplate& Sparks() {
+        static const KitTemplate sparks{"TestSparks", [](Node& parent) -> Node& {
+                                            Node& node = parent.AddChild("Sparks");
+                                            node.AddChild("Burst").Add<ParticleSystem>(Effects::Confetti());
+                                            return node;
+                                        }};
+        return sparks;
+    }
+    static int SparksPlaying() {
+        int playing = 0;
+        for (ParticleSystem* particles : KitPool::Get().GetNode().FindAllInChildren<ParticleSystem>()) {
+            if (particles->GetNode().IsActiveInHierarchy() && particles->IsAlive()) ++playing;
+        }
+        return playing;
     }
 };
 
@@ -101,6 +120,7 @@ TEST_F(CollidablesTest, ALaserStopsAtABlockerAndShowsAnEffectTwiceASecond) {
     Node& node = Point("Laser", Vec3(0));
     auto& laser = node.Add<LaserObstacleStraightMoveController>();
     laser.LaserStartTransform = &start;
+    laser.LaserHitParticle = &Sparks();
     laser.straight.MoveTotalTime = 0;
     StepFrames(2);
     EXPECT_FLOAT_EQ(laser.BeamLength(), laser.LaserMaxDistance);
@@ -110,6 +130,7 @@ TEST_F(CollidablesTest, ALaserStopsAtABlockerAndShowsAnEffectTwiceASecond) {
     StepSeconds(1.02f);
     EXPECT_NEAR(laser.BeamLength(), 3.75f, 1e-3f);
     EXPECT_EQ(laser.HitEffectsShown(), 3);  // at 0, 0.5 and 1 s
+    EXPECT_EQ(SparksPlaying(), 3);          // each plays for 2 s
 }
 
 class GunTest : public CollidablesTest {
@@ -117,7 +138,9 @@ protected:
     GunObstacleController& Gun(float interval) {
         static const KitTemplate shot{"TestShot", [](Node& parent) -> Node& {
                                           Node& node = parent.AddChild("Shot");
-                                          node.Add<GunProjectileController>().MoveSpeed = 10;
+                                          auto& projectile = node.Add<GunProjectileController>();
+                                          projectile.MoveSpeed = 10;
+                                          projectile.ProjectileHitParticle = &Sparks();
                                           return node;
                                       }};
         auto& gun = Point("Gun", Vec3(0)).Add<GunObstacleController>(false);
@@ -174,12 +197,15 @@ TEST_F(GunTest, AGunFiresOnItsFirstFrameThenEverySecondAndEachShotStopsAtTheBloc
         effects += projectile->HitEffectsShown();
     }
     EXPECT_EQ(effects, 3);
+    EXPECT_GE(SparksPlaying(), 2);  // the last two hits are within their 2 s
 }
 
 TEST_F(CollidablesTest, OnlyThePlayersTagsTakeADiamondSupport) {
     Node& node = Point("Support", Vec3(0));
     node.Add<Body2D>(BodyKind2D::Kinematic).AddShape({.size = Vec2(1), .isTrigger = true});
-    node.Add<DiamondSupportController>(DiamondSupportController::Path::Stable);
+    auto& support = node.Add<DiamondSupportController>(DiamondSupportController::Path::Stable);
+    support.IsParticleEnabled = true;
+    support.ConfettiParticleSpawnerPrefab = &Sparks();
     for (const char* tag : {"Vagabond", "Follower"}) {
         Node& walker = Point(tag, {0, 3, 0});
         walker.tag = tag;
@@ -189,6 +215,7 @@ TEST_F(CollidablesTest, OnlyThePlayersTagsTakeADiamondSupport) {
         body.SetVelocity({0, -10});
         StepSeconds(0.5f);
         EXPECT_EQ(node.IsActive(), std::string(tag) == "Vagabond") << tag;
+        EXPECT_EQ(SparksPlaying(), std::string(tag) == "Vagabond" ? 0 : 1) << tag;  // the confetti of a taken one
         walker.Destroy();
         StepFrames(1);
     }

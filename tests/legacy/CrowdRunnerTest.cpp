@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <set>
+
 #include "legacy/collidables/Guns.h"
 #include "legacy/common/KitLooks.h"
 #include "legacy/common/KitPool.h"
@@ -148,6 +151,65 @@ TEST_F(CrowdRunnerTest, ACrowdRunsThePieceToItsEndPickingUpVagabondsAndSupportsA
     (void)diamond;
 }
 
+// Followers are frozen in place for the physics: only their agent moves them, so nothing that runs into them shoves
+// them out of the formation. The leader is not.
+TEST_F(CrowdRunnerTest, ABodyRunningIntoAFollowerDoesNotShoveIt) {
+    crowd->InitializeCrowd(3, nullptr, checkpoints);
+    StepFrames(2);
+    for (CrowdAIController* member : crowd->Members()) {
+        const Vec3 before = member->GetNode().Position();
+        Node& ball = Scenes::Root().AddChild("Ball");
+        ball.SetPosition(before + Vec3(-3, 0, 0));
+        Body2D& body = ball.Add<Body2D>(BodyKind2D::Dynamic, Plane2D::Ground);
+        body.AddShape({.kind = Shape2D::Kind::Circle, .size = Vec2(1), .friction = 0});
+        body.SetMass(50);
+        body.SetVelocity({20, 0});
+        StepSeconds(0.5f);
+        const float moved = glm::length(member->GetNode().Position() - before);
+        if (member == crowd->CrowdLeader) {
+            EXPECT_GT(moved, 0.1f);
+        } else {
+            EXPECT_LT(moved, 1e-3f);
+        }
+        ball.Destroy();
+        StepFrames(1);
+    }
+}
+
+// Traffic is on from creation, so a stop before the first frame holds; the first cars stand 10 to 39 units onto the
+// road.
+TEST_F(CrowdRunnerTest, TrafficStoppedBeforeItsFirstFrameSendsNoCarAndItsFirstCarsStandOnTheRoad) {
+    Node& from = Scenes::Root().AddChild("LaneFrom");
+    from.SetPosition({-5, 0, 45});
+    Node& to = Scenes::Root().AddChild("LaneTo");
+    to.SetPosition({30, 0, 45});
+    auto& stopped = Scenes::Root().Spawn<TrafficController>("Stopped");
+    stopped.CarPrefabs = {&CrowdTemplates::Car()};
+    stopped.TrafficLineConfigs = {{.LineFrom = &from, .LineTo = &to, .LineMinSpeed = 1, .LineMaxSpeed = 1}};
+    stopped.StopCarSpawn();
+    StepFrames(3);
+    EXPECT_EQ(KitPool::Get().SpawnCount(CrowdTemplates::Car().name), 0);
+
+    std::set<int> inwards;
+    for (int i = 0; i < 300; ++i) {
+        auto& traffic = Scenes::Root().Spawn<TrafficController>("Traffic");
+        traffic.CarPrefabs = {&CrowdTemplates::Car()};
+        traffic.TrafficLineConfigs = {{.LineFrom = &from, .LineTo = &to, .LineMinSpeed = 1, .LineMaxSpeed = 1}};
+        StepFrames(1);
+        traffic.StopCarSpawn();
+        for (CarController* car : KitPool::Get().GetNode().FindAllInChildren<CarController>()) {
+            if (car->GetNode().IsActive())
+                inwards.insert(static_cast<int>(std::lround(car->GetNode().Position().x + 5)));
+        }
+        traffic.DestroyCars();
+        traffic.GetNode().Destroy();
+        StepFrames(1);
+    }
+    ASSERT_FALSE(inwards.empty());
+    EXPECT_EQ(*inwards.begin(), 10);
+    EXPECT_EQ(*inwards.rbegin(), 39);
+}
+
 TEST_F(CrowdRunnerTest, ALeaderHitByACarHandsTheLeadToTheFrontMostMember) {
     crowd->InitializeCrowd(4, nullptr, checkpoints);
     crowd->ReleaseCrowd();
@@ -224,9 +286,9 @@ TEST_F(CrowdRunnerTest, ABrickOfTheLevelBreaksOnItsLastHitAndGoesBackOnce) {
     const Color gold = Color::Hex(0xFFD54A);
     brick.InitializeBrick(2, false, gold);
     brick.HitBrick(false);
-    EXPECT_EQ(brick.HealthText(), "1");
-    EXPECT_TRUE(brick.HealthLabel->IsShown());  // drawn in the scene, in the colour it was given
-    EXPECT_EQ(brick.HealthLabel->Renderer().material.tint, gold);
+    EXPECT_EQ(brick.ShownHealth(), "1");
+    EXPECT_TRUE(brick.HealthText->IsShown());  // drawn in the scene, in the colour it was given
+    EXPECT_EQ(brick.HealthText->Renderer().material.tint, gold);
     brick.HitBrick(false);
     EXPECT_TRUE(brick.IsDestroyed());
     EXPECT_EQ(KitPool::Get().IdleCount("Piece"), 1);
@@ -281,7 +343,18 @@ TEST_F(CrowdRunnerTest, PickupsAndTheAimingAidBehaveAsTheirOwnersExpect) {
     StepSeconds(0.6f);
     EXPECT_FALSE(diamond.AmountText->GetNode().IsActive());
 
+    // A second burst halfway through the first stops the first fade: its end does not hide the new amount.
+    diamond.Explode(3);
+    StepSeconds(0.3f);
+    diamond.Explode(4);
+    StepSeconds(0.3f);
+    EXPECT_EQ(diamond.AmountShown(), "4");
+    EXPECT_GT(diamond.AmountText->Renderer().material.tint.a, 0.5f);
+
     Bonus& bonus = *Place(CrowdTemplates::Bonus(), {0, 0, 8}).Find<Bonus>();
+    const Quat standing = bonus.GetNode().Rotation();
+    StepFrames(30);
+    EXPECT_EQ(bonus.GetNode().Rotation(), standing);  // no spin of its own
     bonus.Collect();
     bonus.Collect();
     EXPECT_TRUE(bonus.IsCollected());
@@ -296,6 +369,20 @@ TEST_F(CrowdRunnerTest, PickupsAndTheAimingAidBehaveAsTheirOwnersExpect) {
         ++frames;
     }
     EXPECT_NEAR(frames, 83, 2);
+}
+
+// The tilt about x keeps whatever turn about y and z the aid already has.
+TEST_F(CrowdRunnerTest, TheAimingAidTiltsWithoutLosingItsOwnTurn) {
+    for (const Vec3 turn : {Vec3{0, 180, 0}, Vec3{0, 0, 20}, Vec3{0, 60, 10}, Vec3{0, 45, 0}}) {
+        auto& aid = Scenes::Root().Spawn<HitHelperRotater>("Aid");
+        aid.GetNode().SetLocalEuler(turn);
+        StepFrames(1);
+        aid.SetTargetRotateY(-1);
+        StepFrames(30);
+        const Quat expected = Euler({-15 * aid.Shown(), turn.y, turn.z});
+        EXPECT_NEAR(std::abs(glm::dot(aid.GetNode().LocalRotation(), expected)), 1, 1e-4) << turn.y << " " << turn.z;
+        aid.GetNode().Destroy();
+    }
 }
 
 }  // namespace

@@ -115,12 +115,16 @@ TEST_F(LeaderIndicatorTest, StartingSnapsOverTheLeaderAndStoppingHidesItAndHolds
 
     marker->ChangeColor(Color::Black());
     EXPECT_EQ(arrow->Tint(), Color::Black());
-    marker->ResetColor();
-    EXPECT_EQ(badge->Tint(), red);
 
+    // The leader's colour is shown, not stored: stopping gives both images their stored colours back.
+    const Color blue = Color::Hex(0x1E88E5);
+    marker->ChangeIndicatorColor(blue);
+    marker->StartLeaderIndicator(first, 12, red);
     marker->StopLeaderIndicator();
     EXPECT_FALSE(marker->IsVisible());
     EXPECT_EQ(size->Text(), "0");
+    EXPECT_EQ(arrow->Tint(), blue);
+    EXPECT_EQ(badge->Tint(), blue);
     const Vec2 left = marker->GetOffset();
     first.SetPosition({2, 2, 10});
     StepFrames(10);

@@ -120,8 +120,10 @@ TEST_F(StreakEvent, TheTowerHasAStepForEveryWinAndCountsThoseLeft) {
     Player().SetUserStreakEventProgress(progress);
     Popups().ShowStreakEventProgressPopup(false);
     Do("until popup StreakEventProgressPopup\nwait 3");
-    EXPECT_TRUE(Shows("42 more wins in a row to the next platform!"));
+    // The marker alone counts the wins left; the hint under the tower stays the event's own line.
     EXPECT_TRUE(Shows("42"));
+    EXPECT_TRUE(Shows("Win levels in a row to climb the tower!"));
+    EXPECT_FALSE(Shows("42 more wins in a row to the next platform!"));
     const Popup& popup = *Popups().GetCurrentActivePopup();
     EXPECT_EQ(popup.GetNode().FindAllInChildren<SELevelNodeController>().size(), 48u);
 }

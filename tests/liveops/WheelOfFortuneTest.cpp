@@ -1,6 +1,9 @@
 #include "liveops/wheel/WheelOfFortuneController.h"
 
 #include <cmath>
+#include <set>
+
+#include <fmt/format.h>
 
 #include "core/time/TimeController.h"
 #include "liveops/wheel/WheelOfFortunePopup.h"
@@ -126,10 +129,35 @@ TEST_F(WheelOfFortune, AVideoSpinAfterTheFreeOneLandsOnTheSliceItPays) {
 
     std::map<int, int> before;
     for (int slice = 1; slice <= 8; ++slice) before[slice] = Owned(Wheel().GetAppropriateWheelOfFortuneReward(slice));
-    Do("tap #videospin\nwait 6\ntap #close\nwait 0.5");
+    Do("events\ntap #videospin\nwait 6\ntap #close\nwait 0.5");
     const int slice = StopAndRead();
     const WheelOfFortuneReward reward = Wheel().GetAppropriateWheelOfFortuneReward(slice);
     EXPECT_NEAR(Owned(reward), before[slice] + Amount(reward), reward.InfiniteLifeRewardMinutes > 0 ? 1 : 0);
+
+    // The video's report names what the slice pays, and nothing it does not.
+    std::set<std::string> reported, expected;
+    for (const json::Value& event : Do("events")["events"].Items()) {
+        if (event["name"].AsText() != "RewardVideoCollect" || event["data"]["placement"].AsText() != "WheelOfFortune")
+            continue;
+        const json::Value& products = event["data"]["reward"]["rewardProducts"];
+        for (const json::Value& item : products["items"].Items()) {
+            reported.insert(fmt::format("{} {} {}", item["itemType"].AsText(), item["itemName"].AsText(),
+                                        item["itemAmount"].AsInt()));
+        }
+        for (const json::Value& currency : products["virtualCurrencies"].Items()) {
+            reported.insert(fmt::format("{} {} {}", currency["virtualCurrencyType"].AsText(),
+                                        currency["virtualCurrencyName"].AsText(),
+                                        currency["virtualCurrencyAmount"].AsInt()));
+        }
+    }
+    if (reward.GoldRewardAmount > 0) expected.insert(fmt::format("currency gold {}", reward.GoldRewardAmount));
+    if (reward.InfiniteLifeRewardMinutes > 0)
+        expected.insert(fmt::format("life infiniteLife {}", reward.InfiniteLifeRewardMinutes));
+    if (reward.PowerUpReward) {
+        expected.insert(fmt::format("booster {} {}", ToString(reward.PowerUpReward->powerUpType),
+                                    reward.PowerUpReward->powerUpAmount));
+    }
+    EXPECT_EQ(reported, expected) << "slice " << slice;
     Do("tap #collect\nwait 1");
     EXPECT_EQ(Popup(), nullptr) << "the video spin's collect closes the wheel";
     EXPECT_TRUE(Requests("/appV2/claimWheelOfFortune").empty());

@@ -59,13 +59,15 @@ TEST(ChatRecordsTest, TheEnvelopeIsWhatTheOpenSslToolMakesOfItWithTheShippedKey)
 }
 
 TEST(ChatRecordsTest, AReservedOrUnknownTypeReadsAsABareRecord) {
+    // Whatever the data holds, even what is no record at all.
     for (const int type : {13, 21, 99, 0}) {
-        const auto record =
-            chat::ReadRecord({static_cast<Type>(type), R"({"senderId":"x","message":"hi","kickUserId":"y"})"});
-        ASSERT_TRUE(record) << type;
-        EXPECT_EQ(record->senderId, "") << type;
-        const BaseChatMessageDTO& read = *record;
-        EXPECT_EQ(typeid(read), typeid(BaseChatMessageDTO)) << type;
+        for (const char* data : {R"({"senderId":"x","message":"hi","kickUserId":"y"})", "not json", "[1]", ""}) {
+            const auto record = chat::ReadRecord({static_cast<Type>(type), data});
+            ASSERT_TRUE(record) << type << " " << data;
+            EXPECT_EQ(record->senderId, "") << type;
+            const BaseChatMessageDTO& read = *record;
+            EXPECT_EQ(typeid(read), typeid(BaseChatMessageDTO)) << type;
+        }
     }
     EXPECT_EQ(chat::ReadRecord({Type::UpdateChat, "not json"}), nullptr);
     const auto help = chat::ReadRecord({Type::UpdateSagaMapHelp, R"({"sentTimestamp":77,"helpedMembers":["a"]})"});

@@ -29,10 +29,6 @@ public:
     Event<const std::string&> InterfacePropertyChanged;
     void OnPropertyChanged(const std::string& propertyName);
 
-    // Values only this page holds; nothing else in the game reads them.
-    static inline int DebugPack = 0;
-    static inline int TargetPack = 0;
-
     // Time Skip
     std::string CurrentTime() const;
     void MoveClock();
@@ -120,6 +116,7 @@ public:
 private:
     std::vector<DebugOption> TimeAndGameOptions();
     std::vector<DebugOption> UserAndPackOptions();
+    DebugOption EventItemChoice();
     std::vector<DebugOption> ProgressOptions();
     std::vector<DebugOption> AdAndMiscOptions();
 };

@@ -7,6 +7,7 @@
 #include "economy/lives/LifeController.h"
 #include "gameplay/catalogue/PairController.h"
 #include "gameplay/catalogue/PairMatchItemTypes.h"
+#include "gameplay/generation/LevelGeneratorController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "level_ui/level_end/PackProgress.h"
 #include "level_ui/level_end/PackRewardUI.h"
@@ -103,7 +104,7 @@ void SROptions::UnlockUntilNextPack() {
 
 void SROptions::UnlockUntilTargetPreviewPack() {
     LockUntilNewPacks();
-    const int target = TargetPack <= 2 ? 1 : TargetPack - 1;
+    const int target = PairController::TargetPackSROptions <= 2 ? 1 : PairController::TargetPackSROptions - 1;
     AddPacksBelow(target + 1);
     Player().SetLastEarnedPairMatchPack(static_cast<PairMatchPacks>(target));
     Player().ResetPairMatchPackLevelProgress();
@@ -141,6 +142,24 @@ void SROptions::ClearEventItems() {
     Player().SetEventItemInventory({});
 }
 
+// The event item is picked among the item kinds by name; the index of a choice is the kind's number.
+DebugOption SROptions::EventItemChoice() {
+    static const std::vector<std::string> kinds = [] {
+        std::vector<std::string> names;
+        names.reserve(PairMatchItemTypeCount);
+        for (int kind = 0; kind < PairMatchItemTypeCount; ++kind) names.push_back(ToString(PairMatchItemTypes{kind}));
+        return names;
+    }();
+    DebugOption option = Value(
+        Kind::Choice, "Pack", "", 50, "EventItem", [this] { return static_cast<int>(_eventItem); },
+        [this](double v) {
+            const int kind = static_cast<int>(v);
+            if (kind >= 0 && kind < PairMatchItemTypeCount) _eventItem = PairMatchItemTypes{kind};
+        });
+    option.choices = kinds;
+    return option;
+}
+
 std::vector<DebugOption> SROptions::UserAndPackOptions() {
     const auto act = [this](const char* category, const char* label, int sort, const char* member,
                             void (SROptions::*method)()) {
@@ -174,18 +193,16 @@ std::vector<DebugOption> SROptions::UserAndPackOptions() {
         act("User", "Piggy 300", 80, "Piggy300", &SROptions::Piggy300),
         act("User", "Piggy 600", 81, "Piggy600", &SROptions::Piggy600),
 
-        Number("Pack", "Debug Pack", 0, "DebugPack", DebugPack),
+        Number("Pack", "Debug Pack", 0, "DebugPack", LevelGeneratorController::DEBUG_PACK),
         act("Pack", "Unlock Until New Packs", 5, "UnlockUntilNewPacks", &SROptions::UnlockUntilNewPacks),
         act("Pack", "Unlock Until Next Pack", 10, "UnlockUntilNextPack", &SROptions::UnlockUntilNextPack),
-        Number("Pack", "Target Pack", 15, "TargetPack", TargetPack),
+        Number("Pack", "Target Pack", 15, "TargetPack", PairController::TargetPackSROptions),
         act("Pack", "Unlock Until Target Pack", 25, "UnlockUntilTargetPreviewPack",
             &SROptions::UnlockUntilTargetPreviewPack),
         act("Pack", "Show Pack Reward Preview", 30, "ShowPackRewardPreview", &SROptions::ShowPackRewardPreview),
         act("Pack", "Unlock All Packs", 40, "UnlockAllPacks", &SROptions::UnlockAllPacks),
         act("Pack", "Clear All Packs", 45, "LockUntilNewPacks", &SROptions::LockUntilNewPacks),
-        Value(
-            Kind::Int, "Pack", "", 50, "EventItem", [this] { return static_cast<int>(_eventItem); },
-            [this](double v) { _eventItem = static_cast<PairMatchItemTypes>(static_cast<int>(v)); }),
+        EventItemChoice(),
         act("Pack", "Add Event Item", 55, "AddEventItem", &SROptions::AddEventItem),
         act("Pack", "Print Event Items", 60, "PrintEventItems", &SROptions::PrintEventItems),
         act("Pack", "Clear Event Items", 65, "ClearEventItems", &SROptions::ClearEventItems),

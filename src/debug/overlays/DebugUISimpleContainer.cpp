@@ -30,10 +30,15 @@ void DebugUISimpleContainer::OnGUI() {
 
 void DebugUISimpleContainer::ScaleContent(float width, float height) {
     winRect = Clamp(winRect, width, height);
-    Gui::Begin(GetNode().name, winRect,
-               {.titleBar = false, .scrollbar = false, .onTop = StaysOnTop(), .padding = Padding()});
+    // The window carries the object's name in a title bar over its content, which keeps the size it was given.
+    const float title = Gui::TitleBarHeight();
+    Rect window{winRect.x, winRect.y, winRect.width, winRect.height + title};
+    Gui::Begin(GetNode().name, window, {.scrollbar = false, .onTop = StaysOnTop(), .padding = Padding()});
+    _contentTop = title;
     DrawContent();
+    Gui::SetFontScale(1);  // the title is drawn at the window's own scale
     Gui::End();
+    winRect = {window.x, window.y, window.width, window.height - title};
 }
 
 }  // namespace tandix

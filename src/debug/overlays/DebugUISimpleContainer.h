@@ -29,11 +29,15 @@ protected:
     /// Room around the content, in units.
     virtual Vec2 Padding() const { return {0, 0}; }
     void ScaleContent(float width, float height);
+    /// Where the content starts below the title bar, for content placed by position.
+    float ContentTop() const { return _contentTop; }
 
     Rect winRect;
 
 private:
     void OnGUI();
+
+    float _contentTop = 0;
 };
 
 }  // namespace tandix

@@ -41,9 +41,10 @@ void FPSDisplay::DrawContent() {
     const float buttonWidth = Gui::TextWidth("reset") + 8;
     const std::string average = std::to_string(AverageFPS());
     const float room = winRect.width - buttonWidth;
-    Gui::SetCursorPos({std::max((room - Gui::TextWidth(average)) / 2, 0.0f), (winRect.height - FontSize) / 2});
+    Gui::SetCursorPos(
+        {std::max((room - Gui::TextWidth(average)) / 2, 0.0f), ContentTop() + (winRect.height - FontSize) / 2});
     Gui::Text(average);
-    Gui::SetCursorPos({room, 0});
+    Gui::SetCursorPos({room, ContentTop()});
     if (Gui::Button("reset", {buttonWidth, winRect.height})) ResetTimer();
 }
 

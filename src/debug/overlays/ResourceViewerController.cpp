@@ -70,9 +70,10 @@ std::string ResourceViewerController::Describe(const ResourceEntry& entry) {
     return text;
 }
 
+// Every corner must lie on the screen, whose far edges are outside it.
 Rect ResourceViewerController::KeepOnScreen(const Rect& before, const Rect& moved, Vec2 canvas) {
     const bool inside =
-        moved.x >= 0 && moved.y >= 0 && moved.x + moved.width <= canvas.x && moved.y + moved.height <= canvas.y;
+        moved.x >= 0 && moved.y >= 0 && moved.x + moved.width < canvas.x && moved.y + moved.height < canvas.y;
     return inside ? moved : before;
 }
 

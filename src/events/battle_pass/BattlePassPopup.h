@@ -34,6 +34,8 @@ public:
     bool IsPopupClosed() const;
     /// Its opening replay is over and it takes touches.
     bool IsOpeningDone() const { return _isOpeningDone; }
+    /// The sparkles on the slider, which burst as each tier completes during the replay.
+    const Widget& SliderParticle() const { return *_sliderParticle; }
 
     void OnShowBattlePassInfoButtonClicked();
     void OnHideBattlePassInfoButtonClicked();

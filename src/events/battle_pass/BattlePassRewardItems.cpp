@@ -370,7 +370,7 @@ void InAppBattlePassRewardItem::ArrangeAppropriatePremiumRewardUI(const ItemRewa
 
 void BonusBankBattlePassRewardItem::BuildLayout() {
     const UiList card = {
-        Row({Picture(GoldPicture(100)).Size(120),
+        Row({Stack({Picture(GoldPicture(100)).Size(120), Sparkles().Size(150).NoInput().Bind(_lockParticle)}),
              Column({Label("Bonus Bank", Theme::Strong.Sized(44)).SingleLine(),
                      Label("Complete all stages to unlock!", Theme::Body.Sized(36)).Bind(_lockedText),
                      Label("100 gold every 10 levels", Theme::Body.Sized(36)).Hidden().Bind(_unlockedText),
@@ -378,16 +378,19 @@ void BonusBankBattlePassRewardItem::BuildLayout() {
                  .Gap(6)})
             .Gap(20),
     };
-    Add(Stack({
-        Tappable(Card(Theme::Yellow, card).Padding(20)).Named("pass-bonus-bank").Bind(_area),
-        Picture(Icon::Lock).Size(84).At(Anchor::TopRight, 4, 4).NoInput().Hidden().Bind(_lock),
-        Picture("🔓").Size(84).At(Anchor::TopRight, 4, 4).NoInput().Hidden().Bind(_unlock),
-        Sparkles().NoInput().Bind(_lockParticle),
-        // Drawn at the claim button's rest scale, inside a holder that makes up for it.
-        Stack({Button("Claim").Compact().Shine().Named("pass-claim-bonus-bank").Hidden().Bind(_claimButton)})
-            .At(Anchor::Bottom, 0, -34)
-            .Scale(1 / ClaimButtonScale),
-    }));
+    // The claim button over the card's lower edge, clear of the slider, as on the tiers' lanes.
+    Add(Column(
+            {
+                Stack({
+                    Tappable(Card(Theme::Yellow, card).Padding({28, 20, 28, 44})).Named("pass-bonus-bank").Bind(_area),
+                    Picture(Icon::Lock).Size(84).At(Anchor::TopRight, 4, 4).NoInput().Hidden().Bind(_lock),
+                    Picture("🔓").Size(84).At(Anchor::TopRight, 4, 4).NoInput().Hidden().Bind(_unlock),
+                }),
+                // Drawn at the claim button's rest scale, inside a holder that makes up for it.
+                Stack({Button("Claim").Compact().Shine().Named("pass-claim-bonus-bank").Hidden().Bind(_claimButton)})
+                    .Scale(BaseBattlePassRewardItem::ClaimButtonShownScale / ClaimButtonScale),
+            })
+            .Gap(-44));
     _area->SetOnTap({this, &BonusBankBattlePassRewardItem::OnBattlePassBonusBankRewardItemClicked});
     _claimButton->SetOnTap({this, &BonusBankBattlePassRewardItem::OnClaimBattlePassBonusBankRewardItemClicked});
 }

@@ -17,6 +17,7 @@ void PinataPartyProgressButtonView::BuildLayout() {
     const PinataViewsInfo info = _index < static_cast<int>(infos.size()) ? infos[_index] : PinataViewsInfo{};
     SetSize({150, 150});
     Add(Rays(260, Color::Hex(0xFFE14D)).NoInput().Bind(_glow));
+    Add(Sparkles().Size(190, 190).NoInput().Bind(_glowParticle));
     Add(Tappable(Stack({Picture(info.ProgressBarIcon).Size(120 * info.ScaleMultiplier).Bind(_unclaimed),
                         Stack({Picture(info.ProgressBarIcon).Size(110 * info.ScaleMultiplier).Grey(),
                                Picture("✅").Size(60).Pin(Anchor::TopRight, -10, -12)})
@@ -34,6 +35,7 @@ void PinataPartyProgressButtonView::Initialize(Action onButtonClick) {
     _rewardPanel->SetVisible(false);
     _rewardPanel->SetScale(0);
     _glow->SetVisible(false);
+    _glowParticle->SetVisible(false);
     UpdateRewards();
     UnclaimedState();
 }
@@ -51,6 +53,7 @@ void PinataPartyProgressButtonView::UpdateRewards() {
 void PinataPartyProgressButtonView::ClaimedReward(bool playAnim) {
     if (std::exchange(_playedClaimAnim, true)) return;
     _glow->SetVisible(false);
+    _glowParticle->SetVisible(false);
     _icon->KillTweens();
     _icon->SetScale(1);
     if (!playAnim) {
@@ -64,8 +67,9 @@ void PinataPartyProgressButtonView::ClaimedReward(bool playAnim) {
         _unclaimed->SetScale(1);
         _claimed->SetVisible(true);
         _claimed->SetScale(2.5f);
-        _claimed->GetNode().TweenScale(1, 0.3f).Ease(Ease::OutSine).Unscaled();
-        Add(Sparkles().Fill().NoInput());
+        _claimed->GetNode().TweenScale(1, 0.3f).Ease(Ease::OutSine).Unscaled().OnComplete(this, [this] {
+            Add(Sparkles().Fill().NoInput());
+        });
     });
 }
 
@@ -73,14 +77,13 @@ void PinataPartyProgressButtonView::PlayClaimableAnimation() {
     _glow->SetVisible(true);
     _glow->SetAlpha(0);
     _glow->TweenAlpha(1, 0.5f).Unscaled();
-    _icon->KillTweens();
-    _icon->GetNode().TweenScale(1.1f, 0.5f).Ease(Ease::InOutSine).Yoyo(Tween::Forever).Unscaled();
+    _glowParticle->SetVisible(true);
 }
 
+// A marker out of reach shows no glow, whatever it showed before.
 void PinataPartyProgressButtonView::StopClaimableAnimation() {
     _glow->SetVisible(false);
-    _icon->KillTweens();
-    _icon->SetScale(1);
+    _glowParticle->SetVisible(false);
 }
 
 void PinataPartyProgressButtonView::UnclaimedState() {
@@ -88,6 +91,7 @@ void PinataPartyProgressButtonView::UnclaimedState() {
     _unclaimed->SetScale(1);
     _claimed->SetVisible(false);
     _glow->SetVisible(false);
+    _glowParticle->SetVisible(false);
     _playedClaimAnim = false;
 }
 
@@ -101,6 +105,10 @@ bool PinataPartyProgressButtonView::IsGlowing() const {
     return _glow->IsVisible();
 }
 
+bool PinataPartyProgressButtonView::IsSparkling() const {
+    return _glowParticle->IsVisible();
+}
+
 bool PinataPartyProgressButtonView::IsPanelOpen() const {
     return _rewardPanel->IsVisible();
 }
@@ -110,7 +118,9 @@ void PinataPartyProgressButtonView::OnMarkerClick() {
         Controllers().UserController->GetIsVibrationActive())
         Controllers().VibrationController->Haptic(HapticType::LightImpact);
     PlayButtonClick();
-    _icon->GetNode().PunchScale(Vec3(0.15f), 0.3f, 10, 1).Unscaled();
+    _icon->KillTweens();
+    _icon->SetScale(1);
+    _icon->GetNode().PunchScale(Vec3(0.15f), 0.3f, 10, 1).Ease(Ease::OutCubic).Unscaled();
     if (_onButtonClick) _onButtonClick();
     _closeRewardAnimation = false;
     _rewardPanel->KillTweens();

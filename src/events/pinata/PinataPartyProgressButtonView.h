@@ -26,6 +26,7 @@ public:
 
     bool IsClaimed() const { return _playedClaimAnim; }
     bool IsGlowing() const;
+    bool IsSparkling() const;
     bool IsPanelOpen() const;
 
 private:
@@ -35,7 +36,7 @@ private:
     PinataPartySystem& _party;
     int _index;
     Action _onButtonClick;
-    Handle<Widget> _rewardPanel, _rewardRow, _icon, _glow, _claimed, _unclaimed;
+    Handle<Widget> _rewardPanel, _rewardRow, _icon, _glow, _glowParticle, _claimed, _unclaimed;
     TaskHandle _delayedHide;
     bool _playedClaimAnim = false;
     bool _closeRewardAnimation = false;

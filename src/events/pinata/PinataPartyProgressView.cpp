@@ -32,6 +32,9 @@ constexpr float StageFieldOfView = 30;
 constexpr Vec3 BreakTapStretch{1, 3, 1};
 /// Half the stage's width in view at the rope, in stage units, on a 9:16 screen.
 constexpr float WideStageHalfWidth = 2.44f;
+/// Canvas units between the header's foot and the rope's top, and between the pinata's foot and its shadow at rest.
+constexpr float RopeBelowHeader = 20;
+constexpr float ShadowBelowFoot = 10;
 
 std::string CandiesText(int missing) {
     return fmt::format(
@@ -198,11 +201,11 @@ bool PinataPartyProgressView::RecordStage() {
     const Vec2 barTop{0, _bottomBar->CanvasBox().max.y};
     const Vec2 headerShift = _header->GetOffset() - _headerRest;
     const Vec2 barShift = _bottomBar->GetOffset() - _bottomRest;
-    _ropeTop = _container->CanvasToLocal(headerFoot) - headerShift +
-               Vec2(0, PinataPartyViewConfigs::Shipped().PinataRopePosition.y);
+    _ropeTop = _container->CanvasToLocal(headerFoot) - headerShift - Vec2(0, RopeBelowHeader);
     _pinataFoot = _container->CanvasToLocal(barTop) - barShift + Vec2(0, 120);
     _ropeTop.x = _pinataFoot.x = 0;
-    _ground->SetOffset(_pinataFoot);
+    // The shadow lies at `DefaultShadowPos` in its ground, a little below the hanging pinata's foot.
+    _ground->SetOffset(_pinataFoot + Vec2(0, -ShadowBelowFoot - PinataRopeConfig::Shared().DefaultShadowPos));
     return true;
 }
 
@@ -230,6 +233,7 @@ void PinataPartyProgressView::FrameStage() {
     camera.GetNode().SetLocalPosition({(screen.Center() - top) * unitsPerCanvas, -distance});
     camera.nearClip = distance / 20;
     camera.farClip = distance * 4;
+    if (_rope) _rope->SetStageUnitsPerCanvas(unitsPerCanvas * scale);
 }
 
 void PinataPartyProgressView::SpawnRope() {

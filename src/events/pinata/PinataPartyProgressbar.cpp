@@ -7,9 +7,15 @@
 #include "events/pinata/PinataViewConfigs.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/LabelWidget.h"
+#include "platform/ui/widgets/ParticlesWidget.h"
 #include "platform/ui/widgets/ProgressBarWidget.h"
 
 namespace tandix {
+namespace {
+
+constexpr float SparkInterval = 0.08f;  // real seconds between an emitter's bursts while it plays
+
+}  // namespace
 
 void PinataPartyProgressbar::BuildLayout() {
     SetSize({Width + 60, 200});
@@ -26,10 +32,12 @@ void PinataPartyProgressbar::Initialize(PinataPartySystem& party) {
     const float width = Width / static_cast<float>(std::max(count, 1));
     for (int i = 0; i < count; ++i) {
         Widget* stretch = _empty->Add(Stack({ProgressBar(0, Theme::Yellow).Size(width - 8, 58),
-                                             Label(Theme::Small).FontSize(38).SingleLine().Pin(Anchor::Center, -20, 0)})
+                                             Label(Theme::Small).FontSize(38).SingleLine().Pin(Anchor::Center, -20, 0),
+                                             Particles().Size(10, 10).NoInput()})
                                           .Size(width, 70));
         _progressImages.emplace_back(stretch->GetNode().FindInChildren<ProgressBarWidget>());
-        _progressTexts.emplace_back(stretch->GetNode().Children().back()->Find<LabelWidget>());
+        _progressTexts.emplace_back(stretch->GetNode().Children()[1]->Find<LabelWidget>());
+        _fillBarParticle.emplace_back(stretch->GetNode().Children()[2]->Find<ParticlesWidget>());
         const float x = i < static_cast<int>(infos.size()) ? infos[i].IconXPosition : width * (i + 1);
         auto* marker = static_cast<PinataPartyProgressButtonView*>(
             Add(View<PinataPartyProgressButtonView>(party, i).Pin(Anchor::Left, 30 + x - 60, 45)));
@@ -75,11 +83,20 @@ Task PinataPartyProgressbar::AnimateStretch(PinataPartyProgressBarData stretch) 
         co_return;
     }
     _candyIcon->GetNode().TweenLocalRotateBy({0, 0, -360}, _animationDuration).Ease(Ease::Linear).Unscaled();
+    ParticlesWidget& emitter = *_fillBarParticle[stretch.Index];
+    const float barWidth = bar.Widget::GetSize().x;
     int lastShown = -1;
+    float lastSpark = -SparkInterval;
     for (float elapsed = 0;; elapsed += Time::RealDelta()) {
         const float t = std::clamp(elapsed / _animationDuration, 0.0f, 1.0f);
         const float fill = start + (stretch.EndProgress - start) * t;
         bar.SetValue(fill);
+        // The emitter plays at the fill's edge while the stretch fills.
+        emitter.SetOffset({-barWidth / 2 + Clamp01(fill) * barWidth, 0});
+        if (elapsed - lastSpark >= SparkInterval) {
+            lastSpark = elapsed;
+            emitter.Burst(Vec2(0), 4, 70);
+        }
         const int shown = static_cast<int>(std::nearbyint(fill * static_cast<float>(stretch.EndCandies)));
         text.SetText(fmt::format("{}/{}", shown, stretch.EndCandies));
         if (shown != std::exchange(lastShown, shown) && lastShown >= 0) {
@@ -95,6 +112,7 @@ Task PinataPartyProgressbar::AnimateStretch(PinataPartyProgressBarData stretch) 
         if (t >= 1) break;
         co_await Frames(1);
     }
+    emitter.Stop();
     bar.SetValue(stretch.EndProgress);
     Finished(stretch);
 }
@@ -124,6 +142,7 @@ void PinataPartyProgressbar::MarkerTest(int index, const PinataPartyProgressData
 
 void PinataPartyProgressbar::Reset() {
     _track.Stop();
+    for (auto& emitter : _fillBarParticle) emitter->Stop();
     for (auto& marker : _pinataButtonViews) marker->UnclaimedState();
     for (auto& bar : _progressImages) {
         bar->SetValue(0);
@@ -138,6 +157,10 @@ void PinataPartyProgressbar::HideAllRewardViews() {
 
 float PinataPartyProgressbar::Fill(int index) const {
     return _progressImages.at(index)->Value();
+}
+
+bool PinataPartyProgressbar::IsSparking(int index) const {
+    return _fillBarParticle.at(index)->IsPlaying();
 }
 
 std::string PinataPartyProgressbar::StretchText(int index) const {

@@ -8,6 +8,7 @@
 namespace tandix {
 
 class LabelWidget;
+class ParticlesWidget;
 class PinataPartyProgressButtonView;
 class PinataPartySystem;
 class ProgressBarWidget;
@@ -29,6 +30,8 @@ public:
     int MarkerCount() const { return static_cast<int>(_pinataButtonViews.size()); }
     PinataPartyProgressButtonView& Marker(int index) { return *_pinataButtonViews.at(index); }
     float Fill(int index) const;
+    /// Whether the stretch's emitter has sparks in the air.
+    bool IsSparking(int index) const;
     std::string StretchText(int index) const;
 
 private:
@@ -44,6 +47,7 @@ private:
     Handle<Widget> _candyIcon;
     std::vector<Handle<ProgressBarWidget>> _progressImages;
     std::vector<Handle<LabelWidget>> _progressTexts;
+    std::vector<Handle<ParticlesWidget>> _fillBarParticle;  // one emitter per stretch, at its fill's edge
     std::vector<Handle<PinataPartyProgressButtonView>> _pinataButtonViews;
     TaskHandle _track;
     bool _isInitialized = false;

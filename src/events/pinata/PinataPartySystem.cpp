@@ -230,9 +230,16 @@ void PinataPartySystem::ResetEvent() {
     Prefs::Flush();
 }
 
+// The break's prizes are in the player record by now: the record and the count go to disk in one write, so that a
+// kill leaves both or neither.
 void PinataPartySystem::CalculateNextState(int updateCount) {
     Prefs::SetInt(stored::RewardsIndex, GetCurrentRewardIndex() + updateCount);
-    Prefs::Flush();
+    const ControllerManager* registry = ControllerManager::Instance();
+    if (registry && registry->UserController) {
+        registry->UserController->SaveNow();
+    } else {
+        Prefs::Flush();
+    }
     const LiveOpsStates state = GetCurrentState();
     if (state == LiveOpsStates::Reward || (state == LiveOpsStates::InProgress && HasClaimedAllRewards()))
         TransitionToState(LiveOpsStates::CoolDown);
@@ -331,6 +338,15 @@ void PinataPartySystem::LevelComplete() {
     Prefs::Flush();
     if (AnalyticsController* analytics = Controllers().AnalyticsController)
         analytics->PinataPartyCandyCollection(candies, GetCurrentRewardIndex(), Attempts());
+}
+
+void PinataPartySystem::UpdateNextReward(int count) {
+    SetClaimedGameRewardsIndex(GetCurrentRewardIndex() + count);
+}
+
+void PinataPartySystem::SetClaimedGameRewardsIndex(int index) {
+    Prefs::SetInt(stored::RewardsIndex, index);
+    Prefs::Flush();
 }
 
 int PinataPartySystem::AddCandies(int candies) {

@@ -49,6 +49,9 @@ public:
     bool IsWithinDuration() const;
     bool IsPinataEventAvailable() const;
     int GetLevelCompleteReward() const { return _configs.CandiesPerLevel; }
+    /// Counts `count` more pinatas as broken, or sets how many are, without a change of state.
+    void UpdateNextReward(int count);
+    void SetClaimedGameRewardsIndex(int index);
     /// For the debug tools; returns the new total.
     int AddCandies(int candies);
 

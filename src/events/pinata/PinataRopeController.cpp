@@ -28,8 +28,16 @@ constexpr float SpringUnit = 0.06f * Pi / 180;
 
 }  // namespace
 
+// The shipped asset. Its rope comes down 100 units and its shadow 90 as the view zooms in: with a drop of 400 the
+// pinata, as large as it hangs here, would come to lie over the tap bar's line and its rope would end in mid-air below
+// the bunting.
 PinataRopeConfig& PinataRopeConfig::Shared() {
-    static PinataRopeConfig shared;
+    static PinataRopeConfig shared = [] {
+        PinataRopeConfig shipped;
+        shipped.DownYPosition = -900;
+        shipped.BreakShadowPos = -366;
+        return shipped;
+    }();
     return shared;
 }
 
@@ -78,12 +86,16 @@ float PinataRopeController::Tilt() const {
     return degrees > 180 ? degrees - 360 : degrees;
 }
 
-void PinataRopeController::ApplyForce(bool isInBreakState) {
+void PinataRopeController::AnimatePinata(bool isInBreakState) {
     if (isInBreakState) {
         AnimateStartBreak();
     } else {
         AnimateHit();
     }
+}
+
+void PinataRopeController::ApplyForce(bool isInBreakState) {
+    AnimatePinata(isInBreakState);
     PinataRopeConfig& config = PinataRopeConfig::Shared();
     const float x = PinataOffset().x;
     const float min = isInBreakState ? config.BreakStateMinLimit : config.NormalMinLimit;
@@ -140,11 +152,10 @@ void PinataRopeController::ZoomPinata() {
     GetNode().TweenScale(GetNode().LocalScale() * 0.96f, 0.5f).Delay(0.5f).Unscaled();
     if (_shadow)
         _shadow->GetNode().TweenLocalMoveY(config.BreakShadowPos, 0.1f).Delay(0.2f).Ease(Ease::Linear).Unscaled();
-    GetNode()
-        .TweenLocalMoveY(GetNode().LocalPosition().y + config.DownYPosition, 0.4f)
-        .Delay(0.2f)
-        .Ease(Ease::Linear)
-        .Unscaled();
+    // The rope rests at the stage's origin, which is `PinataRopePosition` in the canvas frame.
+    const float down =
+        (config.DownYPosition - PinataPartyViewConfigs::Shipped().PinataRopePosition.y) * _stageUnitsPerCanvas;
+    GetNode().TweenLocalMoveY(down, 0.4f).Delay(0.2f).Ease(Ease::Linear).Unscaled();
 }
 
 void PinataRopeController::DecomposeRope() {

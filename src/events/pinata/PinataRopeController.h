@@ -45,7 +45,11 @@ public:
     void StopFollowingShadow();
     /// The rope comes down and the camera moves in, for breaking.
     void ZoomPinata();
+    /// How the canvas units of the view's frame measure in the stage, as the view frames it.
+    void SetStageUnitsPerCanvas(float units) { _stageUnitsPerCanvas = units; }
     IPinataBreakAnimation& GetPinataBreakAnimation() { return *this; }
+    /// The broom's blow or a plain hit, as a tap in that state plays them, without the push.
+    void AnimatePinata(bool isInBreakState);
     /// Takes it out of the solver and gives it back to the party; once per `Show`.
     void DecomposeRope();
 
@@ -79,6 +83,7 @@ private:
     Handle<Animator> _currentAnimator, _broomAnimator;
     Handle<Widget> _broomWithShadow;
     TaskHandle _shadowFollow;
+    float _stageUnitsPerCanvas = 0;
 };
 
 }  // namespace tandix

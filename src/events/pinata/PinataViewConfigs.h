@@ -8,20 +8,23 @@
 
 namespace tandix {
 
-/// How the hanging pinata answers a tap. Positions are in the units of the pinata's own stage, where the rope is
-/// 2.4 long; the bounds are of the pinata's x beside the point its rope hangs from.
+/// How the hanging pinata answers a tap. The bounds are of the pinata's x beside the point its rope hangs from, in the
+/// units of the pinata's own stage, where the rope is 2.4 long. The heights are in canvas units: the rope's in the
+/// rope's parent frame, where it rests at `PinataPartyViewConfigs::PinataRopePosition`; the shadow's in the ground
+/// it lies on.
 struct PinataRopeConfig {
     float PinataForce = 4;
     float NormalMinLimit = -0.6f;
     float NormalMaxLimit = 0.6f;
     float BreakStateMinLimit = -0.6f;
     float BreakStateMaxLimit = 0.6f;
-    float DownYPosition = -0.45f;         // how far the rope's top comes down when the view zooms in
-    float DefaultShadowPos = -10;         // the shadow's height below the pinata's foot, canvas units, while it hangs
-    float BreakShadowPos = -100;          // and once the view has zoomed in
+    float DownYPosition = -1200;          // where the rope's top comes down to when the view zooms in
+    float DefaultShadowPos = -276;        // the shadow's height while the pinata hangs
+    float BreakShadowPos = -600;          // and once the view has zoomed in
     Vec3 ForceDirection{0.75f, 0.5f, 0};  // its x is turned round at the bounds, and stays turned
 
-    /// The one shared copy: a push turned round at a bound stays turned for the next push and the next popup.
+    /// The one shared copy, as shipped: a push turned round at a bound stays turned for the next push and the next
+    /// popup.
     static PinataRopeConfig& Shared();
 };
 
@@ -53,8 +56,8 @@ struct PinataPartyViewConfigs {
     Vec2 ArrowPosition{0, 200};
     std::string ClaimPinataText = "Your pinata is ready: break it!";
     std::vector<PinataViewsInfo> ViewsInfos;
-    /// The rope's top, in canvas units from the top middle of the pinata's stage.
-    Vec3 PinataRopePosition{0, -20, 0};
+    /// The rope's top at rest, in canvas units of the rope's parent frame, which the view lays under its header.
+    Vec3 PinataRopePosition{0, -800, 0};
 
     /// The shipped look, for three pinatas.
     static const PinataPartyViewConfigs& Shipped();

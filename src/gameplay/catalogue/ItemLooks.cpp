@@ -46,6 +46,7 @@ TexturePtr ItemLooks::Icon(PairMatchItemTypes type) {
     if (!icon) {
         icon = std::make_shared<Texture>(Painter().Paint(config->ItemLook, IconSize),
                                          TextureOptions{.mipmaps = true, .premultiply = true});
+        icon->SetName("Icon " + ToString(type));
         _icons[type] = icon;
     }
     return icon;

@@ -17,6 +17,9 @@ public:
     using Configs = std::vector<const PairMatchItemConfig*>;
     using Types = std::vector<PairMatchItemTypes>;
 
+    /// The pack the debug page unlocks up to.
+    static inline int TargetPackSROptions = 0;
+
     // Null, or an empty picture or text, for a kind without an entry. Of two entries for one kind, GetConfigForType
     // gives the later and the others use the earlier.
     const PairMatchItemConfig* GetConfigForType(PairMatchItemTypes type) const;

@@ -88,11 +88,11 @@ void UfoItem::OnAttached() {
     rotater.SetRotationSpeed(140);
     rotater.StartMeshRotate();
 
-    _beam = &GetNode().Spawn<MeshRenderer>(
+    BeamUpParticleSystemRenderer = &GetNode().Spawn<MeshRenderer>(
         "Beam", Beam(), Material{.tint = BeamColor.WithAlpha(0), .blend = Additive, .lit = false, .doubleSided = true});
-    _beamMotes = &GetNode().Spawn<ParticleSystem>("Motes", Effects::BeamMotes(2, BeamLength - 1));
-    _beamMotes->hiddenByMeshes = true;
-    _beamMotes->GetNode().SetLocalPosition({0, 1 - BeamLength, 0});
+    BeamUpParticleSystem = &GetNode().Spawn<ParticleSystem>("Motes", Effects::BeamMotes(2, BeamLength - 1));
+    BeamUpParticleSystem->hiddenByMeshes = true;
+    BeamUpParticleSystem->GetNode().SetLocalPosition({0, 1 - BeamLength, 0});
 
     CollectTransform = &GetNode().AddChild("Hatch");
     // Low enough in the beam for the camera to see it under the saucer's rim.
@@ -107,16 +107,16 @@ void UfoItem::OnUpdate() {
 }
 
 Tween UfoItem::FadeBeam(float alpha) {
-    float& current = _beam->material.tint.a;
+    float& current = BeamUpParticleSystemRenderer->material.tint.a;
     return Animate(current, alpha, BeamFadeSeconds, [&current](float value) { current = value; });
 }
 
 void UfoItem::ShowBeam() {
-    FadeBeam(0.5f).Delay(BeamFadeSeconds).OnStart(_beamMotes, &ParticleSystem::Play);
+    FadeBeam(0.5f).Delay(BeamFadeSeconds).OnStart(BeamUpParticleSystem, &ParticleSystem::Play);
 }
 
 void UfoItem::HideBeam() {
-    _beamMotes->Stop();
+    BeamUpParticleSystem->Stop();
     FadeBeam(0);
 }
 

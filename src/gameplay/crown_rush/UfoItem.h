@@ -15,6 +15,8 @@ public:
 
     Node* CollectTransform = nullptr;  // where items fly to and dwindle
     Node* CollectItemsParentTransform = nullptr;
+    ParticleSystem* BeamUpParticleSystem = nullptr;        // the motes rising in the beam
+    MeshRenderer* BeamUpParticleSystemRenderer = nullptr;  // the beam, whose tint fades
 
     /// It rocks under the load while it lifts.
     void SetStaggering(bool shouldStagger) { _shouldStagger = shouldStagger; }
@@ -28,8 +30,6 @@ private:
 
     CrownRushTiers _tier;
     Node* _hull = nullptr;
-    MeshRenderer* _beam = nullptr;
-    ParticleSystem* _beamMotes = nullptr;
     bool _shouldStagger = false;
     float _stagger = 0;  // 0 to 1
 };

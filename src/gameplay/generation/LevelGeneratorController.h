@@ -22,6 +22,8 @@ public:
     using Items = std::vector<Handle<PairMatchItem>>;
 
     GamePlaySceneController* Scene = nullptr;
+    /// A pack a tester picks on the debug page; no step of generation reads it yet.
+    static inline int DEBUG_PACK = 0;
 
     void PrepareLevelGeneration(Level& level, LevelType type);
     void PrepareLevelFromProgress(const Progress& progress);

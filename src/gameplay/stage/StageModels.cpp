@@ -142,7 +142,9 @@ TexturePtr TrayCloth(Vec2 floorSize) {
             cloth.At(x, y) = ToColor32(Lerp(Color::Hex(0x0F235C), Color::Hex(0x234EA3), light));
         }
     }
-    return std::make_shared<Texture>(std::move(cloth));
+    auto texture = std::make_shared<Texture>(std::move(cloth));
+    texture->SetName("Table cloth");
+    return texture;
 }
 
 MeshPtr MatchPointRim() {

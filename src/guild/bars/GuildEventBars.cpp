@@ -113,17 +113,8 @@ bool GuildStarChestBarUI::IsCountdownOver() {
 }
 
 void GuildStarChestBarUI::OnButtonClicked() {
-    if (!Controllers().GuildController->IsUserJoinedGuild()) {
-        GuildJoinStarChestPopupArgs args;
-        args.OnJoinGuild = {this, [] { Chests().OnGuildJoinStarChestJoinButtonClick(); }};
-        args.OnPopupOpen = {this, [] { Chests().OnGuildJoinStarChestPopupOpen(); }};
-        args.OnPopupClose = {this, [] { Chests().OnGuildJoinStarChestPopupClose(); }};
-        return Popups().ShowGuildJoinStarChestPopup(std::move(args));
-    }
-    GuildStarChestPopupArgs args;
-    args.OnPopupOpen = {this, [] { Chests().OnGuildStarChestPopupOpen(); }};
-    args.OnPopupClose = {this, [] { Chests().OnGuildStarChestPopupClose(); }};
-    Popups().ShowGuildStarChestPopup(std::move(args));
+    if (!Controllers().GuildController->IsUserJoinedGuild()) return Chests().ShowGuildJoinStarChestPopup();
+    Chests().ShowGuildStarChestPopup();
 }
 
 // The tournament
@@ -179,17 +170,8 @@ bool GuildTournamentBarUI::IsCountdownOver() {
 }
 
 void GuildTournamentBarUI::OnButtonClicked() {
-    if (!Controllers().GuildController->IsUserJoinedGuild()) {
-        GuildJoinStarTournamentPopupArgs args;
-        args.OnJoinGuild = {this, [] { Tournaments().OnGuildJoinTournamentJoinButtonClick(); }};
-        args.OnPopupOpen = {this, [] { Tournaments().OnGuildJoinTournamentPopupOpen(); }};
-        args.OnPopupClose = {this, [] { Tournaments().OnGuildJoinTournamentPopupClose(); }};
-        return Popups().ShowGuildJoinStarTournamentPopup(std::move(args));
-    }
-    GuildTournamentPopupArgs args;
-    args.OnPopupOpen = {this, [] { Tournaments().OnGuildTournamentPopupOpen(); }};
-    args.OnPopupClose = {this, [] { Tournaments().OnGuildTournamentPopupClose(); }};
-    Popups().ShowGuildTournamentPopup(std::move(args));
+    if (!Controllers().GuildController->IsUserJoinedGuild()) return Tournaments().ShowGuildJoinTournamentPopup();
+    Tournaments().ShowGuildTournamentPopup();
 }
 
 }  // namespace tandix

@@ -333,11 +333,8 @@ void ChatController::ReadTyped(ChatMessageTypes type, const std::shared_ptr<Base
         case Type::UpdateSagaMapHelp: _chatHistory.push_back({type, record}); break;
         case Type::SendHelp:
         case Type::SendSagaMapHelp: {
+            // Raised each time it is read, a welcome's history included: whoever credits the gift keeps it once.
             const auto& gift = static_cast<const SendHelpMessageDTO&>(*record);
-            // A gift is credited once, however often the chat shows it; one without an id cannot be told from
-            // another, and is raised each time it is read.
-            const std::string& helpId = gift.waitingHelp.helpId;
-            if (!helpId.empty() && !_creditedHelpIds.insert(helpId).second) break;
             auto& event = type == Type::SendHelp ? OnSendHelpMessageReceive : OnSendSagaHelpMessageReceive;
             event.Raise(gift.userId, gift.waitingHelp);
             break;

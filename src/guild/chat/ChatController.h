@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,7 +114,6 @@ private:
     std::optional<std::string> _sessionToken;
     std::unique_ptr<SocketIoClient> _manager;
     std::vector<ChatMessageDTO> _chatHistory;
-    std::set<std::string> _creditedHelpIds;          // for the whole run, across connections
     std::deque<std::unique_ptr<Reading>> _readings;  // of this connection, in the order they came
     ZundLogController _logController{ZundLogLevels::Log, "ChatController"};
 };

@@ -21,6 +21,10 @@ void GuildBasePage::ResetScrollRect(ScrollWidget& scroll) {
     scroll.ScrollTo(0.0);
 }
 
+void GuildBasePage::ResetScrollRectReverse(ScrollWidget& scroll) {
+    scroll.ScrollToEnd();
+}
+
 void GuildBasePage::LockWhileMenuDrags(ScrollWidget& scroll) {
     if (!_menuPage || !_menuPage->MenuUI) return;
     const Handle<ScrollWidget> list(scroll);

@@ -29,7 +29,9 @@ protected:
     /// Taps on rows do nothing while the menu's pages are dragged sideways.
     bool IsMenuDragging() const;
     static void PlayClickButtonAudio();
+    /// Shows the top of the list, or its bottom.
     static void ResetScrollRect(ScrollWidget& scroll);
+    static void ResetScrollRectReverse(ScrollWidget& scroll);
     /// The list stops scrolling while the menu's pages are dragged sideways.
     void LockWhileMenuDrags(ScrollWidget& scroll);
 

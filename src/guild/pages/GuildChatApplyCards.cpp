@@ -4,7 +4,7 @@
 #include "guild/pages/GuildMenuPage.h"
 #include "platform/ui/Ui.h"
 
-// The application cards, which only the leader and the co-leader see and answer.
+// The application cards, through which the leader and the co-leader answer those who want to join.
 
 namespace tandix {
 
@@ -21,12 +21,13 @@ void GuildChatPage::BindApplyCard(GuildApplyItem& item, const GuildApplyCard& ca
               {this, &GuildChatPage::RejectApplyToGuild});
 }
 
-// Live applications reach only the leader and the co-leader; a welcome rebuilds them under the same test.
+// Live applications are shown to the leader and the co-leader; a welcome rebuilds every one the team's record holds,
+// which the backend lists for those two only.
 void GuildChatPage::RebuildApplyCards() {
     for (auto& [id, card] : _guildApplyItemsDict) _chatList->Remove(*card);
     _guildApplyItemsDict.clear();
     const auto& info = Menu().GuildInfo;
-    if (!info || !IsLeaderOrCoLeader(Me())) return;
+    if (!info) return;
     for (const ApplyGuildUserDTO& applicant : info->guild.appliedUsers)
         AddApplyCard(applicant.userId, applicant.nickname);
 }
@@ -55,9 +56,8 @@ void GuildChatPage::AcceptApplyToGuild(const std::string& userId, GuildApplyItem
     RemoveApplyCard(applicant);
     const std::string guildId = Menu().GuildInfo ? Menu().GuildInfo->guildId : "";
     Guilds().AcceptApplyGuild(applicant, guildId,
-                              {this, [this, applicant](ReturnCodes code, const AcceptApplyGuildResponseDTO*) {
-                                   // Only an acceptance that took place is announced.
-                                   if (code != ReturnCodes::OK) return;
+                              {this, [this, applicant](ReturnCodes, const AcceptApplyGuildResponseDTO*) {
+                                   // Whatever the answer: the members read the team afresh, and see what took place.
                                    AcceptApplyGuildMessageDTO message;
                                    message.userId = applicant;
                                    Send(Type::AcceptApplyGuild, message);

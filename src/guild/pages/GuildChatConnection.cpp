@@ -122,11 +122,6 @@ void GuildChatPage::FollowChat(ChatMessageTypes type, bool wasAtBottom) {
         case Type::LeaveGuild:
         case Type::RequestHelp:
         case Type::RequestSagaMapHelp:
-        case Type::UpdateHelp:
-        case Type::UpdateSagaMapHelp:
-        case Type::SendBattlePassHelp:
-        case Type::UpdateBattlePassHelp:
-        case Type::ApplyGuild:
             if (wasAtBottom) _chatList->ScrollToBottom();
             return;
         default: return;

@@ -1,6 +1,7 @@
 #include "guild/pages/GuildChatPage.h"
 
 #include "core/Shorthands.h"
+#include "core/tasks/ZundCoroutineController.h"
 #include "economy/gold/GoldBarUI.h"
 #include "guild/pages/GuildChatPageInternal.h"
 #include "guild/pages/GuildMenuPage.h"
@@ -104,12 +105,23 @@ void GuildChatPage::UpdateHelpCard(HelpCards& cards, const std::string& requestU
     _chatList->Refresh(card);
 }
 
+// Outside the page's own tasks, which stop while it is hidden: a card that finished just before the player left
+// the tab is gone when they come back. Only that card goes; a newer call of the same mate stays.
 void GuildChatPage::RemoveHelpCardLater(GuildChatRowKinds kind, const std::string& userId) {
-    Run([](GuildChatPage* page, GuildChatRowKinds kind, std::string id) -> Task {
-        co_await Seconds(FinishedCardSeconds);
-        page->RemoveHelpCard(kind == Kind::SagaCard ? page->_guildSagaHelpItemsDict : page->_guildHelpItemsDict, id);
-        page->Menu().ArrangeNotificationUI();
-    }(this, kind, userId));
+    HelpCards& cards = kind == Kind::SagaCard ? _guildSagaHelpItemsDict : _guildHelpItemsDict;
+    const auto found = cards.find(userId);
+    if (found == cards.end()) return;
+    std::weak_ptr<GuildHelpCard> finished = found->second;
+    ZundCoroutineController::DoAfterGivenTime(FinishedCardSeconds,
+                                              {this, [this, &cards, userId, finished] {
+                                                   const std::shared_ptr<GuildHelpCard> card = finished.lock();
+                                                   if (!card) return;
+                                                   _chatList->Remove(*card);
+                                                   if (const auto stored = cards.find(userId);
+                                                       stored != cards.end() && stored->second == card)
+                                                       cards.erase(stored);
+                                                   Menu().ArrangeNotificationUI();
+                                               }});
 }
 
 int GuildChatPage::GetWaitingRequestHelpCount() const {
@@ -142,7 +154,8 @@ void GuildChatPage::SendSagaMapHelpToUser(const std::string& requestUserId, cons
     SagaMapEventController* saga = Controllers().SagaMapEventController;
     if (saga &&
         (ServerNow() >= user.GetSagaSendHelpNextResetTimestamp() || user.GetSagaSendHelpCount() < MaxHelpsPerWindow)) {
-        return saga->SendGuildHelp(requestUserId, remainingCount - 1);
+        saga->SendGuildHelp(requestUserId, remainingCount - 1);
+        return Menu().ArrangeNotificationUI();
     }
     Toast(Lines("You must wait {1} minutes{0}to help!",
                 MinutesLeft(user.GetSagaSendHelpNextResetTimestamp() - ServerNow())));

@@ -1,5 +1,7 @@
 #include "guild/pages/GuildChatPage.h"
 
+#include <limits>
+
 #include "guild/badges/GuildBadgeController.h"
 #include "guild/pages/GuildChatPageInternal.h"
 #include "guild/pages/GuildMenuPage.h"
@@ -96,7 +98,7 @@ void GuildChatPage::BuildLayout() {
             .Gap(18)
             .Fill()
             .Bind(_contentRoot));
-    _chatKeyboard->SetMaxLength(4000);
+    _chatKeyboard->SetMaxLength(std::numeric_limits<int>::max());  // a text is as long as the player makes it
     // The enter key ends the editing first, and then submits: it is the keyboard's done key.
     _chatKeyboard->SetOnSubmit({this, [this](const std::string&) {
                                     if (_keyboardStatus == KeyboardStatus::Visible ||

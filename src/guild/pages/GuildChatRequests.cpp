@@ -53,10 +53,8 @@ void GuildChatPage::OnRequestHelpButtonClicked() {
                             : "Your inbox is full!\nYou already have\nmore than 10 lives!");
     }
     _isRequestingGuildHelp = true;
-    _requestButton->SetLoading(true);
     Guilds().RequestGuildHelp({this, [this](ReturnCodes code) {
                                    _isRequestingGuildHelp = false;
-                                   _requestButton->SetLoading(false);
                                    if (code == ReturnCodes::OK) {
                                        SendRequestMessage(Type::RequestHelp);
                                        SetupRequestButton();

@@ -77,7 +77,6 @@ void GuildChatPage::SendChatUpdateGuildMessage(const GuildInfoDTO& guildInfo) {
 
 void GuildChatPage::OnChatMessageButtonClicked() {
     if (IsMenuDragging()) return;
-    PlayClickButtonAudio();
     OpenKeyboard();
 }
 
@@ -111,9 +110,8 @@ Task GuildChatPage::WatchKeyboard() {
     if (_keyboardStatus != KeyboardStatus::Done) co_return;
     const std::string typed = _chatKeyboard->Text();
     _chatKeyboard->SetText("");
-    // Characters the chat does not carry go first, so a text of nothing else is not sent as a blank.
-    const std::string text = RemoveArabicScript(typed);
-    if (!text::Trim(text).empty()) SendChatMessage(text);
+    // The blank test reads the text as typed; the characters the chat does not carry go after it.
+    if (!text::Trim(typed).empty()) SendChatMessage(RemoveArabicScript(typed));
 }
 
 }  // namespace tandix

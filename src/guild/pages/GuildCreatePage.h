@@ -20,6 +20,7 @@ public:
     /// A fresh form each time: open, level 0, a random badge, empty fields.
     void ShowPage();
     void HidePage() override;
+    void UpdatePage() {}
     void ShowInvalidText(const std::string& message);
     void ToggleInvalidText(bool shown);
     bool IsKeyBoardActive() const;

@@ -13,7 +13,10 @@
 #include "guild/pages/GuildMenuPage.h"
 #include "guild/views/GuildInfoItem.h"
 #include "guild/views/GuildMemberItems.h"
+#include "platform/runtime/Input.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/widgets/ButtonWidget.h"
 #include "player/network/wire/ChatRecords.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
@@ -39,6 +42,9 @@ std::string Red(const std::string& name) {
 }
 
 constexpr float BubbleWidth = 436;
+constexpr float BubbleX = 200;  // over the figures of the rows
+constexpr float ArrowSize = 64;
+constexpr float ArrowReach = 40;  // from the middle of the row to the tip of the arrow
 
 }  // namespace
 
@@ -52,20 +58,19 @@ void GuildMemberOperationsItem::BuildLayout() {
             chosen();
         });
     };
-    Add(Tappable(Spacer())
-            .Fill()
-            .Named("closebubble")
-            .OnTap(this, &GuildMemberOperationsItem::HideGuildMemberOperations));
-    Add(Panel(Theme::BubblePanel,
+    const UiList content = {
+        Picture(Icon::ArrowUp).Size(ArrowSize).Hidden().Bind(_arrowTop),
+        Panel(Theme::BubblePanel,
               {
                   button("Kick", Theme::Danger, "kick", &_onKickMember).Bind(_kickButton),
                   button("Promote", Theme::Primary, "promote", &_onPromoteMember).Bind(_promoteButton),
                   button("Demote", Theme::Pay, "demote", &_onDemoteMember).Bind(_demoteButton),
               })
             .Gap(14)
-            .Width(BubbleWidth)
-            .Pin(Anchor::Center)
-            .Bind(_bubble));
+            .Width(BubbleWidth),
+        Picture(Icon::ArrowDown).Size(ArrowSize).Hidden().Bind(_arrowBottom),
+    };
+    Add(Column(content).Gap(-8).Pin(Anchor::Center).Bind(_bubble));
     SetVisible(false);
 }
 
@@ -73,18 +78,25 @@ void GuildMemberOperationsItem::ShowGuildMemberOperations(GuildMemberOperationTy
                                                           Action onKickMember, Action onPromoteMember,
                                                           Action onDemoteMember) {
     HideGuildMemberOperations();
+    _arrowTop->SetVisible(false);
+    _arrowBottom->SetVisible(false);
     _onKickMember = std::move(onKickMember);
     _onPromoteMember = std::move(onPromoteMember);
     _onDemoteMember = std::move(onDemoteMember);
     _kickButton->SetVisible(true);
     _promoteButton->SetVisible(type == GuildMemberOperationTypes::KickPromote);
     _demoteButton->SetVisible(type == GuildMemberOperationTypes::KickDemote);
+    // Below a row in the upper half of the screen, its arrow pointing up at the row; above one in the lower half.
+    // Always at its own x, over the row's figures.
+    const bool isUpper = memberItemPosition.y > 0;
+    _arrowTop->SetVisible(isUpper);
+    _arrowBottom->SetVisible(!isUpper);
     SetVisible(true);
-    // Below a row in the upper half of the screen, above one in the lower half; to the right, over the stats.
-    const float height = type == GuildMemberOperationTypes::Kick ? 170 : 300;
+    _bubble->SetScale(1);
+    const float height = _bubble->GetSize().y;
     const float y =
-        memberItemPosition.y > 0 ? memberItemPosition.y - 60 - height / 2 : memberItemPosition.y + 60 + height / 2;
-    _bubble->MoveTo({200, y});
+        isUpper ? memberItemPosition.y - ArrowReach - height / 2 : memberItemPosition.y + ArrowReach + height / 2;
+    _bubble->MoveTo({BubbleX, y});
     _bubble->SetScale(0);
     _showSequence = _bubble->GetNode().TweenScale(Vec3(1), 0.32f).Ease(Ease::OutBack);
 }
@@ -92,6 +104,18 @@ void GuildMemberOperationsItem::ShowGuildMemberOperations(GuildMemberOperationTy
 void GuildMemberOperationsItem::HideGuildMemberOperations() {
     _showSequence.Kill(false);
     SetVisible(false);
+}
+
+// A finger that comes down anywhere but on one of its buttons closes the bubble, and goes on to whatever it touched.
+void GuildMemberOperationsItem::OnUpdate() {
+    if (!IsVisible()) return;
+    const auto touch = Input::GetTouch();
+    if (!touch || touch->phase != TouchPhase::Began) return;
+    const Vec2 at = Canvas::FromScreen(touch->position);
+    for (ButtonWidget* button : {_kickButton.Get(), _promoteButton.Get(), _demoteButton.Get()}) {
+        if (button && button->IsVisible() && button->CanvasBox().Contains(at)) return;
+    }
+    HideGuildMemberOperations();
 }
 
 // The page
@@ -173,7 +197,6 @@ void GuildInfoPage::OnGuildMemberItemClicked(GuildMemberItem& row) {
     const bool isLeader = guild.leaderMemberId == me;
     const bool isCoLeader = !guild.coLeaderMemberId.empty() && guild.coLeaderMemberId == me;
     if (!isLeader && !isCoLeader) return;
-    PlayClickButtonAudio();
 
     const std::string id = row.UserId, name = row.UserName;
     const Action kick{this, [this, id, name] { KickMember(id, name); }};

@@ -25,8 +25,9 @@ public:
 
 private:
     void BuildLayout() override;
+    void OnUpdate() override;
 
-    Handle<Widget> _bubble;
+    Handle<Widget> _bubble, _arrowTop, _arrowBottom;
     Handle<ButtonWidget> _kickButton, _promoteButton, _demoteButton;
     Action _onKickMember, _onPromoteMember, _onDemoteMember;
     Tween _showSequence;

@@ -107,6 +107,7 @@ void GuildSearchPage::OnCreate() {
 void GuildSearchPage::Reset() {
     _searchField->SetText("");
     DestroyRows();
+    SetVisible(false);
 }
 
 bool GuildSearchPage::IsKeyBoardActive() const {
@@ -118,7 +119,6 @@ void GuildSearchPage::HideKeyboard() {
 }
 
 void GuildSearchPage::OnClearButtonClicked() {
-    PlayClickButtonAudio();
     _searchField->SetText("");
 }
 

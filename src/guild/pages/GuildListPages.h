@@ -52,12 +52,14 @@ public:
     explicit GuildSearchPage(GuildMenuPage& menuPage) : GuildListPage(menuPage, GuildPages::GuildSearch) {}
 
     void ShowPage() { SetVisible(true); }
+    void UpdatePage() {}
     bool IsKeyBoardActive() const;
     void HideKeyboard() override;
 
 private:
     void BuildLayout() override;
     void OnCreate() override;
+    /// Field emptied, rows gone, page hidden.
     void Reset();
     void OnClearButtonClicked();
     void OnSearchGuildNameInputFieldValueChanged(const std::string& text);

@@ -4,6 +4,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/tasks/ZundCoroutineController.h"
 #include "economy/gold/GoldBarUI.h"
 #include "economy/rewards/RewardRow.h"
 #include "guild/GuildTexts.h"
@@ -43,7 +44,6 @@ void GuildMenuPage::BuildLayout() {
                            .Compact()
                            .Width(310)
                            .Named(fmt::format("teamtab{}", tab))
-                           .With(Badge("!").Hidden().Bind(_tabBadges))
                            .OnTap(this, [this, tab] { OnGuildTabButtonClicked(tab); })
                            .Bind(_tabButtons));
     }
@@ -99,7 +99,8 @@ void GuildMenuPage::BuildLayout() {
 }
 
 void GuildMenuPage::OnStart() {
-    ArrangeNotificationUI();  // the menu's tabs are there now
+    // The menu's tabs are there now.
+    if (CurrentGuildMenuState == GuildMenuStates::Active) ArrangeNotificationUI();
 }
 
 void GuildMenuPage::OnCreate() {
@@ -121,42 +122,50 @@ void GuildMenuPage::ArrangePage() {
     _inactiveParent->SetVisible(false);
     _noConnectionParent->SetVisible(false);
     _tabBar->SetVisible(false);
+    if (_warningBadge) _warningBadge->SetVisible(false);
+    if (_countBadge) _countBadge->SetVisible(false);
     if (!Controllers().NetworkController->IsNetworkConnected()) {
         CurrentGuildMenuState = GuildMenuStates::NoInternet;
         _noConnectionParent->SetVisible(true);
     } else if (Guilds().IsGuildUnlocked()) {
         CurrentGuildMenuState = GuildMenuStates::Active;
         _activeParent->SetVisible(true);
+        ArrangeNotificationUI();
         if (MenuUI && MenuUI->CurrentMenuPage() == MenuPage) ShowPage();
     } else {
         CurrentGuildMenuState = GuildMenuStates::Inactive;
         _inactiveParent->SetVisible(true);
     }
-    ArrangeNotificationUI();
 }
 
 // The sync gate: team data is shown only once the backend holds the whole record. One successful sync per page life;
 // later visits only look at applications again.
 void GuildMenuPage::ShowPage() {
-    ArrangeNotificationUI();
-    // A player who passed the locked levels since the page was arranged finds it open.
+    // A level set from the debug options page unlocks the page at once; in play the level rises only in the level
+    // scene, and the menu scene that follows arranges the page anew.
     if (CurrentGuildMenuState == GuildMenuStates::Inactive && Guilds().IsGuildUnlocked()) return ArrangePage();
-    if (CurrentGuildMenuState != GuildMenuStates::Active) return;
-    if (_isSyncCompleted) {
-        const std::vector<std::string>& applied = Player().GetAppliedGuilds();
-        if (applied.empty()) return _tabBar->SetVisible(true);
-        Guilds().CheckAppliedGuilds(applied, {this, [this](ReturnCodes, const CheckAppliedGuildsResponseDTO*) {
-                                                  if (IsPageClosed()) return;
-                                                  ShowGuildFirstTab();
-                                                  _tabBar->SetVisible(true);
-                                              }});
-        return;
+    if (CurrentGuildMenuState == GuildMenuStates::Active) {
+        if (_isSyncCompleted) {
+            const std::vector<std::string>& applied = Player().GetAppliedGuilds();
+            if (applied.empty()) {
+                _tabBar->SetVisible(true);
+            } else {
+                Guilds().CheckAppliedGuilds(applied, {this, [this](ReturnCodes, const CheckAppliedGuildsResponseDTO*) {
+                                                          if (IsPageClosed()) return;
+                                                          ShowGuildFirstTab();
+                                                          _tabBar->SetVisible(true);
+                                                      }});
+            }
+        } else if (_isSyncInProgress) {
+            return;
+        } else {
+            _isSyncInProgress = true;
+            ShowPreLoader();
+            SetWarningStatus(false);
+            WhenFullySynced({this, &GuildMenuPage::OnSyncSuccess}, {this, &GuildMenuPage::OnSyncFail});
+        }
     }
-    if (_isSyncInProgress) return;
-    _isSyncInProgress = true;
-    ShowPreLoader();
-    SetWarningStatus(false);
-    WhenFullySynced({this, &GuildMenuPage::OnSyncSuccess}, {this, &GuildMenuPage::OnSyncFail});
+    _keyboardHide.Stop();
 }
 
 void GuildMenuPage::OnSyncSuccess() {
@@ -184,14 +193,20 @@ void GuildMenuPage::OnSyncFail() {
     _tabBar->SetVisible(false);
 }
 
+// The chat closes its own keyboard as the pager starts to move.
 void GuildMenuPage::HidePage() {
-    ArrangeNotificationUI();
-    _createPage->HideKeyboard();
-    _searchPage->HideKeyboard();
-    _chatPage->HideKeyboard();
+    _keyboardHide.Stop();
+    const bool isTyping = _createPage->IsKeyBoardActive() || _searchPage->IsKeyBoardActive();
+    if (!isTyping || !_activeParent->IsVisible()) return;
+    _keyboardHide = After(KeyboardHideDelay, [this] {
+        _createPage->HideKeyboard();
+        _searchPage->HideKeyboard();
+        _keyboardHide = {};
+    });
 }
 
 void GuildMenuPage::ShowGuildFirstTab() {
+    if (!Controllers().GuildController) return CrashlyticsLog("Guild Controller was null");
     OpenGuildTab(Guilds().IsUserJoinedGuild(), GuildTabs::Tab1);
 }
 
@@ -217,7 +232,6 @@ void GuildMenuPage::OpenGuildTab(bool isUserJoinedGuild, GuildTabs guildTab) {
         case GuildTabs::Tab3: CurrentGuildPage = GuildPages::GuildSearch; break;
     }
     ShowSubPage(CurrentGuildPage);
-    ArrangeNotificationUI();
 }
 
 void GuildMenuPage::ShowSubPage(GuildPages page) {
@@ -228,13 +242,8 @@ void GuildMenuPage::ShowSubPage(GuildPages page) {
         case GuildPages::GuildChat:
             return GetGuildInfo({this, [this](const GuildInfoDTO& info) { _chatPage->ShowPage(info); }});
         case GuildPages::GuildCreate: return _createPage->ShowPage();
-        case GuildPages::GuildInfo: {
-            // A cached record shows at once and is then read again, so the members are as they are now.
-            const bool isCached = GuildInfo.has_value();
-            GetGuildInfo({this, [this](const GuildInfoDTO& info) { _infoPage->ShowPage(info); }});
-            if (isCached) GetGuildInfoSilence();
-            return;
-        }
+        case GuildPages::GuildInfo:
+            return GetGuildInfo({this, [this](const GuildInfoDTO& info) { _infoPage->ShowPage(info); }});
         case GuildPages::GuildSearch: return _searchPage->ShowPage();
     }
 }
@@ -250,10 +259,14 @@ void GuildMenuPage::HideSubPage(GuildPages page) {
 }
 
 void GuildMenuPage::OnGuildTabButtonClicked(int guildTab) {
-    PlayClickButtonAudio();
     const auto tab = static_cast<GuildTabs>(guildTab);
-    if (tab != CurrentGuildTab) OpenGuildTab(Guilds().IsUserJoinedGuild(), tab);
-    _tabButtons[guildTab - 1]->GetNode().PunchScale(Vec3(0.08f), 0.25f);
+    const Handle<ButtonWidget> button = _tabButtons[guildTab - 1];
+    const auto pressed = [button] {
+        if (button) button->GetNode().PunchScale(Vec3(0.08f), 0.25f);
+    };
+    if (tab == CurrentGuildTab) return pressed();
+    OpenGuildTab(Guilds().IsUserJoinedGuild(), tab);
+    ZundCoroutineController::DoAfterFixedUpdate({this, pressed});
 }
 
 void GuildMenuPage::GetSuggestedGuilds(GuildsCallback onGetSuggestedGuilds, bool forceToGet) {
@@ -273,7 +286,7 @@ void GuildMenuPage::GetSuggestedGuilds(GuildsCallback onGetSuggestedGuilds, bool
          }});
 }
 
-void GuildMenuPage::SearchGuilds(const std::string& searchPattern, GuildsCallback onGetSearchedGuilds) {
+void GuildMenuPage::SearchGuilds(const std::string& searchPattern, GuildsCallback onGetSearchedGuilds, bool) {
     SetWarningStatus(false);
     SetNoGuildsWarningStatus(false);
     ShowPreLoader();
@@ -284,7 +297,7 @@ void GuildMenuPage::SearchGuilds(const std::string& searchPattern, GuildsCallbac
                             if (code != ReturnCodes::OK) return SetWarningStatus(true);
                             SetWarningStatus(false);
                             SetNoGuildsWarningStatus(guilds.empty());
-                            SearchedGuilds = guilds;
+                            SetSearchedGuilds(guilds);
                             onGetSearchedGuilds(guilds);
                         }});
 }
@@ -307,9 +320,9 @@ void GuildMenuPage::GetGuildInfo(GuildCallback onGetSelfGuildInfo) {
                            if (!members.empty() && !isListed) {
                                // The team no longer has the player: they were kicked while away.
                                Guilds().OnLeaveGuild();
+                               ShowGuildFirstTab();
                                GuildInfo.reset();
-                               _chatPage->DisconnectFromChat();
-                               return ShowGuildFirstTab();
+                               return _chatPage->DisconnectFromChat();
                            }
                            GuildInfo = *info;
                            onGetSelfGuildInfo(*GuildInfo);
@@ -377,40 +390,32 @@ void GuildMenuPage::SetNoGuildsWarningStatus(bool shown) {
     _noGuildsWarning->SetVisible(shown);
 }
 
+// The team tab of the menu carries the mark on every page, in its selected look as in its other one.
 void GuildMenuPage::ArrangeNotificationUI() {
-    // The menu's team tab carries the mark too, to call the player from the other pages.
-    if (!_menuTabBadge && MenuUI) {
-        if (MenuTabBar* tabs = MenuUI->GetNode().FindInChildren<MenuTabBar>())
-            _menuTabBadge = tabs->Tab(MenuPage).Add(Badge().Pin(Anchor::Center, 56, 50).Hidden());
+    if (!_warningBadge && MenuUI) {
+        if (MenuTabBar* tabs = MenuUI->GetNode().FindInChildren<MenuTabBar>()) {
+            MenuScrollItemUI& tab = tabs->Tab(MenuPage);
+            _warningBadge = tab.Add(Badge("!").Pin(Anchor::Center, 56, 50).Pulse().Hidden());
+            _countBadge = tab.Add(Badge().Pin(Anchor::Center, 56, 50).Hidden());
+        }
     }
-    if (_menuTabBadge) _menuTabBadge->SetVisible(false);
-    for (BadgeWidget* badge : _tabBadges) badge->SetVisible(false);
+    if (!_warningBadge) return;
+    _warningBadge->SetVisible(false);
+    _countBadge->SetVisible(false);
     GuildController& guilds = Guilds();
-    std::string mark;
     if (guilds.IsUserJoinedGuild()) {
         const bool canAsk = guilds.IsRequestGuildHelpAvailable() &&
                             Player().GetLifeInventory().size() < GuildController::MaxStoredLivesToAsk;
-        if (canAsk) {
-            mark = "!";
-        } else {
-            const int requests = _chatPage->GetWaitingRequestHelpCount();
-            const int gifts = _chatPage->GetWaitingSendBattlePassHelpCount();
-            if (requests > 0 || gifts > 0) mark = std::to_string(requests > 0 ? requests : gifts);
-        }
+        if (canAsk) return _warningBadge->SetVisible(true);
+        const int requests = _chatPage->GetWaitingRequestHelpCount();
+        const int gifts = _chatPage->GetWaitingSendBattlePassHelpCount();
+        if (requests <= 0 && gifts <= 0) return;
+        _countBadge->SetText(std::to_string(requests > 0 ? requests : gifts));
+        _countBadge->SetVisible(true);
     } else if (guilds.IsGuildUnlocked()) {
-        mark = "!";
+        _countBadge->SetText("!");
+        _countBadge->SetVisible(true);
     }
-    // The mark calls the player to the chat's request button and cards: with the chat open they are in sight.
-    const bool isChatOpen = CurrentGuildPage == GuildPages::GuildChat && _chatPage->IsVisible();
-    const bool isChatInSight = isChatOpen && MenuUI && MenuUI->CurrentMenuPage() == MenuPage;
-    if (mark.empty()) return;
-    if (_menuTabBadge && !isChatInSight) {
-        _menuTabBadge->SetText(mark);
-        _menuTabBadge->SetVisible(true);
-    }
-    if (isChatOpen) return;
-    _tabBadges[0]->SetText(mark);
-    _tabBadges[0]->SetVisible(true);
 }
 
 void GuildMenuPage::OnFirstJoinStart() {

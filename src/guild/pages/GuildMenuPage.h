@@ -6,6 +6,7 @@
 
 #include "guild/GuildController.h"
 #include "guild/pages/GuildBasePage.h"
+#include "platform/runtime/Task.h"
 #include "ui/menu/BaseMenuPage.h"
 
 namespace tandix {
@@ -47,7 +48,8 @@ public:
     using GuildsCallback = Callback<const std::vector<GuildInfoDTO>&>;
     using GuildCallback = Callback<const GuildInfoDTO&>;
     void GetSuggestedGuilds(GuildsCallback onGetSuggestedGuilds, bool forceToGet);
-    void SearchGuilds(const std::string& searchPattern, GuildsCallback onGetSearchedGuilds);
+    /// Every search asks the backend: `forceToGet` changes nothing.
+    void SearchGuilds(const std::string& searchPattern, GuildsCallback onGetSearchedGuilds, bool forceToGet = true);
     void GetGuildInfo(GuildCallback onGetSelfGuildInfo);
     void GetGuildInfoSilence();
     void UpdateGuildInfoSilence(const GuildInfoDTO& guildInfo);
@@ -57,6 +59,7 @@ public:
 
     void SetGuildInfo(const GuildInfoDTO* guildInfo);
     void SetSuggestedGuilds(const std::vector<GuildInfoDTO>& guilds) { SuggestedGuilds = guilds; }
+    void SetSearchedGuilds(const std::vector<GuildInfoDTO>& guilds) { SearchedGuilds = guilds; }
     void ShowPreLoader();
     void HidePreLoader();
     void SetWarningStatus(bool shown);
@@ -92,9 +95,9 @@ private:
     Handle<Widget> _activeParent, _inactiveParent, _noConnectionParent, _tabBar, _preloader, _warning, _noGuildsWarning;
     Handle<LabelWidget> _warningText;
     std::vector<Handle<ButtonWidget>> _tabButtons;
-    std::vector<Handle<class BadgeWidget>> _tabBadges;
-    Handle<class BadgeWidget> _menuTabBadge;
-    int _shownGold = -1;
+    Handle<class BadgeWidget> _warningBadge, _countBadge;  // on the menu's team tab
+    static constexpr float KeyboardHideDelay = 0.5f;
+    TaskHandle _keyboardHide;
 };
 
 }  // namespace tandix

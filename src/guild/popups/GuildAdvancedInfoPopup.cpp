@@ -4,6 +4,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/util/CommonUtil.h"
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
 #include "guild/GuildTexts.h"
@@ -30,6 +31,9 @@ Ui Fact(const char* icon, const char* title, Handle<LabelWidget>& value) {
         .Width(178);
 }
 
+// Taller screens show more members: 640 units on a 9:16 screen.
+constexpr float GuildMembersScrollRectHeightMultiplier = 360;
+
 }  // namespace
 
 void GuildAdvancedInfoPopup::ArrangePopup() {
@@ -43,7 +47,7 @@ void GuildAdvancedInfoPopup::ArrangePopup() {
         View<GuildInfoItem>().FillWidth().Hidden().Bind(_guildInfoItem),
         Row(facts).Gap(8).Hidden().Bind(_guildDescParent),
         Panel(Theme::DarkPanel, {Scroll().Gap(10).Fill().Bind(_guildMembersScrollRect)})
-            .Height(640)
+            .Height(GuildMembersScrollRectHeightMultiplier / CommonUtil::AspectRatio())
             .FillWidth()
             .Padding(12)
             .Hidden()
@@ -60,15 +64,20 @@ void GuildAdvancedInfoPopup::ArrangePopup() {
 }
 
 void GuildAdvancedInfoPopup::OnStart() {
+    GetForeignGuildInfo(Args<GuildInfoAdvancedPopupArgs>().GuildId,
+                        {this, [this](ReturnCodes code, const GuildInfoDTO* info) {
+                             if (IsPopupClosed()) return;
+                             SetLoading(false);
+                             if (code == ReturnCodes::OK && info) return InitializeGuildInfo(*info);
+                             Args<GuildInfoAdvancedPopupArgs>().OnGetGuildError(code);
+                             ClosePopup();
+                         }});
+}
+
+void GuildAdvancedInfoPopup::GetForeignGuildInfo(const std::string& guildId,
+                                                 Callback<ReturnCodes, const GuildInfoDTO*> onGetForeignGuildInfo) {
     SetLoading(true);
-    const auto& args = Args<GuildInfoAdvancedPopupArgs>();
-    Guilds().GetGuild(args.GuildId, {this, [this](ReturnCodes code, const GuildInfoDTO* info) {
-                                         if (IsPopupClosed()) return;
-                                         SetLoading(false);
-                                         if (code == ReturnCodes::OK && info) return InitializeGuildInfo(*info);
-                                         Args<GuildInfoAdvancedPopupArgs>().OnGetGuildError(code);
-                                         ClosePopup();
-                                     }});
+    Guilds().GetGuild(guildId, std::move(onGetForeignGuildInfo));
 }
 
 void GuildAdvancedInfoPopup::SetLoading(bool loading) {

@@ -24,6 +24,8 @@ private:
     void ArrangePopup() override;
     void OnStart() override;
     void OnHandleBackButton() override { OnCloseButtonClicked(); }
+    void GetForeignGuildInfo(const std::string& guildId,
+                             Callback<ReturnCodes, const GuildInfoDTO*> onGetForeignGuildInfo);
     void InitializeGuildInfo(const GuildInfoDTO& guildInfo);
     void OnJoinGuildButtonClicked();
     void Apply();

@@ -8,6 +8,7 @@
 #include "guild/GuildPopupArgs.h"
 #include "guild/GuildTexts.h"
 #include "guild/badges/GuildBadgeController.h"
+#include "guild/badges/GuildBadgeItem.h"
 #include "guild/views/GuildInfoItem.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Ui.h"
@@ -112,7 +113,8 @@ void GuildUpdatePopup::ArrangePopup() {
              Stepper("level", _updateGuildMinLevelRequirementText,
                      {this, [this] { OnUpdateGuildMinLevelRequirementArrowButtonClicked(-1); }},
                      {this, [this] { OnUpdateGuildMinLevelRequirementArrowButtonClicked(1); }})})
-            .FillWidth(),
+            .FillWidth()
+            .Bind(_updateGuildMinLevelRequirementRow),
         Button("Save")
             .Named("save")
             .OnTap(this, &GuildUpdatePopup::OnUpdateGuildButtonClicked)
@@ -142,9 +144,11 @@ void GuildUpdatePopup::OnUpdateGuildDescriptionInputFieldValueChanged(const std:
     _updateGuildDescriptionInputField->SetText(GuildTexts::Filtered(text));
 }
 
+// While it saves the edits hold still; the popup can still be closed.
 void GuildUpdatePopup::SetBusy(bool busy) {
     _updateGuildButton->SetLoading(busy);
-    SetInteractable(!busy);
+    _updateGuildDescriptionInputField->SetInteractable(!busy);
+    _updateGuildMinLevelRequirementRow->SetInteractable(!busy);
 }
 
 void GuildUpdatePopup::OnUpdateGuildButtonClicked() {
@@ -191,9 +195,15 @@ void GuildRenamePopup::OnGuildNameInputFieldValueChanged(const std::string& text
     if (!text.empty() && !GuildTexts::IsAllowed(text)) _teamNameInputField->SetText(GuildTexts::Filtered(text));
 }
 
+bool GuildRenamePopup::IsCreateGuildRequirementsAppropriate(const std::string& guildName) {
+    const char* fault = GuildTexts::NameFault(guildName);
+    if (fault) GuildTexts::Toast(fault);
+    return !fault;
+}
+
 void GuildRenamePopup::OnDoneClicked() {
     const std::string name = _teamNameInputField->Text();
-    if (const char* fault = GuildTexts::NameFault(name)) return GuildTexts::Toast(fault);
+    if (!IsCreateGuildRequirementsAppropriate(name)) return;
     _invalidNameText->SetVisible(false);
     _doneButton->SetLoading(true);
     SetInteractable(false);
@@ -206,7 +216,7 @@ void GuildRenamePopup::OnDoneClicked() {
                                                     if (code != ReturnCodes::OK)
                                                         return _invalidNameText->SetVisible(true);
                                                     Prefs::SetInt("invalid_guildname_checked", 0);
-                                                    ClosePopup();
+                                                    Close();
                                                 }});
     PlayClickButtonAudio();
 }
@@ -214,21 +224,35 @@ void GuildRenamePopup::OnDoneClicked() {
 // Badges
 
 void GuildBadgeSelectPopup::ArrangePopup() {
-    GuildBadgeController& badges = *Controllers().GuildBadgeController;
-    UiList cells;
-    for (int badgeId = 1; badgeId <= badges.GetTotalBadgeCount(); ++badgeId) {
-        cells.push_back(Tappable(Picture(badges.GetAppropriateBadge(badgeId)).Size(150))
-                            .Named(fmt::format("badge{}", badgeId))
-                            .OnTap(this, [this, badgeId] { OnBadgeSelected(badgeId); }));
-    }
-    Add(Dialog("Choose a Badge", {Scroll({Grid(4, cells).Gap(18)}).Height(1150).FillWidth()})
+    const auto& args = Args<GuildBadgeSelectPopupArgs>();
+    _onSelectBadge = args.OnSelectBadge;
+    _onClose = args.OnPopupClose;
+    _currentBadgeId = args.CurrentBadgeId;
+    const ZundVerticalScrollRectPoolController::Options grid{
+        .addItem = [](Widget& list) { return list.Add(View<GuildBadgeItem>()); },
+        .itemSize = {150, 150},
+        .itemSpacing = {18, 18},
+        .itemsPerRow = 4,
+        .topPadding = 9,
+        .bottomPadding = 9,
+    };
+    Add(Dialog("Choose a Badge", {View<ZundVerticalScrollRectPoolController>(grid)
+                                      .Size(4 * 150 + 3 * 18, 1150)
+                                      .Bind(_selectBadgeScrollRect)})
             .OnClose(this, &GuildBadgeSelectPopup::OnCloseButtonClicked));
+}
+
+void GuildBadgeSelectPopup::OnStart() {
+    Popup::OnStart();
+    // The grid knows its size once the popup has been laid out.
+    AfterFrames(1,
+                [this] { _selectBadgeScrollRect->Setup(0, Controllers().GuildBadgeController->GetTotalBadgeCount()); });
 }
 
 void GuildBadgeSelectPopup::OnBadgeSelected(int badgeId) {
     PlayClickButtonAudio();
-    Args<GuildBadgeSelectPopupArgs>().OnSelectBadge(badgeId);
-    ClosePopup();
+    _onSelectBadge(badgeId);
+    ClosePopup(true, _onClose);
 }
 
 }  // namespace tandix

@@ -32,6 +32,7 @@ class GuildUpdatePopup : public Popup {
     Handle<TextFieldWidget> _updateGuildDescriptionInputField;
     Handle<LabelWidget> _updateGuildStatusText, _updateGuildMinLevelRequirementText;
     Handle<ButtonWidget> _updateGuildButton;
+    Handle<Widget> _updateGuildMinLevelRequirementRow;  // its two arrows
 };
 
 /// A new name for a team whose name the backend found unacceptable.
@@ -40,17 +41,29 @@ class GuildRenamePopup : public Popup {
     void OnHandleBackButton() override { OnCloseButtonClicked(); }
     void OnGuildNameInputFieldValueChanged(const std::string& text);
     void OnDoneClicked();
+    /// Too short, or a character outside letters, digits and spaces: a toast, and false.
+    static bool IsCreateGuildRequirementsAppropriate(const std::string& guildName);
+    void Close() { ClosePopup(); }
 
     Handle<TextFieldWidget> _teamNameInputField;
     Handle<LabelWidget> _invalidNameText;
     Handle<ButtonWidget> _doneButton;
 };
 
-/// The 80 badges in a grid; a tap picks one.
+/// The 80 badges in a recycling grid; a tap on one picks it.
 class GuildBadgeSelectPopup : public Popup {
-    void ArrangePopup() override;
-    void OnHandleBackButton() override { OnCloseButtonClicked(); }
+public:
     void OnBadgeSelected(int badgeId);
+
+private:
+    void ArrangePopup() override;
+    void OnStart() override;
+    void OnHandleBackButton() override { OnCloseButtonClicked(); }
+
+    Callback<int> _onSelectBadge;
+    Action _onClose;
+    int _currentBadgeId = 0;  // the grid does not mark it
+    Handle<class ZundVerticalScrollRectPoolController> _selectBadgeScrollRect;
 };
 
 }  // namespace tandix

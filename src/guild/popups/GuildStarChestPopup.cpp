@@ -5,6 +5,7 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/support/SupportLogController.h"
+#include "core/util/CommonUtil.h"
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
 #include "guild/GuildTexts.h"
@@ -27,6 +28,9 @@ namespace {
 GuildStarChestController& Chests() {
     return *Controllers().GuildStarChestController;
 }
+
+// Taller screens show more members: 520 units on a 9:16 screen.
+constexpr float GuildChestMembersScrollRectHeightMultiplier = 292.5f;
 
 }  // namespace
 
@@ -57,7 +61,10 @@ void GuildStarChestPopup::ArrangePopup() {
     const UiList content = {
         Row(header).Gap(20).FillWidth(),
         Column(progress).Gap(10),
-        Panel(Theme::DarkPanel, {Scroll().Gap(10).Fill().Bind(_memberList)}).Height(520).FillWidth().Padding(12),
+        Panel(Theme::DarkPanel, {Scroll().Gap(10).Fill().Bind(_memberList)})
+            .Height(GuildChestMembersScrollRectHeightMultiplier / CommonUtil::AspectRatio())
+            .FillWidth()
+            .Padding(12),
     };
     const UiList states = {
         Column(content).Gap(16).Hidden().Bind(_content),
@@ -128,10 +135,6 @@ void GuildStarChestPopup::ArrangeState() {
     _progressDescriptionText->SetText(!chest.isCompleted ? "You already opened Chest!"
                                       : isClaimed        ? "You made it! Congratulations!"
                                                          : "Wait for the next Chest!");
-    if (!chest.isCompleted && !isClaimed) {
-        _progressDescriptionText->SetVisible(true);
-        _progressDescriptionText->SetText("Play levels to fill the chest\nwith your team!");
-    }
     const bool counts = !chest.isCompleted;
     _countdownRow->SetVisible(counts);
     if (counts) _countdown->Start([] { return Chests().GetRemainingTimestampToGuildStarChestFinish(); });
@@ -141,10 +144,7 @@ void GuildStarChestPopup::FillChest(const GuildStarChestDTO& chest) {
     _guildNameText->SetText(chest.guildName);
     _badgeImage->SetImage(Controllers().GuildBadgeController->GetAppropriateBadge(chest.badgeId));
     const GuildStarChestDataDTO& data = chest.starChestData;
-    // The team's stars go on counting once the chest is full, which it then shows, not a count past its goal.
-    const int collected = data.requiredStarCount > 0 ? std::min(data.totalCollectedStarCount, data.requiredStarCount)
-                                                     : data.totalCollectedStarCount;
-    _remainingProgressText->SetText(fmt::format("{}/{}", collected, data.requiredStarCount));
+    _remainingProgressText->SetText(fmt::format("{}/{}", data.totalCollectedStarCount, data.requiredStarCount));
     _progressBar->SetValue(
         data.requiredStarCount > 0
             ? std::clamp(static_cast<float>(data.totalCollectedStarCount) / data.requiredStarCount, 0.f, 1.f)

@@ -14,6 +14,7 @@ namespace tandix {
 namespace {
 
 constexpr float RewardSize = 150;
+constexpr float ClosedChestHeight = 180;                // over the middle of the box
 const char* const ClosedChest = Icon::ClosedChests[6];  // the team's ocean-blue chest
 const char* const OpenChest = Icon::OpenChests[6];
 
@@ -23,7 +24,9 @@ void GuildStarChestRewardPopup::ArrangePopup() {
     const UiList content = {
         Stack(
             {
-                Stack({Rays(700), Picture(ClosedChest).Size(420).Bind(_chestImage)}).Bind(_chestRoot),
+                // The closed chest stands high in the box; opened, it moves down under what came out of it.
+                Stack({Stack({Rays(700), Picture(ClosedChest).Size(420).Bind(_chestImage)}).Bind(_chestRoot)})
+                    .Offset(0, ClosedChestHeight),
                 Panel(Theme::DarkPanel).Horizontal().Gap(24).Padding({36, 14}).Pin(Anchor::Top, 0, -90).Bind(_rewards),
             })
             .Size(900, 820),

@@ -11,7 +11,7 @@ class PictureWidget;
 /// The chest's owner grants what it holds when it is opened; the popup only shows it.
 class GuildStarChestRewardPopup : public Popup {
 public:
-    static constexpr float ChestMoveTargetY = -170;  // where the open chest settles, under what came out of it
+    static constexpr float ChestMoveTargetY = -350;  // where the open chest settles, under what came out of it
 
     void OnHandleBackButton() override { OnCloseButtonClicked(); }
     bool IsOpened() const { return _isOpened; }

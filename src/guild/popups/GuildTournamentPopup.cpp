@@ -4,6 +4,7 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/support/SupportLogController.h"
+#include "core/tasks/ZundCoroutineController.h"
 #include "guild/GuildController.h"
 #include "guild/GuildTexts.h"
 #include "guild/SyncGate.h"
@@ -27,6 +28,9 @@ GuildTournamentController& Tournaments() {
 
 constexpr int MissingRank = 50;
 constexpr size_t MaxGroupSize = 10;  // teams in a tournament group
+// The lists are shorter once the tournament is over, to make room for the rank and the reward: 1320 to 1080.
+constexpr float RunningListHeight = 620;
+constexpr float FinishedListHeight = RunningListHeight * 1080 / 1320;
 
 void SupportLog(const std::string& message) {
     Controllers().SupportLogController->Log(message, "GuildTournamentPopup");
@@ -56,21 +60,13 @@ void GuildTournamentPopup::ArrangePopup() {
             .Compact()
             .Width(340)
             .Named("tournamentteams")
-            .OnTap(this,
-                   [this] {
-                       PlayClickButtonAudio();
-                       OpenGuildTournamentTab(GuildTournamentTabs::Tab1);
-                   })
+            .OnTap(this, [this] { OnGuildTournamentTabButtonClicked(1); })
             .Bind(_teamTabButton),
         Button("Members", Theme::Purple)
             .Compact()
             .Width(340)
             .Named("tournamentmembers")
-            .OnTap(this,
-                   [this] {
-                       PlayClickButtonAudio();
-                       OpenGuildTournamentTab(GuildTournamentTabs::Tab2);
-                   })
+            .OnTap(this, [this] { OnGuildTournamentTabButtonClicked(2); })
             .Bind(_memberTabButton),
     };
     const UiList finished = {
@@ -87,19 +83,19 @@ void GuildTournamentPopup::ArrangePopup() {
             .Bind(_claimButton),
     };
     const UiList content = {
-        Column({Label("Collect stars with your team and win gold!", Theme::Body),
+        Column({Label("Collect stars with your team and win gold!", Theme::Body).Bind(_runningDescription),
                 Row({Picture(Icon::Clock).Size(56), View<CountdownLabel>(Theme::Strong).Bind(_countdown)}).Gap(8)})
             .Gap(8)
             .Bind(_runningGroup),
         Column(finished).Gap(10).Hidden().Bind(_finishedGroup),
         Row(tabs).Gap(16).Bind(_tabs),
         Panel(Theme::DarkPanel, {Scroll().Gap(10).Fill().Bind(_teamScroll)})
-            .Height(620)
+            .Height(RunningListHeight)
             .FillWidth()
             .Padding(12)
             .Bind(_teamList),
         Panel(Theme::DarkPanel, {Scroll().Gap(10).Fill().Bind(_memberScroll)})
-            .Height(620)
+            .Height(RunningListHeight)
             .FillWidth()
             .Padding(12)
             .Hidden()
@@ -165,11 +161,16 @@ void GuildTournamentPopup::OnActiveEvent(ReturnCodes code, const GetActiveGuildE
     _guildTournamentTeamRank = GetGuildTournamentTeamRank(tournament.guildTournamentRanking);
 
     const bool isRunning = !tournament.isTournamentFinished;
-    _runningGroup->SetVisible(isRunning);
+    _runningDescription->SetVisible(isRunning);
     _finishedGroup->SetVisible(!isRunning);
+    _claimButton->SetVisible(!isRunning);
+    for (Widget* list : {_teamList.Get(), _memberList.Get()})
+        list->SetHeight(isRunning ? RunningListHeight : FinishedListHeight);
     if (isRunning) {
         _countdown->Start([] { return Tournaments().GetRemainingTimestampToGuildTournamentFinish(); });
     } else {
+        _countdown->Stop();
+        _countdown->SetText("Finished");
         const GuildTournamentReward teamPrize =
             GuildTournamentController::GetAppropriateGuildTournamentRewardFromGivenGuildTournamentRewards(
                 _guildTournamentTeamRank, prizes);
@@ -201,8 +202,10 @@ void GuildTournamentPopup::OnActiveEvent(ReturnCodes code, const GetActiveGuildE
                                 .isMe = isMine,
                                 .hasBrownOwnName = true,
                                 .badge = Controllers().GuildBadgeController->GetAppropriateBadge(team.badgeId),
+                                .hasBadgeShadow = true,
                                 .stats = {{Icon::Star, std::to_string(team.starAmount), ""}},
                                 .prizeGold = prize,
+                                .showMedals = false,
                             })
                 .FillWidth());
     }
@@ -212,6 +215,7 @@ void GuildTournamentPopup::OnActiveEvent(ReturnCodes code, const GetActiveGuildE
     for (const GuildTournamentMemberDTO& member : guild.members) {
         RankedRowData row = MemberRow(guild, member, ++rank);
         row.hasBrownOwnName = true;
+        row.showMedals = false;
         row.stats = {{Icon::Star, std::to_string(member.collectedTournamentStarCount), ""}};
         _memberScroll->Add(View<RankedRow>(std::move(row)).FillWidth());
     }
@@ -234,6 +238,20 @@ void GuildTournamentPopup::OpenGuildTournamentTab(GuildTournamentTabs tab) {
     _teamList->SetVisible(teams);
     _memberList->SetVisible(!teams);
     (teams ? _teamScroll : _memberScroll)->ScrollTo(0.0);
+}
+
+// The tab already open presses at once; another opens first and presses after the next fixed step.
+void GuildTournamentPopup::OnGuildTournamentTabButtonClicked(int guildTournamentTab) {
+    const auto tab = static_cast<GuildTournamentTabs>(guildTournamentTab);
+    if (tab == CurrentGuildTournamentTab) return PlayPressed(tab);
+    OpenGuildTournamentTab(tab);
+    ZundCoroutineController::DoAfterFixedUpdate({this, [this, tab] { PlayPressed(tab); }});
+}
+
+void GuildTournamentPopup::PlayPressed(GuildTournamentTabs tab) {
+    ButtonWidget& button = *(tab == GuildTournamentTabs::Tab1 ? _teamTabButton : _memberTabButton);
+    button.GetNode().KillTweens(true);
+    button.GetNode().PunchScale(Vec3(0.08f), 0.25f);
 }
 
 void GuildTournamentPopup::OnClaimGuildTournamentRewardButtonClicked() {

@@ -31,6 +31,9 @@ private:
     void OnHandleBackButton() override { OnCloseButtonClicked(); }
     void OnActiveEvent(ReturnCodes code, const GetActiveGuildEventResponseDTO* answer);
     void OnClaimGuildTournamentRewardButtonClicked();
+    /// 1 or 2, from the tab buttons.
+    void OnGuildTournamentTabButtonClicked(int guildTournamentTab);
+    void PlayPressed(GuildTournamentTabs tab);
     void SetLoading(bool loading);
     void ShowWarning();
     bool IsPopupClosed() const { return IsClosed() || !GetNode().IsActiveInHierarchy(); }
@@ -38,7 +41,7 @@ private:
     int _guildTournamentTeamRank = 0;
     GuildTournamentReward _earnedGuildTournamentMemberReward;
     Handle<Widget> _content, _tabs, _teamList, _memberList, _preloader, _warning, _runningGroup, _finishedGroup,
-        _goldRewardGroup, _noRewardGroup;
+        _goldRewardGroup, _noRewardGroup, _runningDescription;
     Handle<ButtonWidget> _teamTabButton, _memberTabButton, _claimButton;
     Handle<ScrollWidget> _teamScroll, _memberScroll;
     Handle<LabelWidget> _rankText, _goldRewardText, _warningText;

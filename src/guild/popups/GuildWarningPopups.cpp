@@ -32,7 +32,7 @@ void GuildChangeTeamWarningPopup::ArrangePopup() {
         Row({Button("No", Theme::Danger)
                  .Named("decline")
                  .Width(300)
-                 .OnTap(this, &GuildChangeTeamWarningPopup::OnCloseButtonClicked),
+                 .OnTap(this, &GuildChangeTeamWarningPopup::OnNotJoinGuildButtonClicked),
              Button("Change")
                  .Named("changeteam")
                  .Width(300)
@@ -59,6 +59,12 @@ void GuildChangeTeamWarningPopup::OnJoinGuildButtonClicked() {
                                                   Args<GuildChangeTeamAlertPopupArgs>().OnJoinGuild(*joined);
                                                   ClosePopup();
                                               }});
+}
+
+void GuildChangeTeamWarningPopup::OnNotJoinGuildButtonClicked() {
+    PlayClickButtonAudio();
+    _onNotJoinGuild();
+    ClosePopup();
 }
 
 // Leave team

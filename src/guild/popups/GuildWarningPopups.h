@@ -11,9 +11,11 @@ class GuildChangeTeamWarningPopup : public Popup {
     void ArrangePopup() override;
     void OnHandleBackButton() override { OnCloseButtonClicked(); }
     void OnJoinGuildButtonClicked();
+    void OnNotJoinGuildButtonClicked();
     void SetBusy(bool busy);
 
     Handle<ButtonWidget> _joinButton;
+    Action _onNotJoinGuild;  // no opener gives one: declining only closes
 };
 
 /// Before leaving the team.

@@ -9,6 +9,7 @@
 #include "economy/chest/ChestRewardPopup.h"
 #include "economy/rewards/RewardController.h"
 #include "guild/GuildController.h"
+#include "guild/GuildPopupArgs.h"
 #include "platform/storage/Prefs.h"
 #include "player/network/NetworkController.h"
 #include "player/record/UserController.h"
@@ -36,10 +37,7 @@ bool GuildStarChestController::IsGuildStarChestFinished() {
 
 void GuildStarChestController::ClaimGuildStarChestReward(ClaimCallback onClaimGuildStarChestReward) {
     if (!Controllers().GuildController->IsUserJoinedGuild()) {
-        AfterFrames(1, [onClaimGuildStarChestReward] {
-            onClaimGuildStarChestReward(ReturnCodes::NotJoinedGuild, {}, nullptr);
-        });
-        return;
+        return onClaimGuildStarChestReward(ReturnCodes::NotJoinedGuild, {}, nullptr);
     }
     _onClaimGuildStarChestReward = std::move(onClaimGuildStarChestReward);
     // The backend records the claim, and the device pays the share when its chest is opened. The claim is noted
@@ -122,6 +120,23 @@ void GuildStarChestController::ShowGuildStarChestRewardPopup(const ItemRewards& 
                              OnGuildStarChestRewardPopupClose();
                          }};
     Popups().ShowChestRewardPopup(std::move(args));
+}
+
+void GuildStarChestController::ShowGuildStarChestPopup() {
+    // The share of a claim answered 0 is handed over by OnClaimComplete, not through the popup, so that it is also
+    // handed over when the popup closed before the answer came.
+    GuildStarChestPopupArgs args;
+    args.OnPopupOpen = {this, [this] { OnGuildStarChestPopupOpen(); }};
+    args.OnPopupClose = {this, [this] { OnGuildStarChestPopupClose(); }};
+    Popups().ShowGuildStarChestPopup(std::move(args));
+}
+
+void GuildStarChestController::ShowGuildJoinStarChestPopup() {
+    GuildJoinStarChestPopupArgs args;
+    args.OnJoinGuild = {this, [this] { OnGuildJoinStarChestJoinButtonClick(); }};
+    args.OnPopupOpen = {this, [this] { OnGuildJoinStarChestPopupOpen(); }};
+    args.OnPopupClose = {this, [this] { OnGuildJoinStarChestPopupClose(); }};
+    Popups().ShowGuildJoinStarChestPopup(std::move(args));
 }
 
 // The bars freeze their counters on the event, so it comes before the grant.

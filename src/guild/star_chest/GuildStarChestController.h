@@ -50,6 +50,10 @@ public:
     /// Queues the chest reward popup, then raises OnGuildStarChestRewardClaim.
     void HandOverReward(const ItemRewards& reward);
     void ShowGuildStarChestRewardPopup(const ItemRewards& guildStarChestReward);
+    /// The chest's popup for a member of a team; its open and close raise the popup events.
+    void ShowGuildStarChestPopup();
+    /// The prompt to join a team, for a player in none.
+    void ShowGuildJoinStarChestPopup();
     void InitializeVariables() { _isGuildStarChestFinishActionInvoked = false; }
 
 private:

@@ -9,9 +9,11 @@
 #include "core/time/TimeController.h"
 #include "economy/rewards/RewardController.h"
 #include "guild/GuildController.h"
+#include "guild/GuildPopupArgs.h"
 #include "platform/storage/Prefs.h"
 #include "player/network/NetworkController.h"
 #include "player/record/UserController.h"
+#include "ui/popup/PopupController.h"
 
 namespace tandix {
 namespace {
@@ -79,8 +81,7 @@ void GuildTournamentController::LeaveGuildTournament() {
 void GuildTournamentController::ClaimGuildTournamentReward(const GuildTournamentReward& reward,
                                                            Callback<ReturnCodes> onClaimGuildTournamentReward) {
     if (!Controllers().GuildController->IsUserJoinedGuild()) {
-        AfterFrames(1, [onClaimGuildTournamentReward] { onClaimGuildTournamentReward(ReturnCodes::NotJoinedGuild); });
-        return;
+        return onClaimGuildTournamentReward(ReturnCodes::NotJoinedGuild);
     }
     _onClaimGuildTournamentReward = std::move(onClaimGuildTournamentReward);
     // The backend records the claim and the device pays the prize. The claim is noted before it leaves, and the note
@@ -140,6 +141,23 @@ void GuildTournamentController::OnClaimComplete(const ClaimGuildTournamentRespon
     Controllers().UserController->SaveNow();  // the prize and the tournament left, with the note gone
     Controllers().GuildController->RequestActiveGuildEventIfNecessary();
     _onClaimGuildTournamentReward(code);
+}
+
+void GuildTournamentController::ShowGuildTournamentPopup() {
+    // The prize of a claim answered 0 is granted by OnClaimComplete, not through the popup, so that it is also
+    // granted when the popup closed before the answer came.
+    GuildTournamentPopupArgs args;
+    args.OnPopupOpen = {this, [this] { OnGuildTournamentPopupOpen(); }};
+    args.OnPopupClose = {this, [this] { OnGuildTournamentPopupClose(); }};
+    Popups().ShowGuildTournamentPopup(std::move(args));
+}
+
+void GuildTournamentController::ShowGuildJoinTournamentPopup() {
+    GuildJoinStarTournamentPopupArgs args;
+    args.OnJoinGuild = {this, [this] { OnGuildJoinTournamentJoinButtonClick(); }};
+    args.OnPopupOpen = {this, [this] { OnGuildJoinTournamentPopupOpen(); }};
+    args.OnPopupClose = {this, [this] { OnGuildJoinTournamentPopupClose(); }};
+    Popups().ShowGuildJoinStarTournamentPopup(std::move(args));
 }
 
 }  // namespace tandix

@@ -52,6 +52,10 @@ public:
                                     Callback<ReturnCodes> onClaimGuildTournamentReward);
     /// Sends again a prize claim whose answer an earlier run never heard, once the record no longer offers it.
     void SettleUnansweredClaim();
+    /// The tournament's popup for a member of a team; its open and close raise the popup events.
+    void ShowGuildTournamentPopup();
+    /// The prompt to join a team, for a player in none.
+    void ShowGuildJoinTournamentPopup();
     void InitializeVariables() { _isGuildTournamentFinishActionInvoked = false; }
 
 private:

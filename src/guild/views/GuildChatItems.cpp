@@ -208,9 +208,11 @@ void GuildHelpItem::Init(const std::string& userId, const std::string& requestUs
     _senderNameText->SetStyle(isBattlePassPremiumPurchased ? GoldenNickname : Theme::Small);
     _senderNameText->SetColor(Theme::White);
 
-    // Wide enough for either position inside the meter, whose width follows the help button.
-    _helpButton->SetVisible(!_isSelf);
-    const Vec2 position = _isSelf ? SelfHelpSliderProgressAnchoredPos : ForeignSliderProgressAnchoredPos;
+    // Wide enough for either position inside the meter, whose width follows the help button. A mate's call with
+    // nothing left to give shows no button, and its bar lies as the player's own does.
+    const bool showsButton = !_isSelf && remainingCount > 0;
+    _helpButton->SetVisible(showsButton);
+    const Vec2 position = showsButton ? ForeignSliderProgressAnchoredPos : SelfHelpSliderProgressAnchoredPos;
     _progressBar->SetWidth(std::max(0.0f, _meter->GetSize().x - 2 * std::max(position.x, -position.x) - 2));
     _progressBar->SetAnchor(Anchor::Center, Anchor::Center, position);
 
@@ -225,7 +227,8 @@ void GuildHelpItem::Init(const std::string& userId, const std::string& requestUs
 
     if (_isSelf) return;  // the player's own call shows its progress only
     _helpButton->SetWidgetName("help-" + requestUserId);
-    SetSendHelpButtonStatus(remainingCount > 0 && !Holds(helpedMembers, userId));
+    if (remainingCount <= 0) return _inactiveState->SetVisible(true);
+    SetSendHelpButtonStatus(!Holds(helpedMembers, userId));
 }
 
 // The inactive look answers a tap only once the player is among the helpers, with the already-helped word; while a

@@ -21,6 +21,9 @@ constexpr Color ForeignStatTitle = Color::Hex(0x808080);
 constexpr Color FigureInset = Color::Hex(0x111111);
 constexpr Color GoldenName = Color::Hex(0xFFFF00);
 constexpr Color BrownName = Color::Hex(0x7D5C1A);
+constexpr Color SelfBadgeShadow = Color::Hex(0xA07800);
+constexpr Color ForeignBadgeShadow = Color::Hex(0x2B2B2B);
+constexpr float BadgeSize = 84;
 
 constexpr float RankWidth = 104;  // four digits before they shrink
 
@@ -110,7 +113,13 @@ void RankedRow::BuildLayout() {
                           Label(std::to_string(d.prizeGold), Theme::Heading.Sized(38)).SingleLine()};
     const UiList line = {
         RankMark(d.rank, d.isMe, d.showMedals),
-        d.badge.IsEmpty() ? Ui() : Picture(d.badge).Size(84),
+        d.badge.IsEmpty() ? Ui()
+        : !d.hasBadgeShadow
+            ? Picture(d.badge).Size(BadgeSize)
+            : Stack({Panel(PanelStyle::Flat(d.isMe ? SelfBadgeShadow : ForeignBadgeShadow, BadgeSize / 2))
+                         .Size(BadgeSize, BadgeSize)
+                         .Offset(0, -6),
+                     Picture(d.badge).Size(BadgeSize)}),
         Column(nameColumn).Gap(0).AlignItems(Align::Start).Grow(),
         statsUnderName ? Ui() : Row(stats).Gap(8),
         d.prizeGold > 0 ? Pill(prize).Gap(6) : Ui(),

@@ -30,7 +30,8 @@ struct RankedRowData {
     bool hasBrownOwnName = false;  // on the player's own line the name is brown rather than white
     bool isPro = false;
     Role role = Role::None;
-    Image badge;  // a team's badge, for rows of teams
+    Image badge;                  // a team's badge, for rows of teams
+    bool hasBadgeShadow = false;  // a darker disc under the badge, gold on the player's own line
     std::vector<Stat> stats;
     int prizeGold = 0;                       // shown when above 0
     std::string subtitle;                    // a second line under the name (a player's team), or empty

@@ -44,6 +44,13 @@ void BrickController::OnCreate() {
 }
 
 void BrickController::Init(int health) {
+    // A brick taken again from the pool starts a new life: whole, not failed, outside the warning area and shown.
+    IsDestroyed = false;
+    _fail = false;
+    _isInWarningArea = false;
+    if (SpriteRenderer) KitLooks::SetAlpha(*SpriteRenderer, 1);
+    for (MeshRenderer* track : MoveLineSprites) KitLooks::SetAlpha(*track, 1);
+    SetActive(true);
     PreviousHealth = Health = health;
     ShowHealth();
     if (Type == BlockType::LockableOpen) SetLock(true, false);

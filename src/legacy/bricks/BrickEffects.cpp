@@ -85,7 +85,8 @@ void LineDestroyer::Hit() {
 }
 
 void AdjacentDestroyer::Hit() {
-    HitBricks(Global<Physics2D>().OverlapBox(Plane2D::Wall, Flat(&GetNode()), RaycastSize, 0, BrickLayerMask),
+    const Node& centre = RaycastStartPos ? *RaycastStartPos : GetNode();
+    HitBricks(Global<Physics2D>().OverlapBox(Plane2D::Wall, Flat(&centre), RaycastSize, 0, BrickLayerMask),
               &BrickController::CollideWithAdjacentDestroyer);
 }
 
@@ -104,7 +105,8 @@ void LevelDestroyer::OnUpdate() {
     if (!_shouldRaycast) return;
     const Vec3 scale = Sprite->LocalScale();
     const Vec2 size = Vec2(scale.x, scale.y) * RaycastSizeMultiplier;
-    HitBricks(Global<Physics2D>().OverlapBox(Plane2D::Wall, Flat(&GetNode()), size, 0, BrickLayerMask),
+    const Node& centre = RaycastStartPos ? *RaycastStartPos : GetNode();
+    HitBricks(Global<Physics2D>().OverlapBox(Plane2D::Wall, Flat(&centre), size, 0, BrickLayerMask),
               &BrickController::CollideWithLevelDestroyer);
 }
 

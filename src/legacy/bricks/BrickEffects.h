@@ -70,6 +70,7 @@ class AdjacentDestroyer : public BrickEffect {
 public:
     AdjacentDestroyer() : BrickEffect(0.2f) {}
     Vec2 RaycastSize{1.6f, 1.6f};
+    Node* RaycastStartPos = nullptr;  // the box's centre; the effect's own place when unset
 
 protected:
     void Hit() override;
@@ -81,6 +82,7 @@ public:
     static constexpr float RaycastSizeMultiplier = 1.6f;
     LevelDestroyer() : BrickEffect(0.6f) {}
     Node* Sprite = nullptr;
+    Node* RaycastStartPos = nullptr;  // the box's centre; the effect's own place when unset
     static constexpr float GrownScale = 3;
 
     /// From now until it returns, the area follows the sprite.

@@ -110,9 +110,9 @@ void BaseCollidableController::RotateRigidbodyByRotateAngle(float degrees) {
     GetNode().SetLocalRotation(GetNode().LocalRotation() * Euler({0, 0, degrees}));
 }
 
-void BaseCollidableController::RotateRigidbodyByTargetAngle(float degrees) {
-    const Vec3 euler = glm::degrees(glm::eulerAngles(GetNode().LocalRotation()));
-    GetNode().SetLocalEuler({euler.x, euler.y, degrees});
+void BaseCollidableController::RotateRigidbodyByTargetAngle(Quat targetRotation) {
+    if (_rigidbody) _rigidbody->MoveRotation(ToEuler(targetRotation).z);
+    GetNode().SetRotation(targetRotation);  // drawn as it will stand after the step
 }
 
 // Diamond supports
@@ -131,7 +131,7 @@ void DiamondSupportController::InitializeVariables() {
         straight.MoveStartTimeOffset = Time::Now();
         if (straight.MoveStartTransform && straight.MoveEndTransform)
             Rail::Place(MovePathSpriteRenderer, Flat(straight.MoveStartTransform), Flat(straight.MoveEndTransform),
-                        0.03f, 0);
+                        MovePathSpriteHeight, 0);
         GetNode().SetPosition({straight.Point(straight.MoveStartTime / straight.MoveTotalTime), 0});
     }
 }
@@ -147,7 +147,7 @@ void DiamondSupportController::OnUpdate() {
 
 void DiamondSupportController::OnHitPlayerWithTriggerEnter(Body2D& /*other*/) {
     if (_path == Path::Stable && IsParticleEnabled && ConfettiParticleSpawnerPrefab) {
-        KitPool::Get().Despawn(KitPool::Get().Spawn(*ConfettiParticleSpawnerPrefab, GetNode().Position()), 2.5f);
+        KitPool::Get().PlayParticle(*ConfettiParticleSpawnerPrefab, GetNode().Position(), NoRotation, 2.5f);
     }
     GetNode().SetActive(false);
 }
@@ -169,7 +169,7 @@ void SawObstacleController::InitializeVariables() {
         straight.MoveStartTimeOffset = Time::Now();
         if (straight.MoveStartTransform && straight.MoveEndTransform)
             Rail::Place(MovePathSpriteRenderer, Flat(straight.MoveStartTransform), Flat(straight.MoveEndTransform),
-                        0.02f, SawRailZ);
+                        MovePathSpriteHeight, SawRailZ);
         GetNode().SetPosition({straight.Point(straight.MoveStartTime / straight.MoveTotalTime), 0});
     }
 }
@@ -205,7 +205,7 @@ void SpikeObstacleRevolveController::OnUpdate() {
     const Vec3 centre = RevolveCenterTransform ? RevolveCenterTransform->Position() : Vec3(0);
     const Vec3 at = centre + q * (GetNode().Position() - centre);
     MoveRigidbodyByTargetVector({at.x, at.y});
-    GetNode().SetRotation(q * GetNode().Rotation());
+    RotateRigidbodyByTargetAngle(q * GetNode().Rotation());
 }
 
 void SpikeObstacleRevolveController::RotateSpikeToDefaultAngle() {
@@ -301,8 +301,8 @@ void LaserObstacleStraightMoveController::InitializeVariables() {
     if (MovePathSpriteRenderer) MovePathSpriteRenderer->GetNode().SetActive(!stands);
     if (stands) return;
     if (straight.MoveStartTransform && straight.MoveEndTransform)
-        Rail::Place(MovePathSpriteRenderer, Flat(straight.MoveStartTransform), Flat(straight.MoveEndTransform), 0.03f,
-                    0);
+        Rail::Place(MovePathSpriteRenderer, Flat(straight.MoveStartTransform), Flat(straight.MoveEndTransform),
+                    MovePathSpriteHeight, 0);
     GetNode().SetPosition({straight.Point(straight.MoveStartTime / straight.MoveTotalTime), 0});
 }
 
@@ -335,7 +335,7 @@ void LaserObstacleStraightMoveController::ShowHitParticle(float distance, Vec2 d
     const Vec3 at = LaserStartTransform->Position() + axis * distance;
     const float turn = glm::degrees(std::atan2(direction.y, direction.x)) - 90;
     KitPool& pool = KitPool::Get();
-    pool.Despawn(pool.Spawn(*LaserHitParticle, {at.x, at.y, 0}, Euler({0, 0, turn})), 2);
+    pool.PlayParticle(*LaserHitParticle, {at.x, at.y, 0}, Euler({0, 0, turn}), 2);
 }
 
 void CollidableCollisionWrapper::OnStart() {

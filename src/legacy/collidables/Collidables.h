@@ -24,7 +24,7 @@ public:
     virtual void MoveRigidbodyByMoveVector(Vec2 moveVector);
     virtual void MoveRigidbodyByTargetVector(Vec2 targetVector);
     virtual void RotateRigidbodyByRotateAngle(float degrees);
-    virtual void RotateRigidbodyByTargetAngle(float degrees);
+    virtual void RotateRigidbodyByTargetAngle(Quat targetRotation);
 
     /// For a wrapper on a child collider.
     void ForwardTrigger(Body2D& other);
@@ -84,6 +84,7 @@ public:
     CirclePath circle;
     StraightPath straight;
     MeshRenderer* MovePathSpriteRenderer = nullptr;
+    float MovePathSpriteHeight = 0.03f;  // of the straight rail
     bool IsParticleEnabled = false;
     const KitTemplate* ConfettiParticleSpawnerPrefab = nullptr;
 
@@ -98,6 +99,20 @@ private:
     Path _path;
 };
 
+/// The three diamond supports by their path.
+class DiamondSupportCircleMoveController : public DiamondSupportController {
+public:
+    DiamondSupportCircleMoveController() : DiamondSupportController(Path::Circle) {}
+};
+class DiamondSupportStraightMoveController : public DiamondSupportController {
+public:
+    DiamondSupportStraightMoveController() : DiamondSupportController(Path::Straight) {}
+};
+class DiamondSupportStableController : public DiamondSupportController {
+public:
+    DiamondSupportStableController() : DiamondSupportController(Path::Stable) {}
+};
+
 /// A spinning saw on a circle or a straight rail.
 class SawObstacleController : public BaseCollidableController {
 public:
@@ -107,6 +122,7 @@ public:
     StraightPath straight;
     float RotateSpeed = 360;
     MeshRenderer* MovePathSpriteRenderer = nullptr;
+    float MovePathSpriteHeight = 0.02f;  // of the straight rail
 
     void InitializeVariables();
 
@@ -116,6 +132,16 @@ protected:
 
 private:
     bool _onCircle;
+};
+
+/// The two saws by their path.
+class SawObstacleCircleMoveController : public SawObstacleController {
+public:
+    SawObstacleCircleMoveController() : SawObstacleController(true) {}
+};
+class SawObstacleStraightMoveController : public SawObstacleController {
+public:
+    SawObstacleStraightMoveController() : SawObstacleController(false) {}
 };
 
 /// A spike that revolves about a centre.
@@ -178,6 +204,7 @@ public:
     float LaserShowParticleTimeFrequency = 0.5f, LaserBodyHeight = 0.3f;
     StraightPath straight;
     MeshRenderer* MovePathSpriteRenderer = nullptr;
+    float MovePathSpriteHeight = 0.03f;
 
     float BeamLength() const { return _beamLength; }
     int HitEffectsShown() const { return _hitEffects; }

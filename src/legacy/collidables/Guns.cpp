@@ -67,7 +67,7 @@ void BaseProjectileController::ShowProjectileHitParticle(Vec2 position, Vec2 dir
     if (!ProjectileHitParticle) return;
     const float turn = glm::degrees(std::atan2(direction.y, direction.x)) - 90;
     KitPool& pool = KitPool::Get();
-    pool.Despawn(pool.Spawn(*ProjectileHitParticle, {position, 0}, Euler({0, 0, turn})), 2);
+    pool.PlayParticle(*ProjectileHitParticle, {position, 0}, Euler({0, 0, turn}), 2);
 }
 
 void GunObstacleController::OnCreate() {

@@ -19,11 +19,11 @@ public:
     float MoveSpeed = 8;
 
     virtual ProjectileTypes ProjectileType() const = 0;
-    void InitializeProjectile(float destroyTime);
+    virtual void InitializeProjectile(float destroyTime);
     void StartDespawnCoroutine(float destroyTime);
     void StopDespawnCoroutine();
-    void DestroyProjectile();
-    void ShowProjectileHitParticle(Vec2 projectileHitPosition, Vec2 projectileHitDirection);
+    virtual void DestroyProjectile();
+    virtual void ShowProjectileHitParticle(Vec2 projectileHitPosition, Vec2 projectileHitDirection);
     bool IsFlying() const { return _despawnCoroutine.IsRunning(); }
     int HitEffectsShown() const { return _hitEffects; }
 
@@ -74,6 +74,16 @@ private:
     bool _onCircle;
     double _gunProjectileLastFireTime = 0;
     std::vector<Handle<GunProjectileController>> _gunProjectiles;
+};
+
+/// The two guns by their path.
+class GunObstacleCircleMoveController : public GunObstacleController {
+public:
+    GunObstacleCircleMoveController() : GunObstacleController(true) {}
+};
+class GunObstacleStraightMoveController : public GunObstacleController {
+public:
+    GunObstacleStraightMoveController() : GunObstacleController(false) {}
 };
 
 }  // namespace tandix

@@ -1,5 +1,8 @@
 #include "legacy/common/KitPool.h"
 
+#include <algorithm>
+
+#include "platform/render/ParticleSystem.h"
 #include "platform/runtime/Scenes.h"
 
 namespace tandix {
@@ -45,13 +48,24 @@ void KitPool::Despawn(Node& instance, float delay) {
 
 void KitPool::Return(Handle<Node> handle) {
     Node* instance = handle.Get();
-    if (!instance || !instance->IsActive()) return;
+    if (!instance) return;
     const auto found = _templateOf.find(instance);
     instance->KillTweens();
     instance->SetActive(false);
     if (found == _templateOf.end()) return;
+    // An instance may have switched itself off before it comes back (an exploded brick does); it is idle only once.
+    std::vector<Handle<Node>>& idle = _idle[found->second];
+    if (std::ranges::any_of(idle, [instance](const Handle<Node>& waiting) { return waiting.Get() == instance; }))
+        return;
     instance->SetParent(GetNode());
-    _idle[found->second].push_back(handle);
+    idle.push_back(handle);
+}
+
+Node& KitPool::PlayParticle(const KitTemplate& kitTemplate, Vec3 position, Quat rotation, float seconds) {
+    Node& instance = Spawn(kitTemplate, position, rotation);
+    for (ParticleSystem* particles : instance.FindAllInChildren<ParticleSystem>()) particles->Play();
+    Despawn(instance, seconds);
+    return instance;
 }
 
 int KitPool::IdleCount(const std::string& templateName) const {

@@ -26,6 +26,8 @@ public:
     Node& Spawn(const KitTemplate& kitTemplate, Vec3 position, Quat rotation = NoRotation, Node* parent = nullptr);
     /// Returns it to the pool now, or after `delay` game seconds. Returning it twice is harmless.
     void Despawn(Node& instance, float delay = 0);
+    /// An instance whose particle systems (its own and its children's) play, returned after `seconds`.
+    Node& PlayParticle(const KitTemplate& kitTemplate, Vec3 position, Quat rotation, float seconds);
     int IdleCount(const std::string& templateName) const;
     int SpawnCount(const std::string& templateName) const;
 

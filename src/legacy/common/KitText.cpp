@@ -49,6 +49,7 @@ struct LetterTextures {
             Bitmap picture = Letters(text);
             if (picture.IsEmpty()) picture = Bitmap(1, 1);
             texture = std::make_shared<Texture>(std::move(picture), TextureOptions{.premultiply = true});
+            texture->SetName("Kit text " + text);
         }
         return texture;
     }

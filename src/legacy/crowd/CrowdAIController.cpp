@@ -94,11 +94,11 @@ void CrowdAIController::InitializeVariables() {
     }
 }
 
-void CrowdAIController::DisableAgent() {
+void CrowdAIController::DisableAgent(bool keepUpdates) {
     if (!_agent) return;
     _agent->SetEnabled(false);
-    _agent->updatePosition = true;
-    _agent->updateRotation = true;
+    _agent->updatePosition = keepUpdates;
+    _agent->updateRotation = keepUpdates;
     _agent->SetVelocity(Vec3(0));
 }
 
@@ -106,6 +106,7 @@ void CrowdAIController::SetAsLeader(bool /*fromFollower*/) {
     _crowdType = CrowdTypes::Leader;
     if (_agent) {
         _agent->SetEnabled(true);
+        _agent->updatePosition = _agent->updateRotation = true;
         _agent->SetVelocity(Vec3(0));
         _agent->speed = MoveLeaderSpeed;
         _agent->acceleration = MoveLeaderAcceleration;
@@ -115,6 +116,7 @@ void CrowdAIController::SetAsLeader(bool /*fromFollower*/) {
         _body->SetCollidersEnabled(true);
         _body->SetMass(LeaderMass);
         _body->SetFixedRotation(true);
+        _body->SetPositionFrozen(false);
     }
     SetRigidbodyKinematicStatus(false);
     ChangeLayerAndTag();
@@ -126,6 +128,7 @@ void CrowdAIController::SetAsFollower(bool fromVagabond) {
     _crowdType = CrowdTypes::Follower;
     if (_agent) {
         _agent->SetEnabled(true);
+        _agent->updatePosition = _agent->updateRotation = true;
         _agent->SetVelocity(Vec3(0));
         _agent->speed = MoveFollowerSpeed;
         _agent->acceleration = MoveFollowerAcceleration;
@@ -134,7 +137,8 @@ void CrowdAIController::SetAsFollower(bool fromVagabond) {
     if (_body) {
         _body->SetCollidersEnabled(true);
         _body->SetMass(FollowerMass);
-        _body->SetFixedRotation(true);
+        _body->SetFixedRotation(true);  // frozen in every axis: only its agent moves it
+        _body->SetPositionFrozen(true);
     }
     SetRigidbodyKinematicStatus(false);
     ChangeLayerAndTag();
@@ -148,12 +152,14 @@ void CrowdAIController::SetAsFollower(bool fromVagabond) {
 
 void CrowdAIController::SetAsVagabond() {
     _crowdType = CrowdTypes::Vagabond;
-    DisableAgent();
+    DisableAgent(true);
     _animator.speed = AnimatorDefaultSpeed;
     _animator.Play("idle2", Random::Range(0.0f, 1.0f));
     if (_body) {
         _body->SetCollidersEnabled(true);
         _body->SetMass(VagabondMass);
+        _body->SetFixedRotation(true);
+        _body->SetPositionFrozen(true);
     }
     SetRigidbodyKinematicStatus(true);
     ChangeLayerAndTag();
@@ -330,6 +336,7 @@ void CrowdAIController::DieAI() {
         _body->SetVelocity(Vec2(0));
         _body->SetAngularVelocity(0);
         _body->SetFixedRotation(false);
+        _body->SetPositionFrozen(false);
     }
     SetRigidbodyKinematicStatus(false);
     StopLerpMaterialColorLoop();
@@ -387,8 +394,8 @@ void CrowdAIController::DanceAI() {
 void CrowdAIController::DestroyAI() {
     if (std::exchange(_isDestroyed, true)) return;
     _animator.enabled = false;
-    if (_skinBinder) _skinBinder->DestroySkin();
     KitPool::Get().Despawn(GetNode());
+    if (_skinBinder) _skinBinder->DestroySkin();
 }
 
 void CrowdAIController::WaitAndChangeLayer() {

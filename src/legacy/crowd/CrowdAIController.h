@@ -97,7 +97,8 @@ protected:
 private:
     void OnTrigger(Body2D& other);
     void OnCollision(const Collision2D& collision);
-    void DisableAgent();
+    /// Only a waiting vagabond keeps the agent's position and rotation updates on.
+    void DisableAgent(bool keepUpdates = false);
     Task LerpMaterialColorLoop(float smoothness, float durationInSeconds, Material startMaterial, Material endMaterial);
     Task StopAnimatorLater();
     Task ChangeLayerLater();

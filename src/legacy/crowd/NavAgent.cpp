@@ -9,7 +9,7 @@ namespace tandix {
 
 void NavAgent::OnUpdate() {
     Body2D* body = GetNode().Find<Body2D>();
-    const bool drivesBody = body && body->Kind() == BodyKind2D::Dynamic;
+    const bool drivesBody = body && body->Kind() == BodyKind2D::Dynamic && !body->IsPositionFrozen();
     if (!updatePosition) return;
     Vec3 wanted{0};
     if (_destination && !isStopped) {

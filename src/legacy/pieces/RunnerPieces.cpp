@@ -1,5 +1,6 @@
 #include "legacy/pieces/RunnerPieces.h"
 
+#include "gameplay/level/LevelController.h"
 #include "legacy/common/KitPool.h"
 #include "legacy/common/KitText.h"
 #include "platform/render/MeshRenderer.h"
@@ -8,12 +9,9 @@
 namespace tandix {
 namespace {
 
-// The level object the piece sits in, which the pieces only note.
-Node* LevelOf(Node& piece) {
-    for (Node* node = piece.Parent(); node; node = node->Parent()) {
-        if (node->name == "Level") return node;
-    }
-    return nullptr;
+// The level controller of the level the piece sits in, which the pieces only note.
+LevelController* LevelOf(Node& piece) {
+    return piece.Parent() ? piece.Parent()->FindInParents<LevelController>() : nullptr;
 }
 
 }  // namespace
@@ -37,28 +35,28 @@ void Bar::DestroyBar() {
 void Brick::OnCreate() {
     _levelController = LevelOf(GetNode());
     _isDestroyed = false;
-    if (!HealthLabel) HealthLabel = &KitText::Add(GetNode(), {0, 0.5f, -0.55f}, 0.6f);
+    if (!HealthText) HealthText = &KitText::Add(GetNode(), {0, 0.5f, -0.55f}, 0.6f);
 }
 
 void Brick::InitializeBrick(int health, bool isStarBrick, Color backgroundColor) {
     _levelController = LevelOf(GetNode());
     _isDestroyed = false;
-    HealthLabel->Renderer().material.tint = backgroundColor;
+    HealthText->Renderer().material.tint = backgroundColor;
     SetCurrentBrickHealth(health);
     IsStarBrick = isStarBrick;
 }
 
 void Brick::SetCurrentBrickHealth(int health) {
     _currentBrickHealth = health;
-    HealthLabel->SetText(std::to_string(health));
+    HealthText->SetText(std::to_string(health));
 }
 
-const std::string& Brick::HealthText() const {
-    return HealthLabel->Text();
+const std::string& Brick::ShownHealth() const {
+    return HealthText->Text();
 }
 
 Color Brick::HealthTextColor() const {
-    return HealthLabel->Renderer().material.tint;
+    return HealthText->Renderer().material.tint;
 }
 
 void Brick::HitBrick(bool destroyImmediately) {

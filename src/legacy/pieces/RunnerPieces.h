@@ -8,6 +8,7 @@
 namespace tandix {
 
 class KitText;
+class LevelController;
 class MeshRenderer;
 class ParticleSystem;
 
@@ -22,7 +23,7 @@ protected:
     void OnCreate() override;
 
 private:
-    Node* _levelController = nullptr;
+    LevelController* _levelController = nullptr;
     bool _isDestroyed = false;
 };
 
@@ -32,7 +33,7 @@ public:
     bool IsStarBrick = false;
     MeshRenderer* BrickMeshRenderer = nullptr;
     /// The number in the scene; a brick made without one gets its own on the face towards the runner.
-    KitText* HealthLabel = nullptr;
+    KitText* HealthText = nullptr;
 
     void InitializeBrick(int health, bool isStarBrick, Color backgroundColor);
     void HitBrick(bool destroyImmediately);
@@ -40,7 +41,7 @@ public:
     int CurrentBrickHealth() const { return _currentBrickHealth; }
     void SetCurrentBrickHealth(int health);
     void SetMaterialColorAsCurrentHealth() {}
-    const std::string& HealthText() const;
+    const std::string& ShownHealth() const;
     Color HealthTextColor() const;
     bool IsDestroyed() const { return _isDestroyed; }
 
@@ -48,7 +49,7 @@ protected:
     void OnCreate() override;
 
 private:
-    Node* _levelController = nullptr;
+    LevelController* _levelController = nullptr;
     int _currentBrickHealth = 0;
     bool _isDestroyed = false;
 };
@@ -72,7 +73,7 @@ protected:
     void OnCreate() override;
 
 private:
-    Node* _levelController = nullptr;
+    LevelController* _levelController = nullptr;
     bool _isDestroyed = false;
 };
 

@@ -45,9 +45,10 @@ void Diamond::Explode(int collectedDiamondAmount) {
         text.KillTweens();
         text.TweenLocalMoveY(text.LocalPosition().y + 2.5f, 0.5f).Ease(Ease::InSine);
         letters.material.tint.a = 1;
-        Animate(1.0f, 0.0f, 0.5f, [&letters](float alpha) { letters.material.tint.a = alpha; })
+        // The fade belongs to the text, so that a second burst stops the first one's fade with its rise.
+        text.Animate(1.0f, 0.0f, 0.5f, [&letters](float alpha) { letters.material.tint.a = alpha; })
             .Ease(Ease::InSine)
-            .OnComplete(this, [this] { AmountText->GetNode().SetActive(false); });
+            .OnComplete(&text, [&text] { text.SetActive(false); });
     }
     if (ShowExplodeParticle && ConfettiParticle) ConfettiParticle->Play();
     if (MeshRender) MeshRender->GetNode().SetActive(false);
@@ -60,10 +61,6 @@ std::string Diamond::AmountShown() const {
 
 bool Diamond::IsConfettiPlaying() const {
     return ConfettiParticle && ConfettiParticle->IsAlive();
-}
-
-void Bonus::OnUpdate() {
-    GetNode().SetLocalRotation(GetNode().LocalRotation() * Euler({0, RotateSpeed * Time::Delta(), 0}));
 }
 
 void Bonus::Collect() {
@@ -87,7 +84,7 @@ void HitHelperRotater::RotateImmediate() {
 }
 
 void HitHelperRotater::RotateForHelp() {
-    const Vec3 euler = glm::degrees(glm::eulerAngles(GetNode().LocalRotation()));
+    const Vec3 euler = ToEuler(GetNode().LocalRotation());
     GetNode().SetLocalEuler({-15 * _lerpHitYPos, euler.y, euler.z});
 }
 
@@ -111,13 +108,21 @@ void LeaderIndicatorBarUI::OnCreate() {
             .Size(170, 190)
             .Pin(Anchor::Center, 0, 95)
             .NoInput());
-    ChangeColor(_shownColor);
+    ResetColor();
 }
 
 void LeaderIndicatorBarUI::ChangeColor(Color color) {
-    _shownColor = color;
-    if (PictureWidget* arrow = _arrowImage.Get()) arrow->SetTint(color);
-    if (PanelWidget* badge = _crowdBackgroundImage.Get()) badge->SetTint(color);
+    Paint(color, color);
+}
+
+void LeaderIndicatorBarUI::ResetColor() {
+    Paint(_initialArrowColor, _initialBackgroundColor);
+}
+
+void LeaderIndicatorBarUI::Paint(Color arrowColor, Color backgroundColor) {
+    _shownColor = arrowColor;
+    if (PictureWidget* arrow = _arrowImage.Get()) arrow->SetTint(arrowColor);
+    if (PanelWidget* badge = _crowdBackgroundImage.Get()) badge->SetTint(backgroundColor);
 }
 
 void LeaderIndicatorBarUI::SetCrowdAmount(int crowdAmount) {
@@ -127,7 +132,7 @@ void LeaderIndicatorBarUI::SetCrowdAmount(int crowdAmount) {
 
 void LeaderIndicatorBarUI::StartLeaderIndicator(Node& leader, int crowdAmount, Color indicatorColor) {
     SetLeaderIndicatorStatus(true);
-    ChangeIndicatorColor(indicatorColor);
+    ChangeColor(indicatorColor);
     SetCrowdAmount(crowdAmount);
     SetReferenceTransform(&leader);
 }
@@ -140,7 +145,7 @@ void LeaderIndicatorBarUI::StopLeaderIndicator() {
 }
 
 void LeaderIndicatorBarUI::ChangeIndicatorColor(Color indicatorColor) {
-    _initialColor = indicatorColor;
+    _initialArrowColor = _initialBackgroundColor = indicatorColor;
     ResetColor();
 }
 
@@ -162,7 +167,7 @@ Vec2 LeaderIndicatorBarUI::Target() const {
     return canvas + Vec2(IndicatorOffset.x, IndicatorOffset.y);
 }
 
-void LeaderIndicatorBarUI::MoveIndicatorSharp() {
+void LeaderIndicatorBarUI::MoveIndicatorSharp(Vec3 /*targetPos*/) {
     IndicatorOffset.y = 60;
     SetOffset(Target());
 }

@@ -43,13 +43,10 @@ private:
 /// A bonus the crowd collects by its tag "Bonus"; it goes once collected.
 class Bonus : public Component {
 public:
-    float RotateSpeed = 90;
+    float RotateSpeed = 90;  // an editor value; the bonus itself stands still
     void Collect();
     void Destroy() { DestroyNode(); }
     bool IsCollected() const { return _isCollected; }
-
-protected:
-    void OnUpdate() override;
 
 private:
     bool _isCollected = false;
@@ -84,12 +81,13 @@ public:
     void StopLeaderIndicator();
     void SetLeaderIndicatorStatus(bool isActive) { SetVisible(isActive); }
     void ChangeColor(Color color);
-    void ResetColor() { ChangeColor(_initialColor); }
+    void ResetColor();
     void ChangeIndicatorColor(Color indicatorColor);
     void SetCrowdAmount(int crowdAmount);
     void SetReferenceTransform(Node* referenceTransform);
     void ChangeReferenceTransform(Node* referenceTransform);
-    void MoveIndicatorSharp();
+    /// The argument is not read: the marker snaps over the followed transform.
+    void MoveIndicatorSharp(Vec3 targetPos = Vec3(0));
     void MoveIndicatorSmooth();
 
     const std::string& AmountText() const { return _amount; }
@@ -109,7 +107,9 @@ private:
     Handle<Node> _referenceTransform;
     Vec3 _currentSmoothTime{0.05f};
     Vec3 _referenceVelocity{1};
-    Color _initialColor = Color::White(), _shownColor = Color::White();
+    void Paint(Color arrowColor, Color backgroundColor);
+
+    Color _initialArrowColor = Color::White(), _initialBackgroundColor = Color::White(), _shownColor = Color::White();
     std::string _amount = "0";
 };
 

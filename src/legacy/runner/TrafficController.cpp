@@ -7,7 +7,7 @@
 
 namespace tandix {
 
-void TrafficController::OnStart() {
+void TrafficController::OnCreate() {
     _firstSpawnCars = true;
     _shouldSpawnCars = true;
     _lineNextSpawnArr.assign(TrafficLineConfigs.size(), 0);
@@ -25,6 +25,8 @@ void TrafficController::OnUpdate() {
 
 void TrafficController::MoveCars() {
     const double now = Time::Now();
+    // Lanes given after creation start due, as those given before.
+    if (_lineNextSpawnArr.size() < TrafficLineConfigs.size()) _lineNextSpawnArr.resize(TrafficLineConfigs.size(), 0);
     for (size_t i = 0; i < TrafficLineConfigs.size(); ++i) {
         const TrafficLineConfig& lane = TrafficLineConfigs[i];
         if (_lineNextSpawnArr[i] - now > 0 || !lane.LineFrom || !lane.LineTo) continue;
@@ -35,7 +37,7 @@ void TrafficController::MoveCars() {
         const Vec3 from = lane.LineFrom->Position();
         Vec3 spawn = from;
         if (_firstSpawnCars) {
-            const int inwards = -Random::Range(-40, -10);  // 10 to 40 units onto the road
+            const int inwards = -Random::Range(-39, -9);  // 10 to 39 units onto the road
             spawn.x = from.x >= 0 ? from.x - static_cast<float>(inwards) : from.x + static_cast<float>(inwards);
         } else {
             spawn.x = from.x >= 0 ? FarX : -FarX;

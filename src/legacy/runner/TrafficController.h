@@ -34,7 +34,7 @@ public:
     const std::vector<Handle<CarController>>& Cars() const { return _instantiatedCarControllers; }
 
 protected:
-    void OnStart() override;
+    void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override { DestroyCars(); }
 

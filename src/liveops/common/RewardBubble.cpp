@@ -57,7 +57,8 @@ void RewardBubble::Place(Vec2 at, bool showOnTop, bool showOnLeft, Vec2 backgrou
     _background->SetSize(background);
     const float half = background.x / 2;
     const Vec2 side{showOnLeft ? half + LeftOffset : -half + RightOffset, 0};
-    const Vec2 lift{0, showOnTop ? TopOffset : BottomOffset};
+    // The bubble grows from its edge at the pointer: that edge stands at the offset above or below the point.
+    const Vec2 lift{0, showOnTop ? TopOffset + background.y / 2 : BottomOffset - background.y / 2};
     Vec2 place = at + side + lift;
     // Kept whole on the screen should the point lie too near its edge.
     const Box screen = CanvasBox();

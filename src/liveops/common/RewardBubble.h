@@ -27,8 +27,8 @@ public:
     /// Whether the next touch sends it away with `HideAnimated` rather than at once.
     void SetHidesAnimatedAtTouch(bool animated) { _hidesAnimatedAtTouch = animated; }
 
-    // The bubble's place beside what it describes, in units: its centre above or below the point, and how far its
-    // near side stands past the point.
+    // The bubble's place beside what it describes, in units: its edge at the pointer above or below the point, and
+    // how far its near side stands past the point.
     static constexpr float TopOffset = 110, BottomOffset = -120, LeftOffset = -92, RightOffset = 96;
     /// The narrowest a row of goods or a sentence is laid out.
     static constexpr float MinimumWidth = 380;

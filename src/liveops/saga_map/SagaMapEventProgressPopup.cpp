@@ -46,6 +46,10 @@ constexpr int RecipeSlots = 24;
 constexpr float MapWidth = 1080;
 constexpr float StageStep = 470;
 constexpr float FirstStageY = 420;
+// A stage's message leans this far away from the next stage, whose button stands just above it.
+constexpr float MessageLean = 70;
+// Room above the grand prize for the screen's top bar, when the map is scrolled to its top.
+constexpr float TopBarRoom = 160;
 constexpr float StageSideX[] = {-230, 200, -190, 230, -210, 180, -40};
 // How far each walk bows out to the side, and how high its stones climb between the two stages.
 constexpr float WalkBow[] = {140, -150, 130, -160, 150, -120};
@@ -78,7 +82,7 @@ void StageItemController::BuildLayout() {
         Picture(Icon::Lock).Size(70).At(Anchor::Center, 0, 40).Bind(_status),
         Stack(mascot).Size(170, 170).Hidden().At(Anchor::Center, 0, 70).Bind(_mascot),
         Picture(Icon::ArrowRight).Size(70).Bob().Hidden().At(Anchor::Center, -175, 40).NoInput().Bind(_pointer),
-        Card({Row(messageParts).Gap(6)}).Hidden().At(Anchor::Center, 0, 250).Bind(_messageGroup),
+        Card({Row(messageParts).Gap(6)}).Hidden().At(Anchor::Center, _messageShift, 250).Bind(_messageGroup),
         ProgressBar(0, Theme::Orange).Size(220, 46).At(Anchor::Center, 0, -90).Bind(_meter),
         Button(fmt::format("Stage {}", _number), Theme::Orange)
             .Compact()
@@ -232,7 +236,8 @@ void SagaMapEventProgressPopup::Init(Widget& scene) {
 void SagaMapEventProgressPopup::BuildMap(Widget& scene) {
     SagaMapEventController& event = Event();
     const int count = static_cast<int>(event.GetMilestones().size());
-    const float height = FirstStageY + StageStep * std::max(0, count - 1) + 900;
+    const float headroom = TopBarRoom + Canvas::SafeInsets().top;
+    const float height = FirstStageY + StageStep * std::max(0, count - 1) + 900 + headroom;
     const auto walks = Walks(count);
 
     UiList layers = {View<SagaMapScenery>(walks, StyledColor(event, "progress", "hills", Color::Hex(0x7CCB5A)),
@@ -241,7 +246,9 @@ void SagaMapEventProgressPopup::BuildMap(Widget& scene) {
     _stages.assign(count, {});
     for (int i = 0; i < count; ++i) {
         const Vec2 place = StagePlace(i);
-        layers.push_back(View<StageItemController>(i + 1).At(Anchor::Bottom, place.x, place.y - 150).Bind(_stages[i]));
+        const float lean = i + 1 < count ? std::copysign(MessageLean, place.x - StagePlace(i + 1).x) : 0.0f;
+        layers.push_back(
+            View<StageItemController>(i + 1, lean).At(Anchor::Bottom, place.x, place.y - 150).Bind(_stages[i]));
     }
     // The grand prize above the last stage.
     const UiList prize = {
@@ -253,8 +260,10 @@ void SagaMapEventProgressPopup::BuildMap(Widget& scene) {
             .Hidden()
             .OnTap(this, &SagaMapEventProgressPopup::OnFinalLevelClaimButtonClicked),
     };
-    layers.push_back(
-        Card(Theme::Yellow, {Column(prize).Gap(10)}).At(Anchor::Top, 0, -110).Named("grand-prize").Bind(_prize));
+    layers.push_back(Card(Theme::Yellow, {Column(prize).Gap(10)})
+                         .At(Anchor::Top, 0, -110 - headroom)
+                         .Named("grand-prize")
+                         .Bind(_prize));
     layers.push_back(View<SagaMapNimboController>(StyledPicture(event, "progress", "mascot", "🐻"))
                          .Pin(Anchor::Bottom)
                          .Bind(_nimbo));

@@ -17,7 +17,8 @@ class ScavengerHuntLevelRecipeItem;
 /// the play button that opens the stage's panel.
 class StageItemController : public Widget {
 public:
-    explicit StageItemController(int number) : _number(number) {}
+    /// `messageShift` moves the stage's message to the side, clear of the next stage's button above it.
+    explicit StageItemController(int number, float messageShift = 0) : _number(number), _messageShift(messageShift) {}
 
     void Setup(Image collectItemImage, int collected, int required, bool locked, bool finished,
                Action onButtonClickedCallback);
@@ -38,6 +39,7 @@ private:
     void Draw(Painter& painter) override;
 
     int _number;
+    float _messageShift;
     Action _onButtonClicked;
     bool _locked = true, _finished = false;
     Handle<class ButtonWidget> _playButton;

@@ -33,6 +33,8 @@ constexpr float MoveSeconds = 2;
 // Above the top platform: the view shows a row this far down, so that the platform the climb heads for shows above it
 // on every phone, clear of the bar.
 constexpr float TopRoom = 700;
+// The hint under the tower while a climb is under way; the marker counts the wins still needed.
+constexpr const char* ClimbDescription = "Win levels in a row to climb the tower!";
 
 bool IsOwed(const std::vector<EventMilestone>* unclaimed, int number) {
     return unclaimed &&
@@ -275,8 +277,7 @@ void StreakEventProgressPopup::SetTowerProgress(int completeSection, int progres
     Widget& end = PlaceOf(c, s);
     if (climbing) {
         const int left = static_cast<int>(_towerNodes[c].size()) - s;
-        _description->SetText(left == 1 ? "1 more win to the next platform!"
-                                        : fmt::format("{} more wins in a row to the next platform!", left));
+        _description->SetText(ClimbDescription);
         end.Add(View<IndicatorController>()
                     .NoInput()
                     .Pin(Anchor::Center)

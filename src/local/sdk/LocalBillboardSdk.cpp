@@ -35,7 +35,9 @@ TexturePtr PaintPoster(const HouseAd& ad) {
         poster.Blend(letter, x, (Height - letter.Height()) / 2);
         x += letter.Width();
     }
-    return std::make_shared<Texture>(std::move(poster), TextureOptions{.mipmaps = true});
+    auto texture = std::make_shared<Texture>(std::move(poster), TextureOptions{.mipmaps = true});
+    texture->SetName("Billboard poster");
+    return texture;
 }
 
 }  // namespace

@@ -349,6 +349,10 @@ void SetFontScale(float scale) {
     ImGui::SetWindowFontScale(scale);
 }
 
+float TitleBarHeight() {
+    return ImGui::GetFontSize() + ImGui::GetStyle().FramePadding.y * 2;
+}
+
 float TextWidth(std::string_view text) {
     return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
 }

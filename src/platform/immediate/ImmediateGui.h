@@ -100,6 +100,8 @@ void PopId();
 void SetFontScale(float scale);
 /// The width that a text takes, in units.
 float TextWidth(std::string_view text);
+/// The height of a window's title bar at the unscaled font.
+float TitleBarHeight();
 Vec2 ContentRegionAvailable();
 
 }  // namespace Gui

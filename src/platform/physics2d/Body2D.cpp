@@ -282,7 +282,7 @@ void Body2D::PullFromNode() {
         _layer = GetNode().Layer();
         for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
     }
-    if (GetNode().TransformVersion() != _seenVersion) {
+    if (GetNode().TransformVersion() != _seenVersion || _isPositionFrozen) {
         body->SetTransform(ToNative(NodePoint()), glm::radians(NodeAngle()));
         _seenVersion = GetNode().TransformVersion();
     }
@@ -301,12 +301,16 @@ void Body2D::PullFromNode() {
         body->SetAngularVelocity(turn / Time::FixedDelta);
     }
     if (_isXFrozen) body->SetLinearVelocity({0, body->GetLinearVelocity().y});
+    if (_isPositionFrozen) {
+        body->SetLinearVelocity({0, 0});
+        body->SetAngularVelocity(0);
+    }
 }
 
 void Body2D::PushToNode() {
     b2Body* body = _native->body;
     if (!body) return;
-    const bool moved = _kind == BodyKind2D::Dynamic || _moveTarget || _turnTarget;
+    const bool moved = (_kind == BodyKind2D::Dynamic && !_isPositionFrozen) || _moveTarget || _turnTarget;
     if (_moveTarget || _turnTarget) {
         if (_moveTarget) body->SetLinearVelocity({0, 0});
         if (_turnTarget) body->SetAngularVelocity(0);

@@ -74,6 +74,10 @@ public:
     void SetLinearDamping(float damping);
     void SetFixedRotation(bool fixed);
     void SetFrozenX(bool frozen) { _isXFrozen = frozen; }
+    /// A body frozen in place is moved only through its node: what it meets does not shove it, and its own
+    /// velocity is dropped at each step.
+    void SetPositionFrozen(bool frozen) { _isPositionFrozen = frozen; }
+    bool IsPositionFrozen() const { return _isPositionFrozen; }
     void SetBullet(bool bullet);
     void SetMass(float mass);
     float Mass() const;
@@ -108,6 +112,7 @@ private:
     bool _areCollidersEnabled = true;
     bool _isSimulated = true;
     bool _isXFrozen = false;
+    bool _isPositionFrozen = false;
     float _gravityScale = 1, _linearDamping = 0, _mass = 0;
     bool _isFixedRotation = false, _isBullet = false;
     unsigned _seenVersion = ~0u;

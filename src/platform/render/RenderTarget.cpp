@@ -8,7 +8,9 @@
 
 namespace tandix {
 
-RenderTarget::RenderTarget() : _texture(std::make_shared<Texture>(1, 1)) {}
+RenderTarget::RenderTarget() : _texture(std::make_shared<Texture>(1, 1)) {
+    _texture->SetName("Render target");
+}
 
 void RenderTarget::Resize(int width, int height, int samples) {
     width = std::max(width, 1);

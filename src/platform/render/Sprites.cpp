@@ -1,5 +1,6 @@
 #include "platform/render/Sprites.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
@@ -66,6 +67,7 @@ const TexturePtr& Sprites::Get(SpriteShape shape) {
     if (texture) return texture;
     const auto coverage = [shape](const Vec2& point) { return Coverage(shape, point); };
     texture = shape == SpriteShape::Bolt ? MakeBolt(0) : Paint(96, 96, coverage);
+    texture->SetName(fmt::format("Sprite {}", static_cast<int>(shape)));
     return texture;
 }
 

@@ -59,7 +59,12 @@ void Texture::NoteInLedger() const {
                           .width = _width,
                           .height = _height,
                           .mipLevels = levels,
-                          .name = "Texture2D"});
+                          .name = _name});
+}
+
+void Texture::SetName(std::string name) {
+    _name = std::move(name);
+    NoteInLedger();
 }
 
 void Texture::Update(Bitmap patch, int x, int y, bool isPremultiplied) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,6 +34,9 @@ public:
     int Height() const { return _height; }
     bool IsPremultiplied() const { return _options.premultiply; }
     const Bitmap& GetBitmap() const { return _bitmap; }
+    /// What the resource viewer calls it; "Texture2D" until it is given one.
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name);
 
     /// Replaces the pixels under the patch, which must lie within the picture. A texture without pixels in main memory
     /// also takes a patch that is premultiplied already.
@@ -57,6 +62,7 @@ private:
 
     mutable Bitmap _bitmap;
     TextureOptions _options;
+    std::string _name = "Texture2D";
     int _width = 0;
     int _height = 0;
     mutable GpuObject _object;

@@ -7,6 +7,7 @@
 #include "core/config/ConfigController.h"
 #include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
+#include "platform/json/Value.h"
 #include "platform/net/Http.h"
 #include "platform/runtime/Log.h"
 #include "platform/sdk/Connectivity.h"
@@ -75,9 +76,16 @@ void NetworkController::Post(std::string_view path, const EndpointOptions& optio
     }
     if (options.proof == Proof::SignatureAndSession) request.cookies.emplace_back(SessionCookie, user.Token);
     if (options.namesSync) request.headers.emplace_back(SyncIdHeader, UserController::GetSyncId());
+    if (options.proof != Proof::AdminKey) {
+        _logController.Log(fmt::format("Sending request: {}", path));
+    } else {
+        // The designers' tool sees what it sent, but the admin key stays out of every log.
+        std::optional<json::Value> shown = json::Parse(body);
+        if (shown) shown->Remove("key");
+        _logController.Log(fmt::format("Sending request: {} {}", path, shown ? json::Write(*shown) : ""));
+    }
     request.body = std::move(body);
 
-    if (options.proof != Proof::AdminKey) _logController.Log(fmt::format("Sending request: {}", path));
     Http::Send(std::move(request), {this, [logPrefix = options.logPrefix, onAnswer](const HttpResponse& response) {
                                         if (!logPrefix.empty() && response.IsAnswered())
                                             LogToSupport(std::string(logPrefix) + response.body);

@@ -57,7 +57,7 @@ private:
 // What one member's game heard.
 struct Heard {
     int connects = 0, disconnects = 0, errors = 0, reconnects = 0, attempts = 0, joins = 0;
-    std::vector<std::string> gifts;  // the help ids credited
+    std::vector<std::string> gifts;  // the help ids raised, each time
     std::vector<std::vector<ChatMessageDTO>> histories;
     std::vector<std::pair<Type, std::string>> messages;  // with the text of a type 4
 

@@ -97,7 +97,7 @@ TEST_F(ChatControllerTest, SendingOrLeavingWhileNotConnectedDoesNothing) {
 }
 
 // Gifts come from the server's own announcements here, as simulated mates' do.
-TEST_F(ChatControllerTest, AGiftIsRaisedOncePerIdAndOneWithoutAnIdEachTimeAndAFaultyListenerLosesOnlyItsMessage) {
+TEST_F(ChatControllerTest, AGiftIsRaisedEachTimeItIsReadAndAFaultyListenerLosesOnlyItsMessage) {
     ChatController& ann = Member("ann");
     Connect(ann, "ann");
     ASSERT_TRUE(Until([&] { return heard["ann"].histories.size() == 1; }));
@@ -107,9 +107,9 @@ TEST_F(ChatControllerTest, AGiftIsRaisedOncePerIdAndOneWithoutAnIdEachTimeAndAFa
         gift.waitingHelp.helpId = id;
         server->Rooms().Announce("team", Type::SendHelp, gift);
     }
-    ASSERT_TRUE(Until([&] { return heard["ann"].gifts.size() == 3; }));
+    ASSERT_TRUE(Until([&] { return heard["ann"].gifts.size() == 4; }));
     Until([] { return false; }, 0.3f);
-    EXPECT_THAT(heard["ann"].gifts, testing::ElementsAre("", "gift-1", ""));
+    EXPECT_THAT(heard["ann"].gifts, testing::ElementsAre("", "gift-1", "", "gift-1"));
 
     // A listener that throws ends the handling of that one message; the connection and the next message are fine.
     ann.OnChatMessageReceive.Add({Unowned, [](Type type, const BaseChatMessageDTO& record) {

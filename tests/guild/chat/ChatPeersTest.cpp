@@ -15,7 +15,7 @@ protected:
     }
 };
 
-TEST_F(ChatPeersTest, OurClientTalksToTheRegistrysServerAndCreditsAGiftOnceWhateverItSends) {
+TEST_F(ChatPeersTest, OurClientTalksToTheRegistrysServerAndRaisesTheWelcomesGiftWithEachWelcomeWhateverItSends) {
     NodePeer peer({"tests/peers/real-server.mjs", std::string(Key), std::string(Iv)});
     const std::string line = peer.ReadLine();
     ASSERT_TRUE(line.starts_with("PORT ")) << line;
@@ -26,6 +26,10 @@ TEST_F(ChatPeersTest, OurClientTalksToTheRegistrysServerAndCreditsAGiftOnceWhate
     ASSERT_TRUE(Until([&] { return heard["ann"].histories.size() == 1; }));
     EXPECT_THAT(heard["ann"].gifts, ElementsAre("gift-1"));
     ASSERT_EQ(ann.GetChatHistory().size(), 1u) << "the gift is raised, not kept";
+    // Raised with every welcome that shows it: whoever credits it keeps each help id once.
+    const auto raisedOncePerWelcome = [&] {
+        return heard["ann"].gifts == std::vector<std::string>(heard["ann"].histories.size(), "gift-1");
+    };
 
     const auto history = [&] { return heard["ann"].histories.size(); };
     for (const char* text : {"ack as text", "ack refused", "ack bare", "plain"}) Say(ann, "ann", text);
@@ -33,7 +37,7 @@ TEST_F(ChatPeersTest, OurClientTalksToTheRegistrysServerAndCreditsAGiftOnceWhate
     Until([] { return false; }, 0.3f);
     EXPECT_THAT(heard["ann"].Texts(), ElementsAre("ack as text", "plain"));
 
-    // Each of these ends the connection; the client comes back, and the welcome's gift is not credited again.
+    // Each of these ends the connection; the client comes back, and hears the welcome's gift again.
     std::size_t expected = history();
     for (const char* trouble : {"drop me", "send garbage"}) {
         Say(ann, "ann", trouble);
@@ -42,7 +46,7 @@ TEST_F(ChatPeersTest, OurClientTalksToTheRegistrysServerAndCreditsAGiftOnceWhate
         EXPECT_TRUE(ann.IsConnectedToChatServer()) << trouble;
     }
     EXPECT_EQ(heard["ann"].reconnects, 2);
-    EXPECT_THAT(heard["ann"].gifts, ElementsAre("gift-1"));
+    EXPECT_TRUE(raisedOncePerWelcome());
 
     // A frame larger than the game takes is dropped unread, and the connection goes on.
     Say(ann, "ann", "send huge");
@@ -55,7 +59,7 @@ TEST_F(ChatPeersTest, OurClientTalksToTheRegistrysServerAndCreditsAGiftOnceWhate
 
     ann.JoinToChatServer("team", "ann", "Ann");
     ASSERT_TRUE(Until([&] { return heard["ann"].joins == 1; }));
-    EXPECT_THAT(heard["ann"].gifts, ElementsAre("gift-1"));
+    EXPECT_TRUE(raisedOncePerWelcome());
 }
 
 TEST_F(ChatPeersTest, OverTlsTheClientTalksOnlyToAServerWhoseCertificateItTrusts) {

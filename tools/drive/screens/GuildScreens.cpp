@@ -214,7 +214,7 @@ void StoreSampleLives() {
 }
 
 /// The cards once used: the player's own call, a call the player answered, a premium caller's, a gift claimed, one
-/// offered before the player joined, and the player's own.
+/// offered before the player joined, the player's own, and a mate's call with nothing left to give.
 void FillUsedCards(Driver& driver) {
     GuildMenuPage& page = *Scenes::Root().FindInChildren<GuildMenuPage>();
     const std::string me = Player().GetUserId();
@@ -244,6 +244,10 @@ void FillUsedCards(Driver& driver) {
     offer("sample-2", "Leo", 5, {});
     offer(me, Player().GetNickname(), now, {"sample-1"});
     Controllers().ChatController->OnChatHistoryReceive.Raise(history, 3);
+    // A mate's call that asks for nothing more, as it stands for a moment before it goes.
+    RequestHelpMessageDTO filled;
+    filled.senderId = "sample-5", filled.senderName = "Zoe", filled.totalCount = 5, filled.remainingCount = 0;
+    Controllers().ChatController->OnChatMessageReceive.Raise(ChatMessageTypes::RequestHelp, filled);
     Run(driver, "wait 0.5");
     static_cast<GuildChatPage&>(page.ChatPage()).ChatList().ScrollTo(0.0);
     Run(driver, "wait 0.5");

@@ -29,6 +29,12 @@ ItemAsset Assemble(MeshData full, MeshData light, Bitmap texture, const Color& m
 }  // namespace
 
 ItemAsset ItemAsset::Make(const Look& look, LookPainter& painter) {
+    ItemAsset asset = MakeUnnamed(look, painter);
+    asset.texture->SetName("Item " + look.main.name);
+    return asset;
+}
+
+ItemAsset ItemAsset::MakeUnnamed(const Look& look, LookPainter& painter) {
     if (look.main.source == LookPart::Source::Model) {
         auto full = BuildItemModel(look.main.name, FullModelSegments);
         auto light = BuildItemModel(look.main.name, LightModelSegments);

@@ -22,6 +22,9 @@ struct ItemAsset {
 
     /// Needs no GPU, and may run on any thread.
     static ItemAsset Make(const Look& look, LookPainter& painter);
+
+private:
+    static ItemAsset MakeUnnamed(const Look& look, LookPainter& painter);
 };
 
 using ItemAssetPtr = std::shared_ptr<const ItemAsset>;

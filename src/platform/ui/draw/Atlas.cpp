@@ -1,5 +1,6 @@
 #include "platform/ui/draw/Atlas.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -202,7 +203,9 @@ void Atlas::SweepLargePictures() {
 
 void Atlas::AddPage() {
     const int rows = _pages.empty() ? FirstPageRows : PageSide;
-    PlaceWhite(_pages.emplace_back(std::make_unique<Texture>(PageSide, rows)));
+    Page& page = _pages.emplace_back(std::make_unique<Texture>(PageSide, rows));
+    page.texture->SetName(fmt::format("UI atlas page {}", _pages.size()));
+    PlaceWhite(page);
 }
 
 void Atlas::PlaceWhite(Page& page) {
@@ -306,6 +309,7 @@ Atlas::Entry Atlas::Store(GlyphImage image, bool isFramed) {
     if (image.bitmap.IsEmpty()) return entry;
     if (!isFramed && !SharesAPage(image.bitmap)) {
         entry.own = std::make_unique<Texture>(std::move(image.bitmap), UploadOnce);
+        entry.own->SetName("UI picture");
         entry.sprite = Sprite::Whole(*entry.own);
     } else {
         auto sprite = _pages.empty() ? std::nullopt : Place(_pages.back(), image.bitmap, isFramed);

@@ -81,11 +81,11 @@ std::unique_ptr<BaseChatMessageDTO> NewRecord(ChatMessageTypes type) {
 }
 
 std::unique_ptr<BaseChatMessageDTO> ReadRecord(const ChatMessageWrapperDTO& envelope) {
-    const std::optional<json::Value> data = json::Parse(envelope.messageData);
-    if (!data || !data->IsObject()) return nullptr;
-    // 13 and unknown types read as empty base records, whatever they hold.
+    // 13 and unknown types read as empty base records, whatever they hold, and before it is read.
     if (envelope.messageType == Type::RejectApplyGuild || !IsKnownType(static_cast<int>(envelope.messageType)))
         return std::make_unique<BaseChatMessageDTO>();
+    const std::optional<json::Value> data = json::Parse(envelope.messageData);
+    if (!data || !data->IsObject()) return nullptr;
     std::unique_ptr<BaseChatMessageDTO> record = NewRecord(envelope.messageType);
     json::ReadInto(*data, *record);
     return record;
