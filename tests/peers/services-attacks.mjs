@@ -247,15 +247,16 @@ await attack("one member's flood", async () => {
 });
 
 // Joined members all send a frame just under the limit at once, from 500 sockets of 125 players: the server reads
-// only a few such frames at a time, so its memory stays bounded, and gives it back once they are gone.
+// only a few such frames at a time, so its memory stays bounded, and gives it back once they are gone. Under the
+// sanitizers, which weigh no memory, a fifth of them still wait for their turns, in a fraction of the time.
 await attack("500 members' largest frames", async () => {
     const apart = new Services(build);
     process.on("exit", () => apart.remove());
     await apart.start(0);
-    const players = [];
-    for (let i = 0; i < 125; i += 25) players.push(...(await Promise.all(Array.from({ length: 25 }, (_, j) => apart.signUp(`Big ${i + j}`)))));
+    const players = [], playing = sanitized ? 25 : 125;
+    for (let i = 0; i < playing; i += 25) players.push(...(await Promise.all(Array.from({ length: 25 }, (_, j) => apart.signUp(`Big ${i + j}`)))));
     const teams = [];
-    for (let t = 0; t < 125; t += 5) teams.push(await apart.team(`Big ${t}`, ...players.slice(t, t + 5)));
+    for (let t = 0; t < playing; t += 5) teams.push(await apart.team(`Big ${t}`, ...players.slice(t, t + 5)));
     await sleep(1000);
     const idle = apart.residentMegabytes();
     // They join a hundred at a time, as games open.
@@ -266,7 +267,7 @@ await attack("500 members' largest frames", async () => {
         sockets.push(...batch);
         joined.push(...(await within(Promise.all(batch.map((s) => s.joined)), 30000, "the joins")));
     }
-    check(joined.every((j) => j === "connected"), `all 500 join: ${joined.filter((j) => j !== "connected").slice(0, 3)}`);
+    check(joined.every((j) => j === "connected"), `all ${sockets.length} join: ${joined.filter((j) => j !== "connected").slice(0, 3)}`);
     let peak = apart.residentMegabytes();
     const sampler = setInterval(() => (peak = Math.max(peak, apart.residentMegabytes())), 50);
     const largest = "A".repeat(999000 - 40);

@@ -26,9 +26,10 @@ class ChatRooms;
 /// A socket whose credential proves no player can never join: at most MaxStrangers of those are open at once. A
 /// socket that has not joined the namespace is closed once its join is refused, or at the join deadline.
 /// A peer that does not read what it is sent is dropped once MaxQueuedBytes wait for it. A member sends at most
-/// TextBurst messages at once and then `textsPerSecond` (more are refused); and at most MaxLargeFrames frames of more
-/// than LargeFrameBytes are read at a time, the others waiting their turn, so that the server's memory stays bounded
-/// however many peers send their largest frames at once.
+/// TextBurst messages at once and then `textsPerSecond` (more are refused, and their sockets are then read no quicker
+/// than the allowance refills); and at most MaxLargeFrames frames of more than LargeFrameBytes are read at a time, the
+/// others waiting their turn, so that the server's memory stays bounded however many peers send their largest frames
+/// at once.
 class ChatSocketServer {
 public:
     static constexpr std::size_t MaxPayloadBytes = 1000000;
