@@ -32,8 +32,11 @@ public:
     static constexpr int MaxHelpsPerWindow = 15;    // lives sent, and battle-pass gifts claimed
     static constexpr int LargeScoreUpdate = 50'000;
     static constexpr int BattlePassGiftGold = 50;  // a mate's gift of their pass
+    static constexpr int LifeGiftGold = 1;         // earned for each life given to a mate
     /// In the key-value store: the sender of a gift claim that has left and has no answer yet.
     static constexpr const char* UnansweredGiftClaimKey = "GuildGiftClaimUnanswered";
+    /// In the key-value store: each mate a life was sent to and no answer came yet, with the count sent, one a line.
+    static constexpr const char* UnansweredLifeGiftKey = "GuildLifeGiftUnanswered";
 
     template <class Record>
     using RecordCallback = Callback<ReturnCodes, const Record*>;
@@ -91,7 +94,8 @@ public:
     /// Ignored, callback included, while the cooldown runs.
     void RequestGuildHelp(Callback<ReturnCodes> onRequestGuildHelp);
     int GetRemainingTimestampToNextGuildResetSendHelp() const;
-    /// The outcome is OnGuildHelpSend.
+    /// The outcome is OnGuildHelpSend; the gold is added just before it. A life sent while another is under way is
+    /// sent after it, and has its own outcome.
     void SendGuildHelp(const std::string& requestUserId, int remainingHelpCount);
     int GetRemainingTimestampToNextGuildResetClaimBattlePassHelp() const;
     /// The outcome is OnGuildBattlePassHelpClaim; the gold is added after it. A claim made while another is under
@@ -99,6 +103,8 @@ public:
     void ClaimGuildBattlePassHelp(const std::string& sendUserId);
     /// Sends again a claim whose answer an earlier run, or this one, never saw.
     void SettleUnansweredGiftClaim();
+    /// Sends again each life whose answer an earlier run, or this one, never saw.
+    void SettleUnansweredLifeGifts();
 
     /// The event the menu shows, from the player record alone.
     GuildEventTypes GetCurrentGuildEventType() const;
@@ -124,6 +130,15 @@ private:
 
     void OnRequestGuildHelpComplete(const RequestGuildHelpResponseDTO& answer);
     void OnSendGuildHelpComplete(const SendGuildHelpResponseDTO& answer);
+    void SettleLifeGiftAnswer(const SendGuildHelpResponseDTO& answer);
+    struct LifeGift {
+        std::string requestUserId;
+        int remainingHelpCount = 0;
+    };
+    bool _isLifeGiftUnderWay = false;
+    bool _wasLifeGiftUnanswered = false;
+    LifeGift _lifeGift;                       // under way
+    std::vector<LifeGift> _waitingLifeGifts;  // to be sent in turn
     void OnClaimGuildBattlePassHelpComplete(const ClaimGuildBattlePassHelpResponseDTO& answer);
     void SettleGiftClaimAnswer(const ClaimGuildBattlePassHelpResponseDTO& answer);
     bool _isGiftClaimUnderWay = false;

@@ -1,6 +1,7 @@
 // Lives and gifts between team mates, and the bookkeeping that feeds the team's two timed events with stars.
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -78,25 +79,103 @@ int GuildController::GetRemainingTimestampToNextGuildResetSendHelp() const {
     return SecondsUntil(Player().GetGuildSendHelpNextResetTimestamp());
 }
 
+namespace {
+
+// The lives sent and not yet answered, as `UnansweredLifeGiftKey` holds them: "requester\tcount" a line.
+std::vector<std::pair<std::string, int>> UnansweredLifeGifts() {
+    std::vector<std::pair<std::string, int>> gifts;
+    const std::string text = Prefs::GetString(GuildController::UnansweredLifeGiftKey);
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t end = std::min(text.find('\n', begin), text.size());
+        const std::string line = text.substr(begin, end - begin);
+        const std::size_t tab = std::min(line.find('\t'), line.size());
+        if (tab > 0) gifts.emplace_back(line.substr(0, tab), std::atoi(line.c_str() + std::min(tab + 1, line.size())));
+        begin = end + 1;
+    }
+    return gifts;
+}
+
+void StoreUnansweredLifeGifts(const std::vector<std::pair<std::string, int>>& gifts) {
+    std::string text;
+    for (const auto& [requester, count] : gifts)
+        text += fmt::format("{}{}\t{}", text.empty() ? "" : "\n", requester, count);
+    if (text.empty()) {
+        Prefs::DeleteKey(GuildController::UnansweredLifeGiftKey);
+    } else {
+        Prefs::SetString(GuildController::UnansweredLifeGiftKey, text);
+    }
+    Prefs::Flush();
+}
+
+}  // namespace
+
+// The backend records a life given and the device pays its gold, whichever screen is up when the answer comes. The
+// life is marked before it leaves and unmarked in the same save that pays it, so a mark that outlives its run, or an
+// answer lost on the way, is a life the backend may hold unpaid. Sending it again settles it: the backend gives it
+// now, or says this player already gave it, and either way the gold is paid once. Lives are sent one at a time, so
+// that each answer is known to be its own.
 void GuildController::SendGuildHelp(const std::string& requestUserId, int remainingHelpCount) {
+    if (_isLifeGiftUnderWay) {
+        if (requestUserId != _lifeGift.requestUserId &&
+            std::ranges::find(_waitingLifeGifts, requestUserId, &LifeGift::requestUserId) == _waitingLifeGifts.end())
+            _waitingLifeGifts.push_back({requestUserId, remainingHelpCount});
+        return;
+    }
+    std::vector<std::pair<std::string, int>> unanswered = UnansweredLifeGifts();
+    const auto noted = std::ranges::find(unanswered, requestUserId, &std::pair<std::string, int>::first);
+    _wasLifeGiftUnanswered = noted != unanswered.end();
+    if (!_wasLifeGiftUnanswered) {
+        unanswered.emplace_back(requestUserId, remainingHelpCount);
+        StoreUnansweredLifeGifts(unanswered);
+    }
+    _isLifeGiftUnderWay = true;
+    _lifeGift = {requestUserId, remainingHelpCount};
     Controllers().NetworkController->SendGuildHelpRequest(requestUserId, remainingHelpCount,
                                                           {this, &GuildController::OnSendGuildHelpComplete});
 }
 
+void GuildController::SettleUnansweredLifeGifts() {
+    if (Player().Token.empty()) return;
+    for (const auto& [requester, count] : UnansweredLifeGifts()) SendGuildHelp(requester, count);
+}
+
 void GuildController::OnSendGuildHelpComplete(const SendGuildHelpResponseDTO& answer) {
+    _isLifeGiftUnderWay = false;
+    SettleLifeGiftAnswer(answer);
+    if (_isLifeGiftUnderWay || _waitingLifeGifts.empty()) return;
+    const LifeGift next = _waitingLifeGifts.front();
+    _waitingLifeGifts.erase(_waitingLifeGifts.begin());
+    SendGuildHelp(next.requestUserId, next.remainingHelpCount);
+}
+
+void GuildController::SettleLifeGiftAnswer(const SendGuildHelpResponseDTO& answer) {
     const ReturnCodes code = answer.serverReturnCode;
     _logController.Log(fmt::format("OnSendGuildHelpRequestComplete Code -> {}", static_cast<int>(code)));
+    const std::string requester = _lifeGift.requestUserId;
+    if (!IsTransportFailure(code)) {
+        std::vector<std::pair<std::string, int>> unanswered = UnansweredLifeGifts();
+        std::erase_if(unanswered, [&](const auto& gift) { return gift.first == requester; });
+        StoreUnansweredLifeGifts(unanswered);
+    }
     if (code == ReturnCodes::AlreadySendHelpLimitMaxed) {
         Player().SetGuildSendHelpNextResetTimestamp(EndIn(answer.guildSendHelpRemainingResetTimestamp));
         Player().SetGuildSendHelpCount(answer.guildSendHelpCount);
         return OnGuildHelpSend(code, {}, std::nullopt);
     }
-    if (code == ReturnCodes::OK) {
+    // "Already given" to a life sent again is the answer that was lost: the backend's record of the life, unpaid.
+    if (code == ReturnCodes::OK || (code == ReturnCodes::AlreadyClaimed && _wasLifeGiftUnanswered)) {
         Player().SetGuildSendHelpCount(answer.guildSendHelpCount);
-        OnGuildHelpSend(code, answer.requestUserId, answer.waitingHelp);
+        // In the frame the chat's coin sets off in, so that its counter counts up to the gold added.
+        Player().AddGold(LifeGiftGold, "none");
+        Player().SaveNow();  // the gold with the mark gone
+        if (code == ReturnCodes::OK) {
+            OnGuildHelpSend(code, answer.requestUserId, answer.waitingHelp);
+        } else {
+            OnGuildHelpSend(ReturnCodes::OK, requester, std::nullopt);
+        }
         Product heart;
         heart.AddItem("heart", "heart", 1);
-        Controllers().AnalyticsController->GiftSent("GuildHelpRequest", heart, answer.requestUserId);
+        Controllers().AnalyticsController->GiftSent("GuildHelpRequest", heart, requester);
         return;
     }
     // An answer that never came carries no count: the window is the backend's, which refuses with 8 when it is full.

@@ -61,6 +61,23 @@ TEST_F(CanvasTest, TheVirtualCanvasIs450UnitsWide) {
     EXPECT_EQ(fps.WindowRect(), (Rect{0, 580, 117, 30}));
 }
 
+// A texture that still holds its pixels shows a small copy in its row; the copies are not listed themselves.
+TEST_F(CanvasTest, ATextureRowShowsItsPictureAsAnIcon) {
+    Texture poster(Bitmap(300, 200, {255, 0, 0, 255}));
+    poster.SetName("Poster");
+    auto& viewer = Scenes::Root().Spawn<ResourceViewerController>("ResourceViewer");
+    const ResourceViewerController::Row* row = nullptr;
+    for (const auto& shown : viewer.Rows()) {
+        if (shown.description.starts_with("Poster")) row = &shown;
+    }
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->icon, nullptr);
+    EXPECT_EQ(row->icon->Width(), 18);
+    EXPECT_EQ(row->icon->Height(), 12);  // the picture's shape
+    for (const ResourceEntry& entry : ResourceLedger::All(ResourceKind::Texture))
+        EXPECT_NE(entry.object, row->icon.get());
+}
+
 TEST_F(CanvasTest, TheToolLoadersButtonOpensAndClosesItsOwnResourceViewer) {
     ToolLoader& loader = Scenes::Root().Spawn<ToolLoader>("Tools");
     loader.InitResourceViewer();

@@ -10,11 +10,13 @@
 #include "events/battle_pass/BattlePassController.h"
 #include "events/battle_pass/BattlePassDataDTO.h"
 #include "events/battle_pass/BattlePassPopup.h"
+#include "events/battle_pass/BattlePassRewardItems.h"
 #include "gameplay/boosters/PowerUpController.h"
 #include "liveops/common/RewardBubble.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/widgets/ScrollWidget.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/BattlePassRecords.h"
 #include "player/sync/SyncController.h"
@@ -667,6 +669,30 @@ TEST_F(BattlePassTest, TheInfoPanelClicksAsItGoes) {
     ASSERT_EQ(sounds.Items().size(), 1u);
     EXPECT_EQ(sounds.At(0)["clip"], "button");
     EXPECT_FALSE(Shows("Tap to continue"));
+}
+
+// At the end of the track the whole bonus bank can be seen, its card and its claim button, open or not.
+TEST_F(BattlePassTest, TheTracksEndShowsTheWholeBonusBank) {
+    Enrol(21);
+    for (const int level : {21, 21 + 185}) {
+        SCOPED_TRACE(level);
+        ReachLevel(level);
+        OpenPopup();
+        Popup* popup = Popups().GetCurrentActivePopup();
+        auto* scroll = popup->GetNode().FindInChildren<ScrollWidget>();
+        auto* bank = popup->GetNode().FindInChildren<BonusBankBattlePassRewardItem>();
+        ASSERT_TRUE(scroll && bank);
+        scroll->ScrollToEnd();
+        Do("wait 0.5");
+        const Box view = scroll->CanvasBox();
+        for (ButtonWidget* part : bank->GetNode().FindAllInChildren<ButtonWidget>()) {
+            if (!part->IsVisible()) continue;
+            const Box box = part->CanvasBox();
+            EXPECT_GE(box.min.y, view.min.y - 0.5f) << part->GetNode().name;
+            EXPECT_LE(box.max.y, view.max.y + 0.5f) << part->GetNode().name;
+        }
+        Do("back\nwait 1");
+    }
 }
 
 // The bar listens only while it shows: one that hides itself at once holds no handler, and one that hides at the

@@ -234,6 +234,11 @@ TEST_F(PinataBreaking, TheTrackShowsEachPinataAsBrokenReachableOrAhead) {
     EXPECT_TRUE(track.Marker(2).IsPanelOpen());
     Do("wait 2");
     EXPECT_FALSE(track.Marker(2).IsPanelOpen());
+    // A tap on the panel closes it before its time.
+    Do("tap #pinata-marker-1\n wait 0.5");
+    EXPECT_TRUE(track.Marker(1).IsPanelOpen());
+    Do("tap #pinata-rewards-1\n wait 0.4");
+    EXPECT_FALSE(track.Marker(1).IsPanelOpen());
 }
 
 // The shadow on the ground follows the pinata through the camera: it slides to the side the pinata swings to.

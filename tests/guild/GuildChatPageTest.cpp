@@ -11,7 +11,9 @@
 #include "guild/chat/ChatController.h"
 #include "guild/pages/GuildChatPage.h"
 #include "guild/pages/GuildMenuPage.h"
+#include "local/backend/LocalBackend.h"
 #include "platform/net/Url.h"
+#include "platform/runtime/Global.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/storage/Prefs.h"
@@ -101,6 +103,25 @@ protected:
                 mates.push_back(member.memberId);
         }
         return mates;
+    }
+
+    /// The mates whose open call for lives the chat shows, once so many call or three days of the backend's hours
+    /// have passed; simulated mates call on the hour, at the chat server's ticks.
+    std::vector<std::string> MatesCalling(std::size_t wanted) {
+        std::vector<std::string> callers;
+        for (int hour = 0; hour < 72 && callers.size() < wanted; ++hour) {
+            Do("skip 3600\nwait 0.5");
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            Do("wait 0.5");
+            callers.clear();
+            for (const auto& row : ChatPage().Rows()) {
+                if (row->kind != static_cast<int>(Kind::LifeCard)) continue;
+                const auto& card = static_cast<const GuildHelpCard&>(*row);
+                if (card.requestUserId != Player().GetUserId() && card.remainingCount > 0)
+                    callers.push_back(card.requestUserId);
+            }
+        }
+        return callers;
     }
 
     /// Whether the button of that name is on the screen, taking touches or not.
@@ -610,6 +631,44 @@ TEST_F(GuildChatPageTest, GiftsClaimedWhileAnotherIsInFlightEachHaveTheirOwnOutc
     EXPECT_FALSE(Prefs::HasKey(GuildController::UnansweredGiftClaimKey));
     Do("restart\nuntil scene MenuScene\nwait 4");
     EXPECT_EQ(Player().GetGold(), gold + 4 * GuildController::BattlePassGiftGold);
+}
+
+// The gold for a life given does not wait for the chat: an answer that comes while the player is already in a level
+// is paid there, and one that never comes is paid once at the next start, as the backend's record of the life says.
+TEST_F(GuildChatPageTest, ALifeGivenIsPaidOnceWhenItsAnswerComesAfterTheChatClosedOrNever) {
+    options.beforeServices = [] { Settings::Set("localChatTickMilliseconds", 20); };
+    JoinOpenTeam(6);
+    const std::vector<std::string> callers = MatesCalling(2);
+    ASSERT_GE(callers.size(), 2u) << "no two mates called for lives";
+    const int gold = Player().GetGold();
+    const auto giveAndLeave = [&](const std::string& caller) {
+        ChatPage().ChatList().ScrollToBottom();
+        Requests("/");
+        Do("wait 0.5\ntap #help-" + caller + "\nwait 0.2\nplay");
+        EXPECT_EQ(State("/scene").AsText(), "GameplayScene") << "the chat closed before the answer";
+        Do("wait 20");
+        EXPECT_EQ(Requests("/guild/sendGuildHelp").size(), 1u);
+        Do("home\nwait 1");
+    };
+
+    Late("/guild/sendGuildHelp", 8);
+    giveAndLeave(callers[0]);
+    EXPECT_EQ(Player().GetGold(), gold + GuildController::LifeGiftGold) << "the late answer, heard in the level";
+    Heard("/guild/sendGuildHelp");
+
+    Do("tap #tab-team\nwait 2");
+    Unheard("/guild/sendGuildHelp");
+    giveAndLeave(callers[1]);
+    EXPECT_EQ(Player().GetGold(), gold + GuildController::LifeGiftGold) << "nothing is known of the second yet";
+    Do("restart\nuntil scene MenuScene\nwait 4");
+    EXPECT_EQ(Player().GetGold(), gold + 2 * GuildController::LifeGiftGold);
+    EXPECT_FALSE(Prefs::HasKey(GuildController::UnansweredLifeGiftKey));
+    Do("restart\nuntil scene MenuScene\nwait 4");
+    EXPECT_EQ(Player().GetGold(), gold + 2 * GuildController::LifeGiftGold);
+    Controllers().SyncController->SyncNow();
+    Do("wait 2");
+    const json::Value saved = FindGlobal<backend::LocalBackend>()->SavePlayer(Player().GetUserId())["player"];
+    EXPECT_EQ(saved["userData"]["gold"].AsInt(), Player().GetGold());
 }
 
 TEST_F(GuildChatPageTest, TheInfoPageFollowsTheKicksAndPromotionsThatTheChatTellsOf) {

@@ -188,6 +188,18 @@ TEST_F(DailyReward_, OfflineClaimSendsNothingAndSaysSo) {
     EXPECT_TRUE(Daily().ShouldShowDailyRewardPopupAutomatic());
 }
 
+// The connection is tested again once the popup has gone: back by then, the fault was the backend's.
+TEST_F(DailyReward_, AConnectionBackByTheCloseSaysTheServerFailed) {
+    WaitForMenu();
+    ReachDailyReward();
+    Do("offline\ntap #claim\nonline");
+    WaitUntilClosed();
+    for (int i = 0; i < 6 && State("/popup").AsText() != "MessagePopup"; ++i) Do("tap #close\nwait 1");
+    EXPECT_TRUE(Shows("Server Error!\nTry Again Later"));
+    EXPECT_TRUE(Requests("/appV2/claimDailyReward").empty());
+    EXPECT_TRUE(Daily().ShouldShowDailyRewardPopupAutomatic());
+}
+
 // The backend records a claim before the device hears of it. A game killed in between finds the claim still due,
 // and the backend's "already claimed" then pays it, once. An answer that did come, even a failure, ends that: a later
 // "already claimed" pays nothing.

@@ -153,5 +153,25 @@ TEST_F(LiveOpsCommon, TextsAreStyledOnlyOnAScreenWithALookOfItsOwn) {
     ground.Remove();
 }
 
+// While a look is edited, picture entries added after the first edit start white with a border scale of 1.
+TEST(SEUIStyleConfig, EntriesAddedWhileEditingStartWhiteAndUnscaled) {
+    SEUIStyleConfig look;
+    look.imageSwappables = {{.StyleID = "frame", .MainColor = "#FF0000", .PPUM = 3}};
+    look.OnValidate();  // the first edit only counts
+    EXPECT_EQ(look.imageSwappables[0].MainColor, "#FF0000");
+    look.imageSwappables.push_back({.StyleID = "ribbon", .MainColor = "#00FF00"});
+    look.imageSwappables.push_back({.StyleID = "badge"});
+    look.OnValidate();
+    EXPECT_EQ(look.imageSwappables[0].MainColor, "#FF0000");
+    EXPECT_EQ(look.imageSwappables[0].PPUM, 3);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(look.imageSwappables[i].MainColor, "#FFFFFFFF");
+        EXPECT_EQ(look.imageSwappables[i].PPUM, 1);
+    }
+    look.imageSwappables[1].MainColor = "#123456";  // an edit of an entry already there stays
+    look.OnValidate();
+    EXPECT_EQ(look.imageSwappables[1].MainColor, "#123456");
+}
+
 }  // namespace
 }  // namespace tandix

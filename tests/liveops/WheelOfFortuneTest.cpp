@@ -279,6 +279,15 @@ TEST_F(WheelOfFortune, AnOfflineSpinClosesTheWheelAndSaysSo) {
         Player().GetWheelOfFortuneLastClaimTimestamp()));
 }
 
+// The connection is tested again once the wheel has gone: back by then, the fault was the backend's.
+TEST_F(WheelOfFortune, AConnectionBackByTheCloseSaysTheServerFailed) {
+    WaitForMenu();
+    Open();
+    Do("offline\ntap #spin\nonline\nuntil popup MessagePopup");
+    EXPECT_TRUE(Shows("Server Error!\nTry Again Later"));
+    EXPECT_TRUE(Requests("/appV2/claimWheelOfFortune").empty());
+}
+
 // While the wheel turns the stop button's caption pulses, not the button; the second press does nothing.
 TEST_F(WheelOfFortune, TheStopCaptionPulsesUntilTheFirstPress) {
     WaitForMenu();

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/Shorthands.h"
+#include "core/session/SessionDataController.h"
 #include "economy/gold/GoldBarUI.h"
 #include "gameplay/boosters/PowerUpController.h"
 #include "guild/GuildController.h"
@@ -24,6 +25,7 @@
 #include "ranking/pro_pass/ProPassController.h"
 #include "ranking/profile/ProfileController.h"
 #include "ranking/profile/ProfilePopup.h"
+#include "ranking/tournament/TournamentBarUI.h"
 #include "ranking/tournament/TournamentController.h"
 #include "ranking/tournament/TournamentItem.h"
 #include "ranking/tournament/TournamentPopup.h"
@@ -163,6 +165,29 @@ TEST_F(RankingScreens, AStarTournamentIsJoinedPlayedFinishedAndClaimedOnce) {
     EXPECT_FALSE(Shows("Welcome to the pro tournament!"));
 }
 
+// The stars of the last level fly into the bar back on the menu without a sound, and each arrival gives the bar a
+// small shake rather than a punch.
+TEST_F(RankingScreens, TheLastLevelsStarsFlyIntoTheBarQuietly) {
+    Start();
+    OpenTournament();
+    Do("back\nuntil no popup\nwait 0.5");
+    ASSERT_TRUE(Tournaments().IsUserJoinedTournament());
+    auto* bar = Scenes::Root().FindInChildren<TournamentBarUI>();
+    ASSERT_NE(bar, nullptr);
+    Controllers().SessionDataController->LastTournamentStarCollectAmount = 12;
+    bar->GetNode().SetActive(false);
+    bar->GetNode().SetActive(true);
+    Do("sounds");
+    float largest = 1;
+    for (int frame = 0; frame < 120; ++frame) {
+        Do("wait 0.02");
+        largest = std::max(largest, bar->GetNode().LocalScale().x);
+    }
+    for (const json::Value& sound : Do("sounds")["sounds"].Items()) EXPECT_NE(sound["clip"], "coin");
+    EXPECT_GT(largest, 1.0f) << "the stars arrived";
+    EXPECT_LE(largest, 1.11f);
+}
+
 TEST_F(RankingScreens, AClaimAnsweredAfterThePopupClosedStillPaysAndCountsOnce) {
     Start();
     FinishTournamentWith(WinningStars);
@@ -217,7 +242,15 @@ TEST_F(RankingScreens, AProTournamentWonGivesProPassesAndTheBadgeOnThePlayersRow
     FinishTournamentWith(WinningStars);
     OpenTournament();
     EXPECT_TRUE(Shows("Claim"));
-    Do("tap #claimtournament\nwait 2");
+    const PanelProTournament* proPanel = nullptr;
+    Popup* shown = Popups().GetCurrentActivePopup();
+    ASSERT_NE(shown, nullptr);
+    for (const PanelProTournament* panel : shown->GetNode().FindAllInChildren<PanelProTournament>())
+        if (panel->GetNode().IsActiveInHierarchy()) proPanel = panel;
+    ASSERT_NE(proPanel, nullptr);
+    EXPECT_EQ(LabelIn(*proPanel, "Prize"), nullptr) << "the pro standings have no column headers";
+    Do("sounds\ntap #claimtournament\nwait 2");
+    for (const json::Value& sound : Do("sounds")["sounds"].Items()) EXPECT_NE(sound["clip"], "button");
     EXPECT_EQ(Player().GetTokensAvailable(), 3);
     EXPECT_TRUE(Controllers().ProPassController->HasProPass());
     EXPECT_TRUE(Shows("You won a Pro Pass!"));
@@ -234,10 +267,22 @@ TEST_F(RankingScreens, AProTournamentWonGivesProPassesAndTheBadgeOnThePlayersRow
     Do("wait 1");
     EXPECT_TRUE(isProInRanking) << "the backend heard of the pass, and the rows show its badge";
 
-    Do("tap #profile-card\nuntil popup ProfilePopup\nwait 0.5\ntap #propass-icon\nuntil popup ProPassAssetsPopup\nwait "
-       "1");
+    Do("tap #profile-card\nuntil popup ProfilePopup\nwait 0.5\nsounds\ntap #propass-icon\nuntil popup "
+       "ProPassAssetsPopup");
+    Do("wait 1\ntap Pass #2\nwait 0.3\nback\nuntil popup ProfilePopup");
+    // The icon, a pass and the way out make no click; only the popups' own sounds play.
+    for (const json::Value& sound : Do("sounds")["sounds"].Items()) EXPECT_NE(sound["clip"], "button");
+    Do("wait 0.5\ntap #propass-icon\nuntil popup ProPassAssetsPopup\nwait 1");
     EXPECT_TRUE(Shows("Pass #3"));
     EXPECT_FALSE(Shows("Pass #4"));
+
+    // The card's badge button puts the card away for the held passes, which do not lead back to it.
+    Do("back\nuntil popup ProfilePopup\nwait 0.5\nback\nuntil no popup\nwait 0.5");
+    Do("tap #profile-card\nuntil popup ProfilePopup\nwait 0.5\ntap #edit-badge");
+    Do("until popup ProPassAssetsPopup\nwait 1");
+    EXPECT_TRUE(Shows("Pass #3"));
+    Do("back\nwait 2");
+    EXPECT_EQ(State("/popup"), json::Value()) << "no card comes back";
 }
 
 // A pro player's badge on a row answers a tap with what it means, before the row's own bubble, and leads to the
@@ -250,9 +295,10 @@ TEST_F(RankingScreens, TheProBadgeOnALeaderboardRowTellsWhatItIs) {
     EXPECT_TRUE(Shows("A Pro Pass holder"));
     EXPECT_FALSE(Shows("View Profile")) << "the badge's tap is not the row's";
     Do("touch down 270 120\ntouch up\nwait 0.3");
+    EXPECT_TRUE(Shows("A Pro Pass holder")) << "only the badge puts it away";
+    Do("sounds\ntap #pro-badge\nwait 0.3");
     EXPECT_FALSE(Shows("A Pro Pass holder"));
-    Do("tap #pro-badge\nwait 0.3\ntap #pro-badge\nwait 0.3");
-    EXPECT_FALSE(Shows("A Pro Pass holder"));
+    EXPECT_EQ(Do("sounds")["sounds"].Items().size(), 0u) << "the badge makes no sound";
 
     Do("tap #pro-badge\nwait 0.3\ntap #pro-badge-info\nuntil popup ProPassInfoPopup\nwait 0.5");
     EXPECT_FALSE(Shows("A Pro Pass holder"));
@@ -284,6 +330,19 @@ TEST_F(RankingScreens, TheRankingTabMarksWhatIsNewAndThePageAsksForANameOnce) {
     EXPECT_EQ(marks("!"), warnings + 1) << "a gift to collect";
     Do("tap #tab-leaderboard\nwait 2\ntap #tab-home\nwait 1");
     EXPECT_EQ(marks("!"), warnings);
+}
+
+// The tabs and the World and country buttons make no sound of their own, neither when they change the list nor when
+// the tab or the title is the one already shown.
+TEST_F(RankingScreens, TheTabsAndTitlesAreSilent) {
+    Start();
+    Do("tap #tab-leaderboard\nuntil text World\nwait 1\nsounds");
+    for (const char* tap : {"leaderboardtab1", "title-global", "title-local", "leaderboardtab2", "leaderboardtab2",
+                            "leaderboardtab3", "leaderboardtab1"}) {
+        ASSERT_TRUE(Try(fmt::format("tap #{}", tap))) << tap;
+        Do("wait 0.3");
+        EXPECT_EQ(Do("sounds")["sounds"].Items().size(), 0u) << tap;
+    }
 }
 
 // A rename made from the card shows at once on the player's own row of the leaderboard and of the friends.
@@ -340,14 +399,17 @@ TEST_F(RankingScreens, TheOwnCardLeavesTheClipboardAloneAndItsCopyButtonAlwaysCo
 TEST_F(RankingScreens, AStickerIsWornFromTheCardAndARefusedOneIsTakenBack) {
     Start();
     Do("tap #profile-card\nuntil popup ProfilePopup\nwait 0.5\ntap #edit-sticker\nuntil popup StickerPopup\nwait 0.5");
-    Do("tap #sticker-sticker_panda\nwait 0.2\ntap #equip-sticker\nwait 1");
+    Do("sounds\ntap #sticker-sticker_panda\nwait 0.2\ntap #equip-sticker\nwait 1");
     EXPECT_EQ(Player().GetProfileSticker(), "sticker_panda");
     EXPECT_FALSE(Shows("Wear")) << "the worn one needs no button";
+    EXPECT_EQ(Do("sounds")["sounds"].Items().size(), 0u) << "picking and wearing make no sound";
 
     Do("fault //app/setLeaderboardSticker code 83\ntap #sticker-sticker_fox\nwait 0.2\ntap #equip-sticker\nwait 1");
     EXPECT_EQ(Player().GetProfileSticker(), "sticker_panda");
     EXPECT_TRUE(Shows("Wear")) << "the fox is still selected, and not worn";
-    Do("back\nuntil popup ProfilePopup");
+    Do("sounds\ntap #close\nuntil popup ProfilePopup");
+    for (const json::Value& sound : Do("sounds")["sounds"].Items())
+        EXPECT_NE(sound["clip"], "button") << "nor does closing; the card coming back has its own sound";
 }
 
 TEST_F(RankingScreens, AnotherPlayersCardComesFromTheirRowAndIgnoresAForgedAnswer) {
@@ -457,6 +519,8 @@ TEST_F(RankingScreens, EveryNewFriendsListRebuildsTheRowsWithItsGifts) {
     page->ShowPage(&refreshed);
     Do("wait 0.2");
     EXPECT_TRUE(Shows("Robin")) << "the new friend";
+    EXPECT_TRUE(Shows("100")) << "the gift's gold on its button";
+    EXPECT_FALSE(Shows("+100"));
     // The backend knows of no such gift: the bar the claim held gets its amount back, and the button stays.
     Do("sounds");
     EXPECT_TRUE(Try("tap #collect-friend-robin")) << "and the gift to collect";

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/immediate/ImmediateGui.h"
+#include "platform/render/Texture.h"
 #include "platform/runtime/Global.h"
 
 namespace tandix {
@@ -16,6 +17,19 @@ constexpr float SmallestListed = 4;  // KiB
 struct Viewers {
     Handle<ResourceViewerController> first;
 };
+
+constexpr int IconSide = 18;  // units and pixels of the copy
+
+// A texture whose pixels were handed to the GPU for good shows no icon.
+std::shared_ptr<const Texture> IconOf(const Texture& texture) {
+    const Bitmap& pixels = texture.GetBitmap();
+    if (pixels.IsEmpty()) return nullptr;
+    // It keeps the picture's shape within a square of the icon's side.
+    const int longer = std::max(pixels.Width(), pixels.Height());
+    const int width = std::max(1, IconSide * pixels.Width() / longer);
+    const int height = std::max(1, IconSide * pixels.Height() / longer);
+    return std::make_shared<Texture>(pixels.Resized(width, height), TextureOptions{.unlisted = true});
+}
 
 std::string NumberText(float value) {
     return fmt::format("{}", value);
@@ -97,7 +111,7 @@ std::vector<ResourceViewerController::Row> ResourceViewerController::ListRows(st
     for (const ObjectInfo& info : list) {
         total += info.sizeEstimate;
         if (info.sizeEstimate < SmallestListed) continue;
-        rows.push_back({info.description, SizeText(info.sizeEstimate)});
+        rows.push_back({info.description, SizeText(info.sizeEstimate), info.icon});
     }
     return rows;
 }
@@ -110,8 +124,9 @@ void ResourceViewerController::Load(Tab tab) {
     if (tab == Tab::Meshes) entries = ResourceLedger::All(ResourceKind::Mesh);
     if (tab == Tab::Audio) entries = ResourceLedger::All(ResourceKind::Sound);
     for (const ResourceEntry& entry : entries) {
-        _list.push_back(
-            {entry.object, Describe(entry), EstimateObjectSize(&entry), entry.kind == ResourceKind::Texture});
+        const bool isTexture = entry.kind == ResourceKind::Texture;
+        _list.push_back({entry.object, Describe(entry), EstimateObjectSize(&entry), isTexture,
+                         isTexture ? IconOf(*static_cast<const Texture*>(entry.object)) : nullptr});
     }
     _rows = ListRows(_list, totalMem);
     _total = _list.empty() ? "Total: 0 kb" : TotalText(totalMem);
@@ -138,6 +153,10 @@ void ResourceViewerController::OnGUI() {
             Gui::Text("");
             if (Gui::BeginChild("rows")) {
                 for (const Row& row : _rows) {
+                    // The sizes stand in one column whatever the icon's shape, or without one.
+                    const Vec2 icon = row.icon ? Vec2(row.icon->Width(), row.icon->Height()) : Vec2(0);
+                    Gui::Image(row.icon, icon);
+                    Gui::SameLine(IconSide + 16);
                     Gui::Text(row.size);
                     Gui::SameLine(115);
                     Gui::Text(row.description);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -8,6 +10,8 @@
 #include "platform/runtime/Math.h"
 
 namespace tandix {
+
+class Texture;
 
 /// Lists what the engine holds of one kind, largest first, with the total.
 class ResourceViewerController : public Component {
@@ -19,11 +23,13 @@ public:
         std::string description;
         float sizeEstimate = 0;  // KiB
         bool isTexture = false;
+        std::shared_ptr<const Texture> icon;  // a small copy of a texture that still has its pixels
     };
     /// One shown row.
     struct Row {
         std::string description;
         std::string size;
+        std::shared_ptr<const Texture> icon;
     };
 
     static ResourceViewerController* Inst();

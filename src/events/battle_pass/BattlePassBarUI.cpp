@@ -77,7 +77,7 @@ void BattlePassBarUI::OnBattlePassClaimStart() {
 void BattlePassBarUI::OnBattlePassClaimSuccess(const ItemRewards& itemRewards) {
     CollectIntoCounters(itemRewards.GoldRewardAmount, itemRewards.InfiniteLifeRewardMinutes);
     const bool isPremium = Controllers().UserController->GetBattlePassData().isBattlePassPremiumPurchased;
-    if (!isPremium && Pass().IsBattlePassAllFreeRewardsClaimed()) SetBarStatus(false);
+    if (!isPremium && Pass().IsBattlePassAllFreeRewardsClaimed()) SetBattlePassBarStatus(false);
 }
 
 void BattlePassBarUI::OnBattlePassClaimFail(ReturnCodes) {

@@ -15,6 +15,9 @@ public:
     BattlePassBarUI();
 
     void OnBattlePassButtonClicked();
+    /// Shows or hides the whole bar; a hidden bar stops its countdown and listens to nothing.
+    void SetBattlePassBarStatus(bool status) { SetBarStatus(status); }
+    void StopBattlePassTimerCoroutine() { StopTimerCoroutine(); }
 
 private:
     void BuildLayout() override;

@@ -87,7 +87,7 @@ int BattlePassController::GetCurrentBattlePassRewardIndex() const {
     if (!IsUserJoinedBattlePass()) return 0;
     const int progress = GetCurrentBattlePassUserLevelProgress();
     int kept = 0;
-    for (const auto& [tier, threshold] : _unlockIncrementalFrequencies) {
+    for (const auto& [tier, threshold] : _battlePassUnlockRewardIncrementalFrequencies) {
         if (threshold > progress) return kept + 1;
         kept = tier;
     }
@@ -114,11 +114,12 @@ int BattlePassController::GetCurrentBattlePassBonusBankRewardIndexProgress() con
     const int lastClaim = Season().battlePassBonusBankRewardLastClaimLevel - joinLevel;
     const int last = GetLastBattlePassUnlockRewardIncrementalFrequency();
     const int start = lastClaim < last ? last : std::min(lastClaim, progress);
-    return std::clamp(progress - start, 0, BonusBankPeriod);
+    return std::clamp(progress - start, 0, _battlePassUnlockBonusBankRewardFrequency);
 }
 
 bool BattlePassController::IsBonusBankClaimable() const {
-    return IsUserJoinedBattlePass() && GetCurrentBattlePassBonusBankRewardIndexProgress() >= BonusBankPeriod;
+    return IsUserJoinedBattlePass() &&
+           GetCurrentBattlePassBonusBankRewardIndexProgress() >= _battlePassUnlockBonusBankRewardFrequency;
 }
 
 int BattlePassController::GetCurrentBattlePassBonusBankRewardIndex() const {
@@ -156,17 +157,19 @@ const ItemRewards& BattlePassController::GetAppropriateBattlePassPremiumReward(i
 }
 
 int BattlePassController::GetAppropriateBattlePassUnlockRewardFrequency(int rewardIndex) const {
-    const auto found = _unlockFrequencies.find(rewardIndex);
-    return found == _unlockFrequencies.end() ? 0 : found->second;
+    const auto found = _battlePassUnlockRewardFrequencies.find(rewardIndex);
+    return found == _battlePassUnlockRewardFrequencies.end() ? 0 : found->second;
 }
 
 int BattlePassController::GetAppropriateBattlePassUnlockRewardIncrementalFrequency(int rewardIndex) const {
-    const auto found = _unlockIncrementalFrequencies.find(rewardIndex);
-    return found == _unlockIncrementalFrequencies.end() ? 0 : found->second;
+    const auto found = _battlePassUnlockRewardIncrementalFrequencies.find(rewardIndex);
+    return found == _battlePassUnlockRewardIncrementalFrequencies.end() ? 0 : found->second;
 }
 
 int BattlePassController::GetLastBattlePassUnlockRewardIncrementalFrequency() const {
-    return _unlockIncrementalFrequencies.empty() ? 0 : _unlockIncrementalFrequencies.rbegin()->second;
+    return _battlePassUnlockRewardIncrementalFrequencies.empty()
+               ? 0
+               : _battlePassUnlockRewardIncrementalFrequencies.rbegin()->second;
 }
 
 // Chest looks
@@ -225,6 +228,8 @@ std::string BattlePassController::GetAppropriateBattlePassPrice() const {
 void BattlePassController::OnStart() {
     Popups().SetFeatureTemplate("BattlePassPopup", MakePopupTemplate<BattlePassPopup>());
     Popups().SetFeatureTemplate("BattlePassBuyPopup", MakePopupTemplate<BattlePassBuyPopup>());
+    FillChestLooks(_freeChests, _battlePassFreeChestSpriteHolders);
+    FillChestLooks(_premiumChests, _battlePassPremiumChestSpriteHolders);
     SyncController& sync = *Controllers().SyncController;
     if (sync.IsUserFullySynced()) return GetBattlePassEvent();
     sync.OnSyncSuccess.Add(this, &BattlePassController::GetBattlePassEventAfterSync);

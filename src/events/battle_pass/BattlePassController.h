@@ -96,14 +96,18 @@ public:
     static bool IsInAppBattlePassReward(int rewardIndex) { return rewardIndex == 1; }
     static bool IsChestBattlePassReward(int rewardIndex);
     static bool IsBonusBankBattlePassReward(int rewardIndex) { return rewardIndex == BonusBankIndex; }
-    const std::map<int, int>& GetAllBattlePassUnlockRewardFrequencies() const { return _unlockFrequencies; }
+    const std::map<int, int>& GetAllBattlePassUnlockRewardFrequencies() const {
+        return _battlePassUnlockRewardFrequencies;
+    }
     const std::map<int, int>& GetAllBattlePassUnlockRewardIncrementalFrequencies() const {
-        return _unlockIncrementalFrequencies;
+        return _battlePassUnlockRewardIncrementalFrequencies;
     }
     int GetAppropriateBattlePassUnlockRewardFrequency(int rewardIndex) const;
     int GetAppropriateBattlePassUnlockRewardIncrementalFrequency(int rewardIndex) const;
     int GetLastBattlePassUnlockRewardIncrementalFrequency() const;
-    int GetAppropriateBattlePassUnlockBonusBankRewardFrequency() const { return BonusBankPeriod; }
+    int GetAppropriateBattlePassUnlockBonusBankRewardFrequency() const {
+        return _battlePassUnlockBonusBankRewardFrequency;
+    }
 
     // Chest looks per tier; a tier without its own look takes the lane's first.
     std::string GetAppropriateBattlePassFreeChestOpenSprite(int rewardIndex) const;
@@ -171,7 +175,10 @@ private:
 
     std::map<int, ItemRewards> _battlePassFreeRewards, _battlePassPremiumRewards;
     ItemRewards _battlePassBonusBankReward;
-    std::map<int, int> _unlockFrequencies, _unlockIncrementalFrequencies;
+    std::map<int, int> _battlePassUnlockRewardFrequencies, _battlePassUnlockRewardIncrementalFrequencies;
+    const int _battlePassUnlockBonusBankRewardFrequency = BonusBankPeriod;
+    // The chests' looks as the lanes list them, copied into the per-tier looks when the controller starts.
+    std::vector<BattlePassChestSpriteHolder> _battlePassFreeChestSpriteHolders, _battlePassPremiumChestSpriteHolders;
     ChestLooks _freeChests, _premiumChests;
 
     FreeClaimCallback _onClaimBattlePassFreeReward;

@@ -378,19 +378,22 @@ void BonusBankBattlePassRewardItem::BuildLayout() {
                  .Gap(6)})
             .Gap(20),
     };
-    // The claim button over the card's lower edge, clear of the slider, as on the tiers' lanes.
-    Add(Column(
-            {
-                Stack({
-                    Tappable(Card(Theme::Yellow, card).Padding({28, 20, 28, 44})).Named("pass-bonus-bank").Bind(_area),
-                    Picture(Icon::Lock).Size(84).At(Anchor::TopRight, 4, 4).NoInput().Hidden().Bind(_lock),
-                    Picture("🔓").Size(84).At(Anchor::TopRight, 4, 4).NoInput().Hidden().Bind(_unlock),
-                }),
-                // Drawn at the claim button's rest scale, inside a holder that makes up for it.
-                Stack({Button("Claim").Compact().Shine().Named("pass-claim-bonus-bank").Hidden().Bind(_claimButton)})
-                    .Scale(BaseBattlePassRewardItem::ClaimButtonShownScale / ClaimButtonScale),
-            })
-            .Gap(-44));
+    // The claim button over the card's lower edge, clear of the slider, as on the tiers' lanes. The room below the
+    // card is kept whether the button shows or not, so that the end of the track shows the whole card.
+    Add(Stack({
+        Column({
+            Stack({
+                Tappable(Card(Theme::Yellow, card).Padding({28, 20, 28, 44})).Named("pass-bonus-bank").Bind(_area),
+                Picture(Icon::Lock).Size(84).At(Anchor::TopRight, 4, 4).NoInput().Hidden().Bind(_lock),
+                Picture("🔓").Size(84).At(Anchor::TopRight, 4, 4).NoInput().Hidden().Bind(_unlock),
+            }),
+            Spacer(BaseBattlePassRewardItem::Height - LaneHeight),
+        }),
+        // Drawn at the claim button's rest scale, inside a holder that makes up for it.
+        Stack({Button("Claim").Compact().Shine().Named("pass-claim-bonus-bank").Hidden().Bind(_claimButton)})
+            .At(Anchor::Bottom)
+            .Scale(BaseBattlePassRewardItem::ClaimButtonShownScale / ClaimButtonScale),
+    }));
     _area->SetOnTap({this, &BonusBankBattlePassRewardItem::OnBattlePassBonusBankRewardItemClicked});
     _claimButton->SetOnTap({this, &BonusBankBattlePassRewardItem::OnClaimBattlePassBonusBankRewardItemClicked});
 }

@@ -103,11 +103,12 @@ BattlePassController::BattlePassController() {
     for (int tier = 1; tier <= TierCount; ++tier) _battlePassPremiumRewards.emplace(tier, premiumTrack[tier - 1]);
     _battlePassBonusBankReward = {BonusBankGold, 0, {}};
     int reached = 0;
-    for (int tier = 1; tier <= TierCount; ++tier) _unlockFrequencies.emplace(tier, UnlockFrequencies[tier - 1]);
-    for (const auto& [tier, levels] : _unlockFrequencies)
-        _unlockIncrementalFrequencies.emplace(tier, reached += levels);
-    FillChestLooks(_freeChests, FreeChestLooks);
-    FillChestLooks(_premiumChests, PremiumChestLooks);
+    for (int tier = 1; tier <= TierCount; ++tier)
+        _battlePassUnlockRewardFrequencies.emplace(tier, UnlockFrequencies[tier - 1]);
+    for (const auto& [tier, levels] : _battlePassUnlockRewardFrequencies)
+        _battlePassUnlockRewardIncrementalFrequencies.emplace(tier, reached += levels);
+    _battlePassFreeChestSpriteHolders = FreeChestLooks;
+    _battlePassPremiumChestSpriteHolders = PremiumChestLooks;
 }
 
 void BattlePassController::FillChestLooks(ChestLooks& looks, const std::vector<BattlePassChestSpriteHolder>& holders) {

@@ -27,7 +27,12 @@ void PinataPartyProgressButtonView::BuildLayout() {
                      .Bind(_icon))
             .Named(fmt::format("pinata-marker-{}", _index))
             .OnTap(this, &PinataPartyProgressButtonView::OnMarkerClick));
-    Add(Card({Row().Gap(10).Bind(_rewardRow)}).Pin(Anchor::Top, info.RewardOffset, 150).NoInput().Bind(_rewardPanel));
+    // A tap on the open panel closes it before its time.
+    Add(Tappable(Card({Row().Gap(10).Bind(_rewardRow)}))
+            .Named(fmt::format("pinata-rewards-{}", _index))
+            .OnTap(this, &PinataPartyProgressButtonView::HideRewardOnClick)
+            .Pin(Anchor::Top, info.RewardOffset, 150)
+            .Bind(_rewardPanel));
 }
 
 void PinataPartyProgressButtonView::Initialize(Action onButtonClick) {

@@ -57,7 +57,7 @@ struct PinataPartyViewConfigs {
     std::string ClaimPinataText = "Your pinata is ready: break it!";
     std::vector<PinataViewsInfo> ViewsInfos;
     /// The rope's top at rest, in canvas units of the rope's parent frame, which the view lays under its header.
-    Vec3 PinataRopePosition{0, -800, 0};
+    Vec3 PinataRopePosition{265, -800, 0};
 
     /// The shipped look, for three pinatas.
     static const PinataPartyViewConfigs& Shipped();

@@ -173,9 +173,8 @@ void GuildChatPage::OnGuildHelpSend(ReturnCodes code, const std::string& request
     if (!HasMenu()) return;
     if (code == ReturnCodes::OK) {
         GoldBarUI* bar = GoldBarUI::InTreeOf(GetNode());
-        if (bar) bar->SetGoldBarFreezeStatus(true);
-        Player().AddGold(LifeGiftGold, "none");
-        if (bar) bar->CollectCoin(LifeGiftGold);
+        if (bar) bar->SetGoldBarFreezeStatus(true);  // the controller has just added the gold
+        if (bar) bar->CollectCoin(GuildController::LifeGiftGold);
         return TellHelpGiven(Type::SendHelp, _guildHelpItemsDict, requestUserId, waitingHelp ? &*waitingHelp : nullptr);
     }
     if (code == ReturnCodes::AlreadySendHelpLimitMaxed) {
@@ -205,8 +204,12 @@ void GuildChatPage::TellHelpGiven(ChatMessageTypes type, HelpCards& cards, const
     SendHelpMessageDTO message;
     message.userId = requestUserId;
     message.nickname = card->second->requestUserName;
-    if (waitingHelp) message.waitingHelp = *waitingHelp;
-    Send(type, message);
+    // A life sent again after its answer was lost comes back without the backend's record: the chat heard nothing
+    // of it, and hears nothing now, but the card counts the player among the helpers.
+    if (waitingHelp) {
+        message.waitingHelp = *waitingHelp;
+        Send(type, message);
+    }
     UpdateHelpCard(cards, requestUserId, Me());
 }
 

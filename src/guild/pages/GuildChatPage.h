@@ -71,7 +71,6 @@ public:
     static constexpr int RequestCount = 5;
     static constexpr int PremiumRequestCount = 8;
     static constexpr int MaxHelpsPerWindow = 15;
-    static constexpr int LifeGiftGold = 1;
     static constexpr float FinishedCardSeconds = 0.2f;
 
     explicit GuildChatPage(GuildMenuPage& menuPage) : GuildChatSlot(menuPage) {}

@@ -30,6 +30,11 @@ constexpr TextStyle RewardTextClaim = Theme::Small.Sized(34).Colored(Color::Hex(
 
 constexpr float RevealDelay = 0.2f, RevealSeconds = 0.8f;
 
+/// Tested again once the popup has gone: a connection that came back in the meantime means the backend was at fault.
+const char* ConnectionMessage() {
+    return Controllers().NetworkController->IsNetworkConnected() ? "Server Error!\nTry Again Later" : "No Connection!";
+}
+
 const char* BoosterIcon(PowerUpTypes type) {
     const PowerUpConfig* config = Controllers().PowerUpController->GetAppropriatePowerUpConfigFromType(type);
     return config ? config->PowerUpSpriteSmall : Icon::Hint;
@@ -158,7 +163,8 @@ void DailyRewardPopup::SetPreloader(bool shown) {
 void DailyRewardPopup::OnClaimDailyRewardClicked() {
     PlayClickButtonAudio();
     if (!Controllers().NetworkController->IsNetworkConnected()) {
-        Popups().CloseActivePopup(false, {Unowned, [] { Popups().ShowMessagePopup({.Message = "No Connection!"}); }});
+        Popups().CloseActivePopup(false,
+                                  {Unowned, [] { Popups().ShowMessagePopup({.Message = ConnectionMessage()}); }});
         return;
     }
     SetPreloader(true);

@@ -47,13 +47,19 @@ void SeasonalEventBoosterBar::BuildLayout() {
     const Ui window =
         Panel(Theme::DarkPanel, {Row({Picture("⚡").Size(64), Label("Raise it to", Theme::Light.Sized(40)),
                                       Label("", Theme::Yellow.Text(46)).Named("bonus-amount").Bind(_bonusAmount).Grow(),
-                                      Label("Top multiplier!", Theme::Yellow.Text(38)).Hidden().Bind(_limitReached),
-                                      Button("", Theme::Pay)
-                                          .WithIcon(Icon::Coin)
-                                          .Compact()
-                                          .Named("bonus-buy")
-                                          .Bind(_bonusBuy)
-                                          .OnTap(this, &SeasonalEventBoosterBar::OnBonusBought)})
+                                      // At the last step the marker stands on the button, which is out of use.
+                                      Stack({Button("", Theme::Pay)
+                                                 .WithIcon(Icon::Coin)
+                                                 .Compact()
+                                                 .MinSize(220, 100)
+                                                 .Named("bonus-buy")
+                                                 .Bind(_bonusBuy)
+                                                 .OnTap(this, &SeasonalEventBoosterBar::OnBonusBought),
+                                             Label("Top multiplier!", Theme::Yellow.Text(32))
+                                                 .Lines(2)
+                                                 .NoInput()
+                                                 .Hidden()
+                                                 .Bind(_limitReached)})})
                                      .Gap(16)
                                      .FillWidth()})
             .Padding({24, 10})
@@ -120,10 +126,9 @@ void SeasonalEventBoosterBar::ShowHint(bool shown) {
     if (_hint) _hint->SetVisible(shown);
 }
 
-// The "?" opens the explanation, and closes it again.
+// The "?" only answers with its click; the explanation beside it stays folded.
 void SeasonalEventBoosterBar::OnHintButton() {
     PlayButtonClick();
-    ShowHint(_hint && !_hint->IsVisible());
 }
 
 void SeasonalEventBoosterBar::OnHintClosed() {
@@ -181,10 +186,11 @@ void SeasonalEventBoosterBar::ArrangeButtons() {
     const bool bonus = event.HasBonusMultipliers() && left > 0;
     _bonusOpen->SetVisible(bonus);
     if (!bonus && _chanceWinOpened) PlayBonusWindow(false);
-    _bonusAmount->SetText(MultiplierString + fmt::format("{}", event.GetNextBonusMultiplierAmount()) + "</size>");
-    _bonusBuy->SetText(fmt::format("{}", event.GetNextBonusMultiplierGoldCost()));
+    _bonusAmount->SetText(MultiplierString + fmt::format("{}", event.GetNextBonusMultiplierAmount()));
+    _bonusBuy->SetText(atMost ? "" : fmt::format("{}", event.GetNextBonusMultiplierGoldCost()));
+    _bonusBuy->IconPicture().SetVisible(!atMost);
     _limitReached->SetVisible(atMost);
-    _bonusBuy->SetVisible(!atMost);
+    _bonusBuy->SetInteractable(!atMost);
 
     if (left <= most - duration) {
         _inactive->SetVisible(false);

@@ -64,7 +64,7 @@ void SeasonalEventMultiplierTimeoutWarningPopup::ArrangePopup() {
     const UiList content = {
         Stack({Rays(520).NoInput(), Prize("⚡", 220),
                Panel(Theme::Red.Plate(),
-                     {Label(MultiplierString + fmt::format("{}</size>", event.GetBonusBoosterMultiplierAtIndex(index)),
+                     {Label(MultiplierString + fmt::format("{}", event.GetBonusBoosterMultiplierAtIndex(index)),
                             Theme::Huge.Sized(56))
                           .SingleLine()
                           .Named("lost-multiplier")})

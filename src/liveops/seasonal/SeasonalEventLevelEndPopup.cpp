@@ -91,7 +91,7 @@ void SeasonalEventLevelEndPopup::ShowOffer() {
                          .Named("seasonal-offer-title");
     const auto multiplier = [](float value) {
         return Panel(Theme::Red.Plate(),
-                     {Label(fmt::format("x<size=150%>{}</size>", value), Theme::Heading.Sized(40)).SingleLine()})
+                     {Label(fmt::format("x<size=150%>{}", value), Theme::Heading.Sized(40)).SingleLine()})
             .Padding({20, 4});
     };
     const auto promo = [](const std::string& sprite, float size) {
@@ -175,7 +175,7 @@ void SeasonalEventLevelEndPopup::Book(int points) {
     const int prevIndex = progress ? progress->currentRewardIndex : 0;
     event.BookLevelPoints(points);
     _panel->StartFillUI(prevScore, prevIndex, points, {this, [this] {
-                                                           _rewardTask.Stop();
+                                                           StopRewardTask();
                                                            _rewardTask = Run(PresentRewards());
                                                        }});
 }
@@ -203,6 +203,13 @@ Task SeasonalEventLevelEndPopup::PresentRewards() {
     }
     co_await Seconds(0.5f);
     ClosePopup();
+}
+
+// A stopped presentation takes its reward card away with it.
+void SeasonalEventLevelEndPopup::StopRewardTask() {
+    _rewardTask.Stop();
+    _rewardCover->SetVisible(false);
+    _isShowingEventRewardPopup = false;
 }
 
 void SeasonalEventLevelEndPopup::OnHandleBackButton() {

@@ -29,6 +29,7 @@ private:
     void OnOfferRefused();
     void Book(int points);
     Task PresentRewards();
+    void StopRewardTask();
     void OnClaimReward(int index, bool doubled);
 
     SeasonalEventPopupArgs _args;

@@ -314,7 +314,6 @@ void SeasonalEventMainPopup::OnIapTimer(int) {
 }
 
 void SeasonalEventMainPopup::OnBuyMultiplier() {
-    PlayClickButtonAudio();
     ClosePopup(true, {Unowned, [] { Controllers().SeasonalEventController->TryShowIAPMultiplierPopup(true); }});
 }
 

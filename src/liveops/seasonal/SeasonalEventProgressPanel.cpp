@@ -134,7 +134,7 @@ void SeasonalEventProgressPanel::ShowMultiplier() {
         return;
     }
     if (_matchMult > 1) {
-        _multiplier->SetText(fmt::format("x<size=150%>{}</size>", _matchMult));
+        _multiplier->SetText(fmt::format("x<size=150%>{}", _matchMult));
         _multiplierParent->SetVisible(true);
         return;
     }
@@ -218,7 +218,7 @@ Task SeasonalEventProgressPanel::Fill(int prevScore, int prevIndex, int delta, A
     while (required > 0 && (index < targetIndex || shown < static_cast<float>(targetPoints))) {
         co_await FixedStep();
         shown += Time::FixedDelta * rate;
-        if (shown >= static_cast<float>(required) && index < targetIndex) {
+        if (shown > static_cast<float>(required) && index < targetIndex) {
             shown -= static_cast<float>(required);
             ++index;
             required = Seasonal().GetMatchScoreReq(index);

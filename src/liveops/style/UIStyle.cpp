@@ -1,6 +1,8 @@
 #include "liveops/style/UIStyle.h"
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "platform/runtime/Log.h"
 
@@ -36,6 +38,17 @@ int SEUIStyleConfig::GetSEFrameStyle(const std::string& id) const {
         if (imageSwappables[i].StyleID == id) return i;
     }
     return -1;
+}
+
+void SEUIStyleConfig::OnValidate() {
+    const int count = static_cast<int>(imageSwappables.size());
+    if (!std::exchange(m_firstDeserialization, false)) {
+        for (int i = std::max(lastNumOfImageData, 0); i < count; ++i) {
+            imageSwappables[i].MainColor = "#FFFFFFFF";
+            imageSwappables[i].PPUM = 1;
+        }
+    }
+    lastNumOfImageData = count;
 }
 
 void SEUIStyleConfig::AssignContent(const std::string& id, const std::string& sprite) {

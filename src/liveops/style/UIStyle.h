@@ -87,6 +87,9 @@ struct SEUIStyleConfig {
     std::vector<SETextSwappable> tmpTxtSwappables;
     std::map<std::string, SEFrameStyle> imageSwappablesDict;
     std::map<std::string, SETextSwappable> tmpTxtSwappablesDict;
+    // Kept by the content tools while a look is edited.
+    bool m_firstDeserialization = true;
+    int lastNumOfImageData = 0;
 
     /// Fills the dictionaries from the lists; a later entry of the same name wins, and the double is logged.
     void UpdateDicts();
@@ -95,6 +98,9 @@ struct SEUIStyleConfig {
     /// For the content tools, which put a picture into an entry and refresh the texts; the game calls neither.
     void AssignContent(const std::string& id, const std::string& sprite);
     void RefreshTxt() {}
+    /// Run by the content tools after each edit: picture entries added since the last edit start white, with a
+    /// border scale of 1; the first edit only counts the entries.
+    void OnValidate();
 
     void Fields(json::Fields& f) {
         f("name", name)("folderPath", folderPath)("imageSwappables", imageSwappables);

@@ -50,6 +50,11 @@ const char* BoosterImage(PowerUpTypes type) {
     return config ? config->PowerUpSpriteBig : Icon::Hint;
 }
 
+/// Tested again once the wheel has gone: a connection that came back in the meantime means the backend was at fault.
+const char* ConnectionMessage() {
+    return Controllers().NetworkController->IsNetworkConnected() ? "Server Error!\nTry Again Later" : "No Connection!";
+}
+
 std::string LifeText(int minutes) {
     return TimeController::GetPrettyTimeText(minutes * 60, false, false);
 }
@@ -256,7 +261,7 @@ void WheelOfFortunePopup::OnSpinButtonClicked() {
     if (_spin->IsSpinning() || _spin->IsStopping()) return;
     PlayClickButtonAudio();
     if (!Controllers().NetworkController->IsNetworkConnected()) {
-        ClosePopup(false, {Unowned, [] { Popups().ShowMessagePopup({.Message = "No Connection!"}); }});
+        ClosePopup(false, {Unowned, [] { Popups().ShowMessagePopup({.Message = ConnectionMessage()}); }});
         return;
     }
     SetPreloader(true);

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/render/Gpu.h"
+#include "platform/render/Texture.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Global.h"
@@ -76,6 +77,8 @@ struct ImmediateGui::State {
     std::vector<std::string> titles;
     std::vector<Rect> drawnWindows;
     std::vector<std::string> drawnTitles;
+    std::vector<std::shared_ptr<const Texture>> images;  // pictures of the frame being made
+    std::vector<std::shared_ptr<const Texture>> drawnImages;
 };
 
 namespace {
@@ -201,6 +204,7 @@ void ImmediateGui::RunFrame() {
     _state->hasFrame = true;
     _state->drawnWindows = _state->windows;
     _state->drawnTitles = _state->titles;
+    _state->drawnImages = std::exchange(_state->images, {});
 }
 
 void ImmediateGui::Render(Gpu& gpu) {
@@ -215,10 +219,14 @@ void ImmediateGui::Render(Gpu& gpu) {
     ImGui_ImplOpenGL3_NewFrame();
     ImDrawData* data = ImGui::GetDrawData();
     if (!data) return;
-    // Lists made before the font texture existed name no texture.
+    // Lists made before the font texture existed name no texture; a picture names its texture until it is uploaded.
     for (int i = 0; i < data->CmdListsCount; ++i) {
         for (ImDrawCmd& command : data->CmdLists[i]->CmdBuffer) {
             if (!command.TextureId) command.TextureId = ImGui::GetIO().Fonts->TexID;
+            for (const std::shared_ptr<const Texture>& image : _state->drawnImages) {
+                if (command.TextureId != static_cast<const void*>(image.get())) continue;
+                command.TextureId = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(image->GlName(gpu)));
+            }
         }
     }
     ImGui_ImplOpenGL3_RenderDrawData(data);
@@ -254,6 +262,12 @@ bool Begin(const std::string& title, Rect& rect, const WindowOptions& options, b
 
 void End() {
     ImGui::End();
+}
+
+void Image(const std::shared_ptr<const Texture>& texture, Vec2 size) {
+    if (!texture) return ImGui::Dummy(ToIm(size));
+    if (drawing) drawing->images.push_back(texture);
+    ImGui::Image(const_cast<Texture*>(texture.get()), ToIm(size));
 }
 
 void Text(std::string_view text) {

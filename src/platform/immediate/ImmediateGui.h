@@ -11,6 +11,8 @@
 
 namespace tandix {
 
+class Texture;
+
 class Gpu;
 
 /// Developer windows drawn over the game and its widgets, in immediate mode: while anybody listens to `OnDraw`, each
@@ -77,6 +79,8 @@ void TextColored(Color color, std::string_view text);
 void TextDisabled(std::string_view text);
 /// True in the frame it is pressed; a width or height of 0 fits the caption.
 bool Button(const std::string& label, Vec2 size = {0, 0});
+/// A picture of that size; the frame keeps the texture until it is drawn.
+void Image(const std::shared_ptr<const Texture>& texture, Vec2 size);
 /// True when the value was changed by hand.
 bool InputInt(const std::string& label, int& value);
 bool InputFloat(const std::string& label, float& value);

@@ -51,6 +51,7 @@ Texture::~Texture() {
 }
 
 void Texture::NoteInLedger() const {
+    if (_options.unlisted) return;
     const int levels = LevelCount();
     const double levelShare = levels > 1 ? 4.0 / 3 : 1;  // a full chain of mipmaps adds a third
     ResourceLedger::Note({.kind = ResourceKind::Texture,
@@ -97,6 +98,11 @@ void Texture::Bind(Gpu& gpu, int unit) const {
         if (_options.premultiply && !patch.isPremultiplied) patch.pixels.Premultiply();
         Upload(patch.pixels, 0, patch.x, patch.y);
     }
+}
+
+unsigned Texture::GlName(Gpu& gpu) const {
+    Bind(gpu);
+    return _object.Id();
 }
 
 int Texture::LevelCount() const {

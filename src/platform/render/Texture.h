@@ -18,6 +18,8 @@ struct TextureOptions {
     bool premultiply = false;
     /// Frees the copy in main memory once the GPU has it. Such a texture is of no use to a later engine.
     bool uploadOnce = false;
+    /// Left out of the resource ledger: the diagnostic overlays' own pictures.
+    bool unlisted = false;
 };
 
 /// A picture for drawing; (0, 0) is its top left. It is uploaded when first bound, so it needs no GL context before.
@@ -44,6 +46,8 @@ public:
     /// Replaces the whole picture, which may be of another size.
     void Replace(Bitmap bitmap);
     void Bind(Gpu& gpu, int unit = 0) const;
+    /// Uploads it when needed; the name of its GL texture, for drawing layers that bind by name.
+    unsigned GlName(Gpu& gpu) const;
 
 private:
     friend class RenderTarget;

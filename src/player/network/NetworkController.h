@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,7 @@ public:
                                    Completion<ClaimReferralGiftsResponseDTO> onComplete);
 
     // Rankings
-    void GetAllLeaderboardsRequest(const std::string& countryCode, const std::string& teamId,
+    void GetAllLeaderboardsRequest(const std::string& countryCode, const std::optional<std::string>& teamId,
                                    Completion<GetAllLeaderboardsResponseDTO> onComplete);
     void GetTournamentDataRequest(int starAmountDelta, Completion<GetTournamentResponseDTO> onComplete);
     void ClaimTournamentRewardRequest(Completion<ClaimTournamentRewardResponseDTO> onComplete);

@@ -7,7 +7,8 @@
 
 namespace tandix {
 
-void NetworkController::GetAllLeaderboardsRequest(const std::string& countryCode, const std::string& teamId,
+void NetworkController::GetAllLeaderboardsRequest(const std::string& countryCode,
+                                                  const std::optional<std::string>& teamId,
                                                   Completion<GetAllLeaderboardsResponseDTO> onComplete) {
     Call(endpoints::GetAllLeaderboards, {.teamId = teamId, .countryCode = countryCode}, std::move(onComplete));
 }

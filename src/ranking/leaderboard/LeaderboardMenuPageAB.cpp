@@ -190,7 +190,9 @@ void LeaderboardMenuPageAB::OnSyncFail() {
 }
 
 void LeaderboardMenuPageAB::Fetch(bool isSilent) {
-    Controllers().RankingController->GetAllLeaderboards(
+    RankingController* ranking = Controllers().RankingController;
+    if (!ranking) return CrashlyticsLog("Ranking Controller was null");
+    ranking->GetAllLeaderboards(
         {this,
          [this, isSilent](ReturnCodes code, const PlayerLeaderboards* players, const TeamLeaderboards* teams,
                           const FriendLeaderboard* friends) { OnFetched(isSilent, code, players, teams, friends); }});
@@ -252,7 +254,6 @@ void LeaderboardMenuPageAB::OpenLeaderboardTab(LeaderboardTabs tab) {
 }
 
 void LeaderboardMenuPageAB::OnLeaderboardTabButtonClicked(int tab) {
-    PlayClickButtonAudio();
     if (tab < 1 || tab > 3) return;
     if (static_cast<LeaderboardTabs>(tab) != CurrentLeaderboardTab || !_tabsParent->IsVisible()) {
         OpenLeaderboardTab(static_cast<LeaderboardTabs>(tab));
@@ -260,7 +261,6 @@ void LeaderboardMenuPageAB::OnLeaderboardTabButtonClicked(int tab) {
 }
 
 void LeaderboardMenuPageAB::OnRankingTitleButtonClicked(int title) {
-    PlayClickButtonAudio();
     const auto chosen = title == 2 ? RankingTitles::local : RankingTitles::global;
     if (chosen == CurrentRankingTitle) return;
     CurrentRankingTitle = chosen;
@@ -345,7 +345,8 @@ void LeaderboardMenuPageAB::ShowRankUpBadge() {
     _leaderboardRankUp->KillTweens();
     _leaderboardRankUp->SetScale(1);
     _leaderboardRankUp->SetVisible(true);
-    _rankUpTween = _leaderboardRankUp->GetNode().TweenLocalMoveBy(Vec3(0, 5, 0), 0.6f).Yoyo(Tween::Forever);
+    _rankUpTween =
+        _leaderboardRankUp->GetNode().TweenLocalMoveBy(Vec3(0, 5, 0), 0.6f).Ease(Ease::Linear).Yoyo(Tween::Forever);
 }
 
 void LeaderboardMenuPageAB::HideRankUpBadge() {

@@ -379,7 +379,7 @@ void LeaderboardFriendPage::Build(bool snapToGift) {
             Row({PlayerRow(static_cast<int>(i) + 1, isMe, f.nickname, f.teamId, f.teamName, f.currentLevel, f.isPro,
                            f.battlePassEndTimestamp, PictureOf(isMe, f.sticker, f.countryCode), !hasGift, _ownRow)
                      .Grow(),
-                 hasGift ? Button("+100", Theme::Pay)
+                 hasGift ? Button("100", Theme::Pay)
                                .WithIcon(Icon::Coin)
                                .Compact()
                                .Named("collect-" + f.userId)

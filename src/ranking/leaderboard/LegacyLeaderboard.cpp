@@ -20,7 +20,6 @@
 #include "ui/nickname/NicknamePopup.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {
@@ -83,21 +82,13 @@ void LegacyRankingList::BuildLayout() {
             .Compact()
             .Width(380)
             .Named("legacy-global")
-            .OnTap(this,
-                   [this] {
-                       PlayButtonClick();
-                       OnRankingTabButtonClicked(1);
-                   })
+            .OnTap(this, [this] { OnRankingTabButtonClicked(1); })
             .Bind(_globalButton),
         Button(Theme::Secondary, {Picture().Size(60).Bind(_localFlag), Label("Country", Theme::Heading.Sized(40))})
             .Compact()
             .Width(380)
             .Named("legacy-local")
-            .OnTap(this,
-                   [this] {
-                       PlayButtonClick();
-                       OnRankingTabButtonClicked(2);
-                   })
+            .OnTap(this, [this] { OnRankingTabButtonClicked(2); })
             .Bind(_localButton),
     };
     const UiList states = {
@@ -219,7 +210,8 @@ void LeaderboardMenuPage::OnCreate() {
     }
     if (IsRankUpDue()) {
         _leaderboardRankUp->SetVisible(true);
-        _rankUpTween = _leaderboardRankUp->GetNode().TweenLocalMoveBy(Vec3(0, 5, 0), 0.6f).Yoyo(Tween::Forever);
+        _rankUpTween =
+            _leaderboardRankUp->GetNode().TweenLocalMoveBy(Vec3(0, 5, 0), 0.6f).Ease(Ease::Linear).Yoyo(Tween::Forever);
     }
 }
 

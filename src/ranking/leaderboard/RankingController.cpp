@@ -86,10 +86,13 @@ void RankingController::OnStart() {
 void RankingController::GetAllLeaderboards(LeaderboardsCallback onGetAllUserAndTeamLeaderboards) {
     const ControllerManager& controllers = Controllers();
     UserController& user = *controllers.UserController;
-    std::string teamId;
+    std::optional<std::string> teamId = "";
     if (controllers.GuildController->IsUserJoinedGuild()) {
         teamId = user.GetGuildData().guildId;
-        if (teamId.empty()) CrashlyticsLog("Guild Data was null");
+        if (teamId->empty()) {
+            CrashlyticsLog("Guild Data was null");
+            teamId.reset();
+        }
     }
     _onGetAllUserAndTeamLeaderboards = std::move(onGetAllUserAndTeamLeaderboards);
     controllers.NetworkController->GetAllLeaderboardsRequest(user.GetCountryCode(), teamId,
@@ -177,7 +180,7 @@ BasicRanking RankingController::CreateDefaultBasicRankingDataForUser() {
 }
 
 void RankingController::LoadOfflineRankingDatas() {
-    if (!ShouldWorkOffline) return;
+    if (!_shouldWorkOffline) return;
     _logController.Log("LoadOfflineRankingDatas");
     LoadOfflineGlobalRankingData(RankingTypes::Global);
     LoadOfflineLocalRankingData(RankingTypes::Local);
@@ -186,7 +189,7 @@ void RankingController::LoadOfflineRankingDatas() {
 
 void RankingController::LoadSingle(std::map<RankingTypes, std::vector<BasicRanking>>& into, RankingTypes type,
                                    const char* keyFormat, const char* logFormat) {
-    if (!ShouldWorkOffline) return;
+    if (!_shouldWorkOffline) return;
     _logController.Log(ZundLogLevels::Warning, fmt::format(fmt::runtime(logFormat), ToString(type)));
     const std::string key = KeyOf(keyFormat, type);
     if (Prefs::HasKey(key)) {
@@ -207,7 +210,7 @@ void RankingController::LoadOfflineLocalRankingData(RankingTypes type) {
 }
 
 void RankingController::LoadOfflineAllRankingData(RankingTypes type) {
-    if (!ShouldWorkOffline) return;
+    if (!_shouldWorkOffline) return;
     _logController.Log(ZundLogLevels::Warning,
                        fmt::format("Loading Offline All Ranking Data. Ranking Type > {}", ToString(type)));
     const std::string key = KeyOf(AllKey, type);
@@ -254,7 +257,7 @@ void RankingController::UpdateUserInAllRankings(const std::string& userId, int c
 
 void RankingController::Save(RankingTypes type, const std::string& rankingData, const char* keyFormat,
                              const char* timeKeyFormat, const char* logFormat) {
-    if (!ShouldWorkOffline) return;
+    if (!_shouldWorkOffline) return;
     _logController.Log(fmt::format(fmt::runtime(logFormat), ToString(type)));
     Prefs::SetString(KeyOf(keyFormat, type), rankingData);
     const DateTime now = Controllers().TimeController->GetServerLocalDateTime();

@@ -41,8 +41,9 @@ public:
     /// Stored data by rank, lowest first; default data by level × 10,000,000 + high score, highest first.
     static std::vector<BasicRanking> SortRankingList(bool liveData, const std::vector<BasicRanking>& list);
 
-    // ---- The offline store, which acts only while ShouldWorkOffline is on. No screen of the game reads it.
-    bool ShouldWorkOffline = false;
+    // ---- The offline store, which acts only while it is switched on (off unless the scene sets it). No screen of
+    // the game reads it.
+    void SetShouldWorkOffline(bool shouldWorkOffline) { _shouldWorkOffline = shouldWorkOffline; }
 
     void LoadOfflineRankingDatas();
     void LoadOfflineGlobalRankingData(RankingTypes type);
@@ -78,6 +79,7 @@ private:
     void Save(RankingTypes type, const std::string& rankingData, const char* keyFormat, const char* timeKeyFormat,
               const char* logFormat);
 
+    bool _shouldWorkOffline = false;
     LeaderboardsCallback _onGetAllUserAndTeamLeaderboards;
     std::map<RankingTypes, std::vector<BasicRanking>> _globalRankings;
     std::map<RankingTypes, std::vector<BasicRanking>> _localRankings;

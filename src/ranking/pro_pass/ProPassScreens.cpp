@@ -60,15 +60,7 @@ void ProPassInfoPanel::BuildLayout() {
             .Compact()
             .Named("propass-help")
             .OnTap(this, &ProPassInfoPanel::OnHelpButtonClicked),
-        _onHide ? Button("Got it")
-                      .Compact()
-                      .Named("propass-info-hide")
-                      .OnTap(this,
-                             [this] {
-                                 PlayButtonClick();
-                                 _onHide();
-                             })
-                : Ui(),
+        _onHide ? Button("Got it").Compact().Named("propass-info-hide").OnTap(this, [this] { _onHide(); }) : Ui(),
     };
     Add(Column(
             {Prize(Icon::ProPass, 260), Label("The Pro Pass", Theme::Heading.Sized(64)), Perks(), Row(buttons).Gap(20)})
@@ -169,7 +161,6 @@ void ProPassAssetItem::BuildLayout() {
                      .Size(230, 240)
                      .Bind(_highlight))
             .OnTap(this, [this] {
-                PlayButtonClick();
                 if (_popup) _popup->RefreshHighlightSelection(_index);
             }));
 }
@@ -196,7 +187,7 @@ void ProPassAssetsPopup::BuildLayout() {
                     .Bind(_empty)})
             .Gap(20)
             .Ribbon(Theme::Purple)
-            .OnClose(this, &ProPassAssetsPopup::OnCloseButtonClicked));
+            .OnClose(this, [this] { ClosePopup(); }));
 }
 
 void ProPassAssetsPopup::RefreshItems() {
@@ -237,22 +228,11 @@ void ProBadgeUI::BuildLayout() {
 // Above a badge in the lower half of the screen, below one in the upper half, and never over the badge itself: a
 // second tap on it puts the tooltip away.
 void ProBadgeUI::OnBadgeClicked() {
-    PlayButtonClick();
     if (_tooltip->IsVisible()) return _tooltip->SetVisible(false);
     const bool isNearTop = CanvasPosition().y > 0;  // the canvas centre is 0
     _tooltip->SetAnchor(isNearTop ? Anchor::Bottom : Anchor::Top, isNearTop ? Anchor::Top : Anchor::Bottom,
                         Vec2(0, isNearTop ? -TooltipGap : TooltipGap));
     _tooltip->SetVisible(true);
-    _shownInFrame = Time::Frame();
-}
-
-// A touch anywhere but on the badge or its tooltip puts the tooltip away, as the player expects of a hint.
-void ProBadgeUI::OnUpdate() {
-    if (!_tooltip->IsVisible() || Time::Frame() == _shownInFrame) return;
-    const std::optional<Touch> touch = Input::GetTouch();
-    if (!touch || touch->phase != TouchPhase::Began) return;
-    const Vec2 at = Canvas::FromScreen(touch->position);
-    if (!CanvasBox().Contains(at) && !_tooltip->CanvasBox().Contains(at)) _tooltip->SetVisible(false);
 }
 
 void ProBadgeUI::OnInfoButtonClicked() {
@@ -272,7 +252,6 @@ void ProPassHudUI::OnEnable() {
 }
 
 void ProPassHudUI::OnButtonClicked() {
-    PlayButtonClick();
     if (Controllers().ProPassController->HasProPass()) return Popups().ShowProPassAssetsPopup();
     Popups().ShowPopupProPassInfoPopup();
 }

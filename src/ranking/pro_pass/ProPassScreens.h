@@ -82,7 +82,7 @@ public:
 private:
     void BuildLayout() override;
     void ArrangePopup() override { RefreshItems(); }
-    void OnHandleBackButton() override { OnCloseButtonClicked(); }
+    void OnHandleBackButton() override { ClosePopup(); }
 
     Handle<Widget> _itemParent, _empty;
     std::vector<Handle<ProPassAssetItem>> _items;
@@ -100,14 +100,12 @@ private:
     static constexpr float TooltipGap = 6;
 
     void BuildLayout() override;
-    void OnUpdate() override;
     void OnBadgeClicked();
     void OnInfoButtonClicked();
 
     float _size;
     Action _infoAction;
     Handle<Widget> _tooltip;
-    int64_t _shownInFrame = -1;
 };
 
 /// The pro-pass icon of the profile: lit while the player holds a pass, grey otherwise.

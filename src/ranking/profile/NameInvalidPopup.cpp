@@ -37,7 +37,6 @@ void NameInvalidPopup::ArrangePopup() {
 }
 
 void NameInvalidPopup::OnRenameButtonClicked() {
-    PlayClickButtonAudio();
     const NameInvalidPopupArgs& args = Args<NameInvalidPopupArgs>();
     const bool isTeam = args.InvalidType == NameInvalidTypes::Team;
     const GuildInfoDTO guild = args.GuildInfo.value_or(GuildInfoDTO{});
@@ -50,7 +49,6 @@ void NameInvalidPopup::OnRenameButtonClicked() {
 }
 
 void NameInvalidPopup::OnTermsButtonClicked() {
-    PlayClickButtonAudio();
     Device::OpenUrl(Settings::GetString("termsOfServicePage"));
 }
 

@@ -136,7 +136,12 @@ void ProfilePopup::BuildLayout() {
             .Hidden()
             .Bind(_guildRow),
         Row({Picture().Size(54).Bind(_regionFlag), Label(Theme::Strong).SingleLine().Bind(_regionName),
-             View<ProPassHudUI>().Hidden().Bind(_proPassHud), View<ProBadgeUI>(70).Hidden().Bind(_proBadge)})
+             Row({View<ProPassHudUI>(),
+                  EditButton("edit-badge").Size(64).OnTap(this, &ProfilePopup::OnBadgeEditButtonClicked)})
+                 .Gap(4)
+                 .Hidden()
+                 .Bind(_proPassHud),
+             View<ProBadgeUI>(70).Hidden().Bind(_proBadge)})
             .Gap(12),
     };
     Add(Dialog("Profile", {Row({Stack(picture), Column(details).Gap(6).AlignItems(Align::Start).Grow()}).Gap(24),
@@ -224,13 +229,11 @@ void ProfilePopup::OnGuildDataFetched(ReturnCodes code, const GuildInfoDTO* guil
 }
 
 void ProfilePopup::OnPlayerIdCopyButtonClicked() {
-    PlayClickButtonAudio();
     Device::SetClipboard(_playerId->Text());
     _copyButton->SetSwatch(CopiedCopyColour());
 }
 
 void ProfilePopup::OnProfileStickerEditButtonClicked() {
-    PlayClickButtonAudio();
     ClosePopup(false, [] {
         PopupArgs args;
         args.OnPopupClose = [] { Popups().ShowProfilePopup(); };
@@ -239,12 +242,19 @@ void ProfilePopup::OnProfileStickerEditButtonClicked() {
 }
 
 void ProfilePopup::OnPlayerNameEditButtonClicked() {
-    PlayClickButtonAudio();
     ClosePopup(false, [] {
         NicknamePopupArgs args;
         args.OnPopupClose = [] { Popups().ShowProfilePopup(); };
         Popups().ShowNicknamePopup(std::move(args));
     });
+}
+
+void ProfilePopup::OnBadgeEditButtonClicked() {
+    ClosePopup(false, [] { Popups().ShowProPassAssetsPopup(); });
+}
+
+void ProfilePopup::OnCloseButtonClicked() {
+    ClosePopup();
 }
 
 // ---- Announcement and button
@@ -259,7 +269,6 @@ void ProfileAnnouncementPopup::BuildLayout() {
 }
 
 void ProfileAnnouncementPopup::OnButtonClicked() {
-    PlayClickButtonAudio();
     Player().SetPlayerSeenProfile();
     ClosePopup(true, [] { Popups().ShowProfilePopup(); });
 }

@@ -52,6 +52,8 @@ private:
     void OnPlayerIdCopyButtonClicked();
     void OnProfileStickerEditButtonClicked();
     void OnPlayerNameEditButtonClicked();
+    void OnBadgeEditButtonClicked();
+    void OnCloseButtonClicked() override;
 
     bool _isGuildRequestRunning = false;
     Handle<PictureWidget> _picture, _regionFlag;

@@ -7,7 +7,6 @@
 #include "platform/ui/widgets/PictureWidget.h"
 #include "ranking/profile/ProfileController.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {
@@ -30,7 +29,6 @@ void StickerItem::BuildLayout() {
                         Badge("!").Hidden().Bind(_redDot)}))
             .Bind(_button)
             .OnTap(this, [this] {
-                PlayButtonClick();
                 if (_config) _onSelected(*_config);
             }));
 }
@@ -111,14 +109,13 @@ void StickerPopup::Refresh() {
 }
 
 void StickerPopup::OnEquipButtonClicked() {
-    PlayButtonClick();
     Profile().EquipSticker(_selected, {this, &StickerPopup::Refresh});
 }
 
 void StickerPopup::OnCloseButtonClicked() {
     Profile().OnProfileUpdated.RemoveAll(this);
     if (_selected) _selected->showHighlight = false;
-    Popup::OnCloseButtonClicked();
+    ClosePopup();
 }
 
 // ---- Badges

@@ -200,8 +200,16 @@ bool ReferralController::ShouldShowInviteFriendsPopupAutomatic() const {
 void ReferralController::ShowInAppOfferPopupAutomatic() {
     Prefs::SetInt(LastShowInviteFriendsPopupTimeKey, Controllers().TimeController->GetServerUTCTimestamp());
     InviteFriendsPopupArgs args;
+    args.OnInviteFriends = {this, &ReferralController::OnInviteFriendsButtonClicked};
+    args.OnPopupOpen = {this, &ReferralController::OnInviteFriendsPopupOpen};
+    args.OnPopupClose = {this, &ReferralController::OnInviteFriendsPopupClose};
     Controllers().PopupController->ShowInviteFriendsPopup(std::move(args));
 }
+
+// The automatic popup's own handlers: the popup shares the link itself, and nothing else follows from it.
+void ReferralController::OnInviteFriendsButtonClicked() {}
+void ReferralController::OnInviteFriendsPopupOpen() {}
+void ReferralController::OnInviteFriendsPopupClose() {}
 
 void ReferralController::SupportLog(const std::string& line) {
     Controllers().SupportLogController->Log(line, "ReferralController");

@@ -40,6 +40,9 @@ private:
     void OnReferrerUserIdChanged(const std::string& id);
     void OnTokenReceived();
     void OnTokenPresent();
+    void OnInviteFriendsButtonClicked();
+    void OnInviteFriendsPopupOpen();
+    void OnInviteFriendsPopupClose();
     void OnSyncSuccess();
     void ProcessAddReferralFriend(bool delivered, const std::string& advertisingId);
     void OnAddReferralFriendComplete(const AddReferralFriendResponseDTO& answer);

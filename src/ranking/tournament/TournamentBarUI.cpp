@@ -117,7 +117,9 @@ void TournamentBarUI::HideWarning(bool animated) {
 void TournamentBarUI::FlyStars(int stars) {
     if (stars <= 0) return;
     _stars->Launch({.target = Handle<Widget>(*this),
+                    .shake = 0.1f,
                     .picture = Icon::Star,
+                    .sound = nullptr,
                     .count = std::min(stars, MaxFlyingStars),
                     .from = Vec2(0, 0),
                     .spread = StarSpread,

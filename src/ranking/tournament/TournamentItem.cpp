@@ -11,7 +11,6 @@
 #include "ranking/profile/CountryFlagController.h"
 #include "ranking/profile/ProfileController.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {
@@ -28,11 +27,20 @@ Image PictureOf(const TournamentItemData& d) {
     return flags.GetCountryFlag(text::ToLower(d.countryCode));
 }
 
-constexpr float PrizeWidth = 170;
+constexpr float PrizeWidth = 190;
 constexpr Color ForeignBackground = Color::Hex(0x232323);
 
 Ui PrizePill(Image icon, const std::string& amount) {
     return Pill({Picture(std::move(icon)).Size(48), Label(amount, Theme::Heading.Sized(38)).SingleLine()}).Gap(6);
+}
+
+// The thin upright line that sets a prize apart from the player's part of the row.
+Ui Separator() {
+    return Panel(PanelStyle::Flat(Color::Hex(0xFFFFFF, 0.3f), 2)).Size(4, 64);
+}
+
+Ui WithSeparator(Ui prize) {
+    return Row({Separator(), std::move(prize)}).Gap(10);
 }
 
 }  // namespace
@@ -56,10 +64,11 @@ void TournamentItem::BuildLayout() {
 }
 
 Ui TournamentItem::ArrangeAppropriateTournamentReward(const TournamentReward& reward) {
-    if (reward.GoldRewardAmount > 0) return PrizePill(Icon::Coin, std::to_string(reward.GoldRewardAmount));
+    if (reward.GoldRewardAmount > 0)
+        return WithSeparator(PrizePill(Icon::Coin, std::to_string(reward.GoldRewardAmount)));
     if (reward.PowerUpReward && reward.PowerUpReward->powerUpAmount > 0) {
-        return PrizePill(BoosterPicture(reward.PowerUpReward->powerUpType),
-                         fmt::format("x{}", reward.PowerUpReward->powerUpAmount));
+        return WithSeparator(PrizePill(BoosterPicture(reward.PowerUpReward->powerUpType),
+                                       fmt::format("x{}", reward.PowerUpReward->powerUpAmount)));
     }
     return Ui();
 }
@@ -75,18 +84,17 @@ Ui ProTournamentItem::ArrangeAppropriateTournamentReward(const TournamentReward&
                                           .Gap(4)
                                     : Ui(),
     };
-    return Stack({Tappable(Panel(Theme::DarkPanel, inside).Gap(0).Padding({14, 6}))
-                      .Named(fmt::format("pro-prize-{}", _data.rank))
-                      .OnTap(this,
-                             [this] {
-                                 PlayButtonClick();
-                                 if (_bubble) _bubble->SetVisible(!_bubble->IsVisible());
-                             }),
-                  Panel(Theme::BubblePanel, {Label("Pro Pass tokens", Theme::Strong).SingleLine()})
-                      .Padding(12)
-                      .Pin(Anchor::Top, 0, 30)
-                      .Hidden()
-                      .Bind(_bubble)});
+    return WithSeparator(Stack({Tappable(Panel(Theme::DarkPanel, inside).Gap(0).Padding({14, 6}))
+                                    .Named(fmt::format("pro-prize-{}", _data.rank))
+                                    .OnTap(this,
+                                           [this] {
+                                               if (_bubble) _bubble->SetVisible(!_bubble->IsVisible());
+                                           }),
+                                Panel(Theme::BubblePanel, {Label("Pro Pass tokens", Theme::Strong).SingleLine()})
+                                    .Padding(12)
+                                    .Pin(Anchor::Top, 0, 30)
+                                    .Hidden()
+                                    .Bind(_bubble)}));
 }
 
 }  // namespace tandix

@@ -64,29 +64,35 @@ void PanelTournament::BuildLayout() {
               Theme::Body),
         CountdownPill(_countdown),
     };
-    const UiList prizes = {
-        Row({Picture(Icon::Coin).Size(90), Label(Theme::Amount).Bind(_goldText)}).Gap(10).Hidden().Bind(_goldPrize),
-        Row({Picture().Size(90).Bind(_powerUpPicture), Label(Theme::Amount).Bind(_powerUpText)})
-            .Gap(10)
-            .Hidden()
-            .Bind(_powerUpPrize),
-        Label("No prize this time.\nPlay more next time!", Theme::Body).Hidden().Bind(_noPrize),
+    // Only the star panel tells the rank and the prize above the standings, and heads their columns.
+    const auto rankAndPrize = [this]() -> UiList {
+        return {
+            Row({Label("Your rank", Theme::Strong), Pill({Label(Theme::Heading).Bind(_rankText)})}).Gap(16),
+            Stack({Row({Picture(Icon::Coin).Size(90), Label(Theme::Amount).Bind(_goldText)})
+                       .Gap(10)
+                       .Hidden()
+                       .Bind(_goldPrize),
+                   Row({Picture().Size(90).Bind(_powerUpPicture), Label(Theme::Amount).Bind(_powerUpText)})
+                       .Gap(10)
+                       .Hidden()
+                       .Bind(_powerUpPrize),
+                   Label("No prize this time.\nPlay more next time!", Theme::Body).Hidden().Bind(_noPrize)}),
+        };
     };
-    const UiList finished = {
-        Label("The tournament is over!", Theme::Strong),
-        IsPro() ? Ui()
-                : Row({Label("Your rank", Theme::Strong), Pill({Label(Theme::Heading).Bind(_rankText)})}).Gap(16),
-        IsPro() ? Ui() : Stack(prizes),
-    };
-    const UiList headers = {
-        Label("Rank", Theme::Caption).Width(110),
-        Label("Player", Theme::Caption).AlignLeft().Grow(),
-        Label("Prize", Theme::Caption).Width(170),
+    UiList finished = {Label("The tournament is over!", Theme::Strong)};
+    if (!IsPro()) {
+        for (Ui& part : rankAndPrize()) finished.push_back(std::move(part));
+    }
+    const auto headers = [] {
+        return Row({Label("Rank", Theme::Caption).Width(110), Label("Player", Theme::Caption).AlignLeft().Grow(),
+                    Label("Prize", Theme::Caption).Width(190)})
+            .Padding({20, 0})
+            .FillWidth();
     };
     const UiList content = {
         Column(running).Gap(10).Bind(_runningDescription),
         Column(finished).Gap(10).Hidden().Bind(_finishedDescription),
-        Row(headers).Padding({20, 0}).FillWidth(),
+        IsPro() ? Ui() : headers(),
         Panel(Theme::DarkPanel, {Scroll().Gap(10).Fill().Bind(_list)})
             .Height(RunningListHeight)
             .FillWidth()
@@ -98,7 +104,6 @@ void PanelTournament::BuildLayout() {
                                  .Named("claimtournament")
                                  .OnTap(this,
                                         [this] {
-                                            PlayButtonClick();
                                             if (_popup) _popup->OnClaimTournamentRewardButtonClicked();
                                         })
                                  .Hidden()
@@ -127,7 +132,7 @@ void PanelTournament::ArrangeAppropriateUI(bool isTournamentActive, int rank,
     SupportLog(fmt::format("Tournament Popup Opened. Rank: {}", rank));
     _runningDescription->SetVisible(isTournamentActive);
     _finishedDescription->SetVisible(!isTournamentActive);
-    _listPanel->SetHeight(isTournamentActive ? RunningListHeight : FinishedListHeight);
+    if (!IsPro()) _listPanel->SetHeight(isTournamentActive ? RunningListHeight : FinishedListHeight);
     _popup->SetCloseButtonStatus(isTournamentActive);
     if (isTournamentActive) {
         _claimButton->SetVisible(false);
@@ -385,7 +390,6 @@ void TournamentPopup::ShowClaimPanel(bool hasWon) {
 }
 
 void TournamentPopup::OnInvitationContinue() {
-    PlayButtonClick();
     _invitation->SetVisible(false);
     OnShowInfoPanel();
 }

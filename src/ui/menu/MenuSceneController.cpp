@@ -70,6 +70,7 @@ constexpr float GameServicesDelay = 2;
 void RequestRunningEvents() {
     Controllers().GuildController->RequestActiveGuildEventIfNecessary();
     Controllers().GuildController->SettleUnansweredGiftClaim();
+    Controllers().GuildController->SettleUnansweredLifeGifts();
     Controllers().GuildTournamentController->SettleUnansweredClaim();
     Controllers().GuildStarChestController->SettleUnansweredClaim();
     Controllers().FreeGoldController->SettleUnheardClaim();

@@ -63,8 +63,11 @@ void CoinFlight::Spawn() {
 void CoinFlight::Arrive() {
     if (_plan.target) {
         _shake.Kill(true);
-        _shake = _plan.target->GetNode().PunchScale(Vec3(0.3f), 0.2f).Unscaled(_plan.unscaled);
-        Controllers().AudioController->PlaySoundOneShot(_plan.sound);
+        Node& target = _plan.target->GetNode();
+        _shake =
+            (_plan.shake > 0 ? target.ShakeScale(Vec3(_plan.shake), 0.2f, 10) : target.PunchScale(Vec3(0.3f), 0.2f))
+                .Unscaled(_plan.unscaled);
+        if (_plan.sound) Controllers().AudioController->PlaySoundOneShot(_plan.sound);
     }
     const bool isLast = ++_arrived == _plan.count;
     _plan.onArrive();

@@ -16,9 +16,10 @@ namespace tandix {
 class CoinFlight : public Widget {
 public:
     struct Plan {
-        Handle<Widget> target;  // shakes at every arrival
+        Handle<Widget> target;  // punched at every arrival
+        float shake = 0;        // above 0: the target's scale shakes this much, fading, in place of the punch
         Image picture = Icon::Coin;
-        const char* sound = Sounds::Coin;  // of an arrival
+        const char* sound = Sounds::Coin;  // of an arrival; none when null
         int count = 5;
         std::optional<Vec2> from;  // canvas space; else this widget's place
         float spread = 70;         // how far from there one may start, either way

@@ -219,7 +219,7 @@ TEST_F(ConfigControllerTest, EachKindOfValueIsReadByItsRule) {
     EXPECT_EQ(Controllers().UserController->GetCurrentSpecialOfferType(), SpecialOfferTypes::None);
 
     Apply("daily_challenge", R"({"expiredCoinCost":5})");
-    EXPECT_EQ(Config().DailyChallengeConfig->unlockLevel, 0) << "a record is replaced whole";
+    EXPECT_EQ(Config().DailyChallengeConfig->unlockLevel, 15) << "a record is replaced whole";
     Apply("levelDesign_cycleData_default", "{}");
     EXPECT_EQ(Config().LevelDesignCycleDefaultConfig->levelConfigs.size(), 40u);
 

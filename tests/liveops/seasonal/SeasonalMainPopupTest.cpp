@@ -27,6 +27,12 @@ protected:
         const json::Value buttons = State("/buttons");
         return std::ranges::any_of(buttons.Items(), [&](const json::Value& b) { return b["name"].AsText() == button; });
     }
+    bool Enabled(const std::string& button) {
+        const json::Value buttons = State("/buttons");
+        return std::ranges::any_of(buttons.Items(), [&](const json::Value& b) {
+            return b["name"].AsText() == button && b["enabled"].AsBool();
+        });
+    }
     static void SetBoosterLeft(int seconds) {
         ChangeProgress([seconds](SeasonalEventProgressDTO& p) { p.boosterEndTimestamp = ServerNow() + seconds; });
     }
@@ -70,15 +76,14 @@ TEST_F(SeasonalMainPopup, TheBoosterBarOffersWhatStillFitsUnderTheMostTime) {
     }
 }
 
-TEST_F(SeasonalMainPopup, TheQuestionMarkExplainsTheBoosterUntilThePlayerHasGotIt) {
+// The "?" beside the booster answers with its click alone; nothing unfolds over the bar.
+TEST_F(SeasonalMainPopup, TheQuestionMarkOnlyClicks) {
     Start();
     WaitForMenu();
     Open();
-    EXPECT_FALSE(Shows("How the booster works"));
     Do("tap #booster-hint\nwait 0.5");
-    EXPECT_TRUE(Shows("How the booster works"));
-    Do("tap #booster-hint-close\nwait 0.5");
     EXPECT_FALSE(Shows("How the booster works"));
+    EXPECT_FALSE(Has("booster-hint-close"));
     EXPECT_EQ(State("/popup").AsText(), "SeasonalEventMainPopup");
 }
 
@@ -122,7 +127,8 @@ TEST_F(SeasonalMainPopup, BonusStepsAreBoughtWithGoldUpToTheLastAndTheWindowClos
     EXPECT_EQ(Event().GetMatchScore(), 15);  // the step's 3 in place of the booster's 2
     Do("tap #bonus-buy\nwait 0.5");
     EXPECT_EQ(Progress().boosterBonusIndex, 1);
-    EXPECT_FALSE(Has("bonus-buy"));  // the last step
+    EXPECT_TRUE(Has("bonus-buy"));  // the last step: the button stays, out of use
+    EXPECT_FALSE(Enabled("bonus-buy"));
     EXPECT_TRUE(Shows("Top multiplier!"));
     Do("tap #bonus-open\nwait 0.1");
     for (const ButtonWidget* button : Popups().GetCurrentActivePopup()->GetNode().FindAllInChildren<ButtonWidget>())
@@ -171,6 +177,16 @@ TEST_F(SeasonalMainPopup, ABundleBoughtMeanwhileTurnsTheBuyButtonIntoTheTimeLeft
     Do("wait 1.5");
     EXPECT_FALSE(Has("seasonal-multiplier"));
     EXPECT_TRUE(ShowsExactly("59:59") || ShowsExactly("59:58"));  // the time alone
+}
+
+// The multiplier's buy button gives way to the offer without a click of its own; the offer then speaks for itself.
+TEST_F(SeasonalMainPopup, TheMultipliersBuyButtonClosesTheEventPopupSilentlyForTheOffer) {
+    Start();
+    WaitForMenu();
+    Open();
+    Do("sounds\ntap #seasonal-multiplier\nwait 0.1");
+    EXPECT_EQ(Do("sounds")["sounds"], json::Value::Array());
+    Do("until popup SeasonalEventIAPOfferPopup");
 }
 
 TEST_F(SeasonalMainPopup, ItOpensOnTheLeaderboardOnceTheGrandPrizeIsClaimedWhoseStickersItShows) {

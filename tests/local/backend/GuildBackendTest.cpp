@@ -345,6 +345,12 @@ TEST_F(GuildBackendTest, HelpKeepsItsCooldownAndWindowAndWaitsUntilCleared) {
     EXPECT_EQ(maxed["guildSendHelpCount"].AsInt(), 15);
     EXPECT_EQ(maxed["guildSendHelpRemainingResetTimestamp"].AsInt(), Day);
     EXPECT_EQ(Sync(ann)["guildSendHelpCount"].AsInt(), 15);
+    // A life sent again is known as given before anything else is weighed, even a full window or a filled call;
+    // a call filled by others tells a mate who never gave that nothing is left, never that the mate gave.
+    EXPECT_EQ(Code(send(ann, mates[0])), ReturnCodes::AlreadyClaimed);
+    for (int i = 1; i < 5; ++i) ASSERT_EQ(Code(send(mates[i], mates[0])), ReturnCodes::OK) << i;
+    EXPECT_EQ(Code(send(mates[1], mates[0])), ReturnCodes::AlreadyClaimed);
+    EXPECT_EQ(Code(send(mates[5], mates[0])), ReturnCodes::EmptyList);
     now += Day;
     EXPECT_EQ(Code(send(ann, mates[15])), ReturnCodes::OK);
     const auto members = Get(ann, team)["guild"]["members"].Items();

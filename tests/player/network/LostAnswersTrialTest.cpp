@@ -458,6 +458,23 @@ void CollectTheFriendsGifts(LostAnswersTrial& test) {
     }
 }
 
+std::string Caller;  // the mate whose call for lives is answered
+
+/// Joins an open team, which another player then joins to call for lives.
+void HaveAMateCallForLives(LostAnswersTrial& test) {
+    JoinATeam(test);
+    const std::string team = Player().GetGuildData().guildId;
+    test.AsAnotherPlayer([&] {
+        Level(test, 30);
+        Guilds().JoinGuild(team, {Unowned, [](ReturnCodes, const GuildInfoDTO*) {}});
+        test.Do("wait 1");
+        Guilds().RequestGuildHelp({});
+        test.Do("wait 0.5");
+        EXPECT_TRUE(Player().GetIsWaitingHelp());
+        Caller = Player().GetUserId();
+    });
+}
+
 /// Opens the team chest that the menu offers, once it offers it, and takes what is in it.
 void OpenAnOfferedChest(LostAnswersTrial& test) {
     for (int i = 0; i < 10; ++i) {
@@ -546,6 +563,11 @@ const std::vector<Trial>& Trials() {
                  Giver = givers.front();
              },
          .call = [](LostAnswersTrial&) { Guilds().ClaimGuildBattlePassHelp(Giver); }},
+        {.path = "/guild/sendGuildHelp",
+         .settledBy = "the life sent again, by the player or at the next menu: \"already given\" for the noted life "
+                      "pays its gold",
+         .prepare = HaveAMateCallForLives,
+         .call = [](LostAnswersTrial&) { Guilds().SendGuildHelp(Caller, 4); }},
         {.path = "/guild/claimGuildTournamentReward",
          .settledBy = "the prize claim sent again at the next menu: \"already claimed\" for the noted claim pays it",
          .prepare = EndATeamTournament,

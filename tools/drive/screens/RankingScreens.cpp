@@ -15,6 +15,7 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
+#include "player/sync/SyncController.h"
 #include "ranking/leaderboard/LegacyLeaderboard.h"
 #include "ranking/leaderboard/RankingController.h"
 #include "ranking/leaderboard/RankingData.h"
@@ -103,6 +104,13 @@ void FinishTournament(Driver& driver, int stars) {
     Run(driver, {"wait 1"});
     constexpr int StarsPerReport = 40'000;
     for (int left = stars; left > 0; left -= StarsPerReport) {
+        // The backend counts the stars of levels it has heard of: the levels that bring them are won one by one and
+        // synced before their stars are reported.
+        for (int won = 0; won <= StarsPerReport / 2'700; ++won)
+            Run(driver, {fmt::format("give level {}", Player().GetUserLevel() + 1)});
+        Run(driver, {"wait 0.5"});
+        Controllers().SyncController->SyncNow();
+        Run(driver, {"wait 1"});
         Controllers().GuildController->UpdateEventsProgress(std::min(left, StarsPerReport));
         Run(driver, {"wait 0.5"});
     }

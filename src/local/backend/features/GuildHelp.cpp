@@ -117,14 +117,26 @@ struct Sent {
     WaitingHelpDTO& waitingHelp;
 };
 
+// Whether this sender gave to the requester's latest request of that kind, open or not.
+bool HasGiven(RequestContext& context, HelpKind kind, const std::string& requestUserId) {
+    const auto latest = context.database.QueryRow(
+        "SELECT id FROM guild_help_requests WHERE user_id = ? AND kind = ? ORDER BY asked_at DESC LIMIT 1",
+        {requestUserId, static_cast<int>(kind)});
+    return latest && context.database.QueryRow("SELECT 1 FROM guild_help_gifts WHERE request_id = ? AND sender_id = ?",
+                                               {latest->at(0).AsText(), context.userId});
+}
+
 ReturnCodes Send(RequestContext& context, HelpKind kind, const std::string& requestUserId, const Sent& answer) {
     Advance(context);
-    const auto team = TeamOf(context, context.userId);
-    if (!team) return ReturnCodes::NotJoinedGuild;
     auto limits = context.Load<HelpLimits>();
     Window& window = kind == HelpKind::Lives ? limits.sends : limits.sagaSends;
     window.Renew(context.now);
     answer.window.Fill(window, context.now);
+    // "Already given" comes before every other answer: a send made again after its answer was lost learns from it
+    // that the first one was taken, whatever has changed since.
+    if (HasGiven(context, kind, requestUserId)) return ReturnCodes::AlreadyClaimed;
+    const auto team = TeamOf(context, context.userId);
+    if (!team) return ReturnCodes::NotJoinedGuild;
     if (window.IsFull()) return ReturnCodes::AlreadySendHelpLimitMaxed;
     if (requestUserId == context.userId || TeamOf(context, requestUserId) != team) {
         return ReturnCodes::InvalidGuildMember;
@@ -133,12 +145,8 @@ ReturnCodes Send(RequestContext& context, HelpKind kind, const std::string& requ
         "SELECT id, remaining FROM guild_help_requests WHERE user_id = ? AND kind = ? AND is_open = 1 AND remaining > "
         "0",
         {requestUserId, static_cast<int>(kind)});
-    if (!open) return ReturnCodes::AlreadyClaimed;  // nothing left to give
+    if (!open) return ReturnCodes::EmptyList;  // nothing left to give
     const std::string requestId = open->at(0).AsText();
-    if (context.database.QueryRow("SELECT 1 FROM guild_help_gifts WHERE request_id = ? AND sender_id = ?",
-                                  {requestId, context.userId})) {
-        return ReturnCodes::AlreadyClaimed;
-    }
     // The count the request still waits for is the server's, whatever the sender thinks it is.
     answer.waitingHelp = Give(context, kind, requestId, requestUserId, context.userId, *team, open->at(1).AsInt() - 1);
     answer.requestUserId = requestUserId;

@@ -172,7 +172,8 @@ inline constexpr Endpoint<ClaimGuildTournamentRequestDTO, ClaimGuildTournamentRe
 
 // Help between team mates
 inline constexpr Endpoint<BaseRequestDTO, RequestGuildHelpResponseDTO> RequestGuildHelp{"/guild/requestGuildHelp"};
-inline constexpr Endpoint<SendGuildHelpRequestDTO, SendGuildHelpResponseDTO> SendGuildHelp{"/guild/sendGuildHelp"};
+inline constexpr Endpoint<SendGuildHelpRequestDTO, SendGuildHelpResponseDTO> SendGuildHelp{"/guild/sendGuildHelp",
+                                                                                           {.movesGoods = true}};
 inline constexpr Endpoint<BaseRequestDTO, GetWaitingHelpsResponseDTO> GetWaitingHelps{"/app/getWaitingHelps"};
 inline constexpr Endpoint<ClearWaitingHelpsRequestDTO, BaseResponseDTO> ClearWaitingHelps{"/app/clearWaitingHelps",
                                                                                           {.movesGoods = true}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,7 @@ struct FriendLeaderboardResponseDTO : BaseResponseDTO {
 };
 
 struct GetAllLeaderboardsRequestDTO : BaseRequestDTO {
-    std::string teamId;
+    std::optional<std::string> teamId;  // null for a member whose team is not known here
     std::string countryCode;
 
     void Fields(json::Fields& f) {
