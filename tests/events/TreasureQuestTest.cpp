@@ -5,6 +5,7 @@
 #include "events/treasure_quest/TreasureQuestData.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
+#include "platform/json/Json.h"
 #include "platform/storage/Prefs.h"
 #include "player/record/UserController.h"
 #include "support/GameTest.h"
@@ -256,7 +257,7 @@ TEST_F(TreasureQuest, EachTimeShownSaysWhatItCounts) {
     EXPECT_TRUE(Shows("Next race in"));
     EXPECT_TRUE(Shows(left())) << left();
     Do("wait 4\n tap #continue\n home");
-    EXPECT_TRUE(Shows("Cool-down"));
+    EXPECT_FALSE(Shows("Cool-down"));  // the button's caption is the countdown alone
     bool counts = false;
     for (const json::Value& button : State("/buttons").Items())
         counts |=
@@ -278,6 +279,33 @@ TEST_F(TreasureQuest, TheRulesCloseOnlyByTheirCloseButton) {
     EXPECT_TRUE(Shows("How to Play"));
     Do("tap #close\n wait 1");
     EXPECT_FALSE(Shows("How to Play"));
+}
+
+// The prize is paid by the claim that ends the race's Reward state, and reaches the saved record with it: a second
+// popup of the same prize pays nothing, and a kill right after the claim cannot leave the race Finished unpaid.
+TEST_F(TreasureQuest, ThePrizeIsPaidOnceAndSavedWithTheClaim) {
+    Arrive(30);
+    Join();
+    Race().ActivateLastStage();
+    Win();
+    ASSERT_TRUE(Race().IsCurrentStateReward());
+    Do("wait 1");
+    Popups().ClearPopupQueueAndStack();
+    Popups().CloseActivePopupImmediate();
+    const int share = TreasureQuestStateMachine::CalculateShare(2000, Race().ParticipantsCount());
+    const int gold = Player().GetGold();
+    Player().SaveNow();  // the record was just saved: a routine save would now wait its turn
+    EventManager::DoFireShowTreasureQuestRewardPopupEvent(true);
+    EventManager::DoFireShowTreasureQuestRewardPopupEvent(true);
+    Do("until popup TreasureQuestRewardPopup\n wait 3.5\n tap #claim\n wait 0.5");
+    EXPECT_EQ(Player().GetGold(), gold + share);
+    const json::Value saved = json::Parse(Prefs::GetString("current_user")).value();
+    ASSERT_TRUE(saved.Find("Gold"));
+    EXPECT_EQ(saved.Find("Gold")->AsInt(), gold + share);
+    EXPECT_EQ(Prefs::GetInt("CurrentTreasureQuestStateKey"), static_cast<int>(LiveOpsStates::Finished));
+
+    Do("until popup TreasureQuestRewardPopup\n wait 3.5\n tap #claim\n wait 2");
+    EXPECT_EQ(Player().GetGold(), gold + share);
 }
 
 TEST_F(TreasureQuest, TheShareNamesTheOtherWinnersInTheRightNumber) {

@@ -93,14 +93,17 @@ void TreasureQuestRewardPopup::ClaimReward() {
     _isClose = true;
     PlayClickButtonAudio();
     const auto& args = Args<TreasureQuestRewardPopupArgs>();
+    // The prize is the Reward state's: only the claim that ends it pays. Another popup of the same prize, shown before
+    // that claim, closes without paying again.
+    const bool isPrizeDue = Controllers().TreasureQuest->IsCurrentStateReward();
     Controllers().TreasureQuest->RewardIsClaimed(_share);
-    EventManager::DoFireAddGoldEvent({_share, "TreasureQuestGold"});
+    if (isPrizeDue) EventManager::DoFireAddGoldEvent({_share, "TreasureQuestGold"});
     // The values are taken now: the flight may start after this popup is gone.
     const int share = _share;
     if (args.OpenWithQueueSystem) {
         ClosePopup();
-        GiveGoldReward(share);
-    } else {
+        if (isPrizeDue) GiveGoldReward(share);
+    } else if (isPrizeDue) {
         Controllers().TreasureQuest->Run([](int share) -> Task {
             co_await RealSeconds(1.25f);
             GiveGoldReward(share);
