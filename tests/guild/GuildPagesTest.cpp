@@ -408,6 +408,8 @@ TEST_F(GuildPagesTest, AnEditThatSavesHoldsItsFieldsButCanBeClosed) {
         EXPECT_FALSE(CanTap("#teamdescription"));
         EXPECT_FALSE(CanTap("#levelleft"));
         EXPECT_FALSE(CanTap("#levelright"));
+        EXPECT_FALSE(CanTap("#statusleft"));
+        EXPECT_FALSE(CanTap("#statusright"));
         EXPECT_FALSE(CanTap("#save"));
         Do(std::string(close) + "\nwait 1");
         EXPECT_EQ(State("/popup"), json::Value());
