@@ -257,7 +257,7 @@ TEST_F(TreasureQuest, EachTimeShownSaysWhatItCounts) {
     EXPECT_TRUE(Shows("Next race in"));
     EXPECT_TRUE(Shows(left())) << left();
     Do("wait 4\n tap #continue\n home");
-    EXPECT_TRUE(Shows("Cool-down"));
+    EXPECT_FALSE(Shows("Cool-down"));  // the button's caption is the countdown alone
     bool counts = false;
     for (const json::Value& button : State("/buttons").Items())
         counts |=

@@ -9,7 +9,9 @@ import { closeFrame, closedWith, frame, rawSocket } from "./raw-socket.mjs";
 import { Services, checks, key, iv, sleep, text } from "./services.mjs";
 
 const build = process.argv[2] ?? "build/release";
-const services = new Services(build);
+// Here a member may send far more than a game does, so that one member can fill a room's history or the queues of
+// mates who never read; "one member's flood" meets the allowance as a game's server keeps it, on services of its own.
+const services = new Services(build, { localChatTextsPerSecond: 1e6 });
 const { check, until, within } = checks(services);
 // Under the address sanitizer freed memory waits in quarantine and every byte has its shadow, so the server's size
 // says nothing of what it keeps: the bounds on memory are weighed in the other builds only.
@@ -17,8 +19,8 @@ const sanitized = readFileSync(`${build}/CMakeCache.txt`, "utf8").includes("CMAK
 const checkMemory = (ok, message) => check(sanitized || ok, message);
 
 // A socket that keeps what it heard, and whether and how its joining ended.
-function member(player, teamId, options) {
-    const socket = services.connect(player, teamId, options);
+function member(player, teamId, options, on = services) {
+    const socket = on.connect(player, teamId, options);
     socket.heard = [];
     socket.frames = [];
     socket.on("update_chat", (cipher) => {
@@ -191,6 +193,94 @@ await attack("idle sockets with large frames", async () => {
     check(idle.every((s) => !s.closed), "the idle sockets are still connected");
     checkMemory(grown < 60, `200 idle sockets grew the server by ${grown.toFixed(0)} MB`);
     for (const socket of idle) socket.destroy();
+});
+
+// One member floods the chat from four sockets with texts at their longest, never waiting for an answer: past their
+// allowance the texts are refused, and another team's texts are all taken meanwhile. How quickly is the benchmark's
+// to weigh; here the times are only shown.
+await attack("one member's flood", async () => {
+    const apart = new Services(build);
+    process.on("exit", () => apart.remove());
+    await apart.start(0);
+    // The other team's six talk at a game's pace, each a text every half second or so, and one listens.
+    const calmPlayers = await Promise.all(["Amy", "Abe", "Ada", "Al", "Ann", "Art", "Ike"].map((name) => apart.signUp(name)));
+    const flo = await apart.signUp("Flo");
+    const calm = await apart.team("Calm", ...calmPlayers);
+    const loud = await apart.team("Loud", flo);
+    const talkers = calmPlayers.map((player) => Object.assign(member(player, calm, {}, apart), { player }));
+    const floods = Array.from({ length: 4 }, () => member(flo, loud, {}, apart));
+    const joined = await within(Promise.all([...talkers, ...floods].map((s) => s.joined)), 10000, "the joins");
+    check(joined.every((j) => j === "connected"), `everyone joins: ${joined}`);
+    const timed = async (ms) => {
+        const times = [];
+        const end = Date.now() + ms;
+        await Promise.all(talkers.slice(1).map(async (talker, t) => {
+            await sleep(t * 90);
+            for (let n = 0; Date.now() < end; ++n) {
+                const started = performance.now();
+                const [code] = await within(ask(talker, text(talker.player, `calm+${t}+${n}+${ms}`)), 5000, "a calm member's answer");
+                check(code === 0, `a calm member's text is taken, not ${code}`);
+                times.push(performance.now() - started);
+                await sleep(550);
+            }
+        }));
+        return times.sort((a, b) => a - b)[Math.floor(times.length * 0.99)];
+    };
+    const before = await timed(4000);
+
+    const longest = text(flo, "%22".repeat(1333));
+    const taken = [];
+    const pour = setInterval(() => {
+        for (const socket of floods) {
+            if ((socket.io.engine?.transport?.ws?.bufferedAmount ?? 0) > 256 * 1024) continue;
+            for (let i = 0; i < 20; ++i) socket.emit("update_chat", longest, (code) => code === 0 && taken.push(Date.now()));
+        }
+    }, 5);
+    const pouring = Date.now();
+    const during = await timed(10000);
+    clearInterval(pour);
+    const seconds = (Date.now() - pouring) / 1000;
+    console.log(`one member's flood: another team's p99 ${before.toFixed(1)} ms before, ${during.toFixed(1)} ms during; ${taken.length} of the flood's texts taken in ${seconds.toFixed(0)} s`);
+    check(taken.length <= 20 + 2 * seconds + 5, `the flooding member's ${taken.length} texts taken in ${seconds.toFixed(0)} s stay within the allowance`);
+    for (const socket of [...talkers, ...floods]) socket.disconnect();
+    apart.remove();
+});
+
+// Joined members all send a frame just under the limit at once, from 500 sockets of 125 players: the server reads
+// only a few such frames at a time, so its memory stays bounded, and gives it back once they are gone. Under the
+// sanitizers, which weigh no memory, a fifth of them still wait for their turns, in a fraction of the time.
+await attack("500 members' largest frames", async () => {
+    const apart = new Services(build);
+    process.on("exit", () => apart.remove());
+    await apart.start(0);
+    const players = [], playing = sanitized ? 25 : 125;
+    for (let i = 0; i < playing; i += 25) players.push(...(await Promise.all(Array.from({ length: 25 }, (_, j) => apart.signUp(`Big ${i + j}`)))));
+    const teams = [];
+    for (let t = 0; t < playing; t += 5) teams.push(await apart.team(`Big ${t}`, ...players.slice(t, t + 5)));
+    await sleep(1000);
+    const idle = apart.residentMegabytes();
+    // They join a hundred at a time, as games open.
+    const sockets = [], joined = [];
+    for (let first = 0; first < players.length; first += 25) {
+        const batch = players.slice(first, first + 25).flatMap((player, j) => Array.from({ length: 4 }, (_, k) =>
+            member(player, teams[Math.floor((first + j) / 5)], { localAddress: `127.0.1.${((first + j) * 4 + k) % 10 + 1}` }, apart)));
+        sockets.push(...batch);
+        joined.push(...(await within(Promise.all(batch.map((s) => s.joined)), 30000, "the joins")));
+    }
+    check(joined.every((j) => j === "connected"), `all ${sockets.length} join: ${joined.filter((j) => j !== "connected").slice(0, 3)}`);
+    let peak = apart.residentMegabytes();
+    const sampler = setInterval(() => (peak = Math.max(peak, apart.residentMegabytes())), 50);
+    const largest = "A".repeat(999000 - 40);
+    const answers = await within(Promise.all(sockets.flatMap((s) => [0, 1].map(() => ask(s, largest)))), 120000, "the large frames' answers");
+    clearInterval(sampler);
+    check(answers.every(([code]) => code === 140), `each large frame is refused as no message: ${answers.find(([code]) => code !== 140)}`);
+    check(sockets.every((s) => s.connected), "every member is still connected");
+    checkMemory(peak <= 150, `500 members' largest frames took the server to ${peak.toFixed(0)} MB, ${idle.toFixed(0)} MB idle`);
+    for (const socket of sockets) socket.disconnect();
+    const closed = Date.now();
+    await until(() => sanitized || apart.residentMegabytes() <= idle * 1.2, `the memory back within 20 % of ${idle.toFixed(0)} MB`, 60000);
+    console.log(`500 members' largest frames: ${idle.toFixed(0)} MB idle, ${peak.toFixed(0)} MB at most, back in ${((Date.now() - closed) / 1000).toFixed(1)} s`);
+    apart.remove();
 });
 
 // Members who never read are dropped once they fall behind, rather than held in memory: twenty sockets of five

@@ -1,7 +1,7 @@
 // A tandix-services of its own for a script, in a fresh data folder, and players made through its endpoints.
 import { spawn } from "node:child_process";
 import { createHash } from "node:crypto";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { io } from "socket.io-client";
@@ -12,9 +12,14 @@ export const key = settings.chatCipherKey, iv = settings.chatCipherIv;
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 export class Services {
-    constructor(build) {
+    /// `overlay`: settings that replace the game's own in this server's data folder.
+    constructor(build, overlay) {
         this.build = build;
         this.data = mkdtempSync(join(tmpdir(), "tandix-services-"));
+        if (overlay) {
+            mkdirSync(join(this.data, "services"), { recursive: true });
+            writeFileSync(join(this.data, "services", "settings.json"), JSON.stringify(overlay));
+        }
         this.process = null;
         this.url = "";
     }

@@ -7,6 +7,7 @@
 
 #include "bench/BenchGame.h"
 #include "bench/ChatBench.h"
+#include "bench/ChatLoadBench.h"
 #include "bench/LeaderboardBench.h"
 #include "bench/PassBench.h"
 #include "bench/PinataBench.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* FirstFrameOption = "--first-frame";
 constexpr const char* LeaderboardOption = "--leaderboard";
 constexpr const char* ChatOption = "--chat";
+constexpr const char* ChatLoadOption = "--chat-load";
 constexpr const char* PassOption = "--pass";
 constexpr const char* MemoryOption = "--memory";
 constexpr const char* PinataOption = "--pinata";
@@ -125,6 +127,7 @@ void Main(const std::vector<std::string>& words) {
     const std::pair<const char*, void (*)(json::Value&)> alone[] = {
         {LeaderboardOption, MeasureLeaderboard},
         {ChatOption, MeasureChat},
+        {ChatLoadOption, MeasureChatLoad},
         {PinataOption, MeasurePinata},
         {LevelsOption, MeasureLevels},
         {PassOption, MeasurePass},
@@ -150,6 +153,7 @@ void Main(const std::vector<std::string>& words) {
     report.Set("save_ms", MeasureSave()).Set("menu_logic_ms", MeasureMenuLogic());
     MeasureLeaderboard(report);
     MeasureChat(report);
+    MeasureChatLoad(report);
     MeasurePinata(report);
     MeasurePass(report);
     std::cout << json::Write(report) << '\n';

@@ -7,6 +7,10 @@
 #include <span>
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <fmt/core.h>
 
 #include "local/backend/LocalBackend.h"
@@ -85,6 +89,12 @@ void Serve(const Arguments& arguments) {
 }  // namespace tandix
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // A large block (a frame near the chat's limit) is mapped for itself and given back whole once freed. Left to
+    // itself the allocator raises this bound to the largest block freed, and then such frames come from the heap,
+    // where the small blocks of long-lived sockets between them keep it from shrinking.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     const auto arguments = tandix::ParseArguments({argv + 1, argv + argc});
     if (!arguments) {
         std::fputs(tandix::Usage, stderr);

@@ -383,7 +383,9 @@ void BonusBankBattlePassRewardItem::BuildLayout() {
     Add(Stack({
         Column({
             Stack({
-                Tappable(Card(Theme::Yellow, card).Padding({28, 20, 28, 44})).Named("pass-bonus-bank").Bind(_area),
+                Tappable(Card(Theme::Yellow, card).Padding({28, 20, 28, 44}).FillWidth())
+                    .Named("pass-bonus-bank")
+                    .Bind(_area),
                 Picture(Icon::Lock).Size(84).At(Anchor::TopRight, 4, 4).NoInput().Hidden().Bind(_lock),
                 Picture("🔓").Size(84).At(Anchor::TopRight, 4, 4).NoInput().Hidden().Bind(_unlock),
             }),

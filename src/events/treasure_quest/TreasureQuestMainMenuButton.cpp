@@ -21,13 +21,6 @@ void TreasureQuestMainMenuButton::BuildLayout() {
     SideButton::BuildLayout();
     GetNode().name = "treasure-quest";
     Add(Badge("!").Bind(_notificationBadge));
-    // While it cools down the caption counts the cool-down, and the word over the medallion says so.
-    Add(Pill({Label("Cool-down", Theme::Small).FontSize(28).SingleLine()})
-            .Padding({12, 0})
-            .At(Anchor::Top, 0, 6)
-            .NoInput()
-            .Hidden()
-            .Bind(_coolDownTag));
 }
 
 void TreasureQuestMainMenuButton::OnCreate() {
@@ -80,7 +73,6 @@ void TreasureQuestMainMenuButton::StartTimer() {
 void TreasureQuestMainMenuButton::UpdateNotification() {
     const LiveOpsStates state = EventManager::DoFireGetTreasureQuestStateEvent();
     _notificationBadge->SetVisible(state == LiveOpsStates::Available || state == LiveOpsStates::Reward);
-    _coolDownTag->SetVisible(state == LiveOpsStates::CoolDown);
 }
 
 void TreasureQuestMainMenuButton::SetState(const bool& state) {

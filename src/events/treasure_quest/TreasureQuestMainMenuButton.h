@@ -41,7 +41,7 @@ private:
     void PlayClickButtonAudio();
     void CrashlyticsLog(const std::string& message);
 
-    Handle<Widget> _notificationBadge, _coolDownTag;
+    Handle<Widget> _notificationBadge;
     bool _initialize = false;
 };
 

@@ -279,8 +279,10 @@ void TreasureQuestProgressPopup::TutorialRewardDeactivated() {
 }
 
 void TreasureQuestProgressPopup::OnEnable() {
-    LiveOpsPopup::OnEnable();
     EventManager::Hub().OnTreasureQuestProgressViewClose.Add(this, &TreasureQuestProgressPopup::OnTreasureQuestClose);
+    LiveOpsPopup::OnEnable();
+    // The stage's splashes and confetti draw with the popup canvases in camera mode.
+    if (ControllerManager::Instance()) Popups().ChangeRenderMode(false);
 }
 
 void TreasureQuestProgressPopup::OnDisable() {
@@ -291,8 +293,10 @@ void TreasureQuestProgressPopup::OnDisable() {
     _rewardLater.Stop();
     _failLater.Stop();
     _tutorialStart.Stop();
-    if (ControllerManager* registry = ControllerManager::Instance(); registry && registry->PopupController)
+    if (ControllerManager* registry = ControllerManager::Instance(); registry && registry->PopupController) {
+        registry->PopupController->ChangeRenderMode(true);
         registry->PopupController->HideTreasureQuestInfoView();
+    }
 }
 
 void TreasureQuestProgressPopup::UpdateTimerBarUI(int endTime) {
@@ -355,8 +359,11 @@ void TreasureQuestProgressPopup::UpdatePopup(TreaseQuestJoinedPopupState state) 
 Task TreasureQuestProgressPopup::OpenRewardLater() {
     co_await RealSeconds(4);
     _topPanel->GetNode().TweenLocalMoveY(2000, 0.4f).Ease(Ease::InBack).Unscaled();
-    if (ControllerManager* registry = ControllerManager::Instance(); registry && registry->TreasureQuest)
-        registry->TreasureQuest->OpenRewardView(false);
+    ControllerManager* registry = ControllerManager::Instance();
+    if (!registry) co_return;
+    // The reward popup comes over this one, on the canvases as every other popup has them.
+    if (registry->PopupController) registry->PopupController->ChangeRenderMode(true);
+    if (registry->TreasureQuest) registry->TreasureQuest->OpenRewardView(false);
 }
 
 void TreasureQuestProgressPopup::SetSteps(int from) {

@@ -8,7 +8,7 @@
 #include "guild/GuildTexts.h"
 #include "guild/pages/GuildJoinFlow.h"
 #include "guild/pages/GuildMenuPage.h"
-#include "guild/views/GuildJoinRow.h"
+#include "guild/views/GuildSuggestItem.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/theme/Icon.h"
@@ -24,7 +24,7 @@ void GuildListPage::OnCreate() {
 }
 
 void GuildListPage::DestroyRows() {
-    for (GuildJoinRow* row : _rows) row->Remove();
+    for (GuildSuggestItem* row : _rows) row->Remove();
     _rows.clear();
 }
 
@@ -33,10 +33,12 @@ void GuildListPage::BuildRows(const std::vector<GuildInfoDTO>& guilds) {
     const std::vector<std::string>& applied = Player().GetAppliedGuilds();
     for (const GuildInfoDTO& guild : guilds) {
         const bool isApplied = std::ranges::find(applied, guild.guildId) != applied.end();
-        _rows.emplace_back(
-            _list->Add(View<GuildJoinRow>(guild, isApplied,
-                                          Callback<GuildJoinRow&>{this, &GuildListPage::OnJoinGuildButtonClicked})
-                           .FillWidth()));
+        const Callback<GuildSuggestItem&> onJoin{this, &GuildListPage::OnJoinGuildButtonClicked};
+        if (CurrentGuildPage == GuildPages::GuildSearch) {
+            _rows.emplace_back(_list->Add(View<GuildSearchItem>(guild, isApplied, onJoin).FillWidth()));
+        } else {
+            _rows.emplace_back(_list->Add(View<GuildSuggestItem>(guild, isApplied, onJoin).FillWidth()));
+        }
     }
     _list->SetVisible(true);
     ResetScrollRect(*_list);
@@ -47,10 +49,10 @@ void GuildListPage::HidePage() {
     SetVisible(false);
 }
 
-void GuildListPage::OnJoinGuildButtonClicked(GuildJoinRow& row) {
+void GuildListPage::OnJoinGuildButtonClicked(GuildSuggestItem& row) {
     if (IsMenuDragging()) return;
     PlayClickButtonAudio();
-    const Handle<GuildJoinRow> target(row);
+    const Handle<GuildSuggestItem> target(row);
     OpenGuildToJoin(Menu(), row.GuildId,
                     {.onApplied = {this,
                                    [target] {
@@ -58,7 +60,8 @@ void GuildListPage::OnJoinGuildButtonClicked(GuildJoinRow& row) {
                                    }},
                      .onMissing = {this, [this, target] {
                                        if (!target) return;
-                                       std::erase_if(_rows, [&](const Handle<GuildJoinRow>& r) { return r == target; });
+                                       std::erase_if(_rows,
+                                                     [&](const Handle<GuildSuggestItem>& r) { return r == target; });
                                        target->Remove();
                                    }}});
 }

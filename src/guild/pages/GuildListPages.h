@@ -7,7 +7,7 @@
 
 namespace tandix {
 
-class GuildJoinRow;
+class GuildSuggestItem;
 class ScrollWidget;
 class TextFieldWidget;
 struct GuildInfoDTO;
@@ -27,10 +27,10 @@ protected:
     void OnCreate() override;
 
 private:
-    void OnJoinGuildButtonClicked(GuildJoinRow& row);
+    void OnJoinGuildButtonClicked(GuildSuggestItem& row);
 
     Handle<ScrollWidget> _list;
-    std::vector<Handle<GuildJoinRow>> _rows;
+    std::vector<Handle<GuildSuggestItem>> _rows;
 };
 
 /// Teams of the player's country, for a player in no team.

@@ -95,15 +95,26 @@ void SeasonalEventProgressPanel::OnDisable() {
 void SeasonalEventProgressPanel::Init() {
     if (!_slider) return;
     const SeasonalEventProgressDTO* progress = Progress();
+    _rewardIndex = -1;  // a whole arrange builds the reward afresh
     ShowTier(progress ? progress->currentMatches : 0, progress ? progress->currentRewardIndex : 0);
-    if (!Seasonal().IsEventActive()) _reward->Clear();
+    if (!Seasonal().IsEventActive()) {
+        _reward->Clear();
+        _rewardIndex = -1;
+    }
     _time->SetVisible(_showTimer);
     ShowTime(Seasonal().GetRemainingTimestampToEventFinish());
     ShowMultiplier();
 }
 
+// The tier's reward is built when the tier changes; the fill only moves the points.
 void SeasonalEventProgressPanel::ShowTier(int points, int index) {
     const int required = Seasonal().GetMatchScoreReq(index);
+    if (required != 0 && index == _rewardIndex) {
+        _slider->SetValue(static_cast<float>(points) / static_cast<float>(required));
+        _slider->SetText(fmt::format("{}/{}", points, required));
+        return;
+    }
+    _rewardIndex = required == 0 ? -1 : index;
     _reward->Clear();
     // On the button an empty disc would only clutter the medallion.
     if (_form == Form::OnSideButton) _reward->SetVisible(false);

@@ -50,6 +50,7 @@ private:
     bool _showTimer;
     Form _form;
     float _matchMult = 1;
+    int _rewardIndex = -1;  // the tier whose reward the view shows
     TaskHandle _fill;
     Sequence _scoreSequence;
     Handle<ProgressBarWidget> _slider;

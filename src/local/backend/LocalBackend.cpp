@@ -49,25 +49,35 @@ void LocalBackend::Start() {
     };
     // A database in memory has no second connection: the chat shares the backend's there, and opens its own
     // transactions on it as it does on its own connection.
-    BackendChatTeams::Runner own = [this](const std::function<void(RequestContext&)>& run) {
+    BackendChatTeams::Runner read = [this](const std::function<void(RequestContext&)>& run) {
         const std::scoped_lock lock(_dispatcherMutex);
         _dispatcher->Lend(run);
     };
+    BackendChatTeams::Runner write = read;
     if (_options.databasePath != ":memory:") {
         _chatDatabase = std::make_unique<Database>(_options.databasePath);
+        _chatDatabase->ExecuteScript("PRAGMA synchronous = NORMAL");
         _chatTokens = std::make_unique<Tokens>(*_chatDatabase);
         _chatSettings = settings;
         for (const auto& [key, value] : _settingsSet.Members()) _chatSettings.Set(key, value);
-        own = [this](const std::function<void(RequestContext&)>& run) {
+        read = [this](const std::function<void(RequestContext&)>& run) {
+            const std::scoped_lock lock(_chatDatabaseMutex);
+            RequestContext context{*_chatDatabase, *_chatTokens, _chatSettings, BaseUrl()};
+            run(context);
+        };
+        // The backend writes only in its turn, so the chat's transaction, in its own, never meets a writer.
+        write = [this](const std::function<void(RequestContext&)>& run) {
+            const std::scoped_lock turn(_dispatcherMutex);
             const std::scoped_lock lock(_chatDatabaseMutex);
             RequestContext context{*_chatDatabase, *_chatTokens, _chatSettings, BaseUrl()};
             run(context);
         };
     }
-    _chatTeams = std::make_unique<BackendChatTeams>(inBackend, std::move(own), clock);
+    _chatTeams = std::make_unique<BackendChatTeams>(inBackend, std::move(read), std::move(write), clock);
     _chatRooms = std::make_unique<ChatRooms>(*_chatTeams, std::move(chat));
     ChatSocketServer::Timing timing;
     timing.tickInterval = std::max(1, settings["localChatTickMilliseconds"].AsInt(timing.tickInterval));
+    timing.textsPerSecond = settings["localChatTextsPerSecond"].AsDouble(timing.textsPerSecond);
     // A token ends with its player's next sign-in, which the dispatcher's database knows.
     const auto identify = [this, clock](std::string_view token) {
         const std::scoped_lock lock(_dispatcherMutex);

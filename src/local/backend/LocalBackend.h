@@ -12,6 +12,7 @@
 
 #include "local/backend/Fault.h"
 #include "local/backend/frame/ConnectionLimits.h"
+#include "local/backend/frame/TurnLock.h"
 #include "platform/json/Value.h"
 
 namespace tandix {
@@ -88,9 +89,9 @@ private:
     mutable std::mutex _faultsMutex;
     std::map<std::string, Fault> _faults;
     std::atomic<std::int64_t> _clockOffset = 0;
-    std::mutex _dispatcherMutex;
+    TurnLock _dispatcherMutex;  // the backend's, and the chat's writes: each in its turn
     std::unique_ptr<Dispatcher> _dispatcher;
-    // The chat's own connection to the database, so that its work never waits for the backend's lock.
+    // The chat's own connection to the database, so that its reads never wait for the backend's lock.
     std::mutex _chatDatabaseMutex;
     std::unique_ptr<Database> _chatDatabase;
     std::unique_ptr<Tokens> _chatTokens;

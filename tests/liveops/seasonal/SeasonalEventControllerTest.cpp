@@ -3,7 +3,10 @@
 #include "economy/purchase/PurchaseController.h"
 #include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "liveops/seasonal/SeasonalEventPopupArgs.h"
+#include "liveops/seasonal/SeasonalEventProgressPanel.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/widgets/LabelWidget.h"
+#include "platform/ui/widgets/ProgressBarWidget.h"
 #include "player/sync/SyncController.h"
 #include "ui/popup/Popup.h"
 #include "ui/popup/PopupController.h"
@@ -393,6 +396,49 @@ TEST_F(SeasonalEventTest, TheLevelEndShowsItsPointsOnlyOverAnOffer) {
     Popups().ShowSeasonalEventLevelEndPopup(level);
     Do("until popup SeasonalEventLevelEndPopup\nwait 0.2");
     EXPECT_FALSE(ShowsTheLevelsPointsOverAnOffer());
+}
+
+}  // namespace
+}  // namespace tandix
+
+namespace tandix {
+namespace {
+
+// A level that passes a tier fills the bar to its end, starts again from the carried remainder, and ends on the
+// points as booked, with the next tier's requirement and reward.
+TEST_F(SeasonalEventTest, TheLevelEndsFillCarriesThePointsPastATier) {
+    Start();
+    WaitForMenu();
+    Player().IncrementSeasonalEventMatches(40);  // 40/50 of the first tier, whose reward is 50 gold
+    SeasonalEventPopupArgs level;
+    level.SeasonalEventScore = level.SeasonalEventBaseScore = 30;
+    level.StartedWithIAPBoostActive = level.StartedWithRVBoostActive = true;  // no offer
+    Popups().ShowSeasonalEventLevelEndPopup(level);
+    Do("until popup SeasonalEventLevelEndPopup");
+    const auto* panel = Popups().GetCurrentActivePopup()->GetNode().FindInChildren<SeasonalEventProgressPanel>();
+    ASSERT_NE(panel, nullptr);
+    auto* bar = const_cast<SeasonalEventProgressPanel*>(panel)->GetNode().FindInChildren<ProgressBarWidget>();
+    std::vector<std::string> seen;
+    float highest = 0;
+    for (int i = 0; i < 60 && !ShowsExactly("Claim"); ++i) {
+        const std::string text = bar->TextLabel().Text();
+        if (seen.empty() || seen.back() != text) seen.push_back(text);
+        if (text.ends_with("/50")) highest = std::max(highest, bar->Value());
+        Do("wait 0.05");
+    }
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "40/50");
+    EXPECT_EQ(seen.back(), "20/100");
+    EXPECT_GT(highest, 0.95f);  // the first tier's bar filled to its end
+    const auto carried = std::ranges::find_if(seen, [](const std::string& t) { return t.ends_with("/100"); });
+    ASSERT_NE(carried, seen.end());
+    EXPECT_LT(std::stoi(*carried), 5);  // from the remainder, not from 0 points before it
+    // The next tier's reward, a hint, stands beside the bar; the first tier's 50 gold is on the reward card alone.
+    int gold = 0;
+    for (const LabelWidget* label :
+         const_cast<SeasonalEventProgressPanel*>(panel)->GetNode().FindAllInChildren<LabelWidget>())
+        gold += label->Text() == "50";
+    EXPECT_EQ(gold, 0);
 }
 
 }  // namespace

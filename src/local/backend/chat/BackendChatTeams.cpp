@@ -166,8 +166,8 @@ ChatMate MateOf(const RequestContext& context, std::string_view userId, std::str
 
 }  // namespace
 
-BackendChatTeams::BackendChatTeams(Runner run, Runner own, std::function<std::int64_t()> clock)
-    : _run(std::move(run)), _own(std::move(own)), _clock(std::move(clock)) {
+BackendChatTeams::BackendChatTeams(Runner run, Runner read, Runner write, std::function<std::int64_t()> clock)
+    : _run(std::move(run)), _read(std::move(read)), _write(std::move(write)), _clock(std::move(clock)) {
     Write([](RequestContext& context) { context.database.ExecuteScript(TextTables); });
 }
 
@@ -179,19 +179,43 @@ void BackendChatTeams::Run(const std::function<void(RequestContext&)>& work) {
 }
 
 void BackendChatTeams::Read(const std::function<void(RequestContext&)>& work) {
-    _own([&](RequestContext& context) {
+    _read([&](RequestContext& context) {
         context.now = _clock();
         work(context);
     });
 }
 
 void BackendChatTeams::Write(const std::function<void(RequestContext&)>& work) {
-    _own([&](RequestContext& context) {
+    if (IsInOneWrite()) return work(*_writing);
+    _write([&](RequestContext& context) {
         context.now = _clock();
         DatabaseTransaction transaction(context.database);
         work(context);
         transaction.Commit();
     });
+}
+
+// One transaction, and so one wait for the disk, for all that the chat took in meanwhile.
+void BackendChatTeams::InOneWrite(const std::function<void()>& writes) {
+    if (IsInOneWrite()) return writes();
+    _write([&](RequestContext& context) {
+        context.now = _clock();
+        DatabaseTransaction transaction(context.database);
+        _writing = &context;
+        _writer = std::this_thread::get_id();
+        try {
+            writes();
+        } catch (...) {
+            _writer = std::thread::id();
+            throw;
+        }
+        _writer = std::thread::id();
+        transaction.Commit();
+    });
+}
+
+bool BackendChatTeams::IsInOneWrite() const {
+    return _writer.load(std::memory_order_relaxed) == std::this_thread::get_id();
 }
 
 std::optional<ChatMate> BackendChatTeams::MemberOf(std::string_view teamId, std::string_view userId) {
@@ -252,14 +276,24 @@ void BackendChatTeams::SagaItemDelivered(std::string_view receiverId, const Wait
 }
 
 std::vector<ChatNews> BackendChatTeams::NewsSince(std::string_view teamId, std::int64_t afterId) {
-    std::vector<ChatNews> news;
+    return NewsOfRooms({{std::string(teamId), afterId}}).front();
+}
+
+// Every open room's news in one turn of the backend: a turn for each room would wait behind a request each.
+std::vector<std::vector<ChatNews>> BackendChatTeams::NewsOfRooms(
+    const std::vector<std::pair<std::string, std::int64_t>>& rooms) {
+    std::vector<std::vector<ChatNews>> news(rooms.size());
+    if (rooms.empty()) return news;
     Run([&](RequestContext& context) {
         guild::Advance(context);
-        for (const TeamActivity& activity : TeamDirectory(context.database).ActivitySince(teamId, afterId)) {
-            Type type{};
-            std::shared_ptr<BaseChatMessageDTO> record = Tell(context, activity, teamId, type);
-            // An entry that says nothing to the chat still moves the room past it.
-            news.push_back({activity.id, type, std::move(record)});
+        for (std::size_t i = 0; i < rooms.size(); ++i) {
+            const auto& [teamId, afterId] = rooms[i];
+            for (const TeamActivity& activity : TeamDirectory(context.database).ActivitySince(teamId, afterId)) {
+                Type type{};
+                std::shared_ptr<BaseChatMessageDTO> record = Tell(context, activity, teamId, type);
+                // An entry that says nothing to the chat still moves the room past it.
+                news[i].push_back({activity.id, type, std::move(record)});
+            }
         }
     });
     return news;

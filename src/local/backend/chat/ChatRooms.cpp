@@ -145,7 +145,7 @@ void ChatRooms::Leave(ChatPeer& peer) {
     Relay(member.teamId, Type::LeaveChat, left, nullptr);
 }
 
-ChatRooms::Ack ChatRooms::Receive(ChatPeer& peer, const json::Value& arguments) {
+ChatRooms::Ack ChatRooms::Receive(ChatPeer& peer, const json::Value& arguments, Saving saving) {
     if (!arguments.IsArray() || arguments.Size() == 0 || !arguments.At(0).IsText() || arguments.At(0).AsText().empty())
         return {ReturnCodes::MissingChatMessageData};
     const auto envelope = chat::Unseal(arguments.At(0).AsText(), _options.key, _options.iv);
@@ -194,7 +194,7 @@ ChatRooms::Ack ChatRooms::Receive(ChatPeer& peer, const json::Value& arguments) 
     Relay(member.teamId, type, *record, &peer);
     ChatRooms::Ack ack{ReturnCodes::OK, SealOrEmpty(type, *record)};
     lock.unlock();
-    SaveChanged();
+    if (saving == Saving::Now) Save();
     return ack;
 }
 
@@ -210,7 +210,7 @@ ReturnCodes ChatRooms::Check(const Member& member, ChatMessageTypes type, BaseCh
                              std::optional<ChatMate>& sender) {
     const int now = record.sentTimestamp;
     if (type != Type::LeaveGuild) {
-        sender = _teams.MemberOf(member.teamId, member.userId);
+        sender = type == Type::UpdateChat ? Speaker(member) : _teams.MemberOf(member.teamId, member.userId);
         if (!sender) return ReturnCodes::NotJoinedChatRoom;
     }
     const ChatRole role = sender ? sender->role : ChatRole::Member;
@@ -369,7 +369,26 @@ void ChatRooms::Store(Room& room, ChatMessageTypes type, const BaseChatMessageDT
     }
 }
 
+std::optional<ChatMate> ChatRooms::Speaker(const Member& member) {
+    constexpr auto Fresh = std::chrono::seconds(1);
+    const auto key = std::pair(member.teamId, member.userId);
+    {
+        const std::scoped_lock lock(_mutex);
+        const auto known = _speakers.find(key);
+        if (known != _speakers.end() && std::chrono::steady_clock::now() - known->second.asked < Fresh)
+            return known->second.mate;
+    }
+    const auto asked = std::chrono::steady_clock::now();
+    std::optional<ChatMate> mate = _teams.MemberOf(member.teamId, member.userId);
+    const std::scoped_lock lock(_mutex);
+    // The stale are forgotten as others come, so that the list holds only those who talk.
+    std::erase_if(_speakers, [&](const auto& entry) { return asked - entry.second.asked >= Fresh; });
+    if (mate) _speakers[key] = {*mate, asked};
+    return mate;
+}
+
 void ChatRooms::Forget(const std::string& teamId, Room& room, const std::string& userId) {
+    _speakers.erase({teamId, userId});
     room.isDirty = true;
     room.lives.erase(userId);
     room.sagaItems.erase(userId);
@@ -436,9 +455,11 @@ void ChatRooms::SendWelcome(ChatPeer& peer, const Member& member) {
     WelcomeChatMessageDTO welcome;
     welcome.sentTimestamp = _options.clock();
     welcome.onlineUserCount = CountOnline(member.teamId);
-    for (const Stored& stored : history) welcome.chatHistory.push_back({stored.type, stored.data});
-    const std::string cipher = SealOrEmpty(Type::WelcomeChat, welcome);
-    if (!cipher.empty()) peer.Deliver(cipher);
+    for (Stored& stored : history) welcome.chatHistory.push_back({stored.type, std::move(stored.data)});
+    // Writing out and enciphering a long history is most of a join's work: the peer may do it elsewhere.
+    peer.DeliverWelcome([welcome = std::move(welcome), key = _options.key, iv = _options.iv] {
+        return chat::Seal(chat::Wrap(Type::WelcomeChat, welcome), key, iv).value_or(std::string());
+    });
 }
 
 std::string ChatRooms::SealOrEmpty(ChatMessageTypes type, const BaseChatMessageDTO& record) const {
@@ -512,7 +533,7 @@ void ChatRooms::Preload(const std::string& teamId) {
     }
 }
 
-void ChatRooms::SaveChanged() {
+void ChatRooms::Save() {
     const std::scoped_lock saving(_saveMutex);
     std::vector<std::pair<std::string, json::Value>> changed;
     std::vector<std::pair<std::string, Stored>> texts;
@@ -525,15 +546,19 @@ void ChatRooms::SaveChanged() {
             changed.emplace_back(teamId, json::ToValue(room));
         }
     }
-    // The texts of one room in a row go in one write.
-    for (std::size_t first = 0; first < texts.size();) {
-        std::size_t end = first;
-        std::vector<Stored> run;
-        for (; end < texts.size() && texts[end].first == texts[first].first; ++end) run.push_back(texts[end].second);
-        _teams.AppendTexts(texts[first].first, run, MaxStoredTexts);
-        first = end;
-    }
-    for (const auto& [teamId, room] : changed) _teams.SaveRoom(teamId, room);
+    if (texts.empty() && changed.empty()) return;
+    _teams.InOneWrite([&] {
+        // The texts of one room in a row go in one call.
+        for (std::size_t first = 0; first < texts.size();) {
+            std::size_t end = first;
+            std::vector<Stored> run;
+            for (; end < texts.size() && texts[end].first == texts[first].first; ++end)
+                run.push_back(texts[end].second);
+            _teams.AppendTexts(texts[first].first, run, MaxStoredTexts);
+            first = end;
+        }
+        for (const auto& [teamId, room] : changed) _teams.SaveRoom(teamId, room);
+    });
 }
 
 void ChatRooms::Tick() {
@@ -558,17 +583,18 @@ void ChatRooms::Tick() {
             due.push_back(teamId);
         }
     }
-    // The team state is asked outside the lock: it waits for the backend, which may be announcing.
-    for (const auto& [teamId, lastNewsId] : open) {
-        const std::vector<ChatNews> news = _teams.NewsSince(teamId, lastNewsId);
-        if (news.empty()) continue;
+    // The team state is asked outside the lock: it waits for the backend, which may be announcing. Every room's
+    // news comes in one turn of the backend.
+    const std::vector<std::vector<ChatNews>> news = _teams.NewsOfRooms(open);
+    for (std::size_t i = 0; i < open.size() && i < news.size(); ++i) {
+        if (news[i].empty()) continue;
         const std::scoped_lock lock(_mutex);
-        Room& room = RoomOf(teamId);
-        for (const ChatNews& item : news) {
+        Room& room = RoomOf(open[i].first);
+        for (const ChatNews& item : news[i]) {
             if (item.id <= room.lastNewsId) continue;
             room.lastNewsId = item.id;
             room.isDirty = true;
-            if (item.record) Apply(teamId, room, item);
+            if (item.record) Apply(open[i].first, room, item);
         }
     }
     for (const std::string& teamId : due) {
@@ -579,7 +605,7 @@ void ChatRooms::Tick() {
         const ChatMate mate = members[std::uniform_int_distribution<std::size_t>(0, members.size() - 1)(_random)];
         MoveMate(teamId, RoomOf(teamId), mate, now);
     }
-    SaveChanged();
+    Save();
 }
 
 void ChatRooms::Apply(const std::string& teamId, Room& room, const ChatNews& news) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,6 +30,11 @@ public:
     virtual ~ChatPeer() = default;
     /// Sends an "update_chat" event with that cipher text. Must not block: it is called with the rooms locked.
     virtual void Deliver(const std::string& cipherText) = 0;
+    /// The same for the welcome, whose cipher text `seal` makes (or leaves empty, when there is none to send). A
+    /// peer may make it on another thread, as long as what is delivered later follows it.
+    virtual void DeliverWelcome(std::function<std::string()> seal) {
+        if (const std::string cipherText = seal(); !cipherText.empty()) Deliver(cipherText);
+    }
 };
 
 /// The team rooms: who is online in each, what each keeps of its past, and what is relayed to whom. Every message
@@ -66,7 +73,10 @@ public:
     ReturnCodes Join(ChatPeer& peer, const Url::Parameters& query, const ChatCredential& credential);
     /// Announces a member who went offline with their last connection. Nothing for a peer that never joined.
     void Leave(ChatPeer& peer);
-    Ack Receive(ChatPeer& peer, const json::Value& arguments);
+    /// Whether what a message changed is saved before it is answered, or by a later Save, so that many messages
+    /// share one write. Either way a message is acknowledged only once it is saved.
+    enum class Saving { Now, Later };
+    Ack Receive(ChatPeer& peer, const json::Value& arguments, Saving saving = Saving::Now);
     /// The handshake already placed the peer in its room.
     Ack ReceiveJoin(ChatPeer& peer, const json::Value& arguments);
 
@@ -77,6 +87,8 @@ public:
     void Tick();
 
     int OnlineCount(const std::string& teamId) const;
+    /// Writes what changed since the last save, in one transaction. Throws when it cannot.
+    void Save();
 
 private:
     struct Member {
@@ -123,7 +135,6 @@ private:
     Room& RoomOf(const std::string& teamId);
     // Both talk to the team state, so they run with the rooms unlocked.
     void Preload(const std::string& teamId);
-    void SaveChanged();
 
     /// Holds the message against the backend's record, and fills in from it what the record knows better. `sender`
     /// is the sender as the record has them.
@@ -146,8 +157,17 @@ private:
     void MoveMate(const std::string& teamId, Room& room, const ChatMate& mate, int now);
     void OfferGift(const Member& member, Room& room, int passEnd, const ChatPeer& peer);
 
+    /// The sender of a text as the team state had them a moment ago: a member's texts come quicker than their
+    /// name, sticker or membership change, and asking for each would cost more than the text itself.
+    std::optional<ChatMate> Speaker(const Member& member);
+
     ChatTeams& _teams;
     Options _options;
+    struct Speaking {
+        ChatMate mate;
+        std::chrono::steady_clock::time_point asked;
+    };
+    std::map<std::pair<std::string, std::string>, Speaking> _speakers;  // by team and player; with _mutex
     std::mutex _saveMutex;  // keeps the saves in the order of the changes; taken before _mutex, never inside it
     mutable std::mutex _mutex;
     std::vector<std::pair<std::string, Stored>> _unsavedTexts;

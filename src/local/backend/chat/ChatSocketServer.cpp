@@ -3,17 +3,25 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <boost/asio/compose.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http/empty_body.hpp>
@@ -39,6 +47,7 @@ using ErrorCode = boost::system::error_code;
 using Milliseconds = std::chrono::milliseconds;
 
 constexpr Milliseconds MinHandshakeTimeout{5000};
+constexpr int Sealers = 3;  // threads that encipher the welcomes
 
 // What the framing answers to a request it cannot take, as its servers word it.
 ServerResponse Refusal(int code, std::string_view message) {
@@ -153,13 +162,106 @@ void async_teardown(beast::role_type, PeerSocket& socket, Handler&& handler) {
 
 class Session;
 
+// The rooms' own thread. A job does the rooms' part of a message and returns its answer, which runs once all that the
+// jobs taken together changed is saved (with whether it could be): so a busy chat waits for the disk once for many
+// messages, and no message is answered before it is kept. The members' messages go first, and only a few joins (which
+// cost far more) are taken with them, so that the texts of those already in wait little while hundreds come back at
+// once; joins and leaves keep their own order.
+class RoomsThread {
+public:
+    using Answer = std::function<void(bool saved)>;
+    using Job = std::function<Answer()>;
+    enum class Lane { Messages, Joins };
+
+    explicit RoomsThread(ChatRooms& rooms) : _rooms(rooms), _thread([this] { Run(); }) {}
+
+    // Does what was posted before it stops.
+    ~RoomsThread() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_one();
+        _thread.join();
+    }
+
+    void Post(Job job, Lane lane = Lane::Messages) {
+        {
+            const std::scoped_lock lock(_mutex);
+            (lane == Lane::Joins ? _joins : _jobs).push_back(std::move(job));
+        }
+        _wake.notify_one();
+    }
+
+private:
+    void Run() {
+        for (;;) {
+            std::deque<Job> jobs;
+            {
+                std::unique_lock lock(_mutex);
+                _wake.wait(lock, [this] { return _stopping || !_jobs.empty() || !_joins.empty(); });
+                if (_jobs.empty() && _joins.empty()) return;
+                jobs.swap(_jobs);
+                for (int i = 0; i < JoinsARound && !_joins.empty(); ++i) {
+                    jobs.push_back(std::move(_joins.front()));
+                    _joins.pop_front();
+                }
+            }
+            std::vector<Answer> answers;
+            for (Job& job : jobs) {
+                try {
+                    if (Answer answer = job()) answers.push_back(std::move(answer));
+                } catch (const std::exception& error) {
+                    std::fprintf(stderr, "chat: a message failed: %s\n", error.what());
+                }
+            }
+            bool saved = true;
+            try {
+                _rooms.Save();
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "chat: the rooms could not be saved: %s\n", error.what());
+                saved = false;
+            }
+            for (Answer& answer : answers) answer(saved);
+        }
+    }
+
+    ChatRooms& _rooms;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    static constexpr int JoinsARound = 16;
+
+    std::deque<Job> _jobs;
+    std::deque<Job> _joins;  // and leaves, and the ticks
+    bool _stopping = false;
+    std::thread _thread;  // last: it runs on the rest
+};
+
+// What one member may still send at once: TextBurst, and more as time passes.
+struct TextAllowance {
+    double left = ChatSocketServer::TextBurst;
+    std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
+
+    void Refill(double perSecond, std::chrono::steady_clock::time_point now) {
+        left = std::min(ChatSocketServer::TextBurst,
+                        left + std::chrono::duration<double>(now - since).count() * std::max(perSecond, 0.0));
+        since = now;
+    }
+};
+
 struct Shared {
     ChatRooms& rooms;
     ChatSocketServer::Timing timing;
+    RoomsThread& roomsThread;
+    asio::thread_pool& sealers;                            // the welcomes' encipherment
     std::set<Session*> sessions;                           // network thread only
     std::map<std::string, int> byAddress;                  // open sessions from each address; network thread only
     std::map<std::string, std::deque<Session*>> byPlayer;  // each player's sessions, oldest first; the same
     std::size_t strangers = 0;                             // open sessions that prove no player; the same
+    std::map<std::string, TextAllowance> allowances;       // by player, the same; full ones are forgotten
+    int largeFrames = 0;                                   // being read or handled; the same
+    std::deque<std::shared_ptr<Session>> waitingForLarge;  // for their turn to read one, first come first; the same
+    bool hasFreed = false;  // large frames or sessions, since the memory was last given back; the same
     std::atomic<int> count = 0;
 };
 
@@ -175,6 +277,7 @@ public:
           _address(std::move(address)),
           _pinger(_ws.get_executor()),
           _connectDeadline(_ws.get_executor()),
+          _rest(_ws.get_executor()),
           _sid(crypto::ToBase64Url(crypto::RandomBytes(15))) {
         _shared.sessions.insert(this);
         ++_shared.byAddress[_address];
@@ -184,6 +287,8 @@ public:
     }
 
     ~Session() override {
+        if (_holdsLargeFrame) GiveUpLargeFrame();
+        _shared.hasFreed = true;
         Unlist();
         _shared.sessions.erase(this);
         --_shared.count;
@@ -216,12 +321,29 @@ public:
         });
     }
 
+    // The rooms send the welcome before the join's answer reaches this thread, and the welcome is enciphered by
+    // the sealers while the rooms go on: what the rooms deliver waits here for both, in the order it came.
     void Deliver(const std::string& cipherText) override {
-        const json::Value arguments = json::Value::Array({json::Value(cipherText)});
-        std::string frame =
-            Message(SocketIoPacket::MakeEvent(std::string(chat::NameSpace), chat::UpdateChatEvent, arguments));
-        asio::post(_ws.get_executor(), [weak = weak_from_this(), frame = std::move(frame)]() mutable {
-            if (const auto self = weak.lock(); self && self->_inChat) self->Write(std::move(frame));
+        asio::post(_ws.get_executor(), [weak = weak_from_this(), frame = EventFrame(cipherText)]() mutable {
+            const auto self = weak.lock();
+            if (!self || !self->_inChat) return;
+            if (!self->_isAnswered || self->_awaitsWelcome) return self->_early.push_back(std::move(frame));
+            self->Write(std::move(frame));
+        });
+    }
+
+    void DeliverWelcome(std::function<std::string()> seal) override {
+        asio::post(_ws.get_executor(), [weak = weak_from_this()] {
+            if (const auto self = weak.lock(); self && self->_inChat) self->_awaitsWelcome = true;
+        });
+        asio::post(_shared.sealers, [weak = weak_from_this(), seal = std::move(seal)] {
+            const auto self = weak.lock();
+            if (!self) return;
+            const std::string cipherText = seal();
+            asio::post(self->_ws.get_executor(),
+                       [self, frame = cipherText.empty() ? std::string() : EventFrame(cipherText)]() mutable {
+                           self->Welcome(std::move(frame));
+                       });
         });
     }
 
@@ -239,6 +361,24 @@ private:
         return EngineIoPacket{EngineIoPacket::Type::Message, packet.Encode()}.Encode();
     }
 
+    static std::string EventFrame(const std::string& cipherText) {
+        const json::Value arguments = json::Value::Array({json::Value(cipherText)});
+        return Message(SocketIoPacket::MakeEvent(std::string(chat::NameSpace), chat::UpdateChatEvent, arguments));
+    }
+
+    // An empty frame: there was no welcome to send.
+    void Welcome(std::string frame) {
+        if (!_inChat || !_awaitsWelcome) return;
+        if (!_isAnswered) {
+            _welcome = std::move(frame);
+            return;
+        }
+        _awaitsWelcome = false;
+        if (!frame.empty()) Write(std::move(frame));
+        for (std::string& early : _early) Write(std::move(early));
+        _early.clear();
+    }
+
     void SchedulePing() {
         _pinger.expires_after(Milliseconds(_shared.timing.pingInterval));
         _pinger.async_wait([weak = weak_from_this()](ErrorCode error) {
@@ -247,25 +387,85 @@ private:
             self->_awaitingPong = true;
             self->Write(EngineIoPacket{EngineIoPacket::Type::Ping, {}}.Encode());
             self->_pinger.expires_after(Milliseconds(self->_shared.timing.pingTimeout));
-            self->_pinger.async_wait([weak](ErrorCode error) {
-                const auto self = weak.lock();
-                // Cancelled when the pong came; otherwise the peer is gone without a word.
-                if (self && !error && self->_awaitingPong) self->End();
-            });
+            self->_pinger.async_wait([weak](ErrorCode error) { OnPongLate(weak, error); });
         });
     }
 
+    // Cancelled when the pong came; otherwise the peer is gone without a word, unless it is this end that has not
+    // read it, while the peer waits for its turn to send a large frame.
+    static void OnPongLate(const std::weak_ptr<Session>& weak, ErrorCode error) {
+        const auto self = weak.lock();
+        if (!self || error || !self->_awaitingPong) return;
+        if (!self->_isWaitingForLarge) return self->End();
+        self->_pinger.expires_after(Milliseconds(self->_shared.timing.pingTimeout));
+        self->_pinger.async_wait([weak](ErrorCode error) { OnPongLate(weak, error); });
+    }
+
+    // A frame is read in pieces: past LargeFrameBytes, only in its turn among the large ones.
     void Read() {
-        _ws.async_read(_buffer, [self = shared_from_this()](ErrorCode error, std::size_t) {
+        _ws.async_read_some(_buffer, ReadPieceBytes, [self = shared_from_this()](ErrorCode error, std::size_t) {
             if (error) return self->End();
+            if (!self->_ws.is_message_done()) {
+                if (self->_buffer.size() >= ChatSocketServer::LargeFrameBytes && !self->_holdsLargeFrame &&
+                    !self->TakeLargeFrame())
+                    return;  // read on in its turn
+                return self->Read();
+            }
             if (!self->_ws.got_text()) return self->Close();
             const std::string frame = beast::buffers_to_string(self->_buffer.data());
             self->_buffer.consume(self->_buffer.size());
             // An idle peer keeps no room for the largest frame it ever sent.
             if (self->_buffer.capacity() > KeptBufferBytes) self->_buffer.shrink_to_fit();
             self->Handle(frame);
-            if (!self->_ended && !self->_closing) self->Read();
+            // A large message handed to the rooms took the turn along, until they are done with it.
+            if (self->_holdsLargeFrame) self->GiveUpLargeFrame();
+            if (self->_ended || self->_closing) return;
+            if (!self->_isResting) return self->Read();
+            // A member past their allowance is read no quicker than it refills, so that what they pour waits in
+            // their own socket rather than costs this thread.
+            self->_isResting = false;
+            self->_rest.expires_after(self->RestTime());
+            self->_rest.async_wait([self](ErrorCode error) {
+                if (!error && !self->_ended && !self->_closing) self->Read();
+            });
         });
+    }
+
+    // The queue keeps a waiting peer alive, since no read is pending on it.
+    bool TakeLargeFrame() {
+        if (_shared.largeFrames < ChatSocketServer::MaxLargeFrames) {
+            GiveLargeFrame();
+            return true;
+        }
+        _isWaitingForLarge = true;
+        _shared.waitingForLarge.push_back(shared_from_this());
+        return false;
+    }
+
+    void GiveLargeFrame() {
+        ++_shared.largeFrames;
+        _shared.hasFreed = true;
+        _holdsLargeFrame = true;
+        _isWaitingForLarge = false;
+    }
+
+    void GiveUpLargeFrame() {
+        _holdsLargeFrame = false;
+        PassTurnOn(_shared);
+    }
+
+    // Gives the turn to read a large frame to the first peer still waiting for one, and lets it read on.
+    static void PassTurnOn(Shared& shared) {
+        --shared.largeFrames;
+        while (shared.largeFrames < ChatSocketServer::MaxLargeFrames && !shared.waitingForLarge.empty()) {
+            const std::shared_ptr<Session> next = std::move(shared.waitingForLarge.front());
+            shared.waitingForLarge.pop_front();
+            next->GiveLargeFrame();
+            // Ended meanwhile, it gave the turn back.
+            asio::post(next->_ws.get_executor(), [next] {
+                if (!next->_ended) next->Read();
+            });
+        }
     }
 
     void Handle(const std::string& frame) {
@@ -322,10 +522,30 @@ private:
             answer.data = json::Value::Object({{"message", "Invalid namespace"}});
             return Write(Message(answer));
         }
-        // The rooms post the welcome, so it goes out behind the answer written here.
+        // The rooms join it on their thread; their welcome waits here for the answer, and goes out behind it.
         _inChat = true;
-        if (const ReturnCodes code = _shared.rooms.Join(*this, _query, _credential); code != ReturnCodes::OK) {
+        _shared.roomsThread.Post(
+            [self = shared_from_this(), answer = std::move(answer)]() mutable -> RoomsThread::Answer {
+                ReturnCodes code = ReturnCodes::MissingResponseFromChatServer;
+                try {
+                    code = self->_shared.rooms.Join(*self, self->_query, self->_credential);
+                } catch (const std::exception& error) {
+                    std::fprintf(stderr, "chat: a join failed: %s\n", error.what());
+                }
+                return [self, code, answer = std::move(answer)](bool) mutable {
+                    asio::post(self->_ws.get_executor(), [self, code, answer = std::move(answer)]() mutable {
+                        self->Joined(code, std::move(answer));
+                    });
+                };
+            },
+            RoomsThread::Lane::Joins);
+    }
+
+    void Joined(ReturnCodes code, SocketIoPacket answer) {
+        _connectDeadline.cancel();
+        if (code != ReturnCodes::OK) {
             _inChat = false;
+            _early.clear();
             answer.type = SocketIoPacket::Type::ConnectError;
             answer.data = json::Value::Object(
                 {{"message", ToString(code)}, {"data", json::Value::Object({{"code", static_cast<int>(code)}})}});
@@ -333,28 +553,84 @@ private:
             Write(Message(answer));
             return Close();
         }
-        _connectDeadline.cancel();
+        if (!_inChat) return;  // left before the rooms took it in
         Write(Message(answer));
+        _isAnswered = true;
+        if (_welcome) Welcome(*std::exchange(_welcome, std::nullopt));
+        if (_awaitsWelcome) return;
+        for (std::string& frame : _early) Write(std::move(frame));
+        _early.clear();
     }
 
     void OnChatEvent(const SocketIoPacket& packet) {
         const std::string name = packet.EventName();
-        ChatRooms::Ack ack;
-        if (name == chat::UpdateChatEvent) {
-            ack = _shared.rooms.Receive(*this, packet.EventArguments());
-        } else if (name == chat::JoinChatEvent) {
-            ack = _shared.rooms.ReceiveJoin(*this, packet.EventArguments());
-        } else {
-            return;  // nobody listens for it
+        const bool isText = name == chat::UpdateChatEvent;
+        if (!isText && name != chat::JoinChatEvent) return;  // nobody listens for it
+        // Past their allowance a member's messages are refused before anything is done with them.
+        if (isText && !Allowed()) return Acknowledge(packet.id, {ReturnCodes::InvalidChatMessageData});
+        const bool isLarge = std::exchange(_holdsLargeFrame, false);
+        _shared.roomsThread.Post([self = shared_from_this(), isText, isLarge, id = packet.id,
+                                  arguments = packet.EventArguments()]() -> RoomsThread::Answer {
+            ChatRooms::Ack ack{ReturnCodes::MissingResponseFromChatServer};
+            try {
+                ack = isText ? self->_shared.rooms.Receive(*self, arguments, ChatRooms::Saving::Later)
+                             : self->_shared.rooms.ReceiveJoin(*self, arguments);
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "chat: a message failed: %s\n", error.what());
+            }
+            return [self, isLarge, id, ack = std::move(ack)](bool saved) mutable {
+                if (!saved) ack = {ReturnCodes::MissingResponseFromChatServer};
+                asio::post(self->_ws.get_executor(), [self, isLarge, id, ack = std::move(ack)] {
+                    if (isLarge) PassTurnOn(self->_shared);
+                    self->Acknowledge(id, ack);
+                });
+            };
+        });
+    }
+
+    // An answer follows the welcome, which does not hold what it answers.
+    void Acknowledge(const std::optional<std::uint64_t>& id, const ChatRooms::Ack& ack) {
+        if (!id) return;
+        std::string frame = Message(SocketIoPacket::MakeAck(std::string(chat::NameSpace), *id, ack.ToArguments()));
+        if (_awaitsWelcome) return _early.push_back(std::move(frame));
+        Write(std::move(frame));
+    }
+
+    // A member's allowance is shared by their sockets; one without a proven player has its own.
+    TextAllowance& Allowance() { return IsProven() ? _shared.allowances[_credential.userId] : _allowance; }
+
+    bool Allowed() {
+        TextAllowance& allowance = Allowance();
+        allowance.Refill(_shared.timing.textsPerSecond, std::chrono::steady_clock::now());
+        if (allowance.left < 1) {
+            _isResting = true;
+            return false;
         }
-        if (packet.id)
-            Write(Message(SocketIoPacket::MakeAck(std::string(chat::NameSpace), *packet.id, ack.ToArguments())));
+        allowance.left -= 1;
+        return true;
+    }
+
+    // Until one more text is allowed; a second at most.
+    Milliseconds RestTime() {
+        const double perSecond = _shared.timing.textsPerSecond;
+        if (perSecond <= 0) return Milliseconds(1000);
+        const double seconds = std::clamp((1 - Allowance().left) / perSecond, 0.0, 1.0);
+        return Milliseconds(static_cast<int>(seconds * 1000) + 1);
     }
 
     void Leave() {
         if (!_inChat) return;
         _inChat = false;
-        _shared.rooms.Leave(*this);
+        _isAnswered = false;
+        _awaitsWelcome = false;
+        _welcome.reset();
+        _early.clear();
+        _shared.roomsThread.Post(
+            [self = shared_from_this()]() -> RoomsThread::Answer {
+                self->_shared.rooms.Leave(*self);
+                return {};
+            },
+            RoomsThread::Lane::Joins);
     }
 
     // A peer that lets more than its share wait is not reading: it is dropped rather than held in memory.
@@ -402,15 +678,23 @@ private:
     void End() {
         if (_ended) return;
         _ended = true;
+        if (_holdsLargeFrame) GiveUpLargeFrame();
+        std::shared_ptr<Session> keep;  // the queue of those waiting for a turn may be all that holds it
+        if (std::exchange(_isWaitingForLarge, false)) {
+            keep = shared_from_this();
+            std::erase(_shared.waitingForLarge, keep);
+        }
         Unlist();
         Leave();
         ErrorCode ignored;
         _pinger.cancel();
         _connectDeadline.cancel();
+        _rest.cancel();
         beast::get_lowest_layer(_ws).close(ignored);
     }
 
     static constexpr std::size_t KeptBufferBytes = 64 * 1024;
+    static constexpr std::size_t ReadPieceBytes = 16 * 1024;
 
     websocket::stream<PeerSocket> _ws;
     Shared& _shared;
@@ -419,6 +703,7 @@ private:
     std::string _address;
     asio::steady_timer _pinger;
     asio::steady_timer _connectDeadline;
+    asio::steady_timer _rest;  // till the member's allowance has room for a text again
     std::string _sid;
     beast::flat_buffer _buffer;
     std::deque<std::string> _outgoing;
@@ -431,13 +716,24 @@ private:
     bool _awaitingPong = false;
     bool _closing = false;
     bool _ended = false;
+    bool _isAnswered = false;             // the join's answer is out, so the rooms' messages may follow
+    bool _awaitsWelcome = false;          // the sealers are enciphering it
+    std::optional<std::string> _welcome;  // enciphered before the answer went out
+    std::vector<std::string> _early;      // what the rooms sent, and the answers, while these wait
+    bool _holdsLargeFrame = false;        // one of the turns to read a large frame, until its message goes to the rooms
+    bool _isWaitingForLarge = false;
+    bool _isResting = false;   // a text was refused: the next read waits
+    TextAllowance _allowance;  // for a socket that proves no player
     websocket::close_code _closeCode = websocket::close_code::normal;
 };
 
 }  // namespace
 
 struct ChatSocketServer::Network {
-    Network(ChatRooms& rooms, Timing timing) : shared{rooms, timing, {}, {}, {}}, ticker(context) {
+    Network(ChatRooms& rooms, Timing timing)
+        : roomsThread(std::make_unique<RoomsThread>(rooms)),
+          shared{rooms, timing, *roomsThread, sealers},
+          ticker(context) {
         Tick();
         thread = std::thread([this] { context.run(); });
     }
@@ -450,18 +746,43 @@ struct ChatSocketServer::Network {
             stopping = true;
             for (Session* session : std::vector<Session*>(shared.sessions.begin(), shared.sessions.end()))
                 session->Abort();
+            shared.waitingForLarge.clear();
             ticker.cancel();
             work.reset();
             asio::post(context, [this] { context.stop(); });
         });
         thread.join();
+        roomsThread.reset();
+        sealers.join();
     }
 
+    // The rooms tick on their thread, one tick at a time. Here the allowances that are full again are forgotten, and
+    // the memory that large frames and closed sessions took is given back once no large frame is being read.
     void Tick() {
         ticker.expires_after(Milliseconds(shared.timing.tickInterval));
         ticker.async_wait([this](ErrorCode error) {
             if (error) return;
-            shared.rooms.Tick();
+            if (!isTicking.exchange(true)) {
+                roomsThread->Post(
+                    [this]() -> RoomsThread::Answer {
+                        shared.rooms.Tick();
+                        isTicking = false;
+                        return {};
+                    },
+                    RoomsThread::Lane::Joins);
+            }
+            const auto now = std::chrono::steady_clock::now();
+            for (auto allowance = shared.allowances.begin(); allowance != shared.allowances.end();) {
+                allowance->second.Refill(shared.timing.textsPerSecond, now);
+                const bool isFull = allowance->second.left >= TextBurst && !shared.byPlayer.contains(allowance->first);
+                allowance = isFull ? shared.allowances.erase(allowance) : std::next(allowance);
+            }
+            if (shared.hasFreed && shared.largeFrames == 0) {
+                shared.hasFreed = false;
+#if defined(__GLIBC__)
+                malloc_trim(0);
+#endif
+            }
             Tick();
         });
     }
@@ -509,7 +830,10 @@ struct ChatSocketServer::Network {
         });
     }
 
+    std::unique_ptr<RoomsThread> roomsThread;  // stopped before the context goes, since its jobs hold sessions
+    asio::thread_pool sealers{Sealers};
     Shared shared;
+    std::atomic<bool> isTicking = false;
     asio::io_context context{1};
     asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
     asio::steady_timer ticker;

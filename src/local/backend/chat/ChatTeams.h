@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/json/Value.h"
@@ -83,6 +85,13 @@ public:
     /// players' joining, leaving, asking and giving, and everybody's applications. Brings the simulated players up
     /// to the present first.
     virtual std::vector<ChatNews> NewsSince(std::string_view teamId, std::int64_t afterId) = 0;
+    /// NewsSince for each of those rooms, after its id, at once.
+    virtual std::vector<std::vector<ChatNews>> NewsOfRooms(
+        const std::vector<std::pair<std::string, std::int64_t>>& rooms) {
+        std::vector<std::vector<ChatNews>> news;
+        for (const auto& [teamId, afterId] : rooms) news.push_back(NewsSince(teamId, afterId));
+        return news;
+    }
     /// The id of the latest news, so that a room opened for the first time starts from now.
     virtual std::int64_t LatestNewsId(std::string_view teamId) = 0;
 
@@ -92,6 +101,8 @@ public:
     virtual void SaveRoom(std::string_view teamId, const json::Value& room) = 0;
     virtual std::vector<ChatText> LoadTexts(std::string_view teamId, std::size_t keep) = 0;
     virtual void AppendTexts(std::string_view teamId, const std::vector<ChatText>& texts, std::size_t keep) = 0;
+    /// Runs the writes inside (SaveRoom, AppendTexts) as one, all or none of them.
+    virtual void InOneWrite(const std::function<void()>& writes) { writes(); }
 };
 
 }  // namespace tandix::backend

@@ -40,6 +40,7 @@ Dispatcher::~Dispatcher() = default;
 
 void Dispatcher::OpenDatabase(const std::string& path) {
     _database = std::make_unique<Database>(path);
+    _database->ExecuteScript("PRAGMA synchronous = NORMAL");
     DatabaseTransaction transaction(*_database);
     RequestContext::CreateTables(*_database);
     for (const char* tables : _router.Tables()) _database->ExecuteScript(tables);

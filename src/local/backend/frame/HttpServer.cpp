@@ -76,6 +76,11 @@ public:
 
     // Whether it could be closed without cutting off an answer on its way.
     bool CanMakeRoom() const { return _stage != Stage::Writing; }
+    // The same, for a connection that has had its time: one just made most likely holds a request that waits only
+    // for this thread.
+    bool CanMakeRoomAt(Clock::time_point now, std::chrono::milliseconds grace) const {
+        return CanMakeRoom() && now - _accepted >= grace;
+    }
     const asio::ip::address& Address() const { return _address; }
 
     void Start() {
@@ -214,7 +219,9 @@ struct HttpServer::Listener {
     // While the server is full, a new peer waits in the queue of the listening socket.
     void Accept() {
         if (open.size() >= std::max<std::size_t>(limits.maxConnections, 1)) {
-            const auto oldest = std::ranges::find_if(open, &Connection::CanMakeRoom);
+            const auto oldest = std::ranges::find_if(open, [now = Clock::now(), this](const Connection* connection) {
+                return connection->CanMakeRoomAt(now, limits.makeRoomAfter);
+            });
             if (oldest == open.end()) return AcceptAt(Clock::now() + RoomCheckInterval);
             (*oldest)->Close();
         }

@@ -1,4 +1,4 @@
-#include "guild/views/GuildJoinRow.h"
+#include "guild/views/GuildSuggestItem.h"
 
 #include <fmt/format.h>
 
@@ -11,7 +11,8 @@
 
 namespace tandix {
 
-GuildJoinRow::GuildJoinRow(const GuildInfoDTO& guild, bool isAppliedToGuild, Callback<GuildJoinRow&> onJoinGuildClicked)
+GuildSuggestItem::GuildSuggestItem(const GuildInfoDTO& guild, bool isAppliedToGuild,
+                                   Callback<GuildSuggestItem&> onJoinGuildClicked)
     : GuildId(guild.guildId),
       _name(guild.guild.guildName),
       _members(fmt::format("{}/{}", guild.guild.members.size(), GuildController::MaxMembers)),
@@ -19,7 +20,7 @@ GuildJoinRow::GuildJoinRow(const GuildInfoDTO& guild, bool isAppliedToGuild, Cal
       _isApplied(isAppliedToGuild),
       _onJoinGuildClicked(std::move(onJoinGuildClicked)) {}
 
-void GuildJoinRow::BuildLayout() {
+void GuildSuggestItem::BuildLayout() {
     const UiList texts = {
         Label(_name, Theme::Strong).Plain().SingleLine().AlignLeft(),
         Row({Picture(Icon::Person).Size(48), Label(_members, Theme::Caption).FontSize(40)}).Gap(6),
@@ -38,7 +39,7 @@ void GuildJoinRow::BuildLayout() {
     ChangeJoinButtonStatus(_isApplied);
 }
 
-void GuildJoinRow::ChangeJoinButtonStatus(bool isAppliedToGuild) {
+void GuildSuggestItem::ChangeJoinButtonStatus(bool isAppliedToGuild) {
     _isApplied = isAppliedToGuild;
     _joinButton->SetText(isAppliedToGuild ? "Waiting" : "Join");
     _joinButton->SetSwatch(isAppliedToGuild ? Theme::Grey : Theme::Primary);
