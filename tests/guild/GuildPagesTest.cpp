@@ -563,6 +563,7 @@ TEST_F(GuildPagesTest, ATournamentPrizeWhoseClaimAKilledGameNeverHeardIsPaidOnce
     Do("restart\nuntil scene MenuScene\nwait 3\nhome");
     EXPECT_FALSE(Controllers().GuildTournamentController->IsUserJoinedGuildTournament());
     EXPECT_EQ(Gold(), gold + Prize);
+    EXPECT_TRUE(Shows(std::to_string(gold + Prize))) << "the menu's gold counter runs on once the prize is paid";
     EXPECT_FALSE(Prefs::HasKey(GuildTournamentController::UnansweredClaimKey));
     Do("restart\nuntil scene MenuScene\nwait 3\nhome");
     EXPECT_EQ(Gold(), gold + Prize) << "paid once";
