@@ -40,8 +40,9 @@ public:
     Event<> OnReconnectAttemptToChatServer;
     Event<> OnReconnectToChatServer;
     Event<> OnReconnectFailToChatServer;
-    /// A life given in the chat, with the id of the member who received it. Raised once for each help id, however
-    /// often it is read: a welcome after a reconnection brings no gift again.
+    /// A life given in the chat, with the id of the member who received it. Raised each time it is read, live or in
+    /// a welcome's history, so a welcome after a reconnection brings the same gift again: whoever credits it keeps
+    /// each help id once.
     Event<const std::string&, const WaitingHelpDTO&> OnSendHelpMessageReceive;
     /// The same for a saga-map item.
     Event<const std::string&, const WaitingHelpDTO&> OnSendSagaHelpMessageReceive;

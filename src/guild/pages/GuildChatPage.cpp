@@ -125,8 +125,10 @@ void GuildChatPage::OnCreate() {
     Guilds().OnGuildBattlePassHelpClaim.Add(this, &GuildChatPage::OnGuildBattlePassHelpClaim);
     if (SagaMapEventController* saga = Controllers().SagaMapEventController)
         saga->OnSagaHelpSend.Add(this, &GuildChatPage::OnSagaHelpSend);
-    Controllers().EventSystemController->SubscribeToEvent<RequestSagaHelpEvent>(
-        {this, [this](const RequestSagaHelpEvent&) { OnRequestSagaHelp(); }});
+    if (RequestSagaHelpEventGuid == Guid{}) {
+        RequestSagaHelpEventGuid = Controllers().EventSystemController->SubscribeToEvent<RequestSagaHelpEvent>(
+            {this, [this](const RequestSagaHelpEvent&) { OnRequestSagaHelp(); }});
+    }
 
     ChatController& chat = Chat();
     chat.OnConnectToChatServer.Add(this, &GuildChatPage::OnConnect);
@@ -142,6 +144,8 @@ void GuildChatPage::OnCreate() {
 
 void GuildChatPage::OnDestroy() {
     _keyboardWatcher.Stop();
+    if (EventSystemController* bus = Controllers().EventSystemController.get())
+        bus->UnsubscribeFromEvent(RequestSagaHelpEventGuid);
     ChatController* chat = Controllers().ChatController;
     if (!chat) return;
     for (EventBase* event : std::initializer_list<EventBase*>{

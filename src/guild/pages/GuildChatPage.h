@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/events/EventSystemController.h"
 #include "guild/pages/GuildChatSlot.h"
 #include "guild/views/GuildChatItems.h"
 #include "ui/widgets/RecyclingList.h"
@@ -215,6 +216,7 @@ private:
     TaskHandle _keyboardWatcher;
     bool _isRequestingGuildHelp = false;
     bool _isRequestingSagaHelp = false;
+    Guid RequestSagaHelpEventGuid;  // the bus's token for the map's calls for items; none until subscribed
 
     HelpCards _guildHelpItemsDict;
     HelpCards _guildSagaHelpItemsDict;

@@ -8,6 +8,7 @@
 #include "liveops/seasonal/SELeaderboardController.h"
 #include "liveops/seasonal/SeasonalEventBoosterBar.h"
 #include "liveops/seasonal/SeasonalEventController.h"
+#include "liveops/seasonal/SeasonalEventIAPPanel.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
 #include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/seasonal/SeasonalEventProgressPanel.h"
@@ -131,25 +132,14 @@ void SeasonalEventMainPopup::ArrangePopup() {
                              .Bind(_leaderboardTab)
                              .OnTap(Action{this, [this] { ShowTab(Tab::Leaderboard); }})})
                         .Gap(20);
-    const Ui iap = Stack({
-        Button(fmt::format("Get x{} for hours!", event.GetIAPMultiplier()), Theme::Pay)
-            .Named("seasonal-multiplier")
-            .Bind(_iapBuy)
-            .OnTap(this, &SeasonalEventMainPopup::OnBuyMultiplier),
-        Pill({Picture(event.GetEventIcon()).Size(70), Label("", Theme::Heading.Sized(46)).Bind(_iapMultiplier),
-              Label("", Theme::Body).Named("seasonal-multiplier-time").Bind(_iapTime)})
-            .Horizontal()
-            .Gap(14)
-            .Hidden()
-            .Bind(_iapRunning),
-    });
+    Handle<SeasonalEventIAPPanel> iap;
     const UiList content = {
         tabs,
         View<SeasonalEventProgressPanel>(true),
         Stack({Picture("🌲").Size(700).Alpha(0.35f).NoInput().Named("Backdrop").Bind(backdrop), Stack().Bind(_list)})
             .Size(880, 700),
         View<SeasonalEventBoosterBar>(this).Width(880),
-        iap,
+        View<SeasonalEventIAPPanel>().Bind(iap),
     };
     Add(Dialog(event.GetEventTitle(), content)
             .Ribbon(SeasonalSwatch(event))
@@ -181,21 +171,9 @@ void SeasonalEventMainPopup::ArrangePopup() {
     Add(Stack({Dimmer(), promo}).Cover().Hidden().Bind(_promo));
     Add(View<SeasonalEventStickerInfoPop>().Cover().Hidden().Bind(_stickers));
 
+    iap->Init({this, &SeasonalEventMainPopup::OnBuyMultiplier});
     ShowTab(event.IsGrandPrizeClaimed() ? Tab::Leaderboard : Tab::Rewards);
-    ArrangeIapPanel();
     GetNode().Add<UIStyleController>(Screen, EventProviderType::Holiday).SwappableImages = {backdrop};
-}
-
-void SeasonalEventMainPopup::OnEnable() {
-    Popup::OnEnable();
-    Seasonal().OnMatchMultiplierPurchased.Add(this, &SeasonalEventMainPopup::ArrangeIapPanel);
-    Seasonal().OnUpdateTimers.Add(this, &SeasonalEventMainPopup::OnIapTimer);
-}
-
-void SeasonalEventMainPopup::OnDisable() {
-    Popup::OnDisable();
-    Seasonal().OnMatchMultiplierPurchased.RemoveAll(this);
-    Seasonal().OnUpdateTimers.RemoveAll(this);
 }
 
 void SeasonalEventMainPopup::ShowTab(Tab tab) {
@@ -291,26 +269,6 @@ Ui SeasonalEventMainPopup::LeaderboardList() {
 Task SeasonalEventMainPopup::ScrollListTo(float fromBottom) {
     co_await NextFrame();
     if (_scroll) _scroll->ScrollTo((1.0 - fromBottom) * _scroll->MaxScrollPosition());
-}
-
-void SeasonalEventMainPopup::ArrangeIapPanel() {
-    if (!_iapBuy) return;
-    const SeasonalEventController& event = Seasonal();
-    _isBoosterActive = event.IsIAPMultiplierPurchased();
-    _iapBuy->SetVisible(!_isBoosterActive);
-    _iapRunning->SetVisible(_isBoosterActive && event.GetIAPMultiplier() > 1);
-    _iapMultiplier->SetText(fmt::format("x{}", event.GetIAPMultiplier()));
-    OnIapTimer(0);
-}
-
-void SeasonalEventMainPopup::OnIapTimer(int) {
-    if (!_iapBuy) return;
-    const SeasonalEventController& event = Seasonal();
-    if (event.IsIAPMultiplierPurchased()) {
-        _iapTime->SetText(
-            TimeController::GetPrettyTimeTextAlternate(event.GetRemainingTimestampToIAPMultiplierFinish(), true, true));
-    }
-    if (event.IsIAPMultiplierPurchased() != _isBoosterActive) ArrangeIapPanel();
 }
 
 void SeasonalEventMainPopup::OnBuyMultiplier() {

@@ -45,24 +45,18 @@ protected:
     void OnHandleBackButton() override { OnCloseButtonClicked(); }
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void ShowTab(Tab tab);
     Ui RewardList();
     Ui LeaderboardList();
     Task ScrollListTo(float fromBottom);
-    void ArrangeIapPanel();
-    void OnIapTimer(int);
     void OnBuyMultiplier();
     void OnPromoCheckItOut();
     /// The popup queued again with the arguments it was opened with.
     static void Reopen(std::shared_ptr<PopupArgs> args);
 
-    bool _isBoosterActive = false;  // the bought multiplier ran when the panel was last arranged
-    Handle<Widget> _list, _promo, _iapBuy, _iapRunning;
+    Handle<Widget> _list, _promo;
     Handle<ScrollWidget> _scroll;
     Handle<ButtonWidget> _rewardsTab, _leaderboardTab;
-    Handle<LabelWidget> _iapTime, _iapMultiplier;
     Handle<SeasonalEventStickerInfoPop> _stickers;
 };
 
