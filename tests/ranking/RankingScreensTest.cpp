@@ -20,6 +20,7 @@
 #include "player/network/wire/ProfileRecords.h"
 #include "player/record/PlayerStatsDTO.h"
 #include "player/sync/SyncController.h"
+#include "ranking/leaderboard/LeaderboardMenuPageAB.h"
 #include "ranking/leaderboard/LeaderboardPages.h"
 #include "ranking/leaderboard/RankingController.h"
 #include "ranking/pro_pass/ProPassController.h"
@@ -330,6 +331,22 @@ TEST_F(RankingScreens, TheRankingTabMarksWhatIsNewAndThePageAsksForANameOnce) {
     EXPECT_EQ(marks("!"), warnings + 1) << "a gift to collect";
     Do("tap #tab-leaderboard\nwait 2\ntap #tab-home\nwait 1");
     EXPECT_EQ(marks("!"), warnings);
+}
+
+// Lists that failed to come on the first visit come on the next one with their tab open and the World and country
+// buttons shown, and a tab tapped then shows its list.
+TEST_F(RankingScreens, ListsThatFailedOnceComeWithTheirTabOnTheNextVisit) {
+    Start();
+    Do("fault /app/getAllUserAndTeamAndFriendLeaderboards 500\ntap #tab-leaderboard\nwait 3");
+    ASSERT_TRUE(Shows("Server Error!\nTry Again Later"));
+    EXPECT_FALSE(Shows("World"));
+    Do("fault /app/getAllUserAndTeamAndFriendLeaderboards off\ntap #tab-home\nwait 1\ntap #tab-leaderboard\nwait 3");
+    EXPECT_TRUE(Shows("World")) << "the player list opens with its titles";
+    EXPECT_FALSE(Shows("Server Error!\nTry Again Later"));
+    Do("tap #leaderboardtab2\nwait 1");
+    EXPECT_TRUE(Shows("World"));
+    EXPECT_EQ(Scenes::Root().FindInChildren<LeaderboardMenuPageAB>()->CurrentLeaderboardPage,
+              LeaderboardPages::LeaderboardTeam);
 }
 
 // The tabs and the World and country buttons make no sound of their own, neither when they change the list nor when
