@@ -28,7 +28,7 @@ Ui Fact(const char* icon, const char* title, Handle<LabelWidget>& value) {
     return Card({Picture(icon).Size(70), Label(title, Theme::Caption).FontSize(32),
                  Label(Theme::Strong).SingleLine().Bind(value)})
         .Gap(2)
-        .Width(178);
+        .MinSize(178, 272);  // one height for all four, whether the title takes one line or two
 }
 
 // Taller screens show more members: 640 units on a 9:16 screen.
