@@ -100,7 +100,7 @@ void GuildAdvancedInfoPopup::InitializeGuildInfo(const GuildInfoDTO& guildInfo) 
     _guildMembersScrollRect->Clear();
     int rank = 0;
     for (const GuildMemberDTO& member : guild.members) {
-        _guildMembersScrollRect->Add(View<RankedRow>(MemberRowData(guild, member, ++rank)).FillWidth());
+        _guildMembersScrollRect->Add(View<GuildInfoMemberItem>(guild, member, ++rank).FillWidth());
     }
     _guildMembersParent->SetVisible(true);
     _joinGuildButton->SetText(guild.status == 1 ? "Join" : "Apply");
