@@ -349,6 +349,26 @@ TEST_F(RankingScreens, ListsThatFailedOnceComeWithTheirTabOnTheNextVisit) {
               LeaderboardPages::LeaderboardTeam);
 }
 
+// A row's bubble closes as soon as a finger comes down elsewhere, and that finger goes on: a tap on another row opens
+// that row's bubble at once.
+TEST_F(RankingScreens, ATapOnAnotherRowMovesTheRowBubbleThere) {
+    Start();
+    Do("tap #tab-leaderboard\nuntil text World\nwait 1");
+    std::vector<std::string> rows;
+    const json::Value buttons = State("/buttons");
+    for (const json::Value& button : buttons.Items()) {
+        const std::string name = button["name"].AsText();
+        if (name.starts_with("player-") && !button["covered"].AsBool()) rows.push_back(name);
+    }
+    ASSERT_GE(rows.size(), 3u);
+    Do("tap #" + rows[0] + "\nwait 0.5");
+    ASSERT_TRUE(Shows("View Profile"));
+    Do("tap #" + rows[2] + "\nwait 0.5");
+    EXPECT_TRUE(Shows("View Profile")) << "the second row's bubble";
+    Do("tap #view-profile\nuntil popup ProfilePopup\nback\nuntil no popup");
+    EXPECT_FALSE(Shows("View Profile"));
+}
+
 // The tabs and the World and country buttons make no sound of their own, neither when they change the list nor when
 // the tab or the title is the one already shown.
 TEST_F(RankingScreens, TheTabsAndTitlesAreSilent) {

@@ -54,8 +54,8 @@ void GuildMemberOperationsItem::BuildLayout() {
     const auto button = [this](const char* caption, const Swatch& swatch, const char* name, Action* slot) {
         return Button(caption, swatch).Compact().Width(360).Named(name).OnTap(this, [this, slot] {
             const Action chosen = *slot;
-            HideGuildMemberOperations();
             chosen();
+            HideGuildMemberOperations();
         });
     };
     const UiList content = {
