@@ -231,13 +231,13 @@ TEST_F(RankingControllersTest, AnInviteFailsRatherThanWaitWithoutADomainAndMakes
                                        {Unowned, [&](const std::string& error) { errors.push_back(error); }});
         Do("wait 1");
     };
-    const std::string domain = invites.DomainUriPrefix;
-    invites.DomainUriPrefix.clear();
+    const std::string domain = invites.GetDomainUriPrefix();
+    invites.SetDomainUriPrefix("");
     generate();
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_TRUE(links.empty());
 
-    invites.DomainUriPrefix = domain;
+    invites.SetDomainUriPrefix(domain);
     generate();
     ASSERT_EQ(links.size(), 1u);
     EXPECT_THAT(links[0], testing::StartsWith(domain + "/"));
