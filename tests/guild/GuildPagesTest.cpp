@@ -408,6 +408,8 @@ TEST_F(GuildPagesTest, AnEditThatSavesHoldsItsFieldsButCanBeClosed) {
         EXPECT_FALSE(CanTap("#teamdescription"));
         EXPECT_FALSE(CanTap("#levelleft"));
         EXPECT_FALSE(CanTap("#levelright"));
+        EXPECT_FALSE(CanTap("#statusleft"));
+        EXPECT_FALSE(CanTap("#statusright"));
         EXPECT_FALSE(CanTap("#save"));
         Do(std::string(close) + "\nwait 1");
         EXPECT_EQ(State("/popup"), json::Value());
@@ -561,6 +563,7 @@ TEST_F(GuildPagesTest, ATournamentPrizeWhoseClaimAKilledGameNeverHeardIsPaidOnce
     Do("restart\nuntil scene MenuScene\nwait 3\nhome");
     EXPECT_FALSE(Controllers().GuildTournamentController->IsUserJoinedGuildTournament());
     EXPECT_EQ(Gold(), gold + Prize);
+    EXPECT_TRUE(Shows(std::to_string(gold + Prize))) << "the menu's gold counter runs on once the prize is paid";
     EXPECT_FALSE(Prefs::HasKey(GuildTournamentController::UnansweredClaimKey));
     Do("restart\nuntil scene MenuScene\nwait 3\nhome");
     EXPECT_EQ(Gold(), gold + Prize) << "paid once";

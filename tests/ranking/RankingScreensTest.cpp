@@ -20,6 +20,7 @@
 #include "player/network/wire/ProfileRecords.h"
 #include "player/record/PlayerStatsDTO.h"
 #include "player/sync/SyncController.h"
+#include "ranking/leaderboard/LeaderboardMenuPageAB.h"
 #include "ranking/leaderboard/LeaderboardPages.h"
 #include "ranking/leaderboard/RankingController.h"
 #include "ranking/pro_pass/ProPassController.h"
@@ -330,6 +331,42 @@ TEST_F(RankingScreens, TheRankingTabMarksWhatIsNewAndThePageAsksForANameOnce) {
     EXPECT_EQ(marks("!"), warnings + 1) << "a gift to collect";
     Do("tap #tab-leaderboard\nwait 2\ntap #tab-home\nwait 1");
     EXPECT_EQ(marks("!"), warnings);
+}
+
+// Lists that failed to come on the first visit come on the next one with their tab open and the World and country
+// buttons shown, and a tab tapped then shows its list.
+TEST_F(RankingScreens, ListsThatFailedOnceComeWithTheirTabOnTheNextVisit) {
+    Start();
+    Do("fault /app/getAllUserAndTeamAndFriendLeaderboards 500\ntap #tab-leaderboard\nwait 3");
+    ASSERT_TRUE(Shows("Server Error!\nTry Again Later"));
+    EXPECT_FALSE(Shows("World"));
+    Do("fault /app/getAllUserAndTeamAndFriendLeaderboards off\ntap #tab-home\nwait 1\ntap #tab-leaderboard\nwait 3");
+    EXPECT_TRUE(Shows("World")) << "the player list opens with its titles";
+    EXPECT_FALSE(Shows("Server Error!\nTry Again Later"));
+    Do("tap #leaderboardtab2\nwait 1");
+    EXPECT_TRUE(Shows("World"));
+    EXPECT_EQ(Scenes::Root().FindInChildren<LeaderboardMenuPageAB>()->CurrentLeaderboardPage,
+              LeaderboardPages::LeaderboardTeam);
+}
+
+// A row's bubble closes as soon as a finger comes down elsewhere, and that finger goes on: a tap on another row opens
+// that row's bubble at once.
+TEST_F(RankingScreens, ATapOnAnotherRowMovesTheRowBubbleThere) {
+    Start();
+    Do("tap #tab-leaderboard\nuntil text World\nwait 1");
+    std::vector<std::string> rows;
+    const json::Value buttons = State("/buttons");
+    for (const json::Value& button : buttons.Items()) {
+        const std::string name = button["name"].AsText();
+        if (name.starts_with("player-") && !button["covered"].AsBool()) rows.push_back(name);
+    }
+    ASSERT_GE(rows.size(), 3u);
+    Do("tap #" + rows[0] + "\nwait 0.5");
+    ASSERT_TRUE(Shows("View Profile"));
+    Do("tap #" + rows[2] + "\nwait 0.5");
+    EXPECT_TRUE(Shows("View Profile")) << "the second row's bubble";
+    Do("tap #view-profile\nuntil popup ProfilePopup\nback\nuntil no popup");
+    EXPECT_FALSE(Shows("View Profile"));
 }
 
 // The tabs and the World and country buttons make no sound of their own, neither when they change the list nor when

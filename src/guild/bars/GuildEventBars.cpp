@@ -130,6 +130,8 @@ void GuildTournamentBarUI::OnCreate() {
     tournaments.OnGuildTournamentRewardClaim.Add(this, [this](const GuildTournamentReward& reward) {
         SetShining(false);
         HoldGold(reward.GoldRewardAmount);
+        // A prize paid after its popup closed, or at a later start, has no close left to wait for.
+        if (!IsPopupShowing()) FlyHeldGold();
     });
     tournaments.OnGuildTournamentPopupClose.Add(this, [this] {
         SetPopupShowing(false);

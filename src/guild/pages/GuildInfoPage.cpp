@@ -54,8 +54,8 @@ void GuildMemberOperationsItem::BuildLayout() {
     const auto button = [this](const char* caption, const Swatch& swatch, const char* name, Action* slot) {
         return Button(caption, swatch).Compact().Width(360).Named(name).OnTap(this, [this, slot] {
             const Action chosen = *slot;
-            HideGuildMemberOperations();
             chosen();
+            HideGuildMemberOperations();
         });
     };
     const UiList content = {
@@ -227,7 +227,7 @@ void GuildInfoPage::KickMember(const std::string& userId, const std::string& use
                  {this, [this, userId, guildId] {
                       Guilds().KickGuildMember(userId, guildId, {this, [this, userId](ReturnCodes code) {
                                                                      if (code == ReturnCodes::OK)
-                                                                         SendMembershipMessage(8, userId);
+                                                                         SendKickMemberMessage(userId);
                                                                  }});
                   }});
          }});
@@ -239,7 +239,7 @@ void GuildInfoPage::PromoteMember(const std::string& userId, const std::string& 
         {this, [this, userId, guildId] {
              Guilds().PromoteGuildMember(userId, guildId, {this, [this, userId](ReturnCodes code) {
                                                                if (code == ReturnCodes::OK)
-                                                                   SendMembershipMessage(9, userId);
+                                                                   SendPromoteMemberMessage(userId);
                                                            }});
          }});
 }
@@ -254,7 +254,7 @@ void GuildInfoPage::PromoteMemberWithChange(const std::string& userId, const std
         {this, [this, userId, guildId] {
              Guilds().PromoteGuildMember(userId, guildId, {this, [this, userId](ReturnCodes code) {
                                                                if (code == ReturnCodes::OK)
-                                                                   SendMembershipMessage(9, userId);
+                                                                   SendPromoteMemberMessage(userId);
                                                            }});
          }});
 }
@@ -265,7 +265,7 @@ void GuildInfoPage::DemoteMember(const std::string& userId, const std::string& u
         {this, [this, userId, guildId] {
              Guilds().DemoteGuildMember(userId, guildId, {this, [this, userId](ReturnCodes code) {
                                                               if (code == ReturnCodes::OK)
-                                                                  SendMembershipMessage(10, userId);
+                                                                  SendDemoteMemberMessage(userId);
                                                           }});
          }});
 }
@@ -279,31 +279,36 @@ std::string GuildInfoPage::FindMemberNameFromUserId(const std::string& userId) c
 }
 
 // The chat applies the message to the team's record, the sender's own included, and the list follows from there.
-void GuildInfoPage::SendMembershipMessage(int messageType, const std::string& userId) {
+bool GuildInfoPage::SendAsPlayer(ChatMessageTypes type, BaseChatMessageDTO& message) {
     ChatController& chat = *Controllers().ChatController;
-    const UserController& user = Player();
-    const auto send = [&](ChatMessageTypes type, BaseChatMessageDTO& message) {
-        message.senderId = user.GetUserId();
-        message.senderName = user.GetNickname();
-        chat.SendTextMessageToChatServer(type, message);
-    };
     if (!chat.IsConnectedToChatServer()) {
         // Without the chat nothing would bring the change back here: read the team again.
-        return Menu().GetGuildInfoSilence();
+        Menu().GetGuildInfoSilence();
+        return false;
     }
-    if (messageType == 8) {
-        KickGuildMemberMessageDTO message;
-        message.kickUserId = userId;
-        send(ChatMessageTypes::KickFromGuild, message);
-    } else if (messageType == 9) {
-        PromoteGuildMemberMessageDTO message;
-        message.promoteUserId = userId;
-        send(ChatMessageTypes::PromoteInGuild, message);
-    } else {
-        DemoteGuildMemberMessageDTO message;
-        message.demoteUserId = userId;
-        send(ChatMessageTypes::DemoteInGuild, message);
-    }
+    const UserController& user = Player();
+    message.senderId = user.GetUserId();
+    message.senderName = user.GetNickname();
+    chat.SendTextMessageToChatServer(type, message);
+    return true;
+}
+
+void GuildInfoPage::SendKickMemberMessage(const std::string& kickUserId) {
+    KickGuildMemberMessageDTO message;
+    message.kickUserId = kickUserId;
+    SendAsPlayer(ChatMessageTypes::KickFromGuild, message);
+}
+
+void GuildInfoPage::SendPromoteMemberMessage(const std::string& promoteUserId) {
+    PromoteGuildMemberMessageDTO message;
+    message.promoteUserId = promoteUserId;
+    SendAsPlayer(ChatMessageTypes::PromoteInGuild, message);
+}
+
+void GuildInfoPage::SendDemoteMemberMessage(const std::string& demoteUserId) {
+    DemoteGuildMemberMessageDTO message;
+    message.demoteUserId = demoteUserId;
+    SendAsPlayer(ChatMessageTypes::DemoteInGuild, message);
 }
 
 void GuildInfoPage::OnGuildInfoButtonClicked() {

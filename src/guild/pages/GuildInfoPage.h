@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "guild/pages/GuildBasePage.h"
+#include "player/network/wire/ChatRecords.h"
 #include "player/network/wire/GuildRecords.h"
 
 namespace tandix {
@@ -58,7 +59,11 @@ private:
     void Build();
     void OnGuildInfoButtonClicked();
     void OnGuildMemberItemClicked(GuildMemberItem& row);
-    void SendMembershipMessage(int messageType, const std::string& userId);
+    void SendKickMemberMessage(const std::string& kickUserId);
+    void SendPromoteMemberMessage(const std::string& promoteUserId);
+    void SendDemoteMemberMessage(const std::string& demoteUserId);
+    /// Sends a membership message as the player; false, and nothing sent, when the chat is not connected.
+    bool SendAsPlayer(ChatMessageTypes type, BaseChatMessageDTO& message);
 
     std::optional<GuildInfoDTO> _guildInfo;
     Handle<GuildInfoItem> _guildInfoItem;

@@ -28,7 +28,7 @@ Ui Fact(const char* icon, const char* title, Handle<LabelWidget>& value) {
     return Card({Picture(icon).Size(70), Label(title, Theme::Caption).FontSize(32),
                  Label(Theme::Strong).SingleLine().Bind(value)})
         .Gap(2)
-        .Width(178);
+        .MinSize(178, 272);  // one height for all four, whether the title takes one line or two
 }
 
 // Taller screens show more members: 640 units on a 9:16 screen.
@@ -100,7 +100,7 @@ void GuildAdvancedInfoPopup::InitializeGuildInfo(const GuildInfoDTO& guildInfo) 
     _guildMembersScrollRect->Clear();
     int rank = 0;
     for (const GuildMemberDTO& member : guild.members) {
-        _guildMembersScrollRect->Add(View<RankedRow>(MemberRowData(guild, member, ++rank)).FillWidth());
+        _guildMembersScrollRect->Add(View<GuildInfoMemberItem>(guild, member, ++rank).FillWidth());
     }
     _guildMembersParent->SetVisible(true);
     _joinGuildButton->SetText(guild.status == 1 ? "Join" : "Apply");

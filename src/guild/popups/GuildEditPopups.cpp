@@ -108,7 +108,8 @@ void GuildUpdatePopup::ArrangePopup() {
         Row({Label("Team type", Theme::Strong).AlignLeft().Grow(),
              Stepper("status", _updateGuildStatusText, {this, &GuildUpdatePopup::OnUpdateGuildStatusArrowButtonClicked},
                      {this, &GuildUpdatePopup::OnUpdateGuildStatusArrowButtonClicked})})
-            .FillWidth(),
+            .FillWidth()
+            .Bind(_updateGuildStatusRow),
         Row({Label("Required level", Theme::Strong).AlignLeft().Grow(),
              Stepper("level", _updateGuildMinLevelRequirementText,
                      {this, [this] { OnUpdateGuildMinLevelRequirementArrowButtonClicked(-1); }},
@@ -149,6 +150,7 @@ void GuildUpdatePopup::SetBusy(bool busy) {
     _updateGuildButton->SetLoading(busy);
     _updateGuildDescriptionInputField->SetInteractable(!busy);
     _updateGuildMinLevelRequirementRow->SetInteractable(!busy);
+    _updateGuildStatusRow->SetInteractable(!busy);
 }
 
 void GuildUpdatePopup::OnUpdateGuildButtonClicked() {

@@ -33,6 +33,7 @@ class GuildUpdatePopup : public Popup {
     Handle<LabelWidget> _updateGuildStatusText, _updateGuildMinLevelRequirementText;
     Handle<ButtonWidget> _updateGuildButton;
     Handle<Widget> _updateGuildMinLevelRequirementRow;  // its two arrows
+    Handle<Widget> _updateGuildStatusRow;               // its two arrows
 };
 
 /// A new name for a team whose name the backend found unacceptable.

@@ -137,7 +137,11 @@ void GuildStarChestPopup::ArrangeState() {
                                                          : "Wait for the next Chest!");
     const bool counts = !chest.isCompleted;
     _countdownRow->SetVisible(counts);
-    if (counts) _countdown->Start([] { return Chests().GetRemainingTimestampToGuildStarChestFinish(); });
+    // At zero the chest is asked whether it is over, which reports its end once.
+    if (counts) {
+        _countdown->Start([] { return Chests().GetRemainingTimestampToGuildStarChestFinish(); },
+                          {this, [] { Chests().IsGuildStarChestFinished(); }});
+    }
 }
 
 void GuildStarChestPopup::FillChest(const GuildStarChestDTO& chest) {

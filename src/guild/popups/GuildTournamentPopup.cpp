@@ -167,7 +167,9 @@ void GuildTournamentPopup::OnActiveEvent(ReturnCodes code, const GetActiveGuildE
     for (Widget* list : {_teamList.Get(), _memberList.Get()})
         list->SetHeight(isRunning ? RunningListHeight : FinishedListHeight);
     if (isRunning) {
-        _countdown->Start([] { return Tournaments().GetRemainingTimestampToGuildTournamentFinish(); });
+        // At zero the tournament is asked whether it is over, which reports its end once.
+        _countdown->Start([] { return Tournaments().GetRemainingTimestampToGuildTournamentFinish(); },
+                          {this, [] { Tournaments().IsGuildTournamentFinished(); }});
     } else {
         _countdown->Stop();
         _countdown->SetText("Finished");

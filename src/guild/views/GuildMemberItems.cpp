@@ -47,4 +47,14 @@ void GuildMemberItem::BuildLayout() {
             .Bind(_button));
 }
 
+GuildInfoMemberItem::GuildInfoMemberItem(const GuildDTO& guild, const GuildMemberDTO& member, int rank)
+    : Rank(rank),
+      IsMe(IsPlayer(member.memberId)),
+      IsLeader(!guild.leaderMemberId.empty() && guild.leaderMemberId == member.memberId),
+      _data(MemberRowData(guild, member, rank)) {}
+
+void GuildInfoMemberItem::BuildLayout() {
+    Add(View<RankedRow>(_data).FillWidth());
+}
+
 }  // namespace tandix

@@ -40,4 +40,18 @@ private:
     Handle<RankedRow> _row;
 };
 
+/// A member of another team as its card shows them: the same line, read only.
+class GuildInfoMemberItem : public Widget {
+public:
+    GuildInfoMemberItem(const GuildDTO& guild, const GuildMemberDTO& member, int rank);
+
+    const int Rank;
+    const bool IsMe, IsLeader;
+
+private:
+    void BuildLayout() override;
+
+    RankedRowData _data;
+};
+
 }  // namespace tandix

@@ -12,6 +12,7 @@
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
 #include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/seasonal/SeasonalEventProgressPanel.h"
+#include "liveops/seasonal/SeasonalEventRewardsPanel.h"
 #include "liveops/seasonal/SeasonalRewardTiles.h"
 #include "liveops/style/UIStyleController.h"
 #include "platform/ui/Ui.h"
@@ -27,16 +28,6 @@ constexpr float PanelSeconds = 0.3f;
 
 SeasonalEventController& Seasonal() {
     return *Controllers().SeasonalEventController;
-}
-
-const SeasonalEventProgressDTO* Progress() {
-    return Controllers().UserController->GetSeasonalEventProgress();
-}
-
-bool IsClaimed(int index) {
-    const SeasonalEventProgressDTO* progress = Progress();
-    return progress && std::ranges::find(progress->seasonalEventClaimedRewardIndexes, index) !=
-                           progress->seasonalEventClaimedRewardIndexes.end();
 }
 
 /// Every sticker of the leaderboard, with the best share of players that wins it.
@@ -179,42 +170,9 @@ void SeasonalEventMainPopup::ArrangePopup() {
 void SeasonalEventMainPopup::ShowTab(Tab tab) {
     const bool leaderboard = tab == Tab::Leaderboard;
     _list->Clear();
-    _list->Add(leaderboard ? LeaderboardList() : RewardList());
+    _list->Add(leaderboard ? LeaderboardList() : Ui(View<SeasonalEventRewardsPanel>().Cover()));
     _rewardsTab->SetSwatch(leaderboard ? Theme::Grey : Theme::Green);
     _leaderboardTab->SetSwatch(leaderboard ? Theme::Blue : Theme::Grey);
-}
-
-// Tier 1 on top, the grand prize last; the list opens where the player stands.
-Ui SeasonalEventMainPopup::RewardList() {
-    const SeasonalEventController& event = Seasonal();
-    const SeasonalEventProgressDTO* progress = Progress();
-    const int reached = progress ? progress->currentRewardIndex : 0;
-    const int tiers = event.GetGrandPrizeTier();
-    UiList rows;
-    for (int i = 0; i < tiers; ++i) {
-        const SeasonalEventReward* reward = event.GetReward(i);
-        const bool grand = i == tiers - 1;
-        const bool unlocked = i < reached;
-        const Ui number = grand ? Ui(Picture(Icon::Crown).Size(96))
-                                : Ui(Pill({Label(std::to_string(i + 1), Theme::Heading.Sized(40)).Plain()}).Width(96));
-        rows.push_back(Card(grand      ? Theme::Yellow
-                            : unlocked ? Theme::Green
-                                       : Theme::Cream,
-                            {number,
-                             Column({Label(fmt::format("{}", event.GetMatchScoreReq(i)), Theme::Heading.Sized(44)),
-                                     Picture(event.GetEventIcon()).Size(48)})
-                                 .Gap(0)
-                                 .Width(150),
-                             SeasonalRewardRow(SeasonalRewardEntries(*reward), 96, 4).Grow(),
-                             IsClaimed(i) ? Picture(Icon::Check).Size(70) : Spacer(70)})
-                           .Horizontal()
-                           .Gap(12)
-                           .FillWidth()
-                           .Named(grand ? "seasonal-grand-prize" : ""));
-    }
-    Run(ScrollListTo(tiers > 0 ? std::clamp(static_cast<float>(tiers - reached) / static_cast<float>(tiers), 0.0f, 1.0f)
-                               : 1.0f));
-    return Scroll(rows).Gap(10).Cover().Named("seasonal-tiers").Bind(_scroll);
 }
 
 // Best tier on top; the player's own tier carries the marker with the share shown.

@@ -46,7 +46,6 @@ protected:
 
 private:
     void ShowTab(Tab tab);
-    Ui RewardList();
     Ui LeaderboardList();
     Task ScrollListTo(float fromBottom);
     void OnBuyMultiplier();

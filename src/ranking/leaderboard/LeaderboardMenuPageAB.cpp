@@ -209,7 +209,8 @@ void LeaderboardMenuPageAB::OnFetched(bool isSilent, ReturnCodes code, const Pla
     _teamLeaderboardDict = *teams;
     _friendLeaderboardList = *friends;
     _tabsParent->SetVisible(true);
-    if (!isSilent) {
+    // A quiet refresh after a fetch that failed has no tab to refresh yet: it opens one as the first fetch would.
+    if (!isSilent || !_isTabOpen) {
         const bool hasGifts = !Player().GetReferralGifts().empty();
         return OpenLeaderboardTab(hasGifts ? LeaderboardTabs::Tab3 : LeaderboardTabs::Tab1);
     }
@@ -219,6 +220,7 @@ void LeaderboardMenuPageAB::OnFetched(bool isSilent, ReturnCodes code, const Pla
 
 void LeaderboardMenuPageAB::OpenLeaderboardTab(LeaderboardTabs tab) {
     CurrentLeaderboardTab = tab;
+    _isTabOpen = true;
     _warning->SetVisible(false);
     _preloader->SetVisible(false);
     for (std::size_t i = 0; i < _tabButtons.size(); ++i) {
@@ -255,7 +257,7 @@ void LeaderboardMenuPageAB::OpenLeaderboardTab(LeaderboardTabs tab) {
 
 void LeaderboardMenuPageAB::OnLeaderboardTabButtonClicked(int tab) {
     if (tab < 1 || tab > 3) return;
-    if (static_cast<LeaderboardTabs>(tab) != CurrentLeaderboardTab || !_tabsParent->IsVisible()) {
+    if (static_cast<LeaderboardTabs>(tab) != CurrentLeaderboardTab || !_isTabOpen) {
         OpenLeaderboardTab(static_cast<LeaderboardTabs>(tab));
     }
 }

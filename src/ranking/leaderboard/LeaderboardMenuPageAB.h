@@ -64,6 +64,7 @@ private:
     void HideRankUpBadge();
 
     bool _isSyncInProgress = false, _isSyncCompleted = false, _shouldUpdateLeaderboards = true;
+    bool _isTabOpen = false;  // whether a tab has shown its list since the page was made
     PlayerLeaderboards _playerLeaderboardDict;
     TeamLeaderboards _teamLeaderboardDict;
     FriendLeaderboard _friendLeaderboardList;

@@ -10,8 +10,10 @@
 #include "guild/pages/GuildMenuPage.h"
 #include "guild/views/RankedRow.h"
 #include "platform/runtime/Global.h"
+#include "platform/runtime/Input.h"
 #include "platform/runtime/Text.h"
 #include "platform/sdk/Sharing.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/ButtonWidget.h"
 #include "platform/ui/widgets/ScrollWidget.h"
@@ -106,9 +108,6 @@ void LeaderboardOperationsItem::BuildLayout() {
             .OnTap(this, &LeaderboardOperationsItem::OnViewProfileButtonClicked)
             .Bind(_viewProfileButton),
     };
-    Add(Tappable(Panel(PanelStyle::Flat(Color(0, 0, 0, 0)))).Cover().Named("hide-operations").OnTap(this, [this] {
-        Hide();
-    }));
     Add(Column({Picture(Icon::ArrowUp).Size(56).Hidden().Bind(_arrowTop),
                 Panel(Theme::BubblePanel, buttons).Gap(12).Padding(18),
                 Picture(Icon::ArrowDown).Size(56).Hidden().Bind(_arrowBottom)})
@@ -134,6 +133,19 @@ void LeaderboardOperationsItem::Show(Widget& row, Action onViewTeam, Action onVi
     SetVisible(true);
     _body->SetScale(0);
     _showSequence = _body->GetNode().TweenScale(1, 0.32f).Ease(Ease::OutBack);
+}
+
+// A finger that comes down anywhere but on one of its buttons closes the bubble, and goes on to whatever it touched:
+// another row opens its own bubble, the list scrolls.
+void LeaderboardOperationsItem::OnUpdate() {
+    if (!IsVisible()) return;
+    const auto touch = Input::GetTouch();
+    if (!touch || touch->phase != TouchPhase::Began) return;
+    const Vec2 at = Canvas::FromScreen(touch->position);
+    for (Widget* button : {_viewTeamButton.Get(), _viewProfileButton.Get()}) {
+        if (button && button->IsVisible() && button->CanvasBox().Contains(at)) return;
+    }
+    Hide();
 }
 
 void LeaderboardOperationsItem::Hide() {

@@ -27,6 +27,7 @@ public:
 
 private:
     void BuildLayout() override;
+    void OnUpdate() override;
     void OnViewTeamButtonClicked();
     void OnViewProfileButtonClicked();
 
