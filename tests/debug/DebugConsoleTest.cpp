@@ -181,8 +181,8 @@ TEST_F(DebugConsoleTest, TheScavengerBorderOffsetRowReadsAndWritesTheWallsOffset
     Open();
     EXPECT_EQ(Option("ScavengerTopBorderOffset"), "4");
     Do("debug option ScavengerTopBorderOffset 6.5");
-    EXPECT_FLOAT_EQ(PairMatchController::ScavengerTopBorderOffset, 6.5f);
-    PairMatchController::ScavengerTopBorderOffset = 4;
+    EXPECT_FLOAT_EQ(PairMatchController::scavengerTopBorderOffset, 6.5f);
+    PairMatchController::scavengerTopBorderOffset = 4;
 }
 
 }  // namespace

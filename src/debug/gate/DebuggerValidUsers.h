@@ -18,6 +18,9 @@ class UserController;
 /// "debugger_valid_users". Shared by every debug button: `Global<DebuggerValidUsers>()`.
 class DebuggerValidUsers {
 public:
+    /// The remote list record, {"UsersList":[...]}; the configuration holds it as well.
+    using ValidUsers = tandix::ValidUsers;
+
     /// Waits on `host` for the services and the list, then starts the console and calls `onValid` once when the
     /// player is allowed. The decision is taken once per call.
     void Initialize(Component& host, Action onValid);

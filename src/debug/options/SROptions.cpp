@@ -31,7 +31,7 @@ void SROptions::OnStartup() {
 
 void SROptions::OnPropertyChanged(const std::string& propertyName) {
     PropertyChanged.Raise(*this, propertyName);
-    InterfacePropertyChanged.Raise(propertyName);
+    InterfacePropertyChangedEventHandler.Raise(propertyName);
 }
 
 std::vector<DebugOption> SROptions::Options() {

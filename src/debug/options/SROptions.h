@@ -26,7 +26,7 @@ public:
 
     /// Raised for "CurrentTime" after a clock shift, so that the shown time follows it.
     Event<SROptions&, const std::string&> PropertyChanged;
-    Event<const std::string&> InterfacePropertyChanged;
+    Event<const std::string&> InterfacePropertyChangedEventHandler;
     void OnPropertyChanged(const std::string& propertyName);
 
     // Time Skip

@@ -190,8 +190,8 @@ std::vector<DebugOption> SROptions::AdAndMiscOptions() {
         act("Level", "Open Test Level", 500, "OpenTestLevel", &SROptions::OpenTestLevel),
         Value(
             DebugOption::Kind::Float, "Level", "Scavenger Top Border Offset", 505, "ScavengerTopBorderOffset",
-            [] { return PairMatchController::ScavengerTopBorderOffset; },
-            [](double v) { PairMatchController::ScavengerTopBorderOffset = static_cast<float>(v); }),
+            [] { return PairMatchController::scavengerTopBorderOffset; },
+            [](double v) { PairMatchController::scavengerTopBorderOffset = static_cast<float>(v); }),
         act("Misc", "Check ATT status on old versions", 30, "CheckATTStatusOnOldVersions",
             &SROptions::CheckATTStatusOnOldVersions),
         act("Misc", "Crash Game", 100, "CrashGame", &SROptions::CrashGame),

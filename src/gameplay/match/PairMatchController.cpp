@@ -59,7 +59,7 @@ void PairMatchController::PreparePairMatch(const PairMatchItemList& items) {
 TrayLimits PairMatchController::MeasureLimits() const {
     const bool isScavenger = Controllers().SessionDataController->LevelType == LevelType::Scavenger;
     return TrayLimits::Measure(GetOrthographicCameraBounds(), SafeAreaInFractions(), GetBannerRoom(),
-                               isScavenger ? std::optional(ScavengerTopBorderOffset) : std::nullopt);
+                               isScavenger ? std::optional(scavengerTopBorderOffset) : std::nullopt);
 }
 
 Rect PairMatchController::GetFloorArea() const {

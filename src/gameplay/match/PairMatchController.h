@@ -22,7 +22,7 @@ class Tray;
 class PairMatchController : public Component {
 public:
     /// World units added above the top wall of saga-map levels; testers tune it from the debug page.
-    static inline float ScavengerTopBorderOffset = 4;
+    static inline float scavengerTopBorderOffset = 4;
 
     struct Wiring {
         GamePlaySceneController& scene;
