@@ -171,6 +171,20 @@ TEST_F(RankingControllersTest, ATournamentIsJoinedByFetchingAndClaimedOnceAfterI
     EXPECT_TRUE(Requests("/app/claimTournamentReward").empty()) << "not joined: no request";
 }
 
+// The rule answers as it stands whether or not the menu is set to open the popup by itself.
+TEST_F(RankingControllersTest, TheTournamentPopupIsDueByItselfOnceADayAfterTheFirstSession) {
+    Start();
+    constexpr const char* LastShown = "LastShowTournamentPopupTime";
+    ASSERT_EQ(Player().GetSessionCount(), 1);
+    EXPECT_FALSE(Tournaments().ShouldShowTournamentPopupAutomatic()) << "never in the first session";
+    Player().IncreaseSessionCount();
+    EXPECT_TRUE(Tournaments().ShouldShowTournamentPopupAutomatic()) << "never shown";
+    Prefs::SetInt(LastShown, ServerNow() - 86'400);
+    EXPECT_TRUE(Tournaments().ShouldShowTournamentPopupAutomatic()) << "shown yesterday";
+    Prefs::SetInt(LastShown, ServerNow());
+    EXPECT_FALSE(Tournaments().ShouldShowTournamentPopupAutomatic()) << "shown today";
+}
+
 TEST_F(RankingControllersTest, TheBackendHearsOfTheProPassOnlyWhenItsTokensCrossZero) {
     Start();
     const auto sent = [&] {
@@ -231,13 +245,13 @@ TEST_F(RankingControllersTest, AnInviteFailsRatherThanWaitWithoutADomainAndMakes
                                        {Unowned, [&](const std::string& error) { errors.push_back(error); }});
         Do("wait 1");
     };
-    const std::string domain = invites.DomainUriPrefix;
-    invites.DomainUriPrefix.clear();
+    const std::string domain = invites.GetDomainUriPrefix();
+    invites.SetDomainUriPrefix("");
     generate();
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_TRUE(links.empty());
 
-    invites.DomainUriPrefix = domain;
+    invites.SetDomainUriPrefix(domain);
     generate();
     ASSERT_EQ(links.size(), 1u);
     EXPECT_THAT(links[0], testing::StartsWith(domain + "/"));

@@ -20,8 +20,8 @@ constexpr std::string_view ProductName = "Tandix";
 }  // namespace
 
 void FriendInviteController::OnCreate() {
-    DomainUriPrefix = Settings::GetString("dynamicLinkDomain");
-    TrackerIds = Settings::GetString("inviteTrackerLink");
+    _domainUriPrefix = Settings::GetString("dynamicLinkDomain");
+    _trackerIds = Settings::GetString("inviteTrackerLink");
 }
 
 void FriendInviteController::OnStart() {
@@ -57,19 +57,19 @@ void FriendInviteController::HandleReferral(const std::string& referrerUserId) {
 }
 
 std::string FriendInviteController::GetBaseLink() const {
-    return Controllers().AdjustController->UpdateTrackerLink(TrackerIds);
+    return Controllers().AdjustController->UpdateTrackerLink(_trackerIds);
 }
 
 std::optional<DynamicLinkDescription> FriendInviteController::CreateDynamicLinkComponents() const {
     const std::string userId = Player().GetUserId();
     if (userId.empty()) return std::nullopt;
     return DynamicLinkDescription{.link = GetBaseLink() + "?label=" + userId,
-                                  .domainUriPrefix = DomainUriPrefix,
+                                  .domainUriPrefix = _domainUriPrefix,
                                   .androidPackageName = std::string(PackageId),
                                   .iosBundleId = std::string(PackageId),
                                   .socialTitle = std::string(ProductName),
-                                  .socialDescription = SocialDescription,
-                                  .socialImageUrl = SocialIconUrl};
+                                  .socialDescription = _socialDescription,
+                                  .socialImageUrl = _socialIconUrl};
 }
 
 std::string FriendInviteController::CreateAndDisplayLongLink() const {
@@ -86,7 +86,7 @@ void FriendInviteController::GenerateUserInviteLink(Callback<const std::string&>
     _onGenerateInviteLinkSuccess = std::move(onSuccess);
     _onGenerateInviteLinkFail = std::move(onFail);
     // Without a domain no link can come, and the caller must not wait for one.
-    if (DomainUriPrefix.empty()) {
+    if (_domainUriPrefix.empty()) {
         _logController.Log("domain Uri prefix empty");
         return Fail("domain Uri prefix empty");
     }

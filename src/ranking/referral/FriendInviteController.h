@@ -16,10 +16,8 @@ public:
     /// What heads the share sheet of an invite.
     static constexpr const char* InviteSheetTitle = "Invite Friend";
     /// Empty: invites are off, and every request fails.
-    std::string DomainUriPrefix;
-    std::string TrackerIds;
-    std::string SocialDescription = "Match pairs with me in Tandix!";
-    std::string SocialIconUrl;
+    const std::string& GetDomainUriPrefix() const { return _domainUriPrefix; }
+    void SetDomainUriPrefix(std::string domainUriPrefix) { _domainUriPrefix = std::move(domainUriPrefix); }
 
     /// Exactly one of the two runs: at once without a user id or a domain, else once the link is made. A second
     /// request takes over the callbacks of the first.
@@ -42,6 +40,11 @@ private:
     void OnShortLink(const ShortLinkResult& result);
     void Fail(const std::string& error);
 
+    // Set from the game's settings when the controller is made.
+    std::string _domainUriPrefix;
+    std::string _trackerIds;
+    std::string _socialDescription = "Match pairs with me in Tandix!";
+    std::string _socialIconUrl;
     Callback<const std::string&> _onGenerateInviteLinkSuccess;
     Callback<const std::string&> _onGenerateInviteLinkFail;
     ZundLogController _logController{ZundLogLevels::Log, "FriendInviteController"};

@@ -227,7 +227,7 @@ void TournamentController::OnTournamentRewardClaimCallback(const TournamentRewar
 }
 
 bool TournamentController::ShouldShowTournamentPopupAutomatic() const {
-    if (!IsAutomaticPopupOn || Player().GetSessionCount() == 1) return false;
+    if (Player().GetSessionCount() == 1) return false;
     return Controllers().TimeController->CheckCurrentDayFutureFromGivenUTCTimestamp(
         Prefs::GetInt(LastShowTournamentPopupTimeKey));
 }

@@ -69,8 +69,9 @@ public:
     /// Raises OnTournamentRewardClaim, then grants the prize.
     void OnTournamentRewardClaimCallback(const TournamentReward& tournamentReward);
 
-    /// The menu's arrival asks for the popup once a day after the first session while this is on.
+    /// Whether the menu's arrival opens the popup by itself, by the once-a-day rule below. Off: the bar alone opens it.
     bool IsAutomaticPopupOn = false;
+    /// Not in the first session; otherwise when it was last opened so on an earlier day, or never.
     bool ShouldShowTournamentPopupAutomatic() const;
     void ShowTournamentPopupAutomatic();
 

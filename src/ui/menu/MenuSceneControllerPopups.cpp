@@ -173,7 +173,11 @@ PopupChain MenuSceneController::ArrivalChain() {
              },
          .Open = [](auto&) { Controllers().DailyRewardController->ShowDailyRewardPopupAutomatic(); }},
         {.Popup = "TournamentPopup",
-         .IsDue = [](auto&) { return Controllers().TournamentController->ShouldShowTournamentPopupAutomatic(); },
+         .IsDue =
+             [](auto&) {
+                 const TournamentController& tournaments = *Controllers().TournamentController;
+                 return tournaments.IsAutomaticPopupOn && tournaments.ShouldShowTournamentPopupAutomatic();
+             },
          .Open = [](auto&) { Controllers().TournamentController->ShowTournamentPopupAutomatic(); }},
         {.Popup = IAPMultiplier,
          .IsDue = [](auto&) { return Seasonal().IsEventActive(); },
