@@ -27,6 +27,8 @@
 #include "ui/menu/MenuTabBar.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
+#include "ui/theme/Icon.h"
+#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 
@@ -34,7 +36,12 @@ void StoreMenuPage::BuildLayout() {
     StoreHost& host = *this;
     const Ui shelf = View<StoreShelf>(host, ShowStoreLocations::MainMenu, true).Width(StoreWidth).Bind(_shelf);
     const Ui pass = BannerTile(Theme::Orange, Icon::Crown, "Tandix Pass", "Premium rewards and 8 lives, all season",
-                               StorePriceButton(host, ProductTypes::BattlePass));
+                               StorePriceButton(host, ProductTypes::BattlePass))
+                        .With(IconButton(Icon::Info)
+                                  .Size(76)
+                                  .At(Anchor::TopLeft, 12, 12)
+                                  .Named("pro-pass-info")
+                                  .OnTap(this, &StoreMenuPage::OnProPassInfoButtonClicked));
     _shelf->AddOffer(ProductTypes::BattlePass, pass.Bind(_tandixPassBundleParent));
     const UiList tiles = {
         View<FlashSaleStoreOfferUI>().Width(StoreWidth).Hidden().Bind(_flashSaleStoreOfferUI),
@@ -46,6 +53,11 @@ void StoreMenuPage::BuildLayout() {
     Add(Ground());
     Add(Scroll(tiles).Gap(26).Padding({0, 20, 0, 56}).Fill().Bind(_storeScrollRect));
     Add(StorePreloader().Bind(_preloader));
+}
+
+void StoreMenuPage::OnProPassInfoButtonClicked() {
+    PlayButtonClick();
+    Controllers().PopupController->ShowPopupProPassInfoPopup();
 }
 
 void StoreMenuPage::OnStart() {

@@ -31,6 +31,7 @@ private:
     void ArrangeSeasonalEvent();
     void ShowShopWarning();
     void OnEvent(const ShowStoreMenuPageSectionEvent& event);
+    void OnProPassInfoButtonClicked();
     void OnPurchaseItemStarted();
     void OnPurchaseItemSucceed(ProductTypes productType, bool alreadyPurchased);
     void OnPurchaseItemFailed(PurchaseFailureReason reason);
