@@ -126,9 +126,11 @@ void StoreMenuPage::ShowShopWarning() {
     if (!FreeGoldTile::IsFreeGoldWarningRequired() || !freeGold.IsFreeGoldClaimable()) return;
     _shopWarning =
         MenuUI->GetNode().FindInChildren<MenuTabBar>()->Tab(MenuPage).Add(Badge().Pin(Anchor::Center, 56, 50).Pulse());
-    freeGold.OnFreeGoldClaimed.Add(this, [this](bool success) {
-        if (success) ShrinkBadge(*_shopWarning);
-    });
+    freeGold.OnFreeGoldClaimed.Add(this, &StoreMenuPage::HideShopWarning);
+}
+
+void StoreMenuPage::HideShopWarning(bool success) {
+    if (success) ShrinkBadge(*_shopWarning);
 }
 
 void StoreMenuPage::ShowPage() {
@@ -149,6 +151,10 @@ void StoreMenuPage::OnEvent(const ShowStoreMenuPageSectionEvent& event) {
     Widget& target = event.ShowSection == FreeGold       ? _shelf->FreeGoldSection()
                      : event.ShowSection == SkipItBundle ? *_skipItBundleParent
                                                          : *_adBlockBundleParent;
+    ScrollToScrollRect(target);
+}
+
+void StoreMenuPage::ScrollToScrollRect(Widget& target) {
     if (!target.IsVisible()) return _storeScrollRect->ScrollToEnd();
     const float belowTop =
         (_storeScrollRect->GetSize().y - target.GetSize().y) / 2 - target.PositionIn(*_storeScrollRect).y;
@@ -186,8 +192,17 @@ void StoreMenuPage::OnGoldUpdated(int deltaGold) {
 }
 
 void StoreMenuPage::SetPreloader(bool shown) {
-    _preloader->SetVisible(shown);
-    MenuUI->IsDragActive = !shown;
+    shown ? ShowPreLoader() : HidePreLoader();
+}
+
+void StoreMenuPage::ShowPreLoader() {
+    _preloader->SetVisible(true);
+    MenuUI->IsDragActive = false;
+}
+
+void StoreMenuPage::HidePreLoader() {
+    _preloader->SetVisible(false);
+    MenuUI->IsDragActive = true;
 }
 
 void StoreMenuPage::ShowNoInternet() {
