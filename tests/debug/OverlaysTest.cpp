@@ -78,6 +78,15 @@ TEST_F(CanvasTest, ATextureRowShowsItsPictureAsAnIcon) {
         EXPECT_NE(entry.object, row->icon.get());
 }
 
+// Sizes are shown unrounded; a long one must not run into its description.
+TEST(OverlaysTest, TheDescriptionsStartClearOfTheWidestSize) {
+    const auto width = [](std::string_view text) { return 8.0f * text.size(); };
+    const std::vector<ResourceViewerController::Row> rows = {{.description = "a", .size = "16 mb"},
+                                                             {.description = "b", .size = "1.9775391 mb"}};
+    EXPECT_GT(ResourceViewerController::DescriptionColumn(rows, width), 18 + 16 + width("1.9775391 mb"));
+    EXPECT_EQ(ResourceViewerController::DescriptionColumn({{.description = "a", .size = "1 kb"}}, width), 115);
+}
+
 TEST_F(CanvasTest, TheToolLoadersButtonOpensAndClosesItsOwnResourceViewer) {
     ToolLoader& loader = Scenes::Root().Spawn<ToolLoader>("Tools");
     loader.InitResourceViewer();

@@ -14,7 +14,7 @@ public:
     CreateItem* CurrentSelectedCreateItem() const { return _currentSelectedCreateItem.Get(); }
     void SetCurrentSelectedCreateItem(CreateItem* item);
     /// Set in the editor; the selection starts empty regardless.
-    CreateItem* DefaultSelectedCreateItem = nullptr;
+    CreateItem* _defaultSelectedCreateItem = nullptr;
     Widget* SelectFrame() const { return _createItemSelectRectTransform; }
 
 protected:
@@ -29,9 +29,9 @@ private:
 /// One button of the create-mode panel: the kind of block it places.
 class CreateItem : public Widget {
 public:
-    explicit CreateItem(BlockType type) : Type(type) {}
+    explicit CreateItem(tandix::BlockType type) : BlockType(type) {}
 
-    BlockType Type;
+    tandix::BlockType BlockType;  // set in the editor
     void OnCreateItemSelect();
 
 protected:

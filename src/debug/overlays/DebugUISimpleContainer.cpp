@@ -7,8 +7,8 @@
 namespace tandix {
 
 Rect DebugUISimpleContainer::Clamp(Rect rect, float width, float height) {
-    rect.x = std::max(std::min(rect.x, width - Border.x), Border.z - rect.width);
-    rect.y = std::max(std::min(rect.y, height - Border.y), Border.w);
+    rect.x = std::max(std::min(rect.x, width - border.x), border.z - rect.width);
+    rect.y = std::max(std::min(rect.y, height - border.y), border.w);
     return rect;
 }
 

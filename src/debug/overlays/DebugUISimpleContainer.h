@@ -10,7 +10,7 @@ namespace tandix {
 class DebugUISimpleContainer : public Component {
 public:
     /// Margins that keep a dragged window on screen: right, bottom, left (how much must stay visible), top.
-    static constexpr Vec4 Border{50, 50, 120, 0};
+    static constexpr Vec4 border{50, 50, 120, 0};
 
     const Rect& WindowRect() const { return winRect; }
     void SetWindowRect(const Rect& rect) { winRect = rect; }

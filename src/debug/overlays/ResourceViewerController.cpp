@@ -19,6 +19,7 @@ struct Viewers {
 };
 
 constexpr int IconSide = 18;  // units and pixels of the copy
+constexpr float SizeColumn = IconSide + 16;
 
 // A texture whose pixels were handed to the GPU for good shows no icon.
 std::shared_ptr<const Texture> IconOf(const Texture& texture) {
@@ -91,6 +92,14 @@ Rect ResourceViewerController::KeepOnScreen(const Rect& before, const Rect& move
     return inside ? moved : before;
 }
 
+float ResourceViewerController::DescriptionColumn(const std::vector<Row>& rows,
+                                                  const std::function<float(std::string_view)>& textWidth) {
+    // The sizes are unrounded, so the descriptions start after the widest of them.
+    float widest = 0;
+    for (const Row& row : rows) widest = std::max(widest, textWidth(row.size));
+    return std::max(SizeColumn + widest + 12, 115.0f);
+}
+
 std::string ResourceViewerController::SizeText(float sizeKiB) {
     return sizeKiB / 1024 >= 1 ? NumberText(sizeKiB / 1024) + " mb" : NumberText(sizeKiB) + " kb";
 }
@@ -152,13 +161,14 @@ void ResourceViewerController::OnGUI() {
             }
             Gui::Text("");
             if (Gui::BeginChild("rows")) {
+                const float descriptionColumn = DescriptionColumn(_rows, Gui::TextWidth);
                 for (const Row& row : _rows) {
                     // The sizes stand in one column whatever the icon's shape, or without one.
                     const Vec2 icon = row.icon ? Vec2(row.icon->Width(), row.icon->Height()) : Vec2(0);
                     Gui::Image(row.icon, icon);
-                    Gui::SameLine(IconSide + 16);
+                    Gui::SameLine(SizeColumn);
                     Gui::Text(row.size);
-                    Gui::SameLine(115);
+                    Gui::SameLine(descriptionColumn);
                     Gui::Text(row.description);
                 }
             }

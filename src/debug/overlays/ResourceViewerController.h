@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 
 #include <string>
@@ -51,6 +53,9 @@ public:
     static std::vector<Row> ListRows(std::vector<ObjectInfo>& list, float& totalMem);
     static std::string TotalText(float totalMem);
     static std::string SizeText(float sizeKiB);
+    /// Where the descriptions of `rows` start in the list, clear of every size.
+    static float DescriptionColumn(const std::vector<Row>& rows,
+                                   const std::function<float(std::string_view)>& textWidth);
 
     const std::vector<Row>& Rows() const { return _rows; }
     const std::string& TotalLine() const { return _total; }
