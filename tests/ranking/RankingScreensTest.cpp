@@ -571,6 +571,28 @@ TEST_F(RankingScreens, EveryNewFriendsListRebuildsTheRowsWithItsGifts) {
     EXPECT_FALSE(Shows("Robin"));
 }
 
+// A gift's claim answered after the player went to another tab lets the gold bar go, which shows the balance again.
+TEST_F(RankingScreens, AGiftClaimAnsweredAfterTheTabChangedLetsTheGoldBarGo) {
+    Start();
+    Do("tap #tab-leaderboard\nuntil text World\nwait 1\ntap #leaderboardtab3\nwait 0.5");
+    auto* page = Scenes::Root().FindInChildren<LeaderboardFriendPage>();
+    ASSERT_NE(page, nullptr);
+    FriendLeaderboardDTO robin;
+    robin.userId = "friend-robin";
+    robin.nickname = "Robin";
+    robin.currentLevel = 55;
+    Player().SetReferralGifts({{.giftId = "g1", .userId = "friend-robin", .userName = "Robin"}});
+    const FriendLeaderboard friends = {robin};
+    page->ShowPage(&friends);
+    Do("wait 0.2\nfault /referral/claimReferralGifts late 3");
+    ASSERT_TRUE(Try("tap #collect-friend-robin"));
+    const GoldBarUI& bar = *Scenes::Root().FindInChildren<GoldBarUI>();
+    ASSERT_TRUE(bar.IsFrozen()) << "the claim is under way";
+    Do("tap #leaderboardtab1\nwait 5");
+    EXPECT_FALSE(bar.IsFrozen());
+    EXPECT_EQ(bar.ShownAmount(), Player().GetGold());
+}
+
 // The standings write every place as its number, the player's line gold and the others darker than in the other
 // ranked lists.
 TEST_F(RankingScreens, TheStandingsNumberEveryPlaceOnDarkLines) {

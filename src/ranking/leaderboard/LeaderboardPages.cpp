@@ -422,8 +422,12 @@ void LeaderboardFriendPage::OnCollectButtonClicked(const std::string& userId, Bu
     if (bar) bar->SetGoldBarFreezeStatus(true);
     Controllers().ReferralController->ClaimReferralGifts(
         userId, {this, [this, handle](ReturnCodes code, const std::vector<ReferralGiftDTO>*) {
-                     if (IsPageClosed()) return;
                      GoldBarUI* bar = GoldBarUI::InTreeOf(GetNode());
+                     // The list is gone from sight: the bar lets go and shows the balance, paid or not.
+                     if (IsPageClosed()) {
+                         if (bar) bar->Release();
+                         return;
+                     }
                      if (code != ReturnCodes::OK) {
                          if (bar) bar->SetGoldBarFreezeStatus(false);
                          if (handle) handle->SetLoading(false);
