@@ -275,6 +275,48 @@ TEST_F(CrowdRunnerTest, BoosterModeRestartsItsEightSecondsAndCountsEachStart) {
     EXPECT_FALSE(crowd->IsInBoosterMode);
 }
 
+TEST_F(CrowdRunnerTest, OnlyTheLeadersVelocityIsSetFromOutsideWhileAnyMemberCanBeThrown) {
+    crowd->InitializeCrowd(2, nullptr, checkpoints);
+    CrowdAIController& leader = *crowd->CrowdLeader;
+    CrowdAIController& follower = *crowd->Members().back();
+    ASSERT_NE(&leader, &follower);
+    for (CrowdAIController* member : {&leader, &follower}) {
+        member->SetVelocityX(2);
+        member->SetVelocityY(4);
+        member->SetVelocityZ(3);
+    }
+    EXPECT_EQ(leader.GetVelocity(), Vec3(2, 4, 3));
+    EXPECT_EQ(leader.GetVelocityX(), 2);
+    EXPECT_EQ(leader.GetVelocityZ(), 3);
+    EXPECT_EQ(follower.GetVelocity(), Vec3(0));
+
+    // An upward push throws even a living follower into the air, and it lands again.
+    follower.ApplyVerticalVelocity(5);
+    StepFrames(3);
+    EXPECT_GT(follower.Lift(), 0);
+    StepSeconds(1);
+    EXPECT_EQ(follower.Lift(), 0);
+
+    const Vec3 at = leader.GetRigidbodyPosition();
+    leader.AppendRigidbodyPosition({1, 0, 2});
+    EXPECT_EQ(leader.GetRigidbodyPosition(), at + Vec3(1, 0, 2));
+}
+
+TEST_F(CrowdRunnerTest, ACarHitSpinsTheMemberHarderTheFasterItCameDown) {
+    struct Case {
+        float relativeVerticalSpeed, factor;
+    };
+    for (const Case c : {Case{10, 2}, Case{25, 2}, Case{1, 1.1f}, Case{-3, 1.1f}}) {
+        crowd->InitializeCrowd(2, nullptr, checkpoints);
+        CrowdAIController& member = *crowd->Members().back();
+        member.DieAI();
+        member.RagdollAI(Vec3(0), {3, 0, 0}, {0, c.relativeVerticalSpeed, 0});
+        const float spin = glm::radians(glm::length(member.Spin()));
+        EXPECT_GE(spin, 6 * c.factor - 1e-3f) << c.relativeVerticalSpeed;
+        EXPECT_LE(spin, 8 * c.factor + 1e-3f) << c.relativeVerticalSpeed;
+    }
+}
+
 TEST_F(CrowdRunnerTest, ABrickOfTheLevelBreaksOnItsLastHitAndGoesBackOnce) {
     static const KitTemplate piece{"Piece", [](Node& parent) -> Node& {
                                        Node& node = parent.AddChild("Piece");

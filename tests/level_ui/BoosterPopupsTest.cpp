@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "core/time/TimeController.h"
 #include "gameplay/boosters/PowerUpController.h"
+#include "level_ui/boosters/BuyPowerUpPopup.h"
 #include "level_ui/boosters/PreLevelPowerUpPopup.h"
 #include "support/LevelTest.h"
 #include "ui/popup/PopupController.h"
@@ -59,6 +62,17 @@ TEST_F(BuyBoosterTest, AStoreVisitComesBackToTheOfferUntilTheKindIsHeld) {
     Do("tap #close\n until no popup\n wait 1\n expect /user/Gold 149");
     EXPECT_FALSE(scene.IsGamePaused());
     EXPECT_EQ(Controllers().PowerUpController->GetAppropriatePowerUpDataFromType(PowerUpTypes::Hint).powerUpAmount, 2);
+}
+
+TEST_F(BuyBoosterTest, OfferingAKindNeverOwnedGivesItsStartingStock) {
+    Do("home");
+    Player().SetPowerUpList({});
+    Popups().ShowBuyPowerUpPopup({.PowerUpType = PowerUpTypes::Magnet});
+    Do("until popup BuyPowerUpPopup");
+    const auto& list = Player().GetPowerUpList();
+    const auto entry = std::ranges::find(list, PowerUpTypes::Magnet, &PowerUpDTO::powerUpType);
+    ASSERT_NE(entry, list.end());
+    EXPECT_EQ(entry->powerUpAmount, 3);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 
+#include "core/audio/AudioController.h"
 #include "core/session/SessionDataController.h"
 #include "level_ui/level_end/InfinityLevelEndPopup.h"
 #include "level_ui/level_end/LevelEndPopup.h"
 #include "level_ui/level_end/LevelEndRewardPopup.h"
 #include "level_ui/level_end/PackProgress.h"
 #include "level_ui/level_end/StarPopup.h"
+#include "platform/audio/Audio.h"
 #include "ranking/pro_pass/ProPassController.h"
 #include "support/LevelTest.h"
 #include "ui/popup/PopupController.h"
@@ -96,6 +98,44 @@ TEST_F(LevelEndTest, PackProgressIsShownRisingFromBeforeTheWin) {
         {.Level = 10, .ShouldIncreaseRewardProgress = true, .PackProgressBeforeWin = 1});
     Do(fmt::format("until text %{}\n until text %{}", RoundToInt(100.0 / offset), RoundToInt(200.0 / offset)));
     EXPECT_EQ(Player().GetPairMatchPackLevelProgress(), 2);
+}
+
+/// Beside the sound every popup makes as it opens.
+std::vector<std::string> OwnSounds() {
+    std::vector<std::string> clips;
+    for (const PlayedSound& sound : Audio::History()) {
+        if (sound.channel.empty() && sound.clip != Sounds::Popup) clips.push_back(sound.clip);
+    }
+    return clips;
+}
+
+// A win's popup only stands and brings its panels in: its stars are lit already, and the fill ends without a bump.
+TEST_F(LevelEndTest, TheWinPopupsOpenWithoutSoundsOfTheirOwn) {
+    Enter(3);
+    Player().SetLastEarnedPairMatchPack(PairMatchPacks::Pack20);
+    Player().SetPairMatchPackLevelProgress(2);
+    Audio::ClearHistory();
+    Popups().ShowLevelSuccessPopup({.Level = 10, .LevelEndPopupType = LevelEndPopupType::LevelSuccess});
+    Do("until popup LevelEndPopup\n wait 2");
+    EXPECT_THAT(OwnSounds(), testing::IsEmpty());
+    Popups().CloseActivePopupImmediate();
+
+    Popups().ShowLevelSuccessRewardPopup(
+        {.Level = 10, .ShouldIncreaseRewardProgress = true, .PackProgressBeforeWin = 1});
+    Do("until popup LevelEndRewardPopup\n wait 2");
+    EXPECT_THAT(OwnSounds(), testing::IsEmpty());
+}
+
+// The remove-ads offer leaves at once with the panels, rather than fading out with the dialog.
+TEST_F(LevelEndTest, TheRemoveAdsButtonGoesAsThePopupStartsToHide) {
+    Enter(3);
+    Popups().ShowLevelFailedPopup({});
+    Do("until popup LevelEndPopup\n wait 1");
+    EXPECT_TRUE(Shows("Remove Ads"));
+    Do("tap #home\n wait 0.02");
+    for (const json::Value& look : State("/textLooks").Items()) {
+        if (look["text"].AsText() == "Remove Ads") EXPECT_EQ(look["alpha"].AsFloat(), 0);
+    }
 }
 
 TEST_F(LevelEndTest, EveryFifthLevelLeadsOnlyToTheMenu) {

@@ -33,7 +33,8 @@ void DebugUISimpleContainer::ScaleContent(float width, float height) {
     // The window carries the object's name in a title bar over its content, which keeps the size it was given.
     const float title = Gui::TitleBarHeight();
     Rect window{winRect.x, winRect.y, winRect.width, winRect.height + title};
-    Gui::Begin(GetNode().name, window, {.scrollbar = false, .onTop = StaysOnTop(), .padding = Padding()});
+    Gui::Begin(GetNode().name, window,
+               {.scrollbar = false, .onTop = StaysOnTop(), .padding = Padding(), .backgroundColor = Vec4{0, 0, 0, 1}});
     _contentTop = title;
     DrawContent();
     Gui::SetFontScale(1);  // the title is drawn at the window's own scale

@@ -16,7 +16,6 @@
 #include "level_ui/hud/CountdownBarUI.h"
 #include "level_ui/hud/GameplayUI.h"
 #include "platform/runtime/NodePool.h"
-#include "platform/runtime/Random.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/theme/Icon.h"
@@ -124,7 +123,6 @@ Task PreLevelPowerUpController::RunMagnet() {
 Tween PreLevelPowerUpController::StartMagnetCollectSequence() {
     constexpr float PullSeconds = 0.4f;
     constexpr float PairInterval = 0.1f;
-    constexpr float ClusterRadius = 0.7f;  // or ten items on a pole would look like one
     const Sequence collect = NewSequence();
     for (size_t i = 0; i < _pulledItems.size(); ++i) {
         if (!_pulledItems[i]) continue;
@@ -134,8 +132,7 @@ Tween PreLevelPowerUpController::StartMagnetCollectSequence() {
         const Node& pole = isFirst ? *_magnet->LeftCollectTransform : *_magnet->RightCollectTransform;
         Node& item = _pulledItems[i]->GetNode();
         item.SetParent(*_magnet->CollectItemsParentTransform, true);
-        const Vec3 spot = pole.Position() + Random::Cosmetic().OnUnitSphere() * ClusterRadius;
-        collect.Insert(start, item.TweenMove(spot, PullSeconds).Ease(Ease::InQuad));
+        collect.Insert(start, item.TweenMove(pole.Position(), PullSeconds).Ease(Ease::InQuad));
         if (isFirst)
             collect.InsertCallback(start + PullSeconds, [] { Controllers().AudioController->PlayPopAudioClip(); });
     }

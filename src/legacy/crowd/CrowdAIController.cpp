@@ -114,11 +114,10 @@ void CrowdAIController::SetAsLeader(bool /*fromFollower*/) {
     _animator.speed = AnimatorDefaultSpeed;
     if (_body) {
         _body->SetCollidersEnabled(true);
-        _body->SetMass(LeaderMass);
-        _body->SetFixedRotation(true);
-        _body->SetPositionFrozen(false);
     }
+    SetRigidbodyMass(LeaderMass);
     SetRigidbodyKinematicStatus(false);
+    SetRigidbodyConstraints(LeaderRigidbodyConstraints);
     ChangeLayerAndTag();
     StopLerpMaterialColorLoop();
     ChangeMaterial();
@@ -136,11 +135,10 @@ void CrowdAIController::SetAsFollower(bool fromVagabond) {
     _animator.speed = AnimatorDefaultSpeed;
     if (_body) {
         _body->SetCollidersEnabled(true);
-        _body->SetMass(FollowerMass);
-        _body->SetFixedRotation(true);  // frozen in every axis: only its agent moves it
-        _body->SetPositionFrozen(true);
     }
+    SetRigidbodyMass(FollowerMass);
     SetRigidbodyKinematicStatus(false);
+    SetRigidbodyConstraints(FollowerRigidbodyConstraints);  // frozen in every axis: only its agent moves it
     ChangeLayerAndTag();
     CrowdController* crowd = Crowd();
     if (fromVagabond && !(crowd && crowd->IsInBoosterMode)) {
@@ -157,11 +155,10 @@ void CrowdAIController::SetAsVagabond() {
     _animator.Play("idle2", Random::Range(0.0f, 1.0f));
     if (_body) {
         _body->SetCollidersEnabled(true);
-        _body->SetMass(VagabondMass);
-        _body->SetFixedRotation(true);
-        _body->SetPositionFrozen(true);
     }
+    SetRigidbodyMass(VagabondMass);
     SetRigidbodyKinematicStatus(true);
+    SetRigidbodyConstraints(VagabondRigidbodyConstraints);
     ChangeLayerAndTag();
     ChangeMaterial();
 }
@@ -245,7 +242,7 @@ void CrowdAIController::ReachCheckpoint() {
 }
 
 void CrowdAIController::OnUpdate() {
-    if (_isDead && (_lift > 0 || _liftSpeed > 0)) {
+    if (_lift > 0 || _liftSpeed > 0) {
         const float dt = Time::Delta();
         _liftSpeed -= Gravity * dt;
         _lift = std::max(0.0f, _lift + _liftSpeed * dt);
@@ -335,10 +332,9 @@ void CrowdAIController::DieAI() {
     if (_body) {
         _body->SetVelocity(Vec2(0));
         _body->SetAngularVelocity(0);
-        _body->SetFixedRotation(false);
-        _body->SetPositionFrozen(false);
     }
     SetRigidbodyKinematicStatus(false);
+    SetRigidbodyConstraints(DieRigidbodyConstraints);
     StopLerpMaterialColorLoop();
     DisableAgent();
     StartLerpMaterialColorLoop(0.01f, 0.06f, LeaderMaterial, LeaderDieMaterial);
@@ -349,13 +345,15 @@ void CrowdAIController::RagdollAI(Vec3 /*collisionPoint*/, Vec3 collisionDirecti
         _body->SetVelocity(Vec2(0));
         _body->SetAngularVelocity(0);
     }
+    _liftSpeed = 0;
+    _spin = Vec3(0);
     const float length = glm::length(collisionDirection);
     const Vec3 n = length > 1e-5f ? collisionDirection / length : Vec3(0);
     const float up = Random::Range(0.25f, 0.6f);
     const Vec3 force{RagdollForce * n.x, RagdollForce * up, RagdollForce * n.z};
     ApplyRigidbodyForce(force);
     const float strength = Random::Range(6.0f, 8.0f) * (std::clamp(collisionRelativeVelocity.y, 1.0f, 10.0f) / 10 + 1);
-    _spin = glm::degrees(strength * n);
+    ApplyRigidbodyTorque(strength * n);
     _animator.Play("die");
     Handle<CrowdAIController> self(this);
     ZundCoroutineController::DoAfterGivenTime(2, {Unowned, [self] {
@@ -364,11 +362,62 @@ void CrowdAIController::RagdollAI(Vec3 /*collisionPoint*/, Vec3 collisionDirecti
 }
 
 void CrowdAIController::ApplyRigidbodyForce(Vec3 force) {
+    ApplyRigidbodyForce(force, ForceMode::Impulse);
+}
+
+void CrowdAIController::ApplyRigidbodyForce(Vec3 force, ForceMode forceMode) {
     // The ground plane carries the sideways part; the upward part throws the member into the air.
     const float mass = _body ? std::max(_body->Mass(), 1e-3f) : 1;
-    if (_body) _body->AddImpulse({force.x, force.z});
-    _liftSpeed += force.y / mass;
+    Vec3 impulse = force;
+    if (forceMode == ForceMode::Force || forceMode == ForceMode::Acceleration) impulse *= Time::FixedDelta;
+    if (forceMode == ForceMode::Acceleration || forceMode == ForceMode::VelocityChange) impulse *= mass;
+    if (_body) _body->AddImpulse({impulse.x, impulse.z});
+    AddLiftSpeed(impulse.y / mass);
+}
+
+void CrowdAIController::AddLiftSpeed(float change) {
+    _liftSpeed += change;
     if (_liftSpeed > 0 && _lift == 0) _lift = 1e-4f;
+}
+
+void CrowdAIController::ApplyRigidbodyTorque(Vec3 torque) {
+    _spin += glm::degrees(torque);
+}
+
+void CrowdAIController::ApplyRigidbodyForceAtPosition(Vec3 force, Vec3 position) {
+    ApplyRigidbodyForce(force);
+    ApplyRigidbodyTorque(glm::cross(position - GetNode().Position(), force));
+}
+
+void CrowdAIController::ApplyHorizontalVelocity(float amount) {
+    if (_body) _body->SetVelocity({amount, _body->Velocity().y});
+}
+
+void CrowdAIController::ApplyVerticalVelocity(float amount) {
+    _liftSpeed = 0;
+    AddLiftSpeed(amount);
+}
+
+void CrowdAIController::AppendRigidbodyPosition(Vec3 offset) {
+    if (_body) {
+        _body->SetPosition(_body->Position() + Vec2(offset.x, offset.z));
+    } else {
+        GetNode().SetPosition(GetNode().Position() + Vec3(offset.x, 0, offset.z));
+    }
+    _lift = std::max(0.0f, _lift + offset.y);
+    Vec3 at = GetNode().Position();
+    at.y = _lift;
+    GetNode().SetPosition(at);
+}
+
+void CrowdAIController::SetRigidbodyConstraints(RigidbodyConstraints constraints) {
+    if (!_body) return;
+    _body->SetPositionFrozen(constraints.freezePosition);
+    _body->SetFixedRotation(constraints.freezeRotation);
+}
+
+void CrowdAIController::SetRigidbodyMass(float mass) {
+    if (_body) _body->SetMass(mass);
 }
 
 void CrowdAIController::DanceAI() {
@@ -414,7 +463,17 @@ void CrowdAIController::SetRigidbodyKinematicStatus(bool isKinematic) {
 }
 
 void CrowdAIController::SetVelocity(Vec3 velocity) {
-    if (_crowdType == CrowdTypes::Leader && _body) _body->SetVelocity({velocity.x, velocity.z});
+    if (_crowdType != CrowdTypes::Leader) return;
+    if (_body) _body->SetVelocity({velocity.x, velocity.z});
+    ApplyVerticalVelocity(velocity.y);
+}
+
+void CrowdAIController::SetVelocityY(float value) {
+    if (_crowdType == CrowdTypes::Leader) ApplyVerticalVelocity(value);
+}
+
+void CrowdAIController::SetVelocityZ(float value) {
+    if (_crowdType == CrowdTypes::Leader && _body) _body->SetVelocity({_body->Velocity().x, value});
 }
 
 void CrowdAIController::SetVelocityX(float value) {
@@ -422,7 +481,13 @@ void CrowdAIController::SetVelocityX(float value) {
 }
 
 Vec3 CrowdAIController::GetVelocity() const {
-    return _body ? Flat(_body->Velocity()) : Vec3(0);
+    Vec3 velocity = _body ? Flat(_body->Velocity()) : Vec3(0);
+    velocity.y = _liftSpeed;
+    return velocity;
+}
+
+float CrowdAIController::GetVelocityX() const {
+    return GetVelocity().x;
 }
 
 float CrowdAIController::GetVelocityY() const {

@@ -23,6 +23,13 @@ struct SkinConfig;
 /// when a car hits it and dances at the finish.
 class CrowdAIController : public Component {
 public:
+    /// What of the body stays still: its position, its turning.
+    struct RigidbodyConstraints {
+        bool freezePosition = false, freezeRotation = false;
+    };
+    /// How an added force changes the body's velocity.
+    enum class ForceMode : std::uint8_t { Force, Acceleration, Impulse, VelocityChange };
+
     static constexpr float ReachDistance = 2;
     static constexpr int DieLayer = 9, LeaderLayer = 21, FollowerLayer = 22, VagabondLayer = 23, TempLayer = 31;
     static constexpr float AnimatorDefaultSpeed = 0.8f;
@@ -35,6 +42,10 @@ public:
     float MoveVagabondSpeed = 0, MoveVagabondAcceleration = 0;
     float LeaderMass = 1, FollowerMass = 1, VagabondMass = 1;
     Vec3 DanceRotateTargetVector{0, -180, 0};
+    RigidbodyConstraints LeaderRigidbodyConstraints{.freezeRotation = true};
+    RigidbodyConstraints FollowerRigidbodyConstraints{.freezePosition = true, .freezeRotation = true};
+    RigidbodyConstraints VagabondRigidbodyConstraints{.freezePosition = true, .freezeRotation = true};
+    RigidbodyConstraints DieRigidbodyConstraints{};
 
     void InitializeCrowdAI(CrowdController* crowdController, CrowdTypes crowdType, const SkinConfig* skinConfig);
     void BindSkin(const SkinConfig* skinConfig);
@@ -67,15 +78,28 @@ public:
     void ChangeMaterialColor(Color) {}
     void ResetMaterialColor() {}
 
-    // Physics of the member's body, on the ground: x and z.
+    // Physics of the member's body: x and z on the ground, y its height while thrown.
     void SetRigidbodyKinematicStatus(bool isKinematic);
+    void SetRigidbodyConstraints(RigidbodyConstraints constraints);
+    void SetRigidbodyMass(float mass);
     void ApplyRigidbodyForce(Vec3 force);
+    void ApplyRigidbodyForce(Vec3 force, ForceMode forceMode);
+    void ApplyRigidbodyTorque(Vec3 torque);
+    void ApplyRigidbodyForceAtPosition(Vec3 force, Vec3 position);
+    void ApplyHorizontalVelocity(float amount);
+    void ApplyVerticalVelocity(float amount);
+    void AppendRigidbodyPosition(Vec3 offset);
+    // Only a leader's velocity is set from outside.
     void SetVelocity(Vec3 velocity);
     void SetVelocityX(float value);
+    void SetVelocityY(float value);
+    void SetVelocityZ(float value);
     Vec3 GetVelocity() const;
+    float GetVelocityX() const;
     float GetVelocityY() const;
     float GetVelocityZ() const;
     Vec3 GetRigidbodyPosition() const;
+    Vec3 Spin() const { return _spin; }
 
     CrowdTypes Role() const { return _crowdType; }
     CrowdController* Crowd() const { return _crowdController.Get(); }
@@ -102,6 +126,7 @@ private:
     Task LerpMaterialColorLoop(float smoothness, float durationInSeconds, Material startMaterial, Material endMaterial);
     Task StopAnimatorLater();
     Task ChangeLayerLater();
+    void AddLiftSpeed(float change);
 
     CrowdTypes _crowdType = CrowdTypes::Follower;
     Handle<CrowdController> _crowdController;

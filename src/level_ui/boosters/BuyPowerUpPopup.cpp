@@ -29,6 +29,8 @@ const PowerUpConfig& BuyPowerUpPopup::Config() const {
 }
 
 void BuyPowerUpPopup::ArrangePopup() {
+    // A kind the player never owned gets its entry (holding the starting stock) as soon as it is offered.
+    Controllers().PowerUpController->GetAppropriatePowerUpDataFromType(Args<BuyPowerUpPopupArgs>().PowerUpType);
     const PowerUpConfig& config = Config();
     const UiList content = {
         Prize(config.PowerUpSpriteBig)

@@ -247,7 +247,12 @@ bool Begin(const std::string& title, Rect& rect, const WindowOptions& options, b
     if (!options.autoResize) ImGui::SetNextWindowSize({rect.width, rect.height}, ImGuiCond_Always);
     const bool padded = options.padding.x >= 0 && options.padding.y >= 0;
     if (padded) ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ToIm(options.padding));
+    if (options.backgroundColor) {
+        const Vec4 c = *options.backgroundColor;
+        ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(c.x, c.y, c.z, c.w));
+    }
     const bool shows = ImGui::Begin(title.c_str(), open, flags);
+    if (options.backgroundColor) ImGui::PopStyleColor();
     if (padded) ImGui::PopStyleVar();
     if (options.onTop) ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     const ImVec2 pos = ImGui::GetWindowPos();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,8 @@ struct WindowOptions {
     bool onTop = false;
     /// Room between the window's edge and its content, in units; the style's own when negative.
     Vec2 padding{-1, -1};
+    /// The window's background colour (r, g, b, a from 0 to 1); the style's own when absent.
+    std::optional<Vec4> backgroundColor;
 };
 
 /// A window at `rect`, which it updates when the window is dragged; true while its content shows. `End` follows
