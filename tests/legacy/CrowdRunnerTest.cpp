@@ -372,6 +372,18 @@ TEST_F(CrowdRunnerTest, TheFinishLinePlaysItsParticlesAndShrinksTheDiamondsStill
     line.DestroyFinishLine();
     line.DestroyFinishLine();
     EXPECT_EQ(KitPool::Get().IdleCount("Finish"), 1);
+
+    // Taken again from the pool, the line shows its diamonds whole, even one caught halfway through its shrink.
+    ASSERT_EQ(&KitPool::Get().Spawn(piece, Vec3(0)), &node);
+    line.InitializeFinishLine(Color::White());
+    EXPECT_FLOAT_EQ(diamonds[0]->LocalScale().x, 1);
+    line.HideDiamonds();
+    StepSeconds(0.2f);
+    line.InitializeFinishLine(Color::White());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(std::ranges::all_of(diamonds, &Node::IsActive));
+    EXPECT_FLOAT_EQ(diamonds[0]->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(diamonds[1]->LocalScale().x, 0.7f);
 }
 
 TEST_F(CrowdRunnerTest, PickupsAndTheAimingAidBehaveAsTheirOwnersExpect) {
