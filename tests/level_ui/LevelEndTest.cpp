@@ -72,6 +72,21 @@ TEST_F(StarPopupTest, AVideoClosedEarlyGivesTheChoiceBack) {
     EXPECT_THAT(claims, testing::ElementsAre(1));
 }
 
+// Without a video the button keeps its caption and dimmed icon beside the spinner; the popup itself makes no sound.
+TEST_F(StarPopupTest, WaitingForAVideoKeepsTheCaption) {
+    Enter(3);
+    Do("ads noload");
+    Audio::ClearHistory();
+    Open();
+    Do("wait 1\n tap #claim-multiplied\n wait 0.1");
+    for (const json::Value& button : State("/buttons").Items()) {
+        if (button["name"].AsText() != "claim-multiplied") continue;
+        EXPECT_THAT(button["text"].AsText(), testing::StartsWith("Claim x"));
+        EXPECT_FALSE(button["enabled"].AsBool());
+    }
+    for (const PlayedSound& sound : Audio::History()) EXPECT_NE(sound.clip, Sounds::Reward);
+}
+
 TEST_F(StarPopupTest, AProPassNeedsNoVideoAndHasNoPlainClaim) {
     Enter(3);
     Player().SetTokensAvailable(1);
