@@ -395,7 +395,7 @@ TEST_F(CrowdRunnerTest, PickupsAndTheAimingAidBehaveAsTheirOwnersExpect) {
     EXPECT_FALSE(node.Find<Body2D>()->AreCollidersEnabled());
     EXPECT_TRUE(node.IsActive());  // it stays, invisible
     StepSeconds(0.6f);
-    EXPECT_FALSE(diamond.AmountText->GetNode().IsActive());
+    EXPECT_FALSE(diamond.DiamondAmountText->GetNode().IsActive());
 
     // A second burst halfway through the first stops the first fade: its end does not hide the new amount.
     diamond.Explode(3);
@@ -403,7 +403,7 @@ TEST_F(CrowdRunnerTest, PickupsAndTheAimingAidBehaveAsTheirOwnersExpect) {
     diamond.Explode(4);
     StepSeconds(0.3f);
     EXPECT_EQ(diamond.AmountShown(), "4");
-    EXPECT_GT(diamond.AmountText->Renderer().material.tint.a, 0.5f);
+    EXPECT_GT(diamond.DiamondAmountText->Renderer().material.tint.a, 0.5f);
 
     Bonus& bonus = *Place(CrowdTemplates::Bonus(), {0, 0, 8}).Find<Bonus>();
     const Quat standing = bonus.GetNode().Rotation();

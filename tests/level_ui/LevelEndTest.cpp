@@ -2,12 +2,15 @@
 
 #include "core/audio/AudioController.h"
 #include "core/session/SessionDataController.h"
+#include "gameplay/item/PairMatchItem.h"
 #include "level_ui/level_end/InfinityLevelEndPopup.h"
 #include "level_ui/level_end/LevelEndPopup.h"
 #include "level_ui/level_end/LevelEndRewardPopup.h"
 #include "level_ui/level_end/PackProgress.h"
+#include "level_ui/level_end/PackRewardUI.h"
 #include "level_ui/level_end/StarPopup.h"
 #include "platform/audio/Audio.h"
+#include "platform/ui/widgets/ModelWidget.h"
 #include "ranking/pro_pass/ProPassController.h"
 #include "support/LevelTest.h"
 #include "ui/popup/PopupController.h"
@@ -151,6 +154,27 @@ TEST_F(LevelEndTest, TheRemoveAdsButtonGoesAsThePopupStartsToHide) {
     for (const json::Value& look : State("/textLooks").Items()) {
         if (look["text"].AsText() == "Remove Ads") EXPECT_EQ(look["alpha"].AsFloat(), 0);
     }
+}
+
+// The items of a new pack stand as the catalogue poses them.
+TEST_F(LevelEndTest, ThePackPreviewHoldsItsItemsStill) {
+    GamePlaySceneController& scene = Enter(3);
+    scene.PackRewardUI->ShowPackRewardUI(PackProgress::OfWin(PairMatchPacks::Pack20, 0), {});
+    Do("until text Claim");
+    const auto poses = [&scene] {
+        std::vector<Vec3> facings;
+        for (ModelWidget* view : scene.PackRewardUI->GetNode().FindAllInChildren<ModelWidget>()) {
+            for (PairMatchItem* item : view->Stage().FindAllInChildren<PairMatchItem>())
+                facings.push_back(item->GetNode().Rotation() * Vec3(1, 0, 0));
+        }
+        return facings;
+    };
+    const std::vector<Vec3> before = poses();
+    ASSERT_FALSE(before.empty());
+    Do("wait 0.7");
+    const std::vector<Vec3> after = poses();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_LT(glm::length(after[i] - before[i]), 1e-4f) << i;
 }
 
 TEST_F(LevelEndTest, EveryFifthLevelLeadsOnlyToTheMenu) {
