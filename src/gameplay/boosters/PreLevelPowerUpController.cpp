@@ -25,13 +25,6 @@ namespace {
 
 constexpr float PauseBeforeBooster = 1;
 
-constexpr float MagnetPosY = 8;
-constexpr float MagnetOffsetZ = 2;
-constexpr float MagnetOffscreenX = 6;  // beyond the side walls
-
-constexpr float ExtraTimeInitialScale = 0.04f;
-constexpr float ExtraTimeShownScale = 1.4f;
-constexpr float ExtraTimeCollectedScale = 0.2f;
 constexpr Color CountdownIncreaseColor = Color::Hex(0x8CFF5A);
 
 CountdownBarUI& CountdownBar(const GamePlaySceneController& scene) {
@@ -96,12 +89,12 @@ Task PreLevelPowerUpController::ApplyPowerUps(std::vector<PowerUpTypes> chosen, 
 Task PreLevelPowerUpController::RunMagnet() {
     PairMatchController& board = *_scene.PairMatchController;
     _pulledItems = board.GetRandomPairMatchItemsWithTwinsAndRemoveFromList(MagnetPairCount);
-    const auto pathAt = [&board](float x) {
-        return Vec3(x, MagnetPosY, board.GetCenterBorderPosition().z - MagnetOffsetZ);
+    const auto pathAt = [this, &board](float x) {
+        return Vec3(x, _magnetPosY, board.GetCenterBorderPosition().z - _magnetOffsetZ);
     };
     _magnet = GetNode().Spawn<MagnetItem>("Magnet");
     Node& magnet = _magnet->GetNode();
-    magnet.SetPosition(pathAt(board.GetLeftBorderPosition().x - MagnetOffscreenX));
+    magnet.SetPosition(pathAt(board.GetLeftBorderPosition().x - _magnetShowOffsetX));
 
     _magnetUsed = true;
     _darkBgController.Play(_ufoController.HasCurrentUFO() ? DarkBackdrop::MidFadeIn : DarkBackdrop::FadeIn);
@@ -114,7 +107,7 @@ Task PreLevelPowerUpController::RunMagnet() {
     _magnet->SetPulling(false);
 
     _darkBgController.Play(_timerUsed ? DarkBackdrop::MidFadeOut : DarkBackdrop::FadeOut);
-    co_await magnet.TweenMove(pathAt(board.GetRightBorderPosition().x + MagnetOffscreenX), 0.5f).Ease(Ease::InBack);
+    co_await magnet.TweenMove(pathAt(board.GetRightBorderPosition().x + _magnetHideOffsetX), 0.5f).Ease(Ease::InBack);
     if (!_timerUsed) _darkBgController.SetActive(false);
     DestroyAsMatched(_pulledItems);
     magnet.Destroy();
@@ -142,17 +135,17 @@ Tween PreLevelPowerUpController::StartMagnetCollectSequence() {
 Task PreLevelPowerUpController::RunExtraTime() {
     const Ui caption = Label(fmt::format("+{}s", ExtraTimeSeconds), Theme::Huge).Pin(Anchor::Bottom);
     _extraTime =
-        _overlay.Add(Stack({Prize(Icon::ExtraTime), caption}).Pin(Anchor::Center).Scale(ExtraTimeInitialScale));
+        _overlay.Add(Stack({Prize(Icon::ExtraTime), caption}).Pin(Anchor::Center).Scale(_extraTimeShowInitialScale));
 
     _timerUsed = true;
     const bool followsAnother = _magnetUsed || _ufoController.HasCurrentUFO();
     _darkBgController.Play(followsAnother ? DarkBackdrop::MidFadeIn : DarkBackdrop::FadeIn);
     Controllers().AudioController->PlaySoundOneShot(Sounds::Whoosh);
-    co_await _extraTime->TweenScale(ExtraTimeShownScale, 0.8f).Ease(Ease::OutBack);
+    co_await _extraTime->TweenScale(_extraTimeShowTargetScale, 0.8f).Ease(Ease::OutBack);
 
     _darkBgController.Play(DarkBackdrop::FadeOut);
     const Vec3 clock = _extraTime->OffsetTo(CountdownBar(_scene).GetCountdownIcon());
-    _extraTime->TweenScale(ExtraTimeCollectedScale, 0.4f);
+    _extraTime->TweenScale(_extraTimeCollectTargetScale, 0.4f);
     co_await _extraTime->TweenLocalMove(clock, 0.4f).Ease(Ease::InBack);
     _darkBgController.SetActive(false);
     _extraTime->Remove();

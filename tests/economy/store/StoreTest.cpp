@@ -86,6 +86,15 @@ TEST_F(StoreTest, TheLastVideoOfTheDayLocksItsTileUntilTomorrow) {
     Do("skip 86400\nuntil button #free-gold-video");
 }
 
+TEST_F(StoreTest, TheMiniStoresFirstCoinLeavesAfterATenthOfASecond) {
+    Do("open StorePage\nwait 1");
+    Player().AddGold(150, "none");
+    Do("wait 1.05");
+    EXPECT_TRUE(Shows("300"));
+    Do("wait 0.07");
+    EXPECT_TRUE(Shows("330"));
+}
+
 TEST_F(StoreTest, TheMiniStoresCounterEndsOnTheBalance) {
     Do("open StorePage");
     Player().AddGold(1153, "none");
