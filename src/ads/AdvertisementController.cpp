@@ -48,9 +48,9 @@ void AdvertisementController::OnCreate() {
     // A later copy stands down: the first one has the mediation SDK's events.
     if (Instance()) return;
     Global<InstanceSlot>().instance = this;
-    _appOpenAdUnit = Settings::GetString("appOpenAdUnit");
-    _interstitialAdUnit = Settings::GetString("interstitialAdUnit");
-    _newUserInterstitialAdUnit = Settings::GetString("newUserInterstitialAdUnit");
+    MAXAppOpenAdUnit = Settings::GetString("appOpenAdUnit");
+    MAXInterstitialAdUnit = Settings::GetString("interstitialAdUnit");
+    MAXNewUserInterstitialAdUnit = Settings::GetString("newUserInterstitialAdUnit");
     Sdk().WhenInitialized({this, &AdvertisementController::OnMAXSdkInitializedEvent});
 }
 

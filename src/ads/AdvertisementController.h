@@ -165,9 +165,9 @@ private:
     void ClearAdvertisementFreezeVariablesSoon();
     void SendAdvertisementFreezeEventIfNecessary();
 
-    std::string _appOpenAdUnit;
-    std::string _interstitialAdUnit;
-    std::string _newUserInterstitialAdUnit;
+    std::string MAXAppOpenAdUnit;
+    std::string MAXInterstitialAdUnit;
+    std::string MAXNewUserInterstitialAdUnit;
     std::optional<AdSdkConfiguration> _sdkConfiguration;
     bool _isDependenciesInitialized = false;
 

@@ -60,7 +60,7 @@ std::optional<int> AdvertisementController::GetAppOpenDueTime(AppOpenType type) 
 void AdvertisementController::ShowAppOpen(AppOpenType type) {
     if (type == AppOpenType::AppStart) {
         Prefs::SetInt(LastAppOpenWatchTimeKey, ServerNow());
-        ShowInterstitial(_appOpenAdUnit, "AppStart", true);
+        ShowInterstitial(MAXAppOpenAdUnit, "AppStart", true);
     } else {
         StopShowAppResumeRoutine();
         _loadAppResumeRoutine = Run(ShowAppResumeAd());
@@ -76,7 +76,7 @@ Task AdvertisementController::ShowAppResumeAd() {
     const bool isLoaded = IsInterstitialLoaded();
     Controllers().AnalyticsController->SendInterstitialShowLocationEvent(
         isLoaded ? "AppResumeLoadSuccess" : "AppResumeLoadTimeout", "");
-    if (isLoaded) ShowInterstitial(_appOpenAdUnit, "AppResume", true);
+    if (isLoaded) ShowInterstitial(MAXAppOpenAdUnit, "AppResume", true);
     _adLoadingSplash->Remove();
 }
 
@@ -117,7 +117,7 @@ void AdvertisementController::OnAppOpenHidden(AdUnit adUnit, const MediatedAd* a
     StampAdWatched();
     ClearAdvertisementFreezeVariablesSoon();
     OnAppOpenAdClosed.Raise();
-    Service<AdMediation>().Load(AdFormat::AppOpen, _appOpenAdUnit);
+    Service<AdMediation>().Load(AdFormat::AppOpen, MAXAppOpenAdUnit);
 }
 
 }  // namespace tandix

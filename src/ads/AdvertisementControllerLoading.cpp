@@ -26,7 +26,7 @@ bool IsNewUser(const std::string& rule) {
 }  // namespace
 
 std::string AdvertisementController::InterstitialAdUnitId() const {
-    return _isInNewUserWaterfall ? _newUserInterstitialAdUnit : _interstitialAdUnit;
+    return _isInNewUserWaterfall ? MAXNewUserInterstitialAdUnit : MAXInterstitialAdUnit;
 }
 
 void AdvertisementController::ListenToLoads() {
@@ -51,7 +51,7 @@ void AdvertisementController::ListenToLoads() {
 void AdvertisementController::OnInterstitialLoaded(AdUnit adUnit, const MediatedAd* ad) {
     LogLoaded("MAXInterstitialOnAdLoadedEvent", adUnit, ad);
     _loadedAdUnitInfo[adUnit] = Describe(ad);
-    if (adUnit == _interstitialAdUnit) {
+    if (adUnit == MAXInterstitialAdUnit) {
         _retryAttempt = 0;
         _lastRevenue = ad ? ad->revenue : 0;
         SetNewCPMFloor();
@@ -61,7 +61,7 @@ void AdvertisementController::OnInterstitialLoaded(AdUnit adUnit, const Mediated
 
 void AdvertisementController::OnInterstitialLoadFailed(AdUnit adUnit, const AdError& error) {
     LogFailure("MAXInterstitialOnAdLoadFailedEvent", adUnit, error);
-    if (adUnit == _interstitialAdUnit) {
+    if (adUnit == MAXInterstitialAdUnit) {
         ++_retryAttempt;
         SetNewCPMFloor();
     }
@@ -82,7 +82,7 @@ void AdvertisementController::SetNewCPMFloor() {
     const double perThousand = std::max(0.0, GetCPMFactor(_retryAttempt) * _lastRevenue * 1000);
     const std::string floor = fmt::format("{:.10g}", perThousand);
     LogLine("SetNewCPMFloor -> " + floor);
-    Service<AdMediation>().SetInterstitialExtraParameter(_interstitialAdUnit, "jC7Fp", floor);
+    Service<AdMediation>().SetInterstitialExtraParameter(MAXInterstitialAdUnit, "jC7Fp", floor);
 }
 
 void AdvertisementController::CheckNewUserWaterfall() {
@@ -90,7 +90,7 @@ void AdvertisementController::CheckNewUserWaterfall() {
 }
 
 void AdvertisementController::CheckNewUserWaterfallAfter(AdUnit adUnit) {
-    if (adUnit == _newUserInterstitialAdUnit) CheckNewUserWaterfall();
+    if (adUnit == MAXNewUserInterstitialAdUnit) CheckNewUserWaterfall();
 }
 
 }  // namespace tandix

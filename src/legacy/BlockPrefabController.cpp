@@ -23,7 +23,7 @@ void BlockPrefabController::OnStart() {
 
 const KitTemplate* BlockPrefabController::GetBlockPrefab(BlockType type) const {
     const auto found = _prefabs.find(type);
-    return found == _prefabs.end() ? BrickTemplates::Block(type) : found->second;
+    return found == _prefabs.end() ? nullptr : found->second;
 }
 
 BlockType BlockPrefabController::DrawBrick() {

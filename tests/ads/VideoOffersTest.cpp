@@ -2,6 +2,10 @@
 #include "core/time/TimeController.h"
 #include "drive/Level.h"
 #include "gameplay/scene/GamePlaySceneController.h"
+#include "platform/ui/widgets/PictureWidget.h"
+#include "ui/popup/Popup.h"
+#include "ui/popup/PopupController.h"
+#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {
@@ -48,6 +52,19 @@ INSTANTIATE_TEST_SUITE_P(Ads, VideoOffers,
                                          VideoOffer{"VideoAdRewardPopup", "#watch"}, VideoOffer{"SkinUI", "#earn"},
                                          VideoOffer{"StarPopup", "#claim-multiplied"},
                                          VideoOffer{"TimeUpPopup", "#continue-video"}));
+
+// With no video to show, the claim button keeps its face with the icon dimmed, and is offered again once one is.
+TEST_F(AdsTest, TheVideoRewardWaitsForAVideoWithItsIconDimmed) {
+    WaitForMenu();
+    Do("open VideoAdRewardPopup\nuntil button #watch\nads noload\ntap #watch\nwait 1");
+    RVButton& video = *Popups().GetCurrentActivePopup()->GetNode().FindNode("watch")->Find<RVButton>();
+    EXPECT_FALSE(video.IsInteractable());
+    EXPECT_FALSE(video.IsLoading()) << "its face stays";
+    EXPECT_NEAR(video.IconPicture().Alpha(), 160.0f / 255, 1e-4f);
+    Do("ads ok");
+    Game().WaitUntil("a video", [&video] { return video.IsInteractable(); }, 60);
+    EXPECT_FLOAT_EQ(video.IconPicture().Alpha(), 1);
+}
 
 /// The time-up popup gives the level up for a reward that comes within four seconds of a video's start.
 class ContinueByVideo : public AdsTest {

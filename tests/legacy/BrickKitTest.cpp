@@ -239,6 +239,15 @@ TEST_F(BrickKitTest, TheCatalogueDrawsOnlyItsKinds) {
         EXPECT_TRUE(booster == BlockType::Randomizer || booster <= BlockType::FullLaser);
     }
     EXPECT_EQ(catalogue.GetBlockPrefab(BlockType::Empty), nullptr);
+
+    // A catalogue given only some kinds answers for those alone.
+    auto& bricksOnly = Scenes::Root().Spawn<BlockPrefabController>("BricksOnly");
+    bricksOnly.BlockPrefabs = {BlockType::Brick, BlockType::Bomb};
+    StepFrames(1);
+    EXPECT_EQ(bricksOnly.GetBlockPrefab(BlockType::Bomb), catalogue.GetBlockPrefab(BlockType::Bomb));
+    EXPECT_NE(bricksOnly.GetBlockPrefab(BlockType::Brick), nullptr);
+    EXPECT_EQ(bricksOnly.GetBlockPrefab(BlockType::FullLaser), nullptr);
+    EXPECT_EQ(bricksOnly.GetRandomLaser(), nullptr);
 }
 
 TEST_F(BrickKitTest, TheAimingGuideDotsTheLineAndTheBounce) {

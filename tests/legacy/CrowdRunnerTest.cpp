@@ -372,6 +372,18 @@ TEST_F(CrowdRunnerTest, TheFinishLinePlaysItsParticlesAndShrinksTheDiamondsStill
     line.DestroyFinishLine();
     line.DestroyFinishLine();
     EXPECT_EQ(KitPool::Get().IdleCount("Finish"), 1);
+
+    // Taken again from the pool, the line shows its diamonds whole, even one caught halfway through its shrink.
+    ASSERT_EQ(&KitPool::Get().Spawn(piece, Vec3(0)), &node);
+    line.InitializeFinishLine(Color::White());
+    EXPECT_FLOAT_EQ(diamonds[0]->LocalScale().x, 1);
+    line.HideDiamonds();
+    StepSeconds(0.2f);
+    line.InitializeFinishLine(Color::White());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(std::ranges::all_of(diamonds, &Node::IsActive));
+    EXPECT_FLOAT_EQ(diamonds[0]->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(diamonds[1]->LocalScale().x, 0.7f);
 }
 
 TEST_F(CrowdRunnerTest, PickupsAndTheAimingAidBehaveAsTheirOwnersExpect) {
@@ -383,7 +395,7 @@ TEST_F(CrowdRunnerTest, PickupsAndTheAimingAidBehaveAsTheirOwnersExpect) {
     EXPECT_FALSE(node.Find<Body2D>()->AreCollidersEnabled());
     EXPECT_TRUE(node.IsActive());  // it stays, invisible
     StepSeconds(0.6f);
-    EXPECT_FALSE(diamond.AmountText->GetNode().IsActive());
+    EXPECT_FALSE(diamond.DiamondAmountText->GetNode().IsActive());
 
     // A second burst halfway through the first stops the first fade: its end does not hide the new amount.
     diamond.Explode(3);
@@ -391,7 +403,7 @@ TEST_F(CrowdRunnerTest, PickupsAndTheAimingAidBehaveAsTheirOwnersExpect) {
     diamond.Explode(4);
     StepSeconds(0.3f);
     EXPECT_EQ(diamond.AmountShown(), "4");
-    EXPECT_GT(diamond.AmountText->Renderer().material.tint.a, 0.5f);
+    EXPECT_GT(diamond.DiamondAmountText->Renderer().material.tint.a, 0.5f);
 
     Bonus& bonus = *Place(CrowdTemplates::Bonus(), {0, 0, 8}).Find<Bonus>();
     const Quat standing = bonus.GetNode().Rotation();

@@ -94,12 +94,29 @@ TEST_F(HudTest, TheTimeLowPulseRestsOnlyWhileFrozenAndEndsWithTheAttempt) {
 TEST_F(HudTest, TheHurryUpLookFollowsTheClockBothWays) {
     GamePlaySceneController& scene = Enter(3);
     const CountdownBarUI& bar = *scene.GameplayUI->CountdownBarUI;
+    const auto clockFill = [this](const std::string& text) {
+        for (const json::Value& look : State("/textLooks").Items()) {
+            if (look["text"].AsText() == text) return json::Write(look["fill"]);
+        }
+        return std::string("not shown");
+    };
     scene.SetCountdownSeconds(25, true);
     Do("wait 1.1");
     EXPECT_TRUE(bar.IsHurryUpTimerPhaseStarted());
+    const std::string hurriedFill = clockFill("00:24");
     scene.SetCountdownSeconds(3726, false);
     Do("until text 01:02:05");
     EXPECT_FALSE(bar.IsHurryUpTimerPhaseStarted());
+    EXPECT_EQ(hurriedFill, clockFill("01:02:05")) << "only the icon changes its look";
+}
+
+TEST_F(HudTest, ARisingComboOnlyChangesItsNumber) {
+    GamePlaySceneController& scene = Enter(3);
+    Do("sounds\n match 3");
+    ASSERT_GT(scene.ComboAmount, 1);
+    Do("until text x" + std::to_string(scene.ComboAmount));
+    const json::Value sounds = Do("sounds")["sounds"];
+    for (size_t i = 0; i < sounds.Size(); ++i) EXPECT_NE(sounds.At(i)["clip"], Sounds::Combo);
 }
 
 // A clock that stands still on a tenth second ticks once more, and then keeps quiet until it moves on.

@@ -1,11 +1,16 @@
 #include <fmt/core.h>
 
+#include "core/audio/AudioController.h"
 #include "core/session/SessionDataController.h"
+#include "gameplay/item/PairMatchItem.h"
 #include "level_ui/level_end/InfinityLevelEndPopup.h"
 #include "level_ui/level_end/LevelEndPopup.h"
 #include "level_ui/level_end/LevelEndRewardPopup.h"
 #include "level_ui/level_end/PackProgress.h"
+#include "level_ui/level_end/PackRewardUI.h"
 #include "level_ui/level_end/StarPopup.h"
+#include "platform/audio/Audio.h"
+#include "platform/ui/widgets/ModelWidget.h"
 #include "ranking/pro_pass/ProPassController.h"
 #include "support/LevelTest.h"
 #include "ui/popup/PopupController.h"
@@ -70,6 +75,21 @@ TEST_F(StarPopupTest, AVideoClosedEarlyGivesTheChoiceBack) {
     EXPECT_THAT(claims, testing::ElementsAre(1));
 }
 
+// Without a video the button keeps its caption and dimmed icon beside the spinner; the popup itself makes no sound.
+TEST_F(StarPopupTest, WaitingForAVideoKeepsTheCaption) {
+    Enter(3);
+    Do("ads noload");
+    Audio::ClearHistory();
+    Open();
+    Do("wait 1\n tap #claim-multiplied\n wait 0.1");
+    for (const json::Value& button : State("/buttons").Items()) {
+        if (button["name"].AsText() != "claim-multiplied") continue;
+        EXPECT_THAT(button["text"].AsText(), testing::StartsWith("Claim x"));
+        EXPECT_FALSE(button["enabled"].AsBool());
+    }
+    for (const PlayedSound& sound : Audio::History()) EXPECT_NE(sound.clip, Sounds::Reward);
+}
+
 TEST_F(StarPopupTest, AProPassNeedsNoVideoAndHasNoPlainClaim) {
     Enter(3);
     Player().SetTokensAvailable(1);
@@ -96,6 +116,65 @@ TEST_F(LevelEndTest, PackProgressIsShownRisingFromBeforeTheWin) {
         {.Level = 10, .ShouldIncreaseRewardProgress = true, .PackProgressBeforeWin = 1});
     Do(fmt::format("until text %{}\n until text %{}", RoundToInt(100.0 / offset), RoundToInt(200.0 / offset)));
     EXPECT_EQ(Player().GetPairMatchPackLevelProgress(), 2);
+}
+
+/// Beside the sound every popup makes as it opens.
+std::vector<std::string> OwnSounds() {
+    std::vector<std::string> clips;
+    for (const PlayedSound& sound : Audio::History()) {
+        if (sound.channel.empty() && sound.clip != Sounds::Popup) clips.push_back(sound.clip);
+    }
+    return clips;
+}
+
+// A win's popup only stands and brings its panels in: its stars are lit already, and the fill ends without a bump.
+TEST_F(LevelEndTest, TheWinPopupsOpenWithoutSoundsOfTheirOwn) {
+    Enter(3);
+    Player().SetLastEarnedPairMatchPack(PairMatchPacks::Pack20);
+    Player().SetPairMatchPackLevelProgress(2);
+    Audio::ClearHistory();
+    Popups().ShowLevelSuccessPopup({.Level = 10, .LevelEndPopupType = LevelEndPopupType::LevelSuccess});
+    Do("until popup LevelEndPopup\n wait 2");
+    EXPECT_THAT(OwnSounds(), testing::IsEmpty());
+    Popups().CloseActivePopupImmediate();
+
+    Popups().ShowLevelSuccessRewardPopup(
+        {.Level = 10, .ShouldIncreaseRewardProgress = true, .PackProgressBeforeWin = 1});
+    Do("until popup LevelEndRewardPopup\n wait 2");
+    EXPECT_THAT(OwnSounds(), testing::IsEmpty());
+}
+
+// The remove-ads offer leaves at once with the panels, rather than fading out with the dialog.
+TEST_F(LevelEndTest, TheRemoveAdsButtonGoesAsThePopupStartsToHide) {
+    Enter(3);
+    Popups().ShowLevelFailedPopup({});
+    Do("until popup LevelEndPopup\n wait 1");
+    EXPECT_TRUE(Shows("Remove Ads"));
+    Do("tap #home\n wait 0.02");
+    for (const json::Value& look : State("/textLooks").Items()) {
+        if (look["text"].AsText() == "Remove Ads") EXPECT_EQ(look["alpha"].AsFloat(), 0);
+    }
+}
+
+// The items of a new pack stand as the catalogue poses them.
+TEST_F(LevelEndTest, ThePackPreviewHoldsItsItemsStill) {
+    GamePlaySceneController& scene = Enter(3);
+    scene.PackRewardUI->ShowPackRewardUI(PackProgress::OfWin(PairMatchPacks::Pack20, 0), {});
+    Do("until text Claim");
+    const auto poses = [&scene] {
+        std::vector<Vec3> facings;
+        for (ModelWidget* view : scene.PackRewardUI->GetNode().FindAllInChildren<ModelWidget>()) {
+            for (PairMatchItem* item : view->Stage().FindAllInChildren<PairMatchItem>())
+                facings.push_back(item->GetNode().Rotation() * Vec3(1, 0, 0));
+        }
+        return facings;
+    };
+    const std::vector<Vec3> before = poses();
+    ASSERT_FALSE(before.empty());
+    Do("wait 0.7");
+    const std::vector<Vec3> after = poses();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_LT(glm::length(after[i] - before[i]), 1e-4f) << i;
 }
 
 TEST_F(LevelEndTest, EveryFifthLevelLeadsOnlyToTheMenu) {

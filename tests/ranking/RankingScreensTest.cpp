@@ -593,6 +593,28 @@ TEST_F(RankingScreens, AGiftClaimAnsweredAfterTheTabChangedLetsTheGoldBarGo) {
     EXPECT_EQ(bar.ShownAmount(), Player().GetGold());
 }
 
+// Up to 999 friends the page offers to invite more; from 1,000 on the offer and its button go, and an empty list
+// offers it again.
+TEST_F(RankingScreens, TheInviteOfferGoesAtAThousandFriends) {
+    Start();
+    Do("tap #tab-leaderboard\nuntil text World\nwait 1\ntap #leaderboardtab3\nwait 0.5");
+    auto* page = Scenes::Root().FindInChildren<LeaderboardFriendPage>();
+    ASSERT_NE(page, nullptr);
+    const std::string offer = "Invite friends and get 100 gold for each!";
+    for (const auto& [count, offered] : std::vector<std::pair<int, bool>>{{999, true}, {1000, false}, {0, true}}) {
+        FriendLeaderboard friends(count);
+        for (int i = 0; i < count; ++i) friends[i].userId = fmt::format("friend-{}", i);
+        page->ShowPage(&friends);
+        Do("wait 0.2");
+        EXPECT_EQ(Shows(offer), offered) << count;
+        const json::Value buttons = State("/buttons");
+        EXPECT_EQ(std::ranges::any_of(buttons.Items(),
+                                      [](const json::Value& b) { return b["name"].AsText() == "invite-friends"; }),
+                  offered)
+            << count;
+    }
+}
+
 // The standings write every place as its number, the player's line gold and the others darker than in the other
 // ranked lists.
 TEST_F(RankingScreens, TheStandingsNumberEveryPlaceOnDarkLines) {

@@ -40,6 +40,7 @@ Ui VideoAdRewardPopup::BuildVideoButton() {
                    .FollowsPlacementRules = false,
                    .PaysOnClose = true,
                    .WaitsFromStart = false,
+                   .DimsIconWhileWaiting = true,
                    .OnRVWatched = {this, &VideoAdRewardPopup::Claim}});
     return ButtonUi(button.Get()).Shine().Width(560);
 }

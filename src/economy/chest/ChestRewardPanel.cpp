@@ -33,12 +33,6 @@ const char* PlacementOf(ChestTypes type) {
     return type == ChestTypes::ReachLevel ? RVType::LevelChest : "TandixPassChest";
 }
 
-const char* TitleOf(ChestTypes type) {
-    if (type == ChestTypes::CollectStar) return "Star Chest";
-    if (type == ChestTypes::ReachLevel) return "Level Chest";
-    return type == ChestTypes::Team ? "Team Chest" : "Pass Chest";
-}
-
 /// The button takes input once the group is fully there.
 void FadeIn(Widget& group, float delay, Widget& button) {
     button.SetBlocksInput(false);
@@ -74,7 +68,6 @@ void ChestRewardPanel::BuildLayout() {
         Button("Open").Shine().Named("claim").Bind(_claimButton).OnTap(this, &ChestRewardPanel::OnClaimClicked);
     // The rewards and the buttons have their room from the start, so that the chest stays where it is.
     Add(Column({
-                   Label(Theme::Huge).SingleLine().Bind(_title),
                    Stack({Stack().Bind(_rewards)}).Size(1000, 330),
                    Stack({Rays(1000), View<ChestColorController>().Size(700).Bind(_chest), Sparkles()}),
                    Column({claim, BuildVideoGroup()}).Justify(Align::Start).Height(480),
@@ -105,7 +98,6 @@ void ChestRewardPanel::Setup(ChestTypes chestType, const ItemRewards& chestRewar
     _onClaimReward = std::move(onClaimReward);
 
     SetUpVideoButton();
-    _title->SetText(TitleOf(chestType));
     _chest->SetCurrentChest(color);
     _rewards->Clear();
     _rvRoot->SetVisible(false);

@@ -46,7 +46,7 @@ private:
     ClaimCallback _onClaimReward;
 
     Handle<ChestColorController> _chest;
-    Handle<LabelWidget> _title, _videosLeft;
+    Handle<LabelWidget> _videosLeft;
     Handle<ButtonWidget> _claimButton, _continueButton;
     Handle<RVButton> _rvButton;
     Handle<UseSkipItsButton> _useSkipItsButton;

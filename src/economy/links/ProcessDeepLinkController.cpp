@@ -159,6 +159,12 @@ ProcessDeepLinkController* ProcessDeepLinkController::Instance() {
 }
 
 void ProcessDeepLinkController::OnCreate() {
+    // There is one controller for the whole run: a second one goes before it hears any link.
+    if (Instance() != nullptr && Instance() != this) {
+        SetEnabled(false);
+        DestroyComponent();
+        return;
+    }
     Global<InstanceSlot>().instance = this;
 }
 
@@ -198,8 +204,8 @@ bool ProcessDeepLinkController::ProcessNotifDeeplink(const Url& uri) {
     if (uri.host != "claim" && uri.host != "rv") return true;
     const std::optional<std::string> offerId = ReadOfferId(uri.query);
     if (!offerId) return false;
-    if (!PendingOffers::CanHold(*offerId)) return true;
 
+    // An id the stored list cannot hold is still asked for; it is only not kept for the next start.
     if (uri.host == "claim") {
         _notificationReward.Add(*offerId);
         Run(GetNotificationRewardRequest(*offerId));

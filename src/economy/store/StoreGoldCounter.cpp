@@ -12,6 +12,9 @@ StoreGoldCounter::StoreGoldCounter(const Motion& motion) {
     _coins.size = SizeOnArrival / motion.endScale;
     _coins.peakScale = motion.peakScale;
     _coins.endScale = motion.endScale;
+    _coins.lead = 0.1f;
+    _coins.shake = 0.3f;
+    _coins.sound = nullptr;
     _amountRise = motion.amountRise;
 }
 

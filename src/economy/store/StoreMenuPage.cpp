@@ -27,6 +27,8 @@
 #include "ui/menu/MenuTabBar.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
+#include "ui/theme/Icon.h"
+#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 
@@ -34,7 +36,12 @@ void StoreMenuPage::BuildLayout() {
     StoreHost& host = *this;
     const Ui shelf = View<StoreShelf>(host, ShowStoreLocations::MainMenu, true).Width(StoreWidth).Bind(_shelf);
     const Ui pass = BannerTile(Theme::Orange, Icon::Crown, "Tandix Pass", "Premium rewards and 8 lives, all season",
-                               StorePriceButton(host, ProductTypes::BattlePass));
+                               StorePriceButton(host, ProductTypes::BattlePass))
+                        .With(IconButton(Icon::Info)
+                                  .Size(76)
+                                  .At(Anchor::TopLeft, 12, 12)
+                                  .Named("pro-pass-info")
+                                  .OnTap(this, &StoreMenuPage::OnProPassInfoButtonClicked));
     _shelf->AddOffer(ProductTypes::BattlePass, pass.Bind(_tandixPassBundleParent));
     const UiList tiles = {
         View<FlashSaleStoreOfferUI>().Width(StoreWidth).Hidden().Bind(_flashSaleStoreOfferUI),
@@ -46,6 +53,11 @@ void StoreMenuPage::BuildLayout() {
     Add(Ground());
     Add(Scroll(tiles).Gap(26).Padding({0, 20, 0, 56}).Fill().Bind(_storeScrollRect));
     Add(StorePreloader().Bind(_preloader));
+}
+
+void StoreMenuPage::OnProPassInfoButtonClicked() {
+    PlayButtonClick();
+    Controllers().PopupController->ShowPopupProPassInfoPopup();
 }
 
 void StoreMenuPage::OnStart() {
@@ -114,9 +126,11 @@ void StoreMenuPage::ShowShopWarning() {
     if (!FreeGoldTile::IsFreeGoldWarningRequired() || !freeGold.IsFreeGoldClaimable()) return;
     _shopWarning =
         MenuUI->GetNode().FindInChildren<MenuTabBar>()->Tab(MenuPage).Add(Badge().Pin(Anchor::Center, 56, 50).Pulse());
-    freeGold.OnFreeGoldClaimed.Add(this, [this](bool success) {
-        if (success) ShrinkBadge(*_shopWarning);
-    });
+    freeGold.OnFreeGoldClaimed.Add(this, &StoreMenuPage::HideShopWarning);
+}
+
+void StoreMenuPage::HideShopWarning(bool success) {
+    if (success) ShrinkBadge(*_shopWarning);
 }
 
 void StoreMenuPage::ShowPage() {
@@ -137,6 +151,10 @@ void StoreMenuPage::OnEvent(const ShowStoreMenuPageSectionEvent& event) {
     Widget& target = event.ShowSection == FreeGold       ? _shelf->FreeGoldSection()
                      : event.ShowSection == SkipItBundle ? *_skipItBundleParent
                                                          : *_adBlockBundleParent;
+    ScrollToScrollRect(target);
+}
+
+void StoreMenuPage::ScrollToScrollRect(Widget& target) {
     if (!target.IsVisible()) return _storeScrollRect->ScrollToEnd();
     const float belowTop =
         (_storeScrollRect->GetSize().y - target.GetSize().y) / 2 - target.PositionIn(*_storeScrollRect).y;
@@ -174,8 +192,17 @@ void StoreMenuPage::OnGoldUpdated(int deltaGold) {
 }
 
 void StoreMenuPage::SetPreloader(bool shown) {
-    _preloader->SetVisible(shown);
-    MenuUI->IsDragActive = !shown;
+    shown ? ShowPreLoader() : HidePreLoader();
+}
+
+void StoreMenuPage::ShowPreLoader() {
+    _preloader->SetVisible(true);
+    MenuUI->IsDragActive = false;
+}
+
+void StoreMenuPage::HidePreLoader() {
+    _preloader->SetVisible(false);
+    MenuUI->IsDragActive = true;
 }
 
 void StoreMenuPage::ShowNoInternet() {

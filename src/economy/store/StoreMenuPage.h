@@ -31,6 +31,11 @@ private:
     void ArrangeSeasonalEvent();
     void ShowShopWarning();
     void OnEvent(const ShowStoreMenuPageSectionEvent& event);
+    void OnProPassInfoButtonClicked();
+    void ScrollToScrollRect(Widget& target);
+    void HideShopWarning(bool success);
+    void ShowPreLoader();
+    void HidePreLoader();
     void OnPurchaseItemStarted();
     void OnPurchaseItemSucceed(ProductTypes productType, bool alreadyPurchased);
     void OnPurchaseItemFailed(PurchaseFailureReason reason);

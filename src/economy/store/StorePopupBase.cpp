@@ -1,32 +1,16 @@
 #include "economy/store/StorePopupBase.h"
 
-#include <memory>
-
 #include "core/ControllerManager.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/store/StoreTiles.h"
 #include "economy/subscription/SubscriptionController.h"
 #include "level_ui/time_up/TimeUpPopup.h"
 #include "player/record/UserController.h"
+#include "ui/generic/MessagePopup.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {
-
-namespace {
-
-void ShowSubscriptionOfferThen(const Action& onClosed) {
-    SubscriptionController& subscriptions = *Controllers().SubscriptionController;
-    Event<>& closed = subscriptions.SubscriptionOfferPopupClosed;
-    const auto handler = std::make_shared<Subscription>();
-    *handler = closed.Add({onClosed.GetOwner(), [&closed, handler, onClosed] {
-                               closed.Remove(*handler);
-                               onClosed();
-                           }});
-    subscriptions.ShowSubscriptionAdvancedOfferPopup();
-}
-
-}  // namespace
 
 void StorePopupBase::OnPopupInit() {
     auto& args = Args<StorePopupArgs>();
@@ -67,7 +51,12 @@ Ui StorePopupBase::SubscriptionTile() {
 
 void StorePopupBase::OnSubscriptionButtonClicked() {
     PlayClickButtonAudio();
-    ClosePopup(false, {Unowned, [onClose = Args().OnPopupClose] { ShowSubscriptionOfferThen(onClose); }});
+    ClosePopup(false, {Unowned, [] { Controllers().SubscriptionController->ShowSubscriptionAdvancedOfferPopup(); }});
+}
+
+// Whoever opened the store is not called back: the player left for the message.
+void StorePopupBase::ShowNoInternet() {
+    ClosePopup(false, {Unowned, [] { Popups().ShowMessagePopup({.Message = "No Internet!"}); }});
 }
 
 void StorePopupBase::Buy(ProductTypes productType) {

@@ -6,8 +6,8 @@
 
 namespace tandix {
 
-/// What the two store popups share: the frame, the preloader, and the ways out, all of which end in the opener's
-/// `OnPopupClose` or in the time-up popup.
+/// What the two store popups share: the frame, the preloader, and the ways out. Closing returns to the opener's
+/// `OnPopupClose` or to the time-up popup; leaving for the membership offer or the "No Internet!" message does not.
 class StorePopupBase : public OfferPopup, protected StoreHost {
 protected:
     /// The ground, a header with the counter and the close button, and `body` below it.
@@ -26,7 +26,7 @@ private:
     void OnCloseButtonClicked() override;
     void OnSubscriptionButtonClicked();
     void Buy(ProductTypes productType) override;
-    void ShowNoInternet() override { CloseWithMessage("No Internet!"); }
+    void ShowNoInternet() override;
 
     Handle<Widget> _preloader;
 };

@@ -11,9 +11,9 @@ namespace tandix {
 /// The race's starter popup. Times are server UTC unix seconds.
 struct TreasureQuestPopupArgs : PopupArgs {
     LiveOpsStates TreasureQuestState{};
+    int Time = 0;
     int Streak = 0;
     int Participants = 0;
-    int Time = 0;
     int Reward = 0;
 };
 

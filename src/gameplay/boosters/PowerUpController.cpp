@@ -37,7 +37,7 @@ void SendPowerUpUsed(PowerUpTypes type) {
 
 }  // namespace
 
-PowerUpDTO PowerUpController::GetAppropriatePowerUpDataFromType(PowerUpTypes type) {
+const PowerUpDTO& PowerUpController::GetAppropriatePowerUpDataFromType(PowerUpTypes type) {
     UserController& user = *Controllers().UserController;
     const auto find = [&] { return std::ranges::find(user.GetPowerUpList(), type, &PowerUpDTO::powerUpType); };
     if (find() == user.GetPowerUpList().end()) {

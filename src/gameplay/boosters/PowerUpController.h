@@ -29,8 +29,9 @@ public:
     Event<PowerUpTypes> PowerUpUsed;
     Event<PowerUpTypes> PowerUpBought;
 
-    /// The player's stock as it is now. A kind that was never owned is given its starting stock first.
-    PowerUpDTO GetAppropriatePowerUpDataFromType(PowerUpTypes type);
+    /// The player's own entry for that kind, so later changes of the stock show through it; it stands until a kind
+    /// that was never owned is added. A kind that was never owned is given its starting stock first.
+    const PowerUpDTO& GetAppropriatePowerUpDataFromType(PowerUpTypes type);
     /// Null for a number that is no kind.
     const PowerUpConfig* GetAppropriatePowerUpConfigFromType(PowerUpTypes type) const;
     std::vector<PowerUpTypes> GetUnlockedPowerUpTypesList() const;

@@ -16,7 +16,6 @@
 #include "level_ui/hud/CountdownBarUI.h"
 #include "level_ui/hud/GameplayUI.h"
 #include "platform/runtime/NodePool.h"
-#include "platform/runtime/Random.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/theme/Icon.h"
@@ -26,13 +25,6 @@ namespace {
 
 constexpr float PauseBeforeBooster = 1;
 
-constexpr float MagnetPosY = 8;
-constexpr float MagnetOffsetZ = 2;
-constexpr float MagnetOffscreenX = 6;  // beyond the side walls
-
-constexpr float ExtraTimeInitialScale = 0.04f;
-constexpr float ExtraTimeShownScale = 1.4f;
-constexpr float ExtraTimeCollectedScale = 0.2f;
 constexpr Color CountdownIncreaseColor = Color::Hex(0x8CFF5A);
 
 CountdownBarUI& CountdownBar(const GamePlaySceneController& scene) {
@@ -97,12 +89,12 @@ Task PreLevelPowerUpController::ApplyPowerUps(std::vector<PowerUpTypes> chosen, 
 Task PreLevelPowerUpController::RunMagnet() {
     PairMatchController& board = *_scene.PairMatchController;
     _pulledItems = board.GetRandomPairMatchItemsWithTwinsAndRemoveFromList(MagnetPairCount);
-    const auto pathAt = [&board](float x) {
-        return Vec3(x, MagnetPosY, board.GetCenterBorderPosition().z - MagnetOffsetZ);
+    const auto pathAt = [this, &board](float x) {
+        return Vec3(x, _magnetPosY, board.GetCenterBorderPosition().z - _magnetOffsetZ);
     };
     _magnet = GetNode().Spawn<MagnetItem>("Magnet");
     Node& magnet = _magnet->GetNode();
-    magnet.SetPosition(pathAt(board.GetLeftBorderPosition().x - MagnetOffscreenX));
+    magnet.SetPosition(pathAt(board.GetLeftBorderPosition().x - _magnetShowOffsetX));
 
     _magnetUsed = true;
     _darkBgController.Play(_ufoController.HasCurrentUFO() ? DarkBackdrop::MidFadeIn : DarkBackdrop::FadeIn);
@@ -115,7 +107,7 @@ Task PreLevelPowerUpController::RunMagnet() {
     _magnet->SetPulling(false);
 
     _darkBgController.Play(_timerUsed ? DarkBackdrop::MidFadeOut : DarkBackdrop::FadeOut);
-    co_await magnet.TweenMove(pathAt(board.GetRightBorderPosition().x + MagnetOffscreenX), 0.5f).Ease(Ease::InBack);
+    co_await magnet.TweenMove(pathAt(board.GetRightBorderPosition().x + _magnetHideOffsetX), 0.5f).Ease(Ease::InBack);
     if (!_timerUsed) _darkBgController.SetActive(false);
     DestroyAsMatched(_pulledItems);
     magnet.Destroy();
@@ -124,7 +116,6 @@ Task PreLevelPowerUpController::RunMagnet() {
 Tween PreLevelPowerUpController::StartMagnetCollectSequence() {
     constexpr float PullSeconds = 0.4f;
     constexpr float PairInterval = 0.1f;
-    constexpr float ClusterRadius = 0.7f;  // or ten items on a pole would look like one
     const Sequence collect = NewSequence();
     for (size_t i = 0; i < _pulledItems.size(); ++i) {
         if (!_pulledItems[i]) continue;
@@ -134,8 +125,7 @@ Tween PreLevelPowerUpController::StartMagnetCollectSequence() {
         const Node& pole = isFirst ? *_magnet->LeftCollectTransform : *_magnet->RightCollectTransform;
         Node& item = _pulledItems[i]->GetNode();
         item.SetParent(*_magnet->CollectItemsParentTransform, true);
-        const Vec3 spot = pole.Position() + Random::Cosmetic().OnUnitSphere() * ClusterRadius;
-        collect.Insert(start, item.TweenMove(spot, PullSeconds).Ease(Ease::InQuad));
+        collect.Insert(start, item.TweenMove(pole.Position(), PullSeconds).Ease(Ease::InQuad));
         if (isFirst)
             collect.InsertCallback(start + PullSeconds, [] { Controllers().AudioController->PlayPopAudioClip(); });
     }
@@ -145,17 +135,17 @@ Tween PreLevelPowerUpController::StartMagnetCollectSequence() {
 Task PreLevelPowerUpController::RunExtraTime() {
     const Ui caption = Label(fmt::format("+{}s", ExtraTimeSeconds), Theme::Huge).Pin(Anchor::Bottom);
     _extraTime =
-        _overlay.Add(Stack({Prize(Icon::ExtraTime), caption}).Pin(Anchor::Center).Scale(ExtraTimeInitialScale));
+        _overlay.Add(Stack({Prize(Icon::ExtraTime), caption}).Pin(Anchor::Center).Scale(_extraTimeShowInitialScale));
 
     _timerUsed = true;
     const bool followsAnother = _magnetUsed || _ufoController.HasCurrentUFO();
     _darkBgController.Play(followsAnother ? DarkBackdrop::MidFadeIn : DarkBackdrop::FadeIn);
     Controllers().AudioController->PlaySoundOneShot(Sounds::Whoosh);
-    co_await _extraTime->TweenScale(ExtraTimeShownScale, 0.8f).Ease(Ease::OutBack);
+    co_await _extraTime->TweenScale(_extraTimeShowTargetScale, 0.8f).Ease(Ease::OutBack);
 
     _darkBgController.Play(DarkBackdrop::FadeOut);
     const Vec3 clock = _extraTime->OffsetTo(CountdownBar(_scene).GetCountdownIcon());
-    _extraTime->TweenScale(ExtraTimeCollectedScale, 0.4f);
+    _extraTime->TweenScale(_extraTimeCollectTargetScale, 0.4f);
     co_await _extraTime->TweenLocalMove(clock, 0.4f).Ease(Ease::InBack);
     _darkBgController.SetActive(false);
     _extraTime->Remove();

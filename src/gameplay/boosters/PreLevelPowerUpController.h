@@ -58,6 +58,14 @@ private:
     Tween _extraTimeUpdateSecondsSequence;
     bool _magnetUsed = false;
     bool _timerUsed = false;
+
+    float _magnetPosY = 8;         // height of the magnet's path
+    float _magnetOffsetZ = 2;      // the path runs this far in front of the tray's centre
+    float _magnetShowOffsetX = 6;  // it comes in from this far beyond the left wall
+    float _magnetHideOffsetX = 6;  // and leaves to this far beyond the right wall
+    float _extraTimeShowInitialScale = 0.04f;
+    float _extraTimeShowTargetScale = 1.4f;
+    float _extraTimeCollectTargetScale = 0.2f;
 };
 
 }  // namespace tandix

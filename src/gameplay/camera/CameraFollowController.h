@@ -7,20 +7,17 @@ namespace tandix {
 /// Sits on the gameplay camera: gives it its pose over the tray, and can make it follow a target.
 class CameraFollowController : public Component {
 public:
+    /// The pose over the tray; items that face the player turn to the same angles.
     static constexpr Vec3 InitialCameraPosition{0, 17, 8};
     static constexpr Vec3 InitialCameraAngles{62, 0, 0};
-
-    glm::bvec3 followedAxes{false};
-    Vec3 smoothTimes{0, 0.15f, 0.15f};
-    Vec3 offset{0};  // from the target
 
     void PrepareCamera();
     /// Also moves the camera there at once.
     void SetTargetTransform(Node* target);
-    void ChangeTargetTransform(Node* target) { _target = target; }
+    void ChangeTargetTransform(Node* target) { _targetTransform = target; }
     void SetFollowTargetStatus(bool shouldFollow) { _shouldFollowTarget = shouldFollow; }
-    void MoveCameraSharp(Vec3 targetPos) { GetNode().SetPosition(targetPos + offset); }
-    float GetCameraOffsetZ() const { return offset.z; }
+    void MoveCameraSharp(Vec3 targetPos) { GetNode().SetPosition(targetPos + _offset); }
+    float GetCameraOffsetZ() const { return _offset.z; }
 
     void StartWinSequence(Action onComplete);
     void StopWinSequence() { _winSequence.Kill(); }
@@ -28,10 +25,23 @@ public:
 private:
     void OnLateUpdate() override;
 
-    Handle<Node> _target;
+    bool _followX = false;
+    bool _followY = false;
+    bool _followZ = false;
+    float _smoothTimeX = 0;
+    float _smoothTimeY = 0.15f;
+    float _smoothTimeZ = 0.15f;
+    Vec3 _offset{0};  // from the target
+    Handle<Node> _targetTransform;
     bool _shouldFollowTarget = false;
-    Vec3 _referenceVelocity{0};
+    float _referenceVelocityX = 0;
+    float _referenceVelocityY = 0;
+    float _referenceVelocityZ = 0;
     Sequence _winSequence;
+    Vec3 _winSequenceMoveOffset{-3, -15, 1};
+    Vec3 _winSequenceRotateOffset{-20, 10, 0};
+    Vec3 _initialCameraPosition{InitialCameraPosition};
+    Quat _initialCameraRotation{Euler(InitialCameraAngles)};
 };
 
 }  // namespace tandix

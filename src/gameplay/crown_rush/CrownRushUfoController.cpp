@@ -83,7 +83,8 @@ Task CrownRushUfoController::UseCrownRushUfo(CrownRushTiers tier, Action done) {
     _ufo->SetStaggering(false);
 
     _ufo->HideBeam();
-    _darkBgController.Play(_hasPreLevelPowerup ? DarkBackdrop::MidFadeOut : DarkBackdrop::FadeOut);
+    // Alone, the UFO leaves the tray dark until it is gone.
+    if (_hasPreLevelPowerup) _darkBgController.Play(DarkBackdrop::MidFadeOut);
     Controllers().AudioController->PlaySoundOneShot(Sounds::Whoosh);
     co_await ufo.TweenMove(pathAt(OffscreenOffsetY), 0.6f).Ease(Ease::InBack);
 

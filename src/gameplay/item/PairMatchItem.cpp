@@ -137,7 +137,9 @@ Tween PairMatchItem::ScaleTo(Vec3 scale, float duration) {
 }
 
 void PairMatchItem::Shake(float duration, float strength, int vibrato) {
-    _scaleTween.Kill();
+    // Whatever the item was doing ends where it was heading first: a waiting item still flying into its slot lands.
+    for (Tween* running : {&_scaleTween, &_poseTween, &_meshReturnTween}) std::exchange(*running, {}).Kill(true);
+    StopAllTweens(true);
     GetNode().SetLocalScale(InitialScale);
     _scaleTween = GetNode().ShakeScale(Vec3(strength), duration, vibrato).Unscaled();
 }

@@ -17,9 +17,9 @@
 namespace tandix {
 namespace {
 
-constexpr float LightningAnimationTime = 0.75f;
-constexpr Vec3 BoltOffset{0, 2, 0};
-constexpr float BoltFrameSeconds = 1.0f / 20;
+constexpr float LIGHTNING_ANIMATION_TIME = 0.75f;  // the bolts stay, and the struck items fly off, this long
+constexpr float LIGHTNING_ADDITIVE_Y_VALUE = 2;    // bolts run this far above the items
+constexpr float FPS_VALUE = 20;                    // bolt texture frames per second
 constexpr int BoltFrames = 7;
 constexpr float StarDelayStep = 0.025f;
 constexpr size_t GroupSize = 3;
@@ -88,7 +88,7 @@ Task LightningController::PlayStrike(std::vector<PairMatchItemList> groups) {
             delay += StarDelayStep;
         }
     }
-    co_await Seconds(LightningAnimationTime);
+    co_await Seconds(LIGHTNING_ANIMATION_TIME);
     for (LineRenderer* bolt : bolts) {
         std::erase(_spawnedLightningLineRenderers, bolt);
         _boltPool->Release(bolt->GetNode());
@@ -96,12 +96,13 @@ Task LightningController::PlayStrike(std::vector<PairMatchItemList> groups) {
 }
 
 LineRenderer* LightningController::DrawBolt(const PairMatchItem& from, const PairMatchItem& to) {
-    for (auto frame = static_cast<int>(_allLightningTextures.size()); frame < BoltFrames; ++frame)
-        _allLightningTextures.push_back(Sprites::MakeBolt(frame));
+    for (auto frame = static_cast<int>(allLightningTextures.size()); frame < BoltFrames; ++frame)
+        allLightningTextures.push_back(Sprites::MakeBolt(frame));
 
     LineRenderer* bolt = _boltPool->Take().Find<LineRenderer>();
-    bolt->points = {from.Position() + BoltOffset, to.Position() + BoltOffset};
-    bolt->texture = _allLightningTextures.front();
+    bolt->points = {from.Position() + Vec3(0, LIGHTNING_ADDITIVE_Y_VALUE, 0),
+                    to.Position() + Vec3(0, LIGHTNING_ADDITIVE_Y_VALUE, 0)};
+    bolt->texture = allLightningTextures.front();
     _spawnedLightningLineRenderers.push_back(bolt);
     return bolt;
 }
@@ -112,23 +113,23 @@ void LightningController::Electrify(PairMatchItem& item, float delay) {
 
     auto& glow = item.GetNode().Spawn<LightningVFX>("Glow");
     glow.GetNode().SetLocalScale(1 / item.GetNode().LocalScale().x);
-    glow.Play(LightningAnimationTime, {});
+    glow.Play(LIGHTNING_ANIMATION_TIME, {});
 
     const auto vanish = [this, &item](float starDelay) {
         item.DestroyItem(0.1f);
         const Action chime = [] { Controllers().AudioController->PlayStarCollectSound(); };
         _scene->GameplayStarBarUI->CollectStarFromGivenPosition(item.Position(), chime, starDelay);
     };
-    item.MoveByComboLightning(LightningAnimationTime, delay, {this, vanish});
+    item.MoveByComboLightning(LIGHTNING_ANIMATION_TIME, delay, {this, vanish});
 }
 
 void LightningController::OnUpdate() {
     const std::vector<LineRenderer*>& bolts = _spawnedLightningLineRenderers;
     if (bolts.empty()) return;
     _fpsCounter += Time::Delta();
-    if (_fpsCounter >= BoltFrameSeconds) {
+    if (_fpsCounter >= 1 / FPS_VALUE) {
         for (LineRenderer* bolt : bolts)
-            bolt->texture = _allLightningTextures[(_textureIndex + bolts.size()) % BoltFrames];
+            bolt->texture = allLightningTextures[(_textureIndex + bolts.size()) % BoltFrames];
         _fpsCounter = 0;
         _textureIndex %= BoltFrames;
     }

@@ -38,7 +38,7 @@ private:
 
     GamePlaySceneController* _scene = nullptr;
     NodePool* _boltPool = nullptr;
-    std::vector<TexturePtr> _allLightningTextures;
+    std::vector<TexturePtr> allLightningTextures;
     std::vector<LineRenderer*> _spawnedLightningLineRenderers;
     PairMatchItemList _struckItems;
     float _fpsCounter = 0;

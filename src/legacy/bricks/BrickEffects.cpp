@@ -94,16 +94,16 @@ void LevelDestroyer::OnEnable() {
     BrickEffect::OnEnable();
     _shouldRaycast = false;
     _grownFor = 0;
-    if (Sprite) Sprite->SetLocalScale(1);
+    if (SpriteRenderer) SpriteRenderer->SetLocalScale(1);
 }
 
 void LevelDestroyer::OnUpdate() {
-    if (!Sprite) return;
+    if (!SpriteRenderer) return;
     // The shock wave's animation: it grows to three times its size over its life.
     _grownFor += Time::Delta();
-    Sprite->SetLocalScale(1 + (GrownScale - 1) * std::min(_grownFor / 0.6f, 1.0f));
+    SpriteRenderer->SetLocalScale(1 + (GrownScale - 1) * std::min(_grownFor / 0.6f, 1.0f));
     if (!_shouldRaycast) return;
-    const Vec3 scale = Sprite->LocalScale();
+    const Vec3 scale = SpriteRenderer->LocalScale();
     const Vec2 size = Vec2(scale.x, scale.y) * RaycastSizeMultiplier;
     const Node& centre = RaycastStartPos ? *RaycastStartPos : GetNode();
     HitBricks(Global<Physics2D>().OverlapBox(Plane2D::Wall, Flat(&centre), size, 0, BrickLayerMask),

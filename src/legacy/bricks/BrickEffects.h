@@ -81,7 +81,7 @@ class LevelDestroyer : public BrickEffect {
 public:
     static constexpr float RaycastSizeMultiplier = 1.6f;
     LevelDestroyer() : BrickEffect(0.6f) {}
-    Node* Sprite = nullptr;
+    Node* SpriteRenderer = nullptr;   // the shock wave's sprite, whose scale the area follows
     Node* RaycastStartPos = nullptr;  // the box's centre; the effect's own place when unset
     static constexpr float GrownScale = 3;
 

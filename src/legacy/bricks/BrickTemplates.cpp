@@ -211,7 +211,7 @@ const KitTemplate& BrickTemplates::LevelDestroyer() {
                                       Node& node = parent.AddChild("LevelDestroyer");
                                       Node& sprite = node.AddChild("Sprite");
                                       KitLooks::Panel(sprite, {1, 1}, Color::Hex(0xFFFFFF, 0.5f));
-                                      node.Add<tandix::LevelDestroyer>().Sprite = &sprite;
+                                      node.Add<tandix::LevelDestroyer>().SpriteRenderer = &sprite;
                                       return node;
                                   }};
     return wave;

@@ -84,8 +84,8 @@ const KitTemplate& CrowdTemplates::Diamond() {
             auto& gem = node.Add<tandix::Diamond>();
             gem.MeshRender = &KitLooks::Ball(node, 0.6f, Color::Hex(0x3FE0FF));
             gem.MeshRender->GetNode().SetLocalPosition({0, 0.8f, 0});
-            gem.AmountText = &KitText::Add(node, {0, 1.4f, 0}, 0.6f);
-            gem.AmountText->GetNode().SetActive(false);
+            gem.DiamondAmountText = &KitText::Add(node, {0, 1.4f, 0}, 0.6f);
+            gem.DiamondAmountText->GetNode().SetActive(false);
             // Shot upwards, out of the gem.
             Node& confetti = node.AddChild("Confetti");
             confetti.SetLocalPosition({0, 0.8f, 0});

@@ -78,6 +78,11 @@ void FinishLine::OnCreate() {
 void FinishLine::InitializeFinishLine(Color /*backgroundColor*/) {
     _levelController = LevelOf(GetNode());
     _isDestroyed = false;
+    for (auto& [diamond, scale] : _shownScales) {
+        diamond->KillTweens();
+        diamond->SetLocalScale(scale);
+    }
+    _shownScales.clear();
     SetDiamondsStatus(true);
 }
 
@@ -89,6 +94,7 @@ void FinishLine::HideDiamonds() {
     for (Node* diamond : Diamonds) {
         if (!diamond->IsActive()) continue;
         diamond->KillTweens();
+        _shownScales.try_emplace(diamond, diamond->LocalScale());
         diamond->TweenScale(0.01f, 0.4f).OnComplete(this, [diamond] { diamond->SetActive(false); });
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/Component.h"
@@ -75,6 +76,8 @@ protected:
 private:
     LevelController* _levelController = nullptr;
     bool _isDestroyed = false;
+    // The scale each diamond had before it last shrank, so that the line taken again from the pool shows it whole.
+    std::unordered_map<Node*, Vec3> _shownScales;
 };
 
 /// One cell of a runner level's ground grid.

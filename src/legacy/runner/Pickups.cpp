@@ -36,10 +36,10 @@ void Diamond::OnUpdate() {
 }
 
 void Diamond::Explode(int collectedDiamondAmount) {
-    if (ShowDiamondAmountText && AmountText) {
-        Node& text = AmountText->GetNode();
-        MeshRenderer& letters = AmountText->Renderer();
-        AmountText->SetText(std::to_string(collectedDiamondAmount));
+    if (ShowDiamondAmountText && DiamondAmountText) {
+        Node& text = DiamondAmountText->GetNode();
+        MeshRenderer& letters = DiamondAmountText->Renderer();
+        DiamondAmountText->SetText(std::to_string(collectedDiamondAmount));
         text.SetLocalEuler(InitialDiamondAmountTextRotation);
         text.SetActive(true);
         text.KillTweens();
@@ -56,7 +56,7 @@ void Diamond::Explode(int collectedDiamondAmount) {
 }
 
 std::string Diamond::AmountShown() const {
-    return AmountText && AmountText->GetNode().IsActive() ? AmountText->Text() : "";
+    return DiamondAmountText && DiamondAmountText->GetNode().IsActive() ? DiamondAmountText->Text() : "";
 }
 
 bool Diamond::IsConfettiPlaying() const {

@@ -20,7 +20,7 @@ class PictureWidget;
 class Diamond : public Component {
 public:
     MeshRenderer* MeshRender = nullptr;
-    KitText* AmountText = nullptr;  // the amount, drawn in the scene
+    KitText* DiamondAmountText = nullptr;  // the amount, drawn in the scene
     ParticleSystem* ConfettiParticle = nullptr;
     bool ShowExplodeParticle = true, ShowDiamondAmountText = true;
     float RotateSpeed = 120;  // degrees a second

@@ -13,7 +13,7 @@ void PlayerController::InitializePlayer() {
     _isPlayerDied = _isPlayerFinishedLevel = false;
     GetNode().SetPosition({PlayerInitialPosition, 0});
     GetNode().SetRotation(NoRotation);
-    _animator.Play("air_blendtree");
+    _playerAnimator.Play("air_blendtree");
     GetNode().SetActive(true);
     SetPlayerLayer(false);
     ResetVelocity();
@@ -71,7 +71,7 @@ void PlayerController::ApplyVerticalVelocity(float amount) {
 
 void PlayerController::OnUpdate() {
     if (_isPlayerDied || _isPlayerFinishedLevel || !_rigidbody2D) return;
-    _animator.SetFloat("velocityY", _rigidbody2D->Velocity().y);
+    _playerAnimator.SetFloat("velocityY", _rigidbody2D->Velocity().y);
 }
 
 }  // namespace tandix

@@ -36,7 +36,7 @@ public:
     void ApplyRigidbodyTorque(float torque);
     void ApplyHorizontalVelocity(float amount);
     void ApplyVerticalVelocity(float amount);
-    const CharacterAnimator& Animator() const { return _animator; }
+    const CharacterAnimator& Animator() const { return _playerAnimator; }
 
 protected:
     void OnCreate() override;
@@ -44,7 +44,7 @@ protected:
 
 private:
     Body2D* _rigidbody2D = nullptr;
-    CharacterAnimator _animator;
+    CharacterAnimator _playerAnimator;
     RigidbodyConstraints2D _constraints;
     bool _isPlayerDied = false, _isPlayerFinishedLevel = false;
 };

@@ -23,7 +23,6 @@ private:
     GamePlaySceneController& _scene;
     Handle<LabelWidget> _comboText;
     Handle<ProgressBarWidget> _comboFill;
-    Handle<Widget> _flame;
     int _shownCombo = 1;
 };
 

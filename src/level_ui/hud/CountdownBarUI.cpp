@@ -14,7 +14,6 @@ namespace tandix {
 namespace {
 
 constexpr int HurryUpSeconds = 30;
-constexpr Gradient HurryUpColor{0xFFD0C4, 0xFF5A52};
 
 }  // namespace
 
@@ -47,6 +46,7 @@ Vec2 CountdownBarUI::GetFreezeIconPosition() {
 
 void CountdownBarUI::PrepareCountdown() {
     StopCountdown();
+    _initialCountdownImageScale = _countdownImage->GetNode().LocalScale();
     UpdateCountdownSecondsText(_scene.CurrentCountdownSeconds);
     SetVisible(true);
 }
@@ -89,7 +89,6 @@ Task CountdownBarUI::Countdown() {
 
 void CountdownBarUI::StartHurryUpTimerPhase() {
     _countdownImage->SetImage(Icon::ClockHurry);
-    _countdownText->SetColor(HurryUpColor);
     _hurryUpPulse = _countdownImage->TweenScale(1.25f, 0.5f).Yoyo(Tween::Forever);
 }
 
@@ -97,12 +96,11 @@ void CountdownBarUI::StopHurryUpTimerPhase() {
     if (!IsHurryUpTimerPhaseStarted()) return;
     _hurryUpPulse.Kill();
     _countdownImage->SetImage(Icon::Clock);
-    _countdownImage->SetScale(1);
-    _countdownText->SetColor(Theme::White);
+    _countdownImage->GetNode().SetLocalScale(_initialCountdownImageScale);
 }
 
 void CountdownBarUI::RestoreCountdownColor() {
-    _countdownText->SetColor(IsHurryUpTimerPhaseStarted() ? Gradient(HurryUpColor) : Gradient(Theme::White));
+    _countdownText->SetColor(Theme::White);
 }
 
 void CountdownBarUI::SetCountdownFreezeBackgroundStatus(bool status, int seconds) {

@@ -20,7 +20,7 @@ public:
     void StartCountdown();
     void StopCountdown();
     void UpdateCountdownSecondsText(int countdownSeconds);
-    /// Gives the text the colour of the present phase again.
+    /// Gives the text its own colour again, after the extra-time booster has tinted it.
     void RestoreCountdownColor();
     void SetCountdownFreezeBackgroundStatus(bool status, int seconds);
 
@@ -46,6 +46,7 @@ private:
     Handle<Widget> _freezeBackground;
     TaskHandle _countdownCoroutine, _freezeCountdownCoroutine;
     Tween _hurryUpPulse;
+    Vec3 _initialCountdownImageScale{1};  // put back when the pulse stops
 };
 
 }  // namespace tandix

@@ -78,11 +78,19 @@ Ui LevelEndPopup::BuildRemoveAdsPanel() {
         .Compact()
         .WithIcon(Icon::NoAds)
         .Named("remove-ads")
-        .OnTap(this, &LevelEndPopup::OnRemoveAdsButtonClicked);
+        .OnTap(this, &LevelEndPopup::OnRemoveAdsButtonClicked)
+        .Bind(_removeAdsPanel);
 }
 
 void LevelEndPopup::OnPopupScaleCompleted() {
     ShowPanels(0.25f);
+}
+
+void LevelEndPopup::OnPopupHideStarted() {
+    LevelEndPopupBase::OnPopupHideStarted();
+    if (!_removeAdsPanel) return;
+    _removeAdsPanel->SetAlpha(0);
+    _removeAdsPanel->SetBlocksInput(false);
 }
 
 void LevelEndPopup::OnLeaving() {

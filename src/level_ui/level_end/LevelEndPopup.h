@@ -29,6 +29,7 @@ private:
     Ui BuildComingSoonDialog();
     Ui BuildRemoveAdsPanel();
     void OnPopupScaleCompleted() override;
+    void OnPopupHideStarted() override;
 
     void OnLeaving() override;
 
@@ -39,6 +40,7 @@ private:
     Task NextLevelCountdown();
 
     Handle<ProgressBarWidget> _nextLevelCountdown;
+    Handle<Widget> _removeAdsPanel;
     TaskHandle _nextLevelCounterCoroutine;
 };
 

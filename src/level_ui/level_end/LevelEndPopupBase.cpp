@@ -5,7 +5,6 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/attribution/AdjustController.h"
 #include "core/ControllerManager.h"
-#include "core/audio/AudioController.h"
 #include "core/config/ConfigController.h"
 #include "core/consent/IDFAController.h"
 #include "core/consent/IDFADTO.h"
@@ -127,25 +126,12 @@ void LevelEndPopupBase::Present(const Ui& dialog, std::optional<int> crossPromot
 }
 
 Ui LevelEndPopupBase::BuildClearHeader(const std::string& text) {
-    const auto star = [this](float side, float x, float y, float tilt) {
-        return Stack({Picture(Icon::StarEmpty).Size(side), Picture(Icon::Star).Size(side).Hidden().Bind(_headerStars),
-                      Particles().Bind(_headerBursts)})
-            .Pin(Anchor::Center, x, y)
-            .Rotation(tilt);
+    const auto star = [](float side, float x, float y, float tilt) {
+        return Picture(Icon::Star).Size(side).Pin(Anchor::Center, x, y).Rotation(tilt);
     };
     const UiList stars = {Rays(720), star(190, -220, -26, 14), star(250, 0, 6, 0), star(190, 220, -26, -14),
                           Sparkles()};
     return Column({Stack(stars).Size(700, 260), Label(text, Theme::Huge.Sized(92))}).Gap(0);
-}
-
-Task LevelEndPopupBase::LightStars() {
-    for (size_t i = 0; i < _headerStars.size(); ++i) {
-        PopIn(*_headerStars[i], 0.35f);
-        _headerBursts[i]->Burst();
-        Controllers().AudioController->PlaySoundOneShot(Sounds::StarCollect, 1 + 0.12f * float(i));
-        co_await RealSeconds(0.18f);
-    }
-    Add(Confetti().Cover());
 }
 
 Ui LevelEndPopupBase::BuildButtons(const Ui& mainButton) {
@@ -185,7 +171,6 @@ Ui LevelEndPopupBase::BuildCrossPromotionPanel() {
 }
 
 void LevelEndPopupBase::ShowPanels(float crownRushSeconds) {
-    if (!_headerStars.empty() && !std::exchange(_areStarsLit, true)) Run(LightStars());
     if (_idfaBanner) _idfaBanner->SetVisible(Controllers().IdfaController->ShouldShowIdfaBanner());
     if (_crownRushPanel) {
         SlideIn(*_crownRushPanel, {0, -400});

@@ -11,7 +11,6 @@
 namespace tandix {
 
 class CrownRushPanel;
-class ParticlesWidget;
 
 /// What the two level-end popups share: the ways on from a finished level, and the panels below the dialog.
 class LevelEndPopupBase : public Popup {
@@ -25,7 +24,7 @@ protected:
     /// Adds the dialog, and below it the banners and panels that are due. The other game is advertised only when
     /// `crossPromotionLevel` is given and high enough.
     void Present(const Ui& dialog, std::optional<int> crossPromotionLevel);
-    /// Once the popup stands, also again after one stacked over it: lights the stars and slides the panels in.
+    /// Once the popup stands, also again after one stacked over it: slides the panels in.
     void ShowPanels(float crownRushSeconds);
     /// The stars and the "Level 7 Clear" of a win.
     Ui BuildClearHeader(const std::string& text);
@@ -53,7 +52,6 @@ protected:
 private:
     Ui BuildEventBanner();
     Ui BuildCrossPromotionPanel();
-    Task LightStars();
     void OnNextButtonClicked();
     void OnHomeButtonClicked();
     void OnCheckStreakEventOutButtonClicked();
@@ -66,9 +64,6 @@ private:
     bool _isTreasureQuestUnderWay = false;  // in progress, or waiting with its reward
     Handle<Widget> _buttons, _homeButton, _crossPromotionPanel, _idfaBanner;
     Handle<CrownRushPanel> _crownRushPanel;
-    std::vector<Handle<Widget>> _headerStars;
-    std::vector<Handle<ParticlesWidget>> _headerBursts;
-    bool _areStarsLit = false;
 };
 
 }  // namespace tandix

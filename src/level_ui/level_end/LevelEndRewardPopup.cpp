@@ -69,7 +69,6 @@ void LevelEndRewardPopup::OnPopupScaleCompleted() {
 Task LevelEndRewardPopup::FillUI() {
     co_await Seconds(0.25f);
     co_await _progressBar->Fill(1);
-    _progressBar->GetNode().PunchScale(Vec3(0.08f), 0.3f);
 }
 
 }  // namespace tandix

@@ -18,18 +18,12 @@ constexpr float PreviewUnits = 72;
 
 Ui PreviewCard(const PairMatchItemConfig& config) {
     const auto model = Model3D().Size(230);
-    Node& turntable = model->Stage().AddChild("Turntable");
-    PairMatchItem& item = PairMatchItem::Create(turntable, config.PairMatchItemType);
+    PairMatchItem& item = PairMatchItem::Create(model->Stage(), config.PairMatchItemType);
     item.GetNode().SetLocalPosition(config.PreviewPosition / PreviewUnits);
     item.GetNode().SetLocalEuler(config.PreviewRotation);
     item.GetNode().SetLocalScale(config.PreviewScale / PreviewUnits);
     item.MeshNode().SetLocalPosition(Vec3(0));
     item.PreparePairMatchItem(&config);
-
-    turntable.SetLocalEuler({0, -28, 0});
-    turntable.TweenLocalRotateBy({0, 56, 0}, 1.4f + 0.07f * float(config.PreviewOrder))
-        .Ease(Ease::InOutSine)
-        .Yoyo(Tween::Forever);
     return Card({model, Label(config.PairMatchItemName, Theme::Strong.Sized(34)).SingleLine().Plain()})
         .Gap(0)
         .Width(290)
@@ -96,14 +90,11 @@ Task PackRewardUI::Reveal() {
 Task PackRewardUI::ShowRewardPreview() {
     constexpr float Duration = 0.6f;
     _silhouette->TweenAlpha(0, Duration);
-    _preview->SetScale(0.6f);
-    _preview->TweenScale(1, Duration).Ease(Ease::OutBack);
     const Tween fade = _preview->TweenAlpha(1, Duration);
 
     co_await FixedStep();
     Controllers().AudioController->PlaySoundOneShot(AudioController::PackRewardOpenAudioClip);
     _particles->Burst(Vec2(0, 120), 48, 620);
-    _particles->Confetti();
     co_await fade;
     _silhouette->SetVisible(false);
 }

@@ -76,18 +76,10 @@ void StarPopup::ArrangePopup() {
 }
 
 Ui StarPopup::BuildCounter() {
-    const UiList star = {Rays(760), Picture(Icon::Star).Size(320).Bind(_starIcon), Sparkles(),
-                         Particles().Bind(_particles)};
+    const UiList star = {Rays(760), Picture(Icon::Star).Size(320).Bind(_starIcon), Sparkles()};
     return Column({Stack(star).Size(520, 330),
                    Label(std::to_string(_shownStars), Theme::Huge.Sized(140)).Bind(_starCountText)})
         .Gap(0);
-}
-
-void StarPopup::Celebrate() {
-    Controllers().AudioController->PlaySoundOneShot(Sounds::Reward);
-    _particles->Burst(Vec2(0), 28, 380);
-    ShakeScale(*_starIcon, {0.45f, 0.25f});
-    ShakeScale(*_starCountText, {0.3f, 0.35f});
 }
 
 Ui StarPopup::BuildMultiplierBar() {
@@ -129,6 +121,7 @@ Ui StarPopup::BuildClaimButtons() {
     video->Setup({.Placement = Placement,
                   .CountsAfterSeconds = TrustedVideoSeconds,
                   .WaitsFromStart = false,
+                  .DimsIconWhileWaiting = true,
                   .UseSkipIts = UsesSkipIt(),
                   .SkipItNeedsAd = true,
                   .SkipItSource = "star_popup",
@@ -230,7 +223,6 @@ Task StarPopup::CollectStars() {
     }
     co_await lastFlight;
     _starCountText->SetText(int64_t{Args<StarPopupArgs>().StarCount} + ExtraStars());
-    Celebrate();
     co_await Seconds(0.3f);
     ClosePopup();
 }

@@ -7,7 +7,6 @@ namespace tandix {
 
 class ButtonWidget;
 class LabelWidget;
-class ParticlesWidget;
 class RVButton;
 
 struct StarPopupArgs : PopupArgs {
@@ -29,8 +28,6 @@ private:
     Ui BuildCounter();
     Ui BuildMultiplierBar();
     Ui BuildClaimButtons();
-    void OnPopupScaleCompleted() override { Celebrate(); }
-    void Celebrate();
     void OnHandleBackButton() override;
 
     void StartGamificationSequence();
@@ -58,7 +55,6 @@ private:
 
     Handle<LabelWidget> _starCountText;
     Handle<Widget> _starIcon, _indicator, _buttons;
-    Handle<ParticlesWidget> _particles;
     Handle<ButtonWidget> _claimX1Button, _claimX3Button;
     Handle<RVButton> _videoButton;  // without a pro pass
     std::vector<Handle<Widget>> _bands;

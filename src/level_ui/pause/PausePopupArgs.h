@@ -8,7 +8,7 @@ namespace tandix {
 /// For both pause popups. `OnPopupClose` lets the level run again.
 struct PausePopupArgs : PopupArgs {
     int NumSeasonalMatches = 0;
-    bool ShowAnimation = true;
+    bool ShowAnimation = false;
     Handle<class EyeBreakController> EyeBreakController;
     Handle<class ResumeGameController> ResumeGameController;
     int TimeLeft = 0;  // seconds

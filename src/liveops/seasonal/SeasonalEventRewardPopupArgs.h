@@ -9,7 +9,7 @@ enum class SERewardType { EventReward, Leaderboard };
 
 /// A reward of the seasonal event to claim: a reached tier's, or the final leaderboard reward of a run.
 struct SeasonalEventRewardPopupArgs : PopupArgs {
-    int RewardIndex = -1;  // tier index; -1 for a leaderboard reward
+    int RewardIndex = 0;  // tier index; -1 for a leaderboard reward
     SeasonalEventReward Reward;
     Callback<int, bool> OnClaimReward;  // (index, doubled)
     SERewardType Type = SERewardType::EventReward;

@@ -354,7 +354,8 @@ void LeaderboardFriendPage::BuildLayout() {
                              .OnTap(this, &LeaderboardFriendPage::OnInviteFriendButtonClicked)
                              .Bind(_inviteButton)})
                        .Horizontal()
-                       .FillWidth(),
+                       .FillWidth()
+                       .Bind(_inviteCard),
                    ListView(),
                })
             .Gap(16)
@@ -364,7 +365,8 @@ void LeaderboardFriendPage::BuildLayout() {
 void LeaderboardFriendPage::ShowPage(const FriendLeaderboard* friends) {
     SetVisible(true);
     const FriendLeaderboard shown = friends ? *friends : FriendLeaderboard{};
-    _inviteButton->SetVisible(shown.size() < MaxInvitableFriends);
+    // The offer goes with its button.
+    _inviteCard->SetVisible(shown.size() < MaxInvitableFriends);
     _inviteButton->SetLoading(false);
     // Every list handed over is shown: a refreshed one may bring a new friend or a gift to collect.
     _friends = shown;

@@ -138,6 +138,7 @@ private:
     FriendLeaderboard _friends;
     bool _isBuilt = false;
     Handle<ButtonWidget> _inviteButton;
+    Handle<Widget> _inviteCard;
     std::vector<Handle<ButtonWidget>> _collectButtons;
 };
 

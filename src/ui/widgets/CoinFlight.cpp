@@ -13,7 +13,6 @@ namespace tandix {
 
 namespace {
 
-constexpr float LeadSeconds = 0.02f;
 constexpr float IntervalSeconds = 0.05f;
 constexpr float PopSeconds = 0.2f;
 constexpr float FlightSeconds = 1;
@@ -26,7 +25,7 @@ void CoinFlight::Launch(Plan plan) {
     _arrived = 0;
     const Sequence departures = NewSequence();
     for (int i = 0; i < _plan.count; ++i) {
-        departures.InsertCallback(LeadSeconds + IntervalSeconds * static_cast<float>(i), [this] { Spawn(); });
+        departures.InsertCallback(_plan.lead + IntervalSeconds * static_cast<float>(i), [this] { Spawn(); });
     }
     _departures = departures.Unscaled(_plan.unscaled);
 }

@@ -21,6 +21,7 @@ public:
         Image picture = Icon::Coin;
         const char* sound = Sounds::Coin;  // of an arrival; none when null
         int count = 5;
+        float lead = 0.02f;        // seconds before the first leaves; the others follow 0.05 s apart
         std::optional<Vec2> from;  // canvas space; else this widget's place
         float spread = 70;         // how far from there one may start, either way
         float size = 72;

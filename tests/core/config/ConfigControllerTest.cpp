@@ -220,6 +220,9 @@ TEST_F(ConfigControllerTest, EachKindOfValueIsReadByItsRule) {
 
     Apply("daily_challenge", R"({"expiredCoinCost":5})");
     EXPECT_EQ(Config().DailyChallengeConfig->unlockLevel, 15) << "a record is replaced whole";
+    Apply("bannerUnlock", R"({"home":1})");
+    EXPECT_EQ(Config().BannerUnlockConfig->level, 2);
+    EXPECT_EQ(Config().BannerUnlockConfig->endLevel, 2);
     Apply("levelDesign_cycleData_default", "{}");
     EXPECT_EQ(Config().LevelDesignCycleDefaultConfig->levelConfigs.size(), 40u);
 

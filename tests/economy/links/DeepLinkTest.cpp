@@ -1,5 +1,6 @@
 #include "economy/links/ProcessDeepLinkController.h"
 #include "platform/net/Url.h"
+#include "platform/runtime/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "support/OfferTest.h"
 
@@ -22,14 +23,36 @@ TEST(DeepLinkQuery, IsReadAsItIsWritten) {
 
 TEST_F(DeepLinkTest, MalformedLinksAskForNothing) {
     WaitForMenu();
-    for (const char* link : {"tandix://claim", "tandix://claim?offerId", "tandix://claim?offerId=welcome,quiet",
-                             "tandix://rv?offerId=bonus&offerId=bonus", "https://claim?offerId=welcome", "%%%"}) {
+    for (const char* link : {"tandix://claim", "tandix://claim?offerId", "tandix://rv?offerId=bonus&offerId=bonus",
+                             "https://claim?offerId=welcome", "%%%"}) {
         Do(std::string("link ") + link);
     }
     Do("wait 3");
     EXPECT_THAT(json::Write(Do("requests")), testing::Not(testing::HasSubstr("offerId")));
     EXPECT_TRUE(State("/popup").IsNull());
     EXPECT_EQ(Pending(), "");
+}
+
+TEST_F(DeepLinkTest, AnIdWithACommaIsAskedForButNotStored) {
+    WaitForMenu();
+    Do("link tandix://claim?offerId=welcome,quiet\nlink tandix://rv?offerId=bonus,quiet\nwait 3");
+    EXPECT_EQ(Pending(), "");
+    EXPECT_EQ(Prefs::GetString("VideoAdRewards"), "");
+    std::map<std::string, std::string> asked;
+    for (const json::Value& request : Requests("/app/get")) {
+        asked[request["path"].AsText()] = json::Parse(request["body"].AsText())->operator[]("offerId").AsText();
+    }
+    EXPECT_EQ(asked["/app/getNotificationReward"], "welcome,quiet");
+    EXPECT_EQ(asked["/app/getVideoAdReward"], "bonus,quiet");
+}
+
+TEST_F(DeepLinkTest, ASecondControllerGoesAndTheFirstStays) {
+    WaitForMenu();
+    ProcessDeepLinkController* first = ProcessDeepLinkController::Instance();
+    Scenes::Root().Spawn<ProcessDeepLinkController>("SecondLinks");
+    Do("wait 1\nlink tandix://claim?offerId=welcome\nwait 3");
+    EXPECT_EQ(ProcessDeepLinkController::Instance(), first);
+    EXPECT_EQ(Requests("/app/getNotificationReward").size(), 1u);
 }
 
 TEST_F(DeepLinkTest, ALinkOpenedTwiceAtOncePaysOnce) {

@@ -86,6 +86,15 @@ TEST_F(StoreTest, TheLastVideoOfTheDayLocksItsTileUntilTomorrow) {
     Do("skip 86400\nuntil button #free-gold-video");
 }
 
+TEST_F(StoreTest, TheMiniStoresFirstCoinLeavesAfterATenthOfASecond) {
+    Do("open StorePage\nwait 1");
+    Player().AddGold(150, "none");
+    Do("wait 1.05");
+    EXPECT_TRUE(Shows("300"));
+    Do("wait 0.07");
+    EXPECT_TRUE(Shows("330"));
+}
+
 TEST_F(StoreTest, TheMiniStoresCounterEndsOnTheBalance) {
     Do("open StorePage");
     Player().AddGold(1153, "none");
@@ -93,18 +102,18 @@ TEST_F(StoreTest, TheMiniStoresCounterEndsOnTheBalance) {
     EXPECT_TRUE(Shows("1,453"));
 }
 
-TEST_F(StoreTest, EveryWayOutOfAStorePopupReturnsToItsOpener) {
+TEST_F(StoreTest, ClosingAStorePopupReturnsToItsOpenerButLeavingForAnotherPopupDoesNot) {
+    Popups().ShowStorePopup(CountingArgs());
+    Do("wait 0.5\nback\nuntil no popup");
+    EXPECT_EQ(returns, 1);
+
     Popups().AddPopupToQueue(MakePopupRecord(CountingArgs(), MakePopupTemplate<StorePopup>()));
-    Do("wait 0.5\ntap #subscription\nwait 1");
-    EXPECT_EQ(returns, 0);
-    Do("back\nuntil no popup");
+    Do("wait 0.5\ntap #subscription\nwait 1\nback\nuntil no popup");
     EXPECT_EQ(returns, 1);
 
     Popups().ShowStorePopup(CountingArgs());
-    Do("wait 0.5\ntap #more-offers\noffline\ntap #free-gold\nuntil text No Internet!\nwait 1");
+    Do("wait 0.5\ntap #more-offers\noffline\ntap #free-gold\nuntil text No Internet!\nwait 1\nback\nuntil no popup");
     EXPECT_EQ(returns, 1);
-    Do("back\nuntil no popup");
-    EXPECT_EQ(returns, 2);
 }
 
 TEST_F(StoreTest, ClosingTheStoreBringsTheTimeUpPopupBack) {

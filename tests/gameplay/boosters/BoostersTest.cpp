@@ -5,6 +5,9 @@
 #include "gameplay/boosters/PowerUpController.h"
 #include "gameplay/crown_rush/CrownRushController.h"
 #include "gameplay/crown_rush/CrownRushUfoController.h"
+#include "gameplay/crown_rush/UfoItem.h"
+#include "gameplay/stage/DarkBackdrop.h"
+#include "platform/tween/Animator.h"
 
 namespace tandix {
 namespace {
@@ -35,10 +38,11 @@ protected:
 TEST_F(BoostersTest, StockStartsAtThreeAndFollowsUseAndPurchase) {
     Do("give level 10\ngive gold 500");
     EXPECT_THAT(PowerUps().GetUnlockedPowerUpTypesList(), testing::ElementsAre(Hint, FreezeTime));
+    const PowerUpDTO& hints = PowerUps().GetAppropriatePowerUpDataFromType(Hint);  // the live entry
     PowerUps().UsePowerUp(Hint);
-    EXPECT_EQ(Stock(Hint), 2);
+    EXPECT_EQ(hints.powerUpAmount, 2);
     PowerUps().BuyPowerUp(Hint, "booster");
-    EXPECT_EQ(Stock(Hint), 5);
+    EXPECT_EQ(hints.powerUpAmount, 5);
     EXPECT_EQ(Player().GetGold(),
               500 - PowerUps().GetAppropriatePowerUpConfigFromType(Hint)->PowerUpRequiredGoldAmount);
 }
@@ -65,6 +69,30 @@ TEST_F(BoostersTest, AChosenBoosterThatRanOutIsSkipped) {
     WaitFor(GameStates::InGame);
     EXPECT_EQ(Board().GetRemainingMatches(), pairs);
     EXPECT_FALSE(Scene().Attempt().magnetUsed);
+}
+
+TEST_F(BoostersTest, TheMagnetHoldsEachPairOnItsTwoPoles) {
+    Prepare(CrownRushTiers::None, {PowerUpTypes::Magnet});
+    Do("wait 1.5");
+    const MagnetItem* magnet = Scenes::Root().FindInChildren<MagnetItem>();
+    ASSERT_TRUE(magnet);
+    const auto onPoles = [magnet] {
+        const auto& pulled = magnet->CollectItemsParentTransform->Children();
+        if (pulled.empty()) return false;
+        for (const auto& item : pulled) {
+            const float left = glm::distance(item->Position(), magnet->LeftCollectTransform->Position());
+            const float right = glm::distance(item->Position(), magnet->RightCollectTransform->Position());
+            if (std::min(left, right) > 1e-3f) return false;
+        }
+        return true;
+    };
+    bool held = false;
+    for (int frame = 0; frame < 60 && !held; ++frame) {
+        Do("wait 0.05");
+        if (Scenes::Root().FindInChildren<MagnetItem>() != magnet) break;
+        held = onPoles();
+    }
+    EXPECT_TRUE(held);
 }
 
 TEST_F(BoostersTest, ARestartDuringTheMagnetLeavesNothingBehind) {
@@ -94,6 +122,18 @@ TEST_F(BoostersTest, AUfoBoughtInPlayThatEmptiesTheTrayWinsOnceItHasLeft) {
     Do("wait 3\nexpect /board/pairsLeft 0\nexpect /board/waiting null");
     EXPECT_EQ(Scene().CurrentState, GameStates::InGame);
     Game().WaitUntil("the win", [] { return Player().GetUserLevel() == 3; });
+}
+
+TEST_F(BoostersTest, AUfoAloneKeepsTheTrayDarkUntilItIsGone) {
+    Prepare(Tier1, {});
+    Game().WaitUntil("the UFO", [] { return Scenes::Root().FindInChildren<UfoItem>() != nullptr; });
+    const DarkBackdrop* backdrop = Scenes::Root().FindInChildren<DarkBackdrop>();
+    ASSERT_TRUE(backdrop);
+    while (Scenes::Root().FindInChildren<UfoItem>()) {
+        EXPECT_EQ(backdrop->GetNode().Find<Animator>()->CurrentState(), DarkBackdrop::FadeIn);
+        Do("wait 0.05");
+    }
+    EXPECT_FALSE(backdrop->IsActive());
 }
 
 TEST_F(BoostersTest, TheStreakClimbsToTheThirdTierFromItsMinimumLevel) {

@@ -89,6 +89,21 @@ TEST_F(MatchingTest, AnotherKindIsKnockedBackAndTheWaitingItemStays) {
     EXPECT_EQ(Board().GetMatchingPairMatchItem(), items[0]);
 }
 
+TEST_F(MatchingTest, ARefusalLandsAWaitingItemThatIsStillFlying) {
+    Deal({Apple, Acorn});
+    Hold(2);  // picked once, so it counts when it rolls in
+    DropAt(Game(), {270, 250});
+    Do("wait 1");
+    Listen();
+    Seat(0);
+    Board().OnPairMatchItemEnterCollisionWithMatchPoint(*items[2]);  // rolls in before the first has landed
+    while (std::ranges::find(heard, "denied") == heard.end()) Do("wait 0.01");
+    EXPECT_THAT(heard, ElementsAre("flying", "let go", "denied", "seated"));
+    const Vec3 slot = Board().GetMatchPoint().GetAppropriatePreviewTransform(0).Position();
+    EXPECT_NEAR(items[0]->Position().x, slot.x, 1e-3f);
+    EXPECT_NEAR(items[0]->Position().z, slot.z, 1e-3f);
+}
+
 TEST_F(MatchingTest, TakingTheWaitingItemBackFreesTheSlot) {
     Deal({Apple, Acorn});
     Seat(0);
