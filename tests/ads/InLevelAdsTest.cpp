@@ -1,5 +1,6 @@
 #include "AdsTest.h"
 
+#include "ads/billboards/GadsmeItem.h"
 #include "ads/eye_break/EyeBreakController.h"
 #include "ads/flying_chest/FlyingChestController.h"
 
@@ -168,6 +169,19 @@ TEST_F(InLevelAds, BillboardsPlayAsAPairInEverySecondLevel) {
     Do("home");
     Play(12);
     EXPECT_EQ(BillboardsInTray(), 2);
+}
+
+TEST_F(InLevelAds, AHeldBillboardIsTurnedOnlyAboutTheVerticalAxis) {
+    Configure("gadsme_config", Json(R"({"enabled":true,"unlockLevel":10,"levelCooldown":1})"));
+    Play(10);
+    std::vector<GadsmeItem*> billboards = Scenes::Root().FindAllInChildren<GadsmeItem>();
+    if (billboards.empty()) billboards = Scenes::PersistentRoot().FindAllInChildren<GadsmeItem>();
+    ASSERT_FALSE(billboards.empty());
+    GadsmeItem& billboard = *billboards.front();
+    billboard.StartMoveItem(billboard.GetNode().Layer());
+    const Quat turned = billboard.GetNode().Rotation();
+    const Quat halfTurn = Euler({0, 180, 0});
+    EXPECT_NEAR(std::abs(glm::dot(turned, halfTurn)), 1, 1e-4f);
 }
 
 TEST_F(InLevelAds, TheFlyingChestPaysForOneVideoInALevel) {

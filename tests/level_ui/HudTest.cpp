@@ -16,6 +16,7 @@
 #include "level_ui/hud/ResumeGameController.h"
 #include "liveops/saga_map/MatchRecipeVFX.h"
 #include "liveops/saga_map/ScavengerHuntLevelRecipeItem.h"
+#include "platform/device/Haptics.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Inspector.h"
 #include "support/LevelTest.h"
@@ -89,6 +90,17 @@ TEST_F(HudTest, TheTimeLowPulseRestsOnlyWhileFrozenAndEndsWithTheAttempt) {
     scene.RestartGameFromPause();
     Do("wait 1");
     EXPECT_FALSE(effects.IsTimeLowPulseShown());
+}
+
+// The pulse keeps buzzing on every other cycle until a continue hides it, the time-up offer included.
+TEST_F(HudTest, TheTimeLowPulseBuzzesUntilItIsHidden) {
+    GamePlaySceneController& scene = Enter(3);
+    scene.SetCountdownSeconds(1, true);
+    Do("until popup TimeUpPopup");
+    ASSERT_TRUE(scene.ResumeGameController->IsTimeLowPulseShown());
+    Haptics::ClearHistory();
+    Do("wait 3");
+    EXPECT_THAT(Haptics::History(), testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(HudTest, TheHurryUpLookFollowsTheClockBothWays) {

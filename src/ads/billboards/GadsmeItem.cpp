@@ -2,7 +2,6 @@
 
 #include "ads/billboards/GadsmeController.h"
 #include "core/ControllerManager.h"
-#include "gameplay/camera/CameraFollowController.h"
 #include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/catalogue/looks/ItemModels.h"
 #include "gameplay/stage/GameplayLayers.h"
@@ -76,17 +75,15 @@ void GadsmeItem::ReleasePairMatchItem() {
     PairMatchItem::ReleasePairMatchItem();
     SetRigidbodyConstraints(RigidbodyConstraints::FreezeRotation());
     _unfreeze.Stop();
-    _unfreeze = After(SteadyFallSeconds, [this] {
-        SetRigidbodyConstraints(RigidbodyConstraints::None());
-        _rigidbody->RightItself();
-    });
+    _unfreeze = After(SteadyFallSeconds, [this] { SetRigidbodyConstraints(RigidbodyConstraints::None()); });
 }
 
 void GadsmeItem::StartMoveItem(int pairMatchItemLayer) {
     _unfreeze.Stop();
     Lift(pairMatchItemLayer, SpecialItemDetectScaleMultiplier);
     SetRigidbodyConstraints(RigidbodyConstraints::FreezeRotation());
-    GetNode().SetRotation(Euler(CameraFollowController::InitialCameraAngles) * Euler({0, 180, 0}));
+    // A half turn about the vertical axis: the billboard shows its face to the player.
+    GetNode().SetRotation(Euler({0, 180, 0}));
 }
 
 void GadsmeItem::StopMoveItem() {

@@ -90,9 +90,7 @@ void ResumeGameController::SetTimeFrozen(bool frozen) {
 
 void ResumeGameController::OnTimeLowPulseLoop() {
     _vibratedLastLoop = !_vibratedLastLoop;
-    // The overlay stays up behind the time-up popup, where the phone must not go on buzzing.
-    const bool isPlaying = _scene->CurrentState == GameStates::InGame;
-    if (_vibratedLastLoop && isPlaying && Controllers().UserController->GetIsVibrationActive()) {
+    if (_vibratedLastLoop && Controllers().UserController->GetIsVibrationActive()) {
         Controllers().VibrationController->VibrateLight();
     }
 }
