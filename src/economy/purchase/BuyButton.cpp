@@ -26,6 +26,11 @@ void BuyButton::SetProductId(const std::string& productId) {
     SetProduct(product ? product->ProductType : ProductTypes{});
 }
 
+void BuyButton::SetPriceProductId(std::string productId) {
+    _productId = std::move(productId);
+    UpdatePriceText();
+}
+
 void BuyButton::SetCaption(std::string caption) {
     _caption = std::move(caption);
     UpdatePriceText();

@@ -20,6 +20,8 @@ public:
     void SetProduct(ProductTypes productType);
     /// An id that is not in the catalogue has no price, and buying it fails.
     void SetProductId(const std::string& productId);
+    /// The store id whose price the button shows, for a product the catalogue does not hold.
+    void SetPriceProductId(std::string productId);
     ProductTypes GetProduct() const { return _product; }
     /// Shown in place of the price, for instance for a product already paid for; empty shows the price again.
     void SetCaption(std::string caption);

@@ -49,8 +49,7 @@ Ui StorePopup::BuildPacks() {
     const Ui grid = Grid(2);
     for (const auto& [product, storeId, picture] : Packs) {
         Widget* tile = grid->Add(GoldPackTile(*this, product, picture).Width(TileWidth));
-        const std::string price = Controllers().PurchaseController->GetProductPriceString(storeId);
-        tile->GetNode().FindInChildren<BuyButton>()->SetText(price.empty() ? "Buy" : price);
+        tile->GetNode().FindInChildren<BuyButton>()->SetPriceProductId(storeId);
     }
     return grid;
 }

@@ -1,6 +1,7 @@
 #include "core/config/ConfigController.h"
 #include "economy/EconomyTest.h"
 #include "economy/gold/GoldBarUI.h"
+#include "economy/purchase/PurchaseController.h"
 #include "economy/store/FreeGoldTile.h"
 #include "economy/store/StorePopup.h"
 #include "platform/runtime/Scenes.h"
@@ -114,6 +115,13 @@ TEST_F(StoreTest, ClosingAStorePopupReturnsToItsOpenerButLeavingForAnotherPopupD
     Popups().ShowStorePopup(CountingArgs());
     Do("wait 0.5\ntap #more-offers\noffline\ntap #free-gold\nuntil text No Internet!\nwait 1\nback\nuntil no popup");
     EXPECT_EQ(returns, 1);
+}
+
+TEST_F(StoreTest, TheOldStorePopupsPacksShowWhatTheStoreKnowsOfTheirPrices) {
+    ASSERT_TRUE(Controllers().PurchaseController->IsInitialized());
+    Popups().AddPopupToQueue(MakePopupRecord(StorePopupArgs{}, MakePopupTemplate<StorePopup>()));
+    Do("wait 0.5");
+    EXPECT_FALSE(Shows("Buy"));  // the store has no price for their ids
 }
 
 TEST_F(StoreTest, ClosingTheStoreBringsTheTimeUpPopupBack) {
