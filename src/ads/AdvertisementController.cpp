@@ -62,7 +62,7 @@ void AdvertisementController::InitializeVariables() {
     LastLoadedAppOpenCreativeIdentifier.clear();
     LastLoadedRewardedVideoNetworkName.clear();
     LastLoadedRewardedVideoCreativeIdentifier.clear();
-    _loadedAdUnitInfo.clear();
+    _LoadedAdUnitInfo.clear();
     StampRewardedVideoWatched();  // so the cooldowns also run from the start of the app
 }
 
@@ -170,8 +170,8 @@ void AdvertisementController::ShowMAXInterstitial(AdUnit adUnit, const std::stri
     _logController.Log("ShowMAXInterstitial");
     SupportLog("Show Interstitial Ad");
     Analytics().FirebaseAnalyticsLogEvent("show_interstitial");
-    const auto loaded = _loadedAdUnitInfo.find(adUnit);
-    const AdInfo ad = loaded != _loadedAdUnitInfo.end() ? loaded->second : AdInfo{};
+    const auto loaded = _LoadedAdUnitInfo.find(adUnit);
+    const AdInfo ad = loaded != _LoadedAdUnitInfo.end() ? loaded->second : AdInfo{};
     Analytics().CrashlyticsLog(fmt::format("Show Interstitial Ad {} {}", ad.networkName, ad.creativeID));
     Analytics().SendInterstitialShowLocationEvent(location, ad.networkName);
     SetAdvertisementFreezeVariables("Interstitial", ad);

@@ -107,8 +107,8 @@ private:
     using AdUnit = const std::string&;
 
     // Seconds
-    static constexpr int MinAdLoadRetryWait = 1;
-    static constexpr int MaxAdLoadRetryWait = 16;
+    static constexpr int MIN_AD_LOAD_RETRY_WAIT = 1;
+    static constexpr int MAX_AD_LOAD_RETRY_WAIT = 16;
 
     // AdvertisementController.cpp
     void OnCreate() override;
@@ -135,6 +135,7 @@ private:
     Task ShowAppResumeAd();
     void ListenToAppOpenAds();
     void OnAppOpenHidden(AdUnit adUnit, const MediatedAd* ad);
+    void TriggerOnAppOpenAdClosed();
 
     // AdvertisementControllerLimits.cpp
     bool IsNewDayFor(const std::string& counter, int checkDay);
@@ -175,12 +176,13 @@ private:
     Handle<class Widget> _adLoadingSplash;
     TaskHandle _loadAppResumeRoutine;
 
-    std::map<std::string, AdInfo> _loadedAdUnitInfo;
+    std::map<std::string, AdInfo> _LoadedAdUnitInfo;
     std::set<std::string> _loadingInterstitialAdUnits;  // those with a retry wait running
     bool _isInNewUserWaterfall = false;
     int _retryAttempt = 0;    // failed loads of the regular interstitial unit since it last loaded
     double _lastRevenue = 0;  // US dollars, of that last load
-    int _interLoadWait = MinAdLoadRetryWait;
+    int _interLoadWait = MIN_AD_LOAD_RETRY_WAIT;
+    int _rvLoadWait = MIN_AD_LOAD_RETRY_WAIT;
 
     TaskHandle _clearFreezeMarker;
     /// Of each daily counter, the days of the check last written to the support log: it is written only when they

@@ -112,12 +112,16 @@ void AdvertisementController::ListenToAppOpenAds() {
 void AdvertisementController::OnAppOpenHidden(AdUnit adUnit, const MediatedAd* ad) {
     LogLine(
         fmt::format("MAXAppOpenOnAdClosedEvent -> AdUnitId: {} - Network Name: {}", adUnit, Describe(ad).networkName));
+    TriggerOnAppOpenAdClosed();
+    Service<AdMediation>().Load(AdFormat::AppOpen, MAXAppOpenAdUnit);
+}
+
+void AdvertisementController::TriggerOnAppOpenAdClosed() {
     IsAdShown = false;
     Prefs::SetInt(LastAppOpenWatchTimeKey, ServerNow());
     StampAdWatched();
-    ClearAdvertisementFreezeVariablesSoon();
     OnAppOpenAdClosed.Raise();
-    Service<AdMediation>().Load(AdFormat::AppOpen, MAXAppOpenAdUnit);
+    ClearAdvertisementFreezeVariablesSoon();
 }
 
 }  // namespace tandix

@@ -42,21 +42,24 @@ void AdvertisementController::ListenToLoads() {
         LogLoaded("MAXRewardedVideoOnAdLoadedEvent", adUnit, ad);
         LastLoadedRewardedVideoNetworkName = Describe(ad).networkName;
         LastLoadedRewardedVideoCreativeIdentifier = Describe(ad).creativeID;
+        _rvLoadWait = MIN_AD_LOAD_RETRY_WAIT;
     });
+    // No retry is started for rewarded units: their wait is only kept.
     rewarded.OnLoadFailed.Add(this, [this](AdUnit adUnit, const AdError& error) {
         LogFailure("MAXRewardedVideoOnAdLoadFailedEvent", adUnit, error);
+        _rvLoadWait = std::min(2 * _rvLoadWait, MAX_AD_LOAD_RETRY_WAIT);
     });
 }
 
 void AdvertisementController::OnInterstitialLoaded(AdUnit adUnit, const MediatedAd* ad) {
     LogLoaded("MAXInterstitialOnAdLoadedEvent", adUnit, ad);
-    _loadedAdUnitInfo[adUnit] = Describe(ad);
+    _LoadedAdUnitInfo[adUnit] = Describe(ad);
     if (adUnit == MAXInterstitialAdUnit) {
         _retryAttempt = 0;
         _lastRevenue = ad ? ad->revenue : 0;
         SetNewCPMFloor();
     }
-    _interLoadWait = MinAdLoadRetryWait;
+    _interLoadWait = MIN_AD_LOAD_RETRY_WAIT;
 }
 
 void AdvertisementController::OnInterstitialLoadFailed(AdUnit adUnit, const AdError& error) {
@@ -66,7 +69,7 @@ void AdvertisementController::OnInterstitialLoadFailed(AdUnit adUnit, const AdEr
         SetNewCPMFloor();
     }
     StartLoadInterWithDelay(static_cast<float>(_interLoadWait), adUnit);
-    _interLoadWait = std::min(2 * _interLoadWait, MaxAdLoadRetryWait);
+    _interLoadWait = std::min(2 * _interLoadWait, MAX_AD_LOAD_RETRY_WAIT);
 }
 
 void AdvertisementController::StartLoadInterWithDelay(float waitTime, AdUnit adUnit) {

@@ -105,7 +105,6 @@ void PurchaseController::ProcessPurchase(const PurchasableProduct& product) {
     if (!product.availableToPurchase) return Fail(PurchasingUnavailable, "Not Available To Purchase");
     if (!FindStoreProduct(product.id)) return Fail(ProductUnavailable, "Invalid Store Product");
     LogInfo("Waiting for verification -> " + product.id);
-    _reportedFailures.erase(product.transactionID);
     _waitingVerificationProductsQueue.push_back(product);
 }
 

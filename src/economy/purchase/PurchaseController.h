@@ -101,7 +101,6 @@ private:
     std::deque<PurchasableProduct> _waitingVerificationProductsQueue;
     std::optional<PurchasableProduct> _currentProduct;  // the queue's head, while it is at the backend
     std::set<std::string> _finishedTransactions;
-    std::set<std::string> _reportedFailures;  // transactions that have failed since the store delivered them
     ZundLogController _logController{ZundLogLevels::Log, "PurchaseController"};
 };
 

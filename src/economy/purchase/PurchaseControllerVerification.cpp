@@ -5,7 +5,6 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
-#include "core/audio/AudioController.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/RewardController.h"
 #include "events/battle_pass/BattlePassController.h"
@@ -130,12 +129,10 @@ void PurchaseController::OnVerificationFailed(const PurchaseResponseDTO& answer)
     if (isFirstFailure || isGivenUp) _verificationProductsQueueWaitTime *= 2;
     if (isGivenUp) {
         ConfirmCurrentProduct();
-    } else {
-        if (isFirstFailure) Prefs::SetInt(marker, ServerNow());
+    } else if (isFirstFailure) {
+        Prefs::SetInt(marker, ServerNow());
         RetryCurrentProductLater();
-        // The retries go on quietly: every report is a toast, and ends the wait of whichever screen is selling.
-        if (!_reportedFailures.insert(_currentProduct->transactionID).second) return;
-    }
+    }  // a receipt that has failed before stays at the head and is sent again after the same wait
     OnPurchaseItemFailed.Raise(isRefused ? PurchaseFailureReason::PaymentDeclined
                                          : PurchaseFailureReason::SignatureInvalid);
 }
@@ -184,7 +181,6 @@ void PurchaseController::FinishPurchase(bool alreadyPurchased, bool isTestPurcha
     RecordSpending(row);
 
     _isLevelIAP = false;
-    if (!alreadyPurchased) Controllers().AudioController->PlaySoundOneShot(Sounds::Purchase);
     OnPurchaseItemSucceed.Raise(row.ProductType, *_currentProduct, row.PriceUSD, alreadyPurchased, reward,
                                 isTestPurchase);
 

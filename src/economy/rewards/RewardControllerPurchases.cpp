@@ -21,10 +21,11 @@ constexpr int RemoveAdsBonusGold = 200;
 
 struct Boosters {
     int hint = 0, freeze = 0, magnet = 0, extraTime = 0;
+    bool everyKind = false;  // all four entries are listed, whatever their amounts
 };
 
 constexpr Boosters Each(int count) {
-    return {count, count, count, count};
+    return {count, count, count, count, true};
 }
 
 struct Goods {
@@ -117,7 +118,9 @@ std::vector<PowerUpDTO> ToList(const Boosters& boosters) {
                                     {PowerUpTypes::FreezeTime, boosters.freeze},
                                     {PowerUpTypes::Magnet, boosters.magnet},
                                     {PowerUpTypes::ExtraTime, boosters.extraTime}};
-    std::erase_if(list, [](const PowerUpDTO& booster) { return booster.powerUpAmount == 0; });
+    if (!boosters.everyKind) {
+        std::erase_if(list, [](const PowerUpDTO& booster) { return booster.powerUpAmount == 0; });
+    }
     return list;
 }
 

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <ranges>
 #include <set>
 
+#include "core/audio/Sounds.h"
 #include "economy/EconomyTest.h"
 #include "local/backend/StoreReceipt.h"
 #include "platform/runtime/Global.h"
@@ -91,21 +94,27 @@ TEST_F(PurchaseTest, WhatIsRefusedOrCancelledGrantsNothing) {
     EXPECT_EQ(Player().GetGold(), 300);
 }
 
-TEST_F(PurchaseTest, AReceiptThatKeepsFailingLetsLaterOnesPass) {
+// A receipt that has failed before keeps the head of the queue, and each of its failures is reported.
+TEST_F(PurchaseTest, AFailingReceiptKeepsItsPlaceAndEveryFailureIsReported) {
     Do("fault /payment/verifyPayment 500");
     Buy(Gold150);
     Buy(Gold500);
     Do("wait 3\nrequests\nwait 5");
-    std::set<std::string> sent;
+    std::vector<std::string> sent;
     for (const json::Value& request : Requests("/payment")) {
-        sent.insert(json::Read<PurchaseRequestDTO>(request["body"].AsText())->productId);
+        sent.push_back(json::Read<PurchaseRequestDTO>(request["body"].AsText())->productId);
     }
-    EXPECT_EQ(sent.size(), 2u);
-    EXPECT_EQ(failures, (std::vector{SignatureInvalid, SignatureInvalid})) << "each is reported once";
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_TRUE(std::ranges::all_of(sent, [](const std::string& id) { return id == "tandix.gold150"; }));
+    EXPECT_GE(failures.size(), sent.size());
+    EXPECT_TRUE(std::ranges::all_of(failures, [](PurchaseFailureReason reason) { return reason == SignatureInvalid; }));
 
     Do("fault /payment/verifyPayment off\nwait 4");
     EXPECT_EQ(Player().GetGold(), 950);
     EXPECT_FALSE(HasRetryMarker());
+    const json::Value sounds = Do("sounds")["sounds"];
+    for (size_t i = 0; i < sounds.Size(); ++i)
+        EXPECT_NE(sounds.At(i)["clip"], Sounds::Purchase) << "a payment is silent";
 }
 
 TEST_F(PurchaseTest, AReceiptIsGivenUpAfterSevenDays) {
@@ -154,7 +163,8 @@ TEST_F(PurchaseTest, ALastingProductWhoseAnswerWasLostIsChargedOnceAndPaysItsBon
     Buy(RemoveAdsOffer3);
     Purchases().BuyProduct(RemoveAdsOffer3);
     Do("wait 0.1");
-    EXPECT_EQ(failures, (std::vector{SignatureInvalid, ExistingPurchasePending}));
+    EXPECT_EQ(failures.front(), SignatureInvalid);
+    EXPECT_EQ(std::ranges::count(failures, ExistingPurchasePending), 1);
 
     // The backend spends the receipt, and its answer goes elsewhere.
     Game().WaitUntil("a retry", [] { return Purchases().GetCurrentProduct() != nullptr; });
