@@ -23,7 +23,14 @@ std::vector<SkinConfig> OfRarity(std::vector<SkinConfig> skins, SkinRarityTypes 
 }  // namespace
 
 SkinController::SkinController() {
-    std::ranges::sort(_orderSkinConfigList, {}, &SkinConfig::SkinOrder);
+    _orderSkinConfigList = _skinConfigList;
+    std::ranges::sort(_orderSkinConfigList,
+                      [](const SkinConfig& a, const SkinConfig& b) { return SortByOrder(a, b) < 0; });
+    for (const SkinConfig& skin : _orderSkinConfigList) _orderSkinTypesList.push_back(skin.SkinType);
+}
+
+int SkinController::SortByOrder(const SkinConfig& a, const SkinConfig& b) {
+    return a.SkinOrder < b.SkinOrder ? -1 : a.SkinOrder > b.SkinOrder ? 1 : 0;
 }
 
 bool SkinController::IsSkinBought(SkinTypes skin) const {
@@ -65,7 +72,7 @@ SkinTypes SkinController::GetNextSkinRewardType(SkinTypes current) const {
     const bool wraps = !config || unowned.empty() || config->SkinOrder >= unowned.back().SkinOrder;
     const int threshold = wraps ? _orderSkinConfigList.front().SkinOrder : config->SkinOrder;
     const auto next = std::ranges::upper_bound(unowned, threshold, {}, &SkinConfig::SkinOrder);
-    return next == unowned.end() ? _orderSkinConfigList.back().SkinType : next->SkinType;
+    return next == unowned.end() ? _orderSkinTypesList.back() : next->SkinType;
 }
 
 SkinTypes SkinController::GetRandomSkinRewardType() const {
@@ -76,11 +83,11 @@ SkinTypes SkinController::GetRandomSkinRewardType() const {
 }
 
 const SkinConfig* SkinController::GetAppropriateSkinConfigFromSkinType(SkinTypes skin) const {
-    return Find(_orderSkinConfigList, &SkinConfig::SkinType, skin);
+    return Find(_skinConfigList, &SkinConfig::SkinType, skin);
 }
 
 const SkinConfig* SkinController::GetAppropriateSkinConfigFromSkinOrder(int order) const {
-    return Find(_orderSkinConfigList, &SkinConfig::SkinOrder, order);
+    return Find(_skinConfigList, &SkinConfig::SkinOrder, order);
 }
 
 const SkinRarityConfig* SkinController::GetAppropriateSkinRarityConfigFromSkinRarityType(SkinRarityTypes rarity) const {

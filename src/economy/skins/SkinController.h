@@ -39,7 +39,12 @@ public:
 private:
     std::vector<SkinConfig> UnownedSkins() const;
 
-    std::vector<SkinConfig> _orderSkinConfigList = AuthoredSkins();
+    /// Comparison of `SkinOrder`, ascending, for the catalogue order.
+    static int SortByOrder(const SkinConfig& a, const SkinConfig& b);
+
+    std::vector<SkinConfig> _skinConfigList = AuthoredSkins();  // as authored
+    std::vector<SkinConfig> _orderSkinConfigList;               // by `SkinOrder`
+    std::vector<SkinTypes> _orderSkinTypesList;
     std::vector<SkinRarityConfig> _skinRarityConfigList = AuthoredSkinRarities();
     ZundLogController _logController{ZundLogLevels::Log, "SkinController"};
 };
