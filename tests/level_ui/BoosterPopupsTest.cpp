@@ -1,9 +1,11 @@
 #include <algorithm>
 
+#include "core/audio/Sounds.h"
 #include "core/time/TimeController.h"
 #include "gameplay/boosters/PowerUpController.h"
 #include "level_ui/boosters/BuyPowerUpPopup.h"
 #include "level_ui/boosters/PreLevelPowerUpPopup.h"
+#include "liveops/daily_challenge/DailyChallengeController.h"
 #include "support/LevelTest.h"
 #include "ui/popup/PopupController.h"
 
@@ -34,7 +36,7 @@ TEST_F(PreLevelTest, ABoosterThatRanOutIsDroppedFromTheChoiceAndCanBeBought) {
     EXPECT_EQ(starts, 1);
 }
 
-TEST_F(PreLevelTest, OnlyAPastChallengeCostsGold) {
+TEST_F(PreLevelTest, OnlyAPastChallengeCostsGoldAndAComingOneCannotBePlayed) {
     Configure("daily_challenge", json::Parse(R"({"unlockLevel": 15, "expiredCoinCost": 40})").value());
     Do("home\n give gold 39");
     const DateTime today = Controllers().TimeController->GetServerLocalDateTime().Date();
@@ -45,6 +47,23 @@ TEST_F(PreLevelTest, OnlyAPastChallengeCostsGold) {
     Do("tap #play\n until popup StorePage\n wait 1\n give gold 40\n tap #close\n until popup PreLevelPowerUpPopup");
     Do("tap #play\n until no popup\n expect /user/Gold 0");
     EXPECT_EQ(starts, 2);
+
+    Open({.SelectedDate = DateTime::FromUnix(today.ToUnix() + SecondsPerDay), .HasReplayCost = true});
+    EXPECT_TRUE(Shows("Play " +
+                      DailyChallengeController::GetLongDateString(DateTime::FromUnix(today.ToUnix() + SecondsPerDay))));
+    EXPECT_FALSE(Try("tap #play")) << "a day still to come cannot be played";
+    EXPECT_FALSE(Try("tap #play-video"));
+    EXPECT_EQ(starts, 2);
+}
+
+// The info button leads straight to the UFO explanation, which leads back; only the latter's close clicks.
+TEST_F(PreLevelTest, TheUfoInfoGoesAndComesBackWithoutASoundOfItsOwn) {
+    Do("home\n give level 40");
+    Open({.Level = 40});
+    Do("sounds\n tap #ufo-info\n until popup CrownRushInfoPopup");
+    const json::Value sounds = Do("sounds")["sounds"];
+    for (size_t i = 0; i < sounds.Size(); ++i) EXPECT_NE(sounds.At(i)["clip"], Sounds::Button);
+    Do("tap #close\n until popup PreLevelPowerUpPopup");
 }
 
 using BuyBoosterTest = LevelTest;

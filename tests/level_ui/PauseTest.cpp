@@ -1,4 +1,5 @@
 #include "ads/eye_break/EyeBreakController.h"
+#include "core/audio/Sounds.h"
 #include "core/session/SessionDataController.h"
 #include "gameplay/match/PairMatchController.h"
 #include "level_ui/boosters/BoosterButton.h"
@@ -20,6 +21,18 @@ TEST_F(PauseTest, RetryOnTheEventPausePopupClosesIt) {
     Do("tap #replay\n until popup QuitGameConfirmPopup\n tap #quit\n wait 2\n expect /popup null");
     EXPECT_EQ(Lives(), 3);
     EXPECT_FALSE(scene.IsGamePaused());
+}
+
+TEST_F(PauseTest, TheEventPausePopupResumesWithoutAClick) {
+    GamePlaySceneController& scene = Enter(3);
+    Controllers().SessionDataController->IsEventLevel = true;
+    for (const char* button : {"#continue", "#close"}) {
+        Do(std::string("tap #pause\n until popup EventPausePopup\n sounds\n tap ") + button + "\n wait 1");
+        const json::Value sounds = Do("sounds")["sounds"];
+        for (size_t i = 0; i < sounds.Size(); ++i) EXPECT_NE(sounds.At(i)["clip"], Sounds::Button) << button;
+        EXPECT_FALSE(scene.IsGamePaused()) << button;
+    }
+    Controllers().SessionDataController->IsEventLevel = false;
 }
 
 TEST_F(PauseTest, TheClockCannotRunOutOnTheWayToAReplay) {

@@ -30,9 +30,8 @@ SkinController& Skins() {
 
 void SkinItemUI::BuildLayout() {
     SetSize(Vec2(TileSize));
-    const Ui shadow = Picture(_skinConfig.SkinSilhouetteSprite).Size(PictureSize);
-    const Ui lock = Picture(Icon::Lock).Size(96).At(Anchor::BottomRight, -14, 14);
-    Add(Panel(Theme::DarkPanel, {shadow, lock}).Padding(22).Size(TileSize).Bind(_lockedTile));
+    const Ui lock = Picture(Icon::Lock).Size(120).Pin(Anchor::Center);
+    Add(Panel(Theme::DarkPanel, {lock}).Padding(22).Size(TileSize).Bind(_lockedTile));
 
     const Ui hammer =
         Picture(_skinConfig.SkinPreviewSprite).Size(PictureSize).Pin(Anchor::Center, 0, 6).Bind(_skinImage);

@@ -44,7 +44,7 @@ ButtonUi CaptionedButton(const char* caption, const Swatch& swatch, const UiList
 void SkinUI::BuildLayout() {
     FillParent();
     Add(Ground().Cover(-400));  // past the safe area, to the screen's edges
-    const Ui top = Row({CloseButton().OnTap(this, &SkinUI::OnCloseButtonClicked), Label("Hammers", Theme::Title).Grow(),
+    const Ui top = Row({CloseButton().OnTap(this, &SkinUI::OnCloseButtonClicked), Spacer(),
                         View<GoldBarUI>().Size(350, 120).Bind(_goldBarUI)});
     Add(Column({top.Padding({38, 0}).FillWidth(), Spacer(), BuildPreview(), Spacer(), BuildPages(), BuildButtons()})
             .Gap(16)
@@ -57,8 +57,7 @@ Ui SkinUI::BuildPreview() {
     const auto model = Model3D().Size(560);
     model->Frame(0.95f);
     _skinBinderPreview = model->Stage().Add<SkinBinder>(SkinBinder::Placement{.rotation = {0, 0, -20}});
-    const Ui name = Label(Theme::Heading).Bind(_skinNameText);
-    return Column({Stack({Rays(820), model, Sparkles()}), name}).Gap(-20);
+    return Stack({Rays(820), model, Sparkles()});
 }
 
 Ui SkinUI::BuildPages() {
@@ -172,7 +171,6 @@ void SkinUI::TurnPage(int by) {
 void SkinUI::ShowEquippedSkin() {
     const SkinConfig* skin = EquippedSkin();
     if (!skin) return;
-    _skinNameText->SetText(skin->SkinName);
     _skinBinderPreview->BindSkin(*skin);
     if (HammerAnimator* animator = _skinBinderPreview->GetSkinAnimator())
         animator->Play(HammerAnimator::PreviewAnimation);

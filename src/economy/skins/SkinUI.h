@@ -59,7 +59,7 @@ private:
     Handle<PagerWidget> _hammerHorizontalScrollSnap;
     Handle<SkinBinder> _skinBinderPreview;
     Handle<GoldBarUI> _goldBarUI;
-    Handle<LabelWidget> _skinNameText, _skinRarityText, _unlockSkinAmountText;
+    Handle<LabelWidget> _skinRarityText, _unlockSkinAmountText;
     Handle<ButtonWidget> _unlockSkinButton, _previousButton, _nextButton;
     Handle<RVButton> _earnCurrencyButton;
     bool _unlockSkinInProgress = false;

@@ -90,6 +90,9 @@ Ui PreLevelPowerUpPopup::BuildDailyPlayControls() {
     const Ui caption =
         Label("Play " + DailyChallengeController::GetLongDateString(Args<PreLevelPowerUpPopupArgs>().SelectedDate),
               Theme::Strong);
+    // A day still to come is shown, but cannot be played yet.
+    const DateTime today = Controllers().TimeController->GetServerLocalDateTime().Date();
+    if (Args<PreLevelPowerUpPopupArgs>().SelectedDate.Date() > today) return caption;
     if (!CostsToReplay()) return Column({caption, BuildPlayButton(onTap)}).Gap(32);
     if (ReplayPrice() > 0) return Column({caption, BuildPlayButton(onTap, ReplayPrice())}).Gap(32);
 
@@ -101,7 +104,7 @@ Ui PreLevelPowerUpPopup::BuildDailyPlayControls() {
 bool PreLevelPowerUpPopup::CostsToReplay() const {
     const auto& args = Args<PreLevelPowerUpPopupArgs>();
     return args.HasReplayCost &&
-           args.SelectedDate.Date() < Controllers().TimeController->GetServerLocalDateTime().Date();
+           args.SelectedDate.Date() != Controllers().TimeController->GetServerLocalDateTime().Date();
 }
 
 void PreLevelPowerUpPopup::ShinePlayBtn() {
@@ -158,7 +161,6 @@ void PreLevelPowerUpPopup::OnHandleBackButton() {
 }
 
 void PreLevelPowerUpPopup::OnCrownRushInfoButtonClicked() {
-    PlayClickButtonAudio();
     CrownRushInfoPopupArgs info{.Level = Args<PreLevelPowerUpPopupArgs>().Level, .ShowCloseButton = true};
     info.OnPopupClose = Reopen();
     ClosePopup(false, {this, [info] { Popups().ShowCrownRushInfoPopup(info); }});

@@ -9,7 +9,8 @@ namespace tandix {
 
 void EventPausePopup::ArrangePopup() {
     const auto& args = Args<PausePopupArgs>();
-    const PauseButtons buttons{.onResume = {this, &EventPausePopup::OnCloseButtonClicked},
+    // Resuming closes with the record's callback, which lets the level run on; it has no click of its own.
+    const PauseButtons buttons{.onResume = {this, [this] { ClosePopup(); }},
                                .onReplay = {this, [this, &args] { AskToLeave(args.OnReplay); }},
                                .onLeave = {this, [this, &args] { AskToLeave(args.OnReturnHome); }}};
     Add(Dialog("Paused", {Picture(Icon::Hourglass).Size(260).Bob(), buttons.Build()}).OnClose(buttons.onResume));
