@@ -3,6 +3,7 @@
 #include "core/ControllerManager.h"
 #include "economy/offers/InAppOfferController.h"
 #include "economy/offers/OfferLayout.h"
+#include "economy/purchase/PurchaseController.h"
 #include "platform/runtime/Log.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/CountdownLabel.h"
@@ -12,7 +13,9 @@ namespace tandix {
 void InAppOfferPopup::ArrangePopup() {
     const InAppOfferTypes type = Args<InAppOfferPopupArgs>().InAppOfferType;
     const ProductTypes product = InAppOfferController::GetProductTypeFromInAppOfferType(type);
-    Log::Info("InterMAB updating price text in app offer type: {}", ToString(type));
+    PurchaseController& purchases = *Controllers().PurchaseController;
+    if (purchases.IsInitialized()) UpdatePriceText();
+    purchases.OnPurchaseInitialized.Add(this, &InAppOfferPopup::UpdatePriceText);
 
     Handle<CountdownLabel> timer;
     const UiList content = {
@@ -24,6 +27,11 @@ void InAppOfferPopup::ArrangePopup() {
     };
     Add(Dialog("Starter Offer", content).Ribbon(Theme::Orange).OnClose(this, &InAppOfferPopup::OnCloseButtonClicked));
     timer->Start([] { return Controllers().InAppOfferController->GetRemainingTimestampToInAppOfferFinish(); });
+}
+
+void InAppOfferPopup::UpdatePriceText() {
+    Log::Info("InterMAB updating price text in app offer type: {}",
+              ToString(Args<InAppOfferPopupArgs>().InAppOfferType));
 }
 
 }  // namespace tandix
