@@ -7,7 +7,8 @@ namespace tandix {
 
 void DiamondBarUI::BuildLayout() {
     BuildBar(Icon::Diamond);
-    _coins.sound = Sounds::DiamondCollect;
+    _coins.shake = 0.3f;  // each arrival shakes the icon, silently
+    _coins.sound = nullptr;
 }
 
 void DiamondBarUI::OnCreate() {

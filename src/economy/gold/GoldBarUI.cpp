@@ -19,6 +19,8 @@ GoldBarUI* GoldBarUI::InTreeOf(const Node& node) {
 
 void GoldBarUI::BuildLayout() {
     BuildBar(Icon::Coin, {this, [this] { OnGoldButtonClicked(_location); }}, "gold");
+    _coins.shake = 0.3f;  // each arrival shakes the icon, silently
+    _coins.sound = nullptr;
 }
 
 void GoldBarUI::OnCreate() {

@@ -74,8 +74,9 @@ CoinFlight::Plan LifeBarUI::NewFlight(bool infinite) {
         UpdateLifeVariables();
     };
     return {.target = _icon,
+            .shake = 0.3f,  // each arrival shakes the icon, silently
             .picture = LifePicture(infinite),
-            .sound = Sounds::Heart,
+            .sound = nullptr,
             .count = 1,
             .spread = infinite ? 0.0f : 20.0f,
             .size = 88,

@@ -1,3 +1,4 @@
+#include "core/audio/Sounds.h"
 #include "economy/gold/GoldBarUI.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -86,6 +87,16 @@ TEST_F(SharedWidgets, ASideButtonHoldsAClaimsGoldBackUntilItLetsItFlyIn) {
     button.FlyHeldGold();
     Do("wait 1");
     EXPECT_EQ(gold.ShownAmount(), shown + 250);
+}
+
+TEST_F(SharedWidgets, CoinsFlyIntoTheGoldBarSilently) {
+    GoHome();
+    GoldBarUI& gold = *Scenes::Root().FindInChildren<GoldBarUI>();
+    Player().AddGold(100, "none");
+    gold.CollectCoin(100);
+    Do("wait 3");
+    const json::Value sounds = Do("sounds")["sounds"];
+    for (size_t i = 0; i < sounds.Size(); ++i) EXPECT_NE(sounds.At(i)["clip"], Sounds::Coin);
 }
 
 TEST_F(SharedWidgets, AToastReplacesTheLastAndFollowsItsOwnClock) {
