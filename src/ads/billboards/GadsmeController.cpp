@@ -78,7 +78,7 @@ void GadsmeController::CreateItems() {
 PairMatchItemList GadsmeController::GetAdItems() {
     // A booster may have taken them out of the tray without a match.
     if (_pairMatchItems.empty() || std::ranges::any_of(_pairMatchItems, std::logical_not())) {
-        Log::Error("PairMatchItems were null when being requested for placement in game, creating them now");
+        Log::Warning("PairMatchItems were null when being requested for placement in game, creating them now");
         CreateItems();
     }
     for (GadsmeItem* item : _pairMatchItems) item->SetActive(true);
