@@ -3,6 +3,7 @@
 #include "ads/billboards/GadsmeItem.h"
 #include "ads/eye_break/EyeBreakController.h"
 #include "ads/flying_chest/FlyingChestController.h"
+#include "core/session/SessionDataController.h"
 
 #include "drive/Level.h"
 #include "gameplay/scene/GamePlaySceneController.h"
@@ -146,13 +147,38 @@ TEST_F(InLevelAds, TheRemoveAdsOfferAfterALevelWaitsForTheNextOne) {
     EXPECT_TRUE(IsClockRunning());
 }
 
-TEST_F(InLevelAds, NoRemoveAdsOfferFollowsAnAdThatWasSwallowed) {
+// Ad-free time answers the pause popup's ad at once, before that popup has closed and resumed the level.
+TEST_F(InLevelAds, TheRemoveAdsOfferAlsoFollowsAnAdThatWasSwallowedAndHoldsTheLevel) {
     Configure("remove_ads_popup_ab", 1);
     Play(10);
     Player().SetAdBlockTimeRemaining(600);
-    Do("tap #pause\nwait 1\ntap #continue\nwait 1");
-    EXPECT_TRUE(State("/popup").IsNull());
+    Do("tap #pause\nwait 1\ntap #continue\nuntil popup RemoveAdsPopup\nwait 1");
+    EXPECT_FALSE(IsClockRunning());
+    Do("tap #close");
     EXPECT_TRUE(IsClockRunning());
+    EXPECT_TRUE(State("/popup").IsNull());
+}
+
+TEST_F(InLevelAds, ASwallowedEyeBreakAdStillLeadsToTheOfferAndThenToItsReport) {
+    Configure("remove_ads_popup_ab", 1);
+    Play(10);
+    Player().SetAdBlockTimeRemaining(600);
+    EyeBreak().ShowEyeBreak();
+    Do("until popup RemoveAdsPopup\nwait 1");
+    EXPECT_FALSE(IsClockRunning());
+    Do("tap #close\nuntil popup TimeoutReportPopup\nwait 1");
+    EXPECT_FALSE(IsClockRunning());
+    Do("tap #continue");
+    EXPECT_TRUE(IsClockRunning());
+}
+
+TEST_F(InLevelAds, ASwallowedAdOnTheWayHomeLeadsToNoOffer) {
+    Configure("remove_ads_popup_ab", 1);
+    Play(10);
+    Player().SetAdBlockTimeRemaining(600);
+    Do("tap #pause\nwait 1\ntap #home\nuntil popup QuitGameConfirmPopup\ntap #quit\nuntil scene MenuScene\nwait 2");
+    EXPECT_NE(State("/popup")["name"], json::Value("RemoveAdsPopup"));
+    EXPECT_FALSE(Controllers().SessionDataController->IsFirstRemoveAdsPopupShown);
 }
 
 TEST_F(InLevelAds, BillboardsPlayAsAPairInEverySecondLevel) {
