@@ -197,6 +197,18 @@ TEST_F(InLevelAds, BillboardsPlayAsAPairInEverySecondLevel) {
     EXPECT_EQ(BillboardsInTray(), 2);
 }
 
+TEST_F(InLevelAds, ALevelClosedWithItsBillboardsResumesWithThePair) {
+    Configure("gadsme_config", Json(R"({"enabled":true,"unlockLevel":10,"levelCooldown":1})"));
+    Play(10);
+    Do("match 2\nwait 3");
+    const int matches = FindLevel()->Attempt().matchesMade;
+    Do("restart\nuntil scene MenuScene\nplay");
+    Game().WaitUntil("play", [] { return FindLevel() && FindLevel()->CurrentState == GameStates::InGame; });
+    Do("wait 2");
+    EXPECT_EQ(FindLevel()->Attempt().matchesMade, matches) << "resumed";
+    EXPECT_EQ(BillboardsInTray(), 2);
+}
+
 TEST_F(InLevelAds, AHeldBillboardIsTurnedOnlyAboutTheVerticalAxis) {
     Configure("gadsme_config", Json(R"({"enabled":true,"unlockLevel":10,"levelCooldown":1})"));
     Play(10);
