@@ -31,6 +31,11 @@ std::string Description() {
     return CountdownLabel::Clock(seconds > 0 ? seconds : Lives().TimestampUnitFill);
 }
 
+// Neither a full stock nor infinite lives can take more.
+bool CanAddLives() {
+    return !Lives().IsLifeInfinite() && !Lives().IsLifeFull();
+}
+
 }  // namespace
 
 void LifeBarUI::BuildLayout() {
@@ -39,9 +44,8 @@ void LifeBarUI::BuildLayout() {
                         .With(Label(Theme::Heading).Pin(Anchor::Center, 0, 4).Bind(_count))
                         .With(Badge().Hidden().Bind(_storedLives));
     const Ui description = Label(Theme::Heading.Sized(48)).SingleLine().Bind(_description);
-    const Ui plus = Tappable(PlusBadge()).Named("lives").Bind(_plus).OnTap(this, [this] {
-        if (!Lives().IsLifeFull()) OnLifeButtonClicked(_location);
-    });
+    const Ui plus =
+        Tappable(PlusBadge()).Named("lives").Bind(_plus).OnTap(this, [this] { OnLifeButtonClicked(_location); });
     Add(Tappable(CounterCapsule(icon, description, plus)).Named("lifepage").OnTap(this, &LifeBarUI::OnCounterClicked));
     Add(View<CoinFlight>().Pin(Anchor::Bottom, 0, -260).Bind(_flight));
     UpdateLifeVariables();
@@ -65,7 +69,7 @@ void LifeBarUI::UpdateLifeVariables() {
         _count->SetVisible(!Lives().IsLifeInfinite());
     }
     _description->SetText(Description());
-    _plus->SetVisible(!Lives().IsLifeFull());
+    _plus->SetInteractable(CanAddLives());
 }
 
 CoinFlight::Plan LifeBarUI::NewFlight(bool infinite) {
@@ -104,7 +108,7 @@ void LifeBarUI::CollectInfiniteLife(int infiniteLifeRewardMinutes) {
 
 void LifeBarUI::OnCounterClicked() {
     if (_menuUI) return _menuUI->OnLifeMenuPageButtonClicked();
-    if (!Lives().IsLifeFull()) OnLifeButtonClicked(_location);
+    if (CanAddLives()) OnLifeButtonClicked(_location);
 }
 
 void LifeBarUI::SetStoredLifeCount(int count) {
