@@ -77,12 +77,16 @@ CoinFlight::Plan LifeBarUI::NewFlight(bool infinite) {
         _frozen = false;
         UpdateLifeVariables();
     };
+    const float reach = infinite ? 0.0f : 20.0f;  // an infinite life starts where the flight does
     return {.target = _icon,
             .shake = 0.3f,  // each arrival shakes the icon, silently
             .picture = LifePicture(infinite),
             .sound = nullptr,
             .count = 1,
-            .spread = infinite ? 0.0f : 20.0f,
+            .randomMinX = -reach,
+            .randomMaxX = std::max(0.0f, reach - 1),
+            .randomMinY = -reach,
+            .randomMaxY = std::max(0.0f, reach - 1),
             .size = 88,
             .endScale = 1.2f,
             .unscaled = !infinite,
