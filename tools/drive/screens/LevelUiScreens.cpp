@@ -19,7 +19,6 @@
 #include "level_ui/hud/ComboBarUI.h"
 #include "level_ui/hud/GameplayUI.h"
 #include "level_ui/hud/ResumeGameController.h"
-#include "level_ui/hud/WinCheer.h"
 #include "level_ui/level_end/InfinityLevelEndPopup.h"
 #include "level_ui/level_end/LevelEndPopup.h"
 #include "level_ui/level_end/LevelEndRewardPopup.h"
@@ -105,6 +104,13 @@ void ShowTimeUpWarning(Driver& driver) {
     driver.Do("tap #close");
 }
 
+// Short of gold, with no video left today: the free gold waits for the allowance to come back.
+void ShowTimeUpWithNoVideoLeft(Driver& driver) {
+    driver.Do("give gold 40");
+    Controllers().UserController->SetRewardedVideoRemainingLimit(0);
+    ShowTimeUp(driver);
+}
+
 void ShowPause(Driver& driver) {
     EnterLateLevel(driver).EyeBreakController->IsEyeBreakOptInAvailable = true;
     driver.Do("tap #pause");
@@ -129,7 +135,6 @@ const Screens LevelUiScreens{
     {"ChallengeGameplayUI", Stage::Menu,
      [](Driver& driver) { EnterLateLevel(driver).GameplayUI->ShowBeforeGameUI(SampleDate); }},
     {"ScavengerGameplayUI", Stage::Menu, ShowScavengerHud},
-    {"WinCheer", Stage::Menu, [](Driver& driver) { EnterLateLevel(driver).GameplayUI->WinCheer->Play(); }},
     {"GetReady", Stage::Level, [](Driver&) { FindLevel()->ResumeGameController->ResumeGameGetReady(); }},
     {"PreLevelPowerUpPopup", Stage::Menu,
      [](Driver& driver) {
@@ -175,6 +180,7 @@ const Screens LevelUiScreens{
      }},
     {"TimeUpPopup", Stage::Menu, ShowTimeUp},
     {"TimeUpWarning", Stage::Menu, ShowTimeUpWarning},
+    {"TimeUpPopup/no-video", Stage::Menu, ShowTimeUpWithNoVideoLeft},
     {"SeasonalLossWarning", Stage::Menu, ShowSeasonalWarning},
     {"StarPopup", Stage::Level,
      [](Driver&) { Popups().ShowStarPopup({.StarCount = 128, .ScoreComparisonPercentage = 96}); }},
