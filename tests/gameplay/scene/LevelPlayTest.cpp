@@ -39,7 +39,7 @@ TEST_F(LevelPlay, ALevelIsHeardThroughItsMusicAndMergesWithNoStartingSound) {
     std::vector<std::string> heard;
     for (const PlayedSound& sound : Audio::History()) heard.push_back(sound.clip);
     EXPECT_THAT(heard, testing::IsSupersetOf({Sounds::Music, Sounds::MergeSuccess}));
-    EXPECT_THAT(heard, testing::Not(testing::Contains(Sounds::LevelStart)));
+    EXPECT_THAT(heard, testing::Not(testing::Contains(Sounds::LevelStart))) << "the opening flash is silent";
 }
 
 TEST_F(LevelPlay, TheTiersShortenAndSlowTheClock) {
