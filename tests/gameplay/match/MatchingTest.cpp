@@ -1,11 +1,14 @@
+#include "core/audio/Sounds.h"
 #include "gameplay/BoardTest.h"
 #include "gameplay/lightning/LightningController.h"
 #include "gameplay/match/MatchPoint.h"
 #include "gameplay/stage/StageModels.h"
 #include "level_ui/hud/CountdownBarUI.h"
 #include "level_ui/hud/GameplayUI.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Ui.h"
 
 namespace tandix {
@@ -52,12 +55,12 @@ TEST_F(MatchingTest, TheLidsSlideApartUnderTheRimAndBackForAPair) {
     Deal({Apple, Acorn});
     Node& model = *Board().GetMatchPoint().GetNode().FindNode("Model");
     std::vector<Node*> lids;
-    for (const auto& child : model.Children()) {
-        if (child->name == "Lid") lids.push_back(child.get());
-    }
+    for (const auto& child : model.FindNode("Lids")->Children()) lids.push_back(child.get());
     ASSERT_EQ(lids.size(), 2u);
     const auto spread = [&] { return lids[1]->LocalPosition().x - lids[0]->LocalPosition().x; };
-    EXPECT_FLOAT_EQ(spread(), 2 * StageModels::LidClosedX);
+    const auto drawnSpread = [&] { return lids[1]->Position().x - lids[0]->Position().x; };
+    EXPECT_FLOAT_EQ(spread(), 2 * 0.53f);
+    EXPECT_NEAR(drawnSpread(), 2 * StageModels::LidClosedX * model.WorldScale().x, 1e-4f);
 
     Seat(0);
     Seat(1);
@@ -67,11 +70,11 @@ TEST_F(MatchingTest, TheLidsSlideApartUnderTheRimAndBackForAPair) {
         Do("wait 0.05");
         widest = std::max(widest, spread());
         wasUncovered |= !lids[0]->Find<MeshRenderer>()->mesh && !lids[1]->Find<MeshRenderer>()->mesh;
-        EXPECT_EQ(lids[0]->LocalScale(), Vec3(1));
+        EXPECT_EQ(lids[0]->WorldScale(), model.WorldScale());
     }
-    EXPECT_FLOAT_EQ(widest, 2 * StageModels::LidOpenX);
+    EXPECT_FLOAT_EQ(widest, 2 * 1.66f);
     EXPECT_TRUE(wasUncovered);  // the hole stood open, with nothing of the lids left over it
-    EXPECT_FLOAT_EQ(spread(), 2 * StageModels::LidClosedX);
+    EXPECT_FLOAT_EQ(spread(), 2 * 0.53f);
     EXPECT_TRUE(lids[0]->Find<MeshRenderer>()->mesh && lids[1]->Find<MeshRenderer>()->mesh);
 }
 
@@ -87,6 +90,52 @@ TEST_F(MatchingTest, AnotherKindIsKnockedBackAndTheWaitingItemStays) {
     EXPECT_THAT(heard, ElementsAre("let go", "denied"));
     EXPECT_GT(items[2]->Position().z, Board().GetBottomBorderPosition().z + 4);
     EXPECT_EQ(Board().GetMatchingPairMatchItem(), items[0]);
+}
+
+// Beside the pick-up and drop of the drag and the stars of the combo, a pair is heard only as it merges and a refusal
+// only as it is refused; the match point itself neither bounces nor sparks, and a hinted item rises without a trail.
+TEST_F(MatchingTest, TheMatchPointPlaysOutPairsRefusalsAndHintsWithNothingAdded) {
+    Deal({Apple, Acorn, Banana});
+    Node& matchPoint = Board().GetMatchPoint().GetNode();
+    Node& model = *matchPoint.FindNode("Model");
+    const size_t particles = matchPoint.FindAllInChildren<ParticleSystem>().size();
+    const auto clips = [] {
+        std::vector<std::string> heard;
+        for (const PlayedSound& sound : Audio::History()) {
+            const std::string& clip = sound.clip;
+            if (sound.channel.empty() && clip != Sounds::PickUp && clip != Sounds::Drop && clip != Sounds::StarCollect)
+                heard.push_back(clip);
+        }
+        Audio::ClearHistory();
+        return heard;
+    };
+    const auto watch = [&](float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.02f) {
+            Do("wait 0.02");
+            ASSERT_EQ(model.LocalScale(), Vec3(1));
+            ASSERT_EQ(model.LocalPosition(), Vec3(0));
+            ASSERT_EQ(matchPoint.FindAllInChildren<ParticleSystem>().size(), particles);
+        }
+    };
+    Audio::ClearHistory();
+    Seat(0);
+    watch(0.5f);
+    Seat(2);
+    watch(1);
+    EXPECT_THAT(clips(), ElementsAre(Sounds::MergeFail));
+    Seat(1);
+    watch(1.5f);
+    EXPECT_THAT(clips(), ElementsAre(Sounds::MergeSuccess));
+
+    ASSERT_TRUE(Board().StartPairMatchItemsMergeHint());
+    for (float waited = 0; waited < 0.4f; waited += 0.05f) {
+        Do("wait 0.05");
+        for (const PairMatchItem* item : items) {
+            if (item) ASSERT_FALSE(item->GetNode().FindInChildren<ParticleSystem>());
+        }
+    }
+    watch(1.5f);
+    EXPECT_THAT(clips(), ElementsAre(Sounds::MergeSuccess));
 }
 
 TEST_F(MatchingTest, ARefusalLandsAWaitingItemThatIsStillFlying) {
@@ -174,8 +223,11 @@ TEST_F(MatchingTest, LightningLeavesEventScoringToOneCallAndCanWinTheLevel) {
     std::vector<int> scores;
     Board().OnPairItemMatchCompleted.Add(
         &Board(), [&](PairMatchItem*, int, int, int score, const PairMatchItemList&) { scores.push_back(score); });
+    Audio::ClearHistory();
     Lightning().UseLightning(5);
     EXPECT_THAT(scores, ElementsAre(0, 0, 0));
+    for (const PlayedSound& sound : Audio::History())
+        EXPECT_FALSE(sound.channel.empty()) << sound.clip << ": the strike is heard only as its stars arrive";
     EXPECT_EQ(Scene().CurrentState, GameStates::AfterGame);
     EXPECT_EQ(Lightning().GetNode().FindAllInChildren<LineRenderer>().size(), 4);
 }
