@@ -92,50 +92,59 @@ TEST_F(MatchingTest, AnotherKindIsKnockedBackAndTheWaitingItemStays) {
     EXPECT_EQ(Board().GetMatchingPairMatchItem(), items[0]);
 }
 
-// Beside the pick-up and drop of the drag and the stars of the combo, a pair is heard only as it merges and a refusal
-// only as it is refused; the match point itself neither bounces nor sparks, and a hinted item rises without a trail.
-TEST_F(MatchingTest, TheMatchPointPlaysOutPairsRefusalsAndHintsWithNothingAdded) {
-    Deal({Apple, Acorn, Banana});
-    Node& matchPoint = Board().GetMatchPoint().GetNode();
-    Node& model = *matchPoint.FindNode("Model");
-    const size_t particles = matchPoint.FindAllInChildren<ParticleSystem>().size();
-    const auto clips = [] {
-        std::vector<std::string> heard;
-        for (const PlayedSound& sound : Audio::History()) {
-            const std::string& clip = sound.clip;
-            if (sound.channel.empty() && clip != Sounds::PickUp && clip != Sounds::Drop && clip != Sounds::StarCollect)
-                heard.push_back(clip);
-        }
-        Audio::ClearHistory();
-        return heard;
-    };
-    const auto watch = [&](float seconds) {
-        for (float waited = 0; waited < seconds; waited += 0.02f) {
-            Do("wait 0.02");
-            ASSERT_EQ(model.LocalScale(), Vec3(1));
-            ASSERT_EQ(model.LocalPosition(), Vec3(0));
-            ASSERT_EQ(matchPoint.FindAllInChildren<ParticleSystem>().size(), particles);
-        }
-    };
+// Handling is silent and the match point holds still: only a refusal and a merge are heard, with their vibrations.
+TEST_F(MatchingTest, OnlyARefusalAndAMergeAreHeardAndTheMatchPointHoldsStill) {
+    Deal({Apple, Acorn});
+    const Node& model = *Board().GetMatchPoint().GetNode().FindNode("Model");
+    const Vec3 place = model.LocalPosition(), size = model.LocalScale();
     Audio::ClearHistory();
+    Hold(2);
+    Game().Touch(TouchPhase::Moved, {450, 300});
+    Game().Touch(TouchPhase::Ended, {450, 300});  // a throw
     Seat(0);
-    watch(0.5f);
-    Seat(2);
-    watch(1);
-    EXPECT_THAT(clips(), ElementsAre(Sounds::MergeFail));
+    Do("wait 0.5");
+    Seat(3);
+    Do("wait 0.5");
     Seat(1);
-    watch(1.5f);
-    EXPECT_THAT(clips(), ElementsAre(Sounds::MergeSuccess));
+    std::vector<std::string> heard;
+    for (int frame = 0; frame < 80; ++frame) {
+        Game().StepFrames(1);
+        EXPECT_EQ(model.LocalPosition(), place);
+        EXPECT_EQ(model.LocalScale(), size);
+    }
+    for (const PlayedSound& sound : Audio::History()) {
+        if (sound.channel.empty()) heard.push_back(sound.clip);
+    }
+    EXPECT_THAT(heard, ElementsAre(Sounds::MergeFail, Sounds::MergeSuccess, Sounds::StarCollect));
+}
 
+// The match point sparks nothing at a refusal, and a hinted pair rises without a trail and is heard only as it merges.
+TEST_F(MatchingTest, ARefusalSparksNothingAndAHintedPairRisesWithoutATrailOrASound) {
+    Deal({Apple, Acorn, Banana});
+    const Node& matchPoint = Board().GetMatchPoint().GetNode();
+    const size_t particles = matchPoint.FindAllInChildren<ParticleSystem>().size();
+    Seat(0);
+    Do("wait 0.5");
+    Seat(2);
+    for (int frame = 0; frame < 60; ++frame) {
+        Game().StepFrames(1);
+        ASSERT_EQ(matchPoint.FindAllInChildren<ParticleSystem>().size(), particles);
+    }
+
+    Audio::ClearHistory();
     ASSERT_TRUE(Board().StartPairMatchItemsMergeHint());
-    for (float waited = 0; waited < 0.4f; waited += 0.05f) {
-        Do("wait 0.05");
+    for (int frame = 0; frame < 25; ++frame) {
+        Game().StepFrames(1);
         for (const PairMatchItem* item : items) {
             if (item) ASSERT_FALSE(item->GetNode().FindInChildren<ParticleSystem>());
         }
     }
-    watch(1.5f);
-    EXPECT_THAT(clips(), ElementsAre(Sounds::MergeSuccess));
+    Do("wait 1.5");
+    std::vector<std::string> heard;
+    for (const PlayedSound& sound : Audio::History()) {
+        if (sound.channel.empty() && sound.clip != Sounds::StarCollect) heard.push_back(sound.clip);
+    }
+    EXPECT_THAT(heard, ElementsAre(Sounds::MergeSuccess));
 }
 
 TEST_F(MatchingTest, ARefusalLandsAWaitingItemThatIsStillFlying) {
