@@ -54,7 +54,7 @@ protected:
 
 TEST_F(DailyChallenge, TheShippedTableGivesEveryDateOfAYearALevelButTheUnusedFirstPlace) {
     Start();
-    const std::string text = Files::ReadAsset("levels/ChallengesData.txt").value();
+    const std::string text = Files::ReadAsset("Levels/ChallengesData.txt").value();
     EXPECT_EQ(std::ranges::count(text, '\n'), 372) << "a header and 372 rows, without an empty last line";
     EXPECT_NE(text.back(), '\n');
     EXPECT_EQ(Challenges().GetLevelCount(), 372);

@@ -118,10 +118,15 @@ ConfigKey Record(const char* name, std::shared_ptr<T>& setting, void (*afterward
 }
 
 /// A list of levels, which starts as the built-in list of `builtInName`. No game can be played on an empty one.
-ConfigKey Levels(const char* name, std::shared_ptr<LevelDesignDTO>& setting, const char* builtInName = nullptr) {
-    const auto apply = [&setting](const std::string& value) {
+// A scripted list may be empty, which makes every level a cycle level; a cycle list without rows would leave the
+// levels past the scripted ones without a design, so the one in force stays.
+enum class LevelList { Scripted, Cycle };
+
+ConfigKey Levels(const char* name, LevelList list, std::shared_ptr<LevelDesignDTO>& setting,
+                 const char* builtInName = nullptr) {
+    const auto apply = [&setting, list](const std::string& value) {
         std::optional<LevelDesignDTO> design = json::Read<LevelDesignDTO>(value);
-        if (design && !design->levelConfigs.empty()) *setting = std::move(*design);
+        if (design && (list == LevelList::Scripted || !design->levelConfigs.empty())) *setting = std::move(*design);
     };
     return {name, apply, {}, Record(builtInName ? builtInName : name, setting).create};
 }
@@ -243,11 +248,12 @@ std::vector<ConfigKey> ConfigKeys(ConfigController& config) {
         Number("freezeBoostUnlock", config.FreezeBoostUnlockLevel),
         Number("magnetBoostUnlock", config.MagnetBoosUnlockLevel),
         Number("timeBoostUnlock", config.TimeBoostUnlockLevel),
-        Levels("levelDesign_scriptedData_default", config.LevelDesignScriptedDefaultConfig),
-        Levels("levelDesign_cycleData_default", config.LevelDesignCycleDefaultConfig),
-        Levels("levelDesign_scriptedData_churn", config.LevelDesignScriptedChurnConfig,
+        Levels("levelDesign_scriptedData_default", LevelList::Scripted, config.LevelDesignScriptedDefaultConfig),
+        Levels("levelDesign_cycleData_default", LevelList::Cycle, config.LevelDesignCycleDefaultConfig),
+        Levels("levelDesign_scriptedData_churn", LevelList::Scripted, config.LevelDesignScriptedChurnConfig,
                "levelDesign_scriptedData_default"),
-        Levels("levelDesign_cycleData_churn", config.LevelDesignCycleChurnConfig, "levelDesign_cycleData_default"),
+        Levels("levelDesign_cycleData_churn", LevelList::Cycle, config.LevelDesignCycleChurnConfig,
+               "levelDesign_cycleData_default"),
         Record("levelDesign_cycleData_overrides", config.LevelDesignCycleOverridesConfig),
         Record("churn_data_model", config.ChurnDataModelConfig, OnChurnConfig),
         Record("timeout_report_config", config.TimeoutReportConfig),

@@ -12,7 +12,6 @@ namespace tandix {
 namespace {
 
 constexpr float SlideSeconds = 0.25f;
-constexpr float ButtonSize = 130;
 
 }  // namespace
 
@@ -28,16 +27,18 @@ void SettingsBarUI::BuildLayout() {
             .Named("bar-restore")
             .OnTap(this, &SettingsBarUI::OnRestorePurchaseButtonClicked),
     };
-    Add(Panel(Theme::DarkPanel, buttons)
+    Add(Panel(Theme::BarPanel, buttons)
             .Padding(14)
             .Gap(14)
             .Width(ButtonSize + 28)
             .At(Anchor::Top, 0, -ButtonSize - 10)
             .Pivot(Anchor::Top)
             .Bind(_content));
-    Add(IconButton(Icon::Gear)
+    // Beside the menu's gear, which opens every setting, this one only drops the two quick ones down.
+    Add(IconButton(Icon::ArrowDown)
             .Size(ButtonSize)
             .Named("bar-settings")
+            .Bind(_settingsButton)
             .OnTap(this, &SettingsBarUI::OnSettingsButtonClicked));
     SetOpenness(0);
 }
@@ -77,6 +78,7 @@ void SettingsBarUI::ArrangeVibrationImage() {
 }
 
 void SettingsBarUI::SetOpenness(float openness) {
+    _settingsButton->SetIcon(_isSettingsContentOpen ? Icon::ArrowUp : Icon::ArrowDown);
     _content->SetVisible(openness > 0);
     _content->SetAlpha(openness);
     _content->GetNode().SetLocalScale({1, Lerp(0.3f, 1.0f, openness), 1});

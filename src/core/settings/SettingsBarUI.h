@@ -6,9 +6,12 @@ namespace tandix {
 
 class ButtonWidget;
 
-/// A gear button that drops down the vibration switch and "restore purchases".
+/// A button on the main page that drops down the vibration switch and "restore purchases".
 class SettingsBarUI : public Widget {
 public:
+    /// The side of its square buttons, in layout units.
+    static constexpr float ButtonSize = 130;
+
     void OnSettingsButtonClicked();
     /// Closes the drop-down without its animation.
     void HideSettingsContent();
@@ -24,6 +27,7 @@ private:
     void SetOpenness(float openness);
 
     Handle<Widget> _content;
+    Handle<ButtonWidget> _settingsButton;
     Handle<ButtonWidget> _vibrationButton;
     Tween _slide;
     bool _isSettingsContentOpen = false;

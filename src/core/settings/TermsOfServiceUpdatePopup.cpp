@@ -9,13 +9,30 @@
 namespace tandix {
 
 void TermsOfServiceUpdatePopup::BuildLayout() {
-    const UiList content = {
+    const UiList main = {
         Picture(Icon::Shield).Size(280).Bob(),
-        Label("We have updated our terms. By playing on, you agree to our"),
-        View<TextLinkController>(R"(<link="TERMS">Terms of Service</link> and <link="PRIVACY">Privacy Policy</link>)"),
+        Label("We have updated our Terms of Service and Privacy Policy."),
         Button("OK").Named("ok").OnTap(this, &TermsOfServiceUpdatePopup::OnOkButtonClicked),
+        Button("Details", Theme::Secondary)
+            .Compact()
+            .Named("details")
+            .OnTap(this, &TermsOfServiceUpdatePopup::OnDetailsButtonClicked),
     };
-    Add(Dialog("Updated Terms", content));
+    Add(Dialog("Updated Terms", main).Bind(_mainView));
+
+    const UiList expanded = {
+        Picture(Icon::Shield).Size(200),
+        Label("By playing on, you agree to our"),
+        View<TextLinkController>(R"(<link="TERMS">Terms of Service</link> and <link="PRIVACY">Privacy Policy</link>)"),
+        Button("OK").Named("expanded-ok").OnTap(this, &TermsOfServiceUpdatePopup::OnOkButtonClicked),
+    };
+    Add(Dialog("Updated Terms", expanded).Hidden().Bind(_expandedView));
+}
+
+void TermsOfServiceUpdatePopup::OnDetailsButtonClicked() {
+    PlayClickButtonAudio();
+    _mainView->SetVisible(false);
+    _expandedView->SetVisible(true);
 }
 
 void TermsOfServiceUpdatePopup::OnOkButtonClicked() {

@@ -9,6 +9,7 @@ void DiamondBarUI::BuildLayout() {
     BuildBar(Icon::Diamond);
     _coins.shake = 0.3f;  // each arrival shakes the icon, silently
     _coins.sound = nullptr;
+    _endsRunningFlight = false;
 }
 
 void DiamondBarUI::OnCreate() {

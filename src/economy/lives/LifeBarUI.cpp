@@ -31,6 +31,11 @@ std::string Description() {
     return CountdownLabel::Clock(seconds > 0 ? seconds : Lives().TimestampUnitFill);
 }
 
+// Neither a full stock nor infinite lives can take more.
+bool CanAddLives() {
+    return !Lives().IsLifeInfinite() && !Lives().IsLifeFull();
+}
+
 }  // namespace
 
 void LifeBarUI::BuildLayout() {
@@ -39,9 +44,8 @@ void LifeBarUI::BuildLayout() {
                         .With(Label(Theme::Heading).Pin(Anchor::Center, 0, 4).Bind(_count))
                         .With(Badge().Hidden().Bind(_storedLives));
     const Ui description = Label(Theme::Heading.Sized(48)).SingleLine().Bind(_description);
-    const Ui plus = Tappable(PlusBadge()).Named("lives").Bind(_plus).OnTap(this, [this] {
-        if (!Lives().IsLifeFull()) OnLifeButtonClicked(_location);
-    });
+    const Ui plus =
+        Tappable(PlusBadge()).Named("lives").Bind(_plus).OnTap(this, [this] { OnLifeButtonClicked(_location); });
     Add(Tappable(CounterCapsule(icon, description, plus)).Named("lifepage").OnTap(this, &LifeBarUI::OnCounterClicked));
     Add(View<CoinFlight>().Pin(Anchor::Bottom, 0, -260).Bind(_flight));
     UpdateLifeVariables();
@@ -65,7 +69,7 @@ void LifeBarUI::UpdateLifeVariables() {
         _count->SetVisible(!Lives().IsLifeInfinite());
     }
     _description->SetText(Description());
-    _plus->SetVisible(!Lives().IsLifeFull());
+    _plus->SetInteractable(CanAddLives());
 }
 
 CoinFlight::Plan LifeBarUI::NewFlight(bool infinite) {
@@ -73,12 +77,16 @@ CoinFlight::Plan LifeBarUI::NewFlight(bool infinite) {
         _frozen = false;
         UpdateLifeVariables();
     };
+    const float reach = infinite ? 0.0f : 20.0f;  // an infinite life starts where the flight does
     return {.target = _icon,
             .shake = 0.3f,  // each arrival shakes the icon, silently
             .picture = LifePicture(infinite),
             .sound = nullptr,
             .count = 1,
-            .spread = infinite ? 0.0f : 20.0f,
+            .randomMinX = -reach,
+            .randomMaxX = std::max(0.0f, reach - 1),
+            .randomMinY = -reach,
+            .randomMaxY = std::max(0.0f, reach - 1),
             .size = 88,
             .endScale = 1.2f,
             .unscaled = !infinite,
@@ -104,7 +112,7 @@ void LifeBarUI::CollectInfiniteLife(int infiniteLifeRewardMinutes) {
 
 void LifeBarUI::OnCounterClicked() {
     if (_menuUI) return _menuUI->OnLifeMenuPageButtonClicked();
-    if (!Lives().IsLifeFull()) OnLifeButtonClicked(_location);
+    if (CanAddLives()) OnLifeButtonClicked(_location);
 }
 
 void LifeBarUI::SetStoredLifeCount(int count) {

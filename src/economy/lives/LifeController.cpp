@@ -10,7 +10,6 @@
 #include "core/Shorthands.h"
 #include "core/time/TimeController.h"
 #include "events/battle_pass/BattlePassController.h"
-#include "guild/chat/ChatController.h"
 #include "platform/runtime/Saturating.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/HelpRecords.h"
@@ -30,13 +29,6 @@ void LifeController::OnStart() {
     BattlePassController& battlePass = *Controllers().BattlePassController;
     battlePass.OnBattlePassPurchaseInformSuccess.Add(this, &LifeController::FullLife);
     battlePass.OnBattlePassEventFinish.Add(this, &LifeController::FullLife);
-    // For the whole run, whatever screen is open: a life a mate gives in the chat is the player's at once.
-    if (ChatController* chat = Controllers().ChatController)
-        chat->OnSendHelpMessageReceive.Add(this, &LifeController::OnSendHelpMessageReceive);
-}
-
-void LifeController::OnDestroy() {
-    if (ChatController* chat = Controllers().ChatController) chat->OnSendHelpMessageReceive.RemoveAll(this);
 }
 
 void LifeController::StoreWaitingHelp(const WaitingHelpDTO& help) {
@@ -58,14 +50,6 @@ void LifeController::ClearStoredHelps() {
         if (!life.id.empty()) storedIds.push_back(life.id);
     }
     Controllers().NetworkController->ClearWaitingHelpsRequest(storedIds, {});
-}
-
-// A life that came through the chat is cleared on the backend too: once used, it would otherwise come back with the
-// next fetch of waiting helps.
-void LifeController::OnSendHelpMessageReceive(const std::string& helpUserId, const WaitingHelpDTO& help) {
-    if (helpUserId != Player().GetUserId()) return;
-    StoreWaitingHelp(help);
-    ClearStoredHelps();
 }
 
 int LifeController::MaxLife() const {

@@ -51,8 +51,6 @@ public:
 
 private:
     void OnStart() override;
-    void OnDestroy() override;
-    void OnSendHelpMessageReceive(const std::string& helpUserId, const WaitingHelpDTO& help);
 };
 
 }  // namespace tandix

@@ -16,6 +16,7 @@
 #include "economy/rewards/RewardRow.h"
 #include "economy/store/StorePopupArgs.h"
 #include "guild/GuildController.h"
+#include "guild/chat/ChatController.h"
 #include "platform/ui/Ui.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/HelpRecords.h"
@@ -102,6 +103,8 @@ void LifePopup::OnStart() {
     Player().OnLifeInventoryUpdated.Add(this, &LifePopup::Refresh);
     Controllers().GuildController->OnGuildJoin.Add(this, &LifePopup::Refresh);
     Controllers().GuildController->OnGuildLeave.Add(this, &LifePopup::Refresh);
+    if (ChatController* chat = Controllers().ChatController)
+        chat->OnSendHelpMessageReceive.Add(this, &LifePopup::OnSendHelpMessageReceive);
 }
 
 void LifePopup::Refresh() {
@@ -189,6 +192,14 @@ void LifePopup::OnTeamButtonClicked() {
 void LifePopup::OnWaitingHelps(const GetWaitingHelpsResponseDTO& answer) {
     if (!answer.IsOk() || answer.waitingHelps.empty()) return;
     for (const WaitingHelpDTO& help : answer.waitingHelps) LifeController::StoreWaitingHelp(help);
+    LifeController::ClearStoredHelps();
+}
+
+// A life that came through the chat is cleared on the backend too: once used, it would otherwise come back with the
+// next fetch of waiting helps.
+void LifePopup::OnSendHelpMessageReceive(const std::string& helpUserId, const WaitingHelpDTO& help) {
+    if (helpUserId != Player().GetUserId()) return;
+    LifeController::StoreWaitingHelp(help);
     LifeController::ClearStoredHelps();
 }
 

@@ -14,6 +14,7 @@ class LabelWidget;
 class LifeInventoryItem;
 class RVButton;
 struct GetWaitingHelpsResponseDTO;
+struct WaitingHelpDTO;
 
 /// The ways to get lives: all of them for gold, one for a video, the gifted ones, and asking the team.
 class LifePopup : public Popup {
@@ -36,6 +37,7 @@ private:
     void OnTeamButtonClicked();
 
     void OnWaitingHelps(const GetWaitingHelpsResponseDTO& answer);
+    void OnSendHelpMessageReceive(const std::string& helpUserId, const WaitingHelpDTO& help);
     void OnUseLifeInventoryItem(LifeInventoryItem& item);
 
     Handle<LabelWidget> _count, _status, _goldOfferLives;

@@ -8,7 +8,8 @@ namespace tandix {
 StoreGoldCounter::StoreGoldCounter(const Motion& motion) {
     constexpr float SizeOnArrival = 90;
     _coins.from = Vec2(0);  // the middle of the screen
-    _coins.spread = motion.spread;
+    _coins.randomMinX = _coins.randomMinY = -motion.spread;
+    _coins.randomMaxX = _coins.randomMaxY = motion.spread;
     _coins.size = SizeOnArrival / motion.endScale;
     _coins.peakScale = motion.peakScale;
     _coins.endScale = motion.endScale;

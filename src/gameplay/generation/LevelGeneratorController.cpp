@@ -84,8 +84,12 @@ void LevelGeneratorController::PrepareLevelFromProgress(const Progress& progress
     _spawnedItems.clear();
     PrepareLooks(progress.ProgressItems, &ProgressItem::PairMatchItemType);
 
-    // The first billboard of each pair returns to where it lay; its partner is dropped in from above.
-    const auto billboards = Controllers().GadsmeController->GetAdItems();
+    // The first billboard of each pair returns to where it lay; its partner is dropped in from above. A level saved
+    // without billboards leaves the pair where it waits.
+    const bool hasBillboard = std::ranges::find(progress.ProgressItems, PairMatchItemTypes::BillboardAds,
+                                                &ProgressItem::PairMatchItemType) != progress.ProgressItems.end();
+    const PairMatchItemList billboards =
+        hasBillboard ? Controllers().GadsmeController->GetAdItems() : PairMatchItemList{};
     size_t nextBillboard = 0;
     bool arePartnersPending = false;
     for (const ProgressItem& saved : progress.ProgressItems) {

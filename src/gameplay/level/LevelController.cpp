@@ -94,11 +94,11 @@ std::string LevelController::GetLevelAssetName(int levelId) {
 }
 
 std::optional<LevelData> LevelController::GetLevelForLevelId(int levelId) const {
-    return LoadAsset(GetLevelAssetName(levelId));
+    return LoadAsset(LevelsFolder + GetLevelAssetName(levelId));
 }
 
-std::optional<LevelData> LevelController::LoadAsset(const std::string& name) const {
-    return json::Read<LevelData>(Files::ReadAsset(LevelsFolder + name + ".json").value_or(""));
+std::optional<LevelData> LevelController::LoadAsset(const std::string& path) {
+    return json::Read<LevelData>(Files::ReadAsset(path + ".json").value_or(""));
 }
 
 bool LevelController::LoadLevel(int levelId) {
@@ -108,7 +108,7 @@ bool LevelController::LoadLevel(int levelId) {
 }
 
 bool LevelController::LoadChallengeLevel(const DateTime& challengeDate) {
-    if (!Instantiate(LoadAsset("DailyChallenge"))) return false;
+    if (!Instantiate(LoadAsset(LevelsFolder + "DailyChallenge"))) return false;
     if (const auto* challenge = Controllers().DailyChallengeController->GetChallengeLevelData(challengeDate)) {
         CurrentLevel->RowCount = challenge->Rows;
         CurrentLevel->ColumnCount = challenge->Columns;
@@ -121,13 +121,13 @@ bool LevelController::LoadChallengeLevel(const DateTime& challengeDate) {
 }
 
 bool LevelController::LoadScavengerLevel() {
-    if (!Instantiate(LoadAsset("Scavenger"))) return false;
+    if (!Instantiate(LoadAsset(LevelsFolder + "Scavenger"))) return false;
     if (const LevelConfig* stage = GetSagaStageConfig()) CopyLevelConfigToLevelData(*CurrentLevel, *stage);
     return true;
 }
 
 void LevelController::LoadTestLevel() {
-    Instantiate(LoadAsset("test/LevelTest"), "Test Level cannot be empty!");
+    Instantiate(LoadAsset(TestLevelsFolder + "LevelTest"), "Test Level cannot be empty!");
 }
 
 bool LevelController::Instantiate(std::optional<LevelData> asset, std::string_view missingError) {

@@ -23,7 +23,8 @@ public:
     LevelGeneratorController* Generator = nullptr;
     /// Makes the bonus chest under the node.
     std::function<Node&(Node& parent)> BonusPrefab;
-    std::string LevelsFolder = "levels/";  // among the assets
+    std::string LevelsFolder = "Levels/";  // among the assets
+    std::string TestLevelsFolder = "Test-Levels/";
     /// Null after a preparation whose asset was missing.
     Handle<Level> CurrentLevel;
 
@@ -56,7 +57,8 @@ public:
     static void CleanupItemRowColumnCount(LevelData& level);
 
 private:
-    std::optional<LevelData> LoadAsset(const std::string& name) const;
+    /// `path` among the assets, without ".json".
+    static std::optional<LevelData> LoadAsset(const std::string& path);
 
     // Each replaces the live level, and answers whether there is one now.
     bool LoadLevel(int levelId);

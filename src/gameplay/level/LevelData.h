@@ -18,7 +18,7 @@ struct PlacedItem {
     void Fields(json::Fields& f) { f("type", type)("position", position)("rotation", rotation); }
 };
 
-/// A level asset, as read from assets/levels. A row of the level design is laid over most of it.
+/// A level asset, as read from assets/Levels. A row of the level design is laid over most of it.
 struct LevelData {
     std::string Name;
     PairMatchCategories PairMatchCategory = PairMatchCategories::Random;

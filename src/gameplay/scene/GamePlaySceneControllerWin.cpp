@@ -26,7 +26,6 @@
 #include "level_ui/hud/CountdownBarUI.h"
 #include "level_ui/hud/GameplayStarBarUI.h"
 #include "level_ui/hud/GameplayUI.h"
-#include "level_ui/hud/WinCheer.h"
 #include "level_ui/level_end/LevelEndPopup.h"
 #include "level_ui/level_end/LevelEndRewardPopup.h"
 #include "level_ui/level_end/PackProgress.h"
@@ -213,13 +212,11 @@ void GamePlaySceneController::UpdateDifficultyTier(int wonLevel) {
 // The celebration
 
 Task GamePlaySceneController::CelebrateWin() {
-    GameplayUI->WinCheer->Play();
     co_await Seconds(StarCollectionDelay);
     if (_attempt.bonusStarCount > 0) co_await CollectEndGameStars();
     LevelFeedback->PlayWinDiamondRewardConfettiParticles();
 
     co_await Seconds(RateUsDelay);
-    GameplayUI->WinCheer->Dismiss();
     co_await RunPopupChain(WinChain(Player().GetUserLevel()));
 }
 

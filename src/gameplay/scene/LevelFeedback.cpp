@@ -53,7 +53,6 @@ void LevelFeedback::StartGameFlashing(bool itemsGrounded) {
         StartShakeScreenSequence();
         if (itemsGrounded) _board.LightlyBumpPairMatchItems();
         Flash();
-        PlaySound(Sounds::LevelStart);
     });
 }
 

@@ -14,7 +14,6 @@
 #include "level_ui/hud/ComboBarUI.h"
 #include "level_ui/hud/CountdownBarUI.h"
 #include "level_ui/hud/GameplayStarBarUI.h"
-#include "level_ui/hud/WinCheer.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/item_collect/EventGamePlayItemCollectUI.h"
 #include "liveops/saga_map/MatchRecipeVFX.h"
@@ -53,7 +52,6 @@ void GameplayUI::BuildLayout() {
     };
     const UiList top = {BuildTopBar(), Row(counters).Gap(CounterGap).FillWidth().Height(108).Padding({8, 0})};
     const UiList panels = {
-        View<class WinCheer>().Pin(Anchor::Center, 0, 90).NoInput().Hidden().Bind(WinCheer),
         Stack({View<class PowerUpUI>(_scene).FillWidth().Hidden().Bind(PowerUpUI)})
             .FillWidth()
             .Padding({SideMargin, 0})

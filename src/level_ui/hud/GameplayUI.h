@@ -25,7 +25,6 @@ public:
     Handle<class ComboBarUI> ComboBarUI;
     Handle<class GameplayStarBarUI> GameplayStarBarUI;
     Handle<class PowerUpUI> PowerUpUI;
-    Handle<class WinCheer> WinCheer;
 
     Widget* TopPanel() const { return _topPanel; }
     Widget* BottomPanel() const { return _bottomPanel; }

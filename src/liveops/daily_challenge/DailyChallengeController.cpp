@@ -18,7 +18,7 @@
 namespace tandix {
 namespace {
 
-constexpr const char* LevelTableAsset = "levels/ChallengesData.txt";
+constexpr const char* LevelTableAsset = "Levels/ChallengesData.txt";
 constexpr int MaxDifficulty = 10;
 constexpr int FirstWinStep = 2;
 constexpr float FirstLossFactor = 0.75f;

@@ -15,7 +15,7 @@ class Files {
 public:
     /// The full path of a file in the player's data folder.
     static std::string DataPath(std::string_view name);
-    /// The full path of a shipped file: AssetPath("levels/1.json").
+    /// The full path of a shipped file: AssetPath("Levels/Level1.json").
     static std::string AssetPath(std::string_view name);
     static std::optional<std::string> ReadAsset(std::string_view name);
 

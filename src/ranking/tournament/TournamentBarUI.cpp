@@ -122,7 +122,10 @@ void TournamentBarUI::FlyStars(int stars) {
                     .sound = nullptr,
                     .count = std::min(stars, MaxFlyingStars),
                     .from = Vec2(0, 0),
-                    .spread = StarSpread,
+                    .randomMinX = -StarSpread,
+                    .randomMaxX = StarSpread,
+                    .randomMinY = -StarSpread,
+                    .randomMaxY = StarSpread,
                     .peakScale = 1.75f,
                     .endScale = 1.2f});
 }

@@ -1,13 +1,17 @@
 #include "ui/menu/SideColumns.h"
 
+#include "core/settings/SettingsBarUI.h"
 #include "platform/ui/Ui.h"
 
 namespace tandix {
 
 void SideColumns::BuildLayout() {
+    constexpr float Gap = 26;
     EditRules().justify = Align::Start;
-    Add(Column().Gap(26).AlignSelf(Align::Start).Bind(_left));
-    Add(Column().Gap(26).AlignSelf(Align::End).Bind(_right));
+    Add(Column().Gap(Gap).AlignSelf(Align::Start).Bind(_left));
+    // The right column hangs below the settings drop-down, which is added last so that it opens over the column.
+    Add(Column().Gap(Gap).AlignSelf(Align::End).Margin({0, SettingsBarUI::ButtonSize + Gap, 0, 0}).Bind(_right));
+    Add(View<SettingsBarUI>().AlignSelf(Align::End).Named("settings-bar"));
 }
 
 // The columns are laid out unscaled in a room as much larger as this widget is then scaled down about its centre, so

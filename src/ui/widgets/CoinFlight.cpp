@@ -40,7 +40,8 @@ void CoinFlight::CompleteImmediately() {
 void CoinFlight::Spawn() {
     if (!_plan.target) return Arrive();
     Rng& chance = Random::Cosmetic();
-    const Vec2 scatter{chance.Range(-_plan.spread, _plan.spread), chance.Range(-_plan.spread, _plan.spread)};
+    const Vec2 scatter{chance.Range(_plan.randomMinX, _plan.randomMaxX),
+                       chance.Range(_plan.randomMinY, _plan.randomMaxY)};
     Widget* coin = Layer().Add(Picture(_plan.picture).Size(_plan.size).Pin(Anchor::Center));
     coin->MoveTo(_plan.from.value_or(CanvasPosition()) + scatter);
     const Vec3 goal = coin->OffsetTo(*_plan.target);

@@ -23,7 +23,8 @@ public:
         int count = 5;
         float lead = 0.02f;        // seconds before the first leaves; the others follow 0.05 s apart
         std::optional<Vec2> from;  // canvas space; else this widget's place
-        float spread = 70;         // how far from there one may start, either way
+        // How far from there one may start, in units.
+        float randomMinX = -70, randomMaxX = 70, randomMinY = -70, randomMaxY = 70;
         float size = 72;
         float peakScale = 1.75f;
         float endScale = 1.25f;

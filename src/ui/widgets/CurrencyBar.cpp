@@ -12,6 +12,8 @@ namespace tandix {
 
 namespace {
 
+constexpr float FlightDrop = -260;  // where coins start, below the bar
+
 std::string GroupDigits(std::string digits) {
     const int first = digits.starts_with('-') ? 1 : 0;
     for (int at = static_cast<int>(digits.size()) - 3; at > first; at -= 3) digits.insert(at, ",");
@@ -28,7 +30,7 @@ void CurrencyBar::BuildBar(const char* icon, Action onTap, const std::string& bu
     const Ui count = Label(Theme::Heading.Sized(52)).SingleLine().Bind(_count);
     const Ui capsule = CounterCapsule(Picture(icon).Bind(_icon), count, onTap ? PlusBadge() : Ui());
     Add(onTap ? Ui(Tappable(capsule).Named(buttonName).OnTap(std::move(onTap))) : capsule);
-    Add(View<CoinFlight>().Pin(Anchor::Bottom, 0, -260).Bind(_flight));
+    Add(View<CoinFlight>().Pin(Anchor::Bottom, 0, FlightDrop).Bind(_flight));
     _coins.picture = icon;
     _coins.target = _icon;
     Redraw();
@@ -51,8 +53,13 @@ void CurrencyBar::Release() {
 }
 
 void CurrencyBar::Collect(int amount, bool showAmountText, Vec2 startPosition, Action onComplete) {
-    if (amount < 1) return Release();
-    _flight->CompleteImmediately();
+    if (amount < 1) return SetFrozen(false);
+    Handle<CoinFlight> flight = _flight;
+    if (_endsRunningFlight) {
+        _flight->CompleteImmediately();
+    } else if (_flight->IsFlying()) {
+        flight = Handle<CoinFlight>(*Add(View<CoinFlight>().Pin(Anchor::Bottom, 0, FlightDrop)));
+    }
     // A bar that was not frozen in time shows the gain already, and would count past the balance.
     Show(std::min(_shown, std::max(0, SaturatingSubtract(Balance(), amount))));
     _frozen = true;
@@ -61,12 +68,14 @@ void CurrencyBar::Collect(int amount, bool showAmountText, Vec2 startPosition, A
     plan.count = std::min(amount, MostCoins);
     if (startPosition != Vec2(0)) plan.from = startPosition;
     plan.onArrive = {this, [this, step = amount / plan.count] { Show(SaturatingAdd(_shown, step)); }};
-    plan.onComplete = {this, [this, onComplete] {
-                           Release();
+    plan.onComplete = {this, [this, flight, onComplete] {
+                           _frozen = false;
+                           Redraw();
+                           if (flight != _flight) flight->Remove();
                            onComplete();
                        }};
-    if (showAmountText) _flight->ShowAmount("+" + std::to_string(amount), _amountRise, plan.from);
-    _flight->Launch(std::move(plan));
+    if (showAmountText) flight->ShowAmount("+" + std::to_string(amount), _amountRise, plan.from);
+    flight->Launch(std::move(plan));
 }
 
 void CurrencyBar::OnBalanceChanged(int change) {

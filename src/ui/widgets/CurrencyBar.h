@@ -27,13 +27,16 @@ protected:
     /// Shows the balance unless the bar is frozen.
     void Redraw();
     void Show(int amount);
-    /// For an amount that was already added. Below 1 it only unfreezes the bar, and `onComplete` is not called.
+    /// For an amount that was already added. Below 1 it only unfreezes the bar (coins still in the air go on landing),
+    /// and `onComplete` is not called.
     void Collect(int amount, bool showAmountText, Vec2 startPosition, Action onComplete);
     /// For a bar that follows the balance by itself. A video's reward flies in once the video has gone.
     void OnBalanceChanged(int change);
 
     CoinFlight::Plan _coins;  // how they look and sound
     Handle<CoinFlight> _flight;
+    // Off: a fly-in starts beside one under way, which lands as it would have, rather than ending it at once.
+    bool _endsRunningFlight = true;
     float _amountRise = 50;
     bool _groupsDigits = false;  // "12,500"
 

@@ -56,11 +56,29 @@ TEST_F(SettingsTest, TheBackKeyClosesTheSettingsAlsoFromTheDeletionPanel) {
     EXPECT_FALSE(Player().GetUserId().empty()) << "the account is kept";
 }
 
-TEST_F(SettingsTest, TheTermsPopupLinksToThePagesAndIsAcceptedOnce) {
-    Do("open TermsOfServiceUpdatePopup\ntap Terms of Service\ntap Privacy Policy\nback\ntap OK\nuntil no popup");
+TEST_F(SettingsTest, TheTermsPopupLinksToThePagesAndIsAcceptedFromEitherView) {
+    const char* const accepts[] = {
+        "tap #ok",
+        "tap #details\ntap Terms of Service\ntap Privacy Policy\nback\ntap #expanded-ok",
+    };
+    WaitForMenu();
+    for (const char* accept : accepts) {
+        Prefs::DeleteKey("TOSUpdate");
+        Do("open TermsOfServiceUpdatePopup\n" + std::string(accept) + "\nuntil no popup");
+        EXPECT_EQ(Prefs::GetInt("TOSUpdate"), 1) << accept;
+    }
     EXPECT_THAT(Device::OpenedUrls(),
                 testing::ElementsAre(testing::EndsWith("/pages/terms"), testing::EndsWith("/pages/privacy")));
-    EXPECT_EQ(Prefs::GetInt("TOSUpdate"), 1);
+}
+
+TEST_F(SettingsTest, TheMainPageDropDownSwitchesVibration) {
+    Do("home\ntap #bar-settings\nwait 0.5");
+    Haptics::ClearHistory();
+    Do("tap #bar-vibration");
+    EXPECT_FALSE(Player().GetIsVibrationActive());
+    Do("tap #bar-vibration");
+    EXPECT_TRUE(Player().GetIsVibrationActive());
+    EXPECT_EQ(Haptics::History(), (std::vector<Vibration>{{20, 80}})) << "only turning it on vibrates";
 }
 
 }  // namespace

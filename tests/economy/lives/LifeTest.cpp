@@ -54,6 +54,31 @@ TEST_F(LifeTest, TheEndOfThePassRefillsHoweverManyWereMissing) {
     EXPECT_EQ(Lives().GetCurrentLife(), 5);
 }
 
+// The plus stays in its place; it takes a tap only while lives can be added.
+TEST_F(LifeTest, TheBarsPlusTakesTapsOnlyWhileLivesAreMissingAndNotInfinite) {
+    const auto plusIsEnabled = [&] {
+        for (const json::Value& button : State("/buttons").Items()) {
+            if (button["name"].AsText() == "lives") return button["enabled"].AsBool();
+        }
+        ADD_FAILURE() << "no plus";
+        return false;
+    };
+    const struct {
+        int livesLost, infiniteMinutes;
+        bool enabled;
+    } cases[] = {{0, 0, false}, {1, 0, true}, {5, 0, true}, {3, 10, false}};
+    for (const auto& [livesLost, infiniteMinutes, enabled] : cases) {
+        Lives().FullLife();
+        Player().SetInfiniteLifeTimestamp(0);
+        Lives().LooseLife(livesLost);
+        if (infiniteMinutes > 0) Lives().InfiniteLifeWithoutFullLife(infiniteMinutes);
+        Do("wait 1.1");
+        EXPECT_EQ(plusIsEnabled(), enabled) << livesLost << " " << infiniteMinutes;
+    }
+    Do("tap #lives");
+    EXPECT_EQ(State("/popup"), nullptr) << "infinite lives open no popup";
+}
+
 TEST_F(LifeTest, AGiftedLifeIsSpentOnlyWhileLivesAreMissing) {
     Lives().LooseLife(1);
     Player().SetLifeInventory(
@@ -67,12 +92,18 @@ TEST_F(LifeTest, AGiftedLifeIsSpentOnlyWhileLivesAreMissing) {
     EXPECT_EQ(Requests("/app/getWaitingHelps").at(0)["status"], 200);
 }
 
-TEST_F(LifeTest, AHelpIsStoredOnceAndOnlyForThePlayerWhoAsked) {
+// Outside the life popup and the team's life page (in a level, say) a help waits on the backend, which lists it when
+// either opens.
+TEST_F(LifeTest, AHelpFromTheChatIsStoredOnceWhileThePopupIsOpenAndOnlyForThePlayerWhoAsked) {
+    Do("play");
     Player().SetIsWaitingHelp(true);
-    Popups().ShowLifePopup({});
-    Do("wait 0.5");
     const WaitingHelpDTO last{.helpEarnType = LifeEarnTypes::GuildHelpRequest, .helpId = "a", .senderName = "Ann"};
     auto& received = Controllers().ChatController->OnSendHelpMessageReceive;
+    received.Raise(Player().GetUserId(), last);
+    EXPECT_TRUE(Player().GetLifeInventory().empty());
+
+    Popups().ShowLifePopup({});
+    Do("wait 0.5");
     received.Raise("somebody else", last);
     EXPECT_TRUE(Player().GetLifeInventory().empty());
 
@@ -88,9 +119,10 @@ TEST_F(LifeTest, AHelpIsStoredOnceAndOnlyForThePlayerWhoAsked) {
 TEST_F(LifeTest, AGiftedLifeIsCreditedOnceAcrossRestarts) {
     Lives().LooseLife(2);
     const WaitingHelpDTO help{.helpEarnType = LifeEarnTypes::GuildHelpRequest, .helpId = "gift-1", .senderName = "Ann"};
+    Popups().ShowLifePopup({});
+    Do("wait 1");
     Controllers().ChatController->OnSendHelpMessageReceive.Raise(Player().GetUserId(), help);
     ASSERT_EQ(Player().GetLifeInventory().size(), 1u);
-    Popups().ShowLifePopup({});
     Do("wait 1\ntap #collect\nwait 1\nhome");
     EXPECT_TRUE(Player().GetLifeInventory().empty());
     const int lives = Lives().GetCurrentLife();

@@ -43,6 +43,14 @@ TEST_F(LevelChoice, RemoteListsReplaceTheBuiltInOnes) {
     EXPECT_EQ(RowOf(0), 10);
 }
 
+TEST_F(LevelChoice, AnEmptyRemoteScriptedListMakesEveryLevelACycleLevel) {
+    Configure("levelDesign_scriptedData_default", json::Parse(R"({"levelConfigs": []})").value());
+    Configure("levelDesign_cycleData_default", json::Parse(R"({"levelConfigs": []})").value());
+    ReachMenu();
+    EXPECT_EQ(RowOf(2), 11);
+    EXPECT_EQ(Config().LevelDesignCycleDefaultConfig->levelConfigs.size(), 40u) << "an empty cycle list is refused";
+}
+
 TEST_F(LevelChoice, ARowIsLaidOverTheAssetAndItsGridMadeEven) {
     ReachMenu();
     Config().LevelDesignScriptedDefaultConfig->levelConfigs[2] = {.rows = 9, .columns = 3, .time = 77};

@@ -1,13 +1,16 @@
 #include <fmt/core.h>
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "ads/AdvertisementController.h"
+#include "core/audio/Sounds.h"
 #include "core/config/ConfigController.h"
 #include "core/config/ObjectAnalyticLevelsDTO.h"
 #include "core/session/SessionDataController.h"
 #include "gameplay/match/PairMatchController.h"
 #include "level_ui/level_end/PackProgress.h"
+#include "platform/audio/Audio.h"
 #include "platform/storage/Prefs.h"
 #include "support/LevelTest.h"
 #include "ui/rate_us/RateUsUnlockRepeatDTO.h"
@@ -88,6 +91,19 @@ TEST_F(LevelFinish, AWinRaisesTheLevelAndTierAndPaysForTimeLeft) {
     Do("until popup StarPopup\n play");
     EXPECT_EQ(Player().GetTotalStarsAwarded(), 3);
     EXPECT_EQ(State("/items").Size(), 144);
+}
+
+// Between the last pair and the popups the stars fly and the confetti falls with the win's sound: nothing is added.
+TEST_F(LevelFinish, AWinIsCelebratedByItsStarsAndConfettiAlone) {
+    GamePlaySceneController& scene = Enter(3);
+    scene.SetCountdownSeconds(95, true);
+    Audio::ClearHistory();
+    scene.FinishGame(true);
+    Game().Wait(1.5f);
+    ASSERT_EQ(State("/popup"), nullptr);
+    std::set<std::string> heard;
+    for (const PlayedSound& sound : Audio::History()) heard.insert(sound.clip);
+    EXPECT_EQ(heard, (std::set<std::string>{Sounds::StarCollect, Sounds::Win}));
 }
 
 // The ad between the last pair and the stars may be where the player closes the game: the win must be on disk by then.

@@ -37,8 +37,8 @@ TEST_F(LevelPlay, ALevelIsHeard) {
     Do("match 3");
     std::vector<std::string> heard;
     for (const PlayedSound& sound : Audio::History()) heard.push_back(sound.clip);
-    EXPECT_THAT(heard, testing::IsSupersetOf(
-                           {Sounds::Music, Sounds::LevelStart, Sounds::PickUp, Sounds::Slot, Sounds::MergeSuccess}));
+    EXPECT_THAT(heard, testing::IsSupersetOf({Sounds::Music, Sounds::PickUp, Sounds::Slot, Sounds::MergeSuccess}));
+    EXPECT_THAT(heard, testing::Not(testing::Contains(Sounds::LevelStart))) << "the opening flash is silent";
 }
 
 TEST_F(LevelPlay, TheTiersShortenAndSlowTheClock) {

@@ -1,4 +1,5 @@
 #include "core/audio/Sounds.h"
+#include "economy/gold/DiamondBarUI.h"
 #include "economy/gold/GoldBarUI.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -97,6 +98,39 @@ TEST_F(SharedWidgets, CoinsFlyIntoTheGoldBarSilently) {
     Do("wait 3");
     const json::Value sounds = Do("sounds")["sounds"];
     for (size_t i = 0; i < sounds.Size(); ++i) EXPECT_NE(sounds.At(i)["clip"], Sounds::Coin);
+}
+
+TEST_F(SharedWidgets, NothingToCollectUnfreezesTheBarAtOnceEvenWhileCoinsFly) {
+    GoHome();
+    GoldBarUI& gold = Find<GoldBarUI>();
+    gold.SetGoldBarFreezeStatus(true);
+    Player().AddGold(100, "none");
+    int collected = 0;
+    gold.CollectCoin(100, true, Vec2(0), Count(collected));
+    Do("wait 0.3");
+    gold.CollectCoin(0);
+    EXPECT_FALSE(gold.IsFrozen());
+    Do("wait 2");
+    EXPECT_EQ(collected, 1) << "the coins in the air land as they would have";
+}
+
+// Diamonds have no caller yet; a second fly-in runs beside the first instead of cutting it short.
+TEST_F(SharedWidgets, ADiamondFlyInLeavesTheOneUnderWayToLand) {
+    GoHome();
+    DiamondBarUI& diamonds = Show(View<DiamondBarUI>());
+    diamonds.SetDiamondBarFreezeStatus(true);
+    Player().AddDiamond(5);
+    int first = 0, second = 0;
+    diamonds.CollectDiamond(3, true, Vec2(0), Count(first));
+    Do("wait 0.05");
+    diamonds.CollectDiamond(2, true, Vec2(0), Count(second));
+    Do("wait 0.5");
+    EXPECT_EQ(first, 0) << "not ended at once";
+    Do("wait 2");
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(diamonds.IsFrozen());
+    EXPECT_EQ(diamonds.ShownAmount(), Player().GetDiamond());
 }
 
 TEST_F(SharedWidgets, AToastReplacesTheLastAndFollowsItsOwnClock) {

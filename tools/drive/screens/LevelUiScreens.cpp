@@ -19,7 +19,6 @@
 #include "level_ui/hud/ComboBarUI.h"
 #include "level_ui/hud/GameplayUI.h"
 #include "level_ui/hud/ResumeGameController.h"
-#include "level_ui/hud/WinCheer.h"
 #include "level_ui/level_end/InfinityLevelEndPopup.h"
 #include "level_ui/level_end/LevelEndPopup.h"
 #include "level_ui/level_end/LevelEndRewardPopup.h"
@@ -129,7 +128,6 @@ const Screens LevelUiScreens{
     {"ChallengeGameplayUI", Stage::Menu,
      [](Driver& driver) { EnterLateLevel(driver).GameplayUI->ShowBeforeGameUI(SampleDate); }},
     {"ScavengerGameplayUI", Stage::Menu, ShowScavengerHud},
-    {"WinCheer", Stage::Menu, [](Driver& driver) { EnterLateLevel(driver).GameplayUI->WinCheer->Play(); }},
     {"GetReady", Stage::Level, [](Driver&) { FindLevel()->ResumeGameController->ResumeGameGetReady(); }},
     {"PreLevelPowerUpPopup", Stage::Menu,
      [](Driver& driver) {
