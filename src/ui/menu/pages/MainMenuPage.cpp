@@ -108,7 +108,8 @@ void MainMenuPage::BuildLayout() {
 }
 
 void MainMenuPage::OnCreate() {
-    Application::Frame().OnBeforeUpdate.Add(this, &MainMenuPage::PollBackKey);
+    // After the frame's update, so that a page or a field that takes the key for itself (a chat's typing) comes first.
+    Application::Frame().OnAfterUpdate.Add(this, &MainMenuPage::PollBackKey);
 }
 
 // The main page asks on behalf of the whole strip, whichever page is in sight; the lives page lies over the strip and
