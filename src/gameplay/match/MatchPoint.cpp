@@ -1,7 +1,6 @@
 #include "gameplay/match/MatchPoint.h"
 
 #include "core/ControllerManager.h"
-#include "core/audio/AudioController.h"
 #include "gameplay/camera/CameraFollowController.h"
 #include "gameplay/catalogue/PairMatchItemConfig.h"
 #include "gameplay/catalogue/recipes/RecipeUI.h"
@@ -35,20 +34,17 @@ constexpr Vec3 TriggerPosition{0, 1.6f, -0.35f};
 
 constexpr Color RingColor = Color::Hex(0x8FF3FF);
 constexpr Color InvitingColor = Color::Hex(0xB6FF5C);
-constexpr Color RefusalColor = Color::Hex(0xFF4D4D);
 
 constexpr Vec2 FloaterTravel{0, 420};  // canvas units
 constexpr float RingSinkingSlide = 0.8f;
 
+// The lids' places are measured in their parent, which the model draws at this scale; each lid undoes it for its own
+// meshes.
+constexpr float LidsScale = StageModels::LidClosedX / 0.53f;
+
 // The left lid first.
 float LidSide(size_t lid) {
     return lid == 0 ? -1.0f : 1.0f;
-}
-Vec3 LidClosedPosition(size_t lid) {
-    return {LidSide(lid) * StageModels::LidClosedX, 0, 0};
-}
-Vec3 LidOpenPosition(size_t lid) {
-    return {LidSide(lid) * StageModels::LidOpenX, 0, 0};
 }
 
 PairMatchItem* ItemOf(const Rigidbody& body) {
@@ -82,12 +78,19 @@ void MatchPoint::OnAttached() {
 void MatchPoint::BuildModel() {
     _model = &GetNode().AddChild("Model");
     StageModels::AddDropShadow(*_model, Extents * 2.0f);
-    _model->Spawn<MeshRenderer>("Rim", StageModels::MatchPointRim(), StageModels::RimMaterial());
-    _model->Spawn<MeshRenderer>("Hole", StageModels::MatchPointHole(), Material{.lit = false, .castsShadow = false});
+    _borderTransform =
+        &_model->Spawn<MeshRenderer>("Rim", StageModels::MatchPointRim(), StageModels::RimMaterial()).GetNode();
+    _holeTransform =
+        &_model
+             ->Spawn<MeshRenderer>("Hole", StageModels::MatchPointHole(), Material{.lit = false, .castsShadow = false})
+             .GetNode();
 
+    _lidsParentTransform = &_model->AddChild("Lids");
+    _lidsParentTransform->SetLocalScale(LidsScale);
     for (size_t i = 0; i < _lids.size(); ++i) {
         const float side = LidSide(i);
-        Node& plate = _model->AddChild("Lid");
+        Node& plate = _lidsParentTransform->AddChild("Lid");
+        plate.SetLocalScale(1 / LidsScale);
         plate.SetLocalPosition(LidClosedPosition(i));
         auto& cover =
             plate.Add<MeshRenderer>(StageModels::MatchPointLid(side), Material{.gloss = 0.2f, .castsShadow = false});
@@ -112,11 +115,10 @@ void MatchPoint::BuildTrigger() {
 
 void MatchPoint::OnLateUpdate() {
     _invitation = Clamp01(_invitation + (_isInviting ? 10.0f : -5.0f) * Time::RealDelta());
-    _refusal = Clamp01(_refusal - 2 * Time::RealDelta());
-    const Color color = Lerp(Lerp(RingColor, InvitingColor, _invitation), RefusalColor, Clamp01(_refusal * 2));
+    const Color color = Lerp(RingColor, InvitingColor, _invitation);
     for (size_t i = 0; i < _lids.size(); ++i) {
         Lid& lid = _lids[i];
-        const float slid = std::abs(lid.plate->LocalPosition().x) - StageModels::LidClosedX;
+        const float slid = (std::abs(lid.plate->LocalPosition().x) - std::abs(LidClosedPosition(i).x)) * LidsScale;
         if (std::abs(slid - lid.builtSlide) > 0.001f) {
             lid.builtSlide = slid;
             lid.cover->mesh = StageModels::MatchPointLid(LidSide(i), slid);
@@ -132,6 +134,15 @@ void MatchPoint::OnLateUpdate() {
 void MatchPoint::PrepareMatchPoint() {
     StopAllSequences();
     for (size_t i = 0; i < _lids.size(); ++i) _lids[i].plate->SetLocalPosition(LidClosedPosition(i));
+    for (Node* part : {_holeTransform, _borderTransform, _lidsParentTransform, _mergeTransform}) part->SetActive(true);
+}
+
+Vec3 MatchPoint::LidClosedPosition(size_t lid) const {
+    return lid == 0 ? _leftLidCloseStatePos : _rightLidCloseStatePos;
+}
+
+Vec3 MatchPoint::LidOpenPosition(size_t lid) const {
+    return lid == 0 ? _leftLidOpenStatePos : _rightLidOpenStatePos;
 }
 
 void MatchPoint::DestroyMatchPoint() {
@@ -165,14 +176,9 @@ void MatchPoint::StopAllSequences() {
 
 Tween MatchPoint::StartPreviewSequence(PairMatchItem& item, int slot, float delay, Action onComplete) {
     const Node& seat = GetAppropriatePreviewTransform(slot);
-    const auto land = [this, slot] {
-        Bounce(0.05f);
-        Controllers().AudioController->PlaySoundOneShot(Sounds::Slot, slot == 0 ? 1 : 1.25f);
-    };
     const Sequence flight = Begin(Motion::Preview, std::move(onComplete))
                                 .Insert(delay, item.GetNode().TweenRotate(seat.Rotation(), PreviewSeconds))
-                                .Insert(delay, item.GetNode().TweenMove(seat.Position(), PreviewSeconds))
-                                .InsertCallback(delay + PreviewSeconds / 2, land);
+                                .Insert(delay, item.GetNode().TweenMove(seat.Position(), PreviewSeconds));
     item.StartPreview(flight);
     return flight;
 }
@@ -194,7 +200,6 @@ void MatchPoint::CelebrateMerge(const PairMatchItem* item) {
     _mergeParticleSystem->Play();
     const PairMatchItemConfig* config = item->PairMatchItemConfig;
     if (config && config->HasTag(PairMatchTags::Gadsme)) _mergeGadsmeParticleSystem->Play();
-    Bounce(0.12f);
 }
 
 Tween MatchPoint::StartDropSequence(PairMatchItem* first, PairMatchItem* second, float delay, Action onComplete) {
@@ -226,21 +231,8 @@ Tween MatchPoint::StartCloseLidSequence(float delay, Action onComplete) {
 
 Tween MatchPoint::StartHintSequence(PairMatchItem& item, float delay, Action onComplete) {
     const Vec3 from = item.Position();
-    item.GetNode().Spawn<ParticleSystem>("HintTrail", Effects::HintTrail()).Play();
     return Begin(Motion::Hint, std::move(onComplete))
         .Insert(delay, item.GetNode().TweenMove({from.x, HintHeight, from.z}, HintSeconds).Ease(Ease::InQuad));
-}
-
-void MatchPoint::Bounce(float strength) {
-    _bounce.Kill(true);
-    _bounce = _model->PunchScale({strength, 0, strength}, 0.32f, 12, 0.4f);
-}
-
-void MatchPoint::FlashRefusal() {
-    _refusal = 1;
-    _bounce.Kill(true);
-    _bounce = _model->PunchPosition({0.14f, 0, 0}, 0.3f, 24);
-    ParticleSystem::PlayOnce(GetNode(), Effects::RefusalSparks(), _mergeTransform->Position());
 }
 
 void MatchPoint::StartEventScoreSequence(int score, Action onComplete) {

@@ -58,7 +58,6 @@ public:
 
     /// Lights the rings up while an item is held over them.
     void SetInviting(bool isInviting) { _isInviting = isInviting; }
-    void FlashRefusal();
 
     // Recipes, which no level uses.
 
@@ -86,18 +85,26 @@ private:
     void OnLateUpdate() override;
     void BuildModel();
     void BuildTrigger();
+    Vec3 LidClosedPosition(size_t lid) const;
+    Vec3 LidOpenPosition(size_t lid) const;
 
     Sequence Begin(Motion motion, Action onComplete);
     void Stop(Motion motion, bool complete);
     Tween SlideLids(Motion motion, bool open, float delay, Action onComplete);
-    void Bounce(float strength);
     void CelebrateMerge(const PairMatchItem* item);
     void Float(Motion motion, const std::string& text, const Image& icon, Action onComplete);
 
     Camera& _camera;
     Widget& _overlay;
     Node* _model = nullptr;
+    Node* _holeTransform = nullptr;
+    Node* _borderTransform = nullptr;
+    Node* _lidsParentTransform = nullptr;
     std::array<Lid, 2> _lids;
+    Vec3 _leftLidOpenStatePos{-1.66f, 0, 0};
+    Vec3 _rightLidOpenStatePos{1.66f, 0, 0};
+    Vec3 _leftLidCloseStatePos{-0.53f, 0, 0};
+    Vec3 _rightLidCloseStatePos{0.53f, 0, 0};
     std::array<Node*, 2> _previewTransforms{};
     Node* _mergeTransform = nullptr;
     Node* _dropTransform = nullptr;
@@ -107,10 +114,8 @@ private:
     Handle<class RecipeUI> _recipeUI;
 
     std::vector<std::pair<Motion, Sequence>> _sequences;  // several of one kind may overlap
-    Tween _bounce;
     bool _isInviting = false;
     float _invitation = 0;  // 0 to 1
-    float _refusal = 0;     // 1 at a refusal, fading to 0
 };
 
 }  // namespace tandix
