@@ -2,6 +2,8 @@
 
 #include "level_ui/progress/LevelProgressBarUI.h"
 #include "platform/runtime/Scenes.h"
+#include "platform/ui/widgets/ButtonWidget.h"
+#include "platform/ui/widgets/LabelWidget.h"
 #include "support/LevelTest.h"
 
 namespace tandix {
@@ -19,6 +21,17 @@ TEST_F(BonusTest, VideosRefillTheHammersAndEveryChestPaysWhatItShows) {
     EXPECT_EQ(Player().GetGold(), gold + 4500);
     Do("tap NEXT");
     EXPECT_FALSE(Shows("Hammer Bonus"));
+}
+
+TEST_F(BonusTest, TheDeclineButtonStandsAtOnceAndOnlyItsWordsFadeIn) {
+    Do("open BonusUI");
+    for (int chest = 1; chest <= 3; ++chest) Do(fmt::format("until button #chest-{0}\n tap #chest-{0}", chest));
+    Do("until button #decline");
+    auto& decline = *Scenes::Root().FindNode("decline")->Find<ButtonWidget>();
+    EXPECT_EQ(decline.Alpha(), 1);
+    EXPECT_LT(decline.CaptionLabel().Alpha(), 0.2f);
+    Do("wait 1.1");
+    EXPECT_EQ(decline.CaptionLabel().Alpha(), 1);
 }
 
 using ProgressBarTest = GameTest;
