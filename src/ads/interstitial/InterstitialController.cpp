@@ -175,7 +175,8 @@ void InterstitialController::ValidateModelResults() const {
         const std::string fault = FindFault(pick);
         if (fault.empty()) continue;
         isValid = false;
-        MABController::LogErrorEvents(fault, Experiment, ads::Config().InterstitialConfig->experimentName);
+        MABController::LogErrorEvents(fault, Experiment, ads::Config().InterstitialConfig->experimentName,
+                                      ads::Config().InterstitialConfig->variantName);
     }
     if (isValid) Player().SetUserMabRemoveAdsData({MABSaveData::From(*results, "gold")});
 }
