@@ -39,9 +39,11 @@ using ProgressBarTest = GameTest;
 TEST_F(ProgressBarTest, TheLevelBarStopsOnceItIsFull) {
     Do("open LevelProgressBarUI\n until text %62");
     LevelProgressBarUI& bar = *Scenes::Root().FindInChildren<LevelProgressBarUI>();
+    EXPECT_EQ(bar.CurrentScore(), 31);  // half a point a percent
     bar.SetTargetProgress(45);
     Do("until text %100");
     EXPECT_FALSE(bar.IsRunning());
+    EXPECT_EQ(bar.CurrentScore(), 50);
 }
 
 }  // namespace
