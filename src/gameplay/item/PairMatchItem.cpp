@@ -105,6 +105,7 @@ void PairMatchItem::TakeOutOfPhysics() {
 
 void PairMatchItem::StartPreview(Tween flight) {
     std::exchange(_poseTween, std::move(flight)).Kill();
+    SetVelocity(Vec3(0));
     SetRigidbodyGravityStatus(false);
     SetRigidbodyCollisionDetectionMode(CollisionDetection::ContinuousSpeculative);
     SetRigidbodyKinematicStatus(true);
