@@ -99,6 +99,7 @@ void PairMatchItem::ResetAllVelocity() {
 void PairMatchItem::TakeOutOfPhysics() {
     _isReleased = true;  // or a release that is still due would bring it back
     SetColliderStatus(false);
+    ResetAllVelocity();
     SetRigidbodyGravityStatus(false);
     SetRigidbodyKinematicStatus(true);
 }

@@ -98,9 +98,10 @@ bool PairMatchController::StartPairMatchItemsMergeHint() {
     const Handle<PairMatchItem> twin = GetPairMatchItemTwin(item);
     if (!twin) return false;
 
+    OnPairItemMatchStarted.Raise(--_remainingMatchStartCount);
     TakeOutOfPlay(*item);
     TakeOutOfPlay(*twin);
-    CommitPair(*item, *twin);
+    OnPairItemPreviewStarted.Raise();
 
     const Handle<PairMatchItem> first = waiting ? twin : item;
     const Handle<PairMatchItem> second = waiting ? item : twin;
