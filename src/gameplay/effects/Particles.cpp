@@ -53,12 +53,6 @@ ParticleConfig MergeStars() {
     return Splash(SpriteShape::Star, 10, {0.55f, 1}, {Gold, Gold, PaleGold});
 }
 
-ParticleConfig RefusalSparks() {
-    ParticleConfig sparks = Sparks(Color::Hex(0xFF6B5B));
-    sparks.burst = 10;
-    return sparks;
-}
-
 ParticleConfig HintTrail() {
     return {.burst = 8,
             .rate = 50,

@@ -10,7 +10,6 @@ ParticleConfig MergeDrops();
 ParticleConfig MergeFlash();
 ParticleConfig MergeRing();
 ParticleConfig MergeStars();
-ParticleConfig RefusalSparks();
 ParticleConfig HintTrail();
 
 // These two shoot along their node's +z.
