@@ -1,7 +1,6 @@
 #include "gameplay/match/MatchPoint.h"
 
 #include "core/ControllerManager.h"
-#include "core/audio/AudioController.h"
 #include "gameplay/camera/CameraFollowController.h"
 #include "gameplay/catalogue/PairMatchItemConfig.h"
 #include "gameplay/catalogue/recipes/RecipeUI.h"

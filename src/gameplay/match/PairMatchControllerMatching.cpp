@@ -1,5 +1,4 @@
 #include "core/ControllerManager.h"
-#include "core/audio/AudioController.h"
 #include "core/config/ConfigController.h"
 #include "gameplay/boosters/PreLevelPowerUpController.h"
 #include "gameplay/catalogue/PairMatchItemConfig.h"
