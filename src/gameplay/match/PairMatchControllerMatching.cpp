@@ -65,9 +65,9 @@ void PairMatchController::SeatSecondItem(PairMatchItem& item) {
 }
 
 void PairMatchController::CommitPair(PairMatchItem& first, PairMatchItem& second) {
+    OnPairItemMatchStarted.Raise(--_remainingMatchStartCount);
     _matchingPairMatchItem = nullptr;
     first.IsMerging = second.IsMerging = true;
-    OnPairItemMatchStarted.Raise(--_remainingMatchStartCount);
     OnPairItemPreviewStarted.Raise();
 }
 
