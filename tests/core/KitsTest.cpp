@@ -106,7 +106,7 @@ struct DerivedPreloaderEvent : StoreMenuPreloaderEvent {
     DerivedPreloaderEvent() : StoreMenuPreloaderEvent(true) {}
 };
 
-TEST_F(KitsTest, TheBusLooksUpTheRecordsOwnType) {
+TEST_F(KitsTest, TheBusLooksUpTheRecordsOwnTypeAndDeliversItOnlyAsThatType) {
     EventSystemController bus;
     Listener base;
     int derived = 0;
@@ -115,9 +115,19 @@ TEST_F(KitsTest, TheBusLooksUpTheRecordsOwnType) {
 
     const DerivedPreloaderEvent record;
     bus.SendEvent<StoreMenuPreloaderEvent>(record);
+    EXPECT_EQ(derived + base.total, 0) << "sent as its base, it is for nobody";
+    EXPECT_THAT(lines, IsEmpty()) << "though its type has a subscriber";
+    bus.SendEvent(record);
     bus.SendEvent(StoreMenuPreloaderEvent(true));
     EXPECT_EQ(derived, 1);
     EXPECT_EQ(base.total, 1);
+
+    {
+        const Object gone;
+        bus.SubscribeToEvent<PurchaseInitializedEvent>({&gone, [&] { ++derived; }});
+    }
+    bus.SendEvent(PurchaseInitializedEvent());
+    EXPECT_THAT(lines, ElementsAre("Could not send event tandix::PurchaseInitializedEvent"));
 }
 
 class Machine : public StateManager<LiveOpsStates> {

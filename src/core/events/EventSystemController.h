@@ -1,7 +1,11 @@
 #pragma once
 
+#include <compare>
 #include <concepts>
+#include <map>
+#include <memory>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "core/events/BusEvents.h"
@@ -14,7 +18,7 @@ namespace tandix {
 struct Guid {
     uint64_t high = 0, low = 0;
 
-    bool operator==(const Guid&) const = default;
+    auto operator<=>(const Guid&) const = default;
 };
 
 template <std::derived_from<IEvent> T>
@@ -25,7 +29,7 @@ public:
 };
 
 /// The event bus, keyed by the exact type of the record. Delivery is synchronous and goes to those who were
-/// subscribed when it began. A subscription also ends with its owner.
+/// subscribed when it began, in the order they subscribed. A subscription also ends with its owner.
 ///
 ///     _guid = bus.SubscribeToEvent<SkipItsUpdatedEvent>({this, &Panel::Refresh});
 ///     bus.SendEvent(SkipItsUpdatedEvent());
@@ -34,7 +38,7 @@ public:
     template <std::derived_from<IEvent> T>
     Guid SubscribeToEvent(Callback<const T&> handler) {
         const auto deliver = [handler](const IEvent& data) { handler(static_cast<const T&>(data)); };
-        return Subscribe(typeid(T), {handler.GetOwner(), deliver});
+        return Subscribe(std::type_index(typeid(T)), {handler.GetOwner(), deliver});
     }
 
     template <class T, std::derived_from<ISubscribeToEvent<T>> Receiver>
@@ -46,24 +50,26 @@ public:
     /// Empties `guid`. One that the bus does not hold is left alone.
     void UnsubscribeFromEvent(Guid& guid);
 
-    /// Goes to the subscribers of the record's own type, not of a type it derives from. Warns when nobody listens.
+    /// Goes to the subscribers of the record's own type, not of a type it derives from; and since they subscribed
+    /// for that type, a record sent as one of its bases finds them but reaches none. Warns when nobody listens.
     template <std::derived_from<IEvent> T>
     void SendEvent(const T& data = {}) {
-        Send(typeid(data), data);
+        Send(std::type_index(typeid(T)), data);
     }
 
 private:
-    struct Subscriber {
-        Guid guid;
-        std::type_index type;
-        Callback<const IEvent&> deliver;
-    };
+    /// Token and subscriber, in the order of subscription.
+    using Subscribers = std::vector<std::pair<Guid, Callback<const IEvent&>>>;
 
-    Guid Subscribe(const std::type_info& type, Callback<const IEvent&> deliver);
-    void Send(const std::type_info& type, const IEvent& data);
+    Guid Subscribe(std::type_index type, Callback<const IEvent&> deliver);
+    void Send(std::type_index declared, const IEvent& data);
+    /// Forgets the subscriptions of `type` whose owners are gone, and the type itself once none is left.
+    void ForgetEnded(std::type_index type);
 
-    std::vector<Subscriber> _subscribers;
-    Rng _guids = Random::Fresh();
+    // Both are made on the first subscription. A type has an entry only while somebody subscribes to it.
+    std::unique_ptr<std::map<std::type_index, Subscribers>> subscribers;
+    std::unique_ptr<std::map<Guid, std::type_index>> guids;
+    Rng _tokens = Random::Fresh();
 };
 
 }  // namespace tandix

@@ -37,15 +37,17 @@ void DefaultPerformanceStrategy::OnUpdate() {
     if (rate <= CriticalFps) ++CriticalFpsCount;
 }
 
+// Every window starts afresh and is judged at its end; a tier below Medium ends the test at its next judgement.
 Task DefaultPerformanceStrategy::TestPerformance() {
     using enum PerformanceLevel;
     co_await Seconds(StartDelay);
-    while (CurrentPerformance == High || CurrentPerformance == Medium) {
+    while (true) {
         _fpsCount = 0;
         AvarageFPS = 0;
         CriticalFpsCount = 0;
         co_await Seconds(WindowSeconds);
 
+        if (CurrentPerformance != High && CurrentPerformance != Medium) co_return;
         const bool isHigh = CurrentPerformance == High;
         if (AvarageFPS <= (isHigh ? FpsForHigh : FpsForMedium)) {
             SetLevel(isHigh ? Medium : Low);

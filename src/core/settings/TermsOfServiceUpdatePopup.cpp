@@ -36,7 +36,6 @@ void TermsOfServiceUpdatePopup::OnDetailsButtonClicked() {
 }
 
 void TermsOfServiceUpdatePopup::OnOkButtonClicked() {
-    PlayClickButtonAudio();
     Controllers().UserController->UpdateUserSeenUpdatedTOS();
     ClosePopup();
 }

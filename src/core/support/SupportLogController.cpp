@@ -45,11 +45,20 @@ std::string_view LastLines(std::string_view text, int count) {
 
 }  // namespace
 
-void SupportLogController::OnStart() {
+void SupportLogController::RegisterEvents() {
     Scenes::OnLoaded().Add(this, &SupportLogController::SaveLog);
     tandix::Log::OnLine().Add(this, [this](LogType type, const std::string& message) {
-        if (type == LogType::Error) Log(message + "\n" + StackTrace(), "SupportLogController", SupportLogType::ERROR);
+        ErrorCallback(message, type == LogType::Error ? StackTrace() : std::string(), type);
     });
+}
+
+void SupportLogController::UnregisterEvents() {
+    Scenes::OnLoaded().RemoveAll(this);
+    tandix::Log::OnLine().RemoveAll(this);
+}
+
+void SupportLogController::ErrorCallback(const std::string& condition, const std::string& stackTrace, LogType type) {
+    if (type == LogType::Error) Log(condition + "\n" + stackTrace, "SupportLogController", SupportLogType::ERROR);
 }
 
 void SupportLogController::OnApplicationFocus(bool hasFocus) {
@@ -141,9 +150,12 @@ bool SupportLogController::UploadLog(Callback<const std::string&> onComplete) {
     const std::optional<std::string> ticket = Files::Read(GetBase64ProgressData());
     if (!ticket) return false;
     _onUploadLogComplete = std::move(onComplete);
-    Controllers().NetworkController->SendSupportLogRequest(
-        *ticket, {this, [this](const SendSupportLogResponseDTO& answer) { _onUploadLogComplete(answer.downloadURL); }});
+    Controllers().NetworkController->SendSupportLogRequest(*ticket, {this, &SupportLogController::OnUploadLogComplete});
     return true;
+}
+
+void SupportLogController::OnUploadLogComplete(const SendSupportLogResponseDTO& response) {
+    _onUploadLogComplete(response.downloadURL);
 }
 
 void SupportLogController::SendMail(const std::string& subject, const std::string& lead) {

@@ -4,8 +4,11 @@
 #include <string_view>
 
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Log.h"
 
 namespace tandix {
+
+struct SendSupportLogResponseDTO;
 
 enum class SupportLogType { INFO, ERROR };
 
@@ -35,8 +38,14 @@ public:
     void SendMail(const std::string& subject, const std::string& lead = {});
 
 private:
-    void OnStart() override;
+    void OnStart() override { RegisterEvents(); }
+    void OnDestroy() override { UnregisterEvents(); }
     void OnApplicationFocus(bool hasFocus) override;
+    void RegisterEvents();
+    void UnregisterEvents();
+    /// The engine's log messages; only errors become support lines.
+    void ErrorCallback(const std::string& condition, const std::string& stackTrace, LogType type);
+    void OnUploadLogComplete(const SendSupportLogResponseDTO& response);
     std::string BuildTicketHeader() const;
 
     std::string _cacheString;

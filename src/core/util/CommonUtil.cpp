@@ -12,8 +12,9 @@
 namespace tandix {
 namespace {
 
-struct FirstAspectRatio {
-    float value = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+/// 0 until a screen with a shape has been measured.
+struct AspectRatioCache {
+    float _aspectRatio = 0;
 };
 
 bool IsLowerCase(char32_t character) {
@@ -37,7 +38,10 @@ std::u32string SplitRuns(std::u32string_view source, std::initializer_list<bool>
 }  // namespace
 
 float CommonUtil::AspectRatio() {
-    return Global<FirstAspectRatio>().value;
+    float& ratio = Global<AspectRatioCache>()._aspectRatio;
+    if (ratio > 0) return ratio;
+    ratio = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    return ratio;
 }
 
 bool CommonUtil::IsUltraWide() {

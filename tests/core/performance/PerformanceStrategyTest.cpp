@@ -46,8 +46,10 @@ TEST_F(PerformanceStrategyTest, TheDefaultStrategyStepsDownOneTierAWindowAndReme
 
     DefaultPerformanceStrategy nextLaunch(*this);
     nextLaunch.SetInitialPerformance();
+    RunAt(15, 5, nextLaunch);
     RunAt(60, 30, nextLaunch);
     EXPECT_EQ(level, Low);
+    EXPECT_GT(nextLaunch.AvarageFPS, 59) << "the window that ends the test is measured afresh";
 }
 
 TEST_F(PerformanceStrategyTest, TheFirstTierComesFromTheHardware) {

@@ -56,16 +56,18 @@ TEST_F(SettingsTest, TheBackKeyClosesTheSettingsAlsoFromTheDeletionPanel) {
     EXPECT_FALSE(Player().GetUserId().empty()) << "the account is kept";
 }
 
-TEST_F(SettingsTest, TheTermsPopupLinksToThePagesAndIsAcceptedFromEitherView) {
-    const char* const accepts[] = {
-        "tap #ok",
-        "tap #details\ntap Terms of Service\ntap Privacy Policy\nback\ntap #expanded-ok",
+TEST_F(SettingsTest, TheTermsPopupLinksToThePagesAndIsAcceptedSilentlyFromEitherView) {
+    const std::pair<const char*, const char*> views[] = {
+        {"", "#ok"},
+        {"tap #details\ntap Terms of Service\ntap Privacy Policy\nback\n", "#expanded-ok"},
     };
     WaitForMenu();
-    for (const char* accept : accepts) {
+    for (const auto& [reach, ok] : views) {
         Prefs::DeleteKey("TOSUpdate");
-        Do("open TermsOfServiceUpdatePopup\n" + std::string(accept) + "\nuntil no popup");
-        EXPECT_EQ(Prefs::GetInt("TOSUpdate"), 1) << accept;
+        Do("open TermsOfServiceUpdatePopup\n" + std::string(reach) + "sounds");
+        Do(std::string("tap ") + ok + "\nuntil no popup");
+        EXPECT_EQ(Prefs::GetInt("TOSUpdate"), 1) << ok;
+        EXPECT_EQ(Do("sounds")["sounds"], json::Value::Array()) << ok;
     }
     EXPECT_THAT(Device::OpenedUrls(),
                 testing::ElementsAre(testing::EndsWith("/pages/terms"), testing::EndsWith("/pages/privacy")));
