@@ -2,7 +2,6 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
-#include "core/audio/AudioController.h"
 #include "economy/rewards/RewardRow.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
@@ -11,7 +10,7 @@
 namespace tandix {
 namespace {
 
-constexpr float ChestMoveTargetY = -350;
+constexpr float chestMoveTargetY = -350;
 
 RewardEntries ListAmounts(const FlyingChestReward& reward) {
     RewardEntries entries;
@@ -55,12 +54,10 @@ void FlyingChestRewardPopup::OnClaimButtonClicked() {
 
 // On real time, since the level is paused.
 void FlyingChestRewardPopup::ShowOpenChest() {
-    Controllers().AudioController->PlaySoundOneShot(Sounds::ChestOpen);
-    Add(Confetti());
     _claimButton->SetText("Claim");
     _claimButton->SetInteractable(false);
     _chestImage->SetImage(Icon::ChestSkyBlueOpen);
-    _chest->TweenLocalMove({0, ChestMoveTargetY, 0}, 0.6f).Ease(Ease::OutSine).Unscaled();
+    _chest->TweenLocalMove({0, chestMoveTargetY, 0}, 0.6f).Ease(Ease::OutSine).Unscaled();
 
     _rewardsGroup->Add(RewardRow(ListAmounts(Args<FlyingChestRewardPopupArgs>().FlyingChestReward), 260, 3));
     _rewardsGroup->SetAlpha(0);

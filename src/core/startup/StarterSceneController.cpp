@@ -70,15 +70,13 @@ Task StarterSceneController::Prepare() {
 
 Task StarterSceneController::LoadWithAd() {
     _screen->LoadingText->SetText("Watch an AD from our sponsor while game loads");
-    const Tween progress = _screen->LoadingBar->TweenValue(0.9f, 4);
+    _screen->LoadingBar->TweenValue(0.9f, 4);
     const double deadline = Time::Now() + Prefs::GetFloat("AdLoadTimeout", DefaultAdLoadTimeout);
     bool hasTimedOut = false;
     while (!hasTimedOut && !WexaAds::IsInterstitialReady()) {
         co_await NextFrame();
         hasTimedOut = Time::Now() >= deadline;
     }
-    progress.Kill();
-    _screen->LoadingBar->SetValue(1);
 
     if (hasTimedOut) {
         ReportAdLocation("AppStartLoadTimeout");
