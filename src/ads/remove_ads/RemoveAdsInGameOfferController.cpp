@@ -29,7 +29,7 @@ bool IsSwitchedOn() {
 }  // namespace
 
 void RemoveAdsInGameOfferController::OnStart() {
-    AdvertisementController& facade = *Controllers().AdvertisementController;
+    AdvertisementController& facade = *Controllers().AdvertisementController();
     // An ad that ad-free time swallows opens and closes too, but nobody has sat through it.
     facade.OnInterstitialAdOpened.Add(this, [this, &facade] { _isInterstitialShown |= facade.IsAdShown; });
     facade.OnInterstitialAdClosed.Add(this, &RemoveAdsInGameOfferController::OnInterstitialAdClosed);

@@ -44,8 +44,8 @@ void StarterSceneController::OnStart() {
     SupportLog(std::string(80, '-'));
     WexaAnalytics::SetBuildVersion(Application::Version());
     RecordAppVersion();
-    controllers.AdvertisementController->InitializeVariables();
-    controllers.AdjustController->InitializeVariables();
+    controllers.AdvertisementController()->InitializeVariables();
+    controllers.AdjustController()->InitializeVariables();
     controllers.NetworkController->Init();
     controllers.UserController->InitUser({this, [this] { Run(Prepare()); }});
 }
@@ -62,9 +62,9 @@ Task StarterSceneController::Prepare() {
     controllers.SyncController->Init();
     controllers.UserController->IncreaseSessionCount();
     SupportLog("Session count: " + std::to_string(controllers.UserController->GetSessionCount()));
-    controllers.AdvertisementController->InitializeAdvertisement();
+    controllers.AdvertisementController()->InitializeAdvertisement();
 
-    const bool showsAd = controllers.AdvertisementController->ShouldShowAppOpen(AppOpenType::AppStart);
+    const bool showsAd = controllers.AdvertisementController()->ShouldShowAppOpen(AppOpenType::AppStart);
     co_await (showsAd ? LoadWithAd() : LoadWithoutAd());
 }
 
@@ -92,7 +92,7 @@ Task StarterSceneController::LoadWithAd() {
 
 void StarterSceneController::ShowAppOpenAd() {
     // A refusal is raised inside the call, so the handlers have to be there first.
-    AdvertisementController& ads = *Controllers().AdvertisementController;
+    AdvertisementController& ads = *Controllers().AdvertisementController();
     ads.OnInterstitialAdClosed.Add(this, &StarterSceneController::OpenMenu);
     ads.OnInterstitialNotLoaded.Add(this, &StarterSceneController::OpenMenu);
     ads.OnCannotShowInterstitialOneAlreadyShowing.Add(this, &StarterSceneController::OpenMenu);
@@ -113,7 +113,7 @@ Task StarterSceneController::LoadWithoutAd() {
 void StarterSceneController::OpenMenu() {
     if (std::exchange(_isMenuRequested, true)) return;
     // The start-up ad is over: later ads are no business of the start-up.
-    AdvertisementController& ads = *Controllers().AdvertisementController;
+    AdvertisementController& ads = *Controllers().AdvertisementController();
     for (EventBase* event : std::initializer_list<EventBase*>{&ads.OnInterstitialAdClosed, &ads.OnInterstitialNotLoaded,
                                                               &ads.OnCannotShowInterstitialOneAlreadyShowing,
                                                               &ads.OnInterstitialFailedToDisplay}) {

@@ -111,7 +111,7 @@ void TimeUpPopup::OnPopupScaleCompleted() {
     if (_botPanel->IsVisible()) {
         _botPanel->SetAlpha(1);
         PopIn(*_botPanel);
-        Controllers().AdvertisementController->HideBanner();
+        Controllers().AdvertisementController()->HideBanner();
         InitializeFreeGoldAdUI();
     }
 }
@@ -188,7 +188,7 @@ bool TimeUpPopup::UpdateFreeGoldAdUI() {
     _botRemainingTime->SetVisible(!isOffered);
     _botLimitText->SetText(isOffered ? fmt::format("{} left today", allowance) : "More in");
     if (!isOffered) {
-        const int seconds = std::max(0, Controllers().AdvertisementController->GetRewardedVideoLimitRemainingTime());
+        const int seconds = std::max(0, Controllers().AdvertisementController()->GetRewardedVideoLimitRemainingTime());
         _botRemainingTimeText->SetText(TimeController::GetPrettyTimeTextAlternate(seconds));
     }
     UpdateSkipItsToggle();
@@ -204,7 +204,7 @@ Task TimeUpPopup::FreeGoldTimer() {
 void TimeUpPopup::OnFreeGoldRVWatched() {
     if (WasVideoWatched()) {
         Controllers().UserController->AddGold(FreeGoldAmount, "none");
-        Controllers().AdvertisementController->DecreaseRewardedVideoLimit();
+        Controllers().AdvertisementController()->DecreaseRewardedVideoLimit();
     }
     InitializeFreeGoldAdUI();
 }

@@ -154,8 +154,8 @@ TEST_F(StartupTest, ASecondRegistryIsReportedAndTheFirstStaysInCharge) {
     EXPECT_EQ(&Controllers(), first);
     EXPECT_TRUE(second.EventSystemController);
     // Its own ads and attribution copies stand down; it reaches the single instances.
-    EXPECT_EQ(second.AdvertisementController, first->AdvertisementController);
-    EXPECT_EQ(second.AdjustController, first->AdjustController);
+    EXPECT_EQ(second.AdvertisementController(), first->AdvertisementController());
+    EXPECT_EQ(second.AdjustController(), first->AdjustController());
     EXPECT_EQ(PublisherEventsWith("controllermanager_invoketwice"), 1);
     Do("play\nmatch 1");
 }
