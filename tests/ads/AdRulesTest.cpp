@@ -238,9 +238,9 @@ TEST_F(AdRecords, WhatAFetchedRecordLeavesOutKeepsTheShippedValue) {
         {"billboard gap", Number(billboards.levelCooldown), 1},
         {"UFO price", Number(eyeBreak.ufoCoinCost), 50},
         {"high-value level", Number(eyeBreak.minLevelToShowNonForcedFlow), 200},
-        {"first break after", Number(eyeBreak.firstEyeBreak.cooldown), 300},
-        {"later breaks after", Number(eyeBreak.subsequentBreaks.cooldown), 180},
-        {"break needs left", Number(eyeBreak.subsequentBreaks.timeRemaining), 120},
+        {"first break after", Number(eyeBreak.firstEyeBreak->cooldown), 300},
+        {"later breaks after", Number(eyeBreak.subsequentBreaks->cooldown), 180},
+        {"break needs left", Number(eyeBreak.subsequentBreaks->timeRemaining), 120},
         {"churn threshold", Number(churn.level4ChurnProbabilityThreshold), -1},
         {"churn intervention", Number(churn.useIntervention), 1},
     };

@@ -3,6 +3,7 @@
 #include "ads/billboards/GadsmeItem.h"
 #include "ads/eye_break/EyeBreakController.h"
 #include "ads/flying_chest/FlyingChestController.h"
+#include "core/session/SessionDataController.h"
 
 #include "drive/Level.h"
 #include "gameplay/scene/GamePlaySceneController.h"
@@ -146,13 +147,38 @@ TEST_F(InLevelAds, TheRemoveAdsOfferAfterALevelWaitsForTheNextOne) {
     EXPECT_TRUE(IsClockRunning());
 }
 
-TEST_F(InLevelAds, NoRemoveAdsOfferFollowsAnAdThatWasSwallowed) {
+// Ad-free time answers the pause popup's ad at once, before that popup has closed and resumed the level.
+TEST_F(InLevelAds, TheRemoveAdsOfferAlsoFollowsAnAdThatWasSwallowedAndHoldsTheLevel) {
     Configure("remove_ads_popup_ab", 1);
     Play(10);
     Player().SetAdBlockTimeRemaining(600);
-    Do("tap #pause\nwait 1\ntap #continue\nwait 1");
-    EXPECT_TRUE(State("/popup").IsNull());
+    Do("tap #pause\nwait 1\ntap #continue\nuntil popup RemoveAdsPopup\nwait 1");
+    EXPECT_FALSE(IsClockRunning());
+    Do("tap #close");
     EXPECT_TRUE(IsClockRunning());
+    EXPECT_TRUE(State("/popup").IsNull());
+}
+
+TEST_F(InLevelAds, ASwallowedEyeBreakAdStillLeadsToTheOfferAndThenToItsReport) {
+    Configure("remove_ads_popup_ab", 1);
+    Play(10);
+    Player().SetAdBlockTimeRemaining(600);
+    EyeBreak().ShowEyeBreak();
+    Do("until popup RemoveAdsPopup\nwait 1");
+    EXPECT_FALSE(IsClockRunning());
+    Do("tap #close\nuntil popup TimeoutReportPopup\nwait 1");
+    EXPECT_FALSE(IsClockRunning());
+    Do("tap #continue");
+    EXPECT_TRUE(IsClockRunning());
+}
+
+TEST_F(InLevelAds, ASwallowedAdOnTheWayHomeLeadsToNoOffer) {
+    Configure("remove_ads_popup_ab", 1);
+    Play(10);
+    Player().SetAdBlockTimeRemaining(600);
+    Do("tap #pause\nwait 1\ntap #home\nuntil popup QuitGameConfirmPopup\ntap #quit\nuntil scene MenuScene\nwait 2");
+    EXPECT_NE(State("/popup")["name"], json::Value("RemoveAdsPopup"));
+    EXPECT_FALSE(Controllers().SessionDataController->IsFirstRemoveAdsPopupShown);
 }
 
 TEST_F(InLevelAds, BillboardsPlayAsAPairInEverySecondLevel) {
@@ -168,6 +194,18 @@ TEST_F(InLevelAds, BillboardsPlayAsAPairInEverySecondLevel) {
     EXPECT_EQ(BillboardsInTray(), 0);
     Do("home");
     Play(12);
+    EXPECT_EQ(BillboardsInTray(), 2);
+}
+
+TEST_F(InLevelAds, ALevelClosedWithItsBillboardsResumesWithThePair) {
+    Configure("gadsme_config", Json(R"({"enabled":true,"unlockLevel":10,"levelCooldown":1})"));
+    Play(10);
+    Do("match 2\nwait 3");
+    const int matches = FindLevel()->Attempt().matchesMade;
+    Do("restart\nuntil scene MenuScene\nplay");
+    Game().WaitUntil("play", [] { return FindLevel() && FindLevel()->CurrentState == GameStates::InGame; });
+    Do("wait 2");
+    EXPECT_EQ(FindLevel()->Attempt().matchesMade, matches) << "resumed";
     EXPECT_EQ(BillboardsInTray(), 2);
 }
 

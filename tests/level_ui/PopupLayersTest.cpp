@@ -1,3 +1,4 @@
+#include "gameplay/tutorial/TutorialController.h"
 #include "level_ui/common/GoldCounter.h"
 #include "level_ui/hud/ComboBarUI.h"
 #include "platform/runtime/Scenes.h"
@@ -11,12 +12,12 @@ namespace {
 using PopupLayersTest = LevelTest;
 
 TEST_F(PopupLayersTest, TheTutorialStaysUnderThePopupsOfTheLevel) {
-    Enter(1);
-    EXPECT_TRUE(Shows("Match the pairs!"));
+    const TutorialController& tutorial = *Enter(1).TutorialController;
+    EXPECT_TRUE(tutorial.IsHandOnScreen());
     Do("tap #pause\nuntil popup PauseGamePopup\nwait 0.5");
-    EXPECT_FALSE(Shows("Match the pairs!"));
+    EXPECT_FALSE(tutorial.IsHandOnScreen());
     Do("tap #continue\nwait 1");
-    EXPECT_TRUE(Shows("Match the pairs!"));
+    EXPECT_TRUE(tutorial.IsHandOnScreen());
 }
 
 struct Screen {

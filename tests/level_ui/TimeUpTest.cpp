@@ -1,10 +1,13 @@
 #include <fmt/core.h>
 
+#include "core/audio/Sounds.h"
 #include "core/session/SessionDataController.h"
 #include "core/time/TimeController.h"
+#include "level_ui/common/GoldCounter.h"
 #include "level_ui/common/LossWarning.h"
 #include "level_ui/time_up/TimeUpPopup.h"
 #include "level_ui/time_up/VideoContinues.h"
+#include "platform/audio/Audio.h"
 #include "support/LevelTest.h"
 #include "ui/popup/PopupController.h"
 
@@ -110,6 +113,38 @@ TEST_F(TimeUpTest, APlayerShortOfGoldComesBackFromTheStoreAndCanEarnTheRest) {
     Do("tap #continue-gold\n until no popup");
     EXPECT_EQ(Player().GetGold(), 5);
     EXPECT_EQ(FindLevel()->CurrentState, GameStates::InGame);
+}
+
+TEST_F(TimeUpTest, WithNoVideoLeftTheFreeGoldPanelShowsOnlyTheWait) {
+    Enter(12);
+    Do("give gold 5");
+    Player().SetRewardedVideoRemainingLimit(0);
+    RunOutOfTime();
+    Do("wait 1");
+    EXPECT_FALSE(Try("until button #free-gold"));
+    EXPECT_FALSE(Shows("More in"));
+    EXPECT_FALSE(Shows("left today"));
+    EXPECT_TRUE(Shows("+10"));
+}
+
+TEST_F(TimeUpTest, GoldFliesInSilentlyATenthOfASecondAfterTheGainAndTheWarningGoesAsThePopupHides) {
+    Enter(12);
+    Do("give gold 5");
+    RunOutOfTime();
+    Do("wait 1");
+    const GoldCounter& bar = *Popups().GetCurrentActivePopup()->GetNode().FindInChildren<GoldCounter>();
+    Audio::ClearHistory();
+    Player().AddGold(12, "none");
+    Do("wait 1.07");
+    EXPECT_EQ(bar.ShownAmount(), 5) << "no coin has landed yet";
+    Do("wait 0.05");
+    EXPECT_EQ(bar.ShownAmount(), 7);
+    Do("wait 1");
+    EXPECT_EQ(bar.ShownAmount(), 17);
+    for (const PlayedSound& sound : Audio::History()) EXPECT_NE(sound.clip, Sounds::Coin);
+
+    Do("back\n until text You will lose your level progress!\n back\n wait 0.05");
+    EXPECT_FALSE(Shows("You will lose your level progress!"));
 }
 
 }  // namespace

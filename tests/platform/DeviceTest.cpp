@@ -19,6 +19,18 @@ TEST_F(DeviceTest, TheUniqueIdBelongsToTheDataFolder) {
     EXPECT_EQ(Device::UniqueId().size(), 32u);
 }
 
+TEST(DeviceInfoTest, TheDecimalSeparatorFollowsTheLanguageAndItsCountry) {
+    const struct {
+        const char *language, *country;
+        char separator;
+    } cases[] = {{"en", "US", '.'}, {"en", "GB", '.'}, {"de", "DE", ','}, {"de", "CH", '.'}, {"pt", "BR", ','},
+                 {"es", "ES", ','}, {"es", "MX", '.'}, {"ja", "JP", '.'}, {"TR", "tr", ','}};
+    for (const auto& [language, country, separator] : cases) {
+        const DeviceInfo info{.language = language, .country = country};
+        EXPECT_EQ(info.DecimalSeparator(), separator) << info.Locale();
+    }
+}
+
 TEST_F(DeviceTest, OpensOnlyWebAddresses) {
     for (const char* url :
          {"file:///etc/passwd", "javascript:alert(1)", "--help", "https://a.example/ `id`", "https:x"})

@@ -35,7 +35,7 @@ void GadsmeController::Init() {
     Sdk().Initialize();
     ListenToSdk();
     _isInitialized = true;
-    ads::WhenConfigFetched(this, &GadsmeController::CreateItemsIfEnabled);
+    if (_pairMatchItems.empty()) CreateItems();
 }
 
 void GadsmeController::ListenToSdk() {
@@ -61,10 +61,6 @@ bool GadsmeController::CanShowItem() const {
            (level == last || level > SaturatingAdd(last, config.levelCooldown));
 }
 
-void GadsmeController::CreateItemsIfEnabled() {
-    if (ads::Config().GadsmeConfig->enabled && _pairMatchItems.empty()) CreateItems();
-}
-
 void GadsmeController::CreateItems() {
     Sdk().RefreshStaticAds();
     _wasFilledByGadsme = false;
@@ -78,7 +74,7 @@ void GadsmeController::CreateItems() {
 PairMatchItemList GadsmeController::GetAdItems() {
     // A booster may have taken them out of the tray without a match.
     if (_pairMatchItems.empty() || std::ranges::any_of(_pairMatchItems, std::logical_not())) {
-        Log::Warning("PairMatchItems were null when being requested for placement in game, creating them now");
+        Log::Error("PairMatchItems were null when being requested for placement in game, creating them now");
         CreateItems();
     }
     for (GadsmeItem* item : _pairMatchItems) item->SetActive(true);

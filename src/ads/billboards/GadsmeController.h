@@ -30,7 +30,6 @@ public:
 
 private:
     void OnCreate() override;
-    void CreateItemsIfEnabled();
     void CreateItems();
     void ListenToSdk();
 

@@ -37,8 +37,10 @@ void GadsmeItem::AddFace(float yaw, bool& isLoaded) {
     BillboardPlacement& placement = Service<BillboardSdk>().AddPlacement(face, BillboardScreenSize);
     placement.OnContentFailed.Add([] { Log::Error("Gadsme failed to load billboard content"); });
     placement.OnContentLoaded.Add(this, [this, &isLoaded] {
-        if (std::exchange(isLoaded, true)) return;
-        if (_frontContentLoaded && _rearContentLoaded) Billboards().ContentLoaded();
+        isLoaded = true;
+        if (_contentLoaded || !_frontContentLoaded || !_rearContentLoaded) return;
+        _contentLoaded = true;
+        Billboards().ContentLoaded();
     });
 }
 

@@ -17,7 +17,7 @@ public:
     void StartMoveItem(int pairMatchItemLayer) override;
     void StopMoveItem() override;
     void SetVelocity(Vec3 velocity) override;
-    float GetMovePositionYOffset() const override { return 1; }
+    float GetMovePositionYOffset() const override { return _movePositionYOffset; }
 
 private:
     void OnCreate() override;
@@ -26,6 +26,8 @@ private:
 
     bool _frontContentLoaded = false;
     bool _rearContentLoaded = false;
+    bool _contentLoaded = false;
+    float _movePositionYOffset = 1;
     TaskHandle _unfreeze;
 };
 

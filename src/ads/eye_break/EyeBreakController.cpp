@@ -1,6 +1,7 @@
 #include "ads/eye_break/EyeBreakController.h"
 
 #include <cmath>
+#include <limits>
 
 #include "ads/AdvertisementController.h"
 #include "ads/Collaborators.h"
@@ -27,9 +28,12 @@ using Look = EyeBreakView::Look;
 constexpr float CountdownLeadIn = 0.5f;
 constexpr float AdPatience = 2;
 
-const TimeoutReportDTO::TimeoutInterval& Interval(bool first) {
+// A configuration without the interval schedules no break: it never comes due, and asks for no time left.
+TimeoutReportDTO::TimeoutInterval Interval(bool first) {
     const TimeoutReportDTO& config = *ads::Config().TimeoutReportConfig;
-    return first ? config.firstEyeBreak : config.subsequentBreaks;
+    const std::optional<TimeoutReportDTO::TimeoutInterval>& interval =
+        first ? config.firstEyeBreak : config.subsequentBreaks;
+    return interval.value_or(TimeoutReportDTO::TimeoutInterval{.cooldown = std::numeric_limits<int>::max()});
 }
 
 }  // namespace

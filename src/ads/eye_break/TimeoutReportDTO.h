@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/json/Json.h"
 
 namespace tandix {
@@ -12,10 +14,12 @@ struct TimeoutReportDTO {
         void Fields(json::Fields& f) { f("cooldown", cooldown)("timeRemaining", timeRemaining); }
     };
 
-    int ufoCoinCost = 50;                   // gold
-    int minLevelToShowNonForcedFlow = 200;  // from here every player counts as high-value
-    TimeoutInterval firstEyeBreak{.cooldown = 300, .timeRemaining = 120};
-    TimeoutInterval subsequentBreaks{.cooldown = 180, .timeRemaining = 120};
+    // The built-in values are the key's default text; a fetched text that leaves a field out leaves it at zero, or
+    // an interval absent.
+    int ufoCoinCost = 0;                  // gold
+    int minLevelToShowNonForcedFlow = 0;  // from here every player counts as high-value
+    std::optional<TimeoutInterval> firstEyeBreak;
+    std::optional<TimeoutInterval> subsequentBreaks;
 
     void Fields(json::Fields& f) {
         f("ufoCoinCost", ufoCoinCost)("minLevelToShowNonForcedFlow", minLevelToShowNonForcedFlow);

@@ -30,15 +30,29 @@ bool IsSwitchedOn() {
 
 void RemoveAdsInGameOfferController::OnStart() {
     AdvertisementController& facade = *Controllers().AdvertisementController();
-    // An ad that ad-free time swallows opens and closes too, but nobody has sat through it.
-    facade.OnInterstitialAdOpened.Add(this, [this, &facade] { _isInterstitialShown |= facade.IsAdShown; });
+    facade.OnInterstitialAdOpened.Add(this, [this, &facade] {
+        _isInterstitialShown = true;
+        _wasInterstitialSwallowed = !facade.IsAdShown;
+    });
     facade.OnInterstitialAdClosed.Add(this, &RemoveAdsInGameOfferController::OnInterstitialAdClosed);
     Controllers().SceneLoadingController->SceneChanged.Add(this, &RemoveAdsInGameOfferController::OnSceneChanged);
 }
 
+bool RemoveAdsInGameOfferController::IsOfferDue() const {
+    return IsSwitchedOn() && _isInterstitialShown && !IsLeavingLevel() && !Session().IsFirstRemoveAdsPopupShown &&
+           Scenes::ActiveName() == GameConstants::GameplayScene;
+}
+
 void RemoveAdsInGameOfferController::OnInterstitialAdClosed() {
-    if (!IsSwitchedOn() || !_isInterstitialShown || IsLeavingLevel() || Session().IsFirstRemoveAdsPopupShown) return;
-    if (Scenes::ActiveName() == GameConstants::GameplayScene) ShowRemoveAdsPopup();
+    if (!IsOfferDue()) return;
+    if (!_wasInterstitialSwallowed) return ShowRemoveAdsPopup();
+    // Ad-free time answers an ad inside the step that asked for it, such as the pause popup's continue, before that
+    // step has closed its popup and resumed the level. The offer waits for the step to finish, and asks again then:
+    // a way home marks the level as left on the way.
+    _pendingOffer.Stop();
+    _pendingOffer = AfterFrames(1, [this] {
+        if (IsOfferDue()) ShowRemoveAdsPopup();
+    });
 }
 
 void RemoveAdsInGameOfferController::OnSceneChanged(const std::string& /*current*/, const std::string& next) {
@@ -63,11 +77,18 @@ void RemoveAdsInGameOfferController::ShowRemoveAdsPopup() {
     Time::SetScale(0);
     RemoveAdsPopupArgs args;
     args.OnPopupClose = [] { Time::SetScale(1); };
-    // A popup that is still waiting for the player may be the level's only way on, so it has to come back.
+    // The popup being closed may resume the level as it goes, so the pause is set again once it has gone. A popup that
+    // is then still waiting for the player may be the level's only way on, so it has to come back.
+    const auto show = [args] {
+        Time::SetScale(0);
+        const Popup* active = Popups().GetCurrentActivePopup();
+        RemoveAdsPopupArgs offer = args;
+        offer.Stack = active && !active->IsClosed();
+        Popups().ShowRemoveAdsPopup(offer);
+    };
     const Popup* active = Popups().GetCurrentActivePopup();
-    args.Stack = active && !active->IsClosed();
-    if (args.Stack) return Popups().ShowRemoveAdsPopup(args);
-    Popups().CloseActivePopup(false, {this, [args] { Popups().ShowRemoveAdsPopup(args); }});
+    if (active && !active->IsClosed()) return show();
+    Popups().CloseActivePopup(false, {this, show});
 }
 
 }  // namespace tandix

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Task.h"
 
 namespace tandix {
 
@@ -15,10 +16,13 @@ public:
 
 private:
     void OnStart() override;
+    bool IsOfferDue() const;
     void OnInterstitialAdClosed();
     void OnSceneChanged(const std::string& current, const std::string& next);
 
     bool _isInterstitialShown = false;  // since the player was last outside a level
+    bool _wasInterstitialSwallowed = false;
+    TaskHandle _pendingOffer;
 };
 
 }  // namespace tandix

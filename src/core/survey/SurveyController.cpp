@@ -3,6 +3,7 @@
 #include "core/ControllerManager.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/device/Device.h"
+#include "platform/runtime/Log.h"
 #include "platform/storage/Settings.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/SupportRecords.h"
@@ -13,18 +14,23 @@ namespace {
 
 constexpr int StatusOk = 200;
 
-std::string PlayerSurveyId() {
-    return SurveyController::GetHexUserId(Controllers().UserController->GetUserId());
-}
-
 }  // namespace
 
+void SurveyController::OnStart() {
+    _apiKey = Settings::GetString("surveyApiKey");
+    _randomAesKey = Settings::GetString("surveyIdKey");
+}
+
 void SurveyController::OpenSurvey() {
-    Device::OpenUrl(Settings::GetString("surveyPage") + PlayerSurveyId());
+    const std::string surveyId = GetHexUserId(Controllers().UserController->GetUserId());
+    if (surveyId.empty()) return;
+    Device::OpenUrl(Settings::GetString("surveyPage") + surveyId);
 }
 
 void SurveyController::CheckSurveyRewards() {
-    Controllers().NetworkController->SurveyGetAssessmentRequest(PlayerSurveyId(), Settings::GetString("surveyApiKey"),
+    const std::string surveyId = GetHexUserId(Controllers().UserController->GetUserId());
+    if (surveyId.empty()) return OnSurveyAssessmentResponseReceived(false, 0);
+    Controllers().NetworkController->SurveyGetAssessmentRequest(surveyId, _apiKey,
                                                                 {this, &SurveyController::OnSurveyGetAssessment});
 }
 
@@ -38,9 +44,21 @@ void SurveyController::OnSurveyGetAssessment(const SurveyGetAssessmentResponseDT
     OnSurveyAssessmentResponseReceived(answer.data.completed, answer.data.completed_at);
 }
 
-std::string SurveyController::GetHexUserId(std::string_view userId) {
-    const auto cipher = crypto::Encrypt(crypto::Algorithm::AesEcb, userId, Settings::GetString("surveyIdKey"));
-    return crypto::ToHex(cipher.value_or(""));
+std::string SurveyController::GetHexUserId(std::string_view userId) const {
+    const std::optional<std::string> cipher = Encrypt(userId, _randomAesKey);
+    if (!cipher) {
+        Log::Error("The survey id key is not an AES key; the survey stays closed");
+        return {};
+    }
+    return ConvertByteArrayToHexString(*cipher);
+}
+
+std::optional<std::string> SurveyController::Encrypt(std::string_view data, std::string_view key) {
+    return crypto::Encrypt(crypto::Algorithm::AesEcb, data, key);
+}
+
+std::string SurveyController::ConvertByteArrayToHexString(std::string_view bytes) {
+    return crypto::ToHex(bytes);
 }
 
 }  // namespace tandix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,18 @@ public:
     void CheckSurveyRewards();
     void OnSurveyGetAssessment(const SurveyGetAssessmentResponseDTO& answer);
 
-    /// The name under which the service knows a player: the user id, enciphered, in hexadecimal.
-    static std::string GetHexUserId(std::string_view userId);
+    /// The name under which the service knows a player: the user id, enciphered, in hexadecimal. Empty when the
+    /// id key cannot encipher, for then every player would share one name.
+    std::string GetHexUserId(std::string_view userId) const;
+
+private:
+    void OnStart() override;
+
+    static std::optional<std::string> Encrypt(std::string_view data, std::string_view key);
+    static std::string ConvertByteArrayToHexString(std::string_view bytes);
+
+    std::string _apiKey;        // 64 lower-case hexadecimal digits
+    std::string _randomAesKey;  // 32 characters, the bytes of an AES-256 key
 };
 
 }  // namespace tandix

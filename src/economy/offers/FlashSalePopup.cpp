@@ -16,6 +16,7 @@ SpecialOfferController& Sale() {
 }  // namespace
 
 void FlashSalePopup::ArrangePopup() {
+    _messageRunsOnPopupClose = false;
     const FlashSaleArtSets& art = Args<FlashSalePopupArgs>().Theme;
     const FlashSaleBundleDTO bundle = Sale().GetFlashSaleBundleInfo();
     const UiList content = {
@@ -29,17 +30,12 @@ void FlashSalePopup::ArrangePopup() {
     const auto dialog = Dialog(art.popupTitle, content).Frame(art.frame).Ribbon(art.ribbon);
     _closeButton = Add(dialog.OnClose(this, &FlashSalePopup::OnCloseButtonClicked))->CloseButton();
     _timeRemainingText->Start([] { return Sale().GetRemainingTimestampToEventFinish(); });
-    UpdateABDisplay();
     Controllers().PurchaseController->OnPurchaseInitialized.Add(this, &FlashSalePopup::UpdateABDisplay);
 }
 
 void FlashSalePopup::OnStart() {
+    UpdateABDisplay();
     Run(RevealCloseButton(_closeButton));
-}
-
-void FlashSalePopup::OnUpdate() {
-    const bool isOver = Sale().OutOfPurchases() || Sale().GetRemainingTimestampToEventFinish() <= 0;
-    if (isOver && !_isBuying) ClosePopup();
 }
 
 void FlashSalePopup::UpdateABDisplay() {
@@ -47,6 +43,7 @@ void FlashSalePopup::UpdateABDisplay() {
     _valuePercentText->SetText(Sale().GetValuePercentString());
     _purchaseLimitText->SetText(Sale().GetRemainingPurchasesString("Purchase Limit: "));
     _buyButton->SetText(Sale().GetOfferPriceString());
+    if (Sale().OutOfPurchases()) ClosePopup();
 }
 
 void FlashSalePopup::OnBuyClicked(BuyButton& button, const std::string& shopName) {

@@ -11,11 +11,11 @@ struct FlashSalePopupArgs : PopupArgs {
     FlashSaleArtSets Theme;
 };
 
-/// Opens by itself while a flash sale runs, and closes when the sale is over.
+/// Opens by itself while a flash sale runs. It stays open past the sale's end, with its clock at zero, and closes
+/// itself only once the sale is sold out.
 class FlashSalePopup : public OfferPopup {
     void ArrangePopup() override;
     void OnStart() override;
-    void OnUpdate() override;
     void UpdateABDisplay();
     void OnBuyClicked(BuyButton& button, const std::string& shopName) override;
     void OnPurchaseSucceeded(ProductTypes productType, const PurchaseReward& reward) override;

@@ -24,8 +24,9 @@ void IncrementalOfferBarUI::OnCreate() {
     Ladder().OnIncrementalOfferPurchased.Add(this, &IncrementalOfferBarUI::OnIncrementalOfferPurchased);
 }
 
-void IncrementalOfferBarUI::OnEnable() {
-    SetPicture(Ladder().GetAppropriateIncrementalOfferSprite(Ladder().GetCurrentIncrementalOfferType()));
+void IncrementalOfferBarUI::OnStart() {
+    _currentIncrementalOfferType = Ladder().GetCurrentIncrementalOfferType();
+    SetPicture(Ladder().GetAppropriateIncrementalOfferSprite(_currentIncrementalOfferType));
 }
 
 void IncrementalOfferBarUI::OnIncrementalOfferPurchased(IncrementalOfferTypes step) {
@@ -36,7 +37,7 @@ void IncrementalOfferBarUI::OnIncrementalOfferPurchased(IncrementalOfferTypes st
 
 void IncrementalOfferBarUI::OnIncrementalOfferButtonClicked() {
     PlayButtonClick();
-    Ladder().ShowIncrementalOfferPopup(Ladder().GetCurrentIncrementalOfferType());
+    Ladder().ShowIncrementalOfferPopup(_currentIncrementalOfferType);
 }
 
 }  // namespace tandix

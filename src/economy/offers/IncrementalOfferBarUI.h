@@ -15,8 +15,11 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
+    void OnStart() override;
     void OnIncrementalOfferPurchased(IncrementalOfferTypes step);
+
+    // The step of this visit to the menu: a purchase hides the bar until the next.
+    IncrementalOfferTypes _currentIncrementalOfferType = IncrementalOfferTypes::None;
 };
 
 }  // namespace tandix

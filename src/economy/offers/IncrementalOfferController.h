@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/log/ZundLogController.h"
 #include "economy/rewards/RewardRecords.h"
 #include "platform/runtime/Component.h"
 #include "platform/ui/Image.h"
@@ -39,6 +40,8 @@ public:
 private:
     void OnStart() override;
     void OnPurchaseItemSucceed(ProductTypes productType);
+
+    ZundLogController _logController{ZundLogLevels::Log, "IncrementalOfferController"};
 };
 
 }  // namespace tandix

@@ -8,6 +8,7 @@
 namespace tandix {
 
 void IncrementalOfferPopup::ArrangePopup() {
+    _messageRunsOnPopupClose = false;
     using Ladder = IncrementalOfferController;
     const IncrementalOfferTypes step = Args<IncrementalOfferPopupArgs>().IncrementalOfferType;
     const IncrementalOfferReward reward = Ladder::GetAppropriateIncrementalOfferReward(step);

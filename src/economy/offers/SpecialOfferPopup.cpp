@@ -8,6 +8,7 @@
 namespace tandix {
 
 void SpecialOfferPopup::ArrangePopup() {
+    _messageRunsOnPopupClose = false;
     const FlashSaleArtSets& day = SpecialDayTheme(Args<SpecialOfferPopupArgs>().SpecialOfferType);
     const UiList content = {
         Showcase(day.popupBg, day.chestImg, 540).With(Slogan("Special Offer", day.ribbon)),

@@ -21,13 +21,17 @@ void GenericIapPopup::ArrangePopup() {
         Well({RewardRow(goods, goods.size() <= 2 ? 200 : 140)}).Hidden(goods.empty()),
         OfferButton({}, "notification_iap_popup"),
     };
-    _buyButton->SetProductId(args.OfferId);
 
     DialogWidget* dialog = Add(Dialog("Special Offer", content).OnClose(this, &GenericIapPopup::OnCloseButtonClicked));
     dialog->TitleLabel().SetPlain(true);
     if (!args.Title.empty()) dialog->SetTitle(args.Title);
     _closeButton = dialog->CloseButton();
     _closeButton->SetVisible(false);
+    UpdatePriceTexts();
+}
+
+void GenericIapPopup::UpdatePriceTexts() {
+    _buyButton->SetProductId(Args<GenericIapPopUpArgs>().OfferId);
 }
 
 void GenericIapPopup::StartShowCloseButtonTimer() {

@@ -25,6 +25,9 @@ public:
     /// The close button comes only after a moment.
     void StartShowCloseButtonTimer();
     void StopTimer() { _closeButtonTimer.Stop(); }
+    /// The store's price of the offer, empty while the store does not know it. The button writes it again whenever
+    /// the store becomes ready.
+    void UpdatePriceTexts();
 
 private:
     void ArrangePopup() override;

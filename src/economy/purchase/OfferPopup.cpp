@@ -64,7 +64,7 @@ void OfferPopup::CloseWithConnectionMessage() {
 
 void OfferPopup::CloseWithMessage(std::string text) {
     MessagePopupArgs message{.Message = std::move(text)};
-    message.OnPopupClose = Args().OnPopupClose;
+    if (_messageRunsOnPopupClose) message.OnPopupClose = Args().OnPopupClose;
     ClosePopup(false, {Unowned, [message] { Popups().ShowMessagePopup(message); }});
 }
 

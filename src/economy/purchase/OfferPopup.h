@@ -18,7 +18,8 @@ protected:
     ButtonUi OfferButton(ProductTypes productType, std::string shopName, const Swatch& swatch = Theme::Pay);
     /// The click sound; then the purchase, or without a connection `CloseWithConnectionMessage`.
     virtual void OnBuyClicked(BuyButton& button, const std::string& shopName);
-    /// Gives way to "No Connection!". The record's `OnPopupClose` runs when that message is closed.
+    /// Gives way to "No Connection!". The record's `OnPopupClose` runs when that message is closed, unless
+    /// `_messageRunsOnPopupClose` is off: then it never runs on this way out.
     void CloseWithConnectionMessage();
     void CloseWithMessage(std::string text);
 
@@ -33,6 +34,8 @@ protected:
     void OnHandleBackButton() override { OnCloseButtonClicked(); }
 
     Handle<BuyButton> _buyButton;
+    // Off for offers whose close callback only tells of the close, which nobody waits for.
+    bool _messageRunsOnPopupClose = true;
 };
 
 // The toasts of selling screens.

@@ -3,6 +3,7 @@
 #include "economy/skins/HammerAnimator.h"
 #include "economy/skins/HammerModels.h"
 #include "economy/skins/SkinConfig.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Log.h"
 
@@ -36,6 +37,14 @@ void SkinBinder::DestroySkin() {
 
 HammerAnimator* SkinBinder::GetSkinAnimator() const {
     return _activeSkinPrefab ? _activeSkinPrefab->FindInChildren<HammerAnimator>() : nullptr;
+}
+
+MeshRenderer* SkinBinder::GetMeshRenderer() const {
+    return _activeSkinPrefab ? _activeSkinPrefab->FindInChildren<MeshRenderer>() : nullptr;
+}
+
+Collider* SkinBinder::GetSkinCollider() const {
+    return _activeSkinPrefab ? _activeSkinPrefab->FindInChildren<Collider>() : nullptr;
 }
 
 }  // namespace tandix

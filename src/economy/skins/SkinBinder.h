@@ -4,6 +4,7 @@
 
 namespace tandix {
 
+class Collider;
 class HammerAnimator;
 class MeshRenderer;
 struct SkinConfig;
@@ -26,8 +27,12 @@ public:
     void BindSkin(const SkinConfig& config);
     void DestroySkin();
 
-    // Null while no skin is bound.
+    // Null while no skin is bound. Each part is the first of its kind in the model. A model is one mesh that its
+    // animator moves whole, so there is no skinned mesh to give apart from `GetMeshRenderer`.
+    const SkinConfig* GetSkinConfig() const { return _config; }
     HammerAnimator* GetSkinAnimator() const;
+    MeshRenderer* GetMeshRenderer() const;
+    Collider* GetSkinCollider() const;
 
 private:
     Placement _placement;

@@ -18,7 +18,7 @@ constexpr float FirstHopSeconds = 0.16f;
 void SkinGroupUI::BuildLayout() {
     Widget* grid = Add(Grid(3).Gap(32).Padding(16));
     for (const SkinConfig& skin : Controllers().SkinController->GetSkinConfigs()) {
-        if (skin.SkinRarityType == SkinRarityType) grid->Add(View<SkinItemUI>(skin).Bind(_skinItemUIList));
+        if (skin.SkinRarityType == SkinRarityType) grid->Add(View<SkinItemUI>(skin.SkinOrder).Bind(_skinItemUIList));
     }
 }
 

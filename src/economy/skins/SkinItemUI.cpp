@@ -28,6 +28,10 @@ SkinController& Skins() {
 
 }  // namespace
 
+// The screen's pages are made from the catalogue, so every order they give is there.
+SkinItemUI::SkinItemUI(int skinOrder)
+    : SkinOrder(skinOrder), _skinConfig(*Skins().GetAppropriateSkinConfigFromSkinOrder(skinOrder)) {}
+
 void SkinItemUI::BuildLayout() {
     SetSize(Vec2(TileSize));
     const Ui lock = Picture(Icon::Lock).Size(120).Pin(Anchor::Center);
@@ -42,27 +46,49 @@ void SkinItemUI::BuildLayout() {
     Add(Panel(Highlight).Cover(-10).Bind(_skinSelectBorderImage));
 }
 
-void SkinItemUI::OnCreate() {
+void SkinItemUI::OnEnable() {
     Skins().SkinBought.Add(this, &SkinItemUI::OnSkinBought);
     Skins().SkinEquipped.Add(this, &SkinItemUI::OnSkinEquipped);
+    InitializeSkinItemUI();
+}
+
+void SkinItemUI::OnDisable() {
+    Skins().SkinBought.RemoveAll(this);
+    Skins().SkinEquipped.RemoveAll(this);
+}
+
+void SkinItemUI::InitializeSkinItemUI() {
+    _isSkinBought = Skins().IsSkinBought(GetSkinType());
+    _isSkinEquipped = Skins().IsSkinEquipped(GetSkinType());
+    ResetUI();
+    ArrangeAppropriateUI();
+}
+
+void SkinItemUI::ResetUI() {
+    _skinButton->SetVisible(false);
+    _lockedTile->SetVisible(true);
+    _skinSelectBorderImage->SetVisible(false);
 }
 
 void SkinItemUI::ArrangeAppropriateUI() {
-    const bool isBought = Skins().IsSkinBought(GetSkinType());
-    _skinButton->SetVisible(isBought);
-    _lockedTile->SetVisible(!isBought);
-    _skinSelectBorderImage->SetVisible(isBought && Skins().IsSkinEquipped(GetSkinType()));
+    _skinButton->SetVisible(_isSkinBought);
+    _lockedTile->SetVisible(!_isSkinBought);
+    _skinSelectBorderImage->SetVisible(_isSkinBought && _isSkinEquipped);
+}
+
+void SkinItemUI::ScaleSkinImage(Action onComplete) {
+    _skinImage->KillTweens(true);
+    _skinImage->TweenScale(1.2f, 0.4f).Ease(Ease::Linear).Yoyo().Unscaled().OnComplete(std::move(onComplete));
 }
 
 void SkinItemUI::OnSkinBought(SkinTypes skin) {
     if (skin != GetSkinType()) return;
-    ArrangeAppropriateUI();
-    _skinImage->KillTweens(true);
-    _skinImage->TweenScale(1.2f, 0.4f).Ease(Ease::Linear).Yoyo().Unscaled();
+    InitializeSkinItemUI();
+    ScaleSkinImage();
 }
 
 void SkinItemUI::OnSkinEquipped(SkinTypes previous, SkinTypes current) {
-    if (GetSkinType() == previous || GetSkinType() == current) ArrangeAppropriateUI();
+    if (GetSkinType() == previous || GetSkinType() == current) InitializeSkinItemUI();
 }
 
 void SkinItemUI::OnSkinItemButtonClicked() {

@@ -65,8 +65,7 @@ Ui SkinUI::BuildPages() {
     using enum SkinRarityTypes;
     for (const SkinRarityTypes rarity : {Common, Rare, Legendary})
         pages.push_back(View<SkinGroupUI>(rarity).Bind(_skinGroupUIList));
-    const auto pager =
-        Pager(pages).OnChanged(this, &SkinUI::ArrangeAppropriateGroupUI).Bind(_hammerHorizontalScrollSnap);
+    const auto pager = Pager(pages).OnChanged(this, &SkinUI::OnSelectionPageChanged).Bind(_hammerHorizontalScrollSnap);
     pager->SetDots(true);
 
     const Ui header = Row({
@@ -105,14 +104,26 @@ Ui SkinUI::BuildVideoButton() {
 }
 
 void SkinUI::OnCreate() {
-    Skins().SkinEquipped.Add(this, [this] {
-        if (IsVisible()) ShowEquippedSkin();
+    for (const SkinGroupUI* group : _skinGroupUIList) {
+        for (const Handle<SkinItemUI>& item : group->GetSkinItemUIList()) _skinItemUIList.push_back(item);
+    }
+    // The tiles report the equipped skin to the screen.
+    Skins().SkinEquipped.Add(this, [this](SkinTypes, SkinTypes current) {
+        const SkinConfig* skin = Skins().GetAppropriateSkinConfigFromSkinType(current);
+        if (IsVisible() && skin) SkinItemEquipped(*skin);
     });
     Player().OnGoldUpdated.Add(this, &SkinUI::ArrangeAppropriateGroupUI);
 }
 
 void SkinUI::ShowSkinUI() {
+    ResetUI();
     SetSkinUIStatus(true);
+}
+
+// The gold bar keeps its place in the top row; the video button shows whether a video is ready, and waits for one
+// by itself.
+void SkinUI::ResetUI() {
+    _earnCurrencyButton->ArrangeAppropriateUI();
 }
 
 void SkinUI::SetSkinUIStatus(bool isShown) {
@@ -121,7 +132,7 @@ void SkinUI::SetSkinUIStatus(bool isShown) {
 }
 
 void SkinUI::OnEnable() {
-    ShowEquippedSkin();
+    if (const SkinConfig* skin = EquippedSkin()) SkinItemEquipped(*skin);
     _hammerHorizontalScrollSnap->SetPage(GetCurrentPageIndex(), false);
     ArrangeAppropriateGroupUI();
 }
@@ -163,29 +174,42 @@ void SkinUI::ArrangeAppropriateGroupUI() {
                                        !_unlockSkinInProgress);
 }
 
+void SkinUI::OnSelectionPageChanged(int index) {
+    if (index == _currentPageIndex) return;
+    _currentPageIndex = index;
+    ArrangeAppropriateGroupUI();
+}
+
 void SkinUI::TurnPage(int by) {
     PlayButtonClick();
     _hammerHorizontalScrollSnap->SetPage(_hammerHorizontalScrollSnap->Page() + by);
 }
 
-void SkinUI::ShowEquippedSkin() {
-    const SkinConfig* skin = EquippedSkin();
-    if (!skin) return;
-    _skinBinderPreview->BindSkin(*skin);
+void SkinUI::SkinItemEquipped(const SkinConfig& skin) {
+    _skinBinderPreview->BindSkin(skin);
     if (HammerAnimator* animator = _skinBinderPreview->GetSkinAnimator())
         animator->Play(HammerAnimator::PreviewAnimation);
 }
 
+void SkinUI::UnselectAllSkinBorderImages() {
+    for (SkinItemUI* item : _skinItemUIList) item->UnselectSkinBorderImage();
+}
+
 void SkinUI::OnUnlockSkinButtonClicked() {
     PlayButtonClick();
+    UnlockSkin(CurrentGroup().SkinRarityType);
+}
+
+// The page on show is the one of that rarity.
+void SkinUI::UnlockSkin(SkinRarityTypes rarity) {
     const int price = CurrentPrice();
     if (Player().GetGold() < price) {
-        return _logController.Log(ZundLogLevels::Warning, fmt::format("Skin Insufficient Diamond -> {}",
-                                                                      ToString(CurrentGroup().SkinRarityType)));
+        return _logController.Log(ZundLogLevels::Warning,
+                                  fmt::format("Skin Insufficient Diamond -> {}", ToString(rarity)));
     }
     _unlockSkinInProgress = true;
     ArrangeAppropriateGroupUI();
-    for (SkinItemUI* item : GetNode().FindAllInChildren<SkinItemUI>()) item->UnselectSkinBorderImage();
+    UnselectAllSkinBorderImages();
     CurrentGroup().SelectRandomSkin({this, [this, price](SkinTypes skin) { OnSkinDrawn(skin, price); }});
 }
 

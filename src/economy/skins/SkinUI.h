@@ -17,6 +17,7 @@ class PagerWidget;
 class RVButton;
 class SkinBinder;
 class SkinGroupUI;
+class SkinItemUI;
 
 /// The full-screen panel where hammer skins are looked at, equipped and unlocked for gold. It starts hidden.
 class SkinUI : public Widget {
@@ -27,6 +28,11 @@ public:
     void ShowSkinUI();
     void HideSkinUI() { SetSkinUIStatus(false); }
     void SetSkinUIStatus(bool isShown);
+    /// The earn button as it is before any video: its gain, and ready.
+    void ResetUI();
+    /// Shows that skin in the preview, playing its preview animation.
+    void SkinItemEquipped(const SkinConfig& skin);
+    void UnselectAllSkinBorderImages();
 
     /// That of the equipped skin.
     static int GetCurrentPageIndex();
@@ -45,10 +51,11 @@ private:
     SkinGroupUI& CurrentGroup() const;
     int CurrentPrice() const;
     void ArrangeAppropriateGroupUI();
+    void OnSelectionPageChanged(int index);
     void TurnPage(int by);
-    void ShowEquippedSkin();
 
     void OnUnlockSkinButtonClicked();
+    void UnlockSkin(SkinRarityTypes rarity);
     void OnSkinDrawn(SkinTypes skin, int price);
     Ui BuildVideoButton();
     void OnGoldEarned();
@@ -56,12 +63,14 @@ private:
 
     Handle<Camera> _gameCamera;
     std::vector<Handle<SkinGroupUI>> _skinGroupUIList;
+    std::vector<Handle<SkinItemUI>> _skinItemUIList;  // of every page
     Handle<PagerWidget> _hammerHorizontalScrollSnap;
     Handle<SkinBinder> _skinBinderPreview;
     Handle<GoldBarUI> _goldBarUI;
     Handle<LabelWidget> _skinRarityText, _unlockSkinAmountText;
     Handle<ButtonWidget> _unlockSkinButton, _previousButton, _nextButton;
     Handle<RVButton> _earnCurrencyButton;
+    int _currentPageIndex = -1;
     bool _unlockSkinInProgress = false;
     ZundLogController _logController{ZundLogLevels::Log, "SkinUI"};
 };

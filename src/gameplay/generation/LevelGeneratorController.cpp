@@ -31,10 +31,6 @@ constexpr float SpawnHeight = 4;
 constexpr Vec2 GridMarginMin{1.1f, 0.2f};
 constexpr Vec2 GridMarginMax{1.1f, 0.9f};
 
-constexpr Vec3 SpecialItemSpawnPosition{0, 7, 16};
-constexpr Vec3 SpecialItemSpawnAngles{0, 180, 0};
-constexpr Vec3 SpecialItemCellScale{1.75f};
-
 /// The kind that the item-collect event asks for, while it does.
 std::optional<PairMatchItemTypes> GetKindToCollect() {
     ItemCollectEventController& event = *Controllers().ItemCollectEventController;
@@ -70,7 +66,25 @@ void PrepareLooks(const List& items, GetKind getKind) {
 
 }  // namespace
 
+void LevelGeneratorController::OnStart() {
+    if (!_isInitialized) InitializeVariables();
+}
+
+void LevelGeneratorController::InitializeVariables() {
+    // The measuring camera's y is the tray's z.
+    const Bounds view = Scene->PairMatchController->GetOrthographicCameraBounds();
+    _gameArea = Rect::FromCorners({view.Min().x + 1, view.Min().y + 4}, {view.Max().x - 1, view.Max().y - 3});
+    _isInitialized = true;
+}
+
+void LevelGeneratorController::InvokeActionAfterGivenTime(float waitTime, std::function<void()> actionToInvoke) {
+    After(waitTime, [actionToInvoke = std::move(actionToInvoke)] {
+        if (actionToInvoke) actionToInvoke();
+    });
+}
+
 void LevelGeneratorController::PrepareLevelGeneration(Level& level, LevelType type) {
+    if (!_isInitialized) InitializeVariables();  // the scene driver prepares its first level as it starts
     _spawnedItems.clear();
     if (level.IsTutorialLevel) {
         PlaceTutorialItems(level);
@@ -81,11 +95,16 @@ void LevelGeneratorController::PrepareLevelGeneration(Level& level, LevelType ty
 }
 
 void LevelGeneratorController::PrepareLevelFromProgress(const Progress& progress) {
+    if (!_isInitialized) InitializeVariables();
     _spawnedItems.clear();
     PrepareLooks(progress.ProgressItems, &ProgressItem::PairMatchItemType);
 
-    // The first billboard of each pair returns to where it lay; its partner is dropped in from above.
-    const auto billboards = Controllers().GadsmeController->GetAdItems();
+    // The first billboard of each pair returns to where it lay; its partner is dropped in from above. A level saved
+    // without billboards leaves the pair where it waits.
+    const bool hasBillboard = std::ranges::find(progress.ProgressItems, PairMatchItemTypes::BillboardAds,
+                                                &ProgressItem::PairMatchItemType) != progress.ProgressItems.end();
+    const PairMatchItemList billboards =
+        hasBillboard ? Controllers().GadsmeController->GetAdItems() : PairMatchItemList{};
     size_t nextBillboard = 0;
     bool arePartnersPending = false;
     for (const ProgressItem& saved : progress.ProgressItems) {
@@ -100,8 +119,8 @@ void LevelGeneratorController::PrepareLevelFromProgress(const Progress& progress
     }
     if (arePartnersPending) {
         for (size_t i = 1; i < billboards.size(); i += 2) {
-            PositionSpecialPairMatchItem(*billboards[i], SpecialItemSpawnPosition + Vec3(-1, 20, 0),
-                                         Euler(SpecialItemSpawnAngles));
+            PositionSpecialPairMatchItem(*billboards[i], specialItemSpawnPosition + Vec3(-1, 20, 0),
+                                         specialItemSpawnRotation);
         }
         Controllers().GadsmeController->AdItemsPlaced();
     }
@@ -114,9 +133,9 @@ void LevelGeneratorController::DespawnPairMatchItems() {
     }
 }
 
+// A release still due from an earlier preparation goes ahead too: it lets go of whatever the list holds by then.
 void LevelGeneratorController::ReleaseItemsSoon() {
-    _release.Stop();
-    _release = After(ReleaseDelay, [this] {
+    InvokeActionAfterGivenTime(ReleaseDelay, [this] {
         for (PairMatchItem* item : _spawnedItems | std::views::reverse) {
             if (item) item->ReleasePairMatchItem();
         }
@@ -149,10 +168,12 @@ void LevelGeneratorController::GenerateLevel(const LevelData& level, LevelType t
             SpawnPairMatchItem(kinds[i], pose, GetNode());
         }
     }
-    // Once the kinds run out, each row left over says so.
-    const int rowsFilled = static_cast<int>(kinds.size()) / std::max(level.ColumnCount, 1);
-    for (int row = rowsFilled; row < level.RowCount; ++row) {
-        Log::Info("Spawn item count: ({0}) greater or equal to item types to spawn count: ({0})", kinds.size());
+    // Once the kinds run out, each row left over says so, with the index at which it stopped.
+    const int columns = std::max(level.ColumnCount, 1);
+    const int kindCount = static_cast<int>(kinds.size());
+    for (int row = kindCount / columns; row < level.RowCount; ++row) {
+        Log::Info("Spawn item count: ({0}) greater or equal to item types to spawn count: ({1})",
+                  std::max(row * columns, kindCount), kindCount);
     }
     if (hasBillboard) PlaceBillboardPair(level);
 }
@@ -170,18 +191,15 @@ void LevelGeneratorController::PlaceBillboardPair(const LevelData& level) {
     const auto billboards = Controllers().GadsmeController->GetAdItems();
     if (billboards.size() < 2 || level.CellCount() <= 0) return;
     const float side = Random::Range(0, 2) == 0 ? -1 : 1;
-    PositionSpecialPairMatchItem(*billboards[0], SpecialItemSpawnPosition + Vec3(side, 0, 0),
-                                 Euler(SpecialItemSpawnAngles));
+    PositionSpecialPairMatchItem(*billboards[0], specialItemSpawnPosition + Vec3(side, 0, 0), specialItemSpawnRotation);
     const Pose lastCell = DrawPose(level, level.RowCount, level.ColumnCount);
     PositionSpecialPairMatchItem(*billboards[1], lastCell.position, lastCell.rotation);
     Controllers().GadsmeController->AdItemsPlaced();
 }
 
 Vec3 LevelGeneratorController::DrawRandomSpot() const {
-    // The measuring camera's y is the tray's z.
-    const Bounds view = Scene->PairMatchController->GetOrthographicCameraBounds();
-    return Vec3{Random::Range(view.Min().x + 1, view.Max().x - 1), SpawnHeight + Random::Range(-1.0f, 1.0f),
-                Random::Range(view.Min().y + 4, view.Max().y - 3)};
+    return Vec3{Random::Range(_gameArea.Min().x, _gameArea.Max().x), SpawnHeight + Random::Range(-1.0f, 1.0f),
+                Random::Range(_gameArea.Min().y, _gameArea.Max().y)};
 }
 
 LevelGeneratorController::Pose LevelGeneratorController::DrawPose(const LevelData& level, int row, int column) const {
@@ -229,7 +247,7 @@ void LevelGeneratorController::SpawnPairMatchItemFromProgress(const ProgressItem
 }
 
 void LevelGeneratorController::PositionSpecialPairMatchItem(PairMatchItem& item, Vec3 position, Quat rotation) {
-    Place(item, {position, rotation, SpecialItemCellScale});
+    Place(item, {position, rotation, specialItemCellScale});
 }
 
 void LevelGeneratorController::Place(PairMatchItem& item, const Pose& pose) {

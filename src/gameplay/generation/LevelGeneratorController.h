@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "gameplay/catalogue/CatalogueEnums.h"
@@ -35,6 +36,11 @@ public:
     const Items& GetInstantiatedPairMatchItemList() const { return _spawnedItems; }
 
 private:
+    void OnStart() override;
+    void InitializeVariables();
+    /// In game time, so a paused level holds it back.
+    void InvokeActionAfterGivenTime(float waitTime, std::function<void()> actionToInvoke);
+
     struct Pose {
         Vec3 position;
         Quat rotation;
@@ -59,7 +65,11 @@ private:
     void PositionSpecialPairMatchItem(PairMatchItem& item, Vec3 position, Quat rotation);
 
     Items _spawnedItems;
-    TaskHandle _release;
+    bool _isInitialized = false;
+    Rect _gameArea;  // x and z of the spots that items placed at random are drawn from, fixed when the scene starts
+    Vec3 specialItemSpawnPosition{0, 7, 16};
+    Quat specialItemSpawnRotation = Euler({0, 180, 0});
+    Vec3 specialItemCellScale{1.75f};
 };
 
 }  // namespace tandix

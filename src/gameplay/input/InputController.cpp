@@ -22,6 +22,9 @@ Vec3 InScreenWidths(Vec2 pixel) {
 
 }  // namespace
 
+InputController::InputController(Camera& inputCamera)
+    : _inputCamera(inputCamera), _uiLayerMask(LayerMask(GameplayLayers::WorldUi)) {}
+
 void InputController::OnUpdate() {
     const std::optional<Touch> touch = Input::GetTouch();
     if (!_isInputDetectionActive || !touch) return;
@@ -38,7 +41,7 @@ void InputController::OnUpdate() {
 void InputController::BeginTouch(Vec2 pixel) {
     if (!_inputCamera.IsEnabled() || Canvas::IsOverWidget(pixel)) return;
     const Ray ray = _inputCamera.ScreenPointToRay(pixel);
-    if (Global<Physics>().Raycast(ray, WorldUiReach, LayerMask(GameplayLayers::WorldUi))) return;
+    if (Global<Physics>().Raycast(ray, WorldUiReach, _uiLayerMask)) return;
 
     _isTouchDown = true;
     _touchTotalDragDelta = Vec3(0);
@@ -47,8 +50,8 @@ void InputController::BeginTouch(Vec2 pixel) {
 }
 
 void InputController::DragTo(Vec2 pixel) {
-    const Vec3 position = InScreenWidths(pixel);
-    const Vec3 step = position - std::exchange(_touchPreviousPos, position);
+    _touchCurrentPos = InScreenWidths(pixel);
+    const Vec3 step = _touchCurrentPos - std::exchange(_touchPreviousPos, _touchCurrentPos);
     _touchTotalDragDelta += step;
     OnTouchDrag.Raise(step, _touchTotalDragDelta);
 }

@@ -9,7 +9,7 @@ class Camera;
 /// Turns the finger into touch-down, drag and touch-up events. Touches that begin on the interface are left alone.
 class InputController : public Component {
 public:
-    explicit InputController(Camera& inputCamera) : _inputCamera(inputCamera) {}
+    explicit InputController(Camera& inputCamera);
 
     Event<> OnTouchDown;
     Event<> OnTouchUp;
@@ -33,8 +33,10 @@ private:
     Camera& _inputCamera;
     bool _isInputDetectionActive = false;
     bool _isTouchDown = false;
+    Vec3 _touchCurrentPos{0};
     Vec3 _touchPreviousPos{0};
     Vec3 _touchTotalDragDelta{0};
+    uint32_t _uiLayerMask;
 };
 
 }  // namespace tandix

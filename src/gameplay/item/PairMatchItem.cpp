@@ -1,6 +1,5 @@
 #include "gameplay/item/PairMatchItem.h"
 
-#include "gameplay/camera/CameraFollowController.h"
 #include "gameplay/catalogue/ItemLooks.h"
 #include "gameplay/stage/GameplayLayers.h"
 #include "platform/render/MeshRenderer.h"
@@ -8,11 +7,7 @@
 namespace tandix {
 namespace {
 
-// Front up, since the back shows letters and numbers mirrored; and for as long as a full tray jostles.
-constexpr SelfRighting Righting{.eitherFace = false, .seconds = 2.6f};
 constexpr float PickScaleSeconds = 0.4f;
-constexpr float TurnToPlayerSeconds = 0.25f;
-constexpr float MeshReturnSeconds = 0.08f;
 constexpr float OutlineWidth = 5;
 constexpr float OutlineSeconds = 0.5f;
 
@@ -55,7 +50,6 @@ void PairMatchItem::ReleasePairMatchItem() {
     SetRigidbodyCollisionDetectionMode(CollisionDetection::ContinuousDynamic);
     SetRigidbodyConstraints(RigidbodyConstraints::None());
     ResetAllVelocity();
-    _rigidbody->RightItself(Righting);
 }
 
 void PairMatchItem::StopPairMatchItem() {
@@ -74,32 +68,23 @@ void PairMatchItem::DestroyPairMatchItem(bool matched, int secondsInLevel) {
 
 void PairMatchItem::Lift(int pairMatchItemLayer, float scaleMultiplier) {
     _poseTween.Kill();
-    _meshReturnTween.Kill();
     ScaleTo(InitialScale * scaleMultiplier, PickScaleSeconds);
     SetRigidbodyGravityStatus(false);
     SetRigidbodyKinematicStatus(false);
     SetRigidbodyCollisionDetectionMode(CollisionDetection::ContinuousDynamic);
-    _rigidbody->RightItself({.seconds = 0});
     ResetAllVelocity();
     if (!std::exchange(IsActivated, true)) ChangePairMatchItemLayer(pairMatchItemLayer);
 }
 
 void PairMatchItem::StartMoveItem(int pairMatchItemLayer) {
     Lift(pairMatchItemLayer, DetectScaleMultiplier);
-    if (!_heldOutline) _heldOutline = _mesh->Add<MeshOutline>();
-    _heldOutline->color = Color::White();
-    _heldOutline->width = OutlineWidth;
-    _poseTween = GetNode().TweenRotate(Euler(CameraFollowController::InitialCameraAngles), TurnToPlayerSeconds);
 }
 
 void PairMatchItem::StopMoveItem() {
-    if (MeshOutline* outline = std::exchange(_heldOutline, nullptr)) outline->DestroyComponent();
     _poseTween.Kill();
     SetRigidbodyGravityStatus(true);
     ResetAllVelocity();
-    _rigidbody->RightItself(Righting);
     ScaleTo(InitialScale, PickScaleSeconds);
-    _meshReturnTween = _mesh->TweenLocalMove(Vec3(0), MeshReturnSeconds);
 }
 
 void PairMatchItem::SetVelocity(Vec3 velocity) {
@@ -125,12 +110,6 @@ void PairMatchItem::StartPreview(Tween flight) {
     SetRigidbodyKinematicStatus(true);
 }
 
-void PairMatchItem::ShowAt(Vec3 position) {
-    // A node that was placed by hand is drawn where it is, not between its last two steps.
-    GetNode().SetLocalPosition(GetNode().LocalPosition());
-    _mesh->SetPosition(position);
-}
-
 Tween PairMatchItem::ScaleTo(Vec3 scale, float duration) {
     _scaleTween.Kill();
     return _scaleTween = TweenScale(scale, duration);
@@ -138,7 +117,7 @@ Tween PairMatchItem::ScaleTo(Vec3 scale, float duration) {
 
 void PairMatchItem::Shake(float duration, float strength, int vibrato) {
     // Whatever the item was doing ends where it was heading first: a waiting item still flying into its slot lands.
-    for (Tween* running : {&_scaleTween, &_poseTween, &_meshReturnTween}) std::exchange(*running, {}).Kill(true);
+    for (Tween* running : {&_scaleTween, &_poseTween}) std::exchange(*running, {}).Kill(true);
     StopAllTweens(true);
     GetNode().SetLocalScale(InitialScale);
     _scaleTween = GetNode().ShakeScale(Vec3(strength), duration, vibrato).Unscaled();

@@ -64,8 +64,6 @@ public:
     Vec3 GetMeshLocalScale() const { return _mesh->LocalScale(); }
     void ChangeScaleOfMesh(Vec3 scale) { _mesh->SetLocalScale(scale); }
     void ChangeScaleOfMeshWithAnimation(Vec3 scale, float duration) { _mesh->TweenScale(scale, duration); }
-    /// Draws the held item there, ahead of its body, which trails the finger by a physics step or two.
-    void ShowAt(Vec3 position);
     /// These two replace whatever was changing its scale.
     Tween ScaleTo(Vec3 scale, float duration);
     void Shake(float duration, float strength, int vibrato);
@@ -108,13 +106,11 @@ private:
 
     Node* _mesh = nullptr;
     Handle<MeshOutline> _outline;
-    Handle<MeshOutline> _heldOutline;  // sets it off from the heap
     Color _mainColor;
     bool _isDestroyed = false;
     bool _isReleased = false;
     Tween _scaleTween;
-    Tween _poseTween;  // turning to the player, or flying into a slot
-    Tween _meshReturnTween;
+    Tween _poseTween;  // flying into a slot
     Tween _showOutlineTween;
     Tween _hideOutlineTween;
     Sequence _matchPointSeq;

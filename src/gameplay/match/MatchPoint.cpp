@@ -35,7 +35,6 @@ constexpr Vec3 TriggerPosition{0, 1.6f, -0.35f};
 
 constexpr Color RingColor = Color::Hex(0x8FF3FF);
 constexpr Color InvitingColor = Color::Hex(0xB6FF5C);
-constexpr Color RefusalColor = Color::Hex(0xFF4D4D);
 
 constexpr Vec2 FloaterTravel{0, 420};  // canvas units
 constexpr float RingSinkingSlide = 0.8f;
@@ -112,8 +111,7 @@ void MatchPoint::BuildTrigger() {
 
 void MatchPoint::OnLateUpdate() {
     _invitation = Clamp01(_invitation + (_isInviting ? 10.0f : -5.0f) * Time::RealDelta());
-    _refusal = Clamp01(_refusal - 2 * Time::RealDelta());
-    const Color color = Lerp(Lerp(RingColor, InvitingColor, _invitation), RefusalColor, Clamp01(_refusal * 2));
+    const Color color = Lerp(RingColor, InvitingColor, _invitation);
     for (size_t i = 0; i < _lids.size(); ++i) {
         Lid& lid = _lids[i];
         const float slid = std::abs(lid.plate->LocalPosition().x) - StageModels::LidClosedX;
@@ -165,14 +163,9 @@ void MatchPoint::StopAllSequences() {
 
 Tween MatchPoint::StartPreviewSequence(PairMatchItem& item, int slot, float delay, Action onComplete) {
     const Node& seat = GetAppropriatePreviewTransform(slot);
-    const auto land = [this, slot] {
-        Bounce(0.05f);
-        Controllers().AudioController->PlaySoundOneShot(Sounds::Slot, slot == 0 ? 1 : 1.25f);
-    };
     const Sequence flight = Begin(Motion::Preview, std::move(onComplete))
                                 .Insert(delay, item.GetNode().TweenRotate(seat.Rotation(), PreviewSeconds))
-                                .Insert(delay, item.GetNode().TweenMove(seat.Position(), PreviewSeconds))
-                                .InsertCallback(delay + PreviewSeconds / 2, land);
+                                .Insert(delay, item.GetNode().TweenMove(seat.Position(), PreviewSeconds));
     item.StartPreview(flight);
     return flight;
 }
@@ -194,7 +187,6 @@ void MatchPoint::CelebrateMerge(const PairMatchItem* item) {
     _mergeParticleSystem->Play();
     const PairMatchItemConfig* config = item->PairMatchItemConfig;
     if (config && config->HasTag(PairMatchTags::Gadsme)) _mergeGadsmeParticleSystem->Play();
-    Bounce(0.12f);
 }
 
 Tween MatchPoint::StartDropSequence(PairMatchItem* first, PairMatchItem* second, float delay, Action onComplete) {
@@ -229,18 +221,6 @@ Tween MatchPoint::StartHintSequence(PairMatchItem& item, float delay, Action onC
     item.GetNode().Spawn<ParticleSystem>("HintTrail", Effects::HintTrail()).Play();
     return Begin(Motion::Hint, std::move(onComplete))
         .Insert(delay, item.GetNode().TweenMove({from.x, HintHeight, from.z}, HintSeconds).Ease(Ease::InQuad));
-}
-
-void MatchPoint::Bounce(float strength) {
-    _bounce.Kill(true);
-    _bounce = _model->PunchScale({strength, 0, strength}, 0.32f, 12, 0.4f);
-}
-
-void MatchPoint::FlashRefusal() {
-    _refusal = 1;
-    _bounce.Kill(true);
-    _bounce = _model->PunchPosition({0.14f, 0, 0}, 0.3f, 24);
-    ParticleSystem::PlayOnce(GetNode(), Effects::RefusalSparks(), _mergeTransform->Position());
 }
 
 void MatchPoint::StartEventScoreSequence(int score, Action onComplete) {

@@ -58,7 +58,6 @@ public:
 
     /// Lights the rings up while an item is held over them.
     void SetInviting(bool isInviting) { _isInviting = isInviting; }
-    void FlashRefusal();
 
     // Recipes, which no level uses.
 
@@ -90,7 +89,6 @@ private:
     Sequence Begin(Motion motion, Action onComplete);
     void Stop(Motion motion, bool complete);
     Tween SlideLids(Motion motion, bool open, float delay, Action onComplete);
-    void Bounce(float strength);
     void CelebrateMerge(const PairMatchItem* item);
     void Float(Motion motion, const std::string& text, const Image& icon, Action onComplete);
 
@@ -107,10 +105,8 @@ private:
     Handle<class RecipeUI> _recipeUI;
 
     std::vector<std::pair<Motion, Sequence>> _sequences;  // several of one kind may overlap
-    Tween _bounce;
     bool _isInviting = false;
     float _invitation = 0;  // 0 to 1
-    float _refusal = 0;     // 1 at a refusal, fading to 0
 };
 
 }  // namespace tandix

@@ -11,6 +11,8 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Screen.h"
 
+#include <ranges>
+
 namespace tandix {
 namespace {
 
@@ -94,13 +96,12 @@ void PairMatchController::OnUpdate() {
 
 void PairMatchController::RescueStrayItems() {
     _lastCheckPairMatchItemsPositionTime = Time::RealNow();
-    for (PairMatchItem* item : _instantiatedPairMatchItemList) {
-        if (!item || !IsLoose(*item)) continue;
-        if (_limits.IsOutside(item->Position()) && !Contains(_waitingPairMatchItemList, item)) {
-            item->ResetAllVelocity();
+    for (PairMatchItem* item : _instantiatedPairMatchItemList | std::views::reverse) {
+        if (!item || !IsLoose(*item) || Contains(_waitingPairMatchItemList, item)) continue;
+        if (_limits.IsOutside(item->Position())) {
+            item->SetRigidbodyKinematicStatus(true);
             item->GetNode().SetPosition(_limits.Center());
-        } else if (item->IsAsleep() && _parts.tray.IsOnApron(item->Position())) {
-            DenyPairMatchItem(*item);
+            item->SetRigidbodyKinematicStatus(false);
         }
     }
 }
@@ -139,6 +140,10 @@ PairMatchItem* PairMatchController::CreateFindMePairMatchItem(PairMatchItemTypes
     item.GetNode().SetLocalScale(FindMeScale);
     item.PreparePairMatchItem(config);
     return &item;
+}
+
+void PairMatchController::InvokeActionAfterGivenTime(float waitTime, Action actionToInvoke) {
+    After(waitTime, [actionToInvoke = std::move(actionToInvoke)] { actionToInvoke(); });
 }
 
 void PairMatchController::LightlyBumpPairMatchItems() {

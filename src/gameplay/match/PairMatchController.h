@@ -6,6 +6,7 @@
 #include "gameplay/catalogue/CatalogueEnums.h"
 #include "gameplay/item/ItemList.h"
 #include "gameplay/match/TrayLimits.h"
+#include "platform/physics/Physics.h"
 #include "platform/runtime/Component.h"
 
 namespace tandix {
@@ -120,6 +121,8 @@ public:
     void ShakePairMatchItem(PairMatchItem* item, float duration, float strength, int vibrato);
     void CheckSpecialPairedObject(PairMatchItemTypes type);
     void UseClock(int seconds);
+    /// In game time, so a paused level holds it back.
+    void InvokeActionAfterGivenTime(float waitTime, Action actionToInvoke);
 
     // Hints and pickers. None of them draws an item whose pair is already committed.
 
@@ -193,6 +196,7 @@ private:
 
     std::vector<TaskHandle> _merges;
     Sequence _borderNarrowSequence;
+    mutable std::vector<RaycastHit> _detectPairMatchItemRaycastHits;  // reused by every sphere cast, at most 20
 };
 
 }  // namespace tandix

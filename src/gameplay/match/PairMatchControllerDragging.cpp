@@ -23,9 +23,6 @@ constexpr size_t MostSphereHits = 20;
 
 constexpr float MoveSmoothTime = 0.02f;
 constexpr float ThrowForceMultiplier = 35;  // impulse for each unit that the item trailed the finger
-constexpr float AudibleThrow = 8;
-// A held item is drawn this much nearer to the camera than its body, so that no part of a deep heap covers it.
-constexpr float HeldItemLift = 1.5f;
 
 Vec2 FingerPosition() {
     const std::optional<Touch> touch = Input::GetTouch();
@@ -35,11 +32,6 @@ Vec2 FingerPosition() {
 PairMatchItem* ItemOf(const RaycastHit& hit) {
     PairMatchItem* item = hit.body ? hit.body->GetNode().FindInParents<PairMatchItem>() : nullptr;
     return item && !item->IsMerging ? item : nullptr;
-}
-
-// The sounds of handling come hundreds of times a level, so no two are quite alike.
-void PlayVaried(const char* clip) {
-    Controllers().AudioController->PlaySoundOneShot(clip, Random::Cosmetic().Range(0.94f, 1.08f));
 }
 
 }  // namespace
@@ -62,7 +54,8 @@ PairMatchItem* PairMatchController::FindItemNear(const Ray& ray, Vec2 pixel) con
     const auto half = static_cast<float>(std::max(Screen::Width() / 2, 1));
     const float radius = glm::clamp(itemDetectSphereRadius * std::abs(pixel.x - half) / half, SmallestSphereRadius,
                                     itemDetectSphereRadius);
-    std::vector<RaycastHit> hits = Global<Physics>().SphereCastAll(ray, radius, RayReach, ItemLayers);
+    std::vector<RaycastHit>& hits = _detectPairMatchItemRaycastHits;
+    hits = Global<Physics>().SphereCastAll(ray, radius, RayReach, ItemLayers);
     hits.resize(std::min(hits.size(), MostSphereHits));
 
     const PairMatchItem* wanted = prioritizeMatching ? _matchingPairMatchItem.Get() : nullptr;
@@ -88,9 +81,6 @@ void PairMatchController::StartMovePairMatchItem() {
     _targetPairMatchItemPos = item->Position();
     _referencePairMatchItemVelocity = Vec3(0);
 
-    PlayVaried(Sounds::PickUp);
-    if (Controllers().UserController->GetIsVibrationActive())
-        Controllers().VibrationController->Haptic(HapticType::Selection);
     OnPairItemMoveStarted.Raise();
 }
 
@@ -99,10 +89,8 @@ void PairMatchController::OnMovePairMatchItem(Vec3 /*touchDelta*/, Vec3 /*totalT
     const auto hit = Global<Physics>().Raycast(ray, RayReach, LayerMask(GameplayLayers::DragSurface));
     if (!hit) return;
 
-    // Along the ray to this item's own height, which keeps it under the finger.
     const float offset = _movingPairMatchItem ? _movingPairMatchItem->GetMovePositionYOffset() : 0;
-    const Vec3 point = hit->point + ray.direction * ((MovePosY + offset - hit->point.y) / ray.direction.y);
-    _targetPairMatchItemPos = ClampPairMatchItemMovePosition(point, offset);
+    _targetPairMatchItemPos = ClampPairMatchItemMovePosition(hit->point, offset);
 }
 
 Vec3 PairMatchController::ClampPairMatchItemMovePosition(Vec3 position, float offset) const {
@@ -121,7 +109,6 @@ void PairMatchController::OnFixedStep() {
 
 void PairMatchController::OnLateUpdate() {
     PairMatchItem* item = _movingPairMatchItem;
-    if (item) item->ShowAt(_targetPairMatchItemPos - _parts.viewCamera.GetNode().Forward() * HeldItemLift);
     _parts.matchPoint.SetInviting(item && Contains(_waitingPairMatchItemList, item));
 }
 
@@ -142,7 +129,6 @@ void PairMatchController::StopMovePairMatchItem() {
 void PairMatchController::Throw(PairMatchItem& item) {
     const Vec3 impulse = (_targetPairMatchItemPos - item.Position()) * ThrowForceMultiplier;
     item.AddForce(impulse, ForceMode::Impulse);
-    PlayVaried(glm::length(impulse) >= AudibleThrow ? Sounds::Throw : Sounds::Drop);
 }
 
 }  // namespace tandix

@@ -79,8 +79,6 @@ void PairMatchController::Refuse(PairMatchItem* item) {
     ShakePairMatchItem(item, ShakeSeconds, ShakeStrength, 60);
     ShakePairMatchItem(_matchingPairMatchItem, ShakeSeconds, ShakeStrength, 20);
     DenyPairMatchItem(*item);
-    _parts.matchPoint.FlashRefusal();
-    Controllers().AudioController->PlaySoundOneShot(Sounds::KnockBack);
 }
 
 void PairMatchController::DenyPairMatchItem(PairMatchItem& item) {

@@ -126,6 +126,10 @@ public:
 
     // The clock. The first two never leave less than a second.
 
+    void StartCountdown() { _countdown = Run(Countdown()); }
+    void StopCountdown() { _countdown.Stop(); }
+    void StartComboCountdown() { _comboCountdown = Run(ComboCountdown()); }
+    void StopComboCountdown() { _comboCountdown.Stop(); }
     void IncreaseCountdownSeconds(int seconds, bool updateCountdownText);
     void DecreaseCountdownSeconds(int seconds, bool updateCountdownText);
     void SetCountdownSeconds(int seconds, bool updateCountdownText);
@@ -135,12 +139,16 @@ public:
 
     /// Each answers whether the booster had an effect.
     bool UseFreezeTime();
+    /// Begins a freeze, or lengthens the one under way.
+    void StartFreezeCoroutine();
+    void StopFreezeCoroutine() { _freeze.Stop(); }
     bool UseHint();
     /// Does nothing unless the outline hint is switched on.
     void StartPairOutlineHintCountdown();
     void StopPairOutlineHintCountdown() { _outlineHintCountdown.Stop(); }
     void AddEventMatches(int matches);
     void StartCollectComboStar(int comboCount, float starMultiplier, float starSizeMultiplier);
+    void StopCollectComboStar() { _starComboCoroutine.Stop(); }
     void ScaleUpRemainingPairMatchItems(bool withAnimation);
     /// The seconds for which a merge at that combo keeps the combo alive.
     static float GetComboDuration(int comboAmount);
@@ -273,7 +281,8 @@ private:
     TaskHandle _comboCountdown;
     TaskHandle _outlineHintCountdown;
     TaskHandle _freeze;
-    Action _lossDecided;  // held by the loss chain until the player continues or gives up
+    TaskHandle _starComboCoroutine;  // the later of two flights that overlap
+    Action _lossDecided;             // held by the loss chain until the player continues or gives up
     bool _hasGivenUp = false;
 
     ZundLogController _logController{ZundLogLevels::Log, "GamePlaySceneController"};

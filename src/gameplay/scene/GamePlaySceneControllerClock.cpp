@@ -59,8 +59,8 @@ void LogRemainingItems(const PairMatchItemList& items) {
 }  // namespace
 
 void GamePlaySceneController::StartTimers() {
-    _countdown = Run(Countdown());
-    _comboCountdown = Run(ComboCountdown());
+    StartCountdown();
+    StartComboCountdown();
     StartPairOutlineHintCountdown();
     GameplayUI->CountdownBarUI->StartCountdown();
 }
@@ -165,6 +165,11 @@ void GamePlaySceneController::ResetCombo() {
 
 bool GamePlaySceneController::UseFreezeTime() {
     Prefs::SetInt(LevelAnalytics::FreezesUsedKey, ++_attempt.freezesUsed);
+    StartFreezeCoroutine();
+    return true;
+}
+
+void GamePlaySceneController::StartFreezeCoroutine() {
     Controllers().AudioController->PlaySoundOneShot(AudioController::FreezeAudioClip);
     GameplayUI->ShootFreezeParticleAndShowFreezeScrim();
     if (_freeze.IsRunning()) {
@@ -174,7 +179,6 @@ bool GamePlaySceneController::UseFreezeTime() {
         _freeze = Run(Freeze());
     }
     SetCountdownFreezed(true);
-    return true;
 }
 
 Task GamePlaySceneController::Freeze() {

@@ -49,7 +49,7 @@ namespace {
 
 constexpr int MaxProgressiveLostCount = 4;
 
-void ShowEndLevelBanner() {
+void ShowBanner() {
     AdvertisementController& ads = *Controllers().AdvertisementController();
     if (!ads.IsBannerShown) ads.ShowBanner(BannerPlacement::EndLevel);
 }
@@ -79,10 +79,10 @@ void GamePlaySceneController::FinishIfTrayIsEmpty() {
 
 void GamePlaySceneController::StopPlay() {
     UnregisterEvents();
-    _countdown.Stop();
-    _comboCountdown.Stop();
+    StopCountdown();
+    StopComboCountdown();
     HideOutlineHint();
-    _freeze.Stop();
+    StopFreezeCoroutine();
     LevelFeedback->StopScreenEffectsCoroutine();
 
     GameplayUI->HideFreezeScrim();
@@ -231,7 +231,7 @@ void GamePlaySceneController::GiveUp() {
 void GamePlaySceneController::OnFailClose() {
     LevelResultPopupArgs args{.ChallengeDate = _attempt.challengeDate,
                               .LevelEndPopupType = LevelEndPopupType::LevelFail};
-    if (Controllers().TreasureQuest->CanShowTreasureQuest()) args.OnPopupOpen = {this, ShowEndLevelBanner};
+    if (Controllers().TreasureQuest->CanShowTreasureQuest()) args.OnPopupOpen = {this, ShowBanner};
     EventManager::DoFireLevelFailEvent({}, "Fail");
     Popups().ShowLevelFailedPopup(std::move(args));
 }
@@ -255,6 +255,7 @@ void GamePlaySceneController::RestartGameFromPause() {
     Analytics().SendLevelAbandonedEvents();
     CurrentState = GameStates::AfterGame;
     StopPlay();
+    StopCollectComboStar();
     Controllers().UserController->SetLastLevelLostCount(0);
     DeleteCurrentProgressData();
     RestartGame();

@@ -70,7 +70,7 @@ void GamePlaySceneController::OnPairItemMergeCompleted(int /*remainingCount*/, i
 }
 
 void GamePlaySceneController::StartCollectComboStar(int comboCount, float starMultiplier, float starSizeMultiplier) {
-    if (comboCount > 0) Run(CollectComboStars(comboCount, starMultiplier, starSizeMultiplier));
+    if (comboCount > 0) _starComboCoroutine = Run(CollectComboStars(comboCount, starMultiplier, starSizeMultiplier));
 }
 
 Task GamePlaySceneController::CollectComboStars(int count, float starMultiplier, float starSizeMultiplier) {
@@ -86,8 +86,8 @@ Task GamePlaySceneController::CollectComboStars(int count, float starMultiplier,
 void GamePlaySceneController::OnPairItemMatchStarted(int remainingStartCount) {
     if (remainingStartCount <= 0) {
         // Time cannot run out while the last pair merges.
-        _countdown.Stop();
-        _freeze.Stop();
+        StopCountdown();
+        StopFreezeCoroutine();
     } else if (remainingStartCount == 1) {
         RequestTrackingIfDue();
     }

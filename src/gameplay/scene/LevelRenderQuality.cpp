@@ -30,6 +30,7 @@ TierSettings SettingsFor(PerformanceLevel level) {
 void LevelRenderQuality::Prepare() {
     SetUpLight();
     ApplyRenderPipeline();
+    SubscribeRendererPipelineOptimization();
 }
 
 void LevelRenderQuality::SetUpLight() {
@@ -42,16 +43,20 @@ void LevelRenderQuality::SetUpLight() {
 
 void LevelRenderQuality::ApplyRenderPipeline() {
     const DevicePerformanceData& config = *Controllers().ConfigController->DevicePerformanceData;
+    _isRendererPipelineOptimizationEnable = config.IsEnabled;
+    _enableShadowOptimization = config.EnableShadowOptimization;
     if (!config.IsEnabled) return;
 
     PerformanceController& monitor = *Controllers().PerformanceController;
     const PerformanceLevel level = monitor.CurrentPerformanceLevel;
     if (config.EnableURPOptimization) SetUpRenderPipeline(level);
-    if (config.EnableShadowOptimization) {
-        ApplyShadowSettings(level);
-        monitor.SubscribeIt(this);
-    }
+    if (config.EnableShadowOptimization) ApplyShadowSettings(level);
     _currentPerformanceType = level;
+}
+
+void LevelRenderQuality::SubscribeRendererPipelineOptimization() {
+    PerformanceController* monitor = Controllers().PerformanceController;
+    if (monitor && _enableShadowOptimization && _isRendererPipelineOptimizationEnable) monitor->SubscribeIt(this);
 }
 
 void LevelRenderQuality::SetUpRenderPipeline(PerformanceLevel level) {

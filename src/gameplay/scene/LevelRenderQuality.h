@@ -22,9 +22,14 @@ private:
     void ApplyRenderPipeline();
     static void SetUpRenderPipeline(PerformanceLevel level);
     void ApplyShadowSettings(PerformanceLevel level);
+    /// The monitor's changes of tier reach the shadows only while both optimisations are on. The monitor forgets a
+    /// subscriber that has been destroyed, so the scene's end needs no unsubscription.
+    void SubscribeRendererPipelineOptimization();
 
     DirectionalLight& _light;
     PerformanceLevel _currentPerformanceType = PerformanceLevel::Unknown;  // as of the last preparation
+    bool _isRendererPipelineOptimizationEnable = false;
+    bool _enableShadowOptimization = false;
 };
 
 }  // namespace tandix

@@ -10,51 +10,46 @@
 namespace tandix {
 namespace {
 
-constexpr float HandMovePosY = 1;
-constexpr Vec3 HandMoveOffset{0.2f, 0, -1.2f};  // puts the fingertip, not the palm, on the spot
 constexpr float HandMoveSeconds = 2;
-constexpr Vec3 CaptionPosition{0, 0, 24.6f};  // between the items and the far wall, at any shape of screen
-
-Vec3 HandPositionOver(const Node& node) {
-    return Vec3(node.Position().x, HandMovePosY, node.Position().z) + HandMoveOffset;
-}
 
 }  // namespace
 
 void TutorialController::OnCreate() {
-    const Ui caption = Panel(Theme::BubblePanel,
-                             {
-                                 Label("Match the pairs!", Theme::Strong).FontSize(60),
-                                 Label("Drag two of a kind onto the plate."),
-                             })
-                           .Padding({56, 30})
-                           .Gap(4)
-                           .Pin(Anchor::Center)
-                           .Bind(_caption);
-    const Ui hand = Picture(Icon::HandPressed).Size(220).Pin(Anchor::Center).Bind(_hand);
+    InitializeVariables();
+    const Ui hand = Picture(Icon::HandPressed).Size(220).Pin(Anchor::Center).Bind(_handSpriteRenderer);
     _canvas = Canvas::Create(GetNode(), CanvasLayer::Hud + 1, "Tutorial");
-    _canvas->SafeArea().Add(Stack({caption, hand}).Fill().NoInput().Hidden().Bind(_tutorial));
+    _canvas->SafeArea().Add(Stack({hand}).Fill().NoInput().Hidden().Bind(_tutorial));
 }
 
-// Above the HUD, the lesson would still show through a popup's dimmer, and its bubble behind the popup's title.
+void TutorialController::InitializeVariables() {
+    _tutorialSequence = {};
+}
+
+// Above the HUD, the hand would still show through a popup's dimmer.
 void TutorialController::OnUpdate() {
     const bool isCovered = Popups().IsPopupActive();
     if (_canvas->IsVisible() == isCovered) _canvas->SetVisible(!isCovered);
+}
+
+bool TutorialController::IsHandOnScreen() const {
+    return _isTutorialShowed && _canvas->IsVisible() && _tutorial->IsVisible() && _handSpriteRenderer->IsVisible();
 }
 
 void TutorialController::ShowTutorial(const Level& level) {
     const auto& items = level.TutorialPairMatchItems;
     if (_isTutorialShowed || items.empty() || !items.front()) return;
     _isTutorialShowed = true;
-    _tutorial->SetVisible(true);
-    _caption->MoveTo(Canvas::FromScreen(_camera.WorldToScreen(CaptionPosition)));
+    SetTutorialStatus(true);
+    SetTutorialHandStatus(true);
     StartHandSequence(items.front()->GetNode(), _targetTransform);
 }
 
 void TutorialController::HideTutorial() {
+    if (!_isTutorialShowed) return;
     _isTutorialShowed = false;
-    _tutorialSequence.Kill();
-    _tutorial->SetVisible(false);
+    StopHandSequence(false);
+    SetTutorialStatus(false);
+    SetTutorialHandStatus(false);
 }
 
 void TutorialController::StartHandSequence(const Node& from, const Node& to) {
@@ -65,8 +60,24 @@ void TutorialController::StartHandSequence(const Node& from, const Node& to) {
             .Loops(Tween::Forever);
 }
 
+void TutorialController::StopHandSequence(bool completeSequence) {
+    std::exchange(_tutorialSequence, {}).Kill(completeSequence);
+}
+
+void TutorialController::SetTutorialStatus(bool isActive) {
+    _tutorial->SetVisible(isActive);
+}
+
+void TutorialController::SetTutorialHandStatus(bool isActive) {
+    _handSpriteRenderer->SetVisible(isActive);
+}
+
+Vec3 TutorialController::HandPositionOver(const Node& node) const {
+    return Vec3(node.Position().x, _handMovePosY, node.Position().z) + _handMoveOffset;
+}
+
 void TutorialController::PlaceHand(Vec3 position) {
-    _hand->MoveTo(Canvas::FromScreen(_camera.WorldToScreen(position)));
+    _handSpriteRenderer->MoveTo(Canvas::FromScreen(_camera.WorldToScreen(position)));
 }
 
 }  // namespace tandix

@@ -200,8 +200,12 @@ void LifeMenuPage::UseLife(LifeInventoryItem& row) {
     Player().RemoveLifeFromLifeInventory(life);  // which rebuilds the rows without it
 }
 
+// A life that came through the chat is cleared on the backend at once: once spent, it would otherwise come back with
+// the next fetch of waiting helps and be paid again.
 void LifeMenuPage::OnSendHelpMessageReceive(const std::string& helpUserId, const WaitingHelpDTO& waitingHelp) {
-    if (helpUserId == Player().GetUserId()) LifeController::StoreWaitingHelp(waitingHelp);
+    if (helpUserId != Player().GetUserId()) return;
+    LifeController::StoreWaitingHelp(waitingHelp);
+    LifeController::ClearStoredHelps();
 }
 
 void LifeMenuPage::OnGetWaitingHelpsRequestComplete(const GetWaitingHelpsResponseDTO& answer) {

@@ -155,14 +155,16 @@ void BonusUI::OfferMoreHammers() {
 Task BonusUI::BonusCountdownLoop() {
     co_await Seconds(2);
     ShowDeclineButton("NO THANKS");
-    _hammerNoThanksButton->SetAlpha(0);
-    _hammerNoThanksButton->TweenAlpha(1, 1).Ease(Ease::Linear);
+    // The button stands at once; only its words fade in.
+    LabelWidget& caption = _hammerNoThanksButton->CaptionLabel();
+    caption.SetAlpha(0);
+    caption.TweenAlpha(1, 1);
 }
 
 void BonusUI::ShowDeclineButton(const char* caption) {
-    _hammerNoThanksButton->KillTweens();
+    _hammerNoThanksButton->CaptionLabel().KillTweens();
     _hammerNoThanksButton->SetText(caption);
-    _hammerNoThanksButton->SetAlpha(1);
+    _hammerNoThanksButton->CaptionLabel().SetAlpha(1);
     _hammerNoThanksButton->SetVisible(true);
 }
 

@@ -97,7 +97,8 @@ Ui PreLevelPowerUpPopup::BuildDailyPlayControls() {
     if (ReplayPrice() > 0) return Column({caption, BuildPlayButton(onTap, ReplayPrice())}).Gap(32);
 
     const auto video = View<RVButton>("Play").Size(540, 176).Named("play-video").Bind(_playButton);
-    video->Setup({.Placement = "DailyChallengePlay", .OnRVWatched = {this, &PreLevelPowerUpPopup::Play}});
+    video->Setup(
+        {.Placement = "DailyChallengePlay", .OnRVWatched = {this, &PreLevelPowerUpPopup::OnRewardedVideoWatched}});
     return Column({caption, video}).Gap(32);
 }
 
@@ -134,6 +135,10 @@ void PreLevelPowerUpPopup::OnDailyPlayButtonClicked() {
         const std::string product = "replayDailyChallenge";
         if (ReplayPrice() > 0) user.ConsumeGold(ReplayPrice(), product, product, product, product);
     }
+    Play();
+}
+
+void PreLevelPowerUpPopup::OnRewardedVideoWatched() {
     Play();
 }
 

@@ -44,6 +44,8 @@ private:
 
     void OnPlayButtonClicked();
     void OnDailyPlayButtonClicked();
+    /// The video of a daily replay was watched.
+    void OnRewardedVideoWatched();
     void Play();
     static void StoreChoice();
     void OnCrownRushInfoButtonClicked();

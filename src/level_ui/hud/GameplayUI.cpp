@@ -212,7 +212,8 @@ void GameplayUI::HideFreezeScrim() {
 }
 
 void GameplayUI::OnPauseButtonClicked() {
-    Controllers().AnalyticsController->CrashlyticsLog("Pause Button Clicked");
+    if (AnalyticsController* analytics = Controllers().AnalyticsController)
+        analytics->CrashlyticsLog("Pause Button Clicked");
     PlayButtonClick();
     _scene.PauseGameWithUI(true);
 }

@@ -24,23 +24,25 @@ public:
     /// Also calls off a pulse that is about to show.
     void HideTimeLowPulse();
     void SetTimeFrozen(bool frozen);
-    bool IsTimeLowPulseShown() const { return _pulseScrim->IsVisible(); }
-    bool IsTimeLowPulsePlaying() const { return _pulse.IsPlaying(); }
+    bool IsTimeLowPulseShown() const { return pulseScrim->IsVisible(); }
+    bool IsTimeLowPulsePlaying() const { return pulseScrimTweener.IsPlaying(); }
 
 private:
     void BuildLayout() override;
     void OnDestroy() override;
     Task ResumeGame();
+    Task ResumeGameText();
 
     void StartPulse();
     void OnTimeLowPulseLoop();
 
-    Handle<GamePlaySceneController> _scene;
-    Handle<Widget> _pulseScrim, _flashScrim;
-    Handle<LabelWidget> _getReadyText;
-    TaskHandle _resumeGame, _showPulseAfterDelay;
-    Tween _pulse;
-    bool _vibratedLastLoop = false;
+    Handle<Widget> pulseScrim;
+    Tween pulseScrimTweener;
+    Handle<Widget> flashScrim;
+    Handle<LabelWidget> getReadyText;  // also the object that is shown and hidden
+    Handle<GamePlaySceneController> gamePlaySceneController;
+    bool vibratedLastLoop = false;
+    TaskHandle ResumeGameCoroutine, ResumeGameTextCoroutine, ShowTimePulseAfterDelayCoroutine;
 };
 
 }  // namespace tandix

@@ -28,10 +28,8 @@ void AskForLife() {
 
 void InfinityLevelEndPopup::ArrangePopup() {
     const UserController& user = *Controllers().UserController;
-    const Ui rankUp = Badge("Rank up!", Theme::Green)
-                          .Pin(Anchor::Top, 0, 14)
-                          .Hidden(user.GetUserTotalScore() == 1)
-                          .Bind(_leaderboardRankUp);
+    _score = Args<InfinityLevelEndPopupArgs>().Score;
+    const Ui rankUp = Badge("Rank up!", Theme::Green).Pin(Anchor::Top, 0, 14).Hidden().Bind(_leaderboardRankUp);
     const UiList buttons = {
         SideIconButton(Icon::TabLeaderboard)
             .With(rankUp)
@@ -45,13 +43,26 @@ void InfinityLevelEndPopup::ArrangePopup() {
     };
     const UiList content = {
         Prize(Icon::Trophy, 280),
-        Label(std::to_string(Args<InfinityLevelEndPopupArgs>().Score), Theme::Huge),
+        Label(std::to_string(_score), Theme::Huge),
         Well({Picture(Icon::Crown).Size(96), Label(fmt::format("Best {}", user.GetUserHighScore()), Theme::Strong)})
             .Horizontal(),
         Row(buttons).Gap(28).Margin({0, 20, 0, 0}),
     };
     Add(Dialog("Your Score", content).OnClose(this, &InfinityLevelEndPopup::OnCloseButtonClicked));
+    CheckLeaderboardRankUpShowRequirement();
+}
+
+void InfinityLevelEndPopup::CheckLeaderboardRankUpShowRequirement() {
+    if (Controllers().UserController->GetUserTotalScore() != 1) ShowLeaderboardRankUp();
+}
+
+void InfinityLevelEndPopup::ShowLeaderboardRankUp() {
+    _leaderboardRankUp->SetVisible(true);
     _leaderboardRankUp->GetNode().TweenLocalMoveY(5, 0.6f).Ease(Ease::Linear).Yoyo(Tween::Forever);
+}
+
+void InfinityLevelEndPopup::HideLeaderboardRankUp() {
+    _leaderboardRankUp->KillTweens();
 }
 
 void InfinityLevelEndPopup::OnReplayButtonClicked() {
@@ -63,10 +74,8 @@ void InfinityLevelEndPopup::OnReplayButtonClicked() {
 
 void InfinityLevelEndPopup::OnLeaderboardButtonClicked() {
     PlayClickButtonAudio();
-    _leaderboardRankUp->KillTweens();
-    const Action reopen{Unowned, [score = Args<InfinityLevelEndPopupArgs>().Score] {
-                            Popups().ShowInfinityLevelEndPopup({.Score = score});
-                        }};
+    HideLeaderboardRankUp();
+    const Action reopen{Unowned, [score = _score] { Popups().ShowInfinityLevelEndPopup({.Score = score}); }};
     ClosePopup(false, {this, [reopen] { Popups().ShowLeaderboardPopup({.OnPopupClose = reopen}); }});
 }
 

@@ -15,7 +15,11 @@ class InfinityLevelEndPopup : public Popup {
     void OnLeaderboardButtonClicked();
     void OnCloseButtonClicked() override;
     void OnHandleBackButton() override { OnCloseButtonClicked(); }
+    void ShowLeaderboardRankUp();
+    void HideLeaderboardRankUp();
+    void CheckLeaderboardRankUpShowRequirement();
 
+    int _score = 0;
     Handle<Widget> _leaderboardRankUp;
 };
 

@@ -2,13 +2,16 @@
 
 #include <fmt/core.h>
 
-#include "level_ui/common/Flight.h"
+#include <numbers>
+
+#include "platform/tween/Animator.h"
 #include "platform/ui/Ui.h"
 
 namespace tandix {
 namespace {
 
 constexpr float FadeSeconds = 0.2f;
+constexpr int PointsForAFullBar = 50;
 
 PanelStyle Disc(const Swatch& swatch) {
     return swatch.Plate(999, 10);
@@ -25,13 +28,24 @@ void LevelProgressBarUI::BuildLayout() {
     };
     Row({end(_start, _startLevelText), ProgressBar().Size(520, 64).Bind(_bar), end(_finish, _finishLevelText)}).Gap(8);
     SetAlpha(0);
+
+    // The finish: the next level's disc wobbles and settles.
+    _progressAnimator = &_finish->GetNode().Add<Animator>();
+    _progressAnimator->AddState(_progressFinishAnimationKey,
+                                {.duration = 0.6f, .pose = [this](float progress) {
+                                     const float wobble = std::sin(progress * 6 * std::numbers::pi_v<float>);
+                                     _finish->SetScale(1 + 0.4f * (1 - progress) * wobble);
+                                 }});
+    _progressAnimator->SetEnabled(false);
 }
 
 void LevelProgressBarUI::StartLevelProgress(int level, float target, const Swatch& completed) {
     _completed = completed;
     _targetProgressValue = target;
-    _targetOffset = 0;
+    _targetOffset = _progressOffset = 0;
+    _startScore = _currentScore = 0;
     _shouldProgress = false;
+    _progressAnimator->SetEnabled(false);
     _startLevelText->SetText(level);
     _finishLevelText->SetText(level + 1LL);
     _start->SetStyle(Disc(completed));
@@ -49,16 +63,22 @@ void LevelProgressBarUI::StopLevelProgress() {
     _shouldProgress = false;
     KillTweens();
     SetAlpha(1);
-    TweenAlpha(0, FadeSeconds).OnComplete(this, [this] { SetVisible(false); });
+    TweenAlpha(0, FadeSeconds).OnComplete(this, [this] {
+        _progressAnimator->SetEnabled(false);
+        SetVisible(false);
+    });
 }
 
 void LevelProgressBarUI::OnLateUpdate() {
     if (!_shouldProgress) return;
-    ShowFill(InverseLerp(0, _targetProgressValue, _targetOffset));
+    const float reached = _targetOffset + _progressOffset;
+    ShowFill(_targetProgressValue == 0 ? 0 : std::clamp(reached / _targetProgressValue, 0.0f, 1.0f));
+    _currentScore = _startScore + FloorToInt(_bar->Value() * PointsForAFullBar);
     if (_bar->Value() < 1) return;
-    _shouldProgress = false;
     _finish->SetStyle(Disc(_completed));
-    ShakeScale(*_finish, {0.6f, 0.4f});
+    _progressAnimator->SetEnabled(true);
+    _progressAnimator->Play(_progressFinishAnimationKey);
+    _shouldProgress = false;
 }
 
 void LevelProgressBarUI::ShowFill(float fill) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "platform/ui/Styles.h"
 #include "platform/ui/Widget.h"
 
 namespace tandix {
 
+class Animator;
 class LabelWidget;
 class PanelWidget;
 class ProgressBarWidget;
@@ -18,6 +21,8 @@ public:
     void StopLevelProgress();
     void SetLevelProgressStatus(bool status) { SetVisible(status); }
     bool IsRunning() const { return _shouldProgress; }
+    /// The start score and half a point for every percent of the fill.
+    int CurrentScore() const { return _currentScore; }
 
 private:
     void BuildLayout() override;
@@ -27,10 +32,15 @@ private:
     Handle<PanelWidget> _start, _finish;
     Handle<LabelWidget> _startLevelText, _finishLevelText;
     Handle<ProgressBarWidget> _bar;
+    Handle<Animator> _progressAnimator;
     Swatch _completed;
+    bool _shouldProgress = false;
     float _targetProgressValue = 0;
     float _targetOffset = 0;
-    bool _shouldProgress = false;
+    float _progressOffset = 0;
+    int _startScore = 0;
+    int _currentScore = 0;
+    std::string _progressFinishAnimationKey = "LevelProgress";
 };
 
 }  // namespace tandix

@@ -116,8 +116,10 @@ void TimeUpPopup::OnPopupScaleCompleted() {
     }
 }
 
+// The bottom panel only turns clear, so that the column does not move while the popup shrinks.
 void TimeUpPopup::OnPopupHideStarted() {
     _botPanel->SetAlpha(0);
+    _warning->SetVisible(false);
 }
 
 void TimeUpPopup::OnDestroy() {
@@ -177,7 +179,7 @@ void TimeUpPopup::InitializeFreeGoldAdUI() {
     if (UpdateFreeGoldAdUI()) {
         SetUpFreeGoldButton();
     } else if (!_freeGoldTimerCoroutine.IsRunning()) {
-        _freeGoldTimerCoroutine = Run(FreeGoldTimer());
+        _freeGoldTimerCoroutine = Run(EveryRealSecond([this] { return !UpdateFreeGoldAdUI(); }));
     }
 }
 
@@ -185,20 +187,15 @@ bool TimeUpPopup::UpdateFreeGoldAdUI() {
     const int allowance = Controllers().UserController->GetRewardedVideoRemainingLimit();
     const bool isOffered = allowance > 0;
     _goldRVButton->SetVisible(isOffered);
+    _botLimitText->SetVisible(isOffered);
     _botRemainingTime->SetVisible(!isOffered);
-    _botLimitText->SetText(isOffered ? fmt::format("{} left today", allowance) : "More in");
+    if (isOffered) _botLimitText->SetText(fmt::format("{} left today", allowance));
     if (!isOffered) {
         const int seconds = std::max(0, Controllers().AdvertisementController()->GetRewardedVideoLimitRemainingTime());
         _botRemainingTimeText->SetText(TimeController::GetPrettyTimeTextAlternate(seconds));
     }
     UpdateSkipItsToggle();
     return isOffered;
-}
-
-Task TimeUpPopup::FreeGoldTimer() {
-    do {
-        co_await RealSeconds(1);
-    } while (!UpdateFreeGoldAdUI());
 }
 
 void TimeUpPopup::OnFreeGoldRVWatched() {

@@ -51,7 +51,6 @@ private:
     void InitializeFreeGoldAdUI();
     /// Answers whether a video is on offer.
     bool UpdateFreeGoldAdUI();
-    Task FreeGoldTimer();
     void OnFreeGoldRVWatched();
 
     void OnCloseButtonClicked() override;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/crypto/Crypto.h"
@@ -74,6 +75,20 @@ struct DeviceState {
 };
 
 }  // namespace
+
+// The languages whose numbers have a decimal comma in the common locale data, and their countries that use a point.
+char DeviceInfo::DecimalSeparator() const {
+    static constexpr std::string_view CommaLanguages[] = {
+        "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "es", "et", "eu", "fi", "fo", "fr", "gl",
+        "hr", "hu", "hy", "id", "is", "it", "ka", "kk", "ky", "lb", "lt", "lv", "mk", "mn", "nb", "nl", "nn",
+        "no", "pl", "pt", "ro", "ru", "sk", "sl", "sq", "sr", "sv", "tk", "tr", "uk", "uz", "vi"};
+    static constexpr std::string_view PointLocales[] = {"de-CH", "de-LI", "it-CH", "es-DO", "es-GT", "es-HN", "es-MX",
+                                                        "es-NI", "es-PA", "es-PE", "es-PR", "es-SV", "es-US"};
+    const std::string lower = text::ToLower(language);
+    if (std::ranges::find(CommaLanguages, lower) == std::end(CommaLanguages)) return '.';
+    const std::string locale = lower + "-" + text::ToUpper(country);
+    return std::ranges::find(PointLocales, locale) == std::end(PointLocales) ? ',' : '.';
+}
 
 DeviceInfo& Device::Info() {
     return Global<DeviceState>().info;

@@ -30,6 +30,8 @@ struct DeviceInfo {
 
     /// "en-US"
     std::string Locale() const { return language + "-" + country; }
+    /// What the locale's own numbers put between the whole and the fraction: ',' or '.'.
+    char DecimalSeparator() const;
 };
 
 struct BatteryState {

@@ -1,9 +1,12 @@
 // Payments, the store's timed rewards, and rewards that arrive by link.
 
+#include <algorithm>
+
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
 #include "core/config/IAPTestVerificationConfig.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/device/Device.h"
 #include "platform/runtime/Log.h"
 #include "player/network/EndpointCall.h"
 #include "player/network/wire/PaymentRecords.h"
@@ -20,6 +23,14 @@ bool ReadTestVerdict(const HttpResponse& response) {
     return verdict && verdict->status && verdict->isTestPurchase;
 }
 
+/// The amount as the device's own numbers write it: the shortest text that reads back the same, with the locale's
+/// decimal separator. The backend reads the amount in the player's locale.
+std::string DeviceDecimalText(float amount) {
+    std::string text = fmt::format("{}", amount);
+    std::ranges::replace(text, '.', Device::Info().DecimalSeparator());
+    return text;
+}
+
 }  // namespace
 
 void NetworkController::VerifyPaymentRequest(ProductTypes productType, const std::string& productId,
@@ -28,7 +39,7 @@ void NetworkController::VerifyPaymentRequest(ProductTypes productType, const std
     PurchaseRequestDTO purchase{.productType = std::string(ToString(productType)),
                                 .productId = productId,
                                 .currencyCode = currencyCode,
-                                .paymentAmount = fmt::format("{}", paymentAmount),
+                                .paymentAmount = DeviceDecimalText(paymentAmount),
                                 .receiptData = crypto::ToBase64(receipt),
                                 .extraData = std::to_string(Controllers().UserController->GetGold())};
     purchase.salt = HashStringHelper::GetSalt();  // one for both requests

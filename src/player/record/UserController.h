@@ -117,9 +117,9 @@ public:
     // The deltas are those the backend has applied. Reopens the menu when something it shows has changed.
     void UpdateLocalUserDataWithServerResponse(const UserDataServerResponseDTO& userData, int goldDelta,
                                                int infiniteLifeTimestampDelta,
-                                               const std::vector<PowerUpDTO>& powerUpsDelta);
+                                               const std::optional<std::vector<PowerUpDTO>>& powerUpsDelta);
     void ResetOrUpdateAllDeltaVariables(int goldDelta, int infiniteLifeTimestampDelta,
-                                        const std::vector<PowerUpDTO>& powerUpsDelta);
+                                        const std::optional<std::vector<PowerUpDTO>>& powerUpsDelta);
     // Becomes another account's player, and reopens the menu.
     void SwitchLocalUserDataWithServerResponse(const UserDataServerResponseDTO& userData);
 

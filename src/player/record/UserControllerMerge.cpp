@@ -17,11 +17,13 @@ namespace {
 
 constexpr char kSyncIdKey[] = "sync_id";
 
-// The record as it was sent, with the three twins about which the backend says how much it has applied.
-User AsApplied(User sent, int goldDelta, int infiniteLifeTimestampDelta, const std::vector<PowerUpDTO>& powerUpsDelta) {
+// The record as it was sent, with the three twins about which the backend says how much it has applied. An answer
+// without the booster list has taken the boosters as they were sent: the twin keeps only what came in flight.
+User AsApplied(User sent, int goldDelta, int infiniteLifeTimestampDelta,
+               const std::optional<std::vector<PowerUpDTO>>& powerUpsDelta) {
     sent.GoldDelta = goldDelta;
     sent.InfiniteLifeTimestampDelta = infiniteLifeTimestampDelta;
-    sent.PowerUpListDelta = powerUpsDelta;
+    if (powerUpsDelta) sent.PowerUpListDelta = *powerUpsDelta;
     return sent;
 }
 
@@ -80,9 +82,9 @@ const User& UserController::SentUser() const {
     return _sentUser ? *_sentUser : *_currentUser;
 }
 
-void UserController::UpdateLocalUserDataWithServerResponse(const UserDataServerResponseDTO& userData, int goldDelta,
-                                                           int infiniteLifeTimestampDelta,
-                                                           const std::vector<PowerUpDTO>& powerUpsDelta) {
+void UserController::UpdateLocalUserDataWithServerResponse(
+    const UserDataServerResponseDTO& userData, int goldDelta, int infiniteLifeTimestampDelta,
+    const std::optional<std::vector<PowerUpDTO>>& powerUpsDelta) {
     if (userData.serverReturnCode == ReturnCodes::MissingUserData) {
         LogToSupport("The server has no copy of this player; the whole record will be sent");
         twins::Restate(*_currentUser);
@@ -110,7 +112,7 @@ void UserController::UpdateLocalUserDataWithServerResponse(const UserDataServerR
 }
 
 void UserController::ResetOrUpdateAllDeltaVariables(int goldDelta, int infiniteLifeTimestampDelta,
-                                                    const std::vector<PowerUpDTO>& powerUpsDelta) {
+                                                    const std::optional<std::vector<PowerUpDTO>>& powerUpsDelta) {
     const std::string goldLine = DescribeAcknowledgement("Gold", GetGoldDelta(), goldDelta, GetGold());
     _logController.Log(ZundLogLevels::Warning, goldLine);
     LogToSupport(goldLine);

@@ -223,6 +223,10 @@ TEST_F(ConfigControllerTest, EachKindOfValueIsReadByItsRule) {
     Apply("bannerUnlock", R"({"home":1})");
     EXPECT_EQ(Config().BannerUnlockConfig->level, 2);
     EXPECT_EQ(Config().BannerUnlockConfig->endLevel, 2);
+    Apply("timeout_report_config", R"({"ufoCoinCost":70,"firstEyeBreak":{"cooldown":30}})");
+    EXPECT_EQ(Config().TimeoutReportConfig->minLevelToShowNonForcedFlow, 0) << "its own fields start at zero";
+    EXPECT_EQ(Config().TimeoutReportConfig->firstEyeBreak->timeRemaining, 0);
+    EXPECT_FALSE(Config().TimeoutReportConfig->subsequentBreaks);
     Apply("levelDesign_cycleData_default", "{}");
     EXPECT_EQ(Config().LevelDesignCycleDefaultConfig->levelConfigs.size(), 40u);
 

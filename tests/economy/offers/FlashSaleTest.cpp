@@ -104,14 +104,18 @@ TEST_F(FlashSaleTest, APurchaseIsCountedAfterItsPopupHasGone) {
     EXPECT_EQ(Sale().GetFlashSalePurchasesMade(), 1);
 }
 
-TEST_F(FlashSaleTest, TheEndOfTheSaleClosesThePopupOnceNoPurchaseRuns) {
+// Only its buttons, the back key, a purchase or a sold-out sale close it; its clock rests at zero.
+TEST_F(FlashSaleTest, ThePopupStaysOpenAfterTheEndOfTheSale) {
     OpenPopup();
-    Do("tap #buy\nskip 600\nwait 1");
+    Do("skip 600\nwait 3");
+    EXPECT_FALSE(Sale().IsFlashSaleAvailable());
     EXPECT_EQ(State("/popup"), "FlashSalePopup");
     EXPECT_TRUE(Shows("00:00"));
+    Do("tap #buy");
     Decline();
+    EXPECT_EQ(State("/popup"), "FlashSalePopup");
+    Do("back\nwait 1");
     EXPECT_TRUE(State("/popup").IsNull());
-    EXPECT_FALSE(Sale().IsFlashSaleAvailable());
 }
 
 }  // namespace

@@ -76,6 +76,25 @@ TEST_F(OffersTest, AFailedLadderPurchaseReleasesTheBarsAndCanBeRepeated) {
     EXPECT_TRUE(Ladder().ShouldShowIncrementalOfferPopupAutomatic()) << "the next step has a day of its own";
 }
 
+TEST_F(OffersTest, TheLadderPopupGivesWayOfflineToAMessageThatRunsNoCallback) {
+    StartSecondSession();
+    int closes = 0;
+    Ladder().OnIncrementalOfferPopupClose.Add({Unowned, [&closes] { ++closes; }});
+    Do("until popup IncrementalOfferPopup\nuntil button #buy\noffline\ntap #buy\nuntil text No Connection!");
+    Do("back\nuntil no popup");
+    EXPECT_EQ(closes, 0);
+}
+
+// The bar offers the step of this visit to the menu, whatever the record has learnt since.
+TEST_F(OffersTest, TheLadderBarOffersTheStepItStartedWith) {
+    StartSecondSession();
+    Do("until popup IncrementalOfferPopup\nback\nuntil no popup\nhome");
+    Player().SetLastPurchasedIncrementalOfferType(IncrementalOffer3);
+    Do("tap #incremental-offer\nuntil popup IncrementalOfferPopup");
+    EXPECT_TRUE(Shows("x1"));
+    EXPECT_FALSE(Shows("600"));
+}
+
 TEST_F(OffersTest, TheStarterWindowRestartsAtEveryMenuUntilTheBundleIsBought) {
     WaitForMenu();
     EXPECT_TRUE(Starter().IsInAppOfferFinished());

@@ -1,8 +1,11 @@
 #include "drive/Observe.h"
 #include "gameplay/BoardTest.h"
 #include "gameplay/match/MatchPoint.h"
+#include "gameplay/stage/GameplayLayers.h"
 #include "gameplay/stage/StageLayout.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Screen.h"
 
@@ -11,12 +14,24 @@ namespace {
 
 using DraggingTest = BoardTest;
 
-TEST_F(DraggingTest, TheHeldItemIsUnderTheFingerInTheSameFrame) {
+// The body is pulled to the point of the drag surface under the finger, raised by the item's own offset, and the
+// item is drawn where its body is, as it was picked.
+TEST_F(DraggingTest, TheHeldItemIsPulledOverTheDragSurfaceUnderTheFinger) {
     Deal({Apple, Acorn});
     Hold(0);
+    const Quat picked = items[0]->GetNode().Rotation();
     for (const Vec2 finger : {Vec2(100, 250), Vec2(430, 600), Vec2(270, 400), Vec2(90, 650)}) {
         Game().Touch(TouchPhase::Moved, finger);
-        EXPECT_LT(glm::distance(PixelOf(*items[0]), finger), 0.5f);
+        Game().StepFrames(10);
+        const Ray ray = FindLevel()->GameCamera->ScreenPointToRay(Driver::FlipY(finger));
+        const auto surface = Global<Physics>().Raycast(ray, 40, LayerMask(GameplayLayers::DragSurface));
+        ASSERT_TRUE(surface);
+        const Vec3 target{surface->point.x, PairMatchController::MovePosY + items[0]->GetMovePositionYOffset(),
+                          surface->point.z};
+        EXPECT_LT(glm::distance(items[0]->Position(), target), 0.01f);
+        EXPECT_EQ(items[0]->MeshNode().LocalPosition(), Vec3(0));
+        EXPECT_FALSE(items[0]->MeshNode().Find<MeshOutline>());
+        EXPECT_LT(glm::angle(picked * glm::inverse(items[0]->GetNode().Rotation())), 0.1f);  // not turned to the camera
     }
 }
 
@@ -57,16 +72,17 @@ TEST_F(DraggingTest, ACancelledTouchLetsGo) {
     EXPECT_EQ(Board().GetMovingPairMatchItem(), items[2]);
 }
 
-TEST_F(DraggingTest, StrayItemsComeBackIntoTheTray) {
+TEST_F(DraggingTest, StrayItemsComeBackIntoTheTrayAndOthersStayWhereTheyLie) {
     Deal({Apple, Acorn});
     Hold(0);
     DropAt(Game(), {20, 800});  // beside the match point
+    Do("wait 2");
+    const Vec3 besideMatchPoint = items[0]->Position();
     items[1]->GetNode().SetPosition({0, -30, 60});
     Do("wait 3");
-    for (const int stray : {0, 1}) {
-        EXPECT_GT(items[stray]->Position().z, Board().GetBottomBorderPosition().z + 3);
-        EXPECT_TRUE(FindGrip(*items[stray]));
-    }
+    EXPECT_LT(glm::distance(items[0]->Position(), besideMatchPoint), 0.05f);
+    EXPECT_LT(glm::distance(items[1]->Position(), Board().GetCenterBorderPosition()), 3.0f);
+    for (const int item : {0, 1}) EXPECT_TRUE(FindGrip(*items[item]));
 }
 
 TEST_F(DraggingTest, NothingIsLostOrOutOfReachAfterHardThrows) {

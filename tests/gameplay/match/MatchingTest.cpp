@@ -1,9 +1,11 @@
+#include "core/audio/Sounds.h"
 #include "gameplay/BoardTest.h"
 #include "gameplay/lightning/LightningController.h"
 #include "gameplay/match/MatchPoint.h"
 #include "gameplay/stage/StageModels.h"
 #include "level_ui/hud/CountdownBarUI.h"
 #include "level_ui/hud/GameplayUI.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Ui.h"
@@ -87,6 +89,32 @@ TEST_F(MatchingTest, AnotherKindIsKnockedBackAndTheWaitingItemStays) {
     EXPECT_THAT(heard, ElementsAre("let go", "denied"));
     EXPECT_GT(items[2]->Position().z, Board().GetBottomBorderPosition().z + 4);
     EXPECT_EQ(Board().GetMatchingPairMatchItem(), items[0]);
+}
+
+// Handling is silent and the match point holds still: only a refusal and a merge are heard, with their vibrations.
+TEST_F(MatchingTest, OnlyARefusalAndAMergeAreHeardAndTheMatchPointHoldsStill) {
+    Deal({Apple, Acorn});
+    const Node& model = *Board().GetMatchPoint().GetNode().FindNode("Model");
+    const Vec3 place = model.LocalPosition(), size = model.LocalScale();
+    Audio::ClearHistory();
+    Hold(2);
+    Game().Touch(TouchPhase::Moved, {450, 300});
+    Game().Touch(TouchPhase::Ended, {450, 300});  // a throw
+    Seat(0);
+    Do("wait 0.5");
+    Seat(3);
+    Do("wait 0.5");
+    Seat(1);
+    std::vector<std::string> heard;
+    for (int frame = 0; frame < 80; ++frame) {
+        Game().StepFrames(1);
+        EXPECT_EQ(model.LocalPosition(), place);
+        EXPECT_EQ(model.LocalScale(), size);
+    }
+    for (const PlayedSound& sound : Audio::History()) {
+        if (sound.channel.empty()) heard.push_back(sound.clip);
+    }
+    EXPECT_THAT(heard, ElementsAre(Sounds::MergeFail, Sounds::MergeSuccess, Sounds::StarCollect));
 }
 
 TEST_F(MatchingTest, ARefusalLandsAWaitingItemThatIsStillFlying) {

@@ -27,17 +27,18 @@ TEST_F(LevelPlay, TheTutorialHasAHandAndNoClock) {
     const GamePlaySceneController& scene = Enter(1);
     EXPECT_EQ(SecondsLostIn(200), 0);
     EXPECT_TRUE(scene.TutorialController->IsTutorialShowed());
+    EXPECT_FALSE(Shows("Match the pairs!"));  // the hand alone
     Do("match 2");
     EXPECT_FALSE(scene.TutorialController->IsTutorialShowed());
     EXPECT_EQ(scene.ComboAmount, 1);
 }
 
-TEST_F(LevelPlay, ALevelIsHeard) {
+TEST_F(LevelPlay, ALevelIsHeardThroughItsMusicAndMergesWithNoStartingSound) {
     Enter(3);
     Do("match 3");
     std::vector<std::string> heard;
     for (const PlayedSound& sound : Audio::History()) heard.push_back(sound.clip);
-    EXPECT_THAT(heard, testing::IsSupersetOf({Sounds::Music, Sounds::PickUp, Sounds::Slot, Sounds::MergeSuccess}));
+    EXPECT_THAT(heard, testing::IsSupersetOf({Sounds::Music, Sounds::MergeSuccess}));
     EXPECT_THAT(heard, testing::Not(testing::Contains(Sounds::LevelStart))) << "the opening flash is silent";
 }
 

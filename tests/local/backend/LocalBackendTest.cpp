@@ -158,10 +158,10 @@ TEST_F(LocalBackendTest, AddsEachSyncToThePlayersCopy) {
 
     ASSERT_TRUE(first.IsOk() && second.IsOk());
     EXPECT_EQ(first.goldDelta, 300);
-    EXPECT_THAT(first.powerUpsDelta, testing::ElementsAre(PowerUpDTO{Hint, 3}, PowerUpDTO{Magnet, 3}));
+    EXPECT_THAT(first.powerUpsDelta.value(), testing::ElementsAre(PowerUpDTO{Hint, 3}, PowerUpDTO{Magnet, 3}));
     EXPECT_EQ(second.goldDelta, -50);
     EXPECT_EQ(second.infiniteLifeTimestampDelta, 900);
-    EXPECT_THAT(second.powerUpsDelta, testing::ElementsAre(PowerUpDTO{Hint, -1}));
+    EXPECT_THAT(second.powerUpsDelta.value(), testing::ElementsAre(PowerUpDTO{Hint, -1}));
 
     const UserDataServerResponseDTO& copy = second.userData.value();
     EXPECT_EQ(first.userData->currentLevel, 4);

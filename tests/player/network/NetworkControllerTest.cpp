@@ -221,7 +221,7 @@ TEST_F(NetworkControllerTest, APaymentCarriesTheVerdictOfTheTestCheck) {
         ASSERT_EQ(requests.size(), 2u);
         const auto sent = json::Read<PurchaseRequestDTO>(requests[1]["body"].AsText()).value();
         EXPECT_EQ(sent.isTestPurchase, status);
-        EXPECT_EQ(sent.paymentAmount, "4.99");
+        EXPECT_EQ(sent.paymentAmount, "4,99") << "the device's own decimal comma";
         EXPECT_EQ(sent.productType, "Gold1");
         EXPECT_EQ(sent.receiptData, "cmVjZWlwdA==");
         EXPECT_EQ(sent.salt, json::Parse(requests[0]["body"].AsText()).value()["salt"].AsText());

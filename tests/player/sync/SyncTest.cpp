@@ -113,6 +113,20 @@ TEST_F(SyncTest, ChangesMadeInFlightSurviveAndGoWithTheNextSync) {
     EXPECT_EQ(menuLoads, 0);
 }
 
+TEST_F(SyncTest, AnAnswerWithoutItsBoosterListHasTakenTheBoostersSent) {
+    const std::pair<std::optional<std::vector<PowerUpDTO>>, int> answers[] = {
+        {std::nullopt, 0}, {std::vector<PowerUpDTO>{}, -1}, {std::vector<PowerUpDTO>{{Hint, -1}}, 0}};
+    for (const auto& [powerUpsDelta, left] : answers) {
+        Player().DecreasePowerUpAmount(Hint, 1);
+        Player().ResetOrUpdateAllDeltaVariables(0, 0, powerUpsDelta);
+        const auto twin = Player().GetPowerUpListDelta();
+        const auto hint = std::ranges::find(twin, Hint, &PowerUpDTO::powerUpType);
+        ASSERT_NE(hint, twin.end());
+        EXPECT_EQ(hint->powerUpAmount, left) << (powerUpsDelta ? powerUpsDelta->size() : -1);
+        Player().ResetAllDeltaVariables();
+    }
+}
+
 TEST_F(SyncTest, AdFreeTimeCountsDownThroughASync) {
     Player().SetAdBlockTimeRemaining(600);
     Sync().SyncNow();

@@ -104,6 +104,13 @@ void ShowTimeUpWarning(Driver& driver) {
     driver.Do("tap #close");
 }
 
+// Short of gold, with no video left today: the free gold waits for the allowance to come back.
+void ShowTimeUpWithNoVideoLeft(Driver& driver) {
+    driver.Do("give gold 40");
+    Controllers().UserController->SetRewardedVideoRemainingLimit(0);
+    ShowTimeUp(driver);
+}
+
 void ShowPause(Driver& driver) {
     EnterLateLevel(driver).EyeBreakController->IsEyeBreakOptInAvailable = true;
     driver.Do("tap #pause");
@@ -173,6 +180,7 @@ const Screens LevelUiScreens{
      }},
     {"TimeUpPopup", Stage::Menu, ShowTimeUp},
     {"TimeUpWarning", Stage::Menu, ShowTimeUpWarning},
+    {"TimeUpPopup/no-video", Stage::Menu, ShowTimeUpWithNoVideoLeft},
     {"SeasonalLossWarning", Stage::Menu, ShowSeasonalWarning},
     {"StarPopup", Stage::Level,
      [](Driver&) { Popups().ShowStarPopup({.StarCount = 128, .ScoreComparisonPercentage = 96}); }},

@@ -11,7 +11,7 @@ struct PurchaseRequestDTO : BaseRequestDTO {
     std::string productType;  // the name of a ProductTypes member
     std::string productId;
     std::string currencyCode;
-    std::string paymentAmount;  // decimal text with a dot
+    std::string paymentAmount;  // decimal text with the device locale's separator
     std::string receiptData;    // Base64 of the store's receipt
     std::string extraData;      // the player's gold as decimal text
     bool isTestPurchase = false;

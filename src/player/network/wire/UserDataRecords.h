@@ -214,11 +214,11 @@ struct UserDataServerResponseDTO : BaseResponseDTO {
     void Fields(json::Fields& f);
 };
 
-// The three deltas are the amounts that the server applied.
+// The three deltas are the amounts that the server applied. Without a booster list it applied the boosters sent.
 struct UpdateUserDataResponseDTO : BaseResponseDTO {
     int goldDelta = 0;
     int infiniteLifeTimestampDelta = 0;
-    std::vector<PowerUpDTO> powerUpsDelta;
+    std::optional<std::vector<PowerUpDTO>> powerUpsDelta;
     std::optional<UserDataServerResponseDTO> userData;
 
     void Fields(json::Fields& f) {
