@@ -11,6 +11,7 @@
 #include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Assets.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/widgets/LabelWidget.h"
 #include "platform/ui/widgets/ProgressBarWidget.h"
@@ -44,6 +45,7 @@ void StarterSceneController::OnStart() {
     SupportLog(std::string(80, '-'));
     WexaAnalytics::SetBuildVersion(Application::Version());
     RecordAppVersion();
+    UpdateLoadingBar(0);
     controllers.AdvertisementController()->InitializeVariables();
     controllers.AdjustController()->InitializeVariables();
     controllers.NetworkController->Init();
@@ -63,6 +65,7 @@ Task StarterSceneController::Prepare() {
     controllers.UserController->IncreaseSessionCount();
     SupportLog("Session count: " + std::to_string(controllers.UserController->GetSessionCount()));
     controllers.AdvertisementController()->InitializeAdvertisement();
+    co_await Assets::UnloadUnused();
 
     const bool showsAd = controllers.AdvertisementController()->ShouldShowAppOpen(AppOpenType::AppStart);
     co_await (showsAd ? LoadWithAd() : LoadWithoutAd());
@@ -71,16 +74,13 @@ Task StarterSceneController::Prepare() {
 Task StarterSceneController::LoadWithAd() {
     _screen->LoadingText->SetText("Watch an AD from our sponsor while game loads");
     const Tween progress = _screen->LoadingBar->TweenValue(0.9f, 4);
-    const double deadline = Time::Now() + Prefs::GetFloat("AdLoadTimeout", DefaultAdLoadTimeout);
-    bool hasTimedOut = false;
-    while (!hasTimedOut && !WexaAds::IsInterstitialReady()) {
-        co_await NextFrame();
-        hasTimedOut = Time::Now() >= deadline;
-    }
+    StartLoadingTimeout(Prefs::GetFloat("AdLoadTimeout", DefaultAdLoadTimeout));
+    co_await Until([this] { return _hasTimedOut || WexaAds::IsInterstitialReady(); });
     progress.Kill();
-    _screen->LoadingBar->SetValue(1);
+    StopLoadingTimeout();
+    UpdateLoadingBar(1);
 
-    if (hasTimedOut) {
+    if (_hasTimedOut) {
         ReportAdLocation("AppStartLoadTimeout");
         OpenMenu();
     } else {
@@ -90,10 +90,29 @@ Task StarterSceneController::LoadWithAd() {
     }
 }
 
+void StarterSceneController::UpdateLoadingBar(float fill) {
+    if (_screen) _screen->LoadingBar->SetValue(fill);
+}
+
+void StarterSceneController::StartLoadingTimeout(float seconds) {
+    StopLoadingTimeout();
+    _timeoutRoutine = Run(LoadingTimeout(seconds));
+}
+
+Task StarterSceneController::LoadingTimeout(float seconds) {
+    _hasTimedOut = false;
+    co_await Seconds(seconds);
+    _hasTimedOut = true;
+}
+
+void StarterSceneController::StopLoadingTimeout() {
+    _timeoutRoutine.Stop();
+}
+
 void StarterSceneController::ShowAppOpenAd() {
     // A refusal is raised inside the call, so the handlers have to be there first.
     AdvertisementController& ads = *Controllers().AdvertisementController();
-    ads.OnInterstitialAdClosed.Add(this, &StarterSceneController::OpenMenu);
+    ads.OnInterstitialAdClosed.Add(this, &StarterSceneController::OnInterstitialClosed);
     ads.OnInterstitialNotLoaded.Add(this, &StarterSceneController::OpenMenu);
     ads.OnCannotShowInterstitialOneAlreadyShowing.Add(this, &StarterSceneController::OpenMenu);
     ads.OnInterstitialFailedToDisplay.Add(this, &StarterSceneController::OpenMenu);
@@ -107,6 +126,10 @@ Task StarterSceneController::LoadWithoutAd() {
     for (const float fill : {0.9f, 0.95f, 0.99f}) progress.Append(_screen->LoadingBar->TweenValue(fill, seconds / 3));
     co_await Seconds(seconds);
     progress.Kill();
+    OpenMenu();
+}
+
+void StarterSceneController::OnInterstitialClosed() {
     OpenMenu();
 }
 
