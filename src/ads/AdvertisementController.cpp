@@ -202,7 +202,7 @@ void AdvertisementController::TriggerOnInterstitialAdClosed() {
     IsAdShown = false;
     StampAdWatched();
     Player().IncreaseInterstitialShowCountPerDay();
-    ClearAdvertisementFreezeVariablesSoon();
+    ClearAdvertisementFreezeVariablesRoutine();
     OnInterstitialAdClosed.Raise();
 }
 
@@ -260,7 +260,7 @@ void AdvertisementController::FailRewardedVideo() {
 void AdvertisementController::TriggerOnRewardedAdClosed() {
     StampRewardedVideoWatched();
     Player().IncreaseRewardedVideoShowCountPerDay();
-    ClearAdvertisementFreezeVariablesSoon();
+    ClearAdvertisementFreezeVariablesRoutine();
     OnRewardedAdClosed.Raise();
 }
 

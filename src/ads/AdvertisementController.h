@@ -158,12 +158,15 @@ private:
     void LogFailure(std::string_view callback, AdUnit adUnit, const AdError& error) const;
     void ListenToRevenue();
     void MAXOnAdRevenuePaidEvent(AdUnit adUnit, const MediatedAd* ad);
+    void MAXRevudidBannerOnAdRevenuePaidEvent(AdUnit adUnit, const MediatedAd* ad);
+    void MAXRevudidInterstitialOnAdRevenuePaidEvent(AdUnit adUnit, const MediatedAd* ad);
+    void MAXRevudidRewardedOnAdRevenuePaidEvent(AdUnit adUnit, const MediatedAd* ad);
     void MAXBannerOnAdLoadedEvent(AdUnit adUnit, const MediatedAd* ad);
     void SendAdvertisementRevenueEventIfNecessary();
     void SendTotalLifeTimeValueEventIfNecessary();
     void SetAdvertisementFreezeVariables(const std::string& adType, const AdInfo& ad);
     void ClearAdvertisementFreezeVariables();
-    void ClearAdvertisementFreezeVariablesSoon();
+    void ClearAdvertisementFreezeVariablesRoutine();
     void SendAdvertisementFreezeEventIfNecessary();
 
     std::string MAXAppOpenAdUnit;

@@ -121,7 +121,7 @@ void AdvertisementController::TriggerOnAppOpenAdClosed() {
     Prefs::SetInt(LastAppOpenWatchTimeKey, ServerNow());
     StampAdWatched();
     OnAppOpenAdClosed.Raise();
-    ClearAdvertisementFreezeVariablesSoon();
+    ClearAdvertisementFreezeVariablesRoutine();
 }
 
 }  // namespace tandix

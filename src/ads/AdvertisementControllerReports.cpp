@@ -21,12 +21,6 @@ constexpr const char* FreezeAdTypeKey = "AdvertisementFreezeAdType";
 constexpr const char* FreezeNetworkKey = "AdvertisementFreezeNetworkName";
 constexpr const char* FreezeCreativeKey = "AdvertisementFreezeCreativeIdentifier";
 
-constexpr std::array WebToAppReports = {
-    std::pair{AdFormat::Banner, &ZedoruzAvuviro::Banner},
-    std::pair{AdFormat::Interstitial, &ZedoruzAvuviro::Interstitial},
-    std::pair{AdFormat::Rewarded, &ZedoruzAvuviro::RewardedVideo},
-};
-
 AnalyticsController& Analytics() {
     return *Controllers().AnalyticsController;
 }
@@ -79,12 +73,36 @@ void AdvertisementController::ListenToRevenue() {
     for (const AdFormat format : {AdFormat::Banner, AdFormat::AppOpen, AdFormat::Interstitial, AdFormat::Rewarded}) {
         sdk.Events(format).OnRevenuePaid.Add(this, &AdvertisementController::MAXOnAdRevenuePaidEvent);
     }
-    for (const auto& [format, report] : WebToAppReports) {
-        sdk.Events(format).OnRevenuePaid.Add(this, [report](AdUnit, const MediatedAd* ad) {
-            ZedoruzAvuviro* webToApp = ZedoruzAvuviro::Instance();
-            if (webToApp) (webToApp->*report)(RevenueOf(ad), Describe(ad).networkName, ad ? ad->placement : "");
-        });
-    }
+    sdk.Events(AdFormat::Banner)
+        .OnRevenuePaid.Add(this, &AdvertisementController::MAXRevudidBannerOnAdRevenuePaidEvent);
+    sdk.Events(AdFormat::Interstitial)
+        .OnRevenuePaid.Add(this, &AdvertisementController::MAXRevudidInterstitialOnAdRevenuePaidEvent);
+    sdk.Events(AdFormat::Rewarded)
+        .OnRevenuePaid.Add(this, &AdvertisementController::MAXRevudidRewardedOnAdRevenuePaidEvent);
+}
+
+// The web-to-app tracker sends only for players who came through its link.
+namespace {
+
+using WebToAppReport = void (ZedoruzAvuviro::*)(double, const std::string&, const std::string&);
+
+void ReportToWebToApp(WebToAppReport report, const MediatedAd* ad, const std::string& networkName) {
+    ZedoruzAvuviro* webToApp = ZedoruzAvuviro::Instance();
+    if (webToApp) (webToApp->*report)(RevenueOf(ad), networkName, ad ? ad->placement : "");
+}
+
+}  // namespace
+
+void AdvertisementController::MAXRevudidBannerOnAdRevenuePaidEvent(AdUnit /*adUnit*/, const MediatedAd* ad) {
+    ReportToWebToApp(&ZedoruzAvuviro::Banner, ad, Describe(ad).networkName);
+}
+
+void AdvertisementController::MAXRevudidInterstitialOnAdRevenuePaidEvent(AdUnit /*adUnit*/, const MediatedAd* ad) {
+    ReportToWebToApp(&ZedoruzAvuviro::Interstitial, ad, Describe(ad).networkName);
+}
+
+void AdvertisementController::MAXRevudidRewardedOnAdRevenuePaidEvent(AdUnit /*adUnit*/, const MediatedAd* ad) {
+    ReportToWebToApp(&ZedoruzAvuviro::RewardedVideo, ad, Describe(ad).networkName);
 }
 
 void AdvertisementController::MAXOnAdRevenuePaidEvent(AdUnit adUnit, const MediatedAd* ad) {
@@ -139,7 +157,7 @@ void AdvertisementController::ClearAdvertisementFreezeVariables() {
 }
 
 // In real time, since the ad may close over a paused level.
-void AdvertisementController::ClearAdvertisementFreezeVariablesSoon() {
+void AdvertisementController::ClearAdvertisementFreezeVariablesRoutine() {
     _clearFreezeMarker = AfterReal(0.1f, [this] { ClearAdvertisementFreezeVariables(); });
 }
 

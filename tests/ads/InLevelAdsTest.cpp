@@ -224,7 +224,9 @@ TEST_F(InLevelAds, AHeldBillboardIsTurnedOnlyAboutTheVerticalAxis) {
 
 TEST_F(InLevelAds, TheFlyingChestPaysForOneVideoInALevel) {
     Play(4);
-    auto& chest = Scenes::Root().Spawn<FlyingChestController>("FlyingChest", *FindLevel());
+    const std::vector<FlyingChestController*> chests = Scenes::Root().FindAllInChildren<FlyingChestController>();
+    ASSERT_EQ(chests.size(), 1u) << "the level scene holds one";
+    FlyingChestController& chest = *chests.front();
     ASSERT_TRUE(chest.IsShowFlyingRewardAvailable());
     const int gold = Player().GetGold();
     chest.ShowFlyingChestItem();

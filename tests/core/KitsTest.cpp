@@ -99,7 +99,25 @@ TEST_F(KitsTest, TheBusDeliversToThoseWhoWereSubscribedWhenTheSendBegan) {
 
     bus.UnsubscribeFromEvent(firstGuid);
     bus.SendEvent(StoreMenuPreloaderEvent(true));
-    EXPECT_THAT(lines, ElementsAre("Could not send event StoreMenuPreloaderEvent"));
+    EXPECT_THAT(lines, ElementsAre("Could not send event tandix::StoreMenuPreloaderEvent"));
+}
+
+struct DerivedPreloaderEvent : StoreMenuPreloaderEvent {
+    DerivedPreloaderEvent() : StoreMenuPreloaderEvent(true) {}
+};
+
+TEST_F(KitsTest, TheBusLooksUpTheRecordsOwnType) {
+    EventSystemController bus;
+    Listener base;
+    int derived = 0;
+    bus.SubscribeToEvent<StoreMenuPreloaderEvent>(&base);
+    bus.SubscribeToEvent<DerivedPreloaderEvent>({&owner, [&] { ++derived; }});
+
+    const DerivedPreloaderEvent record;
+    bus.SendEvent<StoreMenuPreloaderEvent>(record);
+    bus.SendEvent(StoreMenuPreloaderEvent(true));
+    EXPECT_EQ(derived, 1);
+    EXPECT_EQ(base.total, 1);
 }
 
 class Machine : public StateManager<LiveOpsStates> {

@@ -67,9 +67,8 @@ TEST_F(DriverCommands, TypeSendsOneKeyAFrameBlanksIncluded) {
 TEST_F(DriverCommands, SoundsAreToldOnceEach) {
     Do("sounds\ntap #settings\nwait 0.5");
     const json::Value sounds = Do("sounds")["sounds"];
-    ASSERT_EQ(sounds.Size(), 2u);
+    ASSERT_EQ(sounds.Size(), 1u);
     EXPECT_EQ(sounds.At(0)["clip"], "button");
-    EXPECT_EQ(sounds.At(1)["clip"], "popup");
     EXPECT_EQ(Do("sounds")["sounds"], json::Value::Array());
 }
 

@@ -118,11 +118,10 @@ TEST_F(LevelEndTest, PackProgressIsShownRisingFromBeforeTheWin) {
     EXPECT_EQ(Player().GetPairMatchPackLevelProgress(), 2);
 }
 
-/// Beside the sound every popup makes as it opens.
 std::vector<std::string> OwnSounds() {
     std::vector<std::string> clips;
     for (const PlayedSound& sound : Audio::History()) {
-        if (sound.channel.empty() && sound.clip != Sounds::Popup) clips.push_back(sound.clip);
+        if (sound.channel.empty()) clips.push_back(sound.clip);
     }
     return clips;
 }

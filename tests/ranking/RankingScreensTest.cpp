@@ -271,7 +271,7 @@ TEST_F(RankingScreens, AProTournamentWonGivesProPassesAndTheBadgeOnThePlayersRow
     Do("tap #profile-card\nuntil popup ProfilePopup\nwait 0.5\nsounds\ntap #propass-icon\nuntil popup "
        "ProPassAssetsPopup");
     Do("wait 1\ntap Pass #2\nwait 0.3\nback\nuntil popup ProfilePopup");
-    // The icon, a pass and the way out make no click; only the popups' own sounds play.
+    // The icon, a pass and the way out make no click.
     for (const json::Value& sound : Do("sounds")["sounds"].Items()) EXPECT_NE(sound["clip"], "button");
     Do("wait 0.5\ntap #propass-icon\nuntil popup ProPassAssetsPopup\nwait 1");
     EXPECT_TRUE(Shows("Pass #3"));
@@ -446,7 +446,7 @@ TEST_F(RankingScreens, AStickerIsWornFromTheCardAndARefusedOneIsTakenBack) {
     EXPECT_TRUE(Shows("Wear")) << "the fox is still selected, and not worn";
     Do("sounds\ntap #close\nuntil popup ProfilePopup");
     for (const json::Value& sound : Do("sounds")["sounds"].Items())
-        EXPECT_NE(sound["clip"], "button") << "nor does closing; the card coming back has its own sound";
+        EXPECT_NE(sound["clip"], "button") << "nor does closing";
 }
 
 TEST_F(RankingScreens, AnotherPlayersCardComesFromTheirRowAndIgnoresAForgedAnswer) {

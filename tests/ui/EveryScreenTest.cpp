@@ -60,6 +60,7 @@ constexpr std::string_view StayOpen[] = {
     "ChallengeEndRewardPopup",            // the key stands for a home button, which it lacks
     "SeasonalEventLevelEndPopup.Reward",  // the reward shown in it takes the key, and is claimed as it stands
     "TimeUpPopup",                        // it first warns of what would be lost
+    "TimeUpPopup/no-video",               // likewise with no video left to offer
 };
 
 class EveryScreen : public GameTest {

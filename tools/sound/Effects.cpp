@@ -39,8 +39,6 @@ std::vector<Recipe> InterfaceRecipes() {
     return {
         {Sounds::Button, Soft, Room::Dry, {{0, Blip(480, Pitch("G5"), 0.09)}, {0, Wood(Pitch("G6"), 0.03), 0.2}}},
         {Sounds::Toggle, Soft, Room::Dry, {{0, Phrase(Wood, "G5 C6", 0.05, 0.06)}}},
-        {Sounds::Popup, Soft, Room::Dry, {{0, Swish(500, 1800, 0.16), 0.3}, {0.06, Blip(260, Pitch("C5"), 0.2)}}},
-        {Sounds::Whoosh, Faint, Room::Dry, {{0, Swish(400, 2000, 0.28)}}},
         {Sounds::Pop, Soft, Room::Dry, {{0, Blip(380, Pitch("C6"), 0.1)}}},
         {Sounds::Purchase, Clear, Room::Echoing, {{0, Jingle(), 0.4}, {0.1, Phrase(Bell, "G5 C6 E6", 0.08, 0.7)}}},
     };
@@ -51,7 +49,6 @@ std::vector<Recipe> TrayRecipes() {
         {Sounds::PickUp, Faint, Room::Dry, {{0, Blip(330, Pitch("E5"), 0.11)}}},
         {Sounds::Drop, Faint, Room::Dry, {{0, Blip(440, Pitch("G3"), 0.12)}, {0, Wood(Pitch("G4"), 0.05), 0.4}}},
         {Sounds::Throw, Faint, Room::Dry, {{0, Swish(1900, 600, 0.2)}}},
-        {Sounds::Slot, Soft, Room::Dry, {{0, Marimba(Pitch("G4"), 0.22)}, {0, Wood(Pitch("G5"), 0.05), 0.4}}},
         {Sounds::MergeSuccess,
          Clear,
          Room::Echoing,
@@ -62,7 +59,6 @@ std::vector<Recipe> TrayRecipes() {
          Soft,
          Room::Dry,
          {{0, Phrase(Marimba, "F4 D4", 0.11, 0.25)}, {0, Blip(260, 150, 0.12), 0.5}}},
-        {Sounds::KnockBack, Soft, Room::Dry, {{0, Blip(420, 180, 0.1)}, {0.01, Warble(220, 440, 0.22, 26), 0.4}}},
         {Sounds::Combo, Soft, Room::Echoing, {{0, Phrase(Bell, "G5 C6 E6 G6", 0.045, 0.3)}}},
         {Sounds::ObstacleHit, Soft, Room::Dry, {{0, Wood(Pitch("D4"), 0.12)}, {0, Burst(1200, 600, 0.05), 0.4}}},
         {Sounds::Explode, Clear, Room::Echoing, {{0, Blip(220, 60, 0.45)}, {0, Burst(1300, 120, 0.6)}}},
@@ -98,27 +94,10 @@ std::vector<Recipe> LevelRecipes() {
 
 std::vector<Recipe> BoosterRecipes() {
     return {
-        {Sounds::Hint, Clear, Room::Echoing, {{0, Phrase(Bell, "A5 E6", 0.09, 0.6)}, {0.15, Twinkle(), 0.2}}},
         {Sounds::Freeze,
          Clear,
          Room::Echoing,
          {{0, Swish(5000, 1500, 0.7), 0.2}, {0.03, Phrase(Glass, "E7 B6 G6 A6 E6 D6 B5", 0.065, 0.55)}}},
-        {Sounds::Magnet,
-         Clear,
-         Room::Echoing,
-         {{0, Warble(Pitch("C3"), Pitch("C5"), 0.55, 22), 0.7}, {0.5, Phrase(Wood, "G5 C6", 0.06, 0.12)}}},
-        {Sounds::ExtraTime,
-         Clear,
-         Room::Echoing,
-         {{0, Phrase(Wood, "C5 D5 E5 G5 A5", 0.055, 0.06)}, {0.3, Phrase(Bell, "C6 G6", 0.02, 0.7), 0.6}}},
-        {Sounds::Lightning,
-         Clear,
-         Room::Echoing,
-         {{0, Burst(4200, 900, 0.14), 0.7}, {0, Warble(1800, 260, 0.2, 70), 0.4}, {0.07, Burst(3000, 150, 0.55)}}},
-        {Sounds::Ufo,
-         Soft,
-         Room::Echoing,
-         {{0, Warble(Pitch("G4"), Pitch("G5"), 1.1, 9)}, {0.1, Warble(Pitch("D5"), Pitch("D6"), 1, 9), 0.3}}},
     };
 }
 

@@ -22,6 +22,7 @@ std::string AdBlockController::GetAdBlockTimeRemaining() const {
 
 void AdBlockController::SetupAdBlocking() {
     if (!HasAdBlockTime() || _countdown.IsRunning()) return;
+    _countingDown = true;
     _adBlockingEnabled = true;
     Player().SetAdBlockStatus(true);
     _countdown = Run(Countdown());
@@ -31,13 +32,14 @@ void AdBlockController::OnBlockAdsStateChanged(bool state) {
     _adBlockingEnabled = state;
     Player().SetAdBlockStatus(state);
     ads::Bus().SendEvent(AdBlockingUpdatedEvent());
+    _countingDown = state;
     _countdown.Stop();
     if (state) _countdown = Run(Countdown());
 }
 
 Task AdBlockController::Countdown() {
     co_await Seconds(1);
-    while (IsAdBlockingEnabled()) {
+    while (_countingDown && IsAdBlockingEnabled()) {
         Player().SetAdBlockTimeRemaining(AdBlockTimeRemaining() - 1);
         co_await Seconds(1);
     }

@@ -57,6 +57,7 @@ private:
     Task Countdown();
 
     bool _adBlockingEnabled = true;  // every run starts with blocking on
+    bool _countingDown = false;
     TaskHandle _countdown;
 };
 

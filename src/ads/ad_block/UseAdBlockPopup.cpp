@@ -54,11 +54,13 @@ void UseAdBlockPopup::ArrangePopup() {
 void UseAdBlockPopup::OnBlockAdsChanged(bool state) {
     if (!AdBlock().HasAdBlockTime()) return OnAddMoreTimeButtonClicked();
     PlayClickButtonAudio();
+    _blockAdsButtonState = state;
     AdBlock().OnBlockAdsStateChanged(state);
 }
 
 void UseAdBlockPopup::OnNotificationsChanged(bool state) {
     PlayClickButtonAudio();
+    _notificationsButtonState = state;
     AdBlock().OnNotificationsStateChanged(state);
 }
 

@@ -22,6 +22,8 @@ private:
     Handle<ToggleSliderController> _blockAdsButton;
     Handle<ToggleSliderController> _notificationsButton;
     Handle<Widget> _blockAdsButtonTarget;  // takes the taps on the switch while there is no time
+    bool _blockAdsButtonState = false;     // as last chosen
+    bool _notificationsButtonState = false;
 };
 
 }  // namespace tandix

@@ -35,7 +35,12 @@ void GadsmeController::Init() {
     Sdk().Initialize();
     ListenToSdk();
     _isInitialized = true;
-    if (_pairMatchItems.empty()) CreateItems();
+    // Only when billboards are on: each face asks the network for its content, and logs an error when it gets none.
+    ads::WhenConfigFetched(this, &GadsmeController::CreateItemsIfEnabled);
+}
+
+void GadsmeController::CreateItemsIfEnabled() {
+    if (ads::Config().GadsmeConfig->enabled && _pairMatchItems.empty()) CreateItems();
 }
 
 void GadsmeController::ListenToSdk() {

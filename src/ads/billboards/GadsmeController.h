@@ -30,6 +30,7 @@ public:
 
 private:
     void OnCreate() override;
+    void CreateItemsIfEnabled();
     void CreateItems();
     void ListenToSdk();
 

@@ -23,6 +23,10 @@ constexpr float FlyBottomOffset = 460;
 constexpr float FlySideOffset = 140;
 
 constexpr float ShortestLeg = 100;
+constexpr float flyDurationDistanceMultiplier = 0.02f;  // seconds per canvas unit
+constexpr Vec3 bubbleFirstScale{0.9f, 1.1f, 1};
+constexpr Vec3 bubbleSecondScale{1.1f, 0.9f, 1};
+constexpr std::array allFlyingChestDirections = {Direction::Top, Direction::Bottom, Direction::Right, Direction::Left};
 constexpr int FirstLevel = 4;
 constexpr int VideoCountsAfterSeconds = 20;
 
@@ -87,29 +91,29 @@ void FlyingChestController::ResetFlyingChestItem() {
 }
 
 float FlyingChestController::GetFlightDuration(float distance) {
-    return std::clamp(distance * 0.02f, 4.0f, 12.0f);
+    return std::clamp(distance * flyDurationDistanceMultiplier, 4.0f, 12.0f);
 }
 
 Task FlyingChestController::Fly() {
-    Vec2 position = DrawPoint(FlightArea(0.5f));
-    _chest->SetOffset(position);
+    _currentFlyPos = DrawPoint(FlightArea(0.5f));
+    _chest->SetOffset(_currentFlyPos);
     _chest->SetScale(0.3f);
     _chest->SetVisible(true);
     PopBubble();
     co_await _chest->TweenScale(1, 0.6f);
 
     while (true) {
-        const Vec2 target = DrawNextTarget(position);
-        co_await _chest->TweenLocalMove({target, 0}, GetFlightDuration(glm::distance(position, target)))
+        _previousFlyPos = std::exchange(_currentFlyPos, DrawNextTarget(_currentFlyPos));
+        co_await _chest
+            ->TweenLocalMove({_currentFlyPos, 0}, GetFlightDuration(glm::distance(_previousFlyPos, _currentFlyPos)))
             .Ease(Ease::OutSine);
         WobbleBubble();
-        position = target;
     }
 }
 
 Vec2 FlyingChestController::DrawNextTarget(Vec2 from) {
     while (true) {
-        const auto direction = static_cast<Direction>(Random::Cosmetic().Range(1, 5));
+        const Direction direction = allFlyingChestDirections[Random::Cosmetic().Range(0, 4)];
         const Vec2 target = DrawPointOnEdge(direction);
         if (direction == _currentFlyingChestDirection || glm::distance(from, target) < ShortestLeg) continue;
         _currentFlyingChestDirection = direction;
@@ -120,7 +124,7 @@ Vec2 FlyingChestController::DrawNextTarget(Vec2 from) {
 void FlyingChestController::WobbleBubble() {
     Widget& bubble = *_chest->BubbleImage;
     const Sequence wobble = bubble.NewSequence();
-    for (const Vec3 scale : {Vec3(0.9f, 1.1f, 1), Vec3(1.1f, 0.9f, 1), Vec3(1)})
+    for (const Vec3 scale : {bubbleFirstScale, bubbleSecondScale, Vec3(1)})
         wobble.Append(bubble.TweenScale(scale, 0.2f));
 }
 

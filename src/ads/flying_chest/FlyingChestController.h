@@ -43,6 +43,9 @@ private:
     Handle<ParticlesWidget> _bubbleParticles;
     VideoWatcher _video;
     TaskHandle _flight;
+    // Flight targets, on the canvas with its origin at the centre.
+    Vec2 _currentFlyPos{0};
+    Vec2 _previousFlyPos{0};
     FlyingChestDirections _currentFlyingChestDirection = FlyingChestDirections::None;
     bool _isFlyingChestItemShowed = false;
 };

@@ -55,16 +55,22 @@ std::string FindFault(const ExperimentalIAP& pick) {
 
 }  // namespace
 
-InterstitialController::InterstitialController() {
+const InterstitialController::Placements InterstitialController::DEFAULT_PLACEMENTS = [] {
+    Placements placements;
     for (std::size_t i = 0; i < TypeNames.size(); ++i) {
         const auto type = static_cast<InterstitialType>(i);
-        _placementConfigs[type] = {BuiltInPlacement(type)};
+        placements[type] = {BuiltInPlacement(type)};
     }
+    return placements;
+}();
+
+InterstitialController::InterstitialController() {
     ads::WhenConfigFetched(this, &InterstitialController::LoadPlacementConfigs);
+    if (MabInitializedEventGuid != Guid{}) return;
     const auto validate = [this](const MABInitializedEvent& event) {
         if (event.ExperimentName == Experiment) ValidateModelResults();
     };
-    ads::Bus().SubscribeToEvent<MABInitializedEvent>({this, validate});
+    MabInitializedEventGuid = ads::Bus().SubscribeToEvent<MABInitializedEvent>({this, validate});
 }
 
 // The fetched list replaces the built-in one: a placement that it does not name never shows.
@@ -169,7 +175,8 @@ void InterstitialController::ValidateModelResults() const {
         const std::string fault = FindFault(pick);
         if (fault.empty()) continue;
         isValid = false;
-        MABController::LogErrorEvents(fault, Experiment, ads::Config().InterstitialConfig->experimentName);
+        MABController::LogErrorEvents(fault, Experiment, ads::Config().InterstitialConfig->experimentName,
+                                      ads::Config().InterstitialConfig->variantName);
     }
     if (isValid) Player().SetUserMabRemoveAdsData({MABSaveData::From(*results, "gold")});
 }

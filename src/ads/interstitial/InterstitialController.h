@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/interstitial/InterstitialConfigDTO.h"
+#include "core/events/EventSystemController.h"
 #include "core/log/ZundLogController.h"
 #include "platform/runtime/Component.h"
 
@@ -51,11 +52,17 @@ private:
         int lastWatched = 0;  // server UTC
     };
 
+    using Placements = std::map<InterstitialType, InterstitialPlacement>;
+
     void LoadPlacementConfigs();
     void ValidateModelResults() const;
 
-    std::map<InterstitialType, InterstitialPlacement> _placementConfigs;
+    /// The live table starts as this one; the fetched list replaces it.
+    static const Placements DEFAULT_PLACEMENTS;
+    Placements _placementConfigs = DEFAULT_PLACEMENTS;
     int _interstitialsWatched = 0;
+    /// The subscription ends with this controller, as every one on the bus does with its owner.
+    Guid MabInitializedEventGuid;
     ZundLogController _logController{ZundLogLevels::Log, "InterstitialController"};
 };
 

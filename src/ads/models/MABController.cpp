@@ -108,10 +108,15 @@ void MABController::Ask(const std::string& experimentName, const InstallAttribut
 }
 
 void MABController::OnReply(const std::string& experimentName, const ModelReply& reply) {
+    if (!reply.wasSent) {
+        _logController.Log(ZundLogLevels::Error, "Exception occurred while trying to get MAB request for experiment " +
+                                                     experimentName + ": " + reply.error);
+        return LogErrorEvent(ErrorEventType::Error, reply.error, 0, experimentName);
+    }
     if (!reply.IsSuccess()) {
         _logController.Log(ZundLogLevels::Error,
                            "Categorical MAB request failed for experiment " + experimentName + ": " + reply.error);
-        return LogErrorEvent(ErrorEventType::Error, reply.error, experimentName);
+        return LogErrorEvent(ErrorEventType::Error, reply.error, reply.status, experimentName);
     }
     After(ProcessingDelay, [this, experimentName, reply] {
         if (ProcessReply(experimentName, reply)) ads::Bus().SendEvent(MABInitializedEvent(experimentName));
@@ -130,11 +135,11 @@ bool MABController::ProcessReply(const std::string& experimentName, const ModelR
         _logController.Log(ZundLogLevels::Error, "Error decrypting Categorical MAB model data for experiment " +
                                                      experimentName + ": invalid token");
     } else if (!data) {
-        LogErrorEvent(ErrorEventType::Error, "No data found for specified experiment, falling back to default data",
+        LogErrorEvent(ErrorEventType::Error, "No data found for specified experiment, falling back to default data", 0,
                       experimentName);
         data = results.defaultMABData;
         if (!data) {
-            LogErrorEvent(ErrorEventType::Error, "No client - side default MAB data object found", experimentName);
+            LogErrorEvent(ErrorEventType::Error, "No client - side default MAB data object found", 0, experimentName);
             return false;
         }
     }
@@ -145,6 +150,8 @@ bool MABController::ProcessReply(const std::string& experimentName, const ModelR
         ReportBadReply(experimentName, "deserialization_error");
     } else {
         if (!data->error.empty()) ReportBadReply(experimentName, data->error);
+        _logController.Log(fmt::format("Categorical MAB model data for experiment {}: model {}, variant {}",
+                                       experimentName, data->model_name, VariantOf(*data)));
         ReportPrediction(experimentName, *data);
     }
     WexaAnalytics::DebugEvent("prediction_request", Origin(experimentName));
@@ -179,14 +186,15 @@ void MABController::SetAnalyticsGlobalAdditionalData(const std::string& experime
     WexaAnalytics::SetGlobalAdditionalData(Value::Object({{name, identity}}));
 }
 
-void MABController::LogErrorEvent(ErrorEventType type, const std::string& message, const std::string& experimentName) {
+void MABController::LogErrorEvent(ErrorEventType type, const std::string& message, int /*status*/,
+                                  const std::string& experimentName, const std::string& /*variant*/) {
     WexaAnalytics::ErrorEvent(type, message, Origin(experimentName));
 }
 
 void MABController::LogErrorEvents(const std::string& message, const std::string& experimentName,
-                                   const std::string& recordExperimentName) {
-    LogErrorEvent(ErrorEventType::Error, message, experimentName);
-    LogErrorEvent(ErrorEventType::Error, message, recordExperimentName);
+                                   const std::string& recordExperimentName, const std::string& recordVariant) {
+    LogErrorEvent(ErrorEventType::Error, message, 0, experimentName);
+    LogErrorEvent(ErrorEventType::Error, message, 0, recordExperimentName, recordVariant);
 }
 
 }  // namespace tandix

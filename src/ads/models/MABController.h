@@ -27,10 +27,12 @@ public:
     static void SetDefaultMABData(MABData data);
     /// Names the result in every later analytics event.
     static void SetAnalyticsGlobalAdditionalData(const std::string& experimentName, const MABData* data);
-    static void LogErrorEvent(ErrorEventType type, const std::string& message, const std::string& experimentName);
+    /// `status` and `variant` are taken and not sent.
+    static void LogErrorEvent(ErrorEventType type, const std::string& message, int status,
+                              const std::string& experimentName, const std::string& variant = "");
     /// One error event for the bandit's experiment and one for the remote record's.
     static void LogErrorEvents(const std::string& message, const std::string& experimentName,
-                               const std::string& recordExperimentName);
+                               const std::string& recordExperimentName, const std::string& recordVariant = "");
 
 private:
     void OnAdjustInitialized();

@@ -28,6 +28,7 @@ std::string DescribeFailure(const HttpResponse& response) {
 ModelReply ReadReply(const HttpResponse& response, const std::string& key) {
     ModelReply reply;
     reply.error = DescribeFailure(response);
+    reply.status = response.status;
     const Value envelope = json::Parse(response.body).value_or(Value());
     if (envelope["response"].IsText()) {
         reply.plaintext = OpenModelMessage(key, text::ReplaceAll(envelope["response"].AsText(), "\"", "")).value_or("");
@@ -54,7 +55,9 @@ void SendModelRequest(const ModelService& service, const std::string& key, const
         if (!publicKey.IsSuccess()) return onReply({DescribeFailure(publicKey), {}});
         const auto data = SealModelMessage(key, json::Write(payload), WallClock::Now());
         const auto sealedKey = crypto::RsaEncrypt(publicKey.body, key);
-        if (!data || !sealedKey) return onReply({"A key of the model service is malformed", {}});
+        if (!data || !sealedKey) {
+            return onReply({.error = "A key of the model service is malformed", .wasSent = false});
+        }
 
         const Value inputs = Value::Object({{"data", Value::Array({*data})}, {"key", crypto::ToBase64(*sealedKey)}});
         Http::Send({.method = HttpMethod::Post,

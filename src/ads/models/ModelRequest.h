@@ -14,6 +14,10 @@ struct ModelReply {
     std::string error;
     /// None when the body is not an envelope. Empty when the envelope's content cannot be decrypted.
     std::optional<std::string> plaintext;
+    /// The HTTP status, 0 when nothing was heard.
+    int status = 0;
+    /// False when the request could not be built, and so never went out.
+    bool wasSent = true;
 
     bool IsSuccess() const { return error.empty(); }
 };

@@ -166,11 +166,17 @@ void LimitedOfferItem::OnBuyClicked() {
     }
     const std::string transaction = _panel.GetGoods().goldTransaction;
     Player().ConsumeGold(offer.coinCost, transaction, transaction, transaction, transaction);
-    Grant();
+    _panel.GrantLimitedOffer();
+    _panel.OnLimitedOfferBoughtWithGold();
+    Celebrate();
 }
 
 void LimitedOfferItem::Grant() {
     _panel.GrantLimitedOffer();
+    Celebrate();
+}
+
+void LimitedOfferItem::Celebrate() {
     Controllers().AudioController->PlaySoundOneShot(Sounds::Reward);
     _sparks->Burst();
     Refresh();

@@ -36,6 +36,7 @@ private:
     void BuildLayout() override;
     void OnBuyClicked();
     void Grant();
+    void Celebrate();
 
     OfferPanel& _panel;
     Handle<LabelWidget> _amountText;

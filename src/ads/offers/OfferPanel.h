@@ -48,6 +48,8 @@ public:
     /// Restocks it first, if that is due.
     virtual LimitedOffer GetLimitedOffer() = 0;
     virtual void GrantLimitedOffer() = 0;
+    /// After a limited offer bought with gold is granted.
+    virtual void OnLimitedOfferBoughtWithGold() {}
     virtual std::optional<ProductTypes> FindProduct(const std::string& productId) const = 0;
 
 protected:

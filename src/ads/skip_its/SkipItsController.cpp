@@ -183,7 +183,8 @@ void SkipItsController::ValidateModelResults() const {
     for (const auto& [name, pick] : *PicksOf(results)) {
         for (const std::string& fault : FindFaults(pick)) {
             isValid = false;
-            MABController::LogErrorEvents(fault, Experiment, GetSkipItsConfig().experimentName);
+            MABController::LogErrorEvents(fault, Experiment, GetSkipItsConfig().experimentName,
+                                          GetSkipItsConfig().variantName);
         }
     }
     if (isValid) Player().SetUserMabSkipItData(MABSaveData::From(*results, "skipIts"));

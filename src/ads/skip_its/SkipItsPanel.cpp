@@ -68,6 +68,11 @@ void SkipItsPanel::GrantLimitedOffer() {
     Player().PurchasedLimitedSkipItsOffer();
 }
 
+// The balance has sent one already, but before the offer was counted as taken.
+void SkipItsPanel::OnLimitedOfferBoughtWithGold() {
+    ads::Bus().SendEvent(SkipItsUpdatedEvent());
+}
+
 std::optional<ProductTypes> SkipItsPanel::FindProduct(const std::string& productId) const {
     return SkipIts().GetSkipItProductTypeFromOfferConfig({.productId = productId});
 }

@@ -16,6 +16,7 @@ private:
     std::vector<PaidOffer> GetPaidOffers() const override;
     LimitedOffer GetLimitedOffer() override;
     void GrantLimitedOffer() override;
+    void OnLimitedOfferBoughtWithGold() override;
     std::optional<ProductTypes> FindProduct(const std::string& productId) const override;
 
     bool _isTutorialQueued = false;

@@ -8,12 +8,16 @@
 
 namespace tandix {
 
+std::string SkipItsPopup::SkipItsText() {
+    return fmt::format("You have {} ", InlinePicture(Icon::SkipIt));
+}
+
 void SkipItsPopup::BuildLayout() {
     const SkipItsController& skipIts = *Controllers().SkipItsController;
     const UiList content = {
         Prize(Icon::SkipIt, 280),
         Label("Use a Skip-It and get your reward right away!"),
-        Well({Label(fmt::format("You have {} {}", InlinePicture(Icon::SkipIt), skipIts.GetSkipIts()), Theme::Strong)}),
+        Well({Label(SkipItsText() + std::to_string(skipIts.GetSkipIts()), Theme::Strong)}),
         Button("Skip It!")
             .WithIcon(Icon::SkipIt)
             .Width(600)

@@ -13,6 +13,8 @@ struct SkipItPopupArgs : PopupArgs {
 /// Lets the player choose between a skip-it and the video.
 class SkipItsPopup : public Popup {
 private:
+    /// Followed by the balance; the picture is the skip-it's.
+    static std::string SkipItsText();
     void BuildLayout() override;
     void OnSkipItButtonClicked();
     void OnWatchAdButtonClicked();

@@ -76,6 +76,7 @@ void AudioController::ClimbingEffect::Play() {
 void AudioController::PlayHammerHitSound() {
     Rng& chance = Random::Cosmetic();
     Audio::Play(Sounds::HammerHit, {.volume = chance.Range(0.85f, 1.0f), .pitch = chance.Range(1.0f, 1.02f)});
+    _lastHammerHitTime = Time::RealNow();
 }
 
 void AudioController::PlayWheelOfFortuneIndicatorSound() {

@@ -90,6 +90,7 @@ private:
     ClimbingEffect _diamond{Sounds::DiamondCollect, 2, 0.01f};
     ClimbingEffect _piggyBankCollect{Sounds::PiggyBankCollect, 0.5f, 0.01f};
     ClimbingEffect _piggyBankDeny{Sounds::PiggyBankDeny, 0.5f, 0.02f};
+    double _lastHammerHitTime = 0;  // real seconds; kept as the other effects keep theirs, though no rule reads it
     float _starPitch = 1;
     float _soundVolume = 1;
     float _musicVolume = 1;

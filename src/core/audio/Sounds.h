@@ -7,8 +7,6 @@ namespace tandix::Sounds {
 // Interface
 inline constexpr const char* Button = "button";
 inline constexpr const char* Toggle = "toggle";
-inline constexpr const char* Popup = "popup";
-inline constexpr const char* Whoosh = "whoosh";
 inline constexpr const char* Pop = "pop";
 inline constexpr const char* Purchase = "purchase";
 
@@ -16,10 +14,8 @@ inline constexpr const char* Purchase = "purchase";
 inline constexpr const char* PickUp = "pick_up";
 inline constexpr const char* Drop = "drop";
 inline constexpr const char* Throw = "throw";
-inline constexpr const char* Slot = "slot";  // an item settles on the match point
 inline constexpr const char* MergeSuccess = "merge_success";
 inline constexpr const char* MergeFail = "merge_fail";
-inline constexpr const char* KnockBack = "knock_back";
 inline constexpr const char* Combo = "combo";
 inline constexpr const char* ObstacleHit = "obstacle_hit";
 inline constexpr const char* Explode = "explode";
@@ -32,12 +28,7 @@ inline constexpr const char* Fail = "fail";
 inline constexpr const char* EyeBreakOpening = "eye_break_opening";
 
 // Boosters
-inline constexpr const char* Hint = "hint";
 inline constexpr const char* Freeze = "freeze";
-inline constexpr const char* Magnet = "magnet";
-inline constexpr const char* ExtraTime = "extra_time";
-inline constexpr const char* Lightning = "lightning";
-inline constexpr const char* Ufo = "ufo";
 
 // Rewards
 inline constexpr const char* StarCollect = "star_collect";

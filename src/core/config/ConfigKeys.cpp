@@ -164,7 +164,7 @@ void StoreAppOpenConfig(const std::string& value) {
 template <class T>
 void StartBanditExperiment(const T& record, bool wasRead, const char* model, const char* analyticsKey) {
     if (!wasRead) {
-        return MABController::LogErrorEvent(ErrorEventType::Error, "Remote config error", model);
+        return MABController::LogErrorEvent(ErrorEventType::Error, "Remote config error", 0, model);
     }
     WexaAnalytics::SetGlobalAdditionalData(json::Value::Object({{analyticsKey, record.GetAdditionalData()}}));
     if (record.useModel) Controllers().MabController->SendRequest(model);

@@ -11,7 +11,10 @@ namespace tandix {
 
 class PairMatchItem;
 
-struct IEvent {};
+/// Every record on the bus. Virtual, so that the bus sees a record's own type through a reference to a base.
+struct IEvent {
+    virtual ~IEvent() = default;
+};
 
 // The menu and the store
 

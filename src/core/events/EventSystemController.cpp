@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/TypeName.h"
 
 namespace tandix {
 
@@ -22,7 +23,7 @@ void EventSystemController::Send(const std::type_info& type, const IEvent& data)
     for (const Subscriber& subscriber : _subscribers) {
         if (subscriber.type == type && subscriber.deliver.IsAlive()) receivers.push_back(subscriber.deliver);
     }
-    if (receivers.empty()) Log::Warning("Could not send event {}", TypeName(type));
+    if (receivers.empty()) Log::Warning("Could not send event {}", QualifiedTypeName(type));
     for (const auto& receiver : receivers) receiver(data);
 }
 

@@ -46,10 +46,10 @@ public:
     /// Empties `guid`. One that the bus does not hold is left alone.
     void UnsubscribeFromEvent(Guid& guid);
 
-    /// Warns when nobody listens.
+    /// Goes to the subscribers of the record's own type, not of a type it derives from. Warns when nobody listens.
     template <std::derived_from<IEvent> T>
     void SendEvent(const T& data = {}) {
-        Send(typeid(T), data);
+        Send(typeid(data), data);
     }
 
 private:

@@ -74,7 +74,7 @@ void AdvancePerformanceStrategy::DisplayStats() const {
     const DeviceInfo& device = Device::Info();
     const BatteryState battery = Device::Battery();
     const std::string temperature = battery.temperature ? fmt::format("{}", *battery.temperature) : "none";
-    Log::Error("FPS: {}, API level: {}, density: {}, battery: {}, temperature: {}", _fps, device.apiLevel, device.dpi,
+    Log::Error("FPS: {}, API level: {}, density: {}, battery: {}, temperature: {}", fps, device.apiLevel, device.dpi,
                battery.level, temperature);
 }
 
@@ -86,7 +86,7 @@ void AdvancePerformanceStrategy::SetPerformanceType(PerformanceLevel level, bool
         if (isUpgrade && GetPerformanceRank(GetPreformanceBasedOnDevice()) < rank) return;
     }
     SetLevel(level);
-    _controller.PerformanceAlert();
+    _controller.PerformanceAlert(level);
     _controller.AnalyticsLog();
 }
 
@@ -133,8 +133,8 @@ Task AdvancePerformanceStrategy::MonitorFrameRate() {
             seconds += std::min(Time::RealDelta(), LongestCountedFrame);
             co_await NextFrame();
         }
-        _fps = RoundToInt(frames / seconds);
-        AdjustPerformanceBasedOnFPS(_fps);
+        fps = RoundToInt(frames / seconds);
+        AdjustPerformanceBasedOnFPS(fps);
     }
 }
 

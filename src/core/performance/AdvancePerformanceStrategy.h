@@ -32,7 +32,7 @@ private:
     Task MonitorDeviceConditions();
     Task MonitorFrameRate();
 
-    int _fps = 0;  // as last measured
+    int fps = 0;  // as last measured
     TaskHandle _healthMonitoring;
     TaskHandle _fpsMonitoring;
 };

@@ -13,8 +13,8 @@ public:
     virtual void SupportLog(const std::string& message) = 0;
     /// Reports the current level.
     virtual void AnalyticsLog() = 0;
-    /// Tells the subscribers the current level.
-    virtual void PerformanceAlert() = 0;
+    /// Tells the subscribers the level, which the strategy has just made the controller's own.
+    virtual void PerformanceAlert(PerformanceLevel level) = 0;
     virtual void SetPerformanceType(PerformanceLevel level) = 0;
     /// Strategies run their tasks on the controller; a task ends with the controller at the latest.
     virtual TaskHandle Start_Coroutine(Task task) = 0;

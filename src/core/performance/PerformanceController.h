@@ -28,7 +28,7 @@ private:
 
     void SupportLog(const std::string& message) override;
     void AnalyticsLog() override;
-    void PerformanceAlert() override { _alerts.PerformanceAlert(CurrentPerformanceLevel); }
+    void PerformanceAlert(PerformanceLevel level) override { _alerts.PerformanceAlert(level); }
     void SetPerformanceType(PerformanceLevel level) override { CurrentPerformanceLevel = level; }
     TaskHandle Start_Coroutine(Task task) override { return Run(std::move(task)); }
     void Stop_Coroutine(TaskHandle handle) override { handle.Stop(); }

@@ -3,6 +3,7 @@
 #include "core/ControllerManager.h"
 #include "core/audio/VibrationController.h"
 #include "economy/purchase/PurchaseController.h"
+#include "platform/tween/Animator.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/theme/Icon.h"
@@ -11,7 +12,7 @@
 namespace tandix {
 namespace {
 
-constexpr float SlideSeconds = 0.25f;
+constexpr float CrossFadeSeconds = 0.25f;
 
 }  // namespace
 
@@ -40,19 +41,27 @@ void SettingsBarUI::BuildLayout() {
             .Named("bar-settings")
             .Bind(_settingsButton)
             .OnTap(this, &SettingsBarUI::OnSettingsButtonClicked));
+    // Each state runs from wherever the other left the drop-down, so that switching halfway cross-fades.
+    const auto towards = [this](float target) {
+        return [this, target](float progress) { SetOpenness(Lerp(_fadeStart, target, progress)); };
+    };
+    _animator = GetNode()
+                    .Add<Animator>()
+                    .AddState(_settingsContentOpenAnimKey, {.duration = CrossFadeSeconds, .pose = towards(1)})
+                    .AddState(_settingsContentCloseAnimKey, {.duration = CrossFadeSeconds, .pose = towards(0)});
     SetOpenness(0);
 }
 
 void SettingsBarUI::OnSettingsButtonClicked() {
+    _fadeStart = _content->Alpha();
+    _animator->Play(_isSettingsContentOpen ? _settingsContentCloseAnimKey : _settingsContentOpenAnimKey);
     _isSettingsContentOpen = !_isSettingsContentOpen;
-    _slide.Kill();
-    _slide = Animate(_content->Alpha(), _isSettingsContentOpen ? 1.0f : 0.0f, SlideSeconds,
-                     [this](float openness) { SetOpenness(openness); });
 }
 
 void SettingsBarUI::HideSettingsContent() {
     _isSettingsContentOpen = false;
-    _slide.Kill();
+    _fadeStart = 0;
+    _animator->Play(_settingsContentCloseAnimKey, 1);
     SetOpenness(0);
 }
 

@@ -29,7 +29,10 @@ private:
     Handle<Widget> _content;
     Handle<ButtonWidget> _settingsButton;
     Handle<ButtonWidget> _vibrationButton;
-    Tween _slide;
+    Handle<class Animator> _animator;
+    static constexpr const char* _settingsContentOpenAnimKey = "SettingsAnimOpen";
+    static constexpr const char* _settingsContentCloseAnimKey = "SettingsAnimClose";
+    float _fadeStart = 0;  // the openness from which the playing state runs
     bool _isSettingsContentOpen = false;
 };
 

@@ -13,12 +13,6 @@ constexpr const char* SettingsKey = "settings";
 /// Its presence marks the record as plain JSON; older versions stored it enciphered.
 constexpr const char* PlainMarkKey = "settings_hash";
 
-struct StoredSettings {
-    bool IsAudioMuted = false;
-
-    void Fields(json::Fields& f) { f("IsAudioMuted", IsAudioMuted); }
-};
-
 }  // namespace
 
 void SettingsController::OnStart() {
@@ -29,21 +23,21 @@ void SettingsController::OnStart() {
 void SettingsController::GetSettingsFromLocalData() {
     std::string text = Prefs::GetString(SettingsKey);
     if (!text.empty() && !Prefs::HasKey(PlainMarkKey)) text = CryptoHelper::Decrypt(text).value_or("");
-    _isAudioMuted = json::Read<StoredSettings>(text).value_or(StoredSettings()).IsAudioMuted;
+    _settings = json::Read<StoredSettings>(text).value_or(StoredSettings());
 }
 
 void SettingsController::InitSettings() {
-    Controllers().AudioController->SetAudioMuteStatus(_isAudioMuted);
+    Controllers().AudioController->SetAudioMuteStatus(_settings.IsAudioMuted);
 }
 
 void SettingsController::MuteAudio() {
-    _isAudioMuted = !_isAudioMuted;
+    _settings.IsAudioMuted = !_settings.IsAudioMuted;
     InitSettings();
     SaveSettings(false);
 }
 
 void SettingsController::SaveSettings(bool forceSave) {
-    Prefs::SetString(SettingsKey, json::Write(StoredSettings{_isAudioMuted}));
+    Prefs::SetString(SettingsKey, json::Write(_settings));
     Prefs::SetString(PlainMarkKey, "null");
     if (forceSave) Prefs::Flush();
 }

@@ -1,13 +1,21 @@
 #pragma once
 
+#include "platform/json/Json.h"
 #include "platform/runtime/Component.h"
 
 namespace tandix {
 
+/// The stored record of the device's preferences. (`Settings` is the game's own settings store.)
+struct StoredSettings {
+    bool IsAudioMuted = false;
+
+    void Fields(json::Fields& f) { f("IsAudioMuted", IsAudioMuted); }
+};
+
 /// The preferences that belong to the device rather than to the player: the sound switch.
 class SettingsController : public Component {
 public:
-    bool IsAudioMuted() const { return _isAudioMuted; }
+    bool IsAudioMuted() const { return _settings.IsAudioMuted; }
     /// Flips the switch.
     void MuteAudio();
 
@@ -19,7 +27,7 @@ public:
 private:
     void OnStart() override;
 
-    bool _isAudioMuted = false;
+    StoredSettings _settings;
 };
 
 }  // namespace tandix

@@ -8,16 +8,16 @@ namespace tandix {
 /// Moves its node by `offset`, once, on a screen narrower than `minAspectRatio`.
 class AspectRatioUIArranger : public Component {
 public:
-    AspectRatioUIArranger(float minAspectRatio, Vec2 offset) : _minAspectRatio(minAspectRatio), _offset(offset) {}
+    AspectRatioUIArranger(float minAspectRatio, Vec2 offset) : MinAspectRatio(minAspectRatio), Offset(offset) {}
+
+    float MinAspectRatio;
+    Vec2 Offset;  // in the units of the element's position
 
 private:
     void OnCreate() override {
-        if (CommonUtil::AspectRatio() < _minAspectRatio)
-            GetNode().SetLocalPosition(GetNode().LocalPosition() + Vec3(_offset, 0));
+        if (CommonUtil::AspectRatio() < MinAspectRatio)
+            GetNode().SetLocalPosition(GetNode().LocalPosition() + Vec3(Offset, 0));
     }
-
-    float _minAspectRatio;
-    Vec2 _offset;
 };
 
 }  // namespace tandix

@@ -84,10 +84,16 @@ std::string CommonUtil::UppercaseFirst(std::string_view s) {
     return text::ToUpper(text::Substring(s, 0, 1)) + text::Substring(s, 1);
 }
 
+// Only a lower-case letter changes: a title-case letter, a digit or a sign at a word's start stays as it is.
 std::string CommonUtil::UppercaseEveryFirst(std::string_view s) {
-    std::vector<std::string> words = text::Split(s, ' ');
-    for (std::string& word : words) word = UppercaseFirst(word);
-    return text::Join(words, " ");
+    std::string result;
+    char32_t previous = U' ';
+    for (const char32_t character : text::Decode(s)) {
+        const std::string one = text::Encode(std::u32string(1, character));
+        result += previous == U' ' && IsLowerCase(character) ? text::ToUpper(one) : one;
+        previous = character;
+    }
+    return result;
 }
 
 std::string CommonUtil::SplitCamelCase(std::string_view str) {

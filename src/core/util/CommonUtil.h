@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@ namespace tandix {
 
 class Camera;
 class Node;
-enum class TrackerTypes;
+enum class TrackerTypes : std::uint8_t;
 
 struct Bounds {
     Vec3 center{0};

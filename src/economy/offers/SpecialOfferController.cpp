@@ -74,7 +74,7 @@ bool SpecialOfferController::ShouldShowSpecialOfferPopupAutomatic() const {
 void SpecialOfferController::ShowFlashSalePopup() {
     const FlashSaleArtSets* theme = GetFlashSaleTheme();
     if (!theme) return;
-    Popups().ShowFlashSalePopup(MakePopupTemplate<FlashSalePopup>(), {.Theme = *theme});
+    Popups().ShowFlashSalePopup(MakePopupTemplate<FlashSalePopup>(), *theme);
     RecordShowing(LastShowKey());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "economy/purchase/OfferPopup.h"
 #include "economy/subscription/TandixClubDTO.h"
 
@@ -7,6 +9,11 @@ namespace tandix {
 
 struct TandixClubSalePopupArgs : PopupArgs {
     TandixClubProduct Product;
+};
+
+/// The record of the club's own popup, which nothing asks for.
+struct TandixClubPopupArgs : PopupArgs {
+    std::string Context;
 };
 
 /// Sells one product of the club configuration. It closes at once when the product names no product type.

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "gameplay/effects/Particles.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
 
 namespace tandix {
 namespace {
@@ -49,29 +47,16 @@ MeshPtr Horseshoe() {
 void MagnetItem::OnAttached() {
     Node& pivot = GetNode().AddChild("Pivot");
     pivot.SetLocalEuler({Tilt, 0, 0});
-    _model = &pivot.AddChild("Model");
-    _model->Add<MeshRenderer>(Horseshoe(), Material{.outline = 0.05f});
+    pivot.AddChild("Model").Add<MeshRenderer>(Horseshoe(), Material{.outline = 0.05f});
 
     const auto addPole = [&pivot](float x) {
         Node& pole = pivot.AddChild("Pole");
         pole.SetLocalPosition({x, PoleY - 1.1f, -0.2f});
-        pole.Add<ParticleSystem>(Effects::MagnetField());
         return &pole;
     };
     LeftCollectTransform = addPole(-BendRadius);
     RightCollectTransform = addPole(BendRadius);
     CollectItemsParentTransform = &GetNode().AddChild("Items");
-}
-
-void MagnetItem::SetPulling(bool isPulling) {
-    _isPulling = isPulling;
-    for (ParticleSystem* field : GetNode().FindAllInChildren<ParticleSystem>())
-        isPulling ? field->Play() : field->Stop();
-}
-
-void MagnetItem::OnUpdate() {
-    const auto hum = static_cast<float>(std::sin(Time::Now() * 42));
-    _model->SetLocalEuler({0, 0, _isPulling ? 2 * hum : 0});
 }
 
 }  // namespace tandix

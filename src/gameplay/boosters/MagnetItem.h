@@ -12,15 +12,8 @@ public:
     Node* RightCollectTransform = nullptr;
     Node* CollectItemsParentTransform = nullptr;
 
-    /// Hums and draws waves in to its poles.
-    void SetPulling(bool isPulling);
-
 private:
     void OnAttached() override;
-    void OnUpdate() override;
-
-    Node* _model = nullptr;
-    bool _isPulling = false;
 };
 
 }  // namespace tandix

@@ -4,7 +4,6 @@
 
 #include "ads/AdvertisementController.h"
 #include "core/ControllerManager.h"
-#include "core/audio/AudioController.h"
 #include "core/effects/ParticleSpawner.h"
 #include "gameplay/boosters/MagnetItem.h"
 #include "gameplay/boosters/PowerUpController.h"
@@ -98,13 +97,8 @@ Task PreLevelPowerUpController::RunMagnet() {
 
     _magnetUsed = true;
     _darkBgController.Play(_ufoController.HasCurrentUFO() ? DarkBackdrop::MidFadeIn : DarkBackdrop::FadeIn);
-    Controllers().AudioController->PlaySoundOneShot(Sounds::Whoosh);
     co_await magnet.TweenMove(pathAt(0), 0.6f).Ease(Ease::OutBack);
-
-    Controllers().AudioController->PlaySoundOneShot(Sounds::Magnet);
-    _magnet->SetPulling(true);
     co_await StartMagnetCollectSequence();
-    _magnet->SetPulling(false);
 
     _darkBgController.Play(_timerUsed ? DarkBackdrop::MidFadeOut : DarkBackdrop::FadeOut);
     co_await magnet.TweenMove(pathAt(board.GetRightBorderPosition().x + _magnetHideOffsetX), 0.5f).Ease(Ease::InBack);
@@ -126,21 +120,16 @@ Tween PreLevelPowerUpController::StartMagnetCollectSequence() {
         Node& item = _pulledItems[i]->GetNode();
         item.SetParent(*_magnet->CollectItemsParentTransform, true);
         collect.Insert(start, item.TweenMove(pole.Position(), PullSeconds).Ease(Ease::InQuad));
-        if (isFirst)
-            collect.InsertCallback(start + PullSeconds, [] { Controllers().AudioController->PlayPopAudioClip(); });
     }
     return collect;
 }
 
 Task PreLevelPowerUpController::RunExtraTime() {
-    const Ui caption = Label(fmt::format("+{}s", ExtraTimeSeconds), Theme::Huge).Pin(Anchor::Bottom);
-    _extraTime =
-        _overlay.Add(Stack({Prize(Icon::ExtraTime), caption}).Pin(Anchor::Center).Scale(_extraTimeShowInitialScale));
+    _extraTime = _overlay.Add(Prize(Icon::ExtraTime).Pin(Anchor::Center).Scale(_extraTimeShowInitialScale));
 
     _timerUsed = true;
     const bool followsAnother = _magnetUsed || _ufoController.HasCurrentUFO();
     _darkBgController.Play(followsAnother ? DarkBackdrop::MidFadeIn : DarkBackdrop::FadeIn);
-    Controllers().AudioController->PlaySoundOneShot(Sounds::Whoosh);
     co_await _extraTime->TweenScale(_extraTimeShowTargetScale, 0.8f).Ease(Ease::OutBack);
 
     _darkBgController.Play(DarkBackdrop::FadeOut);
@@ -162,7 +151,6 @@ Tween PreLevelPowerUpController::AddSeconds(int seconds, bool updateCountdownTex
     Widget& icon = CountdownBar(_scene).GetCountdownIcon();
     icon.GetNode().ShakeScale(Vec3(0.3f), 0.2f, 10);
     _scene.IncreaseCountdownSeconds(seconds, updateCountdownText);
-    Controllers().AudioController->PlaySoundOneShot(Sounds::ExtraTime);
 
     Node& burst = _timeBursts->Take();
     burst.Find<Widget>()->MoveTo(icon.CanvasPosition());

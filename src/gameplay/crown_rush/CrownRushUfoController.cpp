@@ -4,7 +4,6 @@
 
 #include "ads/AdvertisementController.h"
 #include "core/ControllerManager.h"
-#include "core/audio/AudioController.h"
 #include "core/config/ConfigController.h"
 #include "gameplay/boosters/PowerUpController.h"
 #include "gameplay/crown_rush/UfoItem.h"
@@ -18,11 +17,6 @@ namespace tandix {
 namespace {
 
 constexpr float PauseBeforeUfo = 1.2f;
-constexpr float UfoOffsetZ = 3;  // in front of the tray's centre
-// Heights above the top wall. It is out of sight only well above the camera, which looks down at a slant.
-constexpr float HoverOffsetY = 11;
-constexpr float OffscreenOffsetY = 46;
-constexpr Vec3 UfoShowRotation{30, 0, 0};
 
 bool IsPreLevelPowerUpDue() {
     const auto isInStock = [](PowerUpTypes type) {
@@ -36,6 +30,12 @@ bool IsPreLevelPowerUpDue() {
 int CrownRushUfoController::GetCollectPairCountFromCrownRushTier(CrownRushTiers tier) {
     const int pairs = tier == CrownRushTiers::Tier3 ? 8 : tier == CrownRushTiers::Tier2 ? 4 : 2;
     return pairs + (Controllers().ConfigController->UfoRushCollectItemCountABStatus == 1 ? 2 : 0);
+}
+
+void CrownRushUfoController::SetFlightPath(float showOffsetY, float initialAndHideOffsetY, Vec3 showRotation) {
+    _ufoShowOffsetY = showOffsetY;
+    _ufoInitialOffsetY = _ufoHideOffsetY = initialAndHideOffsetY;
+    _ufoShowRotation = showRotation;
 }
 
 void CrownRushUfoController::PrepareCrownRushUfo() {
@@ -65,18 +65,18 @@ Task CrownRushUfoController::UseCrownRushUfo(CrownRushTiers tier, Action done) {
 
     PairMatchController& board = *_scene.PairMatchController;
     _beamedItems = board.GetRandomPairMatchItemsWithTwinsAndRemoveFromList(GetCollectPairCountFromCrownRushTier(tier));
-    const auto pathAt = [&board](float offsetY) {
-        return Vec3(0, board.GetTopBorderPosition().y + offsetY, board.GetCenterBorderPosition().z - UfoOffsetZ);
+    const auto pathAt = [this, &board](float offsetY) {
+        return Vec3(_ufoPosX, board.GetTopBorderPosition().y + offsetY,
+                    board.GetCenterBorderPosition().z - _ufoOffsetZ);
     };
     _ufo = GetNode().Spawn<UfoItem>("Ufo", tier);
     Node& ufo = _ufo->GetNode();
-    ufo.SetPosition(pathAt(OffscreenOffsetY));
-    ufo.SetLocalEuler(UfoShowRotation);
+    ufo.SetPosition(pathAt(_ufoInitialOffsetY));
+    ufo.SetLocalEuler(_ufoShowRotation);
 
     _ufo->ShowBeam();
     _darkBgController.Play(DarkBackdrop::FadeIn);
-    Controllers().AudioController->PlaySoundOneShot(Sounds::Ufo);
-    co_await ufo.TweenMove(pathAt(HoverOffsetY), 0.8f).Ease(Ease::OutBack);
+    co_await ufo.TweenMove(pathAt(_ufoShowOffsetY), 0.8f).Ease(Ease::OutBack);
 
     _ufo->SetStaggering(true);
     co_await StartUfoCollectSequence();
@@ -85,8 +85,7 @@ Task CrownRushUfoController::UseCrownRushUfo(CrownRushTiers tier, Action done) {
     _ufo->HideBeam();
     // Alone, the UFO leaves the tray dark until it is gone.
     if (_hasPreLevelPowerup) _darkBgController.Play(DarkBackdrop::MidFadeOut);
-    Controllers().AudioController->PlaySoundOneShot(Sounds::Whoosh);
-    co_await ufo.TweenMove(pathAt(OffscreenOffsetY), 0.6f).Ease(Ease::InBack);
+    co_await ufo.TweenMove(pathAt(_ufoHideOffsetY), 0.6f).Ease(Ease::InBack);
 
     DestroyAsMatched(_beamedItems);
     ufo.Destroy();
@@ -105,7 +104,6 @@ Tween CrownRushUfoController::StartUfoCollectSequence() {
         item.SetParent(*_ufo->CollectItemsParentTransform, true);
         collect.Insert(start, item.TweenMove(_ufo->CollectTransform->Position(), 1.6f));
         collect.Insert(start + 0.4f, item.TweenScale(0.1f, 1.2f));
-        if (i % 2 == 0) collect.InsertCallback(start + 1.2f, [] { Controllers().AudioController->PlayPopAudioClip(); });
     }
     return collect;
 }

@@ -25,6 +25,9 @@ public:
     void DestroyCrownRushUfo();
     /// Whether a UFO was started in this level.
     bool HasCurrentUFO() const { return _showingUFO; }
+    /// The scene's own heights above the top wall, where the UFO hovers and where it comes from and goes to, and its
+    /// tilt in degrees, in place of the defaults.
+    void SetFlightPath(float showOffsetY, float initialAndHideOffsetY, Vec3 showRotation);
 
 private:
     Task UseCrownRushUfo(CrownRushTiers tier, Action done);
@@ -37,6 +40,13 @@ private:
     TaskHandle _flight;
     bool _showingUFO = false;
     bool _hasPreLevelPowerup = false;
+
+    float _ufoPosX = 0;             // x of the path
+    float _ufoOffsetZ = 3;          // the path runs this far in front of the tray's centre
+    float _ufoInitialOffsetY = 20;  // above the top wall, where it comes into view
+    float _ufoShowOffsetY = 6;      // where it hovers while beaming
+    float _ufoHideOffsetY = 20;     // where it leaves to
+    Vec3 _ufoShowRotation{20, 0, 0};
 };
 
 }  // namespace tandix

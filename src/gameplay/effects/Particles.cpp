@@ -53,25 +53,6 @@ ParticleConfig MergeStars() {
     return Splash(SpriteShape::Star, 10, {0.55f, 1}, {Gold, Gold, PaleGold});
 }
 
-ParticleConfig RefusalSparks() {
-    ParticleConfig sparks = Sparks(Color::Hex(0xFF6B5B));
-    sparks.burst = 10;
-    return sparks;
-}
-
-ParticleConfig HintTrail() {
-    return {.burst = 8,
-            .rate = 50,
-            .duration = 0.7f,
-            .extents = Vec3(0.45f),
-            .speed = {0.5f, 1.5f},
-            .size = {0.4f, 0.8f},
-            .spin = {-120, 120},
-            .endScale = 0.2f,
-            .colors = {Gold, PaleGold, Color::White()},
-            .shape = SpriteShape::Sparkle};
-}
-
 ParticleConfig Confetti() {
     return {.burst = 70,
             .emitter = Emitter::Point,
@@ -127,16 +108,6 @@ ParticleConfig LightningTrail() {
             .colors = {Electric, Color::White()},
             .shape = SpriteShape::Sparkle,
             .additive = true};
-}
-
-ParticleConfig MagnetField() {
-    ParticleConfig waves = Swell(SpriteShape::Ring, Electric.WithAlpha(0.7f), 6, 0.15f, 0.55f);
-    waves.rate = 5;
-    waves.looping = true;
-    waves.fadeIn = 0.5f;
-    waves.fadeOut = 0.2f;
-    waves.followsEmitter = true;
-    return waves;
 }
 
 ParticleConfig BeamMotes(float radius, float height) {

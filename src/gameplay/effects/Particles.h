@@ -10,8 +10,6 @@ ParticleConfig MergeDrops();
 ParticleConfig MergeFlash();
 ParticleConfig MergeRing();
 ParticleConfig MergeStars();
-ParticleConfig RefusalSparks();
-ParticleConfig HintTrail();
 
 // These two shoot along their node's +z.
 ParticleConfig Confetti();
@@ -21,7 +19,6 @@ ParticleConfig Sparks(Color color);
 
 ParticleConfig LightningOrb();
 ParticleConfig LightningTrail();
-ParticleConfig MagnetField();
 /// Motes that rise through a beam of that radius and height.
 ParticleConfig BeamMotes(float radius, float height);
 

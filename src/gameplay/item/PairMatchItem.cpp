@@ -99,12 +99,14 @@ void PairMatchItem::ResetAllVelocity() {
 void PairMatchItem::TakeOutOfPhysics() {
     _isReleased = true;  // or a release that is still due would bring it back
     SetColliderStatus(false);
+    ResetAllVelocity();
     SetRigidbodyGravityStatus(false);
     SetRigidbodyKinematicStatus(true);
 }
 
 void PairMatchItem::StartPreview(Tween flight) {
     std::exchange(_poseTween, std::move(flight)).Kill();
+    SetVelocity(Vec3(0));
     SetRigidbodyGravityStatus(false);
     SetRigidbodyCollisionDetectionMode(CollisionDetection::ContinuousSpeculative);
     SetRigidbodyKinematicStatus(true);

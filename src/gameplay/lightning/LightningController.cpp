@@ -65,7 +65,6 @@ bool LightningController::Strike(int pairCount) {
         Log::Info("No item to electrify");
         return false;
     }
-    Controllers().AudioController->PlaySoundOneShot(Sounds::Lightning);
     Run(PlayStrike(MoveItemsToGroups(items)));
     return true;
 }

@@ -1,7 +1,6 @@
 #include "gameplay/match/MatchPoint.h"
 
 #include "core/ControllerManager.h"
-#include "core/audio/AudioController.h"
 #include "gameplay/camera/CameraFollowController.h"
 #include "gameplay/catalogue/PairMatchItemConfig.h"
 #include "gameplay/catalogue/recipes/RecipeUI.h"
@@ -39,15 +38,13 @@ constexpr Color InvitingColor = Color::Hex(0xB6FF5C);
 constexpr Vec2 FloaterTravel{0, 420};  // canvas units
 constexpr float RingSinkingSlide = 0.8f;
 
+// The lids' places are measured in their parent, which the model draws at this scale; each lid undoes it for its own
+// meshes.
+constexpr float LidsScale = StageModels::LidClosedX / 0.53f;
+
 // The left lid first.
 float LidSide(size_t lid) {
     return lid == 0 ? -1.0f : 1.0f;
-}
-Vec3 LidClosedPosition(size_t lid) {
-    return {LidSide(lid) * StageModels::LidClosedX, 0, 0};
-}
-Vec3 LidOpenPosition(size_t lid) {
-    return {LidSide(lid) * StageModels::LidOpenX, 0, 0};
 }
 
 PairMatchItem* ItemOf(const Rigidbody& body) {
@@ -81,12 +78,19 @@ void MatchPoint::OnAttached() {
 void MatchPoint::BuildModel() {
     _model = &GetNode().AddChild("Model");
     StageModels::AddDropShadow(*_model, Extents * 2.0f);
-    _model->Spawn<MeshRenderer>("Rim", StageModels::MatchPointRim(), StageModels::RimMaterial());
-    _model->Spawn<MeshRenderer>("Hole", StageModels::MatchPointHole(), Material{.lit = false, .castsShadow = false});
+    _borderTransform =
+        &_model->Spawn<MeshRenderer>("Rim", StageModels::MatchPointRim(), StageModels::RimMaterial()).GetNode();
+    _holeTransform =
+        &_model
+             ->Spawn<MeshRenderer>("Hole", StageModels::MatchPointHole(), Material{.lit = false, .castsShadow = false})
+             .GetNode();
 
+    _lidsParentTransform = &_model->AddChild("Lids");
+    _lidsParentTransform->SetLocalScale(LidsScale);
     for (size_t i = 0; i < _lids.size(); ++i) {
         const float side = LidSide(i);
-        Node& plate = _model->AddChild("Lid");
+        Node& plate = _lidsParentTransform->AddChild("Lid");
+        plate.SetLocalScale(1 / LidsScale);
         plate.SetLocalPosition(LidClosedPosition(i));
         auto& cover =
             plate.Add<MeshRenderer>(StageModels::MatchPointLid(side), Material{.gloss = 0.2f, .castsShadow = false});
@@ -114,7 +118,7 @@ void MatchPoint::OnLateUpdate() {
     const Color color = Lerp(RingColor, InvitingColor, _invitation);
     for (size_t i = 0; i < _lids.size(); ++i) {
         Lid& lid = _lids[i];
-        const float slid = std::abs(lid.plate->LocalPosition().x) - StageModels::LidClosedX;
+        const float slid = (std::abs(lid.plate->LocalPosition().x) - std::abs(LidClosedPosition(i).x)) * LidsScale;
         if (std::abs(slid - lid.builtSlide) > 0.001f) {
             lid.builtSlide = slid;
             lid.cover->mesh = StageModels::MatchPointLid(LidSide(i), slid);
@@ -130,6 +134,15 @@ void MatchPoint::OnLateUpdate() {
 void MatchPoint::PrepareMatchPoint() {
     StopAllSequences();
     for (size_t i = 0; i < _lids.size(); ++i) _lids[i].plate->SetLocalPosition(LidClosedPosition(i));
+    for (Node* part : {_holeTransform, _borderTransform, _lidsParentTransform, _mergeTransform}) part->SetActive(true);
+}
+
+Vec3 MatchPoint::LidClosedPosition(size_t lid) const {
+    return lid == 0 ? _leftLidCloseStatePos : _rightLidCloseStatePos;
+}
+
+Vec3 MatchPoint::LidOpenPosition(size_t lid) const {
+    return lid == 0 ? _leftLidOpenStatePos : _rightLidOpenStatePos;
 }
 
 void MatchPoint::DestroyMatchPoint() {
@@ -218,7 +231,6 @@ Tween MatchPoint::StartCloseLidSequence(float delay, Action onComplete) {
 
 Tween MatchPoint::StartHintSequence(PairMatchItem& item, float delay, Action onComplete) {
     const Vec3 from = item.Position();
-    item.GetNode().Spawn<ParticleSystem>("HintTrail", Effects::HintTrail()).Play();
     return Begin(Motion::Hint, std::move(onComplete))
         .Insert(delay, item.GetNode().TweenMove({from.x, HintHeight, from.z}, HintSeconds).Ease(Ease::InQuad));
 }

@@ -85,6 +85,8 @@ private:
     void OnLateUpdate() override;
     void BuildModel();
     void BuildTrigger();
+    Vec3 LidClosedPosition(size_t lid) const;
+    Vec3 LidOpenPosition(size_t lid) const;
 
     Sequence Begin(Motion motion, Action onComplete);
     void Stop(Motion motion, bool complete);
@@ -95,7 +97,14 @@ private:
     Camera& _camera;
     Widget& _overlay;
     Node* _model = nullptr;
+    Node* _holeTransform = nullptr;
+    Node* _borderTransform = nullptr;
+    Node* _lidsParentTransform = nullptr;
     std::array<Lid, 2> _lids;
+    Vec3 _leftLidOpenStatePos{-1.66f, 0, 0};
+    Vec3 _rightLidOpenStatePos{1.66f, 0, 0};
+    Vec3 _leftLidCloseStatePos{-0.53f, 0, 0};
+    Vec3 _rightLidCloseStatePos{0.53f, 0, 0};
     std::array<Node*, 2> _previewTransforms{};
     Node* _mergeTransform = nullptr;
     Node* _dropTransform = nullptr;

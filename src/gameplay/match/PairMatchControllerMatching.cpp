@@ -1,5 +1,4 @@
 #include "core/ControllerManager.h"
-#include "core/audio/AudioController.h"
 #include "core/config/ConfigController.h"
 #include "gameplay/boosters/PreLevelPowerUpController.h"
 #include "gameplay/catalogue/PairMatchItemConfig.h"
@@ -66,9 +65,9 @@ void PairMatchController::SeatSecondItem(PairMatchItem& item) {
 }
 
 void PairMatchController::CommitPair(PairMatchItem& first, PairMatchItem& second) {
+    OnPairItemMatchStarted.Raise(--_remainingMatchStartCount);
     _matchingPairMatchItem = nullptr;
     first.IsMerging = second.IsMerging = true;
-    OnPairItemMatchStarted.Raise(--_remainingMatchStartCount);
     OnPairItemPreviewStarted.Raise();
 }
 

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
-#include "core/audio/AudioController.h"
 #include "gameplay/boosters/BoostPairItemDTO.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/match/MatchPoint.h"
@@ -99,10 +98,10 @@ bool PairMatchController::StartPairMatchItemsMergeHint() {
     const Handle<PairMatchItem> twin = GetPairMatchItemTwin(item);
     if (!twin) return false;
 
+    OnPairItemMatchStarted.Raise(--_remainingMatchStartCount);
     TakeOutOfPlay(*item);
     TakeOutOfPlay(*twin);
-    CommitPair(*item, *twin);
-    Controllers().AudioController->PlaySoundOneShot(Sounds::Hint);
+    OnPairItemPreviewStarted.Raise();
 
     const Handle<PairMatchItem> first = waiting ? twin : item;
     const Handle<PairMatchItem> second = waiting ? item : twin;
@@ -196,8 +195,8 @@ void PairMatchController::AddEventMatches(const PairMatchItemList& pairs, bool m
     const int matches = static_cast<int>(std::ranges::count_if(pairs, counts)) / 2;
     if (matches == 0) return;
     _parts.scene.AddEventMatches(matches);
-    if (mayShowFloater && SeasonalScoring::HasRewardToWorkFor())
-        _parts.matchPoint.StartEventScoreSequence(matches * Controllers().SeasonalEventController->GetMatchScore(), {});
+    // The floater counts the pairs; the score they earn shows on the event's panel.
+    if (mayShowFloater && SeasonalScoring::HasRewardToWorkFor()) _parts.matchPoint.StartEventScoreSequence(matches, {});
 }
 
 }  // namespace tandix

@@ -1,6 +1,7 @@
 #include "gameplay/scene/GameplayScene.h"
 
 #include "ads/eye_break/EyeBreakController.h"
+#include "ads/flying_chest/FlyingChestController.h"
 #include "gameplay/camera/GameplayUltraWideScaler.h"
 #include "gameplay/generation/LevelGeneratorController.h"
 #include "gameplay/level/LevelController.h"
@@ -40,6 +41,7 @@ void AddLevelControllers(Node& root, const GameplayStage& stage, GamePlaySceneCo
 
 void AddInterface(Node& root, const GameplayStage& stage, GamePlaySceneController& scene) {
     scene.EyeBreakController = &root.Spawn<EyeBreakController>("EyeBreak", scene);
+    root.Spawn<FlyingChestController>("FlyingChest", scene);  // waits for a flight to be asked for
     BuildLevelUi(root, scene);
     stage.UltraWideScaler->SetPanels(scene.GameplayUI->TopPanel(), scene.GameplayUI->BottomPanel());
     scene.RateUsUI = Canvas::Create(root, CanvasLayer::Popups - 1, "RateUs")->Add(View<RateUsUI>());

@@ -57,6 +57,8 @@ GameplayStage GameplayStage::Build(Node& root, GamePlaySceneController& scene) {
     auto& darkBg = root.Spawn<DarkBackdrop>("DarkBackdrop");
     auto& lightning = root.Spawn<tandix::LightningController>("Lightning");
     auto& ufo = root.Spawn<tandix::CrownRushUfoController>("CrownRush", scene, darkBg);
+    // The camera looks down at a slant, so the UFO is out of sight only well above it.
+    ufo.SetFlightPath(11, 46, {30, 0, 0});
     auto& preLevel = root.Spawn<tandix::PreLevelPowerUpController>("PreLevelPowerUps", scene, ufo, darkBg, overlay);
     const PairMatchController::Wiring wiring{scene,     camera,  AddMeasuringCamera(root), tray, matchPoint,
                                              lightning, preLevel};

@@ -243,6 +243,7 @@ void LifeMenuPage::PollBackKey() {
     if (!Input::WasPressed(Key::Back) || Popups().IsPopupActive()) return;
     if (MenuUI->CurrentMenuPage() != MenuPages::LifeMenu) return;
     if (Controllers().SceneLoadingController->IsChangingScene()) return;
+    Input::TakeKey(Key::Back);  // the main page would otherwise ask about leaving once this page has gone
     MenuUI->OnLifeMenuPageButtonClicked();
 }
 

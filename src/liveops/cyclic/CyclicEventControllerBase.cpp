@@ -35,15 +35,15 @@ void CyclicEventControllerBase::OnStart() {
     else
         config.OnRemoteConfigFetched.Add(this, &CyclicEventControllerBase::OnRemoteConfigFetched);
     EventSystemController& bus = *Controllers().EventSystemController;
-    _debugTimeToken = bus.SubscribeToEvent<DebugTimeUpdatedEvent>(this);
-    _eventEndedToken = bus.SubscribeToEvent<CyclicEventEndedEvent>(this);
+    _debugTimeUpdatedEventGuid = bus.SubscribeToEvent<DebugTimeUpdatedEvent>(this);
+    _cyclicEventEndedEventGuid = bus.SubscribeToEvent<CyclicEventEndedEvent>(this);
     SubscribeToEvents();
 }
 
 void CyclicEventControllerBase::OnDestroy() {
     if (ControllerManager::Instance()) {
-        Controllers().EventSystemController->UnsubscribeFromEvent(_debugTimeToken);
-        Controllers().EventSystemController->UnsubscribeFromEvent(_eventEndedToken);
+        Controllers().EventSystemController->UnsubscribeFromEvent(_debugTimeUpdatedEventGuid);
+        Controllers().EventSystemController->UnsubscribeFromEvent(_cyclicEventEndedEventGuid);
     }
     UnsubscribeFromEvents();
 }

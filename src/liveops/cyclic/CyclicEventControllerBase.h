@@ -143,7 +143,7 @@ private:
     bool _newRewardAvailable = false;
     bool _userCheckingOutNewReward = false;
     bool _isSetUpPending = false, _isRenewalPending = false, _isCountdownPending = false, _isConfigPending = false;
-    Guid _debugTimeToken, _eventEndedToken;
+    Guid _debugTimeUpdatedEventGuid, _cyclicEventEndedEventGuid;
 };
 
 }  // namespace tandix

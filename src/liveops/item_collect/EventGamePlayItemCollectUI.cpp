@@ -18,21 +18,23 @@ void EventGamePlayItemCollectUI::BuildLayout() {
 }
 
 void EventGamePlayItemCollectUI::OnStart() {
-    _token = Controllers().EventSystemController->SubscribeToEvent<EventItemCollectedInLevelEvent>(
-        {this, [this](const EventItemCollectedInLevelEvent& event) {
-             ShowAppropriateUI(event.ItemsCollectedThisLevelSoFar, event.ItemType);
-         }});
+    _eventItemCollectedInLevelEventGuid =
+        Controllers().EventSystemController->SubscribeToEvent<EventItemCollectedInLevelEvent>(
+            {this, [this](const EventItemCollectedInLevelEvent& event) {
+                 ShowAppropriateUI(event.ItemsCollectedThisLevelSoFar, event.ItemType);
+             }});
     ShowAppropriateUI(0, {});
 }
 
 void EventGamePlayItemCollectUI::OnDestroy() {
-    if (ControllerManager::Instance()) Controllers().EventSystemController->UnsubscribeFromEvent(_token);
+    if (ControllerManager::Instance())
+        Controllers().EventSystemController->UnsubscribeFromEvent(_eventItemCollectedInLevelEventGuid);
 }
 
 void EventGamePlayItemCollectUI::ShowAppropriateUI(int itemsCollected, PairMatchItemTypes itemType) {
     CyclicEventControllerBase* event = Controllers().EventCycleController->GetCurrentEventController();
     if (!event || !event->IsEventActive()) {
-        Controllers().EventSystemController->UnsubscribeFromEvent(_token);
+        Controllers().EventSystemController->UnsubscribeFromEvent(_eventItemCollectedInLevelEventGuid);
         return _capsule->SetVisible(false);
     }
     _capsule->SetVisible(itemsCollected > 0);

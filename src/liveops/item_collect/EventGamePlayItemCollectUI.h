@@ -16,7 +16,7 @@ private:
     Handle<Widget> _capsule;
     Handle<class PictureWidget> _icon;
     Handle<class LabelWidget> _count;
-    Guid _token;
+    Guid _eventItemCollectedInLevelEventGuid;
 };
 
 }  // namespace tandix

@@ -236,7 +236,7 @@ void SagaMapEventProgressPopup::Init(Widget& scene) {
 void SagaMapEventProgressPopup::BuildMap(Widget& scene) {
     SagaMapEventController& event = Event();
     const int count = static_cast<int>(event.GetMilestones().size());
-    const float headroom = TopBarRoom + Canvas::SafeInsets().top;
+    const float headroom = TopBarRoom;
     const float height = FirstStageY + StageStep * std::max(0, count - 1) + 900 + headroom;
     const auto walks = Walks(count);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/purchase/ProductTypes.h"
 #include "ui/popup/PopupArgs.h"
 
 namespace tandix {
@@ -11,6 +12,11 @@ struct SeasonalEventMainPopupArgs : PopupArgs {
 /// The warning that a bonus step of the event ran out during the level.
 struct BoosterMultiplierTimeoutPopupArgs : PopupArgs {
     int BoosterBonusIndex = 0;
+};
+
+/// The record of the seasonal offer popup of one product, which nothing asks for.
+struct SeasonalEventFernwickPopupArgs : PopupArgs {
+    ProductTypes EventId{};
 };
 
 }  // namespace tandix

@@ -76,7 +76,7 @@ enum class IncrementalOfferTypes {
 enum class PiggyBankUpgradeTiers { Default, UpgradeTier1 };
 
 // Where the player came from. Unlike the others, the record keeps the name.
-enum class TrackerTypes { None, Organic, Google, Facebook, FriendInvite };
+enum class TrackerTypes : std::uint8_t { None, Organic, Google, Facebook, FriendInvite };
 
 enum class SpenderSegment { NonSpender, AdFree, Spender };
 

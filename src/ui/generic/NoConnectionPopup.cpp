@@ -11,11 +11,10 @@ void NoConnectionPopup::BuildLayout() {
     const bool isConnected = Controllers().NetworkController->IsNetworkConnected();
     const UiList content = {
         Picture(isConnected ? Icon::Warning : Icon::NoConnection).Size(280).Bob(),
-        Label(isConnected ? "Internal server error" : "No internet connection", Theme::Strong),
-        Label("Please try again in a moment."),
         Button("OK").Named("ok").OnTap(this, &NoConnectionPopup::OnCloseButtonClicked),
     };
-    Add(Dialog("Oops!", content).OnClose(this, &NoConnectionPopup::OnCloseButtonClicked));
+    const char* header = isConnected ? "Internal server error" : "No internet connection";
+    Add(Dialog(header, content).OnClose(this, &NoConnectionPopup::OnCloseButtonClicked));
 }
 
 }  // namespace tandix

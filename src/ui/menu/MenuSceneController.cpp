@@ -87,32 +87,36 @@ void CheckForLeaderboardRewards() {
 
 // What the name checks found waits while no menu can show it: a popup asked for while the scene changes would be
 // cleared with the old one.
+struct HeldNameNotice {
+    NameInvalidTypes invalidType;
+    std::optional<GuildInfoDTO> guildInfo;
+};
 struct HeldNameNotices {
-    std::vector<NameInvalidPopupArgs> popups;
+    std::vector<HeldNameNotice> popups;
 };
 
-void ShowOnMenu(NameInvalidPopupArgs args) {
+void ShowOnMenu(NameInvalidTypes invalidType, std::optional<GuildInfoDTO> guildInfo = {}) {
     const SceneLoadingController& scenes = *Controllers().SceneLoadingController;
     if (!scenes.IsChangingScene() && Scenes::ActiveName() == GameConstants::MenuScene)
-        return Popups().ShowNameInvalidPopup(std::move(args));
-    Global<HeldNameNotices>().popups.push_back(std::move(args));
+        return Popups().ShowNameInvalidPopup(invalidType, std::move(guildInfo), {});
+    Global<HeldNameNotices>().popups.push_back({invalidType, std::move(guildInfo)});
 }
 
 void ShowHeldNameNotices(const std::string& /*current*/, const std::string& next) {
     if (next != GameConstants::MenuScene) return;
-    for (NameInvalidPopupArgs& args : std::exchange(Global<HeldNameNotices>().popups, {}))
-        Popups().ShowNameInvalidPopup(std::move(args));
+    for (HeldNameNotice& notice : std::exchange(Global<HeldNameNotices>().popups, {}))
+        Popups().ShowNameInvalidPopup(notice.invalidType, std::move(notice.guildInfo), {});
 }
 
 void OnInvalidName(const ProfanityCheckInfoDTO& check) {
     if (!check.wasCleaned) return;
     Log::Info("Nickname: {} is invalid ", Controllers().UserController->GetNickname());
     Controllers().UserController->SetDefaultNickname();
-    ShowOnMenu({.InvalidType = NameInvalidTypes::Nickname});
+    ShowOnMenu(NameInvalidTypes::Nickname);
 }
 
 void OnInvalidGuildName(const ProfanityCheckInfoDTO& check, const GuildInfoDTO& guild) {
-    if (check.wasCleaned) ShowOnMenu({.InvalidType = NameInvalidTypes::Team, .GuildInfo = guild});
+    if (check.wasCleaned) ShowOnMenu(NameInvalidTypes::Team, guild);
 }
 
 }  // namespace

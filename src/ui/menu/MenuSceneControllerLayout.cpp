@@ -112,6 +112,10 @@ void MenuSceneController::BuildSideBars() {
 void MenuSceneController::ArrangeLeftSideBars() {
     const ControllerManager& controllers = Controllers();
     ShowSlot(*_tournamentBar, controllers.TournamentController->IsUserAvailableToJoinTournament());
+    // The rotating event's button stands in the right column, but is arranged with these.
+    _collectEventButton->Init();
+    _streakEventButton->Init();
+    _sagaEventButton->Init();
 
     const int order = controllers.ConfigController->HomeScreenOrder;
     if (order != 0 && order != 1) return;
@@ -142,9 +146,6 @@ void MenuSceneController::ArrangeRightSideBars() {
     ShowSlot(*_guildStarChestBar, event == GuildEventTypes::GuildStarChest);
     ShowSlot(*_guildTournamentBar, event == GuildEventTypes::GuildTournament);
     _piggyBankBarUI->SetPiggyBankStatus(Controllers().PiggyBankController->IsPiggyBankAvailable());
-    _collectEventButton->Init();
-    _streakEventButton->Init();
-    _sagaEventButton->Init();
 }
 
 void MenuSceneController::ArrangeButtons() {

@@ -48,6 +48,11 @@ constexpr const char* SeasonalStarter = "SeasonalEventStarterPopup";
 constexpr const char* MultiplierTimeout = "SeasonalEventMultiplierTimeoutWarningPopup";
 constexpr const char* IAPMultiplier = "SeasonalEventIAPOfferPopup";
 
+/// The engine log's note of a step that queues its popup; it carries no behaviour.
+void Attempting(std::string_view popup) {
+    Log::Info("Attempting to show {}.", popup);
+}
+
 CyclicEventControllerBase* CurrentEvent() {
     return Controllers().EventCycleController->GetCurrentEventController();
 }
@@ -80,7 +85,7 @@ void AskForTrackingConsent(const PopupChainVisit& visit) {
                                 visit.HasOpened(MultiplierTimeout) || visit.HasOpened(IAPMultiplier);
     if (hasCompetition) return Player().SetMainMenuIdfaPopupCooldown(config.mainMenuDisplayCooldown);
 
-    Log::Info("Attempting to show idfa popup.");
+    Attempting("idfa popup");
     const auto coolDown = [seconds = config.endLevelBannerDisplayCooldown] {
         Controllers().UserController->SetMainMenuIdfaPopupCooldown(seconds);
     };
@@ -99,7 +104,11 @@ PopupChain MenuSceneController::ArrivalChain() {
     return {
         {.Popup = "CyclicEventProgressPopup",
          .IsDue = [](auto&) { return CurrentEvent() && CurrentEvent()->GetUserCheckingOutNewRewards(); },
-         .Open = [](auto&) { CurrentEvent()->ShowEventProgressPopup(false); }},
+         .Open =
+             [](auto&) {
+                 Attempting("event progress popup");
+                 CurrentEvent()->ShowEventProgressPopup(false);
+             }},
         {.Popup = "DailyChallengePopup",
          .IsDue = [](auto&) { return Controllers().DailyChallengeController->ShouldShowDailyChallengePopup(); },
          .Open =
@@ -113,14 +122,18 @@ PopupChain MenuSceneController::ArrivalChain() {
          .IsDue = [](auto&) { return Controllers().SpecialOfferController->ShouldShowSpecialOfferPopupAutomatic(); },
          .Open =
              [](auto&) {
-                 Log::Info("Attempting to show flash sale popup.");
+                 Attempting("flash sale popup");
                  Controllers().SpecialOfferController->ShowFlashSalePopup();
              }},
         {.Popup = "SeasonalEventLeaderboardRewardPopup",
          .Open = [](auto&) { Controllers().SELeaderboardController->CheckForLeaderboardRewards(); }},
         {.Popup = SeasonalStarter,
          .IsDue = [](auto&) { return IsSeasonalStarterDue(); },
-         .Open = [](auto&) { ShowSeasonalStarter(); },
+         .Open =
+             [](auto&) {
+                 Attempting("seasonal event starter popup");
+                 ShowSeasonalStarter();
+             },
          .Group = SeasonalOrOffer},
         {.Popup = MultiplierTimeout,
          .IsDue =
@@ -128,16 +141,28 @@ PopupChain MenuSceneController::ArrivalChain() {
                  return Seasonal().IsEventActive() && Seasonal().DidBonusMultiplierExpireInLevel() &&
                         Controllers().NetworkController->IsNetworkConnected();
              },
-         .Open = [](auto&) { Seasonal().ShowBonusBoosterMultiplierTimeoutWarningPopup(); },
+         .Open =
+             [](auto&) {
+                 Attempting("seasonal multiplier timeout popup");
+                 Seasonal().ShowBonusBoosterMultiplierTimeoutWarningPopup();
+             },
          .Group = SeasonalOrOffer},
         {.Popup = "WheelOfFortunePopup",
          .IsDue =
              [](auto&) { return Controllers().WheelOfFortuneController->ShouldShowWheelOfFortunePopupAutomatic(); },
-         .Open = [](auto&) { Controllers().WheelOfFortuneController->ShowWheelOfFortunePopupAutomatic(); },
+         .Open =
+             [](auto&) {
+                 Attempting("wheel of fortune popup");
+                 Controllers().WheelOfFortuneController->ShowWheelOfFortunePopupAutomatic();
+             },
          .Group = SeasonalOrOffer},
         {.Popup = "PiggyBankPopup",
          .IsDue = [](auto&) { return Controllers().PiggyBankController->ShouldShowPiggyBankPopupAutomatic(); },
-         .Open = [](auto&) { Controllers().PiggyBankController->ShowPiggyBankPopupAutomatic(); },
+         .Open =
+             [](auto&) {
+                 Attempting("piggy bank popup");
+                 Controllers().PiggyBankController->ShowPiggyBankPopupAutomatic();
+             },
          .Group = SeasonalOrOffer,
          .OnlyIfFirst = true},
         {.Popup = "IncrementalOfferPopup",
@@ -146,24 +171,44 @@ PopupChain MenuSceneController::ArrivalChain() {
                  return !Controllers().SpecialOfferController->IsSpecialOfferAvailable() &&
                         Controllers().IncrementalOfferController->ShouldShowIncrementalOfferPopupAutomatic();
              },
-         .Open = [](auto&) { Controllers().IncrementalOfferController->ShowIncrementalOfferPopupAutomatic(); },
+         .Open =
+             [](auto&) {
+                 Attempting("incremental offer popup");
+                 Controllers().IncrementalOfferController->ShowIncrementalOfferPopupAutomatic();
+             },
          .Group = SeasonalOrOffer},
         {.Popup = "BattlePassPopup",
          .IsDue = [](auto&) { return Controllers().BattlePassController->ShouldShowBattlePassPopupAutomatic(); },
-         .Open = [](auto&) { Controllers().BattlePassController->ShowBattlePassPopupAutomatic(); },
+         .Open =
+             [](auto&) {
+                 Attempting("battle pass popup");
+                 Controllers().BattlePassController->ShowBattlePassPopupAutomatic();
+             },
          .Group = SeasonalOrOffer},
         {.Popup = "EndlessTreasurePopup",
          .IsDue =
              [](auto&) { return Controllers().EndlessTreasureController->ShouldShowEndlessTreasurePopupAutomatic(); },
-         .Open = [](auto&) { Controllers().EndlessTreasureController->ShowEndlessTreasurePopupAutomatic(); },
+         .Open =
+             [](auto&) {
+                 Attempting("endless treasure popup");
+                 Controllers().EndlessTreasureController->ShowEndlessTreasurePopupAutomatic();
+             },
          .Group = SeasonalOrOffer},
         {.Popup = "InAppOfferPopup",
          .IsDue = [](auto&) { return IsInAppOfferDue(); },
-         .Open = [](auto&) { Controllers().InAppOfferController->ShowInAppOfferPopupAutomatic(); },
+         .Open =
+             [](auto&) {
+                 Attempting("in app offer popup");
+                 Controllers().InAppOfferController->ShowInAppOfferPopupAutomatic();
+             },
          .Group = SeasonalOrOffer},
         {.Popup = "InviteFriendsPopup",
          .IsDue = [](auto&) { return Controllers().ReferralController->ShouldShowInviteFriendsPopupAutomatic(); },
-         .Open = [](auto&) { Controllers().ReferralController->ShowInAppOfferPopupAutomatic(); },
+         .Open =
+             [](auto&) {
+                 Attempting("invite friends popup");
+                 Controllers().ReferralController->ShowInAppOfferPopupAutomatic();
+             },
          .Group = SeasonalOrOffer},
         {.Popup = "DailyRewardPopup",
          .IsDue =
@@ -171,28 +216,52 @@ PopupChain MenuSceneController::ArrivalChain() {
                  return Controllers().ConfigController->DailyRewardABStatus == 1 &&
                         Controllers().DailyRewardController->ShouldShowDailyRewardPopupAutomatic();
              },
-         .Open = [](auto&) { Controllers().DailyRewardController->ShowDailyRewardPopupAutomatic(); }},
+         .Open =
+             [](auto&) {
+                 Attempting("daily reward popup");
+                 Controllers().DailyRewardController->ShowDailyRewardPopupAutomatic();
+             }},
         {.Popup = "TournamentPopup",
          .IsDue =
              [](auto&) {
                  const TournamentController& tournaments = *Controllers().TournamentController;
                  return tournaments.IsAutomaticPopupOn && tournaments.ShouldShowTournamentPopupAutomatic();
              },
-         .Open = [](auto&) { Controllers().TournamentController->ShowTournamentPopupAutomatic(); }},
+         .Open =
+             [](auto&) {
+                 Attempting("tournament popup");
+                 Controllers().TournamentController->ShowTournamentPopupAutomatic();
+             }},
         {.Popup = IAPMultiplier,
          .IsDue = [](auto&) { return Seasonal().IsEventActive(); },
-         .Open = [](auto&) { Seasonal().TryShowIAPMultiplierPopup(false); },
+         .Open =
+             [](auto&) {
+                 Attempting("seasonal purchase multiplier popup");
+                 Seasonal().TryShowIAPMultiplierPopup(false);
+             },
          .OnlyIfFirst = true},
         {.Popup = "SkipItsTutorialPopup",
          .IsDue = [](auto&) { return Controllers().SkipItsController->ShouldShowSkipItsTutorialPopup(); },
-         .Open = [](auto&) { Popups().ShowSkipItsTutorialPopup(); },
+         .Open =
+             [](auto&) {
+                 Attempting("skip its tutorial popup");
+                 Popups().ShowSkipItsTutorialPopup();
+             },
          .OrElse = [] { Controllers().UserController->SetSkipItsTutorialSeen(true); }},
         {.Popup = "CheckUsOutOnFacebookPopup",
          .IsDue = [](auto&) { return Controllers().checkUsOutOnFacebookController->ShouldShowFacebookPopup(); },
-         .Open = [](auto&) { Popups().ShowCheckUsOutOnFacebookPopup(); }},
+         .Open =
+             [](auto&) {
+                 Attempting("check us out on facebook popup");
+                 Popups().ShowCheckUsOutOnFacebookPopup();
+             }},
         {.Popup = "CyclicEventStarterPopup",
          .IsDue = [](auto&) { return CurrentEvent() && CurrentEvent()->ShouldShowEventStarterPopup(); },
-         .Open = [](auto&) { CurrentEvent()->ShowEventStarterPopup(); }},
+         .Open =
+             [](auto&) {
+                 Attempting("event starter popup");
+                 CurrentEvent()->ShowEventStarterPopup();
+             }},
         {.Popup = "IDFAPopup",
          .IsDue = [](auto&) { return Controllers().IdfaController->ShouldShowIdfaPopup(); },
          .Open = [](const PopupChainVisit& visit) { AskForTrackingConsent(visit); }},
@@ -200,19 +269,28 @@ PopupChain MenuSceneController::ArrivalChain() {
         // Notices, which follow even a popup that wants the arrival to itself.
         {.Popup = "TermsOfServiceUpdatePopup",
          .IsDue = [](auto&) { return !Player().HasUserSeenUpdatedTOS() && Player().GetSessionCount() != 0; },
-         .Open = [](auto&) { Popups().ShowUpdatedTOSPopup(); },
+         .Open =
+             [](auto&) {
+                 Attempting("updated terms popup");
+                 Popups().ShowUpdatedTOSPopup();
+             },
          .EvenAfterEnd = true},
         {.Popup = "ProfileAnnouncementPopup",
          .IsDue =
              [](auto&) {
                  return Player().GetUserLevel() > LastLevelWithoutProfile && !Player().HasPlayerSeenProfile();
              },
-         .Open = [](auto&) { Popups().ShowProfileAnnouncementPopup(); },
+         .Open =
+             [](auto&) {
+                 Attempting("profile announcement popup");
+                 Popups().ShowProfileAnnouncementPopup();
+             },
          .EvenAfterEnd = true},
         {.Popup = "GoldHelpPopup",
          .IsDue = [](auto&) { return Player().GetWaitingGoldHelpCount() > 0; },
          .Open =
              [this](auto&) {
+                 Attempting("gold help popup");
                  const int gold = Player().GetWaitingGoldHelpCount();
                  Popups().ShowGoldHelpPopup(
                      {.GoldHelp = gold, .OnClaim = {this, [this, gold] { ClaimGoldHelp(gold); }}});

@@ -104,13 +104,11 @@ BaseMenuPage& MenuUI::GetPage(MenuPages page) const {
 
 void MenuUI::OnMenuPageButtonClicked(MenuPages page) {
     if (GetPage(_currentMenuPage).IsScrollRestricted()) return;
-    if (page != _currentMenuPage) PlayButtonClick();
     GoTo(page);
 }
 
 void MenuUI::OnLifeMenuPageButtonClicked() {
     if (GetPage(_currentMenuPage).IsScrollRestricted()) return;
-    PlayButtonClick();
     GoTo(_currentMenuPage == MenuPages::LifeMenu ? _pageBeneath : MenuPages::LifeMenu);
 }
 
@@ -203,8 +201,8 @@ void MenuUI::OnUpdate() {
         const Widget* touched = Global<UiSystem>().WidgetAt(Canvas::FromScreen(touch->position));
         if (_gesture.isTouchDown || (touched && !touched->GetNode().IsUnder(GetCanvas()->GetNode()))) return;
         _gesture = {.isTouchDown = true,
-                    .startTime = Time::RealNow(),
-                    .startPosition = touch->position,
+                    .dragStartTime = Time::RealNow(),
+                    .dragStartPos = touch->position,
                     .position = touch->position};
     } else if (_gesture.isTouchDown) {
         _gesture.position = touch->position;
@@ -217,21 +215,22 @@ void MenuUI::OnApplicationPause(bool isPaused) {
 }
 
 bool MenuUI::UpdateDragPossible() {
-    const Vec2 travel = glm::abs(_gesture.position - _gesture.startPosition) / Screen::Size().x;
-    if (!_gesture.isHorizontal && travel.x > DragStartDistance) {
-        _gesture.isHorizontal = true;
-        _gesture.lastDragPosition = _gesture.position;
+    const Vec2 travel = glm::abs(_gesture.position - _gesture.dragStartPos) / Screen::Size().x;
+    if (!_gesture.isHorizontalDragThresholdDistanceReached && travel.x > DragStartDistance) {
+        _gesture.isHorizontalDragThresholdDistanceReached = true;
+        _gesture.lastDragPos = _gesture.position;
     }
     const bool hasOwnList = _currentMenuPage != MenuPages::MainMenu;
-    if (hasOwnList && !_gesture.isHorizontal && travel.y > DragStartDistance) _gesture.isVertical = true;
+    if (hasOwnList && !_gesture.isHorizontalDragThresholdDistanceReached && travel.y > DragStartDistance)
+        _gesture.isVerticalDragThresholdDistanceReached = true;
 
     const float height = Screen::Size().y;
-    const bool startedInBand =
-        _gesture.startPosition.y >= height / 6 && _gesture.startPosition.y <= height - height / 10;
+    const bool startedInBand = _gesture.dragStartPos.y >= height / 6 && _gesture.dragStartPos.y <= height - height / 10;
     // The lives page is not on the strip, so it does not turn.
     const bool isOnStrip = _currentMenuPage != MenuPages::LifeMenu;
-    return _gesture.isHorizontal && !_gesture.isVertical && startedInBand && IsDragActive && isOnStrip &&
-           !GetPage(_currentMenuPage).IsScrollRestricted() && !Popups().IsPopupActive();
+    return _gesture.isHorizontalDragThresholdDistanceReached && !_gesture.isVerticalDragThresholdDistanceReached &&
+           startedInBand && IsDragActive && isOnStrip && !GetPage(_currentMenuPage).IsScrollRestricted() &&
+           !Popups().IsPopupActive();
 }
 
 void MenuUI::DragStep() {
@@ -241,15 +240,15 @@ void MenuUI::DragStep() {
 
     const float x = _strip->GetOffset().x;
     const float follow = std::abs(x) > 2 * PageWidth() ? OverscrollFollow : 1;
-    const float moved = (_gesture.position.x - _gesture.lastDragPosition.x) / Screen::Size().x * PageWidth();
-    _strip->SetOffset({DampUpTo(x, x + follow * moved, _dragVelocity, FollowSeconds, Time::Delta()), 0});
-    _gesture.lastDragPosition = _gesture.position;
+    const float moved = (_gesture.position.x - _gesture.lastDragPos.x) / Screen::Size().x * PageWidth();
+    _strip->SetOffset({DampUpTo(x, x + follow * moved, _dragReferenceVelocity, FollowSeconds, Time::Delta()), 0});
+    _gesture.lastDragPos = _gesture.position;
 }
 
 void MenuUI::Release(bool isCancelled) {
     if (!isCancelled && UpdateDragPossible()) {
-        const float travel = (_gesture.position.x - _gesture.startPosition.x) / Screen::Size().x;
-        const bool isFlick = Time::RealNow() - _gesture.startTime < FlickSeconds;
+        const float travel = (_gesture.position.x - _gesture.dragStartPos.x) / Screen::Size().x;
+        const bool isFlick = Time::RealNow() - _gesture.dragStartTime < FlickSeconds;
         const bool turns = std::abs(travel) > (isFlick ? FlickDistance : SlowDragDistance);
         const int step = !turns ? 0 : travel > 0 ? -1 : 1;
         const auto page = static_cast<MenuPages>(static_cast<int>(_currentMenuPage) + step);

@@ -37,12 +37,12 @@ private:
     /// The touch being followed. Positions are screen pixels.
     struct Gesture {
         bool isTouchDown = false;
-        bool isHorizontal = false;  // this and the next latch for the rest of the touch
-        bool isVertical = false;
-        double startTime = 0;
-        Vec2 startPosition{0};
+        bool isHorizontalDragThresholdDistanceReached = false;  // this and the next latch for the rest of the touch
+        bool isVerticalDragThresholdDistanceReached = false;
+        double dragStartTime = 0;
+        Vec2 dragStartPos{0};
         Vec2 position{0};
-        Vec2 lastDragPosition{0};
+        Vec2 lastDragPos{0};
     };
 
     void BuildLayout() override;
@@ -77,7 +77,7 @@ private:
     Handle<MenuTabBar> _tabBar;
     Tween _scrollPageTweener;
     Gesture _gesture;
-    float _dragVelocity = 0;
+    float _dragReferenceVelocity = 0;
     bool _isDraging = false;
     int _purchasesMadeInStore = 0;  // during this visit
 };

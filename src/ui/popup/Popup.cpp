@@ -18,7 +18,6 @@ void Popup::Show() {
     _scale = !PropertyArgs->ShowWithoutScale;
     _fade = !PropertyArgs->ShowWithoutFade;
     if (!std::exchange(_isShown, true)) Application::Frame().OnBeforeUpdate.Add(this, &Popup::PollBackKey);
-    if (_scale) Controllers().AudioController->PlaySoundOneShot(Sounds::Popup);
     OnPopupInit();
     AnimateIn();
 }

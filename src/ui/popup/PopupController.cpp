@@ -54,8 +54,8 @@ void PopupController::AddPopupToFrontOfQueueUnique(Record popupArgs) {
     NoteRequest(popupArgs);
     if (TryStack(popupArgs)) return;
     if (std::ranges::count(_popupQueue, popupArgs) > 0) {
-        Controllers().SupportLogController->Log(
-            "popupArgs dublicate popup " + QualifiedTypeName(*popupArgs->RecordType), LogName);
+        if (SupportLogController* supportLog = Controllers().SupportLogController)
+            supportLog->Log("popupArgs dublicate popup " + QualifiedTypeName(*popupArgs->RecordType), LogName);
     } else {
         _popupQueue.push_front(std::move(popupArgs));
     }
@@ -244,8 +244,8 @@ bool PopupController::IsBackdropShown() const {
 }
 
 void PopupController::CrashlyticsLog(const std::string& message) {
-    if (const ControllerManager* registry = ControllerManager::Instance())
-        registry->AnalyticsController->CrashlyticsLog(message);
+    const ControllerManager* registry = ControllerManager::Instance();
+    if (registry && registry->AnalyticsController) registry->AnalyticsController->CrashlyticsLog(message);
 }
 
 void PopupController::LogRequest(const std::string& breadcrumb, const std::string& supportLine) {

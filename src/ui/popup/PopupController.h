@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,10 @@
 #include "ui/popup/PopupArgs.h"
 
 namespace tandix {
+
+enum class NameInvalidTypes : std::uint8_t;
+struct GuildInfoDTO;
+struct NameInvalidPopupArgs;
 
 /// Decides which popup is on screen: one is active, records wait in a queue, and popups hidden under a stacked one
 /// wait on a stack. Popups are opened only through the entry points below, defined in entry_points/.
@@ -34,7 +40,9 @@ public:
     void ShowProfilePopup();
     void ShowProfilePopup(struct ProfilePopupArgs args);
     void ShowProfileAnnouncementPopup(PopupArgs args = {});
-    void ShowNameInvalidPopup(struct NameInvalidPopupArgs args);
+    /// Without a record, builds one of that type, for that team when the team's name was refused.
+    void ShowNameInvalidPopup(NameInvalidTypes invalidType, std::optional<GuildInfoDTO> guildInfo,
+                              std::optional<NameInvalidPopupArgs> popupArgs);
     void ShowLeaderboardPopup(PopupArgs args = {});
     void ShowDailyChallengePopup(struct DailyChallengePopUpArgs args);
     void ShowUpdatedTOSPopup(PopupArgs args = {});
@@ -99,9 +107,11 @@ public:
     void ShowPinataPartyProgressPopup(std::shared_ptr<struct PinataPartyViewData> args);
     /// Outside the queue when `useQueueSystem` is false.
     void ShowPinataPartyRewardPopup(bool useQueueSystem, std::shared_ptr<struct PinataRewardViewData> args);
+    void ShowSeasonalEventLevelEndPopup();
     void ShowSeasonalEventLevelEndPopup(struct SeasonalEventPopupArgs args);
     void ShowSeasonalEventMainPopup(struct SeasonalEventMainPopupArgs args);
     void ShowSeasonalEventIAPOfferPopup(PopupArgs args = {});
+    void ShowSeasonalEventRewardPopup();
     void ShowSeasonalEventRewardPopup(struct SeasonalEventRewardPopupArgs args);
     void ShowSeasonalEventStarterPopup(PopupArgs args = {});
     void ShowColorSeasonalEventStarterPopup(PopupArgs args = {});
@@ -139,7 +149,7 @@ public:
     void ShowSubscriptionRewardPopup(struct SubscriptionRewardPopupArgs args);
     void ShowSubscriptionBasicOfferPopup(struct SubscriptionOfferPopupArgs args);
     void ShowSubscriptionAdvancedOfferPopup(struct SubscriptionOfferPopupArgs args);
-    void ShowFlashSalePopup(PopupTemplate popupTemplate, struct FlashSalePopupArgs args);
+    void ShowFlashSalePopup(PopupTemplate popupTemplate, const struct FlashSaleArtSets& theme);
 
     // Ads
     void ShowVideoAdRewardPopup(struct VideoAdRewardPopUpArgs args);

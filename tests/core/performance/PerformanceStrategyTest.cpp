@@ -16,7 +16,7 @@ class PerformanceStrategyTest : public EngineTest, public IPerformanceController
 protected:
     void SupportLog(const std::string&) override {}
     void AnalyticsLog() override { reported.push_back(level); }
-    void PerformanceAlert() override { ++alerts; }
+    void PerformanceAlert(PerformanceLevel) override { ++alerts; }
     void SetPerformanceType(PerformanceLevel newLevel) override { level = newLevel; }
     TaskHandle Start_Coroutine(Task task) override { return runner.Run(std::move(task)); }
     void Stop_Coroutine(TaskHandle handle) override { handle.Stop(); }

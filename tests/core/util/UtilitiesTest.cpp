@@ -29,6 +29,7 @@ protected:
 TEST_F(UtilitiesTest, Texts) {
     const std::pair<std::string, const char*> cases[] = {
         {CommonUtil::UppercaseEveryFirst("united  états\tof a"), "United  États\tof A"},
+        {CommonUtil::UppercaseEveryFirst("\u01C5ungla \u01C6ak"), "\u01C5ungla \u01C4ak"},
         {CommonUtil::UppercaseFirst(""), ""},
         {CommonUtil::SplitCamelCase("parseHTMLPage2Go"), "parse HTML Page 2 Go"},
         {CommonUtil::ConvertStringToHex("é", TextEncoding::Utf8), "C3A9"},

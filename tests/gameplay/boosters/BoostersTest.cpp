@@ -1,5 +1,7 @@
+#include "core/audio/Sounds.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "core/session/SessionDataController.h"
+#include "drive/Observe.h"
 #include "gameplay/BoardTest.h"
 #include "gameplay/boosters/MagnetItem.h"
 #include "gameplay/boosters/PowerUpController.h"
@@ -7,6 +9,8 @@
 #include "gameplay/crown_rush/CrownRushUfoController.h"
 #include "gameplay/crown_rush/UfoItem.h"
 #include "gameplay/stage/DarkBackdrop.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/tween/Animator.h"
 
 namespace tandix {
@@ -60,6 +64,29 @@ TEST_F(BoostersTest, TheUfoTheMagnetAndTheExtraTimeActInTurnBeforePlay) {
     EXPECT_TRUE(Scene().Attempt().magnetUsed && Scene().Attempt().timerUsed);
     EXPECT_EQ(Stock(PowerUpTypes::Magnet) + Stock(ExtraTime), 4);
     EXPECT_EQ(Scenes::Root().FindAllInChildren<PairMatchItem>().size(), 2 * (pairs - 14));
+}
+
+// The UFO, the magnet and the extra time fly, pull and roll the clock up in silence and without captions, and the
+// magnet neither hums nor draws waves while it pulls.
+TEST_F(BoostersTest, TheBoostersBeforePlayActWithNothingAdded) {
+    Prepare(Tier1, {PowerUpTypes::Magnet, ExtraTime});
+    Audio::ClearHistory();
+    bool sawMagnet = false;
+    while (Scene().CurrentState != GameStates::InGame) {
+        Do("wait 0.05");
+        ASSERT_FALSE(IsTextShown("+60"));
+        if (const MagnetItem* magnet = Scenes::Root().FindInChildren<MagnetItem>()) {
+            sawMagnet = true;
+            ASSERT_TRUE(magnet->GetNode().FindAllInChildren<ParticleSystem>().empty());
+            ASSERT_EQ(magnet->GetNode().FindNode("Pivot")->FindNode("Model")->LocalRotation(), Quat(1, 0, 0, 0));
+        }
+    }
+    EXPECT_TRUE(sawMagnet);
+    std::vector<std::string> heard;
+    for (const PlayedSound& sound : Audio::History()) {
+        if (sound.channel.empty()) heard.push_back(sound.clip);
+    }
+    EXPECT_THAT(heard, testing::IsEmpty());
 }
 
 TEST_F(BoostersTest, AChosenBoosterThatRanOutIsSkipped) {

@@ -8,6 +8,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Ui.h"
 
 namespace tandix {
@@ -54,12 +55,12 @@ TEST_F(MatchingTest, TheLidsSlideApartUnderTheRimAndBackForAPair) {
     Deal({Apple, Acorn});
     Node& model = *Board().GetMatchPoint().GetNode().FindNode("Model");
     std::vector<Node*> lids;
-    for (const auto& child : model.Children()) {
-        if (child->name == "Lid") lids.push_back(child.get());
-    }
+    for (const auto& child : model.FindNode("Lids")->Children()) lids.push_back(child.get());
     ASSERT_EQ(lids.size(), 2u);
     const auto spread = [&] { return lids[1]->LocalPosition().x - lids[0]->LocalPosition().x; };
-    EXPECT_FLOAT_EQ(spread(), 2 * StageModels::LidClosedX);
+    const auto drawnSpread = [&] { return lids[1]->Position().x - lids[0]->Position().x; };
+    EXPECT_FLOAT_EQ(spread(), 2 * 0.53f);
+    EXPECT_NEAR(drawnSpread(), 2 * StageModels::LidClosedX * model.WorldScale().x, 1e-4f);
 
     Seat(0);
     Seat(1);
@@ -69,11 +70,11 @@ TEST_F(MatchingTest, TheLidsSlideApartUnderTheRimAndBackForAPair) {
         Do("wait 0.05");
         widest = std::max(widest, spread());
         wasUncovered |= !lids[0]->Find<MeshRenderer>()->mesh && !lids[1]->Find<MeshRenderer>()->mesh;
-        EXPECT_EQ(lids[0]->LocalScale(), Vec3(1));
+        EXPECT_EQ(lids[0]->WorldScale(), model.WorldScale());
     }
-    EXPECT_FLOAT_EQ(widest, 2 * StageModels::LidOpenX);
+    EXPECT_FLOAT_EQ(widest, 2 * 1.66f);
     EXPECT_TRUE(wasUncovered);  // the hole stood open, with nothing of the lids left over it
-    EXPECT_FLOAT_EQ(spread(), 2 * StageModels::LidClosedX);
+    EXPECT_FLOAT_EQ(spread(), 2 * 0.53f);
     EXPECT_TRUE(lids[0]->Find<MeshRenderer>()->mesh && lids[1]->Find<MeshRenderer>()->mesh);
 }
 
@@ -115,6 +116,35 @@ TEST_F(MatchingTest, OnlyARefusalAndAMergeAreHeardAndTheMatchPointHoldsStill) {
         if (sound.channel.empty()) heard.push_back(sound.clip);
     }
     EXPECT_THAT(heard, ElementsAre(Sounds::MergeFail, Sounds::MergeSuccess, Sounds::StarCollect));
+}
+
+// The match point sparks nothing at a refusal, and a hinted pair rises without a trail and is heard only as it merges.
+TEST_F(MatchingTest, ARefusalSparksNothingAndAHintedPairRisesWithoutATrailOrASound) {
+    Deal({Apple, Acorn, Banana});
+    const Node& matchPoint = Board().GetMatchPoint().GetNode();
+    const size_t particles = matchPoint.FindAllInChildren<ParticleSystem>().size();
+    Seat(0);
+    Do("wait 0.5");
+    Seat(2);
+    for (int frame = 0; frame < 60; ++frame) {
+        Game().StepFrames(1);
+        ASSERT_EQ(matchPoint.FindAllInChildren<ParticleSystem>().size(), particles);
+    }
+
+    Audio::ClearHistory();
+    ASSERT_TRUE(Board().StartPairMatchItemsMergeHint());
+    for (int frame = 0; frame < 25; ++frame) {
+        Game().StepFrames(1);
+        for (const PairMatchItem* item : items) {
+            if (item) ASSERT_FALSE(item->GetNode().FindInChildren<ParticleSystem>());
+        }
+    }
+    Do("wait 1.5");
+    std::vector<std::string> heard;
+    for (const PlayedSound& sound : Audio::History()) {
+        if (sound.channel.empty() && sound.clip != Sounds::StarCollect) heard.push_back(sound.clip);
+    }
+    EXPECT_THAT(heard, ElementsAre(Sounds::MergeSuccess));
 }
 
 TEST_F(MatchingTest, ARefusalLandsAWaitingItemThatIsStillFlying) {
@@ -202,8 +232,11 @@ TEST_F(MatchingTest, LightningLeavesEventScoringToOneCallAndCanWinTheLevel) {
     std::vector<int> scores;
     Board().OnPairItemMatchCompleted.Add(
         &Board(), [&](PairMatchItem*, int, int, int score, const PairMatchItemList&) { scores.push_back(score); });
+    Audio::ClearHistory();
     Lightning().UseLightning(5);
     EXPECT_THAT(scores, ElementsAre(0, 0, 0));
+    for (const PlayedSound& sound : Audio::History())
+        EXPECT_FALSE(sound.channel.empty()) << sound.clip << ": the strike is heard only as its stars arrive";
     EXPECT_EQ(Scene().CurrentState, GameStates::AfterGame);
     EXPECT_EQ(Lightning().GetNode().FindAllInChildren<LineRenderer>().size(), 4);
 }

@@ -2,6 +2,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/scenes/SceneLoadingController.h"
 #include "core/session/SessionDataController.h"
 #include "guild/GuildController.h"
 #include "guild/chat/ChatController.h"
@@ -401,6 +402,10 @@ TEST_F(SagaMap, AHelpRequestWaitsFourHoursAndTeammatesFillItAcrossARestart) {
 // nothing of the chat. It counts once, also after a restart, and the backend lists it no more.
 TEST_F(SagaMap, AnItemThatTheChatDeliveredIsNotCreditedAgainFromTheWaitingList) {
     JoinATeam();
+    // The level given in the menu starts the slot's map on the next arrival, as a won level's return would.
+    Controllers().SceneLoadingController->OpenScene("MenuScene", false);
+    Do("until scene MenuScene\nwait 1");
+    ASSERT_NE(Event().GetEventSpecificProgress(), nullptr);
     Event().RequestGuildHelp({});
     Do("wait 0.5");
     ASSERT_TRUE(Player().GetIsWaitingSagaHelp());

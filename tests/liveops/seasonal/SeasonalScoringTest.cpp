@@ -14,7 +14,7 @@ protected:
         Configure("seasonal_event_config",
                   json::Parse(fmt::format(R"({{"eventID": "1", "eventConfigID": "color_splash", "unlockLevel": 1,
                       "startTimestamp": {}, "endTimestamp": {}, "baseScore": 5, "boosterMult": 2,
-                      "boosterDuration": 1800}})",
+                      "boosterDuration": 1800, "showFloater": true}})",
                                           start, start + 86400))
                       .value());
     }
@@ -44,6 +44,12 @@ TEST_F(SeasonalScoringTest, ALightningStrikeScoresItsPairsOnce) {
     ASSERT_GT(counting, 0);
     Scenes::Root().FindInChildren<LightningController>()->UseLightning(5);
     EXPECT_EQ(Points(), counting * 5);
+    // Its floater counts the pairs; their points show on the event's panel.
+    Do("wait 0.3");
+    std::vector<std::string> texts;
+    for (const json::Value& text : State("/texts").Items()) texts.push_back(text.AsText());
+    EXPECT_THAT(texts, testing::Contains(fmt::format("+{}", counting)));
+    EXPECT_THAT(texts, testing::Not(testing::Contains(fmt::format("+{}", counting * 5))));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "level_ui/boosters/PreLevelPowerUpPopup.h"
 #include "liveops/daily_challenge/DailyChallengeDTO.h"
 #include "platform/device/Device.h"
+#include "platform/ui/widgets/DialogWidget.h"
 #include "player/network/wire/ProfileRecords.h"
 #include "player/record/UserController.h"
 #include "ui/community/CheckUsOutOnFacebookController.h"
@@ -63,6 +64,20 @@ TEST_F(MenuPopups, TheBackKeyThatClosesAPopupAtOnceGoesNoFurther) {
     Popups().ShowMessagePopup(args);
     Do("wait 0.5\nback\nwait 0.5");
     EXPECT_EQ(ActivePopupName(), "");
+}
+
+TEST_F(MenuPopups, TheNoConnectionPopupNamesWhatFailedInItsHeader) {
+    GoHome();
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        Do(online ? "online" : "offline");
+        Popups().ShowNoConnectionPopup();
+        Do("until popup NoConnectionPopup\nwait 0.5");
+        DialogWidget& dialog = *Popups().GetCurrentActivePopup()->GetNode().FindInChildren<DialogWidget>();
+        EXPECT_EQ(dialog.TitleLabel().Text(), online ? "Internal server error" : "No internet connection");
+        EXPECT_FALSE(Shows("Oops!"));
+        Do("tap #ok\nuntil no popup");
+    }
 }
 
 // The name popup lets only letters and digits through, but a name set on another device or by an older game may hold

@@ -64,19 +64,17 @@ TEST_F(MenuScene, ThePlainPlayButtonOpensANormalLevelAfterASagaStage) {
     Do("until scene GameplayScene");
 }
 
-TEST_F(MenuScene, PlayIsRefusedOnlyWithoutALifeAndGoesOnPastTheLastLevel) {
+TEST_F(MenuScene, PlayIsRefusedWithoutALifeOrPastTheLastLevel) {
     GoHome();
     Do("give lives 0\ntap #play\nuntil popup LifePopup\ngive lives 5\ngive level 10000001");
     ArriveAgain();
     EXPECT_TRUE(Shows("10000000"));
+    EXPECT_EQ(State("/clipped"), json::Value::Array()) << "the counter's eight digits on one line";
     EXPECT_FLOAT_EQ(Find<LevelCounterUI>().Fill(), 0.1f);
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(testing::Message() << "round " << round);
-        Do("home\ntap #play\nuntil button #play\ntap #play\nuntil scene GameplayScene\nwait 1");
-        EXPECT_TRUE(Shows("10000001"));
-        Do("match all\nuntil popup StarPopup\nhome");
-        EXPECT_EQ(Player().GetUserLevel(), 10'000'001);
-    }
+    Do("home\ntap #play\nuntil text New Levels Coming Soon!\nhome");
+    Find<MenuSceneController>().OnPlayButtonClicked();
+    Do("until text New Levels Coming Soon!\nhome\nwait 1");
+    EXPECT_EQ(State("/scene"), "MenuScene");
 }
 
 TEST_F(MenuScene, EntryPopupsComeInOrderAndGoldHelpIsPaidOnce) {

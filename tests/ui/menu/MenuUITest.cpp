@@ -81,13 +81,28 @@ TEST_F(MenuPager, TheWayBackFromTheStoreShowsAnAdUnlessItLeadsOverAnotherPage) {
     Do("home");
 }
 
-TEST_F(MenuPager, OnlyTheMainPageAsksAboutLeavingTheGame) {
+TEST_F(MenuPager, TabsAndTheDailyPagesTabsSwitchSilently) {
     GoHome();
-    for (const MenuPages page : {StoreMenu, DailyMenu, GuildMenu, LeaderboardMenu, MainMenu}) {
+    Controllers().SessionDataController->ShouldLeaderboardNicknamePopupShow = false;  // no name prompt over the pages
+    Do("wait 1\nsounds");
+    for (const char* tab : {"#tab-store", "#tab-daily", "#trophies", "#calendar", "#tab-team", "#tab-leaderboard",
+                            "#tab-home", "#lifepage", "#lifepage"}) {
+        SCOPED_TRACE(tab);
+        Do(fmt::format("tap {}\nwait 1", tab));
+        EXPECT_EQ(Do("sounds")["sounds"], json::Value::Array());
+    }
+    EXPECT_EQ(Find<MenuUI>().CurrentMenuPage(), MainMenu);
+}
+
+TEST_F(MenuPager, EveryPageOfTheStripAsksAboutLeavingTheGame) {
+    GoHome();
+    Controllers().SessionDataController->ShouldLeaderboardNicknamePopupShow = false;  // no name prompt over the pages
+    for (const MenuPages page : {StoreMenu, DailyMenu, GuildMenu, LeaderboardMenu, MainMenu, LifeMenu}) {
         SCOPED_TRACE(static_cast<int>(page));
         Find<MenuUI>().SetCurrentMenuPage(page);
         Do("wait 1\nback\nwait 0.5");
-        EXPECT_EQ(Shows("Exit Application?"), page == MainMenu);
+        EXPECT_EQ(Shows("Exit Application?"), page != LifeMenu);
+        Do("home");
     }
 }
 

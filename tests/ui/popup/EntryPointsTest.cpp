@@ -1,8 +1,10 @@
+#include <fmt/core.h>
 #include <map>
 
 #include "events/pinata/PinataPopupArgs.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
 #include "guild/GuildPopupArgs.h"
+#include "platform/runtime/Screen.h"
 #include "platform/ui/Ui.h"
 #include "support/GameTest.h"
 #include "ui/generic/MessagePopup.h"
@@ -52,6 +54,19 @@ protected:
 private:
     std::map<const PopupArgs*, char> _names;
 };
+
+TEST_F(EntryPoints, OfTheRotatingEventsKeepTheirProgressInsideTheSafeArea) {
+    Do("until scene MenuScene");
+    Screen::Resize(1080, 2340, {0, 160, 1080, 2100});  // a deep notch; one unit a pixel
+    for (const char* popup : {"ItemCollectProgressPopup", "StreakEventProgressPopup", "SagaMapEventProgressPopup"}) {
+        SCOPED_TRACE(popup);
+        Do(fmt::format("open {}\nwait 1", popup));
+        EXPECT_NEAR(Popups().GetCurrentActivePopup()->CanvasBox().Size().y, 2100, 1);
+        std::vector<json::Value> clipped = State("/clipped").Items();
+        std::erase(clipped, json::Value("#DebuggerButton"));  // the developers' corner, over everything
+        EXPECT_THAT(clipped, testing::IsEmpty());
+    }
+}
 
 TEST_F(EntryPoints, OfAFeatureThatIsNotRunningShowNothingAndGoOn) {
     Do("home");

@@ -1,9 +1,11 @@
 #include <map>
 #include <sstream>
 
+#include "core/audio/Sounds.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "core/support/SupportLogController.h"
 #include "drive/Observe.h"
+#include "platform/audio/Audio.h"
 #include "platform/storage/Files.h"
 #include "support/GameTest.h"
 #include "ui/generic/MessagePopup.h"
@@ -124,6 +126,20 @@ TEST_F(GameTest, APopupAskedForAsAnotherOpensWaitsForItsClose) {
     Do("wait 0.5");
     EXPECT_EQ(Popups().GetCurrentActivePopup()->PropertyArgs, second);
     EXPECT_FALSE(IsTextShown("first"));
+}
+
+// A popup grows and fades in and out silently: the only sound is the click of the back key's handler.
+TEST_F(GameTest, APopupOpensAndClosesWithoutASoundOfItsOwn) {
+    Do("home");
+    Audio::ClearHistory();
+    Popups().ShowMessagePopup({.Message = "quiet"});
+    Do("wait 0.5\nback\nwait 0.5");
+    ASSERT_FALSE(Popups().IsPopupActive());
+    std::vector<std::string> heard;
+    for (const PlayedSound& sound : Audio::History()) {
+        if (sound.channel.empty()) heard.push_back(sound.clip);
+    }
+    EXPECT_THAT(heard, testing::ElementsAre(Sounds::Button));
 }
 
 // The record is known by its identity, and the repeat is named by its full type in the support log.

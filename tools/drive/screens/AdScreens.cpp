@@ -85,8 +85,8 @@ void ShowEyeBreakTutorial(Driver& driver) {
 }
 
 void ShowFlyingChest(Driver& driver) {
-    GamePlaySceneController& level = EnterLevel(driver);
-    Scenes::Root().Spawn<FlyingChestController>("FlyingChest", level).ShowFlyingChestItem();
+    EnterLevel(driver);
+    Scenes::Root().FindAllInChildren<FlyingChestController>().at(0)->ShowFlyingChestItem();
 }
 
 void ShowFlyingChestReward(Driver& driver) {

@@ -1,6 +1,5 @@
 #include "core/ControllerManager.h"
 #include "core/config/UpdateBlockerUI.h"
-#include "core/settings/SettingsBarUI.h"
 #include "core/startup/LoadingScreen.h"
 #include "core/startup/LogoManager.h"
 #include "core/support/SupportLogController.h"
@@ -41,9 +40,9 @@ void OpenLoading(Driver&) {
     RaiseCanvasUnder(node);
 }
 
+// The main page's own, dropped down.
 void OpenSettingsBar(Driver& driver) {
-    CanvasOverMenu().SafeArea().Add(View<SettingsBarUI>().At(Anchor::TopRight, -40, -200));
-    driver.StepFrames();
+    driver.Do("home");
     driver.Do("tap #bar-settings");
 }
 

@@ -23,7 +23,6 @@ void CyclicEventProgressPopupBase::ArrangePopup() {
     CyclicEventControllerBase& event = GetEventSpecificController();
 
     Handle<Widget> scene;
-    const float notch = Canvas::SafeInsets().top;
     const UiList bar = {
         IconButton(Icon::Info)
             .Size(120)
@@ -58,8 +57,8 @@ void CyclicEventProgressPopupBase::ArrangePopup() {
     };
     const UiList layers = {
         Stack().Fill().Bind(scene),
-        Panel(Theme::BarPanel).Height(230 + notch).FillWidth().At(Anchor::Top, 0, 0).NoInput(),
-        Row(bar).Gap(20).Padding({30, 0, 30, 0}).FillWidth().Height(210).At(Anchor::Top, 0, -notch - 10),
+        Panel(Theme::BarPanel).Height(230).FillWidth().At(Anchor::Top, 0, 0).NoInput(),
+        Row(bar).Gap(20).Padding({30, 0, 30, 0}).FillWidth().Height(210).At(Anchor::Top, 0, -10),
         Stack(info).Fill().Hidden().Bind(_infoPanel),
         View<EventRewardPanel>().Fill().Bind(_rewardPanelRoot),
         View<RewardBubble>().Fill().Bind(_bubble),

@@ -42,14 +42,14 @@ public:
 protected:
     CyclicEventControllerBase& GetEventSpecificController() const final { return Screens::Event(); }
     void SubscribeToEvents() override {
-        if (_updatedToken != Guid()) return;
-        _updatedToken = Bus().template SubscribeToEvent<typename Screens::Updated>(
+        if (_updatedEventGuid != Guid()) return;
+        _updatedEventGuid = Bus().template SubscribeToEvent<typename Screens::Updated>(
             {this, [this] { ArrangeAppropriateUIInternal(); }});
     }
-    void UnsubscribeFromEvents() override { Bus().UnsubscribeFromEvent(_updatedToken); }
+    void UnsubscribeFromEvents() override { Bus().UnsubscribeFromEvent(_updatedEventGuid); }
 
 private:
-    Guid _updatedToken;
+    Guid _updatedEventGuid;
 };
 
 }  // namespace tandix

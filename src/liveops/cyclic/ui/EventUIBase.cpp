@@ -136,11 +136,11 @@ void EventUIBase::ShowNotification(bool shown) {
 
 void EventUIBase::SubscribeToEventsInternal() {
     EventSystemController& bus = *Controllers().EventSystemController;
-    if (_debugTimeToken == Guid())
-        _debugTimeToken =
+    if (_debugTimeUpdatedEventGuid == Guid())
+        _debugTimeUpdatedEventGuid =
             bus.SubscribeToEvent<DebugTimeUpdatedEvent>({this, [this] { ArrangeAppropriateUIInternal(); }});
-    if (_levelStartedToken == Guid())
-        _levelStartedToken =
+    if (_levelStartedEventGuid == Guid())
+        _levelStartedEventGuid =
             bus.SubscribeToEvent<LevelStartedEvent>({this, [this] { UnsubscribeFromEventsInternal(); }});
     SubscribeToEvents();
 }
@@ -148,8 +148,8 @@ void EventUIBase::SubscribeToEventsInternal() {
 void EventUIBase::UnsubscribeFromEventsInternal() {
     if (!ControllerManager::Instance()) return;
     EventSystemController& bus = *Controllers().EventSystemController;
-    bus.UnsubscribeFromEvent(_debugTimeToken);
-    bus.UnsubscribeFromEvent(_levelStartedToken);
+    bus.UnsubscribeFromEvent(_debugTimeUpdatedEventGuid);
+    bus.UnsubscribeFromEvent(_levelStartedEventGuid);
     UnsubscribeFromEvents();
 }
 

@@ -50,7 +50,7 @@ private:
     CyclicEventControllerBase* _event = nullptr;
     Handle<class ProgressBarWidget> _fillBar;
     Handle<class BadgeWidget> _badge;
-    Guid _debugTimeToken, _levelStartedToken;
+    Guid _debugTimeUpdatedEventGuid, _levelStartedEventGuid;
     bool _isShown = false;
 };
 

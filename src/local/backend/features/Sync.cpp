@@ -68,7 +68,7 @@ bool IsCountryCode(std::string_view code) {
 bool IsTrackerName(std::string_view name) {
     if (name.empty()) return true;
     for (int type = 0; type <= static_cast<int>(TrackerTypes::FriendInvite); ++type) {
-        if (name == ToString(TrackerTypes{type})) return true;
+        if (name == ToString(static_cast<TrackerTypes>(type))) return true;
     }
     return false;
 }

@@ -16,10 +16,8 @@ namespace tandix {
 
 void DailyChallengePage::BuildLayout() {
     const auto tab = [this](const char* caption, const char* icon, bool calendar) {
-        return Button(caption).Compact().WithIcon(icon).Width(420).OnTap(this, [this, calendar] {
-            PlayClickButtonAudio();
-            SelectTab(calendar);
-        });
+        return Button(caption).Compact().WithIcon(icon).Width(420).OnTap(this,
+                                                                         [this, calendar] { SelectTab(calendar); });
     };
     // While the challenges are locked, the notice lies over the calendar and keeps its touches.
     const UiList tabs = {

@@ -108,13 +108,15 @@ void MainMenuPage::BuildLayout() {
 }
 
 void MainMenuPage::OnCreate() {
-    Application::Frame().OnBeforeUpdate.Add(this, &MainMenuPage::PollBackKey);
+    // After the frame's update, so that a page or a field that takes the key for itself (a chat's typing) comes first.
+    Application::Frame().OnAfterUpdate.Add(this, &MainMenuPage::PollBackKey);
 }
 
-// Only the main page asks: the other pages stay in the tree, out of sight, and hear the key too.
+// The main page asks on behalf of the whole strip, whichever page is in sight; the lives page lies over the strip and
+// takes the key for itself.
 void MainMenuPage::PollBackKey() {
     if (!Input::WasPressed(Key::Back) || Popups().IsPopupActive()) return;
-    if (MenuUI->CurrentMenuPage() != MenuPages::MainMenu) return;
+    if (MenuUI->CurrentMenuPage() == MenuPages::LifeMenu) return;
     if (Controllers().SceneLoadingController->IsChangingScene()) return;
     const auto quit = [] {
         CrashlyticsLog("Application quit");
@@ -144,8 +146,11 @@ void MainMenuPage::OnPlayButtonClicked() {
     Popups().ShowPreLevelPowerUpPopup(std::move(args));
 }
 
-// A player past the last level plays on, as one who has just beaten it does: no level is ever missing.
 bool MainMenuPage::RefusePlay() const {
+    if (Controllers().UserController->IsUserCompleteAllLevels()) {
+        Popups().ShowMessagePopup({.Message = "New Levels Coming Soon!"});
+        return true;
+    }
     if (!Controllers().LifeController->IsLifeEmpty()) return false;
     Popups().ShowLifePopup({.ShowLifePopupLocation = ShowLifePopupLocations::StartGame, .MenuUI = MenuUI});
     return true;

@@ -10,7 +10,7 @@
 namespace tandix {
 
 void PopupController::ShowItemCollectEventProgressPopup(bool fromStarterPopup) {
-    Request<ItemCollectProgressPopup>(__func__, CyclicEventPopupArgs{{.IsNewCanvas = true}, fromStarterPopup});
+    Request<ItemCollectProgressPopup>(__func__, CyclicEventPopupArgs{{}, fromStarterPopup});
 }
 
 void PopupController::ShowItemCollectEventStartPopup() {
@@ -22,7 +22,7 @@ void PopupController::ShowItemCollectEventEndPopup() {
 }
 
 void PopupController::ShowStreakEventProgressPopup(bool fromStarterPopup) {
-    Request<StreakEventProgressPopup>(__func__, CyclicEventPopupArgs{{.IsNewCanvas = true}, fromStarterPopup});
+    Request<StreakEventProgressPopup>(__func__, CyclicEventPopupArgs{{}, fromStarterPopup});
 }
 
 void PopupController::ShowStreakEventStartPopup() {
@@ -34,7 +34,7 @@ void PopupController::ShowStreakEventEndPopup() {
 }
 
 void PopupController::ShowSagaMapEventProgressPopup(bool fromStarterPopup) {
-    Request<SagaMapEventProgressPopup>(__func__, CyclicEventPopupArgs{{.IsNewCanvas = true}, fromStarterPopup});
+    Request<SagaMapEventProgressPopup>(__func__, CyclicEventPopupArgs{{}, fromStarterPopup});
 }
 
 void PopupController::ShowSagaMapEventStartPopup() {

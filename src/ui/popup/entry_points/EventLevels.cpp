@@ -20,6 +20,10 @@ void PopupController::ShowEventLevelEndPopup(EventLevelEndPopupArgs args) {
     Request<EventLevelEndPopup>(__func__, std::move(args));
 }
 
+void PopupController::ShowSeasonalEventLevelEndPopup() {
+    ShowSeasonalEventLevelEndPopup(SeasonalEventPopupArgs());
+}
+
 void PopupController::ShowSeasonalEventLevelEndPopup(SeasonalEventPopupArgs args) {
     Request<SeasonalEventLevelEndPopup>(__func__, std::move(args));
 }

@@ -22,9 +22,9 @@ void PopupController::ShowSpecialOfferPopup(SpecialOfferPopupArgs args) {
     Request<SpecialOfferPopup>(__func__, args);
 }
 
-void PopupController::ShowFlashSalePopup(PopupTemplate popupTemplate, FlashSalePopupArgs args) {
+void PopupController::ShowFlashSalePopup(PopupTemplate popupTemplate, const FlashSaleArtSets& theme) {
     LogRequest(__func__, __func__);
-    AddPopupToQueue(MakePopupRecord(std::move(args), std::move(popupTemplate)));
+    AddPopupToQueue(MakePopupRecord(FlashSalePopupArgs{.Theme = theme}, std::move(popupTemplate)));
 }
 
 void PopupController::ShowPiggyBankPopup(PiggyBankPopupArgs args) {

@@ -20,9 +20,11 @@ void PopupController::ShowProfileAnnouncementPopup(PopupArgs args) {
     RequestFeature("ProfileAnnouncementPopup", __func__, __func__, std::make_shared<PopupArgs>(std::move(args)));
 }
 
-void PopupController::ShowNameInvalidPopup(NameInvalidPopupArgs args) {
+void PopupController::ShowNameInvalidPopup(NameInvalidTypes invalidType, std::optional<GuildInfoDTO> guildInfo,
+                                           std::optional<NameInvalidPopupArgs> popupArgs) {
+    if (!popupArgs) popupArgs = NameInvalidPopupArgs{.InvalidType = invalidType, .GuildInfo = std::move(guildInfo)};
     RequestFeature("NameInvalidPopup", "ShowNicknameInvalidPopup", "ShowNicknameInvalidPopup",
-                   std::make_shared<NameInvalidPopupArgs>(std::move(args)));
+                   std::make_shared<NameInvalidPopupArgs>(std::move(*popupArgs)));
 }
 
 void PopupController::ShowLeaderboardPopup(PopupArgs args) {

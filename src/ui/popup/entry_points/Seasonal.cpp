@@ -20,6 +20,10 @@ void PopupController::ShowSeasonalEventIAPOfferPopup(PopupArgs args) {
     Request<SeasonalEventIAPOfferPopup>(__func__, std::move(args));
 }
 
+void PopupController::ShowSeasonalEventRewardPopup() {
+    ShowSeasonalEventRewardPopup(SeasonalEventRewardPopupArgs());
+}
+
 void PopupController::ShowSeasonalEventRewardPopup(SeasonalEventRewardPopupArgs args) {
     Request<SeasonalEventRewardPopup>(__func__, std::move(args));
 }
