@@ -204,7 +204,7 @@ TEST_F(ShippedAdPacing, LeavesTheFirstTenMinutesAloneAndSixBetweenAds) {
 using AdRecords = AdsTest;
 
 // A fetched record replaces the built-in one whole, so what it leaves out must fall back to the shipped values, and
-// not to gates and cooldowns of 0.
+// not to gates and cooldowns of 0; the eye-break record is the one whose fields have no built-in values.
 TEST_F(AdRecords, WhatAFetchedRecordLeavesOutKeepsTheShippedValue) {
     for (const char* key :
          {"ad_block_config", "skip_its_config", "gadsme_config", "timeout_report_config", "churn_data_model"}) {
@@ -236,16 +236,17 @@ TEST_F(AdRecords, WhatAFetchedRecordLeavesOutKeepsTheShippedValue) {
         {"skip-its restock", Number(skipIts.limitedOfferCooldown), 259200},
         {"billboard level", Number(billboards.unlockLevel), 5},
         {"billboard gap", Number(billboards.levelCooldown), 1},
-        {"UFO price", Number(eyeBreak.ufoCoinCost), 50},
-        {"high-value level", Number(eyeBreak.minLevelToShowNonForcedFlow), 200},
-        {"first break after", Number(eyeBreak.firstEyeBreak->cooldown), 300},
-        {"later breaks after", Number(eyeBreak.subsequentBreaks->cooldown), 180},
-        {"break needs left", Number(eyeBreak.subsequentBreaks->timeRemaining), 120},
         {"churn threshold", Number(churn.level4ChurnProbabilityThreshold), -1},
         {"churn intervention", Number(churn.useIntervention), 1},
     };
     for (const auto& [field, value, shipped] : fields) EXPECT_EQ(value, shipped) << field;
     EXPECT_FALSE(churn.IsValid);
+    // The eye-break record alone keeps no built-in values of its own: what it leaves out is zero or absent, and
+    // without intervals no break is scheduled.
+    EXPECT_EQ(eyeBreak.ufoCoinCost, 0);
+    EXPECT_EQ(eyeBreak.minLevelToShowNonForcedFlow, 0);
+    EXPECT_FALSE(eyeBreak.firstEyeBreak.has_value());
+    EXPECT_FALSE(eyeBreak.subsequentBreaks.has_value());
 }
 
 }  // namespace

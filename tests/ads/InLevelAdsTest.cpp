@@ -33,6 +33,13 @@ protected:
         return FindLevel()->CurrentCountdownSeconds < seconds;
     }
 
+    /// The clips started since last asked.
+    std::vector<std::string> Clips() {
+        std::vector<std::string> clips;
+        for (const json::Value& sound : Do("sounds")["sounds"].Items()) clips.push_back(sound["clip"].AsText());
+        return clips;
+    }
+
     int BillboardsInTray() {
         const json::Value items = State("/items");
         return static_cast<int>(std::ranges::count(items.Items(), json::Value("BillboardAds"),
@@ -104,12 +111,15 @@ TEST_F(InLevelAds, ASpenderGetsTheEyeBreakOnlyByAskingForIt) {
     Player().SetPurchasedTotalGoldCount(100000);
     EyeBreak().StartEyeBreakCountdown(true);
     EXPECT_FALSE(IsClockRunning()) << "the tutorial";
-    Do("tap #ok\nwait 11");
+    Do("sounds\ntap #ok");
+    EXPECT_EQ(Clips(), std::vector<std::string>()) << "its button is silent";
+    Do("wait 11");
     EXPECT_TRUE(State("/popup").IsNull());
     EXPECT_FALSE(EyeBreak().IsEyeBreakOptInAvailable);
 
     EyeBreak().StartEyeBreakCountdown(false);
-    Do("wait 1\ntap #eye-break\nuntil popup EyeBreakPopup");
+    Do("wait 1\nsounds\ntap #eye-break");
+    EXPECT_EQ(Clips(), (std::vector<std::string>{"button", "eye_break_opening"})) << "the click, then the break's";
     EXPECT_EQ(Player().GetTimesPlayerOptedInToAdBreak(), 1);
     EXPECT_EQ(Player().GetNumberOfTimesUserHasSeenAdBreakTutorial(), 3);
 }
@@ -232,7 +242,9 @@ TEST_F(InLevelAds, TheFlyingChestPaysForOneVideoInALevel) {
     chest.ShowFlyingChestItem();
     Do("wait 1\ntap #flying-chest");
     WatchAd();
-    Do("tap Open\nwait 1\ntap Claim");
+    Do("sounds\ntap Open\nwait 1");
+    EXPECT_EQ(Clips(), std::vector<std::string>{"button"}) << "the chest opens without a sound of its own";
+    Do("tap Claim");
     EXPECT_EQ(Player().GetGold(), gold + 10);
     EXPECT_TRUE(IsClockRunning());
     chest.ResetFlyingChestItem();

@@ -97,6 +97,17 @@ TEST_P(OfferPanels, AProductOfAnotherFamilyIsNotSold) {
     EXPECT_FALSE(Try("tap #store-pay"));
 }
 
+// Taking an offer plays no sound of its own: the new balance is what answers.
+TEST_P(OfferPanels, ItsButtonsTakeTheOfferSilently) {
+    Open(50, 0);
+    Do("give gold 100\nwait 1\nsounds");
+    EXPECT_TRUE(Tap("limited"));
+    EXPECT_TRUE(Tap("1"));
+    Do("wait 1");
+    EXPECT_EQ(Do("sounds")["sounds"], json::Value::Array());
+    EXPECT_EQ(HundredsOwned(), 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ads, OfferPanels,
                          testing::Values(Goods{"ad-block", "ad_block_config", "AdBlockPanel",
                                                "tandix.block.forced.0099",
@@ -141,6 +152,23 @@ TEST_F(SkipIts, TheChoicePopupSpendsOneAndGivesNothingForNone) {
     }
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(Player().GetSkipItsDelta(), delta - 1);
+}
+
+TEST_F(SkipIts, TheChoiceAndTutorialPopupsAreSilent) {
+    WaitForMenu();
+    Player().SetSkipIts(3);
+    Player().SetSkipItsTutorialSeen(true);
+    int videos = 0;
+    Popups().ShowSkipItsPopup({.OnWatchAdButtonClicked = {Unowned, [&] { ++videos; }}});
+    Do("wait 0.5\nsounds");
+    Do("tap #watch-ad\nwait 0.5");
+    Popups().ShowSkipItsPopup({.OnWatchAdButtonClicked = {Unowned, [&] { ++videos; }}});
+    Do("wait 0.5\ntap #close\nwait 0.5");
+    Popups().ShowSkipItsTutorialPopup();
+    Do("wait 0.5\ntap #check-it-out\nwait 1");
+    EXPECT_EQ(Do("sounds")["sounds"], json::Value::Array());
+    EXPECT_EQ(videos, 1) << "closing chooses neither";
+    EXPECT_EQ(Player().GetSkipIts(), 3);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "ads/ad_block/AdBlockController.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {
@@ -29,7 +28,6 @@ void AdBlockButton::Refresh() {
 }
 
 void AdBlockButton::OnClicked() {
-    PlayButtonClick();
     if (Controllers().AdBlockController->HasUserSeenAdBlockTutorial()) {
         Popups().ShowUseAdBlockPopup();
     } else {

@@ -6,7 +6,6 @@
 #include "events/battle_pass/BattlePassPopupArgs.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 
@@ -14,10 +13,7 @@ NoAdsButton::NoAdsButton() : SideButton(Icon::NoAds, "No Ads", Theme::Orange) {}
 
 void NoAdsButton::OnCreate() {
     SetWidgetName("no-ads");
-    SetOnTap([] {
-        PlayButtonClick();
-        Popups().ShowBattlePassBuyPopup(std::make_shared<BattlePassBuyPopupArgs>());
-    });
+    SetOnTap([] { Popups().ShowBattlePassBuyPopup(std::make_shared<BattlePassBuyPopupArgs>()); });
     Controllers().PurchaseController->OnPurchaseItemSucceed.Add(this, [this](ProductTypes product, auto&&...) {
         if (product == ProductTypes::BattlePass) SetVisible(false);
     });

@@ -81,7 +81,6 @@ void EyeBreakController::StartEyeBreakCountdown(bool isFirstBreakOfTheDay) {
 }
 
 void EyeBreakController::OnAdBreakTutorialButtonClicked() {
-    PlayButtonClick();
     _scene.SetCountdownOnHold(false);
     _countdown.Stop();
     _countdown = Run(Countdown());

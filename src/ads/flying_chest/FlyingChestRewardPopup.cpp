@@ -2,7 +2,6 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
-#include "core/audio/AudioController.h"
 #include "economy/rewards/RewardRow.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
@@ -55,8 +54,6 @@ void FlyingChestRewardPopup::OnClaimButtonClicked() {
 
 // On real time, since the level is paused.
 void FlyingChestRewardPopup::ShowOpenChest() {
-    Controllers().AudioController->PlaySoundOneShot(Sounds::ChestOpen);
-    Add(Confetti());
     _claimButton->SetText("Claim");
     _claimButton->SetInteractable(false);
     _chestImage->SetImage(Icon::ChestSkyBlueOpen);

@@ -11,16 +11,13 @@ void FeatureTutorialPopup::Teach(const Lesson& lesson, Action onCheckItOut) {
                              .Horizontal()
                              .FillWidth());
     }
-    const auto checkItOut = [this, onCheckItOut] {
-        PlayClickButtonAudio();
-        ClosePopup(true, onCheckItOut);
-    };
+    const auto checkItOut = [this, onCheckItOut] { ClosePopup(true, onCheckItOut); };
     const UiList content = {
         Prize(lesson.icon, 300),
         Well(points).Gap(16),
         Button("Check It Out!").Named("check-it-out").Shine().OnTap(this, checkItOut),
     };
-    Add(Dialog(lesson.title, content).Ribbon(lesson.hue).OnClose(this, &FeatureTutorialPopup::OnCloseButtonClicked));
+    Add(Dialog(lesson.title, content).Ribbon(lesson.hue).OnClose(this, [this] { ClosePopup(); }));
 }
 
 }  // namespace tandix

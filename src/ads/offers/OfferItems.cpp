@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "ads/Collaborators.h"
-#include "core/audio/AudioController.h"
 #include "economy/purchase/PurchaseController.h"
 #include "platform/ui/Ui.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 #include "ui/widgets/CountdownLabel.h"
 #include "ui/widgets/RVButton.h"
 
@@ -86,7 +84,6 @@ void PaidOfferItem::ShowPrice() {
 }
 
 void PaidOfferItem::OnBuyClicked() {
-    PlayButtonClick();
     ads::Bus().SendEvent(StoreMenuPreloaderEvent(true));
     PurchaseController& purchases = *Controllers().PurchaseController;
     if (const std::optional<ProductTypes> product = _panel.FindProduct(_offer.productId)) {
@@ -127,7 +124,6 @@ void LimitedOfferItem::BuildLayout() {
             .Hidden()
             .Bind(_replenish),
     });
-    Particles().Bind(_sparks);
     Badge("", Theme::Purple).Pin(Anchor::Top, 0, -4).Bind(_limit);
     _buyButton->SetPartSizes(44, 60);
     _rvButton->SetPartSizes(40, 56);
@@ -158,7 +154,6 @@ void LimitedOfferItem::Refresh() {
 }
 
 void LimitedOfferItem::OnBuyClicked() {
-    PlayButtonClick();
     const LimitedOffer offer = _panel.GetLimitedOffer();
     if (offer.IsSoldOut()) return Refresh();
     if (Player().GetGold() < offer.coinCost) {
@@ -168,17 +163,11 @@ void LimitedOfferItem::OnBuyClicked() {
     Player().ConsumeGold(offer.coinCost, transaction, transaction, transaction, transaction);
     _panel.GrantLimitedOffer();
     _panel.OnLimitedOfferBoughtWithGold();
-    Celebrate();
+    Refresh();
 }
 
 void LimitedOfferItem::Grant() {
     _panel.GrantLimitedOffer();
-    Celebrate();
-}
-
-void LimitedOfferItem::Celebrate() {
-    Controllers().AudioController->PlaySoundOneShot(Sounds::Reward);
-    _sparks->Burst();
     Refresh();
 }
 

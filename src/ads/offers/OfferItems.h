@@ -36,7 +36,6 @@ private:
     void BuildLayout() override;
     void OnBuyClicked();
     void Grant();
-    void Celebrate();
 
     OfferPanel& _panel;
     Handle<LabelWidget> _amountText;
@@ -44,7 +43,6 @@ private:
     Handle<class ButtonWidget> _buyButton;
     Handle<RVButton> _rvButton;
     Handle<Widget> _heap;
-    Handle<class ParticlesWidget> _sparks;
     Handle<Widget> _outOfStock;
     Handle<Widget> _replenish;
     Handle<CountdownLabel> _replenishTimeText;

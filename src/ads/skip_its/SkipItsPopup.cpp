@@ -32,11 +32,10 @@ void SkipItsPopup::BuildLayout() {
             .Named("watch-ad")
             .OnTap(this, &SkipItsPopup::OnWatchAdButtonClicked),
     };
-    Dialog("Skip the Ad?", content).Ribbon(Theme::Pink).OnClose(this, &SkipItsPopup::OnCloseButtonClicked);
+    Dialog("Skip the Ad?", content).Ribbon(Theme::Pink).OnClose(this, [this] { ClosePopup(); });
 }
 
 void SkipItsPopup::OnSkipItButtonClicked() {
-    PlayClickButtonAudio();
     if (Controllers().SkipItsController->UseSkipIt("skip_its_popup")) {
         ClosePopup(true, Args<SkipItPopupArgs>().OnSkipItUsed);
     } else {
@@ -45,7 +44,6 @@ void SkipItsPopup::OnSkipItButtonClicked() {
 }
 
 void SkipItsPopup::OnWatchAdButtonClicked() {
-    PlayClickButtonAudio();
     ClosePopup(true, Args<SkipItPopupArgs>().OnWatchAdButtonClicked);
 }
 

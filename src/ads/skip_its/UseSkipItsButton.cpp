@@ -4,7 +4,6 @@
 #include "core/ControllerManager.h"
 #include "platform/ui/Ui.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 
@@ -28,7 +27,6 @@ void UseSkipItsButton::Setup(UseSkipItLocations location, Callback<bool> onToggl
 }
 
 void UseSkipItsButton::OnToggleClicked() {
-    PlayButtonClick();
     SkipItsController& skipIts = *Controllers().SkipItsController;
     skipIts.OnUseSkipItToggleClicked(_location);
     const bool isOn = skipIts.GetUseSkipItLocation(_location);

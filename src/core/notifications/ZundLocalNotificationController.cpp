@@ -4,15 +4,10 @@
 #include "platform/sdk/Notifications.h"
 
 namespace tandix {
-namespace {
-
-constexpr const char* ChannelId = "channel_id";
-
-}  // namespace
 
 void ZundLocalNotificationController::Initialize(bool cancelPendingNotifications) {
     if (std::exchange(_isInitialized, true)) return;
-    Service<Notifications>().Initialize({ChannelId, "Notifications", "Main notifications"});
+    Service<Notifications>().Initialize({_androidChannelId, "Notifications", "Main notifications"});
     if (cancelPendingNotifications) CancelAllNotifications();
 }
 
@@ -39,7 +34,7 @@ void ZundLocalNotificationController::ScheduleNotificationAt(const std::string& 
 void ZundLocalNotificationController::Schedule(const std::string& title, const std::string& text, int id,
                                                const std::string& data, int64_t fireTime) {
     if (!_isInitialized) return;
-    Service<Notifications>().Schedule({id, title, text, data, ChannelId, "icon_small", "icon_large", fireTime});
+    Service<Notifications>().Schedule({id, title, text, data, _androidChannelId, "icon_small", "icon_large", fireTime});
 }
 
 }  // namespace tandix

@@ -25,6 +25,7 @@ public:
 private:
     void Schedule(const std::string& title, const std::string& text, int id, const std::string& data, int64_t fireTime);
 
+    static constexpr const char* _androidChannelId = "channel_id";
     bool _isInitialized = false;
 };
 

@@ -61,9 +61,15 @@ void FlashSaleStoreOfferUI::BuildLayout() {
             .FillWidth());
 }
 
-void FlashSaleStoreOfferUI::OnCreate() {
+void FlashSaleStoreOfferUI::OnEnable() {
     Controllers().PurchaseController->OnPurchaseInitialized.Add(this, &FlashSaleStoreOfferUI::Refresh);
     Sale().OnFlashSalePurchased.Add(this, &FlashSaleStoreOfferUI::Refresh);
+    Refresh();
+}
+
+void FlashSaleStoreOfferUI::OnDisable() {
+    Controllers().PurchaseController->OnPurchaseInitialized.Remove(this, &FlashSaleStoreOfferUI::Refresh);
+    Sale().OnFlashSalePurchased.Remove(this, &FlashSaleStoreOfferUI::Refresh);
 }
 
 void FlashSaleStoreOfferUI::OnUpdate() {

@@ -23,8 +23,9 @@ public:
 
 private:
     void BuildLayout() override;
-    void OnCreate() override;
-    void OnEnable() override { Refresh(); }
+    // It follows the store and the sale while it shows.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
     void FollowPurchase();
     void EndPurchase();

@@ -24,7 +24,9 @@ void IncrementalOfferBarUI::OnCreate() {
     Ladder().OnIncrementalOfferPurchased.Add(this, &IncrementalOfferBarUI::OnIncrementalOfferPurchased);
 }
 
+// The menu arranges the ladder as it starts too; whichever starts first, the bar reads the arranged step.
 void IncrementalOfferBarUI::OnStart() {
+    Ladder().ArrangeIncrementalOfferType();
     _currentIncrementalOfferType = Ladder().GetCurrentIncrementalOfferType();
     SetPicture(Ladder().GetAppropriateIncrementalOfferSprite(_currentIncrementalOfferType));
 }

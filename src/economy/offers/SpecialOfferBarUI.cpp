@@ -18,10 +18,17 @@ void SpecialOfferBarUI::OnCreate() {
     SpecialOfferController& offers = *Controllers().SpecialOfferController;
     offers.OnSpecialOfferPurchaseStart.Add(this, [this] { FreezeCounters(); });
     offers.OnSpecialOfferPurchased.Add(this, &SpecialOfferBarUI::OnSpecialOfferPurchased);
+    offers.OnSpecialOfferPopupOpen.Add(this, [this] { _isSpecialOfferPopupShowing = true; });
+    offers.OnSpecialOfferPopupClose.Add(this, [this] { _isSpecialOfferPopupShowing = false; });
 }
 
-void SpecialOfferBarUI::OnEnable() {
-    SetPicture(SpecialDayTheme(Controllers().UserController->GetCurrentSpecialOfferType()).chestImg);
+// The day's art, and none on no special day.
+void SpecialOfferBarUI::OnStart() {
+    _currentSpecialOfferType = Controllers().UserController->GetCurrentSpecialOfferType();
+    _isSpecialOfferPopupShowing = false;
+    SetPicture(_currentSpecialOfferType == SpecialOfferTypes::None
+                   ? Image()
+                   : SpecialDayTheme(_currentSpecialOfferType).chestImg);
 }
 
 void SpecialOfferBarUI::OnSpecialOfferPurchased() {
@@ -32,8 +39,7 @@ void SpecialOfferBarUI::OnSpecialOfferPurchased() {
 
 void SpecialOfferBarUI::OnSpecialOfferButtonClicked() {
     PlayButtonClick();
-    Controllers().SpecialOfferController->ShowSpecialOfferPopup(
-        Controllers().UserController->GetCurrentSpecialOfferType());
+    Controllers().SpecialOfferController->ShowSpecialOfferPopup(_currentSpecialOfferType);
 }
 
 }  // namespace tandix

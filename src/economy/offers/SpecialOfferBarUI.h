@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/offers/OfferBar.h"
+#include "player/record/UserEnums.h"
 
 namespace tandix {
 
@@ -14,8 +15,11 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
+    void OnStart() override;
     void OnSpecialOfferPurchased();
+
+    SpecialOfferTypes _currentSpecialOfferType = SpecialOfferTypes::None;  // read once, when the bar starts
+    bool _isSpecialOfferPopupShowing = false;
 };
 
 }  // namespace tandix

@@ -20,8 +20,6 @@
 namespace tandix {
 namespace {
 
-constexpr FlashSaleBundleDTO Bundle{ProductTypes::FlashSaleOffer1, 1000, 10, 48};
-
 constexpr std::pair<std::string_view, std::string_view> CurrencySymbols[] = {
     {"ARS", "$"},   {"AUD", "$"},   {"BRL", "R$"},  {"CAD", "$"},  {"CHF", "CHF"}, {"CLP", "$"},   {"CNY", "¥"},
     {"COP", "$"},   {"CZK", "Kč"},  {"DKK", "kr."}, {"EUR", "€"},  {"GBP", "£"},   {"HKD", "HK$"}, {"HUF", "Ft"},
@@ -83,12 +81,14 @@ const FlashSaleArtSets* SpecialOfferController::GetFlashSaleTheme() const {
     return FindOfferTheme(PREFAB_OVERRIDE.empty() ? _flashSaleConfig->prefabName : PREFAB_OVERRIDE);
 }
 
-FlashSaleBundleDTO SpecialOfferController::GetFlashSaleBundleInfo(ProductTypes) {
-    return Bundle;
+FlashSaleBundleDTO SpecialOfferController::GetFlashSaleBundleInfo(ProductTypes type) {
+    const auto* row = std::ranges::find(_bundleOffers, type, &FlashSaleBundleDTO::ProductType);
+    return row == std::end(_bundleOffers) ? _bundleOffers[0] : *row;
 }
 
 std::string SpecialOfferController::GetPlayerPrefProductKey() const {
-    return fmt::format("{}_{}", ToString(Bundle.ProductType), _flashSaleConfig ? _flashSaleConfig->saleStartTime : 0);
+    return fmt::format("{}_{}", ToString(_flashSaleProductType),
+                       _flashSaleConfig ? _flashSaleConfig->saleStartTime : 0);
 }
 
 std::string SpecialOfferController::LastShowKey() const {
@@ -113,7 +113,7 @@ std::string SpecialOfferController::GetRemainingPurchasesString(const std::strin
 void SpecialOfferController::StartCountingPurchases() {
     if (std::exchange(_isCountingPurchases, true)) return;
     Controllers().PurchaseController->OnPurchaseItemSucceed.Add(this, [this](ProductTypes type, const auto&...) {
-        if (type == Bundle.ProductType) OnPurchaseSuccess();
+        if (type == _flashSaleProductType) OnPurchaseSuccess();
     });
 }
 

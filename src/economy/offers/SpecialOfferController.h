@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/log/ZundLogController.h"
 #include "economy/offers/FlashSaleArtSets.h"
 #include "economy/offers/FlashSaleDTO.h"
 #include "economy/purchase/ProductTypes.h"
@@ -75,8 +76,13 @@ private:
     std::string LastShowKey() const;
     const PurchasableProduct* PricedProduct() const;
 
+    static constexpr ProductTypes _flashSaleProductType = ProductTypes::FlashSaleOffer1;
+    // What each sale product holds; one that is not here holds what the first does.
+    static constexpr FlashSaleBundleDTO _bundleOffers[] = {{ProductTypes::FlashSaleOffer1, 1000, 10, 48}};
+
     std::optional<FlashSaleDTO> _flashSaleConfig;
     bool _isCountingPurchases = false;
+    ZundLogController _logController{ZundLogLevels::Log, "SpecialOfferController"};
 };
 
 }  // namespace tandix

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/log/ZundLogController.h"
 #include "platform/runtime/Component.h"
 #include "platform/ui/Image.h"
 #include "player/record/UserEnums.h"
@@ -51,6 +52,8 @@ private:
     /// Asks how many tokens the backend has left, and pays out a noted claim that was counted there. Calls `then` with
     /// whether it paid and the tokens left, or with nullopt when no answer came.
     void SettleNotedClaim(Callback<std::optional<bool>, int> then);
+
+    ZundLogController _logController{ZundLogLevels::Log, "PiggyBankController"};
 };
 
 }  // namespace tandix

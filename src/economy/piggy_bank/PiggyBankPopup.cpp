@@ -18,6 +18,8 @@ namespace {
 constexpr float MeterWidth = 680;
 constexpr Color ActivePriceOutline = Color::Hex(0x1E8F1E);
 constexpr Color InactivePriceOutline = Color::Hex(0x515E6B);
+constexpr Color ActivePriceShadow = Color::Hex(0x28AB28);
+constexpr Color InactivePriceShadow = Color::Hex(0x5D6974);
 
 /// A notch at that share of the meter, with its amount below.
 Ui MeterMark(int gold, float share, bool isReached) {
@@ -32,6 +34,7 @@ Ui MeterMark(int gold, float share, bool isReached) {
 }  // namespace
 
 void PiggyBankPopup::ArrangePopup() {
+    _messageRunsOnPopupClose = false;
     const PiggyBankController& bank = *Controllers().PiggyBankController;
     const PiggyBankUpgradeTiers tier = Controllers().UserController->GetPiggyBankUpgradeTier();
     _piggyBankUnlockMinGold = bank.GetAppropriatePiggyBankUnlockMinGold(tier);
@@ -61,7 +64,9 @@ void PiggyBankPopup::ArrangePopup() {
 
     _buyButton->SetShining(canBreak);
     LabelWidget& price = _buyButton->CaptionLabel();
-    price.SetStyle(price.Style().Outlined(canBreak ? ActivePriceOutline : InactivePriceOutline));
+    price.SetStyle(price.Style()
+                       .Outlined(canBreak ? ActivePriceOutline : InactivePriceOutline)
+                       .Shadowed(canBreak ? ActivePriceShadow : InactivePriceShadow));
 }
 
 Ui PiggyBankPopup::GoldMeter() const {

@@ -1,5 +1,7 @@
 #include "gameplay/match/PairMatchController.h"
 
+#include <ranges>
+
 #include "core/ControllerManager.h"
 #include "core/session/SessionDataController.h"
 #include "gameplay/catalogue/PairController.h"
@@ -10,8 +12,6 @@
 #include "gameplay/stage/Tray.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Screen.h"
-
-#include <ranges>
 
 namespace tandix {
 namespace {

@@ -1,6 +1,3 @@
-#include "core/ControllerManager.h"
-#include "core/audio/AudioController.h"
-#include "core/audio/VibrationController.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/match/MatchPoint.h"
 #include "gameplay/match/PairMatchController.h"
@@ -8,10 +5,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Input.h"
-#include "platform/runtime/Random.h"
 #include "platform/runtime/Screen.h"
 #include "platform/runtime/SmoothDamp.h"
-#include "player/record/UserController.h"
 
 namespace tandix {
 namespace {

@@ -5,6 +5,7 @@
 #include "local/sdk/StandInPictures.h"
 #include "local/sdk/SystemDialog.h"
 #include "platform/device/Device.h"
+#include "platform/net/Url.h"
 #include "platform/runtime/Text.h"
 
 namespace tandix {
@@ -45,6 +46,25 @@ void LocalSharing::SendEmailWithAttachment(const Email& email) {
         Field("Message", text::Join(lines, "\n")),
     };
     ShowDraft("New Mail", StandInPicture::Mail, fields, email.body);
+}
+
+void LocalSharing::OpenMailLink(const std::string& link) {
+    constexpr std::string_view Scheme = "mailto:";
+    if (!link.starts_with(Scheme)) return;
+    const std::string_view rest = std::string_view(link).substr(Scheme.size());
+    const size_t question = rest.find('?');
+    Email email{.recipient = Url::Unescape(rest.substr(0, question))};
+    if (question != std::string_view::npos) {
+        for (const std::string& pair : text::Split(rest.substr(question + 1), '&')) {
+            const size_t equals = pair.find('=');
+            if (equals == std::string::npos) continue;
+            const std::string_view name = std::string_view(pair).substr(0, equals);
+            const std::string value = Url::Unescape(std::string_view(pair).substr(equals + 1));
+            if (name == "subject") email.subject = value;
+            if (name == "body") email.body = value;
+        }
+    }
+    SendEmailWithAttachment(email);
 }
 
 void LocalSharing::ShareText(const std::string& subject, const std::string& message, const std::string& sheetTitle) {

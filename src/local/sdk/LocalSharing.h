@@ -11,6 +11,8 @@ namespace tandix {
 class LocalSharing : public Sharing {
 public:
     void SendEmailWithAttachment(const Email& email) override;
+    /// A link that is not a mail link opens nothing.
+    void OpenMailLink(const std::string& link) override;
     using Sharing::ShareText;
     void ShareText(const std::string& subject, const std::string& message, const std::string& sheetTitle) override;
     void ShareFile(const std::string& path, const std::string& message) override;

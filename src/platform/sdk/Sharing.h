@@ -18,6 +18,8 @@ public:
 
     /// Opens the mail app on a draft.
     virtual void SendEmailWithAttachment(const Email& email) = 0;
+    /// Opens the mail app on a draft from a link "mailto:ADDRESS?subject=...&body=...", its texts percent-escaped.
+    virtual void OpenMailLink(const std::string& link) = 0;
     /// Opens the share sheet; `sheetTitle`, when not empty, heads the sheet in place of the system's own words.
     virtual void ShareText(const std::string& subject, const std::string& text, const std::string& sheetTitle) = 0;
     void ShareText(const std::string& subject, const std::string& text) { ShareText(subject, text, {}); }

@@ -25,8 +25,9 @@ struct TextStyle {
     Gradient fill = Color::White();
     bool heavy = true;
     Color outlineColor = Color::Clear();
-    float outline = 0;  // ems
-    float shadow = 0;   // ems that the outline is repeated below the text
+    float outline = 0;                   // ems
+    float shadow = 0;                    // ems that the outline is repeated below the text
+    Color shadowColor = Color::Clear();  // of that repeat; clear: the outline's
 
     constexpr TextStyle Sized(float units) const {
         TextStyle style = *this;
@@ -39,6 +40,11 @@ struct TextStyle {
         return style;
     }
     constexpr TextStyle Outlined(Color color) const { return {size, fill, heavy, color, 0.085f, 0.06f}; }
+    constexpr TextStyle Shadowed(Color color) const {
+        TextStyle style = *this;
+        style.shadowColor = color;
+        return style;
+    }
 };
 
 /// A rounded plate. From the outside in: shadow, outline, lip, border, fill. Lengths are in units.

@@ -1,7 +1,6 @@
 #include "ui/nickname/NicknamePopup.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "core/ControllerManager.h"
 #include "platform/runtime/Text.h"
@@ -63,12 +62,11 @@ void NicknamePopup::ArrangePopup() {
     if (user.IsNicknameChanged()) _nicknameInputField->SetText(user.GetNickname());
 }
 
-/// A paste or several keys at once may bring in more than one invalid character, anywhere in the text.
+// Only the last character goes, so a typed space or symbol disappears at once, while a paste that brings one in
+// elsewhere keeps it, and Done then refuses the name.
 void NicknamePopup::OnNicknameInputFieldValueChanged(const std::string& typed) {
-    if (HasOnlyLettersAndDigits(typed)) return;
-    std::string kept;
-    std::ranges::copy_if(typed, std::back_inserter(kept), IsLetterOrDigit);
-    _nicknameInputField->SetText(kept);
+    if (typed.empty() || HasOnlyLettersAndDigits(typed)) return;
+    _nicknameInputField->SetText(text::Substring(typed, 0, text::Length(typed) - 1));
 }
 
 void NicknamePopup::OnDoneClicked() {

@@ -4,9 +4,11 @@
 
 #include "core/ControllerManager.h"
 #include "platform/device/Device.h"
+#include "platform/net/Url.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Input.h"
+#include "platform/runtime/Text.h"
 #include "platform/sdk/AppStore.h"
 #include "platform/sdk/Sharing.h"
 #include "platform/storage/Settings.h"
@@ -67,7 +69,6 @@ void RateUsUI::OnUpdate() {
 }
 
 void RateUsUI::OnStarButtonClicked(int starAmount) {
-    PlayButtonClick();
     SetStars(starAmount);
 }
 
@@ -92,12 +93,14 @@ void RateUsUI::OnLaterButtonClicked() {
 void RateUsUI::SendMail() {
     const UserController& user = *Controllers().UserController;
     const std::string body = fmt::format(
-        "Please Enter your message here\n\n\n\n________\n\nPlease Do Not Modify This\n\nModel: {}\n\nOS: {}\n\n"
-        "Game: Tandix\n\nId: {}\n\nUsername: {}\n\nLevel: {}\n\nVersion: {}\n\n________",
-        Device::Info().model, Device::Info().operatingSystem, user.GetUserId(), user.GetNickname(), user.GetUserLevel(),
-        Application::Version());
-    Service<Sharing>().SendEmailWithAttachment(
-        {Settings::GetString("supportMailbox"), "FEEDBACK/SUGGESTION", body, {}});
+        "Please Enter your message here{0}{0}{0}{0}________{0}{0}Please Do Not Modify This{0}{0}Model: {1}{0}{0}OS: "
+        "{2}{0}{0}Game: {3}{0}{0}Id: {4}{0}{0}Username: {5}{0}{0}Level: {6}{0}{0}Version: {7}{0}{0}________",
+        "\n", Device::Info().model, Device::Info().operatingSystem, "Tandix", user.GetUserId(), user.GetNickname(),
+        user.GetUserLevel(), Application::Version());
+    // Form escaping writes a space as "+", which a mail app would keep as it is.
+    const auto escape = [](std::string_view text) { return text::ReplaceAll(Url::FormEscape(text), "+", "%20"); };
+    Service<Sharing>().OpenMailLink(fmt::format("mailto:{}?subject={}&body={}", Settings::GetString("supportMailbox"),
+                                                escape("FEEDBACK/SUGGESTION"), escape(body)));
 }
 
 }  // namespace tandix

@@ -18,6 +18,7 @@ void TutorialMaskView::BuildLayout() {
 }
 
 void TutorialMaskView::Show(const TutorialData& tutorialData) {
+    _tutorialData = tutorialData;
     SetVisible(true);
     _mask->SetHole(Box::Around(tutorialData.MaskPosition, Vec2(HoleDiameter)), HoleDiameter / 2);
     _mask->SetHoleScale(StartScale);

@@ -10,6 +10,8 @@ namespace tandix {
 class TutorialMaskView : public Widget {
 public:
     void Show(const TutorialData& tutorialData);
+    /// The last data shown.
+    const TutorialData& GetTutorialData() const { return _tutorialData; }
 
 private:
     void BuildLayout() override;
@@ -17,6 +19,7 @@ private:
     Handle<class HoleWidget> _mask;
     Handle<class ArrowAnimation> _arrowAnimation;
     Tween _closeIn;
+    TutorialData _tutorialData;
 };
 
 }  // namespace tandix

@@ -61,6 +61,16 @@ void RVButton::Setup(Options options) {
     ArrangeAppropriateUI();
 }
 
+void RVButton::Setup(std::string placementType, std::string text, bool useSkipIts, bool showSkipItsPopup,
+                     Action onRVWatched, Action onButtonClicked) {
+    Setup({.Placement = std::move(placementType),
+           .Text = std::move(text),
+           .UseSkipIts = useSkipIts,
+           .ShowSkipItsPopup = showSkipItsPopup,
+           .OnRVWatched = std::move(onRVWatched),
+           .OnButtonClicked = std::move(onButtonClicked)});
+}
+
 void RVButton::SetUnlocked(bool unlocked) {
     _unlocked = unlocked;
     ArrangeAppropriateUI();
@@ -123,6 +133,8 @@ void RVButton::OnRewardedButtonClicked() {
     if (CanPayWithSkipIt() && SkipIts().UseSkipIt(_options.SkipItSource)) {
         GrantReward();
     } else if (!IsAdLoaded()) {
+        // A button that waits from the start is not tappable then, unless its ad went away since: nothing more.
+        if (_options.WaitsFromStart) return;
         ShowReady(false);
         StartAdCheck();
     } else if (_options.ShowSkipItsPopup) {

@@ -62,6 +62,9 @@ public:
     RVButton(const Swatch& swatch, UiList face);
 
     void Setup(Options options);
+    /// The plain form: the placement's rules, the reward when the ad reports it, the spinner from the start.
+    void Setup(std::string placementType, std::string text, bool useSkipIts, bool showSkipItsPopup, Action onRVWatched,
+               Action onButtonClicked);
     /// Owners pass `RVHybridController::IsAdUnlocked` of the placement, or false.
     void SetUnlocked(bool unlocked);
     /// Holds only while the player has skip-its.

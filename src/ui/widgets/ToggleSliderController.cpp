@@ -1,7 +1,5 @@
 #include "ui/widgets/ToggleSliderController.h"
 
-#include "core/ControllerManager.h"
-#include "core/audio/AudioController.h"
 #include "platform/ui/Ui.h"
 
 namespace tandix {
@@ -55,7 +53,6 @@ void ToggleSliderController::SetToggleValue(bool value) {
 void ToggleSliderController::OnHandleClicked() {
     if (!_isSetup || !IsInteractable()) return;
     _toggleValue = !_toggleValue;
-    Controllers().AudioController->PlaySoundOneShot(Sounds::Toggle);
     SetInteractable(false);
     _handle->GetNode()
         .TweenLocalMoveX(_toggleValue ? MaxPos : MinPos, AnimationTime)

@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
+
+#include <fmt/core.h>
 
 #include "core/session/SessionDataController.h"
 #include "ui/level_map/LevelMapItem.h"
@@ -37,17 +40,72 @@ protected:
     }
 };
 
-TEST_F(LevelMap, StaysExactAndSmallFromEndToEnd) {
-    Open(9'876'543);
-    const auto [first, last] = CheckCells();
-    EXPECT_TRUE(first < 9'876'543 && 9'876'543 < last);
+TEST_F(LevelMap, OpensAtTheRowOfTheLevelWithSpareRowsAroundIt) {
+    struct Case {
+        int level;
+        int topRow;      // built, counted in rows of five; from the end when negative
+        int spareAbove;  // rows built above the first in sight
+        bool atTheEnd;
+    };
+    // Two rows are shown above the level's, and two spare rows kept on each side; a start near the first row keeps
+    // them all below, one near the last opens at the very end with three above.
+    const Case cases[] = {{1, 0, 0, false},
+                          {12, 0, 0, false},
+                          {5'000'001, 999'996, 2, false},
+                          {9'999'990, -3, 3, true},
+                          {LevelMapUI::LevelCount, -3, 3, true}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.level);
+        Open(test.level);
+        auto& list = Find<ZundVerticalScrollRectPoolController>();
+        const int rows = LevelMapUI::LevelCount / 5;
+        const int visible = static_cast<int>(std::ceil(list.GetSize().y / list.GetTotalItemHeight()));
+        const int firstInSight = static_cast<int>(list.ScrollPosition() / list.GetTotalItemHeight());
+        EXPECT_EQ(list.TopGroupIndex(), test.topRow >= 0 ? test.topRow : rows - visible + test.topRow);
+        EXPECT_EQ(firstInSight - list.TopGroupIndex(), test.spareAbove);
+        EXPECT_EQ(list.BottomGroupIndex(), test.atTheEnd ? rows - 1 : test.topRow + visible + 3);
+        EXPECT_EQ(list.ScrollPosition() == list.MaxScrollPosition(), test.atTheEnd);
+        const auto [first, last] = CheckCells();
+        EXPECT_TRUE(first <= test.level && test.level <= last);
+        Scenes::Root().FindInChildren<LevelMapUI>()->GetNode().Destroy();
+        Do("wait 0.1");
+    }
+}
 
-    Do("swipe 270 800 270 200\nwait 2");
-    EXPECT_GT(CheckCells().first, first);
-    Find<ZundVerticalScrollRectPoolController>().ScrollToEnd();
-    EXPECT_EQ(CheckCells().second, LevelMapUI::LevelCount);
-    Find<ZundVerticalScrollRectPoolController>().ScrollTo(0.0);
-    EXPECT_EQ(CheckCells().first, 1);
+TEST_F(LevelMap, MovesOneRowAScrollStepAndCatchesUpWithAFling) {
+    Open(5'000'001);
+    auto& list = Find<ZundVerticalScrollRectPoolController>();
+    std::map<const LevelMapItem*, int> shown;
+    for (const LevelMapItem* cell : Scenes::Root().FindAllInChildren<LevelMapItem>()) shown[cell] = cell->Level();
+    int mostChanged = 0;
+    list.Scrolled.Add(&list, [&] {
+        int changed = 0;
+        for (const LevelMapItem* cell : Scenes::Root().FindAllInChildren<LevelMapItem>())
+            changed += std::exchange(shown[cell], cell->Level()) != cell->Level();
+        mostChanged = std::max(mostChanged, changed);
+    });
+    // 400 pixels in a frame is four rows: faster than the rows can follow.
+    const auto [first, last] = CheckCells();
+    Do("touch down 270 850\ntouch move 270 450\ntouch move 270 100\ntouch up\nwait 4");
+    const auto [firstAfter, lastAfter] = CheckCells();
+    EXPECT_GT(firstAfter, first + 20);
+    Do("touch down 270 100\ntouch move 270 500\ntouch move 270 850\ntouch up\nwait 4");
+    EXPECT_LT(CheckCells().second, lastAfter - 20);
+    EXPECT_EQ(mostChanged, 5) << "cells given another level in one step";
+}
+
+TEST_F(LevelMap, NeverBuildsARowBeforeTheFirstOrPastTheLast) {
+    for (const int level : {1, LevelMapUI::LevelCount}) {
+        SCOPED_TRACE(level);
+        Open(level);
+        const char* fling = level == 1 ? "swipe 270 300 270 850" : "swipe 270 850 270 300";
+        for (int i = 0; i < 4; ++i) Do(fmt::format("{}\nwait 0.5", fling));
+        Do("wait 2");
+        const auto [first, last] = CheckCells();
+        EXPECT_EQ(level == 1 ? first : last, level);
+        Scenes::Root().FindInChildren<LevelMapUI>()->GetNode().Destroy();
+        Do("wait 0.1");
+    }
 }
 
 TEST_F(LevelMap, OnlyAnUnlockedLevelCanBeChosenAndOnlyWithALife) {

@@ -7,6 +7,7 @@
 #include "level_ui/boosters/PreLevelPowerUpPopup.h"
 #include "liveops/daily_challenge/DailyChallengeDTO.h"
 #include "platform/device/Device.h"
+#include "platform/storage/Settings.h"
 #include "platform/ui/widgets/DialogWidget.h"
 #include "player/network/wire/ProfileRecords.h"
 #include "player/record/UserController.h"
@@ -112,11 +113,30 @@ TEST_F(MenuPopups, OnlyFourOrFiveStarsLeadToTheStore) {
         panel.ShowRateUsUI({}, {}, Count(closes));
         Do("wait 0.5");
         EXPECT_FALSE(CanTap("#rate"));
-        Do(fmt::format("tap #star-{}\ntap #rate\nwait 0.5", stars));
+        Do(fmt::format("sounds\ntap #star-{}", stars));
+        EXPECT_EQ(Do("sounds")["sounds"], json::Value::Array()) << "a star is chosen silently";
+        Do("tap #rate\nwait 0.5");
         EXPECT_EQ(CanTap("#system-close"), stars == 4);
     }
     EXPECT_EQ(closes, 2);
     EXPECT_TRUE(Player().GetIsGameRated());
+}
+
+// The mail goes out as a link, whose texts must come back whole whatever the player's name holds.
+TEST_F(MenuPopups, TheRatingPanelsMailCarriesItsTextsWhole) {
+    GoHome();
+    const std::string name = "Bo+Jo & Co=1 %20";
+    Player().SetNickname(name, {});
+    Do("wait 1");
+    Show(View<RateUsUI>()).SendMail();
+    Do("wait 0.5");
+    const json::Value mail = State("/mails").Items().back();
+    EXPECT_EQ(mail["to"], Settings::GetString("supportMailbox"));
+    EXPECT_EQ(mail["subject"], "FEEDBACK/SUGGESTION");
+    const std::string body = mail["body"].AsText();
+    EXPECT_TRUE(body.starts_with("Please Enter your message here\n\n\n\n________\n\nPlease Do Not Modify This")) << body;
+    EXPECT_NE(body.find("\n\nUsername: " + name + "\n\nLevel: "), std::string::npos) << body;
+    EXPECT_TRUE(body.ends_with("\n\n________")) << body;
 }
 
 TEST_F(MenuPopups, TheThumbsPopupClosesBeforeItsCallbackOnlyWhenAsked) {

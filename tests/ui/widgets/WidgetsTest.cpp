@@ -168,6 +168,11 @@ TEST_F(SharedWidgets, TheVideoButtonWaitsForAnAdAndRewardsADoubleTapOnce) {
     Do("wait 8\nhome");
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(rewards, 1);
+
+    Do("until button #watch\nads noload\ntap #watch\nwait 2");  // its ad went away meanwhile
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(button.IsLoading()) << "a tap without an ad does nothing more";
+    EXPECT_EQ(rewards, 1);
 }
 
 TEST_F(SharedWidgets, TheVideoButtonSpendsSkipItsWhileTheyLast) {
@@ -194,8 +199,9 @@ TEST_F(SharedWidgets, TheSwitchReportsOneChangeAtATimeOnceItIsSetUp) {
 
     std::vector<bool> changes;
     toggle.Setup(false, {Unowned, [&](bool value) { changes.push_back(value); }});
-    Do("tap #switch\ntap #switch\nwait 0.3\ntap #switch\nwait 0.3");
+    Do("sounds\ntap #switch\ntap #switch\nwait 0.3\ntap #switch\nwait 0.3");
     EXPECT_EQ(changes, (std::vector{true, false}));
+    EXPECT_EQ(Do("sounds")["sounds"], json::Value::Array()) << "the switch moves silently";
 }
 
 TEST_F(SharedWidgets, APanelComesToRestWhereItWasAfterAnInterruptedEntrance) {

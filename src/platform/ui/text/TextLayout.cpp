@@ -202,7 +202,8 @@ void TextLayout::DrawGlyph(Painter& painter, const Glyph& glyph, Vec2 pen, float
     const Gradient fill = run.color ? Gradient(*run.color) : Gradient(fillAt(box.max.y), fillAt(box.min.y));
     // The clear pixel around the sprite keeps its edge smooth when it lies between pixels.
     const Vec2 rim = 1.0f / sprite.size;
-    painter.DrawSprite(sprite, box.Grown(unitsPerPixel), pass == Pass::Fill ? fill : Gradient(style.outlineColor),
+    const Color edge = pass == Pass::Shadow && style.shadowColor.a > 0 ? style.shadowColor : style.outlineColor;
+    painter.DrawSprite(sprite, box.Grown(unitsPerPixel), pass == Pass::Fill ? fill : Gradient(edge),
                        {-rim, 1.0f + rim});
 }
 
