@@ -79,6 +79,18 @@ TEST_F(StartupTest, BothLoadingBarsFillOnTheirSchedule) {
     EXPECT_NEAR(SecondsUntil("MenuScene"), 0.5, 0.2);
 }
 
+// The bar runs to 90 % while the ad loads, and does not leap ahead once it has.
+TEST_F(StartupTest, TheStartAdBarStopsShortOfFull) {
+    Configure("app_open_ad_config", json::Value::Object({{"ShowAppOpenAd", true}, {"AppOpenCooldown", 1}}));
+    Do("until scene MenuScene\nrestart\nuntil text Watch an AD from our sponsor while game loads");
+    const Handle<ProgressBarWidget> bar(Scenes::Root().FindInChildren<ProgressBarWidget>());
+    while (Scenes::ActiveName() == "StarterScene" && bar) {
+        EXPECT_LE(bar->Value(), 0.9f);
+        Do("wait 0.05");
+    }
+    Do("until scene MenuScene");
+}
+
 TEST_F(StartupTest, TheMenuOpensWhenTheAppOpenAdDoesNotLoadOrDoesNotShow) {
     constexpr double Fade = 0.5;
     Configure("app_open_ad_config",
