@@ -58,7 +58,7 @@ void QuitGameConfirmPopup::Quit() {
     if (!Controllers().TreasureQuest->CanShowTreasureQuest()) return onQuit();
 
     const auto afterLoss = [onQuit] {
-        AdvertisementController& ads = *Controllers().AdvertisementController;
+        AdvertisementController& ads = *Controllers().AdvertisementController();
         if (!ads.IsBannerShown) ads.ShowBanner(BannerPlacement::EndLevel);
         onQuit();
     };
