@@ -183,7 +183,7 @@ void ChestRewardPanel::OnVideoWatched() {
     _additionalRewards.AddRewards(_rvReward);
     CountChestVideo();
     Controllers().AnalyticsController->RewardVideoCollect(
-        _context, Controllers().AdvertisementController->LastLoadedRewardedVideoNetworkName,
+        _context, Controllers().AdvertisementController()->LastLoadedRewardedVideoNetworkName,
         DescribeRewards(_rvReward));
     ShowOpened();
 }

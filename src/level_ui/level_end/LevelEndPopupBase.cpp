@@ -265,7 +265,7 @@ void LevelEndPopupBase::OnCrossPromotionPlayButtonClicked() {
     OnLeaving();
     Controllers().AnalyticsController->SendCrossPromoLevelEndClickedEvent();
     const std::string& link = Controllers().ConfigController->CrossPromotionLevelEndConfig->googlePlayURL;
-    Device::OpenUrl(Controllers().AdjustController->UpdateTrackerLink(link));
+    Device::OpenUrl(Controllers().AdjustController()->UpdateTrackerLink(link));
 }
 
 void LevelEndPopupBase::OnIdfaButtonClicked() {

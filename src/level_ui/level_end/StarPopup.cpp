@@ -194,7 +194,7 @@ void StarPopup::OnMultipliedStarsEarned() {
     Product reward;
     reward.items.emplace_back("star", ExtraStars());
     Controllers().AnalyticsController->RewardVideoCollect(
-        Placement, Controllers().AdvertisementController->LastLoadedRewardedVideoNetworkName, reward);
+        Placement, Controllers().AdvertisementController()->LastLoadedRewardedVideoNetworkName, reward);
     ClaimMultipliedStars();
 }
 

@@ -62,7 +62,7 @@ void QuitGameConfirmPopup::Quit() {
 }
 
 void QuitGameConfirmPopup::QuitButtonPressedCallBack(const Action& onQuit) {
-    AdvertisementController& ads = *Controllers().AdvertisementController;
+    AdvertisementController& ads = *Controllers().AdvertisementController();
     if (!ads.IsBannerShown) ads.ShowBanner(BannerPlacement::EndLevel);
     onQuit();
 }

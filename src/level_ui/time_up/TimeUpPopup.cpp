@@ -111,7 +111,7 @@ void TimeUpPopup::OnPopupScaleCompleted() {
     if (_botPanel->IsVisible()) {
         _botPanel->SetAlpha(1);
         PopIn(*_botPanel);
-        Controllers().AdvertisementController->HideBanner();
+        Controllers().AdvertisementController()->HideBanner();
         InitializeFreeGoldAdUI();
     }
 }
@@ -192,7 +192,7 @@ bool TimeUpPopup::UpdateFreeGoldAdUI() {
     _botRemainingTime->SetVisible(!isOffered);
     if (isOffered) _botLimitText->SetText(fmt::format("{} left today", allowance));
     if (!isOffered) {
-        const int seconds = std::max(0, Controllers().AdvertisementController->GetRewardedVideoLimitRemainingTime());
+        const int seconds = std::max(0, Controllers().AdvertisementController()->GetRewardedVideoLimitRemainingTime());
         _botRemainingTimeText->SetText(TimeController::GetPrettyTimeTextAlternate(seconds));
     }
     UpdateSkipItsToggle();
@@ -202,7 +202,7 @@ bool TimeUpPopup::UpdateFreeGoldAdUI() {
 void TimeUpPopup::OnFreeGoldRVWatched() {
     if (WasVideoWatched()) {
         Controllers().UserController->AddGold(FreeGoldAmount, "none");
-        Controllers().AdvertisementController->DecreaseRewardedVideoLimit();
+        Controllers().AdvertisementController()->DecreaseRewardedVideoLimit();
     }
     InitializeFreeGoldAdUI();
 }

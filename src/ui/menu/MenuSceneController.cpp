@@ -157,7 +157,7 @@ void MenuSceneController::PrepareServices() {
     controllers.InAppOfferController->ArrangeInAppOfferType();
     controllers.IncrementalOfferController->ArrangeIncrementalOfferType();
 
-    AdvertisementController& ads = *controllers.AdvertisementController;
+    AdvertisementController& ads = *controllers.AdvertisementController();
     ads.HideBanner();
     ads.ResetRewardedVideoLimitIfNecessary();
     ads.ResetRewardedVideoShowCountPerDayIfNecessary();
