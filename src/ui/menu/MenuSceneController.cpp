@@ -159,7 +159,7 @@ void MenuSceneController::PrepareServices() {
     controllers.InAppOfferController->ArrangeInAppOfferType();
     controllers.IncrementalOfferController->ArrangeIncrementalOfferType();
 
-    AdvertisementController& ads = *controllers.AdvertisementController;
+    AdvertisementController& ads = *controllers.AdvertisementController();
     ads.HideBanner();
     ads.ResetRewardedVideoLimitIfNecessary();
     ads.ResetRewardedVideoShowCountPerDayIfNecessary();
