@@ -117,7 +117,7 @@ void SkipItsController::OnUseSkipItToggleClicked(UseSkipItLocations location) {
 bool SkipItsController::UseSkipIt(const std::string& source) {
     if (GetSkipIts() <= 0) return false;
     Player().SetSkipIts(GetSkipIts() - 1);
-    AdvertisementController& facade = *Controllers().AdvertisementController;
+    AdvertisementController& facade = *Controllers().AdvertisementController();
     facade.StampRewardedVideoWatched();
     facade.LastRewardedOpenTime = 0;  // or a screen would take it for the early reward of a video that just failed
 

@@ -194,7 +194,7 @@ void StarPopup::OnMultipliedStarsEarned() {
     Product reward;
     reward.items.emplace_back("star", ExtraStars());
     Controllers().AnalyticsController->RewardVideoCollect(
-        Placement, Controllers().AdvertisementController->LastLoadedRewardedVideoNetworkName, reward);
+        Placement, Controllers().AdvertisementController()->LastLoadedRewardedVideoNetworkName, reward);
     ClaimMultipliedStars();
 }
 
@@ -210,10 +210,10 @@ int StarPopup::ExtraStars() const {
 // The stars are the player's as soon as the video has paid: a game closed while they fly keeps them.
 void StarPopup::ClaimMultipliedStars() {
     Args<StarPopupArgs>().OnClaim(_claimMultiplier);
-    Run(CollectStars());
+    Run(StartCollectStars());
 }
 
-Task StarPopup::CollectStars() {
+Task StarPopup::StartCollectStars() {
     Controllers().AudioController->ResetStarCollectPitch();
     const int flights = std::min(ExtraStars(), MostFlights);
     Tween lastFlight;

@@ -2,6 +2,8 @@
 #include "core/config/ConfigController.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "core/session/SessionDataController.h"
+#include "gameplay/catalogue/ItemCatalogue.h"
+#include "gameplay/catalogue/ItemLooks.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Scenes.h"
@@ -166,8 +168,8 @@ TEST_F(StartupTest, ASecondRegistryIsReportedAndTheFirstStaysInCharge) {
     EXPECT_EQ(&Controllers(), first);
     EXPECT_TRUE(second.EventSystemController);
     // Its own ads and attribution copies stand down; it reaches the single instances.
-    EXPECT_EQ(second.AdvertisementController, first->AdvertisementController);
-    EXPECT_EQ(second.AdjustController, first->AdjustController);
+    EXPECT_EQ(second.AdvertisementController(), first->AdvertisementController());
+    EXPECT_EQ(second.AdjustController(), first->AdjustController());
     EXPECT_EQ(PublisherEventsWith("controllermanager_invoketwice"), 1);
     Do("play\nmatch 1");
 }
@@ -181,6 +183,16 @@ TEST_F(StartupTest, OnlyTheFirstPreStarterLoadsTheStarterScene) {
     Scenes::Load("PreStarterScene");
     Do("wait 1\nexpect /scene \"PreStarterScene\"");
     EXPECT_EQ(State("/errors").Size(), 1u);
+}
+
+// Before the menu the starter scene lets go of what nothing holds any more: here an item model that no level uses.
+TEST_F(StartupTest, TheStarterSceneUnloadsUnusedAssetsBeforeTheMenu) {
+    SecondsUntil("StarterScene");
+    ItemLooks& looks = Global<ItemLooks>();
+    ASSERT_TRUE(looks.Asset(ItemCatalogue::Shipped().Entries().front().PairMatchItemType));
+    EXPECT_EQ(looks.AssetCount(), 1u);
+    SecondsUntil("MenuScene");
+    EXPECT_EQ(looks.AssetCount(), 0u);
 }
 
 TEST_F(StartupTest, RestartGameStartsOverWithAFreshRegistry) {
