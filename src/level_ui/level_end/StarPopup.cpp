@@ -210,10 +210,10 @@ int StarPopup::ExtraStars() const {
 // The stars are the player's as soon as the video has paid: a game closed while they fly keeps them.
 void StarPopup::ClaimMultipliedStars() {
     Args<StarPopupArgs>().OnClaim(_claimMultiplier);
-    Run(CollectStars());
+    Run(StartCollectStars());
 }
 
-Task StarPopup::CollectStars() {
+Task StarPopup::StartCollectStars() {
     Controllers().AudioController->ResetStarCollectPitch();
     const int flights = std::min(ExtraStars(), MostFlights);
     Tween lastFlight;

@@ -44,7 +44,7 @@ private:
     int ExtraStars() const;
     /// Pays the multiplied stars at once, then lets them fly and closes.
     void ClaimMultipliedStars();
-    Task CollectStars();
+    Task StartCollectStars();
     Tween FlyStar(int worth);
     void Claim(int multiplier);
 
