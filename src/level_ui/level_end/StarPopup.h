@@ -42,6 +42,8 @@ private:
     void OnMultipliedStarsEarned();
     void OnVideoMissed();
     int ExtraStars() const;
+    /// Hands the multiplied stars to the level, once.
+    void PayMultipliedStars();
     /// Pays the multiplied stars at once, then lets them fly and closes.
     void ClaimMultipliedStars();
     Task StartCollectStars();
@@ -51,6 +53,7 @@ private:
     int _claimMultiplier = 2;
     int _shownStars = 0;
     bool _hasProPass = false;
+    bool _isPaid = false;
     Tween _gamificationSequence;
 
     Handle<LabelWidget> _starCountText;
