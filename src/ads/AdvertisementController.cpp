@@ -68,7 +68,7 @@ void AdvertisementController::InitializeVariables() {
 
 void AdvertisementController::InitializeAdvertisement() {
     InitializedDependencies();
-    Controllers().AdjustController->InitializedDependencies();
+    Controllers().AdjustController()->InitializedDependencies();
     SendAdvertisementFreezeEventIfNecessary();
 }
 

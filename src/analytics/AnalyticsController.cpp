@@ -87,7 +87,7 @@ void AnalyticsController::PerformanceLog(Text message) {
 }
 
 void AnalyticsController::SendCSEvent(Text customEventToken, const CallbackValues& customEventValues) {
-    Controllers().AdjustController->SendCustomEvent(customEventToken, customEventValues);
+    Controllers().AdjustController()->SendCustomEvent(customEventToken, customEventValues);
 }
 
 void AnalyticsController::SetSDKVersion(Text version) {

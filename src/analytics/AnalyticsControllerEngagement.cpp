@@ -40,7 +40,7 @@ void AnalyticsController::UIInteraction(UIAction action, Text name, Text locatio
 
 void AnalyticsController::SendRetentionEvent(int day) {
     SendToBoth("retention" + std::to_string(day));
-    Controllers().AdjustController->SendRetentionEvent(day);
+    Controllers().AdjustController()->SendRetentionEvent(day);
 }
 
 void AnalyticsController::SendSegment(int segmentId) {

@@ -156,15 +156,15 @@ void AnalyticsController::SendTotalStarsAwardedWithinD7(int previousStars, int c
 }
 
 void AnalyticsController::SendAdjustLevelEvent(int level) {
-    Controllers().AdjustController->SendLevelEvent(level);
+    Controllers().AdjustController()->SendLevelEvent(level);
 }
 
 void AnalyticsController::SendConsecutiveDaysLoggedInEvent(int days) {
-    Controllers().AdjustController->SendConsecutiveDaysLoggedInEvent(days);
+    Controllers().AdjustController()->SendConsecutiveDaysLoggedInEvent(days);
 }
 
 void AnalyticsController::SendStarTournamentEvent(int stars) {
-    Controllers().AdjustController->SendStarTournamentEvent(stars);
+    Controllers().AdjustController()->SendStarTournamentEvent(stars);
 }
 
 }  // namespace tandix

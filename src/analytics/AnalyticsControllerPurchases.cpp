@@ -45,8 +45,8 @@ void AnalyticsController::OnPurchaseItemSucceed(ProductTypes productType, const 
     const std::string& currency = product.metadata.isoCurrencyCode;
 
     FirebaseAnalyticsLogEvent("purchase", {{"currency", currency}, {"productId", product.id}, {"amount", amount}});
-    Controllers().AdjustController->SendInAppPurchaseEvent(productType, product.id, product.transactionID,
-                                                           product.receipt, currency, amount, "gold");
+    Controllers().AdjustController()->SendInAppPurchaseEvent(productType, product.id, product.transactionID,
+                                                             product.receipt, currency, amount, "gold");
     if (ZedoruzAvuviro* webToApp = ZedoruzAvuviro::Instance()) {
         webToApp->IAP(product.id, amount, currency, product.transactionID);
     }
@@ -119,12 +119,12 @@ void AnalyticsController::SendNoAdsPurchasedFromTimeoutReport() {
 
 void AnalyticsController::SendZundTotalRevenueEvent(float revenue) {
     SendRevenueEvent("zund_total_revenue", revenue);
-    Controllers().AdjustController->SendZundTotalRevenueEvent(revenue);
+    Controllers().AdjustController()->SendZundTotalRevenueEvent(revenue);
 }
 
 void AnalyticsController::SendZundAdvertisementRevenueEvent(float revenue) {
     SendRevenueEvent("zund_ad_revenue", revenue);
-    Controllers().AdjustController->SendZundAdvertisementRevenueEvent(revenue);
+    Controllers().AdjustController()->SendZundAdvertisementRevenueEvent(revenue);
 }
 
 void AnalyticsController::SendZundInAppPurchaseRevenueEvent(float revenue) {

@@ -116,16 +116,21 @@ void ConstructEach(std::unique_ptr<T>&... fields) {
 ControllerManager::ControllerManager() = default;
 
 ControllerManager::~ControllerManager() {
+    // The plain controllers go in the reverse of their construction, the bus they subscribe to last.
+    SELeaderboardController.reset();
+    RvHybridController.reset();
+    InterstitialController.reset();
+    ProPassController.reset();
+    DailyChallengeController.reset();
+    EventSystemController.reset();
     if (Instance() == this) Global<RegistrySlot>().instance = nullptr;
 }
 
 ControllerManager& ControllerManager::CreateWithControllers() {
     const CreationBatch batch;
     Node& root = Scenes::PersistentRoot().AddChild("ControllerManager");
-    class AdvertisementController* ads = nullptr;
-    AddController(root, ads);
+    root.Spawn<class AdvertisementController>("AdvertisementController");
     auto& registry = root.Add<ControllerManager>();
-    registry.AdvertisementController = ads;
     registry.AddControllers();
     root.Spawn<ZedoruzAvuviro>("ZedoruzAvuviro");
     root.Spawn<ProcessDeepLinkController>("ProcessDeepLinkController");
@@ -149,7 +154,8 @@ void ControllerManager::AddControllers() {
             ChurnController, HelpshiftController, SkipItsController, checkUsOutOnFacebookController, MabController,
             IdfaController, AdBlockController, GadsmeController, DynamicDifficultyController, StreakEventController,
             EventCycleController, ItemCollectEventController, SagaMapEventController, ClockController, TreasureQuest,
-            PinataParty, AdjustController);
+            PinataParty);
+    GetNode().Spawn<class AdjustController>("AdjustController");
 }
 
 void ControllerManager::ConstructPlainControllers() {
@@ -157,11 +163,13 @@ void ControllerManager::ConstructPlainControllers() {
                   RvHybridController, SELeaderboardController);
 }
 
-void ControllerManager::TakeSingleInstances() {
-    // A second registry made its own copies, which stood down; everything goes on through the first ones. The
-    // attribution controller registers itself only after the first registry has been set up.
-    AdvertisementController = AdvertisementController::Instance();
-    if (class AdjustController* adjust = AdjustController::Instance()) AdjustController = adjust;
+// A second registry made its own copies, which stood down; everything goes on through the first ones.
+AdvertisementController* ControllerManager::AdvertisementController() const {
+    return tandix::AdvertisementController::Instance();
+}
+
+AdjustController* ControllerManager::AdjustController() const {
+    return tandix::AdjustController::Instance();
 }
 
 ControllerManager* ControllerManager::Instance() {

@@ -21,7 +21,8 @@ public:
     /// Runs the whole start-up again with a fresh registry.
     void RestartGame();
 
-    // Components on children of the registry's node.
+    // Components on children of the registry's node, and the plain objects that the registry constructs itself
+    // (marked), which it makes in another order: the bus first, see ConstructPlainControllers().
     class AnalyticsController* AnalyticsController = nullptr;
     class FacebookController* FacebookController = nullptr;
     class GameCenterController* GameCenterController = nullptr;
@@ -81,10 +82,16 @@ public:
     class FriendInviteController* FriendInviteController = nullptr;
     class SeasonalEventController* SeasonalEventController = nullptr;
     class TrophyController* TrophyController = nullptr;
+    std::unique_ptr<class SELeaderboardController> SELeaderboardController;    // plain
+    std::unique_ptr<class DailyChallengeController> DailyChallengeController;  // plain
+    std::unique_ptr<class ProPassController> ProPassController;                // plain
+    std::unique_ptr<class InterstitialController> InterstitialController;      // plain
+    std::unique_ptr<class RVHybridController> RvHybridController;              // plain
     class ProfileController* ProfileController = nullptr;
     class ChurnController* ChurnController = nullptr;
     class HelpshiftController* HelpshiftController = nullptr;
     class SkipItsController* SkipItsController = nullptr;
+    std::unique_ptr<class EventSystemController> EventSystemController;  // plain
     class CheckUsOutOnFacebookController* checkUsOutOnFacebookController = nullptr;
     class MABController* MabController = nullptr;
     class IDFAController* IdfaController = nullptr;
@@ -98,24 +105,16 @@ public:
     class ClockController* ClockController = nullptr;
     class TreasureQuestStateMachine* TreasureQuest = nullptr;
     class PinataPartySystem* PinataParty = nullptr;
-    // The single instances of the two controllers that keep their own.
-    class AdvertisementController* AdvertisementController = nullptr;
-    class AdjustController* AdjustController = nullptr;
 
-    // Plain objects, constructed in this order when the registry is created.
-    std::unique_ptr<class EventSystemController> EventSystemController;
-    std::unique_ptr<class DailyChallengeController> DailyChallengeController;
-    std::unique_ptr<class ProPassController> ProPassController;
-    std::unique_ptr<class InterstitialController> InterstitialController;
-    std::unique_ptr<class RVHybridController> RvHybridController;
-    std::unique_ptr<class SELeaderboardController> SELeaderboardController;
+    // The two controllers that keep their own single instance, which these return: the first copy made.
+    class AdvertisementController* AdvertisementController() const;
+    class AdjustController* AdjustController() const;
 
 private:
     void OnCreate() override;
     /// False when another registry already is the instance.
     bool BecomeInstance();
     void AddControllers();
-    void TakeSingleInstances();
     void ConstructPlainControllers();
     void ApplyAppropriateGameSettings();
     void ReArrangeGameResolution();

@@ -4,7 +4,6 @@
 #include "core/config/ConfigController.h"
 #include "core/log/ZundLogController.h"
 #include "core/util/GameConstants.h"
-#include "liveops/daily_challenge/DailyChallengeController.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -26,15 +25,14 @@ void ControllerManager::OnCreate() {
         Log::Error("ControllerManager already exist!!");
         InvokeTwice();
     }
-    TakeSingleInstances();
     ZundLogController::SetLoggingEnabled(false);
     ConstructPlainControllers();
-    DailyChallengeController->SubscribeToPlayerRecord(*UserController);
     ApplyAppropriateGameSettings();
     ConfigController->Init();
 }
 
 void ControllerManager::ApplyAppropriateGameSettings() {
+    Application::SetRunInBackground(false);
     Application::SetTargetFrameRate(TargetFrameRate);
     Application::SetKeepScreenOn(true);
     Random::Seed(static_cast<int>(WallClock::NowMilliseconds() % 1000));

@@ -10,7 +10,7 @@ namespace tandix {
 /// A game in its menu, with ads loaded.
 class AdsTest : public SignedInTest {
 protected:
-    static AdvertisementController& Ads() { return *Controllers().AdvertisementController; }
+    static AdvertisementController& Ads() { return *Controllers().AdvertisementController(); }
     static json::Value Json(std::string_view text) { return json::Parse(text).value(); }
 
     /// Few items, four to a row, in the levels from 10 on, which are then quick to simulate and to win.

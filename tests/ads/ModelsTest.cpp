@@ -119,7 +119,7 @@ TEST_F(Models, TheBanditWaitsUntilTheAttributionServiceIsUp) {
     WaitForMenu();
     Do("wait 4");
     Requests(BanditService.path);
-    AdjustController& attribution = *Controllers().AdjustController;
+    AdjustController& attribution = *Controllers().AdjustController();
     attribution.IsInitialized = false;
     for (const char* experiment : {"first", "second"}) Controllers().MabController->SendRequest(experiment);
     Do("wait 1");

@@ -18,7 +18,7 @@ protected:
     using Names = std::vector<std::string>;
 
     static AnalyticsController& Analytics() { return *Controllers().AnalyticsController; }
-    static AdjustController& Adjust() { return *Controllers().AdjustController; }
+    static AdjustController& Adjust() { return *Controllers().AdjustController(); }
 
     void SetUp() override {
         WaitForMenu();

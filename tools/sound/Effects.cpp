@@ -38,7 +38,6 @@ Track Jingle() {
 std::vector<Recipe> InterfaceRecipes() {
     return {
         {Sounds::Button, Soft, Room::Dry, {{0, Blip(480, Pitch("G5"), 0.09)}, {0, Wood(Pitch("G6"), 0.03), 0.2}}},
-        {Sounds::Toggle, Soft, Room::Dry, {{0, Phrase(Wood, "G5 C6", 0.05, 0.06)}}},
         {Sounds::Pop, Soft, Room::Dry, {{0, Blip(380, Pitch("C6"), 0.1)}}},
         {Sounds::Purchase, Clear, Room::Echoing, {{0, Jingle(), 0.4}, {0.1, Phrase(Bell, "G5 C6 E6", 0.08, 0.7)}}},
     };

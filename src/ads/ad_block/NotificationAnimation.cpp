@@ -17,7 +17,7 @@ constexpr float StaySeconds = 3;
 void NotificationAnimation::BuildLayout() {
     SetAnchor(Anchor::Right, Anchor::Center, {0, 480});
     SetBlocksInput(false);
-    Card(Theme::Blue, {Picture(Icon::NoAds).Size(120).Wiggle(), Label("Ad\nblocked!", Theme::Blue.Text(32))})
+    Card(Theme::Blue, {Picture(Icon::NoAds).Size(120), Label("Ad\nblocked!", Theme::Blue.Text(32))})
         .Gap(4)
         .Padding({10, 16, 10, 26})
         .Width(196);

@@ -43,7 +43,7 @@ void EyeBreakController::OnCreate() {
                                          Action{this, &EyeBreakController::OnAdBreakTutorialButtonClicked});
     _view = Canvas::Create(GetNode(), CanvasLayer::Hud + 10)->SafeArea().Add(view.Fill());
 
-    AdvertisementController& facade = *Controllers().AdvertisementController;
+    AdvertisementController& facade = *Controllers().AdvertisementController();
     facade.OnInterstitialAdOpened.Add(this, &EyeBreakController::StopCountDownCoroutine);
     facade.OnInterstitialAdOpened.Add(this, &EyeBreakController::EndBreak);
     facade.OnInterstitialFailedToDisplay.Add(this, &EyeBreakController::OnInterstitialFailed);

@@ -10,7 +10,7 @@
 namespace tandix {
 namespace {
 
-constexpr float ChestMoveTargetY = -350;
+constexpr float chestMoveTargetY = -350;
 
 RewardEntries ListAmounts(const FlyingChestReward& reward) {
     RewardEntries entries;
@@ -57,7 +57,7 @@ void FlyingChestRewardPopup::ShowOpenChest() {
     _claimButton->SetText("Claim");
     _claimButton->SetInteractable(false);
     _chestImage->SetImage(Icon::ChestSkyBlueOpen);
-    _chest->TweenLocalMove({0, ChestMoveTargetY, 0}, 0.6f).Ease(Ease::OutSine).Unscaled();
+    _chest->TweenLocalMove({0, chestMoveTargetY, 0}, 0.6f).Ease(Ease::OutSine).Unscaled();
 
     _rewardsGroup->Add(RewardRow(ListAmounts(Args<FlyingChestRewardPopupArgs>().FlyingChestReward), 260, 3));
     _rewardsGroup->SetAlpha(0);

@@ -90,7 +90,7 @@ void InterstitialController::ShowInterstitial(InterstitialType type, const std::
     if (IsAdsRemoved() && !forceShowAd) return;
     if (!CanShowInterstitial(type)) return;
 
-    AdvertisementController& facade = *Controllers().AdvertisementController;
+    AdvertisementController& facade = *Controllers().AdvertisementController();
     AdBlockController& adBlock = *Controllers().AdBlockController;
     if (adBlock.IsAdBlockingEnabled()) {
         facade.ManuallyTriggerOnInterstitialAdOpened();
@@ -117,13 +117,13 @@ bool InterstitialController::CanShowInterstitial(InterstitialType type) const {
     }
     if (Player().GetUserLevel() < unlockLevel) return false;
 
-    const int lastAd = Controllers().AdvertisementController->GetGlobalLastWatched();
+    const int lastAd = Controllers().AdvertisementController()->GetGlobalLastWatched();
     if (config.useGlobalCooldown && !ads::HasElapsed(globalCooldown, lastAd)) return false;
     return ads::HasElapsed(config.localCooldown, lastWatched);
 }
 
 bool InterstitialController::IsAdsRemoved() const {
-    return Controllers().AdvertisementController->IsAdsRemoved() || Player().IsBattlePassPremiumPurchased();
+    return Controllers().AdvertisementController()->IsAdsRemoved() || Player().IsBattlePassPremiumPurchased();
 }
 
 void InterstitialController::SetLastWatched(InterstitialType type, int time) {

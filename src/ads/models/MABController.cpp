@@ -65,7 +65,7 @@ void ReportBadReply(const std::string& experimentName, const std::string& messag
 
 void MABController::SendRequest(const std::string& experimentName,
                                 const std::optional<InstallAttribution>& attribution) {
-    AdjustController& adjust = *Controllers().AdjustController;
+    AdjustController& adjust = *Controllers().AdjustController();
     const std::optional<InstallAttribution>& known = attribution ? attribution : adjust.GetAttribution();
     if (adjust.IsInitialized && known) return Ask(experimentName, *known);
 
@@ -80,12 +80,12 @@ void MABController::SendRequest(const std::string& experimentName,
 }
 
 void MABController::OnAdjustInitialized() {
-    Controllers().AdjustController->OnInitializedCallback.RemoveAll(this);
+    Controllers().AdjustController()->OnInitializedCallback.RemoveAll(this);
     for (const std::string& name : std::exchange(_savedExperimentNames, {})) SendRequest(name);
 }
 
 void MABController::OnAdjustAttributionChanged(const InstallAttribution& attribution) {
-    Controllers().AdjustController->OnAdjustAttributionChangedCallback.RemoveAll(this);
+    Controllers().AdjustController()->OnAdjustAttributionChangedCallback.RemoveAll(this);
     for (const std::string& name : std::exchange(_savedExperimentNames, {})) SendRequest(name, attribution);
 }
 
@@ -99,7 +99,7 @@ void MABController::Ask(const std::string& experimentName, const InstallAttribut
                                        {"network", attribution.Network},
                                        {"campaign", attribution.Campaign},
                                        {"fb_install_referrer", attribution.FbInstallReferrer},
-                                       {"country", Controllers().AdvertisementController->GetCountryCode()},
+                                       {"country", Controllers().AdvertisementController()->GetCountryCode()},
                                    }));
     payload.Set("key", _key);
     payload.Set("ignore_cache", false);

@@ -29,7 +29,7 @@ bool IsSwitchedOn() {
 }  // namespace
 
 void RemoveAdsInGameOfferController::OnStart() {
-    AdvertisementController& facade = *Controllers().AdvertisementController;
+    AdvertisementController& facade = *Controllers().AdvertisementController();
     facade.OnInterstitialAdOpened.Add(this, [this, &facade] {
         _isInterstitialShown = true;
         _wasInterstitialSwallowed = !facade.IsAdShown;

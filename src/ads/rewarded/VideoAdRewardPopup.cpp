@@ -31,7 +31,7 @@ void VideoAdRewardPopup::ArrangePopup() {
 }
 
 void VideoAdRewardPopup::OnStart() {
-    AfterReal(CloseButtonDelay, [this] { _closeButton->SetVisible(true); });
+    After(CloseButtonDelay, [this] { _closeButton->SetVisible(true); });
 }
 
 Ui VideoAdRewardPopup::BuildVideoButton() {

@@ -19,7 +19,7 @@ namespace {
 using Pack = SkipItsDTO::SkipItsOfferConfig;
 
 constexpr ProductFamily Products{ProductTypes::SkipItsOffer1, ProductTypes::SkipItsOffer29};
-constexpr std::string_view ModelDataProductString = "com.zund.";  // may stand before the product id of a pick
+constexpr std::string_view modelDataProductString = "com.zund.";  // may stand before the product id of a pick
 constexpr std::size_t PacksShown = 3;
 
 // In the order of `UseSkipItLocations`.
@@ -47,8 +47,8 @@ std::vector<Pack> ToPacks(const MABPicks& picks) {
         Pack& pack = packs.emplace_back();
         pack.skipItsAmount = *amount;
         pack.pricePerSkipIt = text::ParseFloat(pick.value_prop).value_or(0);
-        const bool hasPrefix = text::Contains(pick.pick_id, ModelDataProductString);
-        pack.productId = pick.pick_id.substr(hasPrefix ? ModelDataProductString.size() : 0);
+        const bool hasPrefix = text::Contains(pick.pick_id, modelDataProductString);
+        pack.productId = pick.pick_id.substr(hasPrefix ? modelDataProductString.size() : 0);
     }
     return packs;
 }
@@ -117,7 +117,7 @@ void SkipItsController::OnUseSkipItToggleClicked(UseSkipItLocations location) {
 bool SkipItsController::UseSkipIt(const std::string& source) {
     if (GetSkipIts() <= 0) return false;
     Player().SetSkipIts(GetSkipIts() - 1);
-    AdvertisementController& facade = *Controllers().AdvertisementController;
+    AdvertisementController& facade = *Controllers().AdvertisementController();
     facade.StampRewardedVideoWatched();
     facade.LastRewardedOpenTime = 0;  // or a screen would take it for the early reward of a video that just failed
 

@@ -6,7 +6,6 @@ namespace tandix::Sounds {
 
 // Interface
 inline constexpr const char* Button = "button";
-inline constexpr const char* Toggle = "toggle";
 inline constexpr const char* Pop = "pop";
 inline constexpr const char* Purchase = "purchase";
 

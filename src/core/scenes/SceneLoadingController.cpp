@@ -1,5 +1,6 @@
 #include "core/scenes/SceneLoadingController.h"
 
+#include "platform/runtime/Assets.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Ui.h"
@@ -8,17 +9,18 @@
 namespace tandix {
 namespace {
 
-constexpr float FadeSeconds = 0.5f;
-constexpr Color CurtainColor = Color::Hex(0x232323);
-/// The most of a frame's time that moves the curtain. The frame that builds a scene, or that follows a stall, takes
-/// far longer on a device than a frame that is drawn; counted whole it would end the fade at once, so that the screen
-/// went from the scene to the bare curtain, or back, in a single frame.
-constexpr float LongestFadeStep = 1 / 30.0f;
+// Milliseconds of a frame for handing new pictures to the GPU: the new scene's own are many.
+constexpr int UsualUploadBudget = 2;
+constexpr int ChangingSceneUploadBudget = 4;
+/// The most of a frame's time that moves the curtain, as much as the longest frame of game time. A frame that follows a
+/// stall takes far longer on a device than one that is drawn; counted whole it would end the fade at once, so that the
+/// screen went from the scene to the bare curtain, or back, in a single frame. Slower devices fade on time.
+constexpr float LongestFadeStep = 0.1f;
 
 }  // namespace
 
 void SceneLoadingController::OnCreate() {
-    Canvas::Create(GetNode(), CanvasLayer::Curtain)->Add(Dimmer(CurtainColor).Alpha(0).Hidden().Bind(_darkImage));
+    Canvas::Create(GetNode(), CanvasLayer::Curtain)->Add(Dimmer(_darkColor).Alpha(0).Hidden().Bind(_darkImage));
     Scenes::OnLoaded().Add(this, &SceneLoadingController::OnSceneLoaded);
     Scenes::OnActiveChanged().Add(this, &SceneLoadingController::OnActiveSceneChanged);
 }
@@ -33,20 +35,23 @@ void SceneLoadingController::OpenScene(const std::string& sceneName, bool openWi
     _isFadingToDark = openWithFadeAnim;
     _nextScene = sceneName;
     _openWithFadeAnim = openWithFadeAnim;
+    Assets::SetUploadBudgetMilliseconds(ChangingSceneUploadBudget);
     Time::SetScale(1);
     if (!openWithFadeAnim) return LeaveScene();
 
     _darkImage->SetVisible(true);
     _darkImage->SetBlocksInput(true);
-    _fade = Run(FadeCurtain(1, {this, &SceneLoadingController::LeaveScene}));
+    _fade = Run(FadeCurtain(1, _fadeInSpeed, {this, &SceneLoadingController::LeaveScene}));
 }
 
-Task SceneLoadingController::FadeCurtain(float alpha, Action then) {
+Task SceneLoadingController::FadeCurtain(float alpha, float duration, Action then) {
     const float from = _darkImage->Alpha();
-    for (float seconds = 0; seconds < FadeSeconds;) {
+    // The frame under way did its work, such as building the new scene, before the fade began.
+    co_await NextFrame();
+    for (float seconds = 0; seconds < duration;) {
         co_await NextFrame();
-        seconds = std::min(seconds + std::min(Time::RealDelta(), LongestFadeStep), FadeSeconds);
-        _darkImage->SetAlpha(Lerp(from, alpha, seconds / FadeSeconds));
+        seconds = std::min(seconds + std::min(Time::RealDelta(), LongestFadeStep), duration);
+        _darkImage->SetAlpha(Lerp(from, alpha, seconds / duration));
     }
     then();
 }
@@ -81,11 +86,12 @@ Task SceneLoadingController::LoadNextScene() {
 
 void SceneLoadingController::OnActiveSceneChanged(const std::string& current, const std::string& next) {
     if (!std::exchange(_isAwaitingNextScene, false)) return;
+    Assets::SetUploadBudgetMilliseconds(UsualUploadBudget);
     Time::SetScale(1);
     if (!_openWithFadeAnim) return FinishChange(current, next);
 
     _darkImage->SetBlocksInput(false);
-    _fade = Run(FadeCurtain(0, {this, [=, this] { FinishChange(current, next); }}));
+    _fade = Run(FadeCurtain(0, _fadeOutSpeed, {this, [=, this] { FinishChange(current, next); }}));
 }
 
 void SceneLoadingController::FinishChange(const std::string& current, const std::string& next) {

@@ -5,6 +5,7 @@
 #include "core/scenes/MenuPages.h"
 #include "core/util/GameConstants.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Math.h"
 
 namespace tandix {
 
@@ -39,7 +40,7 @@ private:
     Task LoadNextScene();
     void OnActiveSceneChanged(const std::string& current, const std::string& next);
     void FinishChange(const std::string& current, const std::string& next);
-    Task FadeCurtain(float alpha, Action then);
+    Task FadeCurtain(float alpha, float duration, Action then);
 
     Handle<Widget> _darkImage;
     TaskHandle _fade;
@@ -47,6 +48,9 @@ private:
     Action _onEmptySceneLoaded;
     std::string _nextScene;
     bool _openWithFadeAnim = false;
+    float _fadeInSpeed = 0.5f;                // seconds to the dark
+    float _fadeOutSpeed = 0.5f;               // seconds back
+    Color _darkColor = Color::Hex(0x232323);  // the curtain's own opacity goes from 0 to 1 and back
     bool _isChangingScene = false;
     bool _isFadingToDark = false;
     bool _isAwaitingNextScene = false;

@@ -12,6 +12,10 @@ enum class LoadingAwaitables { Max, Wexa };
 
 /// The boot loading screen: gives the publisher's core, and then the ad SDK, a few seconds each to start.
 class SceneLoader : public Component {
+public:
+    /// The splash's own entry, which the loading screen shares in name only: it does nothing here.
+    void StartSecondLogo() {}
+
 private:
     void OnCreate() override;
     void OnStart() override;

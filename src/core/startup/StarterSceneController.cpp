@@ -11,6 +11,7 @@
 #include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Assets.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/widgets/LabelWidget.h"
 #include "platform/ui/widgets/ProgressBarWidget.h"
@@ -44,8 +45,9 @@ void StarterSceneController::OnStart() {
     SupportLog(std::string(80, '-'));
     WexaAnalytics::SetBuildVersion(Application::Version());
     RecordAppVersion();
-    controllers.AdvertisementController->InitializeVariables();
-    controllers.AdjustController->InitializeVariables();
+    UpdateLoadingBar(0);
+    controllers.AdvertisementController()->InitializeVariables();
+    controllers.AdjustController()->InitializeVariables();
     controllers.NetworkController->Init();
     controllers.UserController->InitUser({this, [this] { Run(Prepare()); }});
 }
@@ -62,25 +64,21 @@ Task StarterSceneController::Prepare() {
     controllers.SyncController->Init();
     controllers.UserController->IncreaseSessionCount();
     SupportLog("Session count: " + std::to_string(controllers.UserController->GetSessionCount()));
-    controllers.AdvertisementController->InitializeAdvertisement();
+    controllers.AdvertisementController()->InitializeAdvertisement();
+    co_await Assets::UnloadUnused();
 
-    const bool showsAd = controllers.AdvertisementController->ShouldShowAppOpen(AppOpenType::AppStart);
+    const bool showsAd = controllers.AdvertisementController()->ShouldShowAppOpen(AppOpenType::AppStart);
     co_await (showsAd ? LoadWithAd() : LoadWithoutAd());
 }
 
 Task StarterSceneController::LoadWithAd() {
     _screen->LoadingText->SetText("Watch an AD from our sponsor while game loads");
-    const Tween progress = _screen->LoadingBar->TweenValue(0.9f, 4);
-    const double deadline = Time::Now() + Prefs::GetFloat("AdLoadTimeout", DefaultAdLoadTimeout);
-    bool hasTimedOut = false;
-    while (!hasTimedOut && !WexaAds::IsInterstitialReady()) {
-        co_await NextFrame();
-        hasTimedOut = Time::Now() >= deadline;
-    }
-    progress.Kill();
-    _screen->LoadingBar->SetValue(1);
+    _screen->LoadingBar->TweenValue(0.9f, 4);
+    StartLoadingTimeout(Prefs::GetFloat("AdLoadTimeout", DefaultAdLoadTimeout));
+    co_await Until([this] { return _hasTimedOut || WexaAds::IsInterstitialReady(); });
+    StopLoadingTimeout();
 
-    if (hasTimedOut) {
+    if (_hasTimedOut) {
         ReportAdLocation("AppStartLoadTimeout");
         OpenMenu();
     } else {
@@ -90,10 +88,29 @@ Task StarterSceneController::LoadWithAd() {
     }
 }
 
+void StarterSceneController::UpdateLoadingBar(float fill) {
+    if (_screen) _screen->LoadingBar->SetValue(fill);
+}
+
+void StarterSceneController::StartLoadingTimeout(float seconds) {
+    StopLoadingTimeout();
+    _timeoutRoutine = Run(LoadingTimeout(seconds));
+}
+
+Task StarterSceneController::LoadingTimeout(float seconds) {
+    _hasTimedOut = false;
+    co_await Seconds(seconds);
+    _hasTimedOut = true;
+}
+
+void StarterSceneController::StopLoadingTimeout() {
+    _timeoutRoutine.Stop();
+}
+
 void StarterSceneController::ShowAppOpenAd() {
     // A refusal is raised inside the call, so the handlers have to be there first.
-    AdvertisementController& ads = *Controllers().AdvertisementController;
-    ads.OnInterstitialAdClosed.Add(this, &StarterSceneController::OpenMenu);
+    AdvertisementController& ads = *Controllers().AdvertisementController();
+    ads.OnInterstitialAdClosed.Add(this, &StarterSceneController::OnInterstitialClosed);
     ads.OnInterstitialNotLoaded.Add(this, &StarterSceneController::OpenMenu);
     ads.OnCannotShowInterstitialOneAlreadyShowing.Add(this, &StarterSceneController::OpenMenu);
     ads.OnInterstitialFailedToDisplay.Add(this, &StarterSceneController::OpenMenu);
@@ -110,10 +127,14 @@ Task StarterSceneController::LoadWithoutAd() {
     OpenMenu();
 }
 
+void StarterSceneController::OnInterstitialClosed() {
+    OpenMenu();
+}
+
 void StarterSceneController::OpenMenu() {
     if (std::exchange(_isMenuRequested, true)) return;
     // The start-up ad is over: later ads are no business of the start-up.
-    AdvertisementController& ads = *Controllers().AdvertisementController;
+    AdvertisementController& ads = *Controllers().AdvertisementController();
     for (EventBase* event : std::initializer_list<EventBase*>{&ads.OnInterstitialAdClosed, &ads.OnInterstitialNotLoaded,
                                                               &ads.OnCannotShowInterstitialOneAlreadyShowing,
                                                               &ads.OnInterstitialFailedToDisplay}) {

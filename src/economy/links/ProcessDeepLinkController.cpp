@@ -288,11 +288,14 @@ void ProcessDeepLinkController::ClaimVideoAdRewardRequest(const std::string& off
 void ProcessDeepLinkController::SendClaim(bool isVideo, const std::string& offerId,
                                           const LinkRewardResponseDTO& reward) {
     const std::string key = UnheardClaimKey(isVideo, offerId);
+    // A second claim would be answered "already claimed" before the first one's acceptance arrived, and pay again.
+    if (!_claimsOnTheWay.insert(key).second) return;
     json::Value unheard = UnheardClaims();
     const bool wasUnheard = unheard.Has(key);
     unheard.Set(key, json::ToValue(reward));
     StoreUnheardClaims(unheard);
     const auto onAnswer = [this, isVideo, offerId, reward, key, wasUnheard](const BaseResponseDTO& answer) {
+        _claimsOnTheWay.erase(key);
         if (IsUndecided(answer)) return;  // the backend may have it: the note stays for the next start
         json::Value notes = UnheardClaims();
         notes.Remove(key);

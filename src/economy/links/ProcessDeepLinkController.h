@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "economy/links/PendingOffers.h"
@@ -58,6 +59,7 @@ private:
     PendingOffers _notificationReward{"NotificationRewards"};
     PendingOffers _videoAdReward{"VideoAdRewards"};
     PendingOffers _notificationIap{"NotificationIaps"};
+    std::set<std::string> _claimsOnTheWay;  // by the key of their note
 };
 
 }  // namespace tandix

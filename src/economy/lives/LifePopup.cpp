@@ -178,7 +178,7 @@ void LifePopup::OpenStore() {
 
 void LifePopup::GrantVideoLife() {
     GetAnalyticsController()->RewardVideoCollect(
-        Placement, Controllers().AdvertisementController->LastLoadedRewardedVideoNetworkName,
+        Placement, Controllers().AdvertisementController()->LastLoadedRewardedVideoNetworkName,
         Grant().Lives(1).received);
     ClosePopup();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/log/ZundLogController.h"
 #include "economy/purchase/ProductTypes.h"
 #include "platform/runtime/Component.h"
 #include "player/record/UserEnums.h"
@@ -37,6 +38,8 @@ public:
 private:
     void OnStart() override;
     void OnPurchaseItemSucceed(ProductTypes productType);
+
+    ZundLogController _logController{ZundLogLevels::Log, "InAppOfferController"};
 };
 
 std::string_view ToString(InAppOfferTypes type);

@@ -11,6 +11,7 @@
 namespace tandix {
 
 void InAppOfferPopup::ArrangePopup() {
+    _messageRunsOnPopupClose = false;
     const InAppOfferTypes type = Args<InAppOfferPopupArgs>().InAppOfferType;
     const ProductTypes product = InAppOfferController::GetProductTypeFromInAppOfferType(type);
     PurchaseController& purchases = *Controllers().PurchaseController;

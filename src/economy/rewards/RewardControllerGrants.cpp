@@ -38,7 +38,7 @@ void GrantLastingEffects(const PurchaseReward& reward) {
     UserController& player = *Controllers().UserController;
     if (reward.IsRemoveAds) player.SetAdsRemoved(true);
     if (reward.IsRemoveAdsSubscription) player.SetAdsRemovedSubscription(true);
-    if (reward.IsRemoveAds || reward.IsRemoveAdsSubscription) Controllers().AdvertisementController->DestroyBanner();
+    if (reward.IsRemoveAds || reward.IsRemoveAdsSubscription) Controllers().AdvertisementController()->DestroyBanner();
     if (reward.IsBeginnerBundlePurchased) player.SetBeginnerBundlePurchased(true);
 }
 
@@ -80,7 +80,7 @@ void GrantSeasonalReward(const std::string& eventID, const SeasonalEventRewardBa
     }
     if (isDoubled) {
         Controllers().AnalyticsController->RewardVideoCollect(
-            "EventReward2x", Controllers().AdvertisementController->LastLoadedRewardedVideoNetworkName,
+            "EventReward2x", Controllers().AdvertisementController()->LastLoadedRewardedVideoNetworkName,
             DescribeRewards({gold, 0, reward.PowerUpRewardList}));
     }
     grant.Report(eventID);

@@ -24,7 +24,7 @@ namespace {
 constexpr int ShortestVideoSeconds = 5;
 
 AdvertisementController& Ads() {
-    return *Controllers().AdvertisementController;
+    return *Controllers().AdvertisementController();
 }
 
 /// 0 while there are videos left.

@@ -44,7 +44,7 @@ void StorePage::OnStart() {
     Controllers().PurchaseController->OnPurchaseItemSucceed.Add(
         this, [this](ProductTypes productType, const PurchasableProduct&, float, bool alreadyPurchased,
                      const PurchaseReward&, bool) { _shelf->OnPurchased(productType, alreadyPurchased); });
-    Controllers().AdvertisementController->HideBanner();
+    Controllers().AdvertisementController()->HideBanner();
     Controllers().UserController->IncrementShopEnteredCount();
 }
 

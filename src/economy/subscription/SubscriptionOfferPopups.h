@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/log/ZundLogController.h"
 #include "economy/purchase/OfferPopup.h"
 
 namespace tandix {
@@ -35,12 +36,18 @@ private:
 class SubscriptionBasicOfferPopup : public SubscriptionBaseOfferPopup {
 public:
     SubscriptionBasicOfferPopup() : SubscriptionBaseOfferPopup(1) {}
+
+private:
+    ZundLogController _logController{ZundLogLevels::Log, "SubscriptionBasicOfferPopup"};
 };
 
 /// The weekly, monthly and yearly plans.
 class SubscriptionAdvancedOfferPopup : public SubscriptionBaseOfferPopup {
 public:
     SubscriptionAdvancedOfferPopup() : SubscriptionBaseOfferPopup(3) {}
+
+private:
+    ZundLogController _logController{ZundLogLevels::Log, "SubscriptionAdvancedOfferPopup"};
 };
 
 }  // namespace tandix

@@ -343,14 +343,14 @@ void TreasureQuestStateMachine::LevelFail(Action onClose, const std::string& rea
     progress->Time = RemainingTime();
     progress->TotalLevels = steps;
     progress->TraceLog = reasonLog;
-    progress->OnPopupOpen = {Unowned, [] { Controllers().AdvertisementController->HideBanner(); }};
+    progress->OnPopupOpen = {Unowned, [] { Controllers().AdvertisementController()->HideBanner(); }};
     progress->OnPopupClose = std::move(onClose);
     progress->IsNewCanvas = true;
     Popups().ShowTreasureQuestProgressPopup(std::move(progress));
 }
 
 void TreasureQuestStateMachine::ShowTreasureQuestLevelEndPopup(const TreasureQuestProgressPopupData& data) {
-    Controllers().AdvertisementController->HideBanner();
+    Controllers().AdvertisementController()->HideBanner();
     auto progress = std::make_shared<TreasureQuestProgressPopupArgs>();
     progress->PopupState = _streak < StepCount() ? data.State : TreaseQuestJoinedPopupState::Reward;
     progress->Streak = _streak;

@@ -71,7 +71,7 @@ void PreLevelPowerUpController::DestroyPreLevelPowerUps() {
 
 Task PreLevelPowerUpController::ApplyPowerUps(std::vector<PowerUpTypes> chosen, Completion done,
                                               const Progress* progress) {
-    co_await Until([] { return !Controllers().AdvertisementController->IsAdShown; });
+    co_await Until([] { return !Controllers().AdvertisementController()->IsAdShown; });
     PowerUpController& powerUps = *Controllers().PowerUpController;
     for (const PowerUpTypes type : chosen) {
         if (powerUps.GetAppropriatePowerUpDataFromType(type).powerUpAmount <= 0) continue;

@@ -3,6 +3,7 @@
 #include "gameplay/catalogue/ItemCatalogue.h"
 #include "gameplay/catalogue/looks/Drawing.h"
 #include "gameplay/catalogue/looks/LookPainter.h"
+#include "platform/runtime/Assets.h"
 
 namespace tandix {
 namespace {
@@ -11,8 +12,16 @@ constexpr int IconSize = 256;
 
 }  // namespace
 
-ItemLooks::ItemLooks() = default;
+ItemLooks::ItemLooks() {
+    Assets::OnUnloadUnused().Add({Unowned, [this] { ReleaseUnused(); }});
+}
+
 ItemLooks::~ItemLooks() = default;
+
+void ItemLooks::ReleaseUnused() {
+    std::erase_if(_assets, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(_icons, [](const auto& entry) { return entry.second.expired(); });
+}
 
 void ItemLooks::Prepare(const std::vector<PairMatchItemTypes>& types) {
     std::map<PairMatchItemTypes, ItemAssetPtr> wanted;

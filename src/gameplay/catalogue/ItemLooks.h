@@ -24,6 +24,8 @@ public:
     TexturePtr Icon(PairMatchItemTypes type);
 
     size_t AssetCount() const { return _assets.size(); }
+    /// Lets go of the assets and icons that only this holds; the engine asks when it unloads unused assets.
+    void ReleaseUnused();
 
 private:
     LookPainter& Painter();

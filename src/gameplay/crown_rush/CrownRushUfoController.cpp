@@ -60,7 +60,7 @@ void CrownRushUfoController::DestroyCrownRushUfo() {
 }
 
 Task CrownRushUfoController::UseCrownRushUfo(CrownRushTiers tier, Action done) {
-    co_await Until([] { return !Controllers().AdvertisementController->IsAdShown; });
+    co_await Until([] { return !Controllers().AdvertisementController()->IsAdShown; });
     co_await Seconds(PauseBeforeUfo);
 
     PairMatchController& board = *_scene.PairMatchController;

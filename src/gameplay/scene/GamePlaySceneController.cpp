@@ -34,7 +34,7 @@ void GamePlaySceneController::OnStart() {
     SupportLog("Current Game Screen -> Gameplay");
     GameCamera->SetEnabled(true);
     Controllers().GadsmeController->RegisterGameCamera(*GameCamera);
-    Controllers().AdvertisementController->ShowBanner(BannerPlacement::Level);
+    Controllers().AdvertisementController()->ShowBanner(BannerPlacement::Level);
     PrepareGame();
 }
 
@@ -172,7 +172,7 @@ Task GamePlaySceneController::WaitForAdClose(Action onClosed) {
 }
 
 bool GamePlaySceneController::IsAdShown() {
-    return Controllers().AdvertisementController->IsAdShown;
+    return Controllers().AdvertisementController()->IsAdShown;
 }
 
 CyclicEventControllerBase* GamePlaySceneController::GetActiveEvent() {

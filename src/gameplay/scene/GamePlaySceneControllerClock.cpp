@@ -109,7 +109,7 @@ void GamePlaySceneController::NudgeTowardsBoosters() {
 }
 
 bool GamePlaySceneController::IsEyeBreakDue(int startSeconds) const {
-    AdvertisementController& ads = *Controllers().AdvertisementController;
+    AdvertisementController& ads = *Controllers().AdvertisementController();
     return EyeBreakMinTimeReaminingInSeconds < CurrentCountdownSeconds &&
            startSeconds - CurrentCountdownSeconds >= SecondsSinceLevelStartToShowEyeBreak &&
            PairMatchController->GetRemainingMatchCount() > EyeBreakController->GetMinPairsRemainingToRunEyeBreak() &&

@@ -50,7 +50,7 @@ namespace {
 constexpr int MaxProgressiveLostCount = 4;
 
 void ShowBanner() {
-    AdvertisementController& ads = *Controllers().AdvertisementController;
+    AdvertisementController& ads = *Controllers().AdvertisementController();
     if (!ads.IsBannerShown) ads.ShowBanner(BannerPlacement::EndLevel);
 }
 

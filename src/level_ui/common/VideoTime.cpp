@@ -8,7 +8,7 @@ namespace tandix {
 
 int SecondsSinceVideoOpened() {
     return Controllers().TimeController->GetServerUTCTimestamp() -
-           Controllers().AdvertisementController->LastRewardedOpenTime;
+           Controllers().AdvertisementController()->LastRewardedOpenTime;
 }
 
 }  // namespace tandix

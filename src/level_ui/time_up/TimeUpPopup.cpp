@@ -111,7 +111,7 @@ void TimeUpPopup::OnPopupScaleCompleted() {
     if (_botPanel->IsVisible()) {
         _botPanel->SetAlpha(1);
         PopIn(*_botPanel);
-        Controllers().AdvertisementController->HideBanner();
+        Controllers().AdvertisementController()->HideBanner();
         InitializeFreeGoldAdUI();
     }
 }
@@ -123,6 +123,7 @@ void TimeUpPopup::OnPopupHideStarted() {
 }
 
 void TimeUpPopup::OnDestroy() {
+    StopFreeGoldTimerCoroutine();
     const bool wasTreasureQuestShown = _isTreasureQuestAtStake && _isWarningShown;
     if (_isStoreOpening || wasTreasureQuestShown || !IsClosed()) return;
     if (auto* ads = AdvertisementController::Instance()) ads->ShowBanner(BannerPlacement::EndLevel);
@@ -191,7 +192,7 @@ bool TimeUpPopup::UpdateFreeGoldAdUI() {
     _botRemainingTime->SetVisible(!isOffered);
     if (isOffered) _botLimitText->SetText(fmt::format("{} left today", allowance));
     if (!isOffered) {
-        const int seconds = std::max(0, Controllers().AdvertisementController->GetRewardedVideoLimitRemainingTime());
+        const int seconds = std::max(0, Controllers().AdvertisementController()->GetRewardedVideoLimitRemainingTime());
         _botRemainingTimeText->SetText(TimeController::GetPrettyTimeTextAlternate(seconds));
     }
     UpdateSkipItsToggle();
@@ -201,9 +202,13 @@ bool TimeUpPopup::UpdateFreeGoldAdUI() {
 void TimeUpPopup::OnFreeGoldRVWatched() {
     if (WasVideoWatched()) {
         Controllers().UserController->AddGold(FreeGoldAmount, "none");
-        Controllers().AdvertisementController->DecreaseRewardedVideoLimit();
+        Controllers().AdvertisementController()->DecreaseRewardedVideoLimit();
     }
     InitializeFreeGoldAdUI();
+}
+
+void TimeUpPopup::StopFreeGoldTimerCoroutine() {
+    _freeGoldTimerCoroutine.Stop();
 }
 
 void TimeUpPopup::OnCloseButtonClicked() {

@@ -32,8 +32,10 @@ int DayOfYear(const DateTime& date) {
 
 }  // namespace
 
+// The registry makes this while it is created, when its player-record controller already exists.
 DailyChallengeController::DailyChallengeController() {
     SetLevelTable(ReadLevelTable(Files::ReadAsset(LevelTableAsset).value_or("")));
+    Controllers().UserController->OnUserDataLoaded.Add(this, &DailyChallengeController::OnUserDataLoaded);
 }
 
 std::vector<DailyChallengeLevelDTO> DailyChallengeController::ReadLevelTable(std::string_view text) {
@@ -54,10 +56,6 @@ std::vector<DailyChallengeLevelDTO> DailyChallengeController::ReadLevelTable(std
         level.Time = number(5);
     }
     return levels;
-}
-
-void DailyChallengeController::SubscribeToPlayerRecord(UserController& user) {
-    user.OnUserDataLoaded.Add(this, &DailyChallengeController::OnUserDataLoaded);
 }
 
 void DailyChallengeController::OnUserDataLoaded() {

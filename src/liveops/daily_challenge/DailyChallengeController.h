@@ -24,8 +24,6 @@ public:
 
     DailyChallengeController();
 
-    /// Hears of the player record's loads from now on; the registry calls it once its controllers exist.
-    void SubscribeToPlayerRecord(class UserController& user);
     /// The month records were loaded or replaced: old months are pruned now, or at the clock's first sync.
     void OnUserDataLoaded();
 

@@ -375,7 +375,7 @@ void WheelOfFortunePopup::OnVideoWatched() {
                               _earnedReward.PowerUpReward->powerUpAmount);
     }
     GetAnalyticsController()->RewardVideoCollect(
-        Placement, Controllers().AdvertisementController->LastLoadedRewardedVideoNetworkName, received);
+        Placement, Controllers().AdvertisementController()->LastLoadedRewardedVideoNetworkName, received);
 }
 
 void WheelOfFortunePopup::OnCloseButtonClicked() {

@@ -5,6 +5,7 @@
 
 #include "platform/audio/Mixer.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Assets.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/History.h"
 #include "platform/runtime/Log.h"
@@ -22,7 +23,9 @@ struct AudioState : Object {
 
     AudioState() {
         if (!Application::IsHeadless()) mixer = Mixer::Open();
-        if (mixer) Application::OnPause().Add(this, [this](bool paused) { mixer->SetPaused(paused); });
+        if (!mixer) return;
+        Application::OnPause().Add(this, [this](bool paused) { mixer->SetPaused(paused); });
+        Assets::OnUnloadUnused().Add(this, [this] { mixer->ReleaseUnused(); });
     }
 
     PlayedSound* FindChannel(std::string_view channel) {

@@ -121,6 +121,18 @@ void Mixer::SetMuted(bool muted) {
     Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
 }
 
+void Mixer::ReleaseUnused() {
+    std::erase_if(_clips, [this](const auto& entry) {
+        const auto& [path, clip] = entry;
+        for (std::size_t index = 0; index < _voices.size(); ++index) {
+            const bool isPlayed = _voices[index].chunk.abuf == reinterpret_cast<const Uint8*>(clip.data());
+            if (isPlayed && Mix_Playing(static_cast<int>(index))) return false;
+        }
+        ResourceLedger::Forget(&clip);
+        return true;
+    });
+}
+
 void Mixer::SetPaused(bool paused) {
     constexpr int AllVoices = -1;
     if (paused)

@@ -34,6 +34,8 @@ public:
     void SetVolume(std::string_view channel, float volume);
     void SetMuted(bool muted);
     void SetPaused(bool paused);
+    /// Forgets the decoded sounds that no voice is playing; they are decoded again when next played.
+    void ReleaseUnused();
 
 private:
     struct Voice;

@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GlSurface.h"
 #include "platform/render/ScenePainter.h"
+#include "platform/runtime/Assets.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Screen.h"
 #include "platform/ui/DrawCanvases.h"
@@ -65,6 +66,7 @@ RenderQuality Renderer::LiveQuality(const Gpu& gpu) const {
 void Renderer::Draw(Gpu& gpu, unsigned framebuffer, RenderQuality quality) {
     const bool isSceneHidden = PaintCanvases();
     gpu.BeginFrame();
+    Texture::UploadWaiting(gpu, Assets::UploadBudgetMilliseconds() / 1000.0);
     gpu.SetStencil(StencilMode::Off);
     for (Camera* camera : EnabledCameras(true)) {
         camera->_hasBeenDrawn = true;

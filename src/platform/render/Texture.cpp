@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
+#include <mutex>
 #include <utility>
 
 #include "platform/render/Gpu.h"
@@ -36,6 +38,19 @@ Bitmap Halved(const Bitmap& picture) {
     return half;
 }
 
+/// Pictures that the GPU has not received yet. Textures are made on worker threads too.
+struct Awaited {
+    std::mutex mutex;
+    std::vector<const Texture*> textures;  // oldest first
+};
+
+Awaited& AwaitedTextures() {
+    static Awaited awaited;
+    return awaited;
+}
+
+thread_local bool IsUploadingAwaited = false;
+
 }  // namespace
 
 Texture::Texture(Bitmap bitmap, TextureOptions options) : _options(options) {
@@ -47,7 +62,44 @@ Texture::Texture(int width, int height) : _options{.premultiply = true}, _width(
 }
 
 Texture::~Texture() {
+    StopAwaiting();
     ResourceLedger::Forget(this);
+}
+
+void Texture::Await() const {
+    Awaited& awaited = AwaitedTextures();
+    const std::scoped_lock lock(awaited.mutex);
+    if (!std::exchange(_isAwaited, true)) awaited.textures.push_back(this);
+}
+
+void Texture::StopAwaiting() const {
+    if (IsUploadingAwaited) return;  // the pass takes it off itself
+    Awaited& awaited = AwaitedTextures();
+    const std::scoped_lock lock(awaited.mutex);
+    if (std::exchange(_isAwaited, false)) std::erase(awaited.textures, this);
+}
+
+void Texture::UploadWaiting(Gpu& gpu, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<double>(std::max(seconds, 0.0)));
+    Awaited& awaited = AwaitedTextures();
+    const std::scoped_lock lock(awaited.mutex);
+    IsUploadingAwaited = true;
+    size_t uploaded = 0;
+    for (; uploaded < awaited.textures.size() && Clock::now() < end; ++uploaded) {
+        const Texture& texture = *awaited.textures[uploaded];
+        texture._isAwaited = false;
+        texture.Bind(gpu);
+    }
+    IsUploadingAwaited = false;
+    awaited.textures.erase(awaited.textures.begin(), awaited.textures.begin() + static_cast<ptrdiff_t>(uploaded));
+}
+
+size_t Texture::WaitingCount() {
+    Awaited& awaited = AwaitedTextures();
+    const std::scoped_lock lock(awaited.mutex);
+    return awaited.textures.size();
 }
 
 void Texture::NoteInLedger() const {
@@ -83,6 +135,7 @@ void Texture::Replace(Bitmap bitmap) {
     _patches.clear();
     _isStale = true;
     NoteInLedger();
+    Await();
 }
 
 void Texture::Bind(Gpu& gpu, int unit) const {
@@ -93,6 +146,7 @@ void Texture::Bind(Gpu& gpu, int unit) const {
     if ((std::exchange(_isStale, false) || isNew) && !_bitmap.IsEmpty()) {
         if (_options.uploadOnce) gpu.CountHandedOver(_bitmap.Pixels().size_bytes());
         UploadWhole();
+        StopAwaiting();
     }
     for (Patch& patch : std::exchange(_patches, {})) {
         if (_options.premultiply && !patch.isPremultiplied) patch.pixels.Premultiply();

@@ -46,6 +46,12 @@ public:
     /// Replaces the whole picture, which may be of another size.
     void Replace(Bitmap bitmap);
     void Bind(Gpu& gpu, int unit = 0) const;
+
+    /// Hands pictures that have not reached the GPU yet over to it, oldest first, until `seconds` are spent; the
+    /// others go when they are first bound. Main thread.
+    static void UploadWaiting(Gpu& gpu, double seconds);
+    /// How many pictures wait for that. Any thread.
+    static size_t WaitingCount();
     /// Uploads it when needed; the name of its GL texture, for drawing layers that bind by name.
     unsigned GlName(Gpu& gpu) const;
 
@@ -63,6 +69,8 @@ private:
     void UploadWhole() const;
     int LevelCount() const;
     void NoteInLedger() const;
+    void Await() const;
+    void StopAwaiting() const;
 
     mutable Bitmap _bitmap;
     TextureOptions _options;
@@ -71,6 +79,7 @@ private:
     int _height = 0;
     mutable GpuObject _object;
     mutable bool _isStale = false;
+    mutable bool _isAwaited = false;      // in the list of pictures waiting for the GPU
     mutable std::vector<Patch> _patches;  // not uploaded yet
 };
 

@@ -73,4 +73,12 @@ void Application::SetKeepScreenOn(bool on) {
     Engine::Current().app.keepsScreenOn = on;
 }
 
+bool Application::RunsInBackground() {
+    return Engine::Current().app.runsInBackground;
+}
+
+void Application::SetRunInBackground(bool runs) {
+    Engine::Current().app.runsInBackground = runs;
+}
+
 }  // namespace tandix

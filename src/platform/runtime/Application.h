@@ -48,6 +48,10 @@ int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 bool KeepsScreenOn();
 void SetKeepScreenOn(bool on);
+/// Whether the game goes on while another window has the focus. When it does not, losing the focus sends the game
+/// to the background as minimising does. On by default.
+bool RunsInBackground();
+void SetRunInBackground(bool runs);
 
 }  // namespace Application
 }  // namespace tandix

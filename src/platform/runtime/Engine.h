@@ -67,6 +67,7 @@ public:
 
     struct AppState {
         bool hasFocus = true, isPaused = false, isQuitRequested = false, hasQuit = false, keepsScreenOn = false;
+        bool runsInBackground = true;
         int targetFrameRate = 60;
         std::string lastLink;
         Event<bool> onFocus, onPause;

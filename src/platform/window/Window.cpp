@@ -8,6 +8,7 @@
 
 #include "platform/render/GlSurface.h"
 #include "platform/render/Renderer.h"
+#include "platform/runtime/Application.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Screen.h"
 
@@ -85,7 +86,7 @@ void Window::Run(Engine& engine) {
         for (SDL_Event event; !_isClosed && SDL_PollEvent(&event);) Handle(engine, event);
         if (_isClosed || engine.app.isQuitRequested) break;
         OnTick.Raise();
-        if (_isMinimised) {
+        if (_isInBackground) {
             Sleep(engine);
         } else {
             RunFrame(engine);
@@ -135,7 +136,15 @@ void Window::HandleWindow(Engine& engine, const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: SetMinimised(engine, false); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: EndTouch(TouchPhase::Canceled); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: SetWindowFocus(engine, false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetWindowFocus(engine, true); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // A game that stands still still shows its last frame when another window uncovers it.
+            if (_isInBackground && !_isMinimised) {
+                Global<Renderer>().DrawFrame(_surface->Activate());
+                SDL_GL_SwapWindow(_surface->NativeWindow());
+            }
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             MeasureSize();
             Screen::Resize(_size.x, _size.y);
@@ -167,9 +176,22 @@ void Window::HandleKey(const SDL_KeyboardEvent& event) {
 
 void Window::SetMinimised(Engine& engine, bool isMinimised) {
     if (std::exchange(_isMinimised, isMinimised) == isMinimised) return;
+    Report(engine);
+}
+
+void Window::SetWindowFocus(Engine& engine, bool hasFocus) {
     EndTouch(TouchPhase::Canceled);
-    engine.SetPaused(isMinimised);
-    engine.SetFocus(!isMinimised);
+    _hasWindowFocus = hasFocus;
+    Report(engine);
+}
+
+void Window::Report(Engine& engine) {
+    const bool isInBackground = _isMinimised || (!_hasWindowFocus && !Application::RunsInBackground());
+    if (std::exchange(_isInBackground, isInBackground) != isInBackground) {
+        EndTouch(TouchPhase::Canceled);
+        engine.SetPaused(isInBackground);
+    }
+    engine.SetFocus(_hasWindowFocus && !_isMinimised);
 }
 
 void Window::EndTouch(TouchPhase phase) {

@@ -18,7 +18,7 @@ class Engine;
 class GlSurface;
 
 /// The desktop's stand-in for a phone: a resizable portrait window in which the mouse is a finger, Esc is the back key
-/// and minimising sends the game to the background.
+/// and minimising sends the game to the background. So does losing the focus, unless the game runs in the background.
 class Window {
 public:
     /// Throws `FatalError` when there is no display or no OpenGL ES 3.0.
@@ -35,7 +35,7 @@ public:
     /// Brings a minimised or covered window to the front.
     void Raise();
 
-    /// Raised before every frame, and once a second while the window is minimised.
+    /// Raised before every frame, and once a second while the game is in the background.
     Event<> OnTick;
 
 private:
@@ -48,6 +48,9 @@ private:
     void HandleMouse(const SDL_Event& event);
     void HandleKey(const SDL_KeyboardEvent& event);
     void SetMinimised(Engine& engine, bool isMinimised);
+    void SetWindowFocus(Engine& engine, bool hasFocus);
+    /// Tells the engine what the window's state comes to: paused in the background, focused or not.
+    void Report(Engine& engine);
     void EndTouch(TouchPhase phase);
     void MeasureSize();
     Vec2 ToScreen(int x, int y) const;
@@ -57,6 +60,8 @@ private:
     Vec2 _pointer{0};
     bool _isTouching = false;
     bool _isMinimised = false;
+    bool _hasWindowFocus = true;  // until the window system says otherwise
+    bool _isInBackground = false;
     bool _isClosed = false;
     Clock::time_point _lastFrame;
     Clock::time_point _nextFrame;

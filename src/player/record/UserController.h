@@ -859,7 +859,7 @@ private:
     template <class Item>
     void AddToList(Item item);
 
-    int ChangePowerUpAmount(PowerUpTypes type, int change);  // returns the new stock
+    void ChangePowerUpAmount(PowerUpTypes type, int change, bool reportEmptyStock);
     void SendLowBalanceEvent(const std::string& type, int balance);
     bool IsWithinFirstWeek() const;
     void CheckNameOfLedGuild(const GuildInfoDTO& guild);

@@ -13,24 +13,24 @@ void UserController::SetPowerUpList(std::vector<PowerUpDTO> powerUps) {
 }
 
 void UserController::IncreasePowerUpAmount(PowerUpTypes type, int amount) {
-    ChangePowerUpAmount(type, amount);
+    ChangePowerUpAmount(type, amount, false);
 }
 
 void UserController::DecreasePowerUpAmount(PowerUpTypes type, int amount) {
-    if (ChangePowerUpAmount(type, SaturatingSubtract(0, amount)) == 0)
-        SendLowBalanceEvent(text::ToLower(ToString(type)), 0);
+    ChangePowerUpAmount(type, SaturatingSubtract(0, amount), true);
 }
 
-int UserController::ChangePowerUpAmount(PowerUpTypes type, int change) {
+// The stock, then the low-stock report, then the save and its reason, and last the twin.
+void UserController::ChangePowerUpAmount(PowerUpTypes type, int change, bool reportEmptyStock) {
     std::vector<PowerUpDTO>& powerUps = _currentUser->PowerUpList;
     if (std::ranges::find(powerUps, type, &PowerUpDTO::powerUpType) == powerUps.end())
         change = SaturatingAdd(change, kStartingPowerUpAmount);
 
     int& stock = AmountOf(powerUps, type);
     stock = std::max(SaturatingAdd(stock, change), 0);
-    IncreasePowerUpDeltaAmount(type, change);
+    if (reportEmptyStock && stock == 0) SendLowBalanceEvent(text::ToLower(ToString(type)), 0);
     RequestSave(SaveState::Save, SyncFlagEnum::PowerUp);
-    return stock;
+    IncreasePowerUpDeltaAmount(type, change);
 }
 
 void UserController::IncreasePowerUpDeltaAmount(PowerUpTypes type, int amount) {

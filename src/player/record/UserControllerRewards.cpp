@@ -131,9 +131,11 @@ int UserController::GetTournamentStarAmount() const {
     return _currentUser->TournamentStarAmount;
 }
 
+// The report goes out before the save is asked for, on every call, also when the amount stays as it was.
 void UserController::SetTournamentStarAmount(int stars) {
-    SetCounter(&User::TournamentStarAmount, stars);
+    const int change = SaturatingSubtract(stars, std::exchange(_currentUser->TournamentStarAmount, stars));
     SendStarTournamentEvent(stars);
+    TrackChange(&User::TournamentStarAmountDelta, change);
 }
 
 void UserController::AddTournamentStarAmount(int stars) {

@@ -57,7 +57,7 @@ void FriendInviteController::HandleReferral(const std::string& referrerUserId) {
 }
 
 std::string FriendInviteController::GetBaseLink() const {
-    return Controllers().AdjustController->UpdateTrackerLink(_trackerIds);
+    return Controllers().AdjustController()->UpdateTrackerLink(_trackerIds);
 }
 
 std::optional<DynamicLinkDescription> FriendInviteController::CreateDynamicLinkComponents() const {

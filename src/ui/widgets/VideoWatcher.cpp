@@ -8,7 +8,7 @@ namespace tandix {
 namespace {
 
 AdvertisementController& Facade() {
-    return *Controllers().AdvertisementController;
+    return *Controllers().AdvertisementController();
 }
 
 }  // namespace

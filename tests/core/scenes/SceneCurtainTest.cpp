@@ -1,4 +1,5 @@
 #include "core/scenes/SceneLoadingController.h"
+#include "platform/runtime/Assets.h"
 #include "platform/runtime/Scenes.h"
 #include "support/GameTest.h"
 #include "ui/popup/PopupController.h"
@@ -41,7 +42,7 @@ TEST_F(SceneCurtain, FadesThroughLongFramesWithoutLiftingTheBackdrop) {
     const float before = Curtain();
     LongStep();
     EXPECT_GT(Curtain(), before);
-    EXPECT_LT(Curtain(), before + 0.2f) << "a long frame closed the curtain at once";
+    EXPECT_LE(Curtain(), before + 0.2f + 1e-4f) << "a long frame moved the curtain by more than a tenth of a second";
     EXPECT_TRUE(Popups().IsBackdropShown());
 
     RunUntil([] { return Scenes::ActiveName() == "GameplayScene"; });
@@ -53,6 +54,30 @@ TEST_F(SceneCurtain, FadesThroughLongFramesWithoutLiftingTheBackdrop) {
     RunUntil([&] { return Curtain() == 0; }, [&] { fadingFrames += Curtain() < 1; });
     EXPECT_GE(fadingFrames, 10) << "the level showed through the curtain in too few frames";
     EXPECT_FALSE(Controllers().SceneLoadingController->IsChangingScene());
+}
+
+// On a device that draws 20 frames a second each fade still takes half a second, not a frame's share more.
+TEST_F(SceneCurtain, FadesInHalfASecondEachWayOnASlowDevice) {
+    Do("home\ntap Play\nuntil popup PreLevelPowerUpPopup\ntap Play");
+    const auto& scenes = *Controllers().SceneLoadingController;
+    const auto secondsUntil = [&](const std::function<bool()>& condition) {
+        constexpr float SlowFrame = 0.05f;
+        float seconds = 0;
+        for (int frame = 0; !condition() && frame < 100; ++frame, seconds += SlowFrame) {
+            Game().GetEngine().Step(SlowFrame);
+        }
+        return seconds;
+    };
+    // Half a second, and at most the frame that was under way when the fade began.
+    const auto expectHalfASecond = [](float seconds) {
+        EXPECT_GE(seconds, 0.5f - 1e-4f);
+        EXPECT_LE(seconds, 0.55f + 1e-4f);
+    };
+    expectHalfASecond(secondsUntil([&] { return !scenes.IsFadingToDark(); }));
+    EXPECT_EQ(Assets::UploadBudgetMilliseconds(), 4) << "the new scene's pictures are handed over faster";
+    secondsUntil([] { return Scenes::ActiveName() == "GameplayScene"; });
+    expectHalfASecond(secondsUntil([&] { return !scenes.IsChangingScene(); }));
+    EXPECT_EQ(Assets::UploadBudgetMilliseconds(), 2);
 }
 
 }  // namespace

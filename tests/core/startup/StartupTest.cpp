@@ -2,6 +2,8 @@
 #include "core/config/ConfigController.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "core/session/SessionDataController.h"
+#include "gameplay/catalogue/ItemCatalogue.h"
+#include "gameplay/catalogue/ItemLooks.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Scenes.h"
@@ -75,6 +77,18 @@ TEST_F(StartupTest, BothLoadingBarsFillOnTheirSchedule) {
         EXPECT_NEAR(starter->Value(), fill, tolerance);
     }
     EXPECT_NEAR(SecondsUntil("MenuScene"), 0.5, 0.2);
+}
+
+// The bar runs to 90 % while the ad loads, and does not leap ahead once it has.
+TEST_F(StartupTest, TheStartAdBarStopsShortOfFull) {
+    Configure("app_open_ad_config", json::Value::Object({{"ShowAppOpenAd", true}, {"AppOpenCooldown", 1}}));
+    Do("until scene MenuScene\nrestart\nuntil text Watch an AD from our sponsor while game loads");
+    const Handle<ProgressBarWidget> bar(Scenes::Root().FindInChildren<ProgressBarWidget>());
+    while (Scenes::ActiveName() == "StarterScene" && bar) {
+        EXPECT_LE(bar->Value(), 0.9f);
+        Do("wait 0.05");
+    }
+    Do("until scene MenuScene");
 }
 
 TEST_F(StartupTest, TheMenuOpensWhenTheAppOpenAdDoesNotLoadOrDoesNotShow) {
@@ -154,8 +168,8 @@ TEST_F(StartupTest, ASecondRegistryIsReportedAndTheFirstStaysInCharge) {
     EXPECT_EQ(&Controllers(), first);
     EXPECT_TRUE(second.EventSystemController);
     // Its own ads and attribution copies stand down; it reaches the single instances.
-    EXPECT_EQ(second.AdvertisementController, first->AdvertisementController);
-    EXPECT_EQ(second.AdjustController, first->AdjustController);
+    EXPECT_EQ(second.AdvertisementController(), first->AdvertisementController());
+    EXPECT_EQ(second.AdjustController(), first->AdjustController());
     EXPECT_EQ(PublisherEventsWith("controllermanager_invoketwice"), 1);
     Do("play\nmatch 1");
 }
@@ -169,6 +183,16 @@ TEST_F(StartupTest, OnlyTheFirstPreStarterLoadsTheStarterScene) {
     Scenes::Load("PreStarterScene");
     Do("wait 1\nexpect /scene \"PreStarterScene\"");
     EXPECT_EQ(State("/errors").Size(), 1u);
+}
+
+// Before the menu the starter scene lets go of what nothing holds any more: here an item model that no level uses.
+TEST_F(StartupTest, TheStarterSceneUnloadsUnusedAssetsBeforeTheMenu) {
+    SecondsUntil("StarterScene");
+    ItemLooks& looks = Global<ItemLooks>();
+    ASSERT_TRUE(looks.Asset(ItemCatalogue::Shipped().Entries().front().PairMatchItemType));
+    EXPECT_EQ(looks.AssetCount(), 1u);
+    SecondsUntil("MenuScene");
+    EXPECT_EQ(looks.AssetCount(), 0u);
 }
 
 TEST_F(StartupTest, RestartGameStartsOverWithAFreshRegistry) {

@@ -64,6 +64,19 @@ TEST_F(DeepLinkTest, ALinkOpenedTwiceAtOncePaysOnce) {
     EXPECT_EQ(Player().GetGold(), gold + 100);
 }
 
+// The second claim is answered "already claimed" while the first one's acceptance is still on its way.
+TEST_F(DeepLinkTest, TwoClaimsOfOneOfferOnTheWayAtOncePayOnce) {
+    WaitForMenu();
+    const int gold = Player().GetGold();
+    Do("fault /app/claimNotificationReward late 3\nlink tandix://claim?offerId=welcome\nlink "
+       "tandix://claim?offerId=welcome");
+    Collect();
+    Collect();
+    Do("wait 5");
+    EXPECT_EQ(Player().GetGold(), gold + 100);
+    EXPECT_EQ(Pending(), "");
+}
+
 TEST_F(DeepLinkTest, UnsettledOffersComeBackTogetherEachWithItsOwnReward) {
     WaitForMenu();
     const int gold = Player().GetGold();

@@ -76,13 +76,19 @@ TEST_F(OffersTest, AFailedLadderPurchaseReleasesTheBarsAndCanBeRepeated) {
     EXPECT_TRUE(Ladder().ShouldShowIncrementalOfferPopupAutomatic()) << "the next step has a day of its own";
 }
 
-TEST_F(OffersTest, TheLadderPopupGivesWayOfflineToAMessageThatRunsNoCallback) {
+TEST_F(OffersTest, TheOfferPopupsGiveWayOfflineToAMessageThatRunsNoCallback) {
     StartSecondSession();
     int closes = 0;
     Ladder().OnIncrementalOfferPopupClose.Add({Unowned, [&closes] { ++closes; }});
+    Starter().OnInAppOfferPopupClose.Add({Unowned, [&closes] { ++closes; }});
     Do("until popup IncrementalOfferPopup\nuntil button #buy\noffline\ntap #buy\nuntil text No Connection!");
+    Do("back\nuntil no popup\nonline");
+    EXPECT_EQ(closes, 0) << "the ladder";
+
+    Starter().ShowInAppOfferPopup(InAppOfferTypes::StarterOffer);
+    Do("until popup InAppOfferPopup\nuntil button #buy\noffline\ntap #buy\nuntil text No Connection!");
     Do("back\nuntil no popup");
-    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(closes, 0) << "the starter offer";
 }
 
 // The bar offers the step of this visit to the menu, whatever the record has learnt since.

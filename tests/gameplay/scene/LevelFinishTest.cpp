@@ -109,7 +109,7 @@ TEST_F(LevelFinish, AWinIsCelebratedByItsStarsAndConfettiAlone) {
 // The ad between the last pair and the stars may be where the player closes the game: the win must be on disk by then.
 TEST_F(LevelFinish, AWinIsKeptByAGameClosedDuringTheAdThatFollows) {
     GamePlaySceneController& scene = Enter(3);
-    Controllers().AdvertisementController->IsAdShown = true;
+    Controllers().AdvertisementController()->IsAdShown = true;
     scene.SetCountdownSeconds(95, true);
     scene.FinishGame(true);
     Game().Wait(3);
@@ -118,7 +118,7 @@ TEST_F(LevelFinish, AWinIsKeptByAGameClosedDuringTheAdThatFollows) {
     TemporaryFolder killed;
     std::filesystem::copy(folder.Path(), killed.Path(),
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    Controllers().AdvertisementController->IsAdShown = false;
+    Controllers().AdvertisementController()->IsAdShown = false;
     Do("until popup StarPopup");
     Game().Quit();
 

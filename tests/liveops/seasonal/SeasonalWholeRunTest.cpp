@@ -82,7 +82,7 @@ TEST_F(SeasonalWholeRun, FromTheBoosterAndTheBundlesThroughTheTiersToTheFinalRew
     Do("wait 0.5\ntap #claim\nuntil popup SeasonalEventLevelEndPopup\nuntil button #double");
     gold = Player().GetGold();
     const int firstGold = RewardGold(*Event().GetReward(0));
-    Game().WaitUntil("a video", [] { return Controllers().AdvertisementController->IsRewardedVideoLoaded(); });
+    Game().WaitUntil("a video", [] { return Controllers().AdvertisementController()->IsRewardedVideoLoaded(); });
     Do("wait 1.5\ntap #double\nuntil text Reward earned!\ntap #close\nuntil button #continue");
     EXPECT_EQ(Player().GetGold(), gold + 2 * firstGold);
     Do("tap #continue\nwait 1");

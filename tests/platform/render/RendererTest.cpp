@@ -6,6 +6,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SceneView.h"
+#include "platform/runtime/Assets.h"
 #include "platform/runtime/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Ui.h"
@@ -184,6 +185,26 @@ TEST_F(RendererTest, MeshesAndTexturesOutliveTheEngine) {
         RestartEngine();
         OpenScene();
     }
+}
+
+// New pictures reach the GPU ahead of their first use, as many as the frame's upload budget has time for.
+TEST_F(RendererTest, NewPicturesReachTheGpuWithinTheFramesUploadBudget) {
+    Global<Renderer>().DrawFrame();
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (int i = 0; i < 3; ++i) pictures.push_back(std::make_shared<Texture>(Bitmap(64, 64, ToColor32(Red))));
+    const size_t waiting = Texture::WaitingCount();
+    ASSERT_GE(waiting, pictures.size());
+
+    Assets::SetUploadBudgetMilliseconds(0);
+    Global<Renderer>().DrawFrame();
+    EXPECT_EQ(Texture::WaitingCount(), waiting);
+
+    Assets::SetUploadBudgetMilliseconds(1000);
+    Global<Renderer>().DrawFrame();
+    EXPECT_EQ(Texture::WaitingCount(), 0u);
+    pictures.push_back(std::make_shared<Texture>(Bitmap(64, 64, ToColor32(Red))));
+    pictures.clear();
+    EXPECT_EQ(Texture::WaitingCount(), 0u) << "a picture that goes stops waiting";
 }
 
 TEST_F(RendererTest, EffectsShowAndAOneShotCleansUpAfterItself) {

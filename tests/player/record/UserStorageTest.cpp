@@ -3,6 +3,7 @@
 
 #include "core/log/ZundLogController.h"
 #include "core/time/TimeController.h"
+#include "guild/GuildController.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/runtime/Log.h"
 #include "platform/storage/Files.h"
@@ -220,6 +221,37 @@ TEST_F(UserStorageTest, DeletingTheAccountWipesTheDeviceOnlyWhenTheBackendAgrees
     EXPECT_FALSE(Files::Exists(Files::DataPath("current_progress")));
     EXPECT_EQ(Stored().Level, 1);
     SyncNow();
+    EXPECT_EQ(Player().GetUserLevel(), 1);
+}
+
+// From the settings, as the player does it: the team is left first, and a team that cannot be left keeps everything.
+TEST_F(UserStorageTest, AMemberOfATeamLeavesItBeforeTheAccountIsDeleted) {
+    Player().SetPlayerSeenProfile();
+    Player().SetUserLevel(30);
+    Player().AddGold(1000, "none");
+    GuildController& guilds = *Controllers().GuildController;
+    guilds.CreateGuild("Leaving Soon", "", 0, 5, 1, {});
+    Do("wait 0.5");
+    ASSERT_TRUE(guilds.IsUserJoinedGuild());
+    const auto deleteFromSettings = [&] {
+        Requests("/");
+        Do("open SettingsPopup\ntap #delete\nuntil text Delete Account?\ntap #confirm\nwait 2");
+    };
+
+    Do("fault /guild/leaveGuild 500");
+    deleteFromSettings();
+    EXPECT_TRUE(Requests("/appV2/deleteUserData").empty());
+    EXPECT_TRUE(guilds.IsUserJoinedGuild());
+    EXPECT_EQ(Player().GetUserLevel(), 30);
+
+    Do("fault /guild/leaveGuild off");
+    deleteFromSettings();
+    Settle();
+    std::vector<std::string> paths;
+    for (const json::Value& request : Do("requests")["requests"].Items()) paths.push_back(request["path"].AsText());
+    EXPECT_THAT(paths, testing::IsSupersetOf({"/guild/leaveGuild", "/appV2/deleteUserData"}));
+    EXPECT_LT(std::ranges::find(paths, "/guild/leaveGuild"), std::ranges::find(paths, "/appV2/deleteUserData"));
+    EXPECT_FALSE(guilds.IsUserJoinedGuild());
     EXPECT_EQ(Player().GetUserLevel(), 1);
 }
 

@@ -25,7 +25,7 @@ bool DoesTrayTakeTouches() {
     const GamePlaySceneController* level = FindLevel();
     return level && IsSceneShown(GameConstants::GameplayScene) && level->CurrentState == GameStates::InGame &&
            !level->IsGamePaused() && !level->IsCountdownOnHold() && !Popups().IsPopupActive() &&
-           !Controllers().AdvertisementController->IsAdShown;
+           !Controllers().AdvertisementController()->IsAdShown;
 }
 
 void TakeOneStep(Driver& driver) {

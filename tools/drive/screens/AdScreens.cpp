@@ -24,7 +24,7 @@ namespace tandix {
 namespace {
 
 AdvertisementController& Ads() {
-    return *Controllers().AdvertisementController;
+    return *Controllers().AdvertisementController();
 }
 
 // One without the first level's lesson.

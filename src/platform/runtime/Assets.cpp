@@ -1,0 +1,34 @@
+#include "platform/runtime/Assets.h"
+
+#include <algorithm>
+
+#include "platform/runtime/Global.h"
+
+namespace tandix {
+namespace {
+
+struct AssetState {
+    Event<> onUnloadUnused;
+    int uploadBudgetMilliseconds = 2;
+};
+
+}  // namespace
+
+Event<>& Assets::OnUnloadUnused() {
+    return Global<AssetState>().onUnloadUnused;
+}
+
+Task Assets::UnloadUnused() {
+    co_await NextFrame();
+    OnUnloadUnused().Raise();
+}
+
+int Assets::UploadBudgetMilliseconds() {
+    return Global<AssetState>().uploadBudgetMilliseconds;
+}
+
+void Assets::SetUploadBudgetMilliseconds(int milliseconds) {
+    Global<AssetState>().uploadBudgetMilliseconds = std::max(milliseconds, 0);
+}
+
+}  // namespace tandix
