@@ -75,6 +75,18 @@ TEST_F(StarPopupTest, AVideoClosedEarlyGivesTheChoiceBack) {
     EXPECT_THAT(claims, testing::ElementsAre(1));
 }
 
+// The stars are due the moment the video reports its reward: a game closed before the ad is, keeps them.
+TEST_F(StarPopupTest, AVideoPaysOnItsRewardAndNotAgainWhenItCloses) {
+    Enter(3);
+    LoadVideo();
+    Open();
+    Do("tap #claim-multiplied\n until text Reward earned!");
+    EXPECT_THAT(claims, testing::ElementsAre(5));
+
+    Do("tap #close\n until text 200\n until no popup");
+    EXPECT_THAT(claims, testing::ElementsAre(5));
+}
+
 // Without a video the button keeps its caption and dimmed icon beside the spinner; the popup itself makes no sound.
 TEST_F(StarPopupTest, WaitingForAVideoKeepsTheCaption) {
     Enter(3);

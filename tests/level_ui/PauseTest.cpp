@@ -120,6 +120,20 @@ TEST_F(TimeoutReportTest, ABoughtUfoOutlastsTheRemoveAdsOfferAndFliesBeforePlayR
     EXPECT_FALSE(scene.IsCountdownOnHold());
 }
 
+// Until play resumes the UFO is only promised: a game that ends before then has not paid for it.
+TEST_F(TimeoutReportTest, AUfoIsPaidForOnlyWhenItFlies) {
+    GamePlaySceneController& scene = Enter(4);
+    const int gold = Player().GetGold();
+    scene.SetCountdownOnHold(true);
+    Popups().ShowTimeoutReportPopup({.GamePlaySceneController = scene, .DiscountChecked = true});
+    Do("until popup TimeoutReportPopup\n tap #buy-ufo\n wait 1");
+    EXPECT_TRUE(Shows(std::to_string(gold - 50)));
+    Do("pause\n wait 1");
+    NewGame();
+    Do("until scene MenuScene");
+    EXPECT_EQ(Player().GetGold(), gold);
+}
+
 }  // namespace
 
 }  // namespace tandix

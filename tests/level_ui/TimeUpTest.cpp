@@ -98,6 +98,26 @@ TEST_F(TimeUpTest, ASkipItContinuesInPlaceOfTheVideo) {
     EXPECT_EQ(FindLevel()->CurrentState, GameStates::InGame);
 }
 
+// A video closed early leaves its opening time behind; a skip-it spent a moment later still buys what it pays for.
+TEST_F(TimeUpTest, ASkipItPaysInFullSoonAfterAVideoWasClosedEarly) {
+    Configure("skip_its_config", json::Parse(R"({"enabled": true})").value());
+    Configure("time_up_RV_limits", json::Parse(R"({"freeDailyLimit": 2, "freeLevelLimit": 2})").value());
+    Enter(12);
+    Do("give gold 5\n ads ok\n wait 20");
+    Player().SetSkipIts(3);
+    RunOutOfTime();
+    Do("wait 1\n tap #free-gold\n wait 1\n tap #close\n wait 1");
+    ASSERT_EQ(Player().GetGold(), 5);
+
+    Do("tap #use-skip-its\n until button #free-gold\n tap #free-gold\n wait 1");
+    EXPECT_EQ(Player().GetSkipIts(), 2);
+    EXPECT_EQ(Player().GetGold(), 15);
+
+    Do("tap #continue-video\n until no popup");
+    EXPECT_EQ(Player().GetSkipIts(), 1);
+    EXPECT_EQ(FindLevel()->CurrentState, GameStates::InGame);
+}
+
 TEST_F(TimeUpTest, APlayerShortOfGoldComesBackFromTheStoreAndCanEarnTheRest) {
     Enter(12);
     Do("give gold 95\n ads ok\n wait 20");

@@ -94,15 +94,14 @@ void ChestRewardPanel::Setup(ChestTypes chestType, const ItemRewards& chestRewar
     _rvReward = rvReward;
     _rvLimit = rvLimit;
     _rvsWatched = 0;
-    _isChestOpened = false;
+    _isChestOpened = _isJustOpened = false;
     _onClaimReward = std::move(onClaimReward);
 
     SetUpVideoButton();
     _chest->SetCurrentChest(color);
     _rewards->Clear();
-    _rvRoot->SetVisible(false);
-    _claimButton->SetText("Open");
     _claimButton->SetVisible(true);
+    ArrangeAppropriateUI();
 }
 
 void ChestRewardPanel::SetUpVideoButton() {
@@ -117,7 +116,7 @@ void ChestRewardPanel::OnClaimClicked() {
     PlayButtonClick();
     if (_isChestOpened) return std::exchange(_onClaimReward, {})(_totalRewards, _additionalRewards);
 
-    _isChestOpened = true;
+    _isChestOpened = _isJustOpened = true;
     _chest->OpenChest();
     _claimButton->SetVisible(false);
     Run(WaitForOpening());
@@ -134,11 +133,16 @@ Task ChestRewardPanel::WaitForOpening() {
         const Animator& animator = _chest->ChestAnimator();
         return animator.CurrentState() == ChestColorController::OpenState && animator.Progress() >= 0.2f;
     });
-    ShowOpened();
-    FadeIn(*_continueButton, 1.5f, *_continueButton);
+    ArrangeAppropriateUI();
 }
 
-void ChestRewardPanel::ShowOpened() {
+void ChestRewardPanel::ArrangeAppropriateUI() {
+    if (!_isChestOpened) {
+        _claimButton->SetText("Open");
+        _rewards->SetVisible(false);
+        _rvRoot->SetVisible(false);
+        return;
+    }
     const int videosLeft = _rvLimit - _rvsWatched;
     _claimButton->SetText("Claim");
     _claimButton->SetVisible(videosLeft <= 0);
@@ -146,6 +150,8 @@ void ChestRewardPanel::ShowOpened() {
     _videosLeft->SetText(fmt::format("{} Left", videosLeft));
     _videosLeft->SetVisible(videosLeft > 1);
     ShowRewards();
+    _rewards->SetVisible(true);
+    if (std::exchange(_isJustOpened, false)) FadeIn(*_continueButton, 1.5f, *_continueButton);
     FadeIn(*_rewards, 0.25f, *_claimButton);
 }
 
@@ -185,7 +191,7 @@ void ChestRewardPanel::OnVideoWatched() {
     Controllers().AnalyticsController->RewardVideoCollect(
         _context, Controllers().AdvertisementController()->LastLoadedRewardedVideoNetworkName,
         DescribeRewards(_rvReward));
-    ShowOpened();
+    ArrangeAppropriateUI();
 }
 
 }  // namespace tandix

@@ -32,7 +32,8 @@ private:
     void SetUpVideoButton();
     void OnClaimClicked();
     Task WaitForOpening();
-    void ShowOpened();
+    /// The closed chest, or what came out of it with the videos still to watch.
+    void ArrangeAppropriateUI();
     void ShowRewards();
     void AddSlot(Widget& row, Image picture, int amount, int amountBefore, float size);
     void OnVideoWatched();
@@ -43,6 +44,7 @@ private:
     int _rvLimit = 0;
     int _rvsWatched = 0;
     bool _isChestOpened = false;
+    bool _isJustOpened = false;
     ClaimCallback _onClaimReward;
 
     Handle<ChestColorController> _chest;

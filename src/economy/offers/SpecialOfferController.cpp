@@ -32,6 +32,11 @@ constexpr std::pair<std::string_view, std::string_view> CurrencySymbols[] = {
 constexpr std::string_view DecimalCommaLanguages[] = {"cs", "da", "de", "el", "es", "fi", "fr", "hu", "id", "it",
                                                       "nb", "nl", "pl", "pt", "ro", "ru", "sv", "tr", "uk", "vi"};
 
+/// Set from a buy press in the sale's screens until a purchase of the sale's bundle has been counted.
+constexpr const char* PurchaseUnderWayKey = "FlashSalePurchaseUnderWay";
+/// Purchases of the bundle granted before the sale's configuration was taken.
+constexpr const char* UncountedPurchasesKey = "FlashSalePurchasesUncounted";
+
 std::string PriceText(const PurchasableProduct& product, double price) {
     std::string number = fmt::format("{:.2f}", price);
     if (std::ranges::count(DecimalCommaLanguages, Device::Info().language) > 0) std::ranges::replace(number, '.', ',');
@@ -41,6 +46,7 @@ std::string PriceText(const PurchasableProduct& product, double price) {
 }  // namespace
 
 void SpecialOfferController::OnStart() {
+    if (Prefs::HasKey(PurchaseUnderWayKey)) FollowPurchases();
     ConfigController& config = *Controllers().ConfigController;
     if (config.IsRemoteConfigFetched) {
         OnRemoteConfigFetched();
@@ -52,6 +58,8 @@ void SpecialOfferController::OnStart() {
 void SpecialOfferController::OnRemoteConfigFetched() {
     Controllers().ConfigController->OnRemoteConfigFetched.RemoveAll(this);
     _flashSaleConfig = *Controllers().ConfigController->FlashSaleConfig;
+    for (int left = Prefs::GetInt(UncountedPurchasesKey); left > 0; --left) CountPurchase();
+    if (Prefs::HasKey(UncountedPurchasesKey)) Prefs::DeleteKey(UncountedPurchasesKey);
     OnAvailabilityUpdated.Raise();
 }
 
@@ -109,12 +117,28 @@ std::string SpecialOfferController::GetRemainingPurchasesString(const std::strin
     return _flashSaleConfig ? preText + std::to_string(GetRemainingPurchases()) : "";
 }
 
-// A failure does not end the counting: a receipt whose verification failed is tried again, and may yet be granted.
+// A failure does not end the counting: a receipt whose verification failed is tried again, and may yet be granted,
+// also after the game was closed: the mark keeps the counting on at the next start until a purchase is counted.
 void SpecialOfferController::StartCountingPurchases() {
+    Prefs::SetInt(PurchaseUnderWayKey, 1);
+    Prefs::Flush();
+    FollowPurchases();
+}
+
+void SpecialOfferController::FollowPurchases() {
     if (std::exchange(_isCountingPurchases, true)) return;
     Controllers().PurchaseController->OnPurchaseItemSucceed.Add(this, [this](ProductTypes type, const auto&...) {
-        if (type == _flashSaleProductType) OnPurchaseSuccess();
+        if (type != _flashSaleProductType) return;
+        if (_flashSaleConfig) return CountPurchase();
+        // The sale is not known yet (a receipt verified before the configuration came): counted when it is.
+        Prefs::SetInt(UncountedPurchasesKey, Prefs::GetInt(UncountedPurchasesKey) + 1);
+        Prefs::Flush();
     });
+}
+
+void SpecialOfferController::CountPurchase() {
+    Prefs::DeleteKey(PurchaseUnderWayKey);
+    OnPurchaseSuccess();
 }
 
 void SpecialOfferController::OnPurchaseSuccess() {

@@ -72,6 +72,8 @@ public:
 
 private:
     void OnStart() override;
+    void FollowPurchases();
+    void CountPurchase();
     void OnRemoteConfigFetched();
     std::string LastShowKey() const;
     const PurchasableProduct* PricedProduct() const;

@@ -105,8 +105,8 @@ void PurchaseController::OnVerificationAnswer(const PurchaseResponseDTO& answer,
         ConfirmCurrentProduct();
         OnPurchaseItemFailed.Raise(PurchaseFailureReason::DuplicateTransaction);
     } else if (answer.IsOk() || isSpent) {
-        LogInfo(fmt::format("Verification Success! Code: {} - Waiting Time: {}", ToString(answer.serverReturnCode),
-                            _verificationProductsQueueWaitTime));
+        LogInfo(fmt::format("Verification Success! Code: {} - Waiting Time: {}",
+                            static_cast<int>(answer.serverReturnCode), _verificationProductsQueueWaitTime));
         if (FindStoreProductFromCurrentProduct()->ProductType == ProductTypes::BattlePass) {
             return InformBattlePass(alreadyPurchased, answer.isTestPurchase);
         }

@@ -166,12 +166,19 @@ int SkinUI::CurrentPrice() const {
 
 void SkinUI::ArrangeAppropriateGroupUI() {
     const SkinGroupUI& group = CurrentGroup();
-    _skinRarityText->SetText(text::ToUpper(ToString(group.SkinRarityType)));
     _previousButton->SetInteractable(&group != _skinGroupUIList.front());
     _nextButton->SetInteractable(&group != _skinGroupUIList.back());
-    _unlockSkinAmountText->SetText(CurrentPrice());
-    _unlockSkinButton->SetInteractable(group.GetAvailableSkinItemCount() > 0 && Player().GetGold() >= CurrentPrice() &&
-                                       !_unlockSkinInProgress);
+    ArrangeAppropriateHeaderUI(group.SkinRarityType);
+    ArrangeAppropriateUnlockSkinUI(CurrentPrice(), group.GetAvailableSkinItemCount());
+}
+
+void SkinUI::ArrangeAppropriateHeaderUI(SkinRarityTypes rarity) {
+    _skinRarityText->SetText(text::ToUpper(ToString(rarity)));
+}
+
+void SkinUI::ArrangeAppropriateUnlockSkinUI(int price, int availableCount) {
+    _unlockSkinAmountText->SetText(price);
+    _unlockSkinButton->SetInteractable(availableCount > 0 && Player().GetGold() >= price && !_unlockSkinInProgress);
 }
 
 void SkinUI::OnSelectionPageChanged(int index) {

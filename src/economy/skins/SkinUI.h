@@ -51,6 +51,8 @@ private:
     SkinGroupUI& CurrentGroup() const;
     int CurrentPrice() const;
     void ArrangeAppropriateGroupUI();
+    void ArrangeAppropriateHeaderUI(SkinRarityTypes rarity);
+    void ArrangeAppropriateUnlockSkinUI(int price, int availableCount);
     void OnSelectionPageChanged(int index);
     void TurnPage(int by);
 

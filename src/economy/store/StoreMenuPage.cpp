@@ -121,9 +121,13 @@ void StoreMenuPage::ArrangeSeasonalEvent() {
     _seasonalEventStoreOfferUI->Hide();
 }
 
+bool StoreMenuPage::CheckShopWarningShowRequirement() {
+    return FreeGoldTile::IsFreeGoldWarningRequired() && Controllers().FreeGoldController->IsFreeGoldClaimable();
+}
+
 void StoreMenuPage::ShowShopWarning() {
+    if (!CheckShopWarningShowRequirement()) return;
     FreeGoldController& freeGold = *Controllers().FreeGoldController;
-    if (!FreeGoldTile::IsFreeGoldWarningRequired() || !freeGold.IsFreeGoldClaimable()) return;
     _shopWarning =
         MenuUI->GetNode().FindInChildren<MenuTabBar>()->Tab(MenuPage).Add(Badge().Pin(Anchor::Center, 56, 50).Pulse());
     freeGold.OnFreeGoldClaimed.Add(this, &StoreMenuPage::HideShopWarning);

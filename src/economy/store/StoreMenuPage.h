@@ -30,6 +30,8 @@ private:
     void ArrangeFlashSale();
     void ArrangeSeasonalEvent();
     void ShowShopWarning();
+    /// A returning player whose free gold is due.
+    static bool CheckShopWarningShowRequirement();
     void OnEvent(const ShowStoreMenuPageSectionEvent& event);
     void OnProPassInfoButtonClicked();
     void ScrollToScrollRect(Widget& target);

@@ -188,7 +188,10 @@ void StoreShelf::OnSurveyButtonClicked() {
 
 // The survey is a page in the browser: coming back to the game is the moment to ask how it went.
 void StoreShelf::OnApplicationPause(bool isPaused) {
-    if (isPaused || !_isSurveyClicked) return;
+    if (!isPaused && _isSurveyClicked) OnSurveyClosed();
+}
+
+void StoreShelf::OnSurveyClosed() {
     _isSurveyClicked = false;
     _isSurveyResponseCheckInProgress = true;
     _host.SetPreloader(false);

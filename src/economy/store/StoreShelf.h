@@ -43,6 +43,7 @@ private:
     void BuildLayout() override;
     void OnCreate() override;
     void OnApplicationPause(bool isPaused) override;
+    void OnSurveyClosed();
     Ui BuildOffers();
     Ui BuildBundles();
     Ui BuildGoldPacks();

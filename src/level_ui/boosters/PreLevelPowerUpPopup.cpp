@@ -96,7 +96,7 @@ Ui PreLevelPowerUpPopup::BuildDailyPlayControls() {
     if (!CostsToReplay()) return Column({caption, BuildPlayButton(onTap)}).Gap(32);
     if (ReplayPrice() > 0) return Column({caption, BuildPlayButton(onTap, ReplayPrice())}).Gap(32);
 
-    const auto video = View<RVButton>("Play").Size(540, 176).Named("play-video").Bind(_playButton);
+    const auto video = View<RVButton>("Play").Size(540, 176).Named("play-video").Bind(_playButton).With(StartCost());
     video->Setup(
         {.Placement = "DailyChallengePlay", .OnRVWatched = {this, &PreLevelPowerUpPopup::OnRewardedVideoWatched}});
     return Column({caption, video}).Gap(32);

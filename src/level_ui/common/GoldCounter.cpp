@@ -1,5 +1,7 @@
 #include "level_ui/common/GoldCounter.h"
 
+#include <algorithm>
+
 #include "core/ControllerManager.h"
 #include "player/record/UserController.h"
 
@@ -22,7 +24,12 @@ void GoldCounter::BuildLayout() {
 }
 
 int GoldCounter::Balance() const {
-    return Controllers().UserController->GetGold();
+    return std::max(Controllers().UserController->GetGold() - _held, 0);
+}
+
+void GoldCounter::Hold(int amount) {
+    _held = amount;
+    Redraw();
 }
 
 }  // namespace tandix

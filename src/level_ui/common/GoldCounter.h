@@ -9,9 +9,14 @@ class GoldCounter : public CurrencyBar {
 public:
     explicit GoldCounter(bool groupsDigits = false) { _groupsDigits = groupsDigits; }
 
+    /// Shows the balance less an amount that is promised but not yet taken.
+    void Hold(int amount);
+
 private:
     void BuildLayout() override;
     int Balance() const override;
+
+    int _held = 0;
 };
 
 }  // namespace tandix

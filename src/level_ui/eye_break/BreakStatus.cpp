@@ -8,10 +8,11 @@
 
 namespace tandix {
 
-Ui BreakStatus(const GamePlaySceneController& scene) {
+Ui BreakStatus(const GamePlaySceneController& scene, Handle<GoldCounter>* gold) {
     const std::string clock = TimeController::GetPrettyTimeTextAlternate(scene.CurrentCountdownSeconds);
-    return Row({View<GoldCounter>(),
-                CounterCapsule(Picture(Icon::Clock), Label(clock, Theme::Heading.Sized(52)).SingleLine())})
+    const auto counter = View<GoldCounter>();
+    if (gold) counter.Bind(*gold);
+    return Row({counter, CounterCapsule(Picture(Icon::Clock), Label(clock, Theme::Heading.Sized(52)).SingleLine())})
         .Gap(48);
 }
 

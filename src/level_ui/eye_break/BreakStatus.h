@@ -5,8 +5,9 @@
 namespace tandix {
 
 class GamePlaySceneController;
+class GoldCounter;
 
 /// The player's gold and the level's clock, side by side above an eye break's popups.
-Ui BreakStatus(const GamePlaySceneController& scene);
+Ui BreakStatus(const GamePlaySceneController& scene, Handle<GoldCounter>* gold = nullptr);
 
 }  // namespace tandix

@@ -12,6 +12,7 @@
 #include "gameplay/crown_rush/CrownRushUfoController.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
+#include "level_ui/common/GoldCounter.h"
 #include "level_ui/common/LevelExits.h"
 #include "level_ui/common/Pieces.h"
 #include "level_ui/eye_break/BreakStatus.h"
@@ -61,7 +62,10 @@ bool CanOfferRemoveAds() {
            !Controllers().AdBlockController->IsUserInAdBlockExperiment() && !user.IsBattlePassPremiumPurchased();
 }
 
-void ResumeWithUfo(GamePlaySceneController& scene) {
+void ResumeWithUfo(GamePlaySceneController& scene, int price, bool isDiscounted) {
+    // The gold goes as the UFO sets off, so that a game that ends before then has not paid for one it never saw.
+    const std::string product = isDiscounted ? "TimeOut_UFO_Sale" : "TimeOut_UFO";
+    Controllers().UserController->ConsumeGold(price, product, product, "mid-level", product);
     scene.SetCountdownOnHold(true);
     const auto resume = [&scene] {
         scene.SetCountdownOnHold(false);
@@ -111,8 +115,8 @@ void TimeoutReportPopup::ArrangePopup() {
             .Named("remove-ads")
             .OnTap(this, &TimeoutReportPopup::OnRemoveAdsButtonClicked),
     };
-    Add(PopupColumnBelowHud(
-        {BreakStatus(*report.GamePlaySceneController), Dialog("Time-Out Report", content).Ribbon(Theme::Green)}));
+    Add(PopupColumnBelowHud({BreakStatus(*report.GamePlaySceneController, &_gold),
+                             Dialog("Time-Out Report", content).Ribbon(Theme::Green)}));
 
     ApplyBoughtLook();
     if (report.PhraseIndex >= 0) ShowOutlook();
@@ -148,6 +152,7 @@ void TimeoutReportPopup::ApplyBoughtLook() {
     _powerUpDiscounted->SetVisible(Report().DiscountOffered);
     _powerUpRecommendText->SetVisible(false);
     _ufo->SetGrey(isBought);
+    _gold->Hold(isBought ? UfoPrice() : 0);
 }
 
 void TimeoutReportPopup::ShowOutlook() {
@@ -177,12 +182,10 @@ void TimeoutReportPopup::OnOutlookButtonClicked() {
 
 void TimeoutReportPopup::OnPowerUpButtonClicked() {
     PlayClickButtonAudio();
-    UserController& user = *Controllers().UserController;
-    if (user.GetGold() < UfoPrice())
+    if (Controllers().UserController->GetGold() < UfoPrice())
         return ClosePopup(true, LevelExits::VisitStore(ShowStoreLocations::PowerUpInGame, Reopen()));
 
-    const std::string product = Report().DiscountOffered ? "TimeOut_UFO_Sale" : "TimeOut_UFO";
-    user.ConsumeGold(UfoPrice(), product, product, "mid-level", product);
+    // Bought, and shown as paid; the gold is taken when play resumes with it.
     Report().PowerUpPurchased = true;
     ApplyBoughtLook();
     PopIn(*_powerUpCheckIcon);
@@ -205,7 +208,7 @@ void TimeoutReportPopup::Resume() {
     GamePlaySceneController* scene = Report().GamePlaySceneController;
     if (!scene) return;
     if (Report().PowerUpPurchased) {
-        ResumeWithUfo(*scene);
+        ResumeWithUfo(*scene, UfoPrice(), Report().DiscountOffered);
     } else {
         scene->ResumeGameController->ResumeGameGetReady();
     }

@@ -37,6 +37,7 @@ private:
     void OnResumeButtonClicked();
     void Resume();
 
+    Handle<class GoldCounter> _gold;
     Handle<Widget> _outlook, _ufo, _powerUpButton, _powerUpCheckIcon, _powerUpRecommendText, _powerUpDiscounted;
 };
 

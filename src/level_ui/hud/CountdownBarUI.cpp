@@ -105,9 +105,17 @@ void CountdownBarUI::RestoreCountdownColor() {
 
 void CountdownBarUI::SetCountdownFreezeBackgroundStatus(bool status, int seconds) {
     _freezeBackground->SetVisible(status);
-    if (!status) return _freezeCountdownCoroutine.Stop();
+    if (!status) return StopFreezeCountdownTimer();
     ShowFreezeSeconds(seconds);
+    StartFreezeCountdownTimer();
+}
+
+void CountdownBarUI::StartFreezeCountdownTimer() {
     if (IsVisible() && !_freezeCountdownCoroutine.IsRunning()) _freezeCountdownCoroutine = Run(FreezeCountdown());
+}
+
+void CountdownBarUI::StopFreezeCountdownTimer() {
+    _freezeCountdownCoroutine.Stop();
 }
 
 Task CountdownBarUI::FreezeCountdown() {

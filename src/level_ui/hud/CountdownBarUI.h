@@ -23,6 +23,8 @@ public:
     /// Gives the text its own colour again, after the extra-time booster has tinted it.
     void RestoreCountdownColor();
     void SetCountdownFreezeBackgroundStatus(bool status, int seconds);
+    void StartFreezeCountdownTimer();
+    void StopFreezeCountdownTimer();
 
     bool IsHurryUpTimerPhaseStarted() const { return _hurryUpPulse.IsActive(); }
     /// In canvas space.

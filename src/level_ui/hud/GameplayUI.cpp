@@ -201,7 +201,7 @@ void GameplayUI::ShootFreezeParticleAndShowFreezeScrim() {
         _freezeScrim->SetAlpha(0);
         _freezeScrim->TweenAlpha(1, 0.3f);
     }
-    Widget* snowflake = Add(Picture(Icon::Freeze).Size(150).Pin(Anchor::Center).Spin());
+    Widget* snowflake = Add(Picture(Icon::Freeze).Size(150).Pin(Anchor::Center));
     snowflake->MoveTo(PowerUpUI->GetPowerUpUIPosition(PowerUpUI::FreezeIndex));
     snowflake->TweenLocalMove(snowflake->OffsetTo(CountdownBarUI->GetFreezeIconPosition()), 0.5f)
         .OnComplete(snowflake, &Widget::Remove);

@@ -99,6 +99,10 @@ bool LevelEndPopupBase::CheckReturnToMainMenuRequirements() const {
     return (_isSuccess && isVisitDue) || Controllers().TreasureQuest->IsFirstTimeOpen() || _isTreasureQuestUnderWay;
 }
 
+bool LevelEndPopupBase::CanShowTreasureQuestProgress() {
+    return Controllers().TreasureQuest->CanPlayWinningAnimation();
+}
+
 // The panels that slide in later have their room from the start, so that the dialog does not jump.
 void LevelEndPopupBase::Present(const Ui& dialog, std::optional<int> crossPromotionLevel) {
     UiList parts = {dialog, SeasonalProgress()};
@@ -172,17 +176,23 @@ Ui LevelEndPopupBase::BuildCrossPromotionPanel() {
 
 void LevelEndPopupBase::ShowPanels(float crownRushSeconds) {
     if (_idfaBanner) _idfaBanner->SetVisible(Controllers().IdfaController->ShouldShowIdfaBanner());
-    if (_crownRushPanel) {
-        SlideIn(*_crownRushPanel, {0, -400});
-        _crownRushPanel->TweenLocalMove(Vec3(0), crownRushSeconds).Ease(Ease::OutBack).OnComplete(this, [this] {
-            _crownRushPanel->AnimateTo(Controllers().UserController->GetCrownRushTier());
-        });
-    }
-    if (_crossPromotionPanel) {
-        Controllers().AnalyticsController->SendCrossPromoLevelEndShowedEvent();
-        SlideIn(*_crossPromotionPanel, {Theme::DesignSize.x, 0});
-        _crossPromotionPanel->TweenLocalMove(Vec3(0), 0.2f);
-    }
+    ShowCrownRushPanel(crownRushSeconds);
+    ShowCrossPromotionPanel();
+}
+
+void LevelEndPopupBase::ShowCrownRushPanel(float seconds) {
+    if (!_crownRushPanel) return;
+    SlideIn(*_crownRushPanel, {0, -400});
+    _crownRushPanel->TweenLocalMove(Vec3(0), seconds).Ease(Ease::OutBack).OnComplete(this, [this] {
+        _crownRushPanel->AnimateTo(Controllers().UserController->GetCrownRushTier());
+    });
+}
+
+void LevelEndPopupBase::ShowCrossPromotionPanel() {
+    if (!_crossPromotionPanel) return;
+    Controllers().AnalyticsController->SendCrossPromoLevelEndShowedEvent();
+    SlideIn(*_crossPromotionPanel, {Theme::DesignSize.x, 0});
+    _crossPromotionPanel->TweenLocalMove(Vec3(0), 0.2f);
 }
 
 void LevelEndPopupBase::SetButtonsInteractableStatus(bool interactable) {
@@ -223,7 +233,7 @@ void LevelEndPopupBase::OnNextButtonClicked() {
     PlayClickButtonAudio();
     OnLeaving();
     AskForRemoveAdsOffer();
-    if (Controllers().TreasureQuest->CanPlayWinningAnimation()) {
+    if (CanShowTreasureQuestProgress()) {
         EventManager::DoFireShowTreasureQuestProgressPopupEvent(
             {TreaseQuestJoinedPopupState::LevelComplete, LeaveForMenu()});
         ClosePopup();

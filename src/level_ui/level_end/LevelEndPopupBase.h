@@ -26,6 +26,8 @@ protected:
     void Present(const Ui& dialog, std::optional<int> crossPromotionLevel);
     /// Once the popup stands, also again after one stacked over it: slides the panels in.
     void ShowPanels(float crownRushSeconds);
+    void ShowCrownRushPanel(float seconds);
+    void ShowCrossPromotionPanel();
     /// The stars and the "Level 7 Clear" of a win.
     Ui BuildClearHeader(const std::string& text);
     /// The way home or to the calendar, beside `mainButton`, which may be empty.
@@ -34,6 +36,8 @@ protected:
 
     bool IsChallenge() const { return _challengeDate != DateTime{}; }
     bool CheckReturnToMainMenuRequirements() const;
+    /// The treasure quest has a win to celebrate before the player moves on.
+    static bool CanShowTreasureQuestProgress();
 
     // Ways on, which still work when the popup is gone. The first two show the interstitial.
     Action LeaveForMenu() const;

@@ -62,11 +62,11 @@ Ui LevelEndRewardPopup::ArrangeChallengeReward() {
 
 void LevelEndRewardPopup::OnPopupScaleCompleted() {
     if (_progressBar && std::exchange(Args<LevelEndRewardPopupArgs>().ShouldIncreaseRewardProgress, false))
-        Run(FillUI());
+        Run(StartFillUI());
     ShowPanels(0.2f);
 }
 
-Task LevelEndRewardPopup::FillUI() {
+Task LevelEndRewardPopup::StartFillUI() {
     co_await Seconds(0.25f);
     co_await _progressBar->Fill(1);
 }

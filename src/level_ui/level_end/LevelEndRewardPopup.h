@@ -20,7 +20,7 @@ class LevelEndRewardPopup : public LevelEndPopupBase {
     Ui ArrangeLevelReward();
     Ui ArrangeChallengeReward();
     void OnPopupScaleCompleted() override;
-    Task FillUI();
+    Task StartFillUI();
 
     Handle<PackProgressBar> _progressBar;
 };

@@ -126,6 +126,7 @@ Ui StarPopup::BuildClaimButtons() {
                   .SkipItNeedsAd = true,
                   .SkipItSource = "star_popup",
                   .OnRVWatched = {this, &StarPopup::OnMultipliedStarsEarned},
+                  .OnRewardReported = {this, &StarPopup::PayMultipliedStars},
                   .OnMissed = {this, &StarPopup::OnVideoMissed},
                   .OnFailed = {this, [this] { SetButtonsInteractableStatus(true); }},
                   .OnButtonClicked = {this, &StarPopup::OnClaimX3StarButtonClicked}});
@@ -207,13 +208,18 @@ int StarPopup::ExtraStars() const {
     return ClampToInt(int64_t{Args<StarPopupArgs>().StarCount} * (_claimMultiplier - 1));
 }
 
-// The stars are the player's as soon as the video has paid: a game closed while they fly keeps them.
-void StarPopup::ClaimMultipliedStars() {
-    Args<StarPopupArgs>().OnClaim(_claimMultiplier);
-    Run(CollectStars());
+// The stars are the player's as soon as the video has paid, even while it is still on screen: a game closed before
+// the ad is, or while the stars fly, keeps them.
+void StarPopup::PayMultipliedStars() {
+    if (!std::exchange(_isPaid, true)) Args<StarPopupArgs>().OnClaim(_claimMultiplier);
 }
 
-Task StarPopup::CollectStars() {
+void StarPopup::ClaimMultipliedStars() {
+    PayMultipliedStars();
+    Run(StartCollectStars());
+}
+
+Task StarPopup::StartCollectStars() {
     Controllers().AudioController->ResetStarCollectPitch();
     const int flights = std::min(ExtraStars(), MostFlights);
     Tween lastFlight;

@@ -42,15 +42,18 @@ private:
     void OnMultipliedStarsEarned();
     void OnVideoMissed();
     int ExtraStars() const;
+    /// Hands the multiplied stars to the level, once.
+    void PayMultipliedStars();
     /// Pays the multiplied stars at once, then lets them fly and closes.
     void ClaimMultipliedStars();
-    Task CollectStars();
+    Task StartCollectStars();
     Tween FlyStar(int worth);
     void Claim(int multiplier);
 
     int _claimMultiplier = 2;
     int _shownStars = 0;
     bool _hasProPass = false;
+    bool _isPaid = false;
     Tween _gamificationSequence;
 
     Handle<LabelWidget> _starCountText;

@@ -57,13 +57,18 @@ void QuitGameConfirmPopup::Quit() {
     const Action onQuit = Args<QuitGameConfirmPopupArgs>().OnQuit;
     if (!Controllers().TreasureQuest->CanShowTreasureQuest()) return onQuit();
 
-    const auto afterLoss = [onQuit] {
-        AdvertisementController& ads = *Controllers().AdvertisementController();
-        if (!ads.IsBannerShown) ads.ShowBanner(BannerPlacement::EndLevel);
-        onQuit();
-    };
-    EventManager::DoFireLevelFailEvent({Unowned, afterLoss}, "Quit");
-    Popups().CloseActiveWithPriorityQueuePopup(true, [] { Time::SetScale(1); });
+    EventManager::DoFireLevelFailEvent({Unowned, [onQuit] { QuitButtonPressedCallBack(onQuit); }}, "Quit");
+    Popups().CloseActiveWithPriorityQueuePopup(true, [] { SetTimeScale(); });
+}
+
+void QuitGameConfirmPopup::QuitButtonPressedCallBack(const Action& onQuit) {
+    AdvertisementController& ads = *Controllers().AdvertisementController();
+    if (!ads.IsBannerShown) ads.ShowBanner(BannerPlacement::EndLevel);
+    onQuit();
+}
+
+void QuitGameConfirmPopup::SetTimeScale() {
+    Time::SetScale(1);
 }
 
 void QuitGameConfirmPopup::OnCancelButtonPressed() {

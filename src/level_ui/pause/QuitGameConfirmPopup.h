@@ -30,6 +30,9 @@ private:
     void OnConfirmQuitButtonPressed();
     void OnCancelButtonPressed();
     void Quit();
+    /// After the treasure quest has shown its loss; the popup is gone by then.
+    static void QuitButtonPressedCallBack(const Action& onQuit);
+    static void SetTimeScale();
 
     Handle<LossWarning> _warning;
 };

@@ -123,6 +123,7 @@ void TimeUpPopup::OnPopupHideStarted() {
 }
 
 void TimeUpPopup::OnDestroy() {
+    StopFreeGoldTimerCoroutine();
     const bool wasTreasureQuestShown = _isTreasureQuestAtStake && _isWarningShown;
     if (_isStoreOpening || wasTreasureQuestShown || !IsClosed()) return;
     if (auto* ads = AdvertisementController::Instance()) ads->ShowBanner(BannerPlacement::EndLevel);
@@ -204,6 +205,10 @@ void TimeUpPopup::OnFreeGoldRVWatched() {
         Controllers().AdvertisementController()->DecreaseRewardedVideoLimit();
     }
     InitializeFreeGoldAdUI();
+}
+
+void TimeUpPopup::StopFreeGoldTimerCoroutine() {
+    _freeGoldTimerCoroutine.Stop();
 }
 
 void TimeUpPopup::OnCloseButtonClicked() {

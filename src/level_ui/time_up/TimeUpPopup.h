@@ -52,6 +52,7 @@ private:
     /// Answers whether a video is on offer.
     bool UpdateFreeGoldAdUI();
     void OnFreeGoldRVWatched();
+    void StopFreeGoldTimerCoroutine();
 
     void OnCloseButtonClicked() override;
     void OnHandleBackButton() override { OnCloseButtonClicked(); }

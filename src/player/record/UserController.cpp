@@ -104,6 +104,7 @@ void UserController::SaveUserDataToLocal(bool forceSave) {
     if (forceSave) {
         _saveState = SaveState::ForceSave;
     } else if (static_cast<float>(Time::RealNow()) > _lastSaveTime + kSaveIntervalSeconds) {
+        // A forced request of the same frame stands: its change (gold, lives, a purchase) must reach the disk.
         _saveState = std::max(_saveState, SaveState::Save);
     }
 }

@@ -17,6 +17,7 @@
 #include "core/util/BoolText.h"
 #include "economy/gold/FreeGoldController.h"
 #include "economy/gold/GoldBarUI.h"
+#include "economy/gold/GoldHelpClaim.h"
 #include "economy/lives/LifeBarUI.h"
 #include "economy/offers/InAppOfferController.h"
 #include "economy/offers/IncrementalOfferController.h"
@@ -74,6 +75,7 @@ void RequestRunningEvents() {
     Controllers().GuildTournamentController->SettleUnansweredClaim();
     Controllers().GuildStarChestController->SettleUnansweredClaim();
     Controllers().FreeGoldController->SettleUnheardClaim();
+    GoldHelpClaim::SettleUnheard();
     Controllers().PiggyBankController->SettleUnheardTokenClaim();
     Controllers().TournamentController->SettleUnheardClaim();
     Controllers().SubscriptionController->SettleOwedClaim();

@@ -8,6 +8,7 @@
 #include "core/consent/IDFAController.h"
 #include "core/consent/IDFADTO.h"
 #include "economy/gold/GoldBarUI.h"
+#include "economy/gold/GoldHelpClaim.h"
 #include "economy/gold/GoldHelpPopup.h"
 #include "economy/offers/InAppOfferController.h"
 #include "economy/offers/IncrementalOfferController.h"
@@ -287,11 +288,11 @@ PopupChain MenuSceneController::ArrivalChain() {
              },
          .EvenAfterEnd = true},
         {.Popup = "GoldHelpPopup",
-         .IsDue = [](auto&) { return Player().GetWaitingGoldHelpCount() > 0; },
+         .IsDue = [](auto&) { return GoldHelpClaim::Unpaid() > 0; },
          .Open =
              [this](auto&) {
                  Attempting("gold help popup");
-                 const int gold = Player().GetWaitingGoldHelpCount();
+                 const int gold = GoldHelpClaim::Unpaid();
                  Popups().ShowGoldHelpPopup(
                      {.GoldHelp = gold, .OnClaim = {this, [this, gold] { ClaimGoldHelp(gold); }}});
              },
@@ -300,11 +301,9 @@ PopupChain MenuSceneController::ArrivalChain() {
 }
 
 void MenuSceneController::ClaimGoldHelp(int gold) {
-    Controllers().UserController->SetWaitingGoldHelpCount(0);
     _goldBarUI->SetGoldBarFreezeStatus(true);
-    Controllers().UserController->AddGold(gold, "none");
+    GoldHelpClaim::Pay(gold);
     _goldBarUI->CollectCoin(gold, true, Vec2(0), {});
-    Controllers().NetworkController->ClaimWaitingGoldHelpRequest({});
 }
 
 }  // namespace tandix

@@ -157,7 +157,7 @@ void RVButton::ShowVideo() {
                   .OnEarned = _options.PaysOnClose ? grant : release,
                   .OnMissed = {this, [this] { EndVideo(_options.OnMissed); }},
                   .OnFailed = {this, [this] { EndVideo(_options.OnFailed); }},
-                  .OnRewarded = _options.PaysOnClose ? Action() : grant});
+                  .OnRewarded = _options.PaysOnClose ? _options.OnRewardReported : grant});
 }
 
 void RVButton::GrantReward() {

@@ -49,6 +49,9 @@ public:
 
         /// The reward is due: the video reported it (or closed, see above), or a skip-it was spent.
         Action OnRVWatched;
+        /// A video that pays on close has reported its reward and is still on screen; `OnRVWatched` follows when it
+        /// closes. For owners whose goods must not wait for the close, which a game killed meanwhile never sees.
+        Action OnRewardReported;
         /// The video closed, and no reward is due.
         Action OnMissed;
         /// No ad could be shown.

@@ -104,6 +104,19 @@ TEST_F(FlashSaleTest, APurchaseIsCountedAfterItsPopupHasGone) {
     EXPECT_EQ(Sale().GetFlashSalePurchasesMade(), 1);
 }
 
+// The receipt of a game killed before its verification is verified at the next start, and its sale is charged then.
+TEST_F(FlashSaleTest, APurchaseVerifiedAfterARestartIsCounted) {
+    OpenPopup();
+    const int gold = Player().GetGold();
+    Do("fault /payment/verifyPayment drop\ntap #buy");
+    Pay();
+    Do("fault /payment/verifyPayment off\nrestart");
+    WaitForMenu();
+    Do("wait 3");
+    EXPECT_EQ(Player().GetGold(), gold + 1000);
+    EXPECT_EQ(Sale().GetFlashSalePurchasesMade(), 1);
+}
+
 // Only its buttons, the back key, a purchase or a sold-out sale close it; its clock rests at zero.
 TEST_F(FlashSaleTest, ThePopupStaysOpenAfterTheEndOfTheSale) {
     OpenPopup();

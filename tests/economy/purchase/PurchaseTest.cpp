@@ -2,7 +2,9 @@
 #include <ranges>
 #include <set>
 
+#include "analytics/LogLines.h"
 #include "core/audio/Sounds.h"
+#include "core/log/ZundLogController.h"
 #include "economy/EconomyTest.h"
 #include "local/backend/StoreReceipt.h"
 #include "platform/runtime/Global.h"
@@ -115,6 +117,21 @@ TEST_F(PurchaseTest, AFailingReceiptKeepsItsPlaceAndEveryFailureIsReported) {
     const json::Value sounds = Do("sounds")["sounds"];
     for (size_t i = 0; i < sounds.Size(); ++i)
         EXPECT_NE(sounds.At(i)["clip"], Sounds::Purchase) << "a payment is silent";
+}
+
+// The log of an accepted receipt carries the backend's code as its number, so that 0 and 113 read apart.
+TEST_F(PurchaseTest, AnAcceptedReceiptIsLoggedWithItsCode) {
+    ZundLogController::SetLoggingEnabled(true);
+    const LogLines log;
+    Buy(Gold150);
+    Do("fault /payment/verifyPayment code 113");
+    Buy(Gold500);
+    for (const char* line : {"Verification Success! Code: 0 - Waiting Time: 0.25",
+                             "Verification Success! Code: 113 - Waiting Time: 0.25"}) {
+        EXPECT_TRUE(std::ranges::any_of(log.lines, [line](const std::string& at) {
+            return at.find(line) != std::string::npos;
+        })) << line;
+    }
 }
 
 TEST_F(PurchaseTest, AReceiptIsGivenUpAfterSevenDays) {

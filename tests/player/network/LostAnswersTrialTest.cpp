@@ -673,13 +673,15 @@ const std::vector<Trial>& Trials() {
              },
          .config = json::Value::Object({{"seasonal_event_config", SeasonalRun()}})},
         {.path = "/app/claimWaitingGoldHelp",
-         .settledBy = "nothing to settle: the device pays the gold before the claim leaves",
+         .settledBy = "the next start: the gold paid is kept beside the record until the backend hears the claim",
          .prepare =
              [](LostAnswersTrial& test) {
                  JoinATeam(test);
                  test.Do("backend player /userData/waitingGoldHelp 50\nrestart\nuntil scene MenuScene\nwait 3");
              },
-         .call = [](LostAnswersTrial& test) { TakeOffered(test, "GoldHelpPopup", "tap #claim\nwait 2"); }},
+         .call = [](LostAnswersTrial& test) { TakeOffered(test, "GoldHelpPopup", "tap #claim\nwait 2"); },
+         .settle = [](LostAnswersTrial& test) { TakeOffered(test, "GoldHelpPopup", "tap #claim\nwait 2"); },
+         .alsoUnder = {"drop"}},
         {.path = "/app/clearWaitingHelps",
          .settledBy = "the next fetch of waiting helps: a life the backend still lists is known by its id, credited "
                       "once, and cleared again",

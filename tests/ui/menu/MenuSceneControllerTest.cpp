@@ -95,6 +95,44 @@ TEST_F(MenuScene, EntryPopupsComeInOrderAndGoldHelpIsPaidOnce) {
     EXPECT_EQ(Player().GetWaitingGoldHelpCount(), 0);
 }
 
+// The waiting gold comes with every sync until the backend hears the claim: a claim lost on its way, or a game killed
+// before it left, must not pay the same gold again.
+TEST_F(MenuScene, TeamGoldWhoseClaimNeverArrivedIsPaidOnce) {
+    // After a restart, and once more after the sync has brought the backend's record.
+    const auto restartUntilGoldHelp = [this] {
+        Do("restart");
+        WaitForMenu();
+        Do("wait 2");
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < 8 && !State("/popup").IsNull(); ++i) {
+                if (State("/popup") == json::Value("GoldHelpPopup")) return true;
+                Popups().CloseActivePopupImmediate();
+                Do("wait 0.5");
+            }
+            ArriveAgain();
+            Do("wait 1");
+        }
+        return false;
+    };
+    GoHome();
+    const int gold = Player().GetGold();
+    Do("backend player /userData/waitingGoldHelp 50");
+    ASSERT_TRUE(restartUntilGoldHelp());
+    Do("fault /app/claimWaitingGoldHelp drop\ntap #claim\nwait 3\nfault /app/claimWaitingGoldHelp off");
+    EXPECT_EQ(Player().GetGold(), gold + 50);
+
+    EXPECT_FALSE(restartUntilGoldHelp()) << "offered again";
+    EXPECT_FALSE(restartUntilGoldHelp()) << "offered again once the claim was heard";
+    EXPECT_EQ(Player().GetGold(), gold + 50);
+    EXPECT_EQ(Player().GetWaitingGoldHelpCount(), 0);
+
+    // Gold sent after that is paid as usual.
+    Do("backend player /userData/waitingGoldHelp 20");
+    ASSERT_TRUE(restartUntilGoldHelp());
+    Do("tap #claim\nwait 2");
+    EXPECT_EQ(Player().GetGold(), gold + 70);
+}
+
 /// A button's rectangle on the screen, in pixels.
 struct ButtonRect {
     std::string name;
