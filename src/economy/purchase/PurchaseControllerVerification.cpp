@@ -5,6 +5,7 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/config/ConfigController.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/RewardController.h"
 #include "events/battle_pass/BattlePassController.h"
@@ -14,6 +15,7 @@
 #include "platform/storage/Prefs.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/PaymentRecords.h"
+#include "player/network/wire/ProductCatalogue.h"
 #include "player/record/PlayerStatsDTO.h"
 #include "player/record/UserController.h"
 #include "player/sync/SyncController.h"
@@ -57,6 +59,15 @@ bool CanReachBackend() {
            !Controllers().SyncController->IsSyncInProgress;
 }
 
+/// What a club offer holds comes with the remote configuration: until that has come, its receipt waits, or its
+/// verification would pay out nothing.
+bool IsRewardKnown(const PurchasableProduct& product) {
+    const StoreProduct* row = FindStoreProduct(product.id);
+    const bool isClubOffer = row && row->ProductType >= ProductTypes::TandixClubOffer1 &&
+                             row->ProductType <= ProductTypes::TandixClubOffer22;
+    return !isClubOffer || Controllers().ConfigController->IsRemoteConfigFetched;
+}
+
 std::string Cents(float dollars) {
     return std::to_string(RoundToInt(dollars * 100));
 }
@@ -67,7 +78,7 @@ Task PurchaseController::VerifyReceipts() {
     while (true) {
         co_await Until([this] {
             return !_isPurchasing && !_currentProduct && !_waitingVerificationProductsQueue.empty() &&
-                   CanReachBackend();
+                   CanReachBackend() && IsRewardKnown(_waitingVerificationProductsQueue.front());
         });
         co_await RealSeconds(_verificationProductsQueueWaitTime);
         _currentProduct = _waitingVerificationProductsQueue.front();

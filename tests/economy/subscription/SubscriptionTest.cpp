@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/time/TimeController.h"
+#include "economy/purchase/PurchaseController.h"
 #include "economy/subscription/SubscriptionController.h"
 #include "economy/subscription/TandixClubSalePopup.h"
 #include "player/sync/SyncController.h"
@@ -134,6 +135,29 @@ TEST_F(SubscriptionTest, TheClubSaleShowsItsProductAndSurvivesARefusal) {
     Do("tap #buy");
     Pay();
     EXPECT_TRUE(State("/popup").IsNull());
+}
+
+class ClubOfferTest : public OfferTest {
+protected:
+    ClubOfferTest() {
+        Configure("tandix_club_config", *json::Parse(R"({"products": [
+            {"productType": "TandixClubOffer5", "sku": "tandix.fernwick.9999", "goldRewardAmount": 2500}]})"));
+    }
+};
+
+// What a club offer holds comes with the remote configuration, which a new start has to fetch again.
+TEST_F(ClubOfferTest, AReceiptVerifiedAtTheNextStartPaysWhatTheOfferHolds) {
+    WaitForMenu();
+    const int gold = Player().GetGold();
+    Do("fault /payment/verifyPayment drop");
+    Controllers().PurchaseController->BuyProduct(ProductTypes::TandixClubOffer5);
+    Pay();
+    ASSERT_EQ(Player().GetGold(), gold);
+
+    Do("fault /payment/verifyPayment off\nrestart");
+    WaitForMenu();
+    Do("wait 3");
+    EXPECT_EQ(Player().GetGold(), gold + 2500);
 }
 
 }  // namespace
