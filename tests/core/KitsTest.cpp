@@ -34,7 +34,7 @@ struct Listener : Object, ISubscribeToEvent<StoreMenuPreloaderEvent> {
     int Total() const { return total; }
     void LeaveHub() {
         ++total;
-        EventManager::Hub().OnLevelStart.Remove(this, &Listener::LeaveHub);
+        EventManager::Hub().OnLevelStart - Observer(this, &Listener::LeaveHub);
     }
 
     int total = 0;
@@ -56,14 +56,15 @@ TEST_F(KitsTest, TheHubCallsEachObserverOnceAndAsksOnlyTheFirstThatLives) {
 
     auto first = std::make_unique<Listener>();
     Listener second;
-    hub.OnGoldAnimationEvent.Add(first.get(), &Listener::Add);
-    hub.OnGoldAnimationEvent.Add(first.get(), &Listener::Add);
-    hub.OnLevelStart.Add(&second, &Listener::LeaveHub);
+    hub.OnGoldAnimationEvent + Observer(first.get(), &Listener::Add);
+    hub.OnGoldAnimationEvent + Observer(first.get(), &Listener::Add);
+    hub.OnLevelStart + Observer(&second, &Listener::LeaveHub);
     EventManager::DoFireGoldAnimationEvent(7);
     EventManager::DoFireLevelStartEvent();
     EventManager::DoFireLevelStartEvent();
 
-    for (Listener* listener : {first.get(), &second}) hub.OnGetTreasureQuestStreak.Add(listener, &Listener::Total);
+    for (Listener* listener : {first.get(), &second})
+        hub.OnGetTreasureQuestStreak + Observer(listener, &Listener::Total);
     EXPECT_EQ(EventManager::DoFireGetTreasureQuestStreaksEvent(), 7);
     first.reset();
     EventManager::DoFireGoldAnimationEvent(7);
@@ -75,7 +76,7 @@ TEST_F(KitsTest, AnObservableRefusesAnObserverOfAnotherKind) {
     Listener listener;
     listener.total = 3;
     Observable<int> observable(ObserverType::Parameter);
-    observable.Add(&listener, &Listener::Total);
+    observable + Observer(&listener, &Listener::Total);
     EXPECT_EQ(observable.Fire(), 0);
     EXPECT_THAT(lines, ElementsAre(HasSubstr("of type 'Callback', type must be 'Parameter'")));
 }

@@ -273,7 +273,7 @@ TEST_F(PinataParty, TheButtonIsToldWhatTheStatesTellItAndOfEveryNewConfiguration
     Win(30);
     Party().CalculateNextState(2);
     auto& notices = Scenes::Root().AddChild("Notices").Add<ButtonNotices>();
-    EventManager::Hub().OnPinataPartyButtonUpdate.Add(&notices, &ButtonNotices::Count);
+    EventManager::Hub().OnPinataPartyButtonUpdate + Observer(&notices, &ButtonNotices::Count);
     Party().CalculateNextState(1);
     EXPECT_EQ(State(), LiveOpsStates::CoolDown);
     EXPECT_EQ(notices.count, 0);

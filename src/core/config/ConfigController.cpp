@@ -42,17 +42,24 @@ bool IsNewerThanApp(const std::string& versionText) {
 
 }  // namespace
 
-ConfigController::ConfigController() {
+ConfigController::ConfigController() = default;
+
+void ConfigController::Init() {
+    SetDefaultValues();
+    SetDeviceUniqueSegment();
+    RegisterEvents();
+}
+
+void ConfigController::SetDefaultValues() {
     const std::optional<json::Value> builtIn = json::Parse(Files::ReadAsset(BuiltInRecordsAsset).value_or(""));
     if (!builtIn) throw FatalError(fmt::format("The asset {} is missing or damaged", BuiltInRecordsAsset));
     for (const ConfigKey& key : ConfigKeys(*this)) {
         if (key.create) key.create(*builtIn);
     }
+    AbTestValue = Prefs::GetInt(AbTestValueKey, AbTestValue);
 }
 
-void ConfigController::Init() {
-    AbTestValue = Prefs::GetInt(AbTestValueKey, AbTestValue);
-    SetDeviceUniqueSegment();
+void ConfigController::RegisterEvents() {
     Service<RemoteSettings>().Updated.Add(this, &ConfigController::OnRemoteSettingsUpdated);
 }
 
@@ -80,17 +87,24 @@ void ConfigController::InitRemoteConfig() {
 
 void ConfigController::SendUserProperties() {
     UserController& user = *Controllers().UserController;
-    AnalyticsController& analytics = *Controllers().AnalyticsController;
-    analytics.FirebaseAnalyticsSetUserProperty("first_open_version", user.GetFirstOpenVersion());
-    analytics.FirebaseAnalyticsSetUserProperty("first_open_date", user.GetFirstOpenDate());
-    analytics.FirebaseAnalyticsSetUserProperty("first_open_timestamp", std::to_string(user.GetFirstOpenTimestamp()));
+    FirebaseAnalyticsSetUserProperty("first_open_version", user.GetFirstOpenVersion());
+    FirebaseAnalyticsSetUserProperty("first_open_date", user.GetFirstOpenDate());
+    FirebaseAnalyticsSetUserProperty("first_open_timestamp", std::to_string(user.GetFirstOpenTimestamp()));
     if (Prefs::GetInt(UserPropertiesVersionKey) != 0) return;
 
     const float monthlySpend = user.GetPlayerStats().GetLast90DaysMonthlySpend();
-    analytics.FirebaseAnalyticsSetUserProperty("total_iap", InHundredths(user.GetTotalPaymentAmount()));
-    analytics.FirebaseAnalyticsSetUserProperty("monthly_iap_average", InHundredths(monthlySpend));
-    analytics.FirebaseAnalyticsSetUserProperty("user_level", std::to_string(user.GetUserLevel()));
+    FirebaseAnalyticsSetUserProperty("total_iap", InHundredths(user.GetTotalPaymentAmount()));
+    FirebaseAnalyticsSetUserProperty("monthly_iap_average", InHundredths(monthlySpend));
+    FirebaseAnalyticsSetUserProperty("user_level", std::to_string(user.GetUserLevel()));
     Prefs::SetInt(UserPropertiesVersionKey, 1);
+}
+
+void ConfigController::FirebaseAnalyticsSetUserProperty(const std::string& name, const std::string& value) {
+    GetAnalyticsController().FirebaseAnalyticsSetUserProperty(name, value);
+}
+
+AnalyticsController& ConfigController::GetAnalyticsController() {
+    return *Controllers().AnalyticsController;
 }
 
 void ConfigController::FetchRemoteDataAsync() {

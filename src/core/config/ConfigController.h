@@ -115,7 +115,7 @@ public:
 
     ConfigController();
 
-    /// For the registry.
+    /// For the registry: the hard defaults, the device's segment, the legacy remote settings.
     void Init();
     /// Starts fetching. Called once, when the backend SDK has become available.
     void InitRemoteConfig();
@@ -127,9 +127,13 @@ public:
     void StopWaitAndFetchRemoteData() { _fetchRemoteDataCoroutine.Stop(); }
 
 private:
+    void SetDefaultValues();
     void SetDeviceUniqueSegment();
+    void RegisterEvents();
     void OnRemoteSettingsUpdated();
     void SendUserProperties();
+    void FirebaseAnalyticsSetUserProperty(const std::string& name, const std::string& value);
+    static class AnalyticsController& GetAnalyticsController();
     void FetchRemoteDataAsync();
     void OnFetchFinished(RemoteConfig::Outcome outcome);
     void RetryAfter(const std::string& logLine);

@@ -72,7 +72,7 @@ ConfigKey Number(const char* name, std::function<void(int)> set, std::optional<i
     ConfigKey key{name, [set](const std::string& value) {
                       if (const auto number = text::ParseInt64(value)) set(static_cast<int>(*number));
                   }};
-    if (serviceDefault) key.serviceDefault = std::to_string(*serviceDefault);
+    if (serviceDefault) key.serviceDefault = std::int64_t{*serviceDefault};
     return key;
 }
 
@@ -90,7 +90,7 @@ ConfigKey Flag(const char* name, bool& setting) {
     return Number(name, [&setting](int number) { setting = number == 1; }, 0);
 }
 
-ConfigKey Boolean(const char* name, bool& setting, std::optional<std::string> serviceDefault = {}) {
+ConfigKey Boolean(const char* name, bool& setting, std::optional<bool> serviceDefault = {}) {
     return {name, [&setting](const std::string& value) { setting = ParseBoolean(value).value_or(setting); },
             serviceDefault};
 }
@@ -132,7 +132,7 @@ ConfigKey Levels(const char* name, LevelList list, std::shared_ptr<LevelDesignDT
 }
 
 ConfigKey WithEmptyDefault(ConfigKey key) {
-    key.serviceDefault = "";
+    key.serviceDefault = std::string();
     return key;
 }
 
@@ -213,7 +213,7 @@ std::vector<ConfigKey> ConfigKeys(ConfigController& config) {
         Number("endless_treasure_min_level", config.EndlessTreasureMinLevel, -1),
         Number("hold_interstitial_combo_amount", config.HoldInterstitialComboAmount, -1),
         Number("remove_ads_popup_ab", config.RemoveAdsPopupABStatus, 0),
-        Boolean("is_ios_att_flow_active", config.IsIosATTFlowActive, "true"),
+        Boolean("is_ios_att_flow_active", config.IsIosATTFlowActive, true),
         Boolean("floor_waterfall_experiment_enabled", config.IsFloorBasedWaterfallExperimentActive),
         Flag("survey_status", config.IsSurveyActive),
         Flag("light_status", config.IsLightABActive),
@@ -280,18 +280,18 @@ std::vector<ConfigKey> ConfigKeys(ConfigController& config) {
     };
 }
 
-std::map<std::string, std::string> ServiceDefaults(const std::vector<ConfigKey>& keys) {
+std::map<std::string, RemoteConfig::DefaultValue> ServiceDefaults(const std::vector<ConfigKey>& keys) {
     // Registered, though nothing reads them any more.
-    std::map<std::string, std::string> defaults = {
-        {"incremental_offer_ab", "1"},
-        {"incremental_offer_include_starter_packs_ab", "0"},
-        {"star_popup_button_ab", "0"},
-        {"collect_end_game_stars_ab", "0"},
-        {"fake_att_popup_031221_ab", "0"},
-        {"is_save_progress_feature_active", "true"},
-        {"cross_promotion_rewarded_show_delay_seconds", "6"},
-        {"cross_promotion_interstitial_daily_force_to_show_count", "0"},
-        {"cross_promotion_rewarded_daily_force_to_show_count", "0"},
+    std::map<std::string, RemoteConfig::DefaultValue> defaults = {
+        {"incremental_offer_ab", std::int64_t{1}},
+        {"incremental_offer_include_starter_packs_ab", std::int64_t{0}},
+        {"star_popup_button_ab", std::int64_t{0}},
+        {"collect_end_game_stars_ab", std::int64_t{0}},
+        {"fake_att_popup_031221_ab", std::int64_t{0}},
+        {"is_save_progress_feature_active", true},
+        {"cross_promotion_rewarded_show_delay_seconds", std::int64_t{6}},
+        {"cross_promotion_interstitial_daily_force_to_show_count", std::int64_t{0}},
+        {"cross_promotion_rewarded_daily_force_to_show_count", std::int64_t{0}},
     };
     for (const ConfigKey& key : keys) {
         if (key.serviceDefault) defaults[key.name] = *key.serviceDefault;

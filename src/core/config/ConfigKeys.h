@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdk/RemoteConfig.h"
+
 namespace tandix {
 
 class ConfigController;
@@ -19,7 +21,7 @@ struct ConfigKey {
     /// Takes the fetched text. One that does not parse leaves the setting as it is.
     std::function<void(const std::string& text)> apply;
     /// What the service answers when the fetched configuration lacks the key.
-    std::optional<std::string> serviceDefault;
+    std::optional<RemoteConfig::DefaultValue> serviceDefault;
     /// For a record: makes it, from the built-in values.
     std::function<void(const json::Value& builtIn)> create;
 };
@@ -28,6 +30,6 @@ struct ConfigKey {
 std::vector<ConfigKey> ConfigKeys(ConfigController& config);
 
 /// The defaults to register with the service.
-std::map<std::string, std::string> ServiceDefaults(const std::vector<ConfigKey>& keys);
+std::map<std::string, RemoteConfig::DefaultValue> ServiceDefaults(const std::vector<ConfigKey>& keys);
 
 }  // namespace tandix

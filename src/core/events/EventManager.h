@@ -11,7 +11,7 @@ namespace tandix {
 /// The hub through which the level, the menu, the gold bar, the treasure quest and the pinata party talk without
 /// knowing each other. A question that nobody answers gives false, 0 or `Available`.
 ///
-///     EventManager::Hub().OnLevelComplete.Add(this, &Race::OnLevelComplete);
+///     EventManager::Hub().OnLevelComplete + Observer(this, &Race::OnLevelComplete);
 ///     EventManager::DoFireLevelCompleteEvent();
 class EventManager {
 public:

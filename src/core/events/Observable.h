@@ -70,7 +70,20 @@ private:
 
 }  // namespace detail
 
-/// A set of observers, each a method of an object: `observable.Add(this, &Race::OnLevelStart)`.
+/// One observer, a method of an object, for adding to an observable or removing from it.
+template <class T, class Method>
+struct ObserverOf {
+    T* object;
+    Method method;
+};
+
+template <class T, class Method>
+ObserverOf<T, Method> Observer(T* object, Method method) {
+    return {object, method};
+}
+
+/// A set of observers, each a method of an object. They come and go only through `+` and `-`, which answer the
+/// observable itself: `hub.OnLevelStart + Observer(this, &Race::OnLevelStart);`
 template <class... Types>
 class Observable;
 
@@ -82,12 +95,14 @@ public:
     virtual ~Observable() = default;
 
     template <class T, class Method>
-    void Add(T* object, Method method) {
-        _actions.Add(object, method);
+    friend Observable& operator+(Observable& events, ObserverOf<T, Method> action) {
+        events.Add(action.object, action.method);
+        return events;
     }
     template <class T, class Method>
-    void Remove(T* object, Method method) {
-        _actions.Remove(object, method);
+    friend Observable& operator-(Observable& events, ObserverOf<T, Method> action) {
+        events.Remove(action.object, action.method);
+        return events;
     }
 
     void Fire() const { _actions.CallAll(); }
@@ -98,6 +113,14 @@ protected:
     bool Validate(ObserverType type) const;
 
 private:
+    template <class T, class Method>
+    void Add(T* object, Method method) {
+        _actions.Add(object, method);
+    }
+    template <class T, class Method>
+    void Remove(T* object, Method method) {
+        _actions.Remove(object, method);
+    }
     detail::ObserverSet<void> _actions;
     ObserverType _observerType;
 };
@@ -109,12 +132,14 @@ public:
     explicit Observable(ObserverType type) : Observable<>(type) {}
 
     template <class T, class Method>
-    void Add(T* object, Method method) {
-        if (auto* observers = SetFor<T, Method>()) observers->Add(object, method);
+    friend Observable& operator+(Observable& events, ObserverOf<T, Method> action) {
+        events.Add(action.object, action.method);
+        return events;
     }
     template <class T, class Method>
-    void Remove(T* object, Method method) {
-        if (auto* observers = SetFor<T, Method>()) observers->Remove(object, method);
+    friend Observable& operator-(Observable& events, ObserverOf<T, Method> action) {
+        events.Remove(action.object, action.method);
+        return events;
     }
 
     void Fire(const Value& param) const { _actions.CallAll(param); }
@@ -127,6 +152,15 @@ public:
     }
 
 private:
+    template <class T, class Method>
+    void Add(T* object, Method method) {
+        if (auto* observers = SetFor<T, Method>()) observers->Add(object, method);
+    }
+    template <class T, class Method>
+    void Remove(T* object, Method method) {
+        if (auto* observers = SetFor<T, Method>()) observers->Remove(object, method);
+    }
+
     template <class T, class Method>
     auto* SetFor() {
         if constexpr (std::is_invocable_v<Method, T*>) {
@@ -147,12 +181,14 @@ public:
     explicit Observable(ObserverType type = ObserverType::CallbackAndParameter) : Observable<>(type) {}
 
     template <class T, class Method>
-    void Add(T* object, Method method) {
-        _actions.Add(object, method);
+    friend Observable& operator+(Observable& events, ObserverOf<T, Method> action) {
+        events.Add(action.object, action.method);
+        return events;
     }
     template <class T, class Method>
-    void Remove(T* object, Method method) {
-        _actions.Remove(object, method);
+    friend Observable& operator-(Observable& events, ObserverOf<T, Method> action) {
+        events.Remove(action.object, action.method);
+        return events;
     }
 
     /// The default value when nobody answers.
@@ -160,6 +196,14 @@ public:
     void ClearAllListeners() override { _actions.Clear(); }
 
 private:
+    template <class T, class Method>
+    void Add(T* object, Method method) {
+        _actions.Add(object, method);
+    }
+    template <class T, class Method>
+    void Remove(T* object, Method method) {
+        _actions.Remove(object, method);
+    }
     detail::ObserverSet<ReturnType, const ParameterType&> _actions;
 };
 

@@ -16,6 +16,7 @@ constexpr int ChangingSceneUploadBudget = 4;
 /// stall takes far longer on a device than one that is drawn; counted whole it would end the fade at once, so that the
 /// screen went from the scene to the bare curtain, or back, in a single frame. Slower devices fade on time.
 constexpr float LongestFadeStep = 0.1f;
+constexpr float FirstFadeStep = 1 / 30.0f;
 
 }  // namespace
 
@@ -46,11 +47,11 @@ void SceneLoadingController::OpenScene(const std::string& sceneName, bool openWi
 
 Task SceneLoadingController::FadeCurtain(float alpha, float duration, Action then) {
     const float from = _darkImage->Alpha();
-    // The frame under way did its work, such as building the new scene, before the fade began.
-    co_await NextFrame();
-    for (float seconds = 0; seconds < duration;) {
+    // The frame under way when the fade began, such as the one that built the new scene, did its work before; it
+    // counts for no more than a frame at 30 a second.
+    for (float seconds = 0, longest = FirstFadeStep; seconds < duration; longest = LongestFadeStep) {
         co_await NextFrame();
-        seconds = std::min(seconds + std::min(Time::RealDelta(), LongestFadeStep), duration);
+        seconds = std::min(seconds + std::min(Time::RealDelta(), longest), duration);
         _darkImage->SetAlpha(Lerp(from, alpha, seconds / duration));
     }
     then();

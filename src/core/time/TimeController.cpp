@@ -21,16 +21,16 @@ struct Duration {
 }  // namespace
 
 TimeController::TimeController()
-    : _lastSyncedTime(ClampToInt(WallClock::Now())), _uptimeAtLastSync(WallClock::UptimeMilliseconds()) {}
+    : _lastSyncedTime(ClampToInt(WallClock::Now())), _realTimeSinceStartupDelta(WallClock::UptimeMilliseconds()) {}
 
 int TimeController::GetServerUTCTimestamp() const {
-    const int64_t elapsed = (WallClock::UptimeMilliseconds() - _uptimeAtLastSync) / 1000;
+    const int64_t elapsed = (WallClock::UptimeMilliseconds() - _realTimeSinceStartupDelta) / 1000;
     return ClampToInt(elapsed + _lastSyncedTime + _debugTime);
 }
 
 void TimeController::SetServerTimestamp(int serverTime) {
     _lastSyncedTime = serverTime;
-    _uptimeAtLastSync = WallClock::UptimeMilliseconds();
+    _realTimeSinceStartupDelta = WallClock::UptimeMilliseconds();
     if (!std::exchange(IsSynced, true)) OnTimeSynced();
 }
 

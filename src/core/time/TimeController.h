@@ -54,7 +54,7 @@ public:
 
 private:
     int _lastSyncedTime;
-    int64_t _uptimeAtLastSync;  // milliseconds
+    int64_t _realTimeSinceStartupDelta;  // the uptime counter at the last setting, in milliseconds
     int _debugTime = 0;
 };
 

@@ -26,8 +26,14 @@ void GoldBarUI::BuildLayout() {
 void GoldBarUI::OnCreate() {
     Controllers().UserController->OnGoldUpdated.Add(this, &GoldBarUI::Redraw);
     EventManager& hub = Global<EventManager>();
-    hub.OnGoldAnimationEvent.Add(this, &GoldBarUI::PlayCoinsAnimation);
-    hub.OnGoldGoldTextEvent.Add(this, &GoldBarUI::Show);
+    hub.OnGoldAnimationEvent + Observer(this, &GoldBarUI::PlayCoinsAnimation);
+    hub.OnGoldGoldTextEvent + Observer(this, &GoldBarUI::Show);
+}
+
+void GoldBarUI::OnDestroy() {
+    EventManager& hub = Global<EventManager>();
+    hub.OnGoldAnimationEvent - Observer(this, &GoldBarUI::PlayCoinsAnimation);
+    hub.OnGoldGoldTextEvent - Observer(this, &GoldBarUI::Show);
 }
 
 int GoldBarUI::Balance() const {

@@ -26,6 +26,7 @@ public:
 private:
     void BuildLayout() override;
     void OnCreate() override;
+    void OnDestroy() override;
     int Balance() const override;
 
     ShowStoreLocations _location;

@@ -38,14 +38,14 @@ void PinataMainMenuButton::BuildLayout() {
 void PinataMainMenuButton::Initialize() {
     if (!ControllerManager::Instance()) return;
     _initialize = true;
-    EventManager::Hub().OnPinataPartyButtonUpdate.Add(this, &PinataMainMenuButton::RefreshUIStatus);
+    EventManager::Hub().OnPinataPartyButtonUpdate + Observer(this, &PinataMainMenuButton::RefreshUIStatus);
     _badge->SetScale(1);
 }
 
 // It hears the party's notices also while hidden, so that it comes back by itself when a window opens.
 void PinataMainMenuButton::OnDestroy() {
     LiveOpsSideButton::OnDestroy();
-    EventManager::Hub().OnPinataPartyButtonUpdate.Remove(this, &PinataMainMenuButton::RefreshUIStatus);
+    EventManager::Hub().OnPinataPartyButtonUpdate - Observer(this, &PinataMainMenuButton::RefreshUIStatus);
 }
 
 void PinataMainMenuButton::OnDisable() {

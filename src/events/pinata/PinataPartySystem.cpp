@@ -127,12 +127,12 @@ void PinataPartySystem::RegisterEvents() {
     if (std::exchange(_eventsRegistered, true)) return;
     EventManager& hub = EventManager::Hub();
     using Self = PinataPartySystem;
-    hub.OnLevelStart.Add(this, &Self::LevelStart);
-    hub.OnLevelComplete.Add(this, &Self::LevelComplete);
-    hub.CanShowPinata.Add(this, &Self::CanShowEvent);
-    hub.OnPinataJoin.Add(this, &Self::JoinEvent);
-    hub.OnGetPinataState.Add(this, &Self::GetCurrentState);
-    hub.OnShowPinataInfoViewEvent.Add(this, &Self::ShowPinataPartyInfoView);
+    hub.OnLevelStart + Observer(this, &Self::LevelStart);
+    hub.OnLevelComplete + Observer(this, &Self::LevelComplete);
+    hub.CanShowPinata + Observer(this, &Self::CanShowEvent);
+    hub.OnPinataJoin + Observer(this, &Self::JoinEvent);
+    hub.OnGetPinataState + Observer(this, &Self::GetCurrentState);
+    hub.OnShowPinataInfoViewEvent + Observer(this, &Self::ShowPinataPartyInfoView);
 }
 
 void PinataPartySystem::TransitionToState(LiveOpsStates key) {

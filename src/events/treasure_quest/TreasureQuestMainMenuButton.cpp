@@ -25,14 +25,16 @@ void TreasureQuestMainMenuButton::BuildLayout() {
 
 void TreasureQuestMainMenuButton::OnCreate() {
     LiveOpsSideButton::OnCreate();
-    EventManager::Hub().OnSetTreasureQuestMainMenuButtonSateEvent.Add(this, &TreasureQuestMainMenuButton::SetState);
-    EventManager::Hub().OnTreasureQuestButtonUpdate.Add(this, &TreasureQuestMainMenuButton::ShowUI);
+    EventManager::Hub().OnSetTreasureQuestMainMenuButtonSateEvent +
+        Observer(this, &TreasureQuestMainMenuButton::SetState);
+    EventManager::Hub().OnTreasureQuestButtonUpdate + Observer(this, &TreasureQuestMainMenuButton::ShowUI);
 }
 
 void TreasureQuestMainMenuButton::OnDestroy() {
     LiveOpsSideButton::OnDestroy();
-    EventManager::Hub().OnSetTreasureQuestMainMenuButtonSateEvent.Remove(this, &TreasureQuestMainMenuButton::SetState);
-    EventManager::Hub().OnTreasureQuestButtonUpdate.Remove(this, &TreasureQuestMainMenuButton::ShowUI);
+    EventManager::Hub().OnSetTreasureQuestMainMenuButtonSateEvent -
+        Observer(this, &TreasureQuestMainMenuButton::SetState);
+    EventManager::Hub().OnTreasureQuestButtonUpdate - Observer(this, &TreasureQuestMainMenuButton::ShowUI);
 }
 
 void TreasureQuestMainMenuButton::Initialize() {

@@ -279,15 +279,16 @@ void TreasureQuestProgressPopup::TutorialRewardDeactivated() {
 }
 
 void TreasureQuestProgressPopup::OnEnable() {
-    EventManager::Hub().OnTreasureQuestProgressViewClose.Add(this, &TreasureQuestProgressPopup::OnTreasureQuestClose);
+    EventManager::Hub().OnTreasureQuestProgressViewClose +
+        Observer(this, &TreasureQuestProgressPopup::OnTreasureQuestClose);
     LiveOpsPopup::OnEnable();
     // The stage's splashes and confetti draw with the popup canvases in camera mode.
     if (ControllerManager::Instance()) Popups().ChangeRenderMode(false);
 }
 
 void TreasureQuestProgressPopup::OnDisable() {
-    EventManager::Hub().OnTreasureQuestProgressViewClose.Remove(this,
-                                                                &TreasureQuestProgressPopup::OnTreasureQuestClose);
+    EventManager::Hub().OnTreasureQuestProgressViewClose -
+        Observer(this, &TreasureQuestProgressPopup::OnTreasureQuestClose);
     LiveOpsPopup::OnDisable();
     StopMoveStepsCor();
     _rewardLater.Stop();

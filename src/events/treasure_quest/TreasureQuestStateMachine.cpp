@@ -86,18 +86,18 @@ void TreasureQuestStateMachine::RegisterEvents() {
     if (std::exchange(_eventsInitialize, true)) return;
     EventManager& hub = EventManager::Hub();
     using Self = TreasureQuestStateMachine;
-    hub.OnLevelStart.Add(this, &Self::LevelStart);
-    hub.OnLevelComplete.Add(this, &Self::LevelComplete);
+    hub.OnLevelStart + Observer(this, &Self::LevelStart);
+    hub.OnLevelComplete + Observer(this, &Self::LevelComplete);
     hub.OnLevelFail.Add(this, &Self::LevelFail);
-    hub.OnTreasureQuestJoin.Add(this, &Self::JoinEvent);
-    hub.OnGetTreasureQuestState.Add(this, &Self::GetCurrentStateKey);
-    hub.CanShowTreasureQuest.Add(this, &Self::CanShowTreasureQuestEvent);
-    hub.OnShowTreasureQuestProgressPopup.Add(this, &Self::ShowTreasureQuestLevelEndPopup);
-    hub.OnGetTreasureQuestStreak.Add(this, &Self::GetStreakAnswer);
-    hub.OnShowTreasureQuestRewardEvent.Add(this, &Self::ShowTreasureQuestRewardPopupFromHub);
-    hub.OnAddGoldEvent.Add(this, &Self::AddGold);
-    hub.OnGetTreasureQuestSateMachineDataEvent.Add(this, &Self::GetTreasureQuestStateMachineData);
-    hub.OnShowTreasureQuestInfoViewEvent.Add(this, &Self::ShowTreasureQuestInfoView);
+    hub.OnTreasureQuestJoin + Observer(this, &Self::JoinEvent);
+    hub.OnGetTreasureQuestState + Observer(this, &Self::GetCurrentStateKey);
+    hub.CanShowTreasureQuest + Observer(this, &Self::CanShowTreasureQuestEvent);
+    hub.OnShowTreasureQuestProgressPopup + Observer(this, &Self::ShowTreasureQuestLevelEndPopup);
+    hub.OnGetTreasureQuestStreak + Observer(this, &Self::GetStreakAnswer);
+    hub.OnShowTreasureQuestRewardEvent + Observer(this, &Self::ShowTreasureQuestRewardPopupFromHub);
+    hub.OnAddGoldEvent + Observer(this, &Self::AddGold);
+    hub.OnGetTreasureQuestSateMachineDataEvent + Observer(this, &Self::GetTreasureQuestStateMachineData);
+    hub.OnShowTreasureQuestInfoViewEvent + Observer(this, &Self::ShowTreasureQuestInfoView);
 }
 
 void TreasureQuestStateMachine::CreateStates() {

@@ -59,8 +59,21 @@ json::Value LocalRemoteConfigValues() {
     return LoadServedValues();
 }
 
-void LocalRemoteConfig::SetDefaults(std::map<std::string, std::string> defaults, Action onFinished) {
-    _defaults = std::move(defaults);
+void LocalRemoteConfig::SetDefaults(std::map<std::string, DefaultValue> defaults, Action onFinished) {
+    _defaults.clear();
+    for (auto& [key, value] : defaults) {
+        _defaults[key] = std::visit(
+            [](auto& kept) -> std::string {
+                using T = std::decay_t<decltype(kept)>;
+                if constexpr (std::is_same_v<T, bool>)
+                    return kept ? "true" : "false";
+                else if constexpr (std::is_same_v<T, std::string>)
+                    return std::move(kept);
+                else
+                    return std::to_string(kept);
+            },
+            value);
+    }
     AfterFrames(1, onFinished);
 }
 

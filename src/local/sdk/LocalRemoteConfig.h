@@ -13,7 +13,7 @@ json::Value LocalRemoteConfigValues();
 /// fetch reads the files again, and fails while the device is offline.
 class LocalRemoteConfig : public RemoteConfig, public Object {
 public:
-    void SetDefaults(std::map<std::string, std::string> defaults, Action onFinished) override;
+    void SetDefaults(std::map<std::string, DefaultValue> defaults, Action onFinished) override;
     void Fetch(float cacheExpirySeconds, Callback<Outcome> onFinished) override;
     FetchInfo LastFetch() const override { return _lastFetch; }
     void Activate(Action onFinished) override;

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace tandix {
 
@@ -25,8 +26,11 @@ public:
 
     virtual ~RemoteConfig() = default;
 
-    /// The texts answered for keys that the activated configuration lacks.
-    virtual void SetDefaults(std::map<std::string, std::string> defaults, Action onFinished) = 0;
+    /// A number, a boolean or a text, as the service keeps it.
+    using DefaultValue = std::variant<std::int64_t, bool, std::string>;
+
+    /// The values answered, as texts, for keys that the activated configuration lacks.
+    virtual void SetDefaults(std::map<std::string, DefaultValue> defaults, Action onFinished) = 0;
     /// May answer from values fetched less than `cacheExpirySeconds` ago.
     virtual void Fetch(float cacheExpirySeconds, Callback<Outcome> onFinished) = 0;
     virtual FetchInfo LastFetch() const = 0;

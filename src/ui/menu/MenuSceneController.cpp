@@ -124,11 +124,11 @@ void OnInvalidGuildName(const ProfanityCheckInfoDTO& check, const GuildInfoDTO& 
 }  // namespace
 
 void MenuSceneController::OnEnable() {
-    EventManager::Hub().OnIsMainMenuSceneAvailableEvent.Add(this, &MenuSceneController::MainMenuAvailable);
+    EventManager::Hub().OnIsMainMenuSceneAvailableEvent + Observer(this, &MenuSceneController::MainMenuAvailable);
 }
 
 void MenuSceneController::OnDisable() {
-    EventManager::Hub().OnIsMainMenuSceneAvailableEvent.Remove(this, &MenuSceneController::MainMenuAvailable);
+    EventManager::Hub().OnIsMainMenuSceneAvailableEvent - Observer(this, &MenuSceneController::MainMenuAvailable);
 }
 
 void MenuSceneController::OnStart() {

@@ -150,7 +150,14 @@ TEST_F(ConfigControllerTest, TheBuiltInValuesHoldWhileOfflineAndTheFetchIsRetrie
     EXPECT_EQ(Config().HintBoostUnlockLevel, 5);
     EXPECT_EQ(Config().LevelDesignScriptedChurnConfig->levelConfigs.size(), 9u);
     EXPECT_EQ(Config().LevelDesignCycleDefaultConfig->levelConfigs.size(), 40u);
-    EXPECT_EQ(ServiceDefaults(ConfigKeys(Config())).size(), 36u);
+    const auto defaults = ServiceDefaults(ConfigKeys(Config()));
+    EXPECT_EQ(defaults.size(), 36u);
+    // The service keeps numbers as numbers and the two booleans as booleans; it answers each as a text.
+    EXPECT_EQ(defaults.at("incremental_offer_ab"), RemoteConfig::DefaultValue(std::int64_t{1}));
+    EXPECT_EQ(defaults.at("is_ios_att_flow_active"), RemoteConfig::DefaultValue(true));
+    EXPECT_EQ(defaults.at("is_save_progress_feature_active"), RemoteConfig::DefaultValue(true));
+    EXPECT_EQ(Service<RemoteConfig>().GetValue("is_ios_att_flow_active"), "true");
+    EXPECT_EQ(Service<RemoteConfig>().GetValue("cross_promotion_rewarded_show_delay_seconds"), "6");
 
     Do("wait 10");
     EXPECT_EQ(Config().HintBoostUnlockLevel, 2);
