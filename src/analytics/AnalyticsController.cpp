@@ -134,8 +134,11 @@ void AnalyticsController::SendToBoth(Text name, const AnalyticsData& data) {
     WexaAnalytics::DebugEvent(name, data);
 }
 
+// A report made while the registry is still being wired, or already torn down, goes without its support-log line.
 void AnalyticsController::WriteSupportLog(Text message) {
-    Controllers().SupportLogController->Log(message, "AnalyticsController");
+    if (SupportLogController* supportLog = Controllers().SupportLogController) {
+        supportLog->Log(message, "AnalyticsController");
+    }
 }
 
 AnalyticsData AnalyticsController::WithProPassFields(AnalyticsData data) {

@@ -1,8 +1,10 @@
 #include <climits>
 #include <set>
+#include <utility>
 
 #include "analytics/AnalyticsTest.h"
 #include "analytics/LogLines.h"
+#include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/RewardRecords.h"
@@ -50,6 +52,15 @@ TEST_F(AnalyticsControllerTest, OnlyTheBackendLosesReportsWhileItIsNotReady) {
     EXPECT_EQ(Data("attribution:zund_total_revenue"), R"({"callbackParameters":{"zund_revenue":"0.13"}})");
     EXPECT_THAT(log.lines, ElementsAre("---------> Skipping Firebase LogEvent : SDK not ready yet retention1",
                                        "---------> Skipping Firebase SetUserProperty : SDK not ready yet."));
+}
+
+TEST_F(AnalyticsControllerTest, ReportsGoOutWithoutTheirSupportLogLineWhenTheLogIsGone) {
+    ControllerManager& registry = *ControllerManager::Instance();
+    SupportLogController* const supportLog = std::exchange(registry.SupportLogController, nullptr);
+    Analytics().LevelFail();
+    Analytics().TreasureQuestJoined();
+    registry.SupportLogController = supportLog;
+    EXPECT_THAT(Sent(), ElementsAre("backend:level_fail", "backend:treasure_quest_joined", "publisher:UiInteraction"));
 }
 
 TEST_F(AnalyticsControllerTest, AnAdFreezeWaitsForTheBackendAndOneSecondMore) {

@@ -1,4 +1,6 @@
 #include "analytics/AnalyticsTest.h"
+#include "local/sdk/LocalAttribution.h"
+#include "platform/device/Device.h"
 #include "platform/sdk/AdMediation.h"
 #include "platform/storage/Settings.h"
 
@@ -58,6 +60,14 @@ TEST_F(AttributionTest, ComingBackCountsAsAnOpeningAfterFourSeconds) {
     EXPECT_EQ(opensAfter("10"), 1);
     EXPECT_EQ(opensAfter("3"), 0);
     EXPECT_EQ(opensAfter("2.5"), 1);
+}
+
+TEST_F(AttributionTest, EveryDeviceStartsTheSdkWithTheAndroidToken) {
+    Game().Options().beforeServices = [] { Device::Info().platform = DevicePlatform::IOS; };
+    Do("restart");
+    WaitForMenu();
+    EXPECT_EQ(dynamic_cast<LocalAttribution&>(Service<Attribution>()).AppToken(),
+              Settings::GetString("attributionAppTokenAndroid"));
 }
 
 TEST_F(AttributionTest, TrackerLinksChangeOnlyInIndia) {

@@ -82,14 +82,13 @@ void AdjustController::OnCreate() {
 }
 
 void AdjustController::StartSdk() {
-    Service<Attribution>().Start(
-        {.appToken = Settings::GetString(Device::IsIOS() ? "attributionAppTokenIos" : "attributionAppTokenAndroid"),
-         .environment = AttributionConfig::Environment::Production,
-         .logLevel = AttributionConfig::LogLevel::Info,
-         .allowSuppressLogLevel = true,
-         .delayFirstSession = true,
-         .externalDeviceId = Device::UniqueId(),
-         .onAttributionChanged = {this, &AdjustController::AttributionChanged}});
+    Service<Attribution>().Start({.appToken = Settings::GetString("attributionAppTokenAndroid"),
+                                  .environment = AttributionConfig::Environment::Production,
+                                  .logLevel = AttributionConfig::LogLevel::Info,
+                                  .allowSuppressLogLevel = true,
+                                  .delayFirstSession = true,
+                                  .externalDeviceId = Device::UniqueId(),
+                                  .onAttributionChanged = {this, &AdjustController::AttributionChanged}});
     Log::Warning("------> Adjust Init Production : Info");
 }
 

@@ -13,7 +13,7 @@ constexpr int IconSize = 256;
 }  // namespace
 
 ItemLooks::ItemLooks() {
-    Assets::OnUnloadUnused().Add({Unowned, [this] { ReleaseUnused(); }});
+    Assets::OnUnloadUnused().Add(&_owner, [this] { ReleaseUnused(); });
 }
 
 ItemLooks::~ItemLooks() = default;

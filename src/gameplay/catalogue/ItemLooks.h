@@ -6,6 +6,7 @@
 
 #include "gameplay/catalogue/CatalogueEnums.h"
 #include "gameplay/catalogue/looks/ItemAsset.h"
+#include "platform/runtime/Object.h"
 
 namespace tandix {
 
@@ -33,6 +34,7 @@ private:
     std::map<PairMatchItemTypes, ItemAssetPtr> _assets;
     std::map<PairMatchItemTypes, std::weak_ptr<Texture>> _icons;
     std::unique_ptr<LookPainter> _painter;
+    Object _owner;  // of the subscription to the engine's unloading
 };
 
 }  // namespace tandix

@@ -31,6 +31,7 @@ LocalAttribution::LocalAttribution()
     : _tokensByName(json::Parse(Files::ReadAsset("attribution_events.json").value_or("")).value_or(nullptr)) {}
 
 void LocalAttribution::Start(AttributionConfig config) {
+    _appToken = config.appToken;
     _onAttributionChanged = std::move(config.onAttributionChanged);
     _isSessionWaiting = true;
     if (!config.delayFirstSession || _hasDelayEnded) BeginSession();

@@ -22,12 +22,16 @@ public:
     void GetGoogleAdId(TextCallback onComplete) override;
     void GetAdid(TextCallback onComplete) override;
 
+    /// The app token of the last start.
+    const std::string& AppToken() const { return _appToken; }
+
 private:
     void BeginSession();
     void Answer(TextCallback onComplete, std::string text);
     std::string EventName(const std::string& token) const;
 
     json::Value _tokensByName;
+    std::string _appToken;
     Callback<const InstallAttribution&> _onAttributionChanged;
     bool _isSessionWaiting = false;
     bool _hasDelayEnded = false;

@@ -8,14 +8,14 @@ namespace tandix {
 namespace {
 
 struct AssetState {
-    Event<> onUnloadUnused;
     int uploadBudgetMilliseconds = 2;
 };
 
 }  // namespace
 
 Event<>& Assets::OnUnloadUnused() {
-    return Global<AssetState>().onUnloadUnused;
+    static Event<> stores;  // stores are made before an engine runs too
+    return stores;
 }
 
 Task Assets::UnloadUnused() {

@@ -9,7 +9,8 @@ namespace tandix {
 /// hand-over of pictures to the graphics device.
 namespace Assets {
 
-/// Raised by `UnloadUnused`: each store lets go of what only it still holds.
+/// Raised by `UnloadUnused`: each store lets go of what only it still holds. Main thread; handlers end with their
+/// owners, which must not be unowned.
 Event<>& OnUnloadUnused();
 /// Lets every store go of the assets that nothing references any more. Begins in the next frame, when the nodes
 /// destroyed in this one are gone, and ends when the stores have let go.

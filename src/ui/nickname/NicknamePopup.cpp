@@ -46,7 +46,6 @@ void NicknamePopup::ArrangePopup() {
             .Bind(_nicknameInputField)
             .OnChanged(this, &NicknamePopup::OnNicknameInputFieldValueChanged)
             .OnSubmit(this, &NicknamePopup::OnDoneClicked),
-        Label("Letters and digits only", Theme::Caption),
         Label("That name could not be saved.\nTry another!")
             .Colored(Theme::Bad)
             .FontSize(40)

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -17,6 +18,7 @@
 #include "player/network/wire/ProfileRecords.h"
 #include "player/network/wire/RankingRecords.h"
 #include "player/network/wire/RewardRecords.h"
+#include "player/network/wire/SupportRecords.h"
 #include "support/SignedInTest.h"
 
 namespace tandix {
@@ -203,6 +205,64 @@ TEST_F(NetworkControllerTest, TheFirstReadableCountryAnswerStandsForTheRun) {
     Do("wait 12");
     EXPECT_EQ(Requests("/json/").size(), 0u);
     EXPECT_EQ(Player().GetCountryCode(), "unknown");
+}
+
+// An answer of the survey service that cannot be read, or that leaves the code out, reads as code -1.
+TEST_F(NetworkControllerTest, AnUnreadableSurveyStatusCarriesCodeMinusOne) {
+    const auto status = [&] {
+        return AnswerTo<SurveyGetAssessmentResponseDTO>(
+            [](auto done) { Network().SurveyGetAssessmentRequest("00ff", "key", done); });
+    };
+    const struct {
+        ServerResponse response;
+        int code;
+        bool completed;
+    } cases[] = {
+        {ServerResponse::Text(500, ""), -1, false},
+        {ServerResponse::Json("not json"), -1, false},
+        {ServerResponse::Json(R"({"data":{"completed":true}})"), -1, true},
+        {ServerResponse::Json(R"({"code":200,"data":{"completed":true}})"), 200, true},
+    };
+    for (const auto& c : cases) {
+        AnswerFrom("surveyHost", c.response);
+        const SurveyGetAssessmentResponseDTO answer = status();
+        EXPECT_EQ(answer.code, c.code) << c.response.body;
+        EXPECT_EQ(answer.data.completed, c.completed) << c.response.body;
+    }
+}
+
+// Of the answers from outside the backend, only the survey vendor's moves the server clock.
+TEST_F(NetworkControllerTest, OnlyTheSurveyVendorOfTheOutsideServicesSetsTheClock) {
+    ServerResponse dated = ServerResponse::Json(R"({"status":true,"isTestPurchase":false})");
+    dated.headers.emplace_back("Date", "Fri, 15 Jan 2027 08:00:00 GMT");
+    constexpr std::int64_t Dated = 1800000000;
+    const auto clock = [] { return Controllers().TimeController->GetServerUTCTimestamp(); };
+
+    Controllers().ConfigController->IAPTestVerificationData->isEnabled = true;
+    AnswerFrom("paymentHost", dated);
+    Do("fault /payment/verifyPayment drop");
+    AnswerTo<PurchaseResponseDTO>(
+        [](auto done) { Network().VerifyPaymentRequest(ProductTypes::Gold1, "gold", "EUR", 1, "receipt", done); });
+    EXPECT_GT(std::abs(clock() - Dated), 60) << "the test-purchase check";
+
+    Do("restart");
+    WaitForMenu();
+    AnswerFrom("geolocationHost", dated);
+    AnswerTo<FindCountryResponseDTO>([](auto done) { Network().FindCountryCode(done); });
+    EXPECT_GT(std::abs(clock() - Dated), 60) << "the country lookup";
+    const json::Value lookup = Requests("/json/").at(0);
+    EXPECT_EQ(lookup["method"].AsText(), "POST");
+    EXPECT_EQ(lookup["body"].AsText(), "");
+    EXPECT_EQ(lookup["headers"]["hash"], json::Value());
+    EXPECT_EQ(lookup["headers"]["cookie"], json::Value());
+
+    AnswerFrom("surveyHost", dated);
+    AnswerTo<SurveyGetAssessmentResponseDTO>(
+        [](auto done) { Network().SurveyGetAssessmentRequest("0a1b", "the-key", done); });
+    EXPECT_NEAR(clock(), Dated, 2) << "the survey status";
+    const json::Value survey = Requests("/v1/assessment/user/status").at(0);
+    EXPECT_EQ(survey["method"].AsText(), "GET");
+    EXPECT_EQ(survey["headers"]["authorization"].AsText(), "Bearer the-key");
 }
 
 TEST_F(NetworkControllerTest, APaymentCarriesTheVerdictOfTheTestCheck) {
