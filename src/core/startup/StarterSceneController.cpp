@@ -73,10 +73,13 @@ Task StarterSceneController::Prepare() {
 
 Task StarterSceneController::LoadWithAd() {
     _screen->LoadingText->SetText("Watch an AD from our sponsor while game loads");
-    _screen->LoadingBar->TweenValue(0.9f, 4);
+    const Sequence progress = NewSequence();
+    progress.Append(_screen->LoadingBar->TweenValue(0.9f, 4));
     StartLoadingTimeout(Prefs::GetFloat("AdLoadTimeout", DefaultAdLoadTimeout));
     co_await Until([this] { return _hasTimedOut || WexaAds::IsInterstitialReady(); });
+    progress.Kill();
     StopLoadingTimeout();
+    UpdateLoadingBar(1);
 
     if (_hasTimedOut) {
         ReportAdLocation("AppStartLoadTimeout");

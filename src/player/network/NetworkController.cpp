@@ -71,9 +71,7 @@ void NetworkController::Post(std::string_view path, const EndpointOptions& optio
     request.headers.emplace_back("Content-Type", "application/json; charset=UTF-8");
 
     const UserController& user = *Controllers().UserController;
-    if (options.proof != Proof::AdminKey) {
-        request.headers.emplace_back(SignatureHeader, HashStringHelper::GetSha256Hash(body, salt + user.GetUserId()));
-    }
+    if (options.proof != Proof::AdminKey) AddHashToRequest(request, body, salt);
     if (options.proof == Proof::SignatureAndSession) request.cookies.emplace_back(SessionCookie, user.Token);
     if (options.namesSync) request.headers.emplace_back(SyncIdHeader, UserController::GetSyncId());
     if (options.proof != Proof::AdminKey) {
@@ -91,6 +89,11 @@ void NetworkController::Post(std::string_view path, const EndpointOptions& optio
                                             LogToSupport(std::string(logPrefix) + response.body);
                                         onAnswer(response);
                                     }});
+}
+
+void NetworkController::AddHashToRequest(HttpRequest& request, const std::string& data, const std::string& salt) {
+    const std::string userId = Controllers().UserController->GetUserId();
+    request.headers.emplace_back(SignatureHeader, HashStringHelper::GetSha256Hash(data, salt + userId));
 }
 
 bool NetworkController::CheckResponseValid(const HttpResponse& response) {

@@ -194,8 +194,12 @@ private:
     template <class Response>
     AnswerHandler Reader(const EndpointOptions& options, Completion<Response> onComplete);
 
+    // Prepares the request as its endpoint asks (the short time-outs of the claims the player waits for; neither
+    // signature nor session for the admin tool) and sends it.
     void Post(std::string_view path, const EndpointOptions& options, std::string body, const std::string& salt,
               AnswerHandler onAnswer);
+    // The signature of the body: the request's salt and then the player's user id salt it.
+    static void AddHashToRequest(HttpRequest& request, const std::string& data, const std::string& salt);
     // Also sets the server clock from the answer's date, whether or not the answer is valid.
     bool CheckResponseValid(const HttpResponse& response);
     bool IsSignatureValid(const HttpResponse& response, const std::string& salt) const;

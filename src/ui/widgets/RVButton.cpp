@@ -87,7 +87,7 @@ void RVButton::SetUseSkipIts(bool useSkipIts) {
 void RVButton::ArrangeAppropriateUI() {
     if (!IsActiveAndEnabled() || !_setupComplete) return;
     SetUseSkipIts(_options.UseSkipIts);
-    if (_adCheck.IsRunning()) return;
+    // An ad that is there by now shows at once, even while the poll still waits for its next second.
     const bool ready = !_options.WaitsFromStart || IsAdLoaded();
     ShowReady(ready);
     if (!ready) StartAdCheck();

@@ -79,15 +79,17 @@ TEST_F(StartupTest, BothLoadingBarsFillOnTheirSchedule) {
     EXPECT_NEAR(SecondsUntil("MenuScene"), 0.5, 0.2);
 }
 
-// The bar runs to 90 % while the ad loads, and does not leap ahead once it has.
-TEST_F(StartupTest, TheStartAdBarStopsShortOfFull) {
+// The bar runs toward 90 % while the ad loads and is full once the ad is there to show.
+TEST_F(StartupTest, TheStartAdBarFillsWhenTheAdIsReady) {
     Configure("app_open_ad_config", json::Value::Object({{"ShowAppOpenAd", true}, {"AppOpenCooldown", 1}}));
     Do("until scene MenuScene\nrestart\nuntil text Watch an AD from our sponsor while game loads");
     const Handle<ProgressBarWidget> bar(Scenes::Root().FindInChildren<ProgressBarWidget>());
+    float fullest = 0;
     while (Scenes::ActiveName() == "StarterScene" && bar) {
-        EXPECT_LE(bar->Value(), 0.9f);
+        fullest = std::max(fullest, bar->Value());
         Do("wait 0.05");
     }
+    EXPECT_EQ(fullest, 1.0f);
     Do("until scene MenuScene");
 }
 

@@ -207,6 +207,30 @@ TEST_F(NetworkControllerTest, TheFirstReadableCountryAnswerStandsForTheRun) {
     EXPECT_EQ(Player().GetCountryCode(), "unknown");
 }
 
+// An answer of the survey service that cannot be read, or that leaves the code out, reads as code -1.
+TEST_F(NetworkControllerTest, AnUnreadableSurveyStatusCarriesCodeMinusOne) {
+    const auto status = [&] {
+        return AnswerTo<SurveyGetAssessmentResponseDTO>(
+            [](auto done) { Network().SurveyGetAssessmentRequest("00ff", "key", done); });
+    };
+    const struct {
+        ServerResponse response;
+        int code;
+        bool completed;
+    } cases[] = {
+        {ServerResponse::Text(500, ""), -1, false},
+        {ServerResponse::Json("not json"), -1, false},
+        {ServerResponse::Json(R"({"data":{"completed":true}})"), -1, true},
+        {ServerResponse::Json(R"({"code":200,"data":{"completed":true}})"), 200, true},
+    };
+    for (const auto& c : cases) {
+        AnswerFrom("surveyHost", c.response);
+        const SurveyGetAssessmentResponseDTO answer = status();
+        EXPECT_EQ(answer.code, c.code) << c.response.body;
+        EXPECT_EQ(answer.data.completed, c.completed) << c.response.body;
+    }
+}
+
 // Of the answers from outside the backend, only the survey vendor's moves the server clock.
 TEST_F(NetworkControllerTest, OnlyTheSurveyVendorOfTheOutsideServicesSetsTheClock) {
     ServerResponse dated = ServerResponse::Json(R"({"status":true,"isTestPurchase":false})");

@@ -12,6 +12,7 @@
 #include "ui/widgets/InformationTextController.h"
 #include "ui/widgets/RVButton.h"
 #include "ui/widgets/ToggleSliderController.h"
+#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
 namespace {
@@ -173,6 +174,24 @@ TEST_F(SharedWidgets, TheVideoButtonWaitsForAnAdAndRewardsADoubleTapOnce) {
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(button.IsLoading()) << "a tap without an ad does nothing more";
     EXPECT_EQ(rewards, 1);
+}
+
+// The poll is one way out of waiting; an arrange that finds the ad already there is the other, and it does not wait
+// for the poll's next second.
+TEST_F(SharedWidgets, TheVideoButtonIsReadyAtTheArrangeThatFindsItsAd) {
+    Do("ads noload");
+    GoHome();
+    RVButton& button = Show(View<RVButton>());
+    button.Setup({.Placement = "StoreFreeGold"});
+    Do("wait 1.5");
+    ASSERT_TRUE(button.IsLoading());
+
+    Do("ads ok");
+    for (int i = 0; i < 200 && !VideoWatcher::IsLoadedFor("StoreFreeGold", true); ++i) Do("wait 0.02");
+    ASSERT_TRUE(VideoWatcher::IsLoadedFor("StoreFreeGold", true));
+    button.ArrangeAppropriateUI();
+    EXPECT_FALSE(button.IsLoading());
+    EXPECT_TRUE(button.IsInteractable());
 }
 
 TEST_F(SharedWidgets, TheVideoButtonSpendsSkipItsWhileTheyLast) {

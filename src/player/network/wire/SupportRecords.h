@@ -35,7 +35,7 @@ struct SurveyGetAssessmentResponseDataDTO {
 };
 
 struct SurveyGetAssessmentResponseDTO {
-    int code = 0;  // 200 when the survey service answered the question
+    int code = -1;  // 200 when the survey service answered the question; -1 when no answer could be read
     std::string message;
     SurveyGetAssessmentResponseDataDTO data;
 
