@@ -81,6 +81,19 @@ TEST_F(KitsTest, AnObservableRefusesAnObserverOfAnotherKind) {
     EXPECT_THAT(lines, ElementsAre(HasSubstr("of type 'Callback', type must be 'Parameter'")));
 }
 
+TEST_F(KitsTest, AValueObservableKeepsItsAnnouncingSetApartFromItsOwn) {
+    LogSystem::ShowLogsOnDevice() = true;
+    Listener listener;
+    Observable<int> observable(ObserverType::Parameter);
+    observable + Observer(&listener, &Listener::LeaveHub) + Observer(&listener, &Listener::Add);
+    observable.Fire(4);
+    observable.ClearAllListeners();
+    observable.Fire(4);
+    static_cast<Observable<>&>(observable).Fire();
+    EXPECT_EQ(listener.total, 5);
+    EXPECT_THAT(lines, IsEmpty());
+}
+
 TEST_F(KitsTest, TheBusDeliversToThoseWhoWereSubscribedWhenTheSendBegan) {
     EventSystemController bus;
     Listener late;

@@ -14,7 +14,6 @@ void UpdateBlockerUI::BuildLayout() {
         Add(Dialog("Update",
                    {
                        Prize(Icon::Update, 340),
-                       Label().Bind(_explanation),
                        Button("Update").Named("update").Pulse().OnTap(this, &UpdateBlockerUI::OnUpdateButtonClicked),
                    })
                 .BindTitle(_updateText)
@@ -25,9 +24,6 @@ void UpdateBlockerUI::BuildLayout() {
 void UpdateBlockerUI::Init(bool isUpdateRequired) {
     _closeButton->SetVisible(!isUpdateRequired);
     _updateText->SetText(isUpdateRequired ? "Update Required" : "Update Available");
-    _explanation->SetText(isUpdateRequired
-                              ? "This version of Tandix is too old to play. Update it and carry on where you left off!"
-                              : "A new version of Tandix is out. Get it now for the latest levels and events!");
 }
 
 void UpdateBlockerUI::OnUpdateButtonClicked() {

@@ -17,7 +17,6 @@ private:
     void OnUpdateButtonClicked();
 
     Handle<LabelWidget> _updateText;
-    Handle<LabelWidget> _explanation;
     Handle<Widget> _closeButton;
 };
 

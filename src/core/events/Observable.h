@@ -112,7 +112,6 @@ protected:
     /// False, with a warning, when this observable is of another kind.
     bool Validate(ObserverType type) const;
 
-private:
     template <class T, class Method>
     void Add(T* object, Method method) {
         _actions.Add(object, method);
@@ -121,6 +120,8 @@ private:
     void Remove(T* object, Method method) {
         _actions.Remove(object, method);
     }
+
+private:
     detail::ObserverSet<void> _actions;
     ObserverType _observerType;
 };
@@ -152,13 +153,31 @@ public:
     }
 
 private:
+    /// Callbacks without argument join the announcing set underneath, whatever the kind.
+    template <class T, class Method>
+    static constexpr bool Announced() {
+        if constexpr (std::is_invocable_v<Method, T*>) {
+            return std::is_void_v<std::invoke_result_t<Method, T*>>;
+        } else {
+            return false;
+        }
+    }
+
     template <class T, class Method>
     void Add(T* object, Method method) {
-        if (auto* observers = SetFor<T, Method>()) observers->Add(object, method);
+        if constexpr (Announced<T, Method>()) {
+            Observable<>::Add(object, method);
+        } else if (auto* observers = SetFor<T, Method>()) {
+            observers->Add(object, method);
+        }
     }
     template <class T, class Method>
     void Remove(T* object, Method method) {
-        if (auto* observers = SetFor<T, Method>()) observers->Remove(object, method);
+        if constexpr (Announced<T, Method>()) {
+            Observable<>::Remove(object, method);
+        } else if (auto* observers = SetFor<T, Method>()) {
+            observers->Remove(object, method);
+        }
     }
 
     template <class T, class Method>

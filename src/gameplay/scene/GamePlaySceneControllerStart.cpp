@@ -100,6 +100,8 @@ void GamePlaySceneController::PrepareGame() {
     const bool isTutorial = CurrentLevel().IsTutorialLevel;
     WexaAnalytics::SetTutorial(isTutorial, fmt::format("Level_{}", levelId));
     if (isTutorial) {
+        // A replay keeps the scene, so the counter would still show the stars of the abandoned attempt.
+        GameplayStarBarUI->PrepareGameplayStarBarUI();
         GameplayUI->CountdownBarUI->SetCountdownStatus(false);
         StartGame(false, false, nullptr);
     } else {

@@ -19,8 +19,8 @@ Event<>& Assets::OnUnloadUnused() {
 }
 
 Task Assets::UnloadUnused() {
-    co_await NextFrame();
     OnUnloadUnused().Raise();
+    co_return;
 }
 
 int Assets::UploadBudgetMilliseconds() {

@@ -12,8 +12,7 @@ namespace Assets {
 /// Raised by `UnloadUnused`: each store lets go of what only it still holds. Main thread; handlers end with their
 /// owners, which must not be unowned.
 Event<>& OnUnloadUnused();
-/// Lets every store go of the assets that nothing references any more. Begins in the next frame, when the nodes
-/// destroyed in this one are gone, and ends when the stores have let go.
+/// Lets every store go of the assets that nothing references any more; ends when they have, within the frame.
 Task UnloadUnused();
 
 /// Milliseconds of each drawn frame spent handing new pictures to the graphics device before they are first drawn;

@@ -201,6 +201,8 @@ void UserController::LogoutFirebase() {
     if (!_firebaseUser) return;
     StopUpdateTokenLoop();
     _lastTokenUpdateTime = 0;  // the next account gets its token at once
+    // The token belongs to the account being left: a sync sent with it before the next account's token arrives
+    // would write this device's record into that account. Sync waits for a token instead.
     Token.clear();
     Service<Authentication>().SignOut();
     _firebaseUser.reset();

@@ -13,6 +13,7 @@
 #include "core/config/IAPTestVerificationConfig.h"
 #include "core/config/ObjectAnalyticLevelsDTO.h"
 #include "core/config/QuestChestDTO.h"
+#include "core/config/UpdateBlockerUI.h"
 #include "core/consent/IDFADTO.h"
 #include "core/notifications/LocalNotifDTO.h"
 #include "core/performance/DevicePerformanceData.h"
@@ -34,8 +35,10 @@
 #include "liveops/saga_map/SagaMapEventsModelDTO.h"
 #include "liveops/seasonal/SeasonalEventDTO.h"
 #include "liveops/streak/StreakEventsModelV2DTO.h"
+#include "platform/runtime/Scenes.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/widgets/LabelWidget.h"
 #include "player/record/UserController.h"
 #include "support/GameTest.h"
 #include "ui/community/CheckUsOutOnFacebookDTO.h"
@@ -249,6 +252,13 @@ TEST_F(ConfigControllerTest, AnOldVersionIsBlockedAndANewerOneIsOfferedOnce) {
     RestartWith(Value::Object({{"min_version", "1.5"}}));
     EXPECT_TRUE(Shows("Update Required"));
     EXPECT_FALSE(Try("tap #close"));
+    // The notice says what it is and offers the update, nothing more.
+    std::vector<std::string> texts;
+    for (LabelWidget* label :
+         Scenes::PersistentRoot().FindInChildren<UpdateBlockerUI>()->GetNode().FindAllInChildren<LabelWidget>()) {
+        if (label->IsVisible() && !label->Text().empty()) texts.push_back(label->Text());
+    }
+    EXPECT_THAT(texts, testing::UnorderedElementsAre("Update Required", "Update"));
     Do("tap #update\nuntil text App Store");
 
     const Value offered = Value::Object({{"min_version", "1.4.2"}, {"live_version", "1.5.0"}});

@@ -11,6 +11,7 @@
 #include "gameplay/snapshot/SaveProgressController.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Inspector.h"
 #include "player/record/User.h"
 #include "player/sync/SyncController.h"
 #include "ui/community/CheckUsOutOnFacebookController.h"
@@ -188,6 +189,30 @@ TEST_P(MenuSideButtons, MeetNeitherEachOtherNorTheChestsWithEveryEventOn) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuSideButtons,
                          testing::Values(std::pair(540, 960), std::pair(450, 1050), std::pair(720, 960)));
+
+/// At a screen size, in pixels.
+class MenuLevelRing : public MenuTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+// The ring fills from its bottom, so a ring that the Play button covers there shows nothing for a level just past a
+// hundred.
+TEST_P(MenuLevelRing, StandsClearOfThePlayButtonAsItBeats) {
+    const auto [width, height] = GetParam();
+    options.engine.width = width;
+    options.engine.height = height;
+    GoHome();
+    for (int frame = 0; frame < 12; ++frame) {
+        Do("wait 0.2");
+        const std::optional<Box> ring = Inspector().ShownBox("level-counter");
+        ASSERT_TRUE(ring.has_value());
+        for (const json::Value& button : State("/buttons").Items()) {
+            if (button["name"].AsText() != "play") continue;
+            const float playTop = button["rect"].Items()[1].AsFloat();
+            EXPECT_LE(ring->max.y, playTop) << "at " << frame * 0.2f << " s";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuLevelRing, testing::Values(std::pair(540, 960), std::pair(1080, 2340)));
 
 TEST_F(MenuScene, RetentionIsReportedOnceOnItsDays) {
     GoHome();

@@ -4,10 +4,12 @@
 #include "events/pinata/PinataPopupArgs.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
 #include "guild/GuildPopupArgs.h"
+#include "platform/runtime/Scenes.h"
 #include "platform/runtime/Screen.h"
 #include "platform/ui/Ui.h"
 #include "support/GameTest.h"
 #include "ui/generic/MessagePopup.h"
+#include "ui/menu/MenuUI.h"
 #include "ui/popup/StickerInfoHost.h"
 #include "ui/popup/entry_points/Request.h"
 
@@ -146,6 +148,18 @@ TEST_F(EntryPoints, AnInfoViewIsMadeOnceWithItsFirstReward) {
     EXPECT_TRUE(Shows("50"));
     EXPECT_FALSE(Shows("80"));
     EXPECT_FALSE(Popups().IsPopupActive());
+}
+
+TEST_F(EntryPoints, TheNoGoldStoreButtonOnlyClosesTheWarning) {
+    Do("home");
+    int storeCalls = 0;
+    Popups().OnOpenStoreTriggered.Add({Unowned, [&storeCalls] { ++storeCalls; }});
+    Popups().ShowNoGoldWarningPopup({});
+    Do("wait 0.5\ntap #store\nwait 1");
+    EXPECT_FALSE(Popups().IsPopupActive());
+    EXPECT_EQ(storeCalls, 1);
+    Do("expect /scene \"MenuScene\"");
+    EXPECT_EQ(Scenes::Root().FindInChildren<MenuUI>()->CurrentMenuPage(), MenuPages::MainMenu);
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ namespace {
 
 // At its heartbeat's height it still keeps clear of the pulsing chests at its sides.
 constexpr Vec2 PlayButtonSize{580, 210};
+constexpr float PlayButtonLift = 96;
+/// The level ring stands clear of the Play button at the top of its heartbeat: its fill starts at the bottom.
+constexpr float LevelCounterLift = PlayButtonLift + PlayButtonSize.y * 1.06f + 8;
 /// How far the quests' chests, caption included, sit above the page's bottom, and how tall they are.
 constexpr float ChestLift = 60, ChestHeight = 276;
 /// The side buttons' room: under the top bar and above the chests in the bottom corners.
@@ -98,8 +101,12 @@ void MainMenuPage::BuildLayout() {
     const UiList content = {
         Picture(Icon::Logo).Width(560).At(Anchor::Top, 0, -6).Bob(),
         View<SideColumns>(LeftContainer, RightContainer).Cover(SideColumnsMargin),
-        View<LevelCounterUI>().At(Anchor::Bottom, 0, PlayButtonSize.y + 70).Pivot(Anchor::Bottom).Bind(LevelCounter),
-        Stack({play.At(Anchor::Bottom, 0, 96)}).Fill().Bind(PlayArea),
+        View<LevelCounterUI>()
+            .At(Anchor::Bottom, 0, LevelCounterLift)
+            .Pivot(Anchor::Bottom)
+            .Named("level-counter")
+            .Bind(LevelCounter),
+        Stack({play.At(Anchor::Bottom, 0, PlayButtonLift)}).Fill().Bind(PlayArea),
         // The quests' chests flank the Play button.
         View<ReachLevelQuestUI>().At(Anchor::BottomLeft, 8, ChestLift),
         View<CollectStarQuestUI>().At(Anchor::BottomRight, -8, ChestLift),
