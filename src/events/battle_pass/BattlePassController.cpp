@@ -316,6 +316,8 @@ std::vector<NotedClaim> ReadNotedClaims(const std::string& text) {
     return claims;
 }
 
+// The notes go to disk in one write with the player's record, so that what a claim paid and the note that it is owed
+// are never stored apart.
 void WriteNotedClaims(const std::vector<NotedClaim>& claims, const char* key) {
     std::string text;
     for (const NotedClaim& claim : claims) text += (text.empty() ? "" : ";") + claim.Text();
@@ -324,7 +326,7 @@ void WriteNotedClaims(const std::vector<NotedClaim>& claims, const char* key) {
     } else {
         Prefs::SetString(key, text);
     }
-    Prefs::Flush();
+    Controllers().UserController->SaveNow();
 }
 
 }  // namespace
@@ -353,7 +355,6 @@ void BattlePassController::ForgetPendingClaim(ClaimKind kind, int rewardIndex) {
 bool BattlePassController::SettlePendingClaim(const BattlePassDataDTO& before, const BattlePassDataDTO& after) {
     if (!Prefs::HasKey(PendingClaimKey)) return false;
     const std::vector<NotedClaim> claims = ReadNotedClaims(Prefs::GetString(PendingClaimKey));
-    Prefs::DeleteKey(PendingClaimKey);
     const RewardController& rewards = *Controllers().RewardController;
     const auto isNewIn = [](const std::vector<int>& was, const std::vector<int>& is, int rewardIndex) {
         return !Contains(was, rewardIndex) && Contains(is, rewardIndex);
@@ -391,7 +392,7 @@ bool BattlePassController::SettlePendingClaim(const BattlePassDataDTO& before, c
         ClaimBattlePassReward(*owed);
         isClaimingPaid |= isClaiming;
     }
-    if (!kept.empty()) WriteNotedClaims(kept, PendingClaimKey);
+    WriteNotedClaims(kept, PendingClaimKey);
     return isClaimingPaid;
 }
 
@@ -399,6 +400,8 @@ bool BattlePassController::SettlePendingClaim(const BattlePassDataDTO& before, c
 // next answer to settle. An answer that carries the season settles every note by it, so that "already claimed" pays
 // a claim that this device sent before and never heard of, which the backend counted; true when that paid the claim
 // just answered.
+// Called once the answer's own reward, if any, is paid, so that the note of the claim is dropped in the write that
+// stores the reward.
 bool BattlePassController::SettleClaimAnswer(ReturnCodes code, const BattlePassDataDTO& before, bool isSeasonStored) {
     using enum ReturnCodes;
     const auto claiming = _claiming;
@@ -462,12 +465,12 @@ void BattlePassController::OnClaimBattlePassFreeRewardRequestFinished(
     LogClaimAnswer("OnClaimBattlePassFreeRewardRequestFinished", code);
     const BattlePassDataDTO before = Season();
     const bool isSeasonStored = StoreLaneAnswer(code, answer.battlePassData);
-    const bool isSettled = SettleClaimAnswer(code, before, isSeasonStored);
     if (code == ReturnCodes::OK) {
         _claimBattlePassFreeReward =
             Controllers().RewardController->CalculateBattlePassFreeReward(answer.battlePassLastClaimFreeRewardIndex);
         ClaimBattlePassReward(_claimBattlePassFreeReward);
     }
+    const bool isSettled = SettleClaimAnswer(code, before, isSeasonStored);
     const ReturnCodes heard = isSettled ? ReturnCodes::OK : code;
     if (const FreeClaimCallback callback = _onClaimBattlePassFreeReward) callback(heard, answer);
     if (heard != ReturnCodes::OK) OnBattlePassClaimFail.Raise(code);
@@ -479,12 +482,12 @@ void BattlePassController::OnClaimBattlePassPremiumRewardRequestFinished(
     LogClaimAnswer("OnClaimBattlePassPremiumRewardRequestFinished", code);
     const BattlePassDataDTO before = Season();
     const bool isSeasonStored = StoreLaneAnswer(code, answer.battlePassData);
-    const bool isSettled = SettleClaimAnswer(code, before, isSeasonStored);
     if (code == ReturnCodes::OK) {
         _claimBattlePassPremiumReward = Controllers().RewardController->CalculateBattlePassPremiumReward(
             answer.battlePassLastClaimPremiumRewardIndex);
         ClaimBattlePassReward(_claimBattlePassPremiumReward);
     }
+    const bool isSettled = SettleClaimAnswer(code, before, isSeasonStored);
     const ReturnCodes heard = isSettled ? ReturnCodes::OK : code;
     if (const PremiumClaimCallback callback = _onClaimBattlePassPremiumReward) callback(heard, answer);
     if (heard != ReturnCodes::OK) OnBattlePassClaimFail.Raise(code);
@@ -504,11 +507,11 @@ void BattlePassController::OnClaimBattlePassBonusBankRewardRequestFinished(
     } else if (code == NotJoinedBattlePass) {
         user.SetDefaultBattlePassData();
     }
-    const bool isSettled = SettleClaimAnswer(code, before, isSeasonStored);
     if (code == OK) {
         _claimBattlePassBonusBankReward = Controllers().RewardController->CalculateBattlePassBonusBankReward();
         ClaimBattlePassReward(_claimBattlePassBonusBankReward);
     }
+    const bool isSettled = SettleClaimAnswer(code, before, isSeasonStored);
     const ReturnCodes heard = isSettled ? OK : code;
     if (const BonusBankClaimCallback callback = _onClaimBattlePassBonusBankReward) callback(heard, answer);
     if (heard != OK) OnBattlePassClaimFail.Raise(code);
