@@ -134,7 +134,8 @@ TEST_F(MenuPopups, TheRatingPanelsMailCarriesItsTextsWhole) {
     EXPECT_EQ(mail["to"], Settings::GetString("supportMailbox"));
     EXPECT_EQ(mail["subject"], "FEEDBACK/SUGGESTION");
     const std::string body = mail["body"].AsText();
-    EXPECT_TRUE(body.starts_with("Please Enter your message here\n\n\n\n________\n\nPlease Do Not Modify This")) << body;
+    EXPECT_TRUE(body.starts_with("Please Enter your message here\n\n\n\n________\n\nPlease Do Not Modify This"))
+        << body;
     EXPECT_NE(body.find("\n\nUsername: " + name + "\n\nLevel: "), std::string::npos) << body;
     EXPECT_TRUE(body.ends_with("\n\n________")) << body;
 }
