@@ -4,9 +4,9 @@
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
 #include "debug/console/DebugConsole.h"
-#include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/match/PairMatchController.h"
 #include "platform/storage/Files.h"
+#include "player/network/wire/PairMatchItemTypes.h"
 #include "player/record/UserController.h"
 #include "support/GameTest.h"
 

@@ -4,11 +4,11 @@
 #include "drive/Board.h"
 #include "drive/Level.h"
 #include "gameplay/catalogue/PairController.h"
-#include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "platform/runtime/Scenes.h"
+#include "player/network/wire/PairMatchItemTypes.h"
 #include "player/record/UserController.h"
 #include "support/GameTest.h"
 

@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "core/Shorthands.h"
-#include "economy/purchase/ProductTypes.h"
 #include "economy/purchase/PurchaseController.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "guild/GuildController.h"
@@ -20,6 +19,7 @@
 #include "platform/storage/Settings.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/ChatRecords.h"
+#include "player/network/wire/ProductTypes.h"
 #include "player/sync/SyncController.h"
 #include "support/SignedInTest.h"
 

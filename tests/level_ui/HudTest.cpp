@@ -5,7 +5,6 @@
 #include "core/events/BusEvents.h"
 #include "core/events/EventSystemController.h"
 #include "core/session/SessionDataController.h"
-#include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelController.h"
 #include "level_ui/boosters/PowerUpItemUI.h"
@@ -19,6 +18,7 @@
 #include "platform/device/Haptics.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Inspector.h"
+#include "player/network/wire/PairMatchItemTypes.h"
 #include "support/LevelTest.h"
 
 namespace tandix {

@@ -2,12 +2,12 @@
 
 #include "ads/billboards/GadsmeController.h"
 #include "core/ControllerManager.h"
-#include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/catalogue/looks/ItemModels.h"
 #include "gameplay/stage/GameplayLayers.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Log.h"
 #include "platform/sdk/BillboardSdk.h"
+#include "player/network/wire/PairMatchItemTypes.h"
 
 namespace tandix {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "economy/purchase/ProductTypes.h"
+#include "player/network/wire/ProductTypes.h"
 
 namespace tandix {
 

@@ -8,7 +8,6 @@
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
 #include "core/util/BoolText.h"
-#include "economy/purchase/ProductTypes.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
@@ -16,6 +15,7 @@
 #include "platform/sdk/AppSetIdReader.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/storage/Settings.h"
+#include "player/network/wire/ProductTypes.h"
 #include "player/record/UserController.h"
 
 namespace tandix {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/scenes/MenuPages.h"
-#include "gameplay/catalogue/CatalogueEnums.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 

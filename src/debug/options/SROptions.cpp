@@ -6,10 +6,10 @@
 #include "core/time/TimeController.h"
 #include "debug/console/DebugConsole.h"
 #include "debug/options/OptionRows.h"
-#include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/WallClock.h"
 #include "platform/storage/Prefs.h"
+#include "player/network/wire/PairMatchItemTypes.h"
 
 namespace tandix {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "debug/console/DebugOption.h"
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Object.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/log/ZundLogController.h"
-#include "economy/purchase/ProductTypes.h"
 #include "platform/runtime/Component.h"
+#include "player/network/wire/ProductTypes.h"
 #include "player/record/UserEnums.h"
 
 namespace tandix {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "economy/purchase/ProductTypes.h"
 #include "platform/ui/Ui.h"
+#include "player/network/wire/ProductTypes.h"
 
 namespace tandix {
 

@@ -6,8 +6,8 @@
 #include "core/log/ZundLogController.h"
 #include "economy/offers/FlashSaleArtSets.h"
 #include "economy/offers/FlashSaleDTO.h"
-#include "economy/purchase/ProductTypes.h"
 #include "platform/runtime/Component.h"
+#include "player/network/wire/ProductTypes.h"
 #include "player/record/UserEnums.h"
 
 namespace tandix {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "economy/purchase/ProductTypes.h"
 #include "platform/ui/Ui.h"
+#include "player/network/wire/ProductTypes.h"
 
 namespace tandix {
 

@@ -1,4 +1,4 @@
-#include "economy/purchase/ProductTypes.h"
+#include "player/network/wire/ProductTypes.h"
 
 namespace tandix {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "economy/purchase/ProductTypes.h"
+#include "player/network/wire/ProductTypes.h"
 #include "player/record/UserRecords.h"
 
 namespace tandix {

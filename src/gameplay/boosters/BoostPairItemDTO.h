@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "gameplay/catalogue/PairMatchItemTypes.h"
+#include "player/network/wire/PairMatchItemTypes.h"
 
 namespace tandix {
 

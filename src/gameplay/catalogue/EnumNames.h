@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "gameplay/catalogue/CatalogueEnums.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "gameplay/catalogue/looks/ItemAsset.h"
 #include "platform/runtime/Object.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 

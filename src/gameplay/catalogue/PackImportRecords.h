@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Math.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 

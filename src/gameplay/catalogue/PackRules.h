@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "gameplay/catalogue/CatalogueEnums.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 

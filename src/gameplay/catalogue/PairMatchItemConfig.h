@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "gameplay/catalogue/looks/Look.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 

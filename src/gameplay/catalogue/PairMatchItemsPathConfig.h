@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "gameplay/catalogue/CatalogueEnums.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 

@@ -9,7 +9,6 @@
 #include "core/util/CommonUtil.h"
 #include "gameplay/catalogue/ItemLooks.h"
 #include "gameplay/catalogue/PairController.h"
-#include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/generation/KindListBuilder.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/level/Level.h"
@@ -20,6 +19,7 @@
 #include "liveops/item_collect/ItemCollectEventController.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/runtime/Log.h"
+#include "player/network/wire/PairMatchItemTypes.h"
 
 namespace tandix {
 namespace {

@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "gameplay/level/LevelType.h"
 #include "platform/runtime/Component.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "gameplay/item/ItemList.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Component.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "platform/json/Json.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "gameplay/item/ItemList.h"
 #include "platform/runtime/Component.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 

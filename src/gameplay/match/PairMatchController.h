@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/util/CommonUtil.h"
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "gameplay/item/ItemList.h"
 #include "gameplay/match/TrayLimits.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/Component.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 

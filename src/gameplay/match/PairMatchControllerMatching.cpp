@@ -2,7 +2,6 @@
 #include "core/config/ConfigController.h"
 #include "gameplay/boosters/PreLevelPowerUpController.h"
 #include "gameplay/catalogue/PairMatchItemConfig.h"
-#include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/lightning/LightningController.h"
 #include "gameplay/match/MatchPoint.h"
@@ -11,6 +10,7 @@
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/runtime/Random.h"
+#include "player/network/wire/PairMatchItemTypes.h"
 
 namespace tandix {
 namespace {

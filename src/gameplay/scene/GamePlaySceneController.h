@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/log/ZundLogController.h"
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "gameplay/item/ItemList.h"
 #include "gameplay/snapshot/Progress.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/WallClock.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "gameplay/level/LevelType.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Math.h"
+#include "player/network/wire/CatalogueEnums.h"
 #include "player/record/UserEnums.h"
 
 namespace tandix {

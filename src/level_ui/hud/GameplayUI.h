@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "platform/runtime/WallClock.h"
 #include "platform/ui/Builder.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "platform/ui/Builder.h"
+#include "player/network/wire/CatalogueEnums.h"
 #include "ui/widgets/RewardFillBar.h"
 
 namespace tandix {

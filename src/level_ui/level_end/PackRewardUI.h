@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "platform/ui/Builder.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/events/EventSystemController.h"
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "liveops/cyclic/CyclicEventUIConfig.h"
 #include "liveops/style/UIStyle.h"
 #include "platform/runtime/Component.h"
+#include "player/network/wire/CatalogueEnums.h"
 #include "player/record/UserEnums.h"
 
 namespace tandix {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "liveops/cyclic/EventMilestone.h"
 #include "platform/json/Json.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 #include <string>
 #include <vector>

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "liveops/seasonal/SeasonalEventReward.h"
 #include "liveops/style/UIStyle.h"
 #include "platform/json/Json.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 

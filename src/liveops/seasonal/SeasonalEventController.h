@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "core/log/ZundLogController.h"
-#include "economy/purchase/ProductTypes.h"
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "liveops/seasonal/SeasonalEventConfig.h"
 #include "liveops/seasonal/SeasonalEventDTO.h"
 #include "liveops/style/UIStyle.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Task.h"
+#include "player/network/wire/CatalogueEnums.h"
+#include "player/network/wire/ProductTypes.h"
 
 namespace tandix {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/purchase/ProductTypes.h"
+#include "player/network/wire/ProductTypes.h"
 #include "ui/popup/PopupArgs.h"
 
 namespace tandix {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/catalogue/CatalogueEnums.h"
+#include "player/network/wire/CatalogueEnums.h"
 #include "player/record/UserRecords.h"
 
 namespace tandix {

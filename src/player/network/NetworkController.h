@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/log/ZundLogController.h"
-#include "economy/purchase/ProductTypes.h"
 #include "platform/runtime/Component.h"
+#include "player/network/wire/ProductTypes.h"
 #include "player/network/wire/RecordsFwd.h"
 
 namespace tandix {

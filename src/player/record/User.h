@@ -6,12 +6,12 @@
 
 #include "ads/models/MABData.h"
 #include "ads/models/RLDynamicDifficultyData.h"
-#include "economy/purchase/ProductTypes.h"
 #include "events/battle_pass/BattlePassDataDTO.h"
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/daily_challenge/ChallengeRecords.h"
 #include "liveops/seasonal/SeasonalEventProgressDTO.h"
+#include "player/network/wire/CatalogueEnums.h"
+#include "player/network/wire/ProductTypes.h"
 #include "player/record/PlayerStatsDTO.h"
 #include "player/record/UserRecords.h"
 

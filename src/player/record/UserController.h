@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/log/ZundLogController.h"
-#include "economy/purchase/ProductTypes.h"
-#include "gameplay/catalogue/CatalogueEnums.h"
 #include "platform/runtime/Component.h"
 #include "platform/sdk/Authentication.h"
+#include "player/network/wire/CatalogueEnums.h"
+#include "player/network/wire/ProductTypes.h"
 #include "player/record/UserRecords.h"
 
 namespace tandix {

@@ -6,10 +6,10 @@
 #include <set>
 #include <sstream>
 
-#include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/catalogue/looks/Drawing.h"
 #include "gameplay/catalogue/looks/LookPainter.h"
 #include "platform/storage/Files.h"
+#include "player/network/wire/PairMatchItemTypes.h"
 
 namespace tandix {
 namespace {

@@ -8,10 +8,10 @@
 #include <map>
 
 #include "gameplay/catalogue/ItemCatalogue.h"
-#include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/catalogue/looks/Drawing.h"
 #include "gameplay/catalogue/looks/LookPainter.h"
 #include "gameplay/catalogue/looks/Thumbprint.h"
+#include "player/network/wire/PairMatchItemTypes.h"
 
 namespace tandix {
 namespace {

@@ -3,7 +3,7 @@
 #include "gameplay/catalogue/ItemCatalogue.h"
 #include "gameplay/catalogue/PackOffsetDTO.h"
 #include "gameplay/catalogue/PackRules.h"
-#include "gameplay/catalogue/PairMatchItemTypes.h"
+#include "player/network/wire/PairMatchItemTypes.h"
 #include "player/record/UserController.h"
 #include "support/GameTest.h"
 

@@ -1,6 +1,6 @@
-#include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/catalogue/recipes/RecipeManager.h"
 #include "gameplay/catalogue/recipes/RecipeUI.h"
+#include "player/network/wire/PairMatchItemTypes.h"
 #include "support/GameTest.h"
 
 namespace tandix {

@@ -3,7 +3,6 @@
 #include "core/config/ConfigController.h"
 #include "core/session/SessionDataController.h"
 #include "gameplay/catalogue/PairController.h"
-#include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/generation/KindListBuilder.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/level/DifficultyHelperDTO.h"
@@ -11,6 +10,7 @@
 #include "gameplay/match/PairMatchController.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Scenes.h"
+#include "player/network/wire/PairMatchItemTypes.h"
 #include "support/LevelTest.h"
 
 namespace tandix {

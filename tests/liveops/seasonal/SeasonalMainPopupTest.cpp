@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include "SeasonalEventTest.h"
-#include "economy/purchase/ProductTypes.h"
 #include "liveops/seasonal/SeasonalEventBarUI.h"
 #include "liveops/seasonal/SeasonalEventMainPopup.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/widgets/ButtonWidget.h"
 #include "platform/ui/widgets/LabelWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
+#include "player/network/wire/ProductTypes.h"
 #include "ui/menu/pages/MainMenuPage.h"
 #include "ui/popup/PopupController.h"
 

@@ -1,7 +1,7 @@
 #include "drive/Screens.h"
-#include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/catalogue/recipes/RecipeUI.h"
 #include "platform/runtime/Scenes.h"
+#include "player/network/wire/PairMatchItemTypes.h"
 
 namespace tandix {
 namespace {

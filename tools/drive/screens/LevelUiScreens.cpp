@@ -4,7 +4,6 @@
 #include "drive/Level.h"
 #include "drive/Screens.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
-#include "gameplay/catalogue/PairMatchItemTypes.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
@@ -31,6 +30,7 @@
 #include "level_ui/time_up/TimeUpPopup.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/ui/Ui.h"
+#include "player/network/wire/PairMatchItemTypes.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "gameplay/catalogue/CatalogueEnums.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 

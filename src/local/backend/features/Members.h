@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "economy/purchase/ProductTypes.h"
-#include "gameplay/catalogue/CatalogueEnums.h"
+#include "player/network/wire/CatalogueEnums.h"
+#include "player/network/wire/ProductTypes.h"
 #include "player/record/UserEnums.h"
 #include "player/record/UserRecords.h"
 

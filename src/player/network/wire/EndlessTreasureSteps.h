@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "economy/purchase/ProductTypes.h"
+#include "player/network/wire/ProductTypes.h"
 
 namespace tandix {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "economy/purchase/ProductTypes.h"
 #include "player/network/wire/Envelope.h"
+#include "player/network/wire/ProductTypes.h"
 
 namespace tandix {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/purchase/ProductTypes.h"
+#include "player/network/wire/ProductTypes.h"
 
 namespace tandix {
 

@@ -2,11 +2,11 @@
 #include <atomic>
 #include <limits>
 
-#include "economy/purchase/ProductTypes.h"
 #include "guild/chat/ChatClientTest.h"
 #include "local/backend/LocalBackendFixture.h"
 #include "local/backend/StoreReceipt.h"
 #include "player/network/wire/ProductCatalogue.h"
+#include "player/network/wire/ProductTypes.h"
 
 namespace tandix {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/catalogue/CatalogueEnums.h"
+#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 
