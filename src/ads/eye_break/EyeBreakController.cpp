@@ -9,6 +9,7 @@
 #include "ads/eye_break/EyeBreakView.h"
 #include "ads/eye_break/TimeoutReportDTO.h"
 #include "ads/interstitial/InterstitialController.h"
+#include "core/audio/ButtonSound.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "level_ui/eye_break/EyeBreakPopup.h"
 #include "level_ui/eye_break/TimeoutReportPopup.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/Canvas.h"
 #include "player/record/UserEnums.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -1,9 +1,9 @@
 #include "ads/eye_break/EyeBreakView.h"
 
+#include "core/theme/Icon.h"
 #include "gameplay/stage/StageLayout.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/draw/Painter.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "ads/Collaborators.h"
+#include "core/theme/Icon.h"
 #include "economy/purchase/PurchaseController.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/CountdownLabel.h"
 #include "ui/widgets/RVButton.h"
 

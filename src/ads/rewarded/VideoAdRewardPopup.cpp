@@ -1,8 +1,8 @@
 #include "ads/rewarded/VideoAdRewardPopup.h"
 
+#include "core/theme/Icon.h"
 #include "economy/rewards/RewardRow.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/RVButton.h"
 
 namespace tandix {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/events/LiveOpsStates.h"
 #include "core/events/Observable.h"
-#include "events/treasure_quest/TreasureQuestPayloads.h"
-#include "liveops/common/LiveOpsStates.h"
-#include "liveops/common/RewardData.h"
+#include "core/events/RewardData.h"
+#include "core/events/TreasureQuestPayloads.h"
 #include "platform/runtime/Event.h"
 
 namespace tandix {

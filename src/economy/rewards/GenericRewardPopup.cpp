@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "core/theme/Icon.h"
 #include "economy/rewards/RewardRow.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/RVButton.h"
 
 namespace tandix {

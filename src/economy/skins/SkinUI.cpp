@@ -4,6 +4,8 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "economy/gold/GoldBarUI.h"
 #include "economy/skins/HammerAnimator.h"
 #include "economy/skins/SkinBinder.h"
@@ -14,8 +16,6 @@
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 #include "ui/widgets/RVButton.h"
 
 namespace tandix {

@@ -1,12 +1,12 @@
 #include "economy/store/StorePopup.h"
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/store/FreeGoldAdTile.h"
 #include "economy/store/FreeGoldTile.h"
 #include "economy/store/StoreGoldCounter.h"
 #include "economy/store/StoreTiles.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/RVButton.h"
 
 namespace tandix {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/session/LevelType.h"
 #include "gameplay/level/LevelData.h"
-#include "gameplay/level/LevelType.h"
 
 namespace tandix {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "core/util/CommonUtil.h"
 #include "economy/skins/SkinController.h"
 #include "level_ui/bonus/BonusItemUI.h"
 #include "level_ui/common/Pieces.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 #include "ui/widgets/RVButton.h"
 
 namespace tandix {

@@ -4,6 +4,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/lives/LifeController.h"
 #include "events/treasure_quest/TrasureQuestProgressPowerupView.h"
@@ -18,7 +19,6 @@
 #include "liveops/daily_challenge/DailyChallengeDTO.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/RVButton.h"
 
 namespace tandix {

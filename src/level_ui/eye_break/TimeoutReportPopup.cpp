@@ -8,6 +8,7 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
+#include "core/theme/Icon.h"
 #include "economy/offers/RemoveAdsPopup.h"
 #include "gameplay/crown_rush/CrownRushUfoController.h"
 #include "gameplay/match/PairMatchController.h"
@@ -20,7 +21,6 @@
 #include "platform/runtime/Random.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -5,7 +5,9 @@
 
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/session/SessionDataController.h"
+#include "core/theme/Icon.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "gameplay/stage/StageLayout.h"
@@ -20,8 +22,6 @@
 #include "liveops/saga_map/ScavengerHuntLevelRecipeItem.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

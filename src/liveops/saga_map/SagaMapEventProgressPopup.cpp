@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/events/BusEvents.h"
 #include "core/events/EventSystemController.h"
 #include "core/scenes/MenuPages.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifePopupArgs.h"
@@ -29,8 +31,6 @@
 #include "player/record/UserController.h"
 #include "ranking/profile/ProfileController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

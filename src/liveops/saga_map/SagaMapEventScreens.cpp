@@ -3,6 +3,7 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/events/BusEvents.h"
+#include "core/theme/Icon.h"
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifePopupArgs.h"
 #include "gameplay/snapshot/Progress.h"
@@ -10,7 +11,6 @@
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/saga_map/SagaMapEventPopups.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

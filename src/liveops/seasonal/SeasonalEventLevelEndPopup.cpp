@@ -7,6 +7,7 @@
 #include "ads/skip_its/SkipItsController.h"
 #include "ads/skip_its/UseSkipItsButton.h"
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/purchase/BuyButton.h"
 #include "economy/purchase/OfferPopup.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Ui.h"
 #include "player/network/NetworkController.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/RVButton.h"
 
 namespace tandix {

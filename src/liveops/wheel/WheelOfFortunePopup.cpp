@@ -11,6 +11,7 @@
 #include "analytics/publisher/Product.h"
 #include "core/ControllerManager.h"
 #include "core/support/SupportLogController.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/rewards/RewardRow.h"
 #include "gameplay/boosters/PowerUpController.h"
@@ -31,7 +32,6 @@
 #include "player/record/UserEnums.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/RVButton.h"
 
 namespace tandix {

@@ -6,6 +6,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/theme/Icon.h"
 #include "guild/GuildController.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Text.h"
@@ -21,7 +22,6 @@
 #include "ranking/profile/ProfilePopupArgs.h"
 #include "ui/nickname/NicknamePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/level_map/LevelMapUI.h"
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/session/SessionDataController.h"
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifePopupArgs.h"
@@ -8,7 +9,6 @@
 #include "player/record/UserController.h"
 #include "ui/level_map/LevelMapItem.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -5,6 +5,7 @@
 #include "ads/ad_block/NoAdsButton.h"
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
+#include "core/theme/Icon.h"
 #include "economy/gold/GoldBarUI.h"
 #include "economy/lives/LifeBarUI.h"
 #include "economy/offers/InAppOfferBarUI.h"
@@ -37,7 +38,6 @@
 #include "ui/menu/MenuSceneController.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/menu/pages/MainMenuPage.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "ads/interstitial/InterstitialController.h"
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/events/EventSystemController.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "economy/purchase/PurchaseController.h"
@@ -24,7 +25,6 @@
 #include "ui/menu/pages/DailyChallengePage.h"
 #include "ui/menu/pages/MainMenuPage.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -1,4 +1,5 @@
 #include "core/audio/Sounds.h"
+#include "core/theme/Icon.h"
 #include "economy/gold/DiamondBarUI.h"
 #include "economy/gold/GoldBarUI.h"
 #include "platform/render/Camera.h"
@@ -8,7 +9,6 @@
 #include "ui/menu/TimedSideButton.h"
 #include "ui/motion/ViewAnimationController.h"
 #include "ui/popup/CanvasRendererController.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/InformationTextController.h"
 #include "ui/widgets/RVButton.h"
 #include "ui/widgets/ToggleSliderController.h"

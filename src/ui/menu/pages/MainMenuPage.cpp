@@ -6,6 +6,7 @@
 #include "core/events/EventSystemController.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "core/session/SessionDataController.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "core/util/GameConstants.h"
 #include "economy/lives/LifeController.h"
@@ -28,7 +29,6 @@
 #include "ui/menu/pages/LevelCounterUI.h"
 #include "ui/menu/pages/MenuScenery.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {
