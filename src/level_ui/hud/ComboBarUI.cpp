@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/theme/Icon.h"
-#include "gameplay/scene/GamePlaySceneController.h"
+#include "level_ui/LevelScene.h"
 #include "platform/ui/Ui.h"
 
 namespace tandix {

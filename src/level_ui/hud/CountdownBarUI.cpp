@@ -7,7 +7,7 @@
 #include "core/config/ConfigController.h"
 #include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
-#include "gameplay/scene/GamePlaySceneController.h"
+#include "level_ui/LevelScene.h"
 #include "platform/ui/Ui.h"
 
 namespace tandix {

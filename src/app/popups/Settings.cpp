@@ -1,4 +1,4 @@
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 #include "ui/settings/SettingsPopup.h"
 #include "ui/settings/TermsOfServiceUpdatePopup.h"
 #include "ui/support/HelpAndSupportPopup.h"

@@ -3,6 +3,7 @@
 #include "ads/ad_block/AdBlockButton.h"
 #include "ads/ad_block/AdBlockController.h"
 #include "ads/ad_block/NoAdsButton.h"
+#include "app/menu/MenuSceneController.h"
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
 #include "core/theme/Icon.h"
@@ -35,7 +36,6 @@
 #include "ranking/tournament/TournamentBarUI.h"
 #include "ranking/tournament/TournamentController.h"
 #include "ui/menu/MenuLayout.h"
-#include "ui/menu/MenuSceneController.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/menu/pages/MainMenuPage.h"
 
