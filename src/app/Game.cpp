@@ -2,6 +2,7 @@
 
 #include "analytics/privacy/PrivacyPolicyUpdateController.h"
 #include "app/AnalyticsSourcesOfGame.h"
+#include "app/menu/MenuSceneController.h"
 #include "core/ControllerManager.h"
 #include "core/startup/LogoManager.h"
 #include "core/startup/PreStarterSceneController.h"
@@ -12,7 +13,6 @@
 #include "debug/DebugTools.h"
 #include "gameplay/scene/GameplayScene.h"
 #include "platform/runtime/Scenes.h"
-#include "ui/menu/MenuSceneController.h"
 
 namespace tandix {
 namespace {

@@ -9,7 +9,7 @@
 namespace tandix {
 
 class BadgeWidget;
-class GamePlaySceneController;
+class LevelScene;
 class LabelWidget;
 class Level;
 class PictureWidget;
@@ -19,7 +19,7 @@ struct Progress;
 /// The head-up display. It decides nothing: the scene's controller tells it each step of a level.
 class GameplayUI : public Widget {
 public:
-    explicit GameplayUI(GamePlaySceneController& scene) : _scene(scene) {}
+    explicit GameplayUI(LevelScene& scene) : _scene(scene) {}
 
     Handle<class CountdownBarUI> CountdownBarUI;
     Handle<class ComboBarUI> ComboBarUI;
@@ -56,7 +56,7 @@ private:
     void BuildGoalRows(const Progress* progress);
     void OnPauseButtonClicked();
 
-    GamePlaySceneController& _scene;
+    LevelScene& _scene;
     Handle<Widget> _safeArea, _topPanel, _bottomPanel, _pauseButton, _freezeScrim;
     Handle<Widget> _normalGameUIGrp, _dailyChallengerGameUIGrp;
     Handle<LabelWidget> _levelText, _dailyLevelText;
