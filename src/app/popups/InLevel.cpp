@@ -13,7 +13,7 @@
 #include "level_ui/pause/PauseGamePopup.h"
 #include "level_ui/pause/QuitGameConfirmPopup.h"
 #include "level_ui/time_up/TimeUpPopup.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 
