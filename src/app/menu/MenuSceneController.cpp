@@ -6,6 +6,7 @@
 #include "ads/interstitial/InterstitialConfigDTO.h"
 #include "ads/interstitial/InterstitialController.h"
 #include "analytics/AnalyticsController.h"
+#include "app/menu/pages/MainMenuPage.h"
 #include "core/ControllerManager.h"
 #include "core/audio/ButtonSound.h"
 #include "core/config/ConfigController.h"
@@ -57,7 +58,6 @@
 #include "ranking/profile/NameInvalidPopupArgs.h"
 #include "ranking/tournament/TournamentController.h"
 #include "ui/menu/pages/LevelCounterUI.h"
-#include "ui/menu/pages/MainMenuPage.h"
 #include "ui/nickname/NicknamePopup.h"
 #include "ui/popup/PopupController.h"
 

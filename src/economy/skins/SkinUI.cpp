@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ads/rewarded/RVButton.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/audio/ButtonSound.h"
@@ -16,7 +17,6 @@
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/session/LevelType.h"
-#include "gameplay/level/LevelData.h"
+#include "level_ui/LevelData.h"
 
 namespace tandix {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/rewarded/RVButton.h"
 #include "core/ControllerManager.h"
 #include "core/audio/ButtonSound.h"
 #include "core/theme/Icon.h"
@@ -10,7 +11,6 @@
 #include "level_ui/bonus/BonusItemUI.h"
 #include "level_ui/common/Pieces.h"
 #include "player/record/UserController.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {

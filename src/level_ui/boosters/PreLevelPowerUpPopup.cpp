@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ads/rewarded/RVButton.h"
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
 #include "core/theme/Icon.h"
@@ -19,7 +20,6 @@
 #include "liveops/daily_challenge/DailyChallengeDTO.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {

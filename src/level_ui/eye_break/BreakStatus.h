@@ -4,8 +4,8 @@
 
 namespace tandix {
 
-class LevelScene;
 class GoldCounter;
+class LevelScene;
 
 /// The player's gold and the level's clock, side by side above an eye break's popups.
 Ui BreakStatus(const LevelScene& scene, Handle<GoldCounter>* gold = nullptr);

@@ -4,8 +4,8 @@
 
 namespace tandix {
 
-class LevelScene;
 class LabelWidget;
+class LevelScene;
 class ProgressBarWidget;
 
 /// The running combo, with a bar that drains as its time runs out.

@@ -4,8 +4,8 @@
 
 namespace tandix {
 
-class LevelScene;
 class LabelWidget;
+class LevelScene;
 class PictureWidget;
 
 /// Shows the level's clock, its hurry-up look and the seconds of a running freeze.

@@ -4,8 +4,8 @@
 
 namespace tandix {
 
-class LevelScene;
 class LabelWidget;
+class LevelScene;
 
 /// Where stars set off from: the match point, or the clock.
 enum class CollectStarPlaces { InGame, EndGame };

@@ -8,8 +8,8 @@
 #include "core/audio/ButtonSound.h"
 #include "core/session/SessionDataController.h"
 #include "core/theme/Icon.h"
-#include "gameplay/level/Level.h"
 #include "gameplay/snapshot/Progress.h"
+#include "level_ui/LevelData.h"
 #include "level_ui/LevelScene.h"
 #include "level_ui/boosters/PowerUpUI.h"
 #include "level_ui/common/EdgeGlow.h"
@@ -118,7 +118,7 @@ void GameplayUI::ShowBeforeGameUI(const DateTime& dailyChallengeDate) {
     PrepareForPlay();
 }
 
-void GameplayUI::ShowBeforeGameUI(int userLevel, const Level& currentLevel) {
+void GameplayUI::ShowBeforeGameUI(int userLevel, const LevelData& currentLevel) {
     _goalItems = currentLevel.GoalItems;
     _scavengerLevelDescription->SetText(currentLevel.Name);
     _levelText->SetText(fmt::format("<size=58%>LEVEL </size>{}", userLevel));  // leaves the room to the number

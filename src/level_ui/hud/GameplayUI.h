@@ -9,12 +9,12 @@
 namespace tandix {
 
 class BadgeWidget;
-class LevelScene;
 class LabelWidget;
-class Level;
+struct LevelData;
+class LevelScene;
 class PictureWidget;
-class ScavengerHuntLevelRecipeItem;
 struct Progress;
+class ScavengerHuntLevelRecipeItem;
 
 /// The head-up display. It decides nothing: the scene's controller tells it each step of a level.
 class GameplayUI : public Widget {
@@ -30,7 +30,7 @@ public:
     Widget* BottomPanel() const { return _bottomPanel; }
 
     void ShowBeforeGameUI(const DateTime& dailyChallengeDate);
-    void ShowBeforeGameUI(int userLevel, const Level& currentLevel);
+    void ShowBeforeGameUI(int userLevel, const LevelData& currentLevel);
     /// Play starts or goes on. `progress` is the snapshot being resumed, or null.
     void ShowInGameUI(const Progress* progress);
     void HideInGameUI();

@@ -4,8 +4,8 @@
 
 namespace tandix {
 
-class LevelScene;
 class LabelWidget;
+class LevelScene;
 
 /// The screen effects around the level's clock: the get-ready countdown, the flash with which play resumes, and the
 /// pulse of the last seconds.
