@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "analytics/privacy/PrivacyPolicyUpdateController.h"
+#include "app/menu/MenuSceneController.h"
 #include "core/ControllerManager.h"
 #include "core/startup/LogoManager.h"
 #include "core/startup/PreStarterSceneController.h"
@@ -11,7 +12,6 @@
 #include "debug/DebugTools.h"
 #include "gameplay/scene/GameplayScene.h"
 #include "platform/runtime/Scenes.h"
-#include "ui/menu/MenuSceneController.h"
 
 namespace tandix {
 namespace {

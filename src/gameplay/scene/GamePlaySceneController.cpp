@@ -4,7 +4,6 @@
 
 #include "ads/AdvertisementController.h"
 #include "ads/billboards/GadsmeController.h"
-#include "ads/eye_break/EyeBreakController.h"
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/session/SessionDataController.h"
@@ -17,6 +16,7 @@
 #include "gameplay/scene/LevelAnalytics.h"
 #include "gameplay/scene/LevelFeedback.h"
 #include "gameplay/tutorial/TutorialController.h"
+#include "level_ui/eye_break/EyeBreakController.h"
 #include "level_ui/hud/ResumeGameController.h"
 #include "level_ui/pause/PausePopupArgs.h"
 #include "liveops/cyclic/CyclicEventControllerBase.h"

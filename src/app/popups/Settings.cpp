@@ -1,7 +1,7 @@
 #include "core/settings/SettingsPopup.h"
 #include "core/settings/TermsOfServiceUpdatePopup.h"
 #include "core/support/HelpAndSupportPopup.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 

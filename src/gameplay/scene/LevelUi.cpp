@@ -1,11 +1,11 @@
-#include "level_ui/LevelUi.h"
+#include "gameplay/scene/LevelUi.h"
 
 #include "gameplay/scene/GamePlaySceneController.h"
+#include "gameplay/scene/PackRewardUI.h"
 #include "level_ui/boosters/PowerUpItemUI.h"
 #include "level_ui/boosters/PowerUpUI.h"
 #include "level_ui/hud/GameplayUI.h"
 #include "level_ui/hud/ResumeGameController.h"
-#include "level_ui/level_end/PackRewardUI.h"
 #include "platform/ui/Ui.h"
 
 namespace tandix {

@@ -2,6 +2,7 @@
 // one before it has closed.
 
 #include "ads/skip_its/SkipItsController.h"
+#include "app/menu/MenuSceneController.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/config/ConfigController.h"
@@ -31,7 +32,6 @@
 #include "ranking/referral/ReferralController.h"
 #include "ranking/tournament/TournamentController.h"
 #include "ui/community/CheckUsOutOnFacebookController.h"
-#include "ui/menu/MenuSceneController.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
 

@@ -1,7 +1,7 @@
 #include "ui/community/CheckUsOutOnFacebookPopup.h"
 #include "ui/community/ContactUsPopup.h"
 #include "ui/nickname/NicknamePopup.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 #include "ui/rate_us/RateUsPopup.h"
 
 namespace tandix {

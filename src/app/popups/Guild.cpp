@@ -2,7 +2,7 @@
 
 #include "guild/GuildPopupArgs.h"
 #include "ranking/tournament/TournamentPopupArgs.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 void PopupController::ShowGuildRenamePopup(GuildInfoBasicPopupArgs args) {

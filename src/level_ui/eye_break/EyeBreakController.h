@@ -5,7 +5,7 @@
 namespace tandix {
 
 class EyeBreakView;
-class GamePlaySceneController;
+class LevelScene;
 
 /// The ad break in the middle of a level: a countdown, the break popup, an interstitial and the time-out report.
 /// High-value players get the break only if they ask for it. It makes its own canvas under its node.
@@ -15,7 +15,7 @@ public:
     static constexpr int NumberOfTimesToShowTutorial = 3;
     static constexpr int MinItemsRemainingToRunEyeBreak = 18;
 
-    explicit EyeBreakController(GamePlaySceneController& scene) : _scene(scene) {}
+    explicit EyeBreakController(LevelScene& scene) : _scene(scene) {}
 
     /// The opt-in button is on offer.
     bool IsEyeBreakOptInAvailable = false;
@@ -26,7 +26,7 @@ public:
     void StopCountDownCoroutine();
     void OnGamePause(bool isPaused);
     bool IsHighValueUser() const;
-    GamePlaySceneController& GetScene() const { return _scene; }
+    LevelScene& GetScene() const { return _scene; }
 
     // Seconds of the level clock
     int GetTimeUntilNextEyeBreak(bool first) const;
@@ -50,7 +50,7 @@ private:
     void EndBreak();
     void ShowTimeoutReport(bool interstitialBlocked, Action onClose);
 
-    GamePlaySceneController& _scene;
+    LevelScene& _scene;
     Handle<EyeBreakView> _view;
     TaskHandle _countdown;
     bool _isAwaitingAd = false;

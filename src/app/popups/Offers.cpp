@@ -6,7 +6,7 @@
 #include "economy/piggy_bank/PiggyBankPopup.h"
 #include "economy/subscription/SubscriptionOfferPopups.h"
 #include "economy/subscription/SubscriptionRewardPopup.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 

@@ -1,4 +1,4 @@
-#include "gameplay/crown_rush/CrownRushController.h"
+#include "level_ui/boosters/CrownRushController.h"
 
 #include <algorithm>
 
@@ -8,6 +8,11 @@
 #include "player/record/UserController.h"
 
 namespace tandix {
+
+int CrownRushController::GetCollectPairCountFromCrownRushTier(CrownRushTiers tier) {
+    const int pairs = tier == CrownRushTiers::Tier3 ? 8 : tier == CrownRushTiers::Tier2 ? 4 : 2;
+    return pairs + (Controllers().ConfigController->UfoRushCollectItemCountABStatus == 1 ? 2 : 0);
+}
 
 bool CrownRushController::IsCrownRushAvailable() const {
     const ConfigController& config = *Controllers().ConfigController;

@@ -5,7 +5,7 @@
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/seasonal/SeasonalEventLevelEndPopup.h"
 #include "liveops/seasonal/SeasonalEventPopupArgs.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 

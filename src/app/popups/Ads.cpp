@@ -7,7 +7,7 @@
 #include "ads/skip_its/SkipItsTutorialPopup.h"
 #include "platform/ui/Canvas.h"
 #include "ui/generic/MessagePopup.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 

@@ -1,6 +1,6 @@
 #include "core/ControllerManager.h"
-#include "gameplay/crown_rush/CrownRushController.h"
 #include "level_ui/boosters/BuyPowerUpPopup.h"
+#include "level_ui/boosters/CrownRushController.h"
 #include "level_ui/boosters/CrownRushInfoPopup.h"
 #include "level_ui/boosters/PreLevelPowerUpPopup.h"
 #include "level_ui/eye_break/EyeBreakPopup.h"
@@ -13,7 +13,7 @@
 #include "level_ui/pause/PauseGamePopup.h"
 #include "level_ui/pause/QuitGameConfirmPopup.h"
 #include "level_ui/time_up/TimeUpPopup.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 

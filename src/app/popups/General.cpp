@@ -4,7 +4,7 @@
 #include "ui/generic/NoConnectionPopup.h"
 #include "ui/generic/NoGoldWarningPopup.h"
 #include "ui/generic/PrivacyPopup.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 

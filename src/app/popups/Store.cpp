@@ -7,7 +7,7 @@
 #include "economy/purchase/PurchaseValidatingPopup.h"
 #include "economy/rewards/GenericRewardPopup.h"
 #include "economy/store/StorePage.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 

@@ -1,7 +1,7 @@
 #include "liveops/daily_challenge/DailyChallengePopUpArgs.h"
 #include "liveops/daily_challenge/DailyChallengePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 

@@ -3,7 +3,7 @@
 #include "ranking/profile/NameInvalidPopupArgs.h"
 #include "ranking/profile/ProfilePopupArgs.h"
 #include "ranking/referral/InviteFriendsPopupArgs.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 

@@ -1,4 +1,4 @@
-#include "ads/eye_break/EyeBreakController.h"
+#include "level_ui/eye_break/EyeBreakController.h"
 
 #include <cmath>
 #include <limits>
@@ -6,11 +6,11 @@
 #include "ads/AdvertisementController.h"
 #include "ads/Collaborators.h"
 #include "ads/ad_block/AdBlockController.h"
-#include "ads/eye_break/EyeBreakView.h"
 #include "ads/eye_break/TimeoutReportDTO.h"
 #include "ads/interstitial/InterstitialController.h"
-#include "gameplay/scene/GamePlaySceneController.h"
+#include "level_ui/LevelScene.h"
 #include "level_ui/eye_break/EyeBreakPopup.h"
+#include "level_ui/eye_break/EyeBreakView.h"
 #include "level_ui/eye_break/TimeoutReportPopup.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"

@@ -4,7 +4,7 @@
 #include "events/endless_treasure/EndlessTreasurePopupArgs.h"
 #include "events/pinata/PinataPopupArgs.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 

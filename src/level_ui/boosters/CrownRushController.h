@@ -2,12 +2,16 @@
 
 #include "core/log/ZundLogController.h"
 #include "platform/runtime/Component.h"
+#include "player/record/UserEnums.h"
 
 namespace tandix {
 
 /// The win streak, whose tier decides which UFO opens the next level.
 class CrownRushController : public Component {
 public:
+    /// The pairs that the UFO of that tier beams up.
+    static int GetCollectPairCountFromCrownRushTier(CrownRushTiers tier);
+
     bool IsCrownRushAvailable() const;
     /// Ends the stored streak. Every level starts with this, so only a win carries the streak on.
     void ResetLaserRushTier();

@@ -1,6 +1,6 @@
-#include "ads/eye_break/EyeBreakView.h"
+#include "level_ui/eye_break/EyeBreakView.h"
 
-#include "gameplay/stage/StageLayout.h"
+#include "level_ui/hud/HudLayout.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/draw/Painter.h"
 #include "ui/theme/Icon.h"

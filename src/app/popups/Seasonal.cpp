@@ -8,8 +8,8 @@
 #include "liveops/seasonal/SeasonalEventRewardPopupArgs.h"
 #include "liveops/seasonal/SeasonalEventStarterPopup.h"
 #include "liveops/wheel/WheelOfFortunePopupArgs.h"
+#include "ui/popup/PopupRequest.h"
 #include "ui/popup/StickerInfoHost.h"
-#include "ui/popup/entry_points/Request.h"
 
 namespace tandix {
 void PopupController::ShowSeasonalEventMainPopup(SeasonalEventMainPopupArgs args) {

@@ -1,5 +1,5 @@
 #include "player/social/SwitchAccountPopup.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 

@@ -1,4 +1,4 @@
-#include "level_ui/level_end/PackRewardUI.h"
+#include "gameplay/scene/PackRewardUI.h"
 
 #include <algorithm>
 

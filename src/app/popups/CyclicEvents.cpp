@@ -5,7 +5,7 @@
 #include "liveops/saga_map/SagaMapEventProgressPopup.h"
 #include "liveops/streak/StreakEventPopups.h"
 #include "liveops/streak/StreakEventProgressPopup.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 
