@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "analytics/privacy/PrivacyPolicyUpdateController.h"
+#include "app/AnalyticsSourcesOfGame.h"
 #include "app/menu/MenuSceneController.h"
 #include "core/ControllerManager.h"
 #include "core/startup/LogoManager.h"
@@ -25,6 +26,7 @@ void BuildStarterScene(Node& root) {
 }  // namespace
 
 void StartGame() {
+    FillAnalyticsSources();
     // The boot scenes are loaded by number.
     Scenes::Register("SplashScene", [](Node& root) { root.Add<LogoManager>(); });
     Scenes::Register("LoadingScene", [](Node& root) { root.Add<SceneLoader>(); });

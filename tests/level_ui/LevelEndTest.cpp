@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "ads/rewarded/VideoWatcher.h"
 #include "core/audio/AudioController.h"
 #include "core/session/SessionDataController.h"
 #include "gameplay/item/PairMatchItem.h"
@@ -14,7 +15,6 @@
 #include "ranking/pro_pass/ProPassController.h"
 #include "support/LevelTest.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
 namespace {

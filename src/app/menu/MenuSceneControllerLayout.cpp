@@ -3,7 +3,9 @@
 #include "ads/ad_block/AdBlockButton.h"
 #include "ads/ad_block/AdBlockController.h"
 #include "ads/ad_block/NoAdsButton.h"
+#include "ads/interstitial/InterstitialController.h"
 #include "app/menu/MenuSceneController.h"
+#include "app/menu/pages/MainMenuPage.h"
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
 #include "economy/gold/GoldBarUI.h"
@@ -16,6 +18,8 @@
 #include "economy/offers/SpecialOfferController.h"
 #include "economy/piggy_bank/PiggyBankBarUI.h"
 #include "economy/piggy_bank/PiggyBankController.h"
+#include "economy/purchase/PurchaseController.h"
+#include "economy/store/StoreMenuPage.h"
 #include "economy/subscription/SubscriptionBarUI.h"
 #include "events/battle_pass/BattlePassBarUI.h"
 #include "events/battle_pass/BattlePassController.h"
@@ -24,6 +28,9 @@
 #include "events/treasure_quest/TreasureQuestMainMenuButton.h"
 #include "guild/GuildController.h"
 #include "guild/bars/GuildEventBars.h"
+#include "guild/pages/GuildMenuPage.h"
+#include "guild/pages/LifeMenuPage.h"
+#include "liveops/daily_challenge/DailyChallengePage.h"
 #include "liveops/item_collect/ItemCollectEventPopups.h"
 #include "liveops/saga_map/SagaMapEventPopups.h"
 #include "liveops/seasonal/SeasonalEventBarUI.h"
@@ -31,18 +38,45 @@
 #include "platform/ui/Ui.h"
 #include "player/network/wire/GuildEventRecords.h"
 #include "player/record/UserController.h"
+#include "ranking/leaderboard/LeaderboardMenuPageAB.h"
 #include "ranking/profile/ProfilePopup.h"
 #include "ranking/tournament/TournamentBarUI.h"
 #include "ranking/tournament/TournamentController.h"
 #include "ui/menu/MenuLayout.h"
 #include "ui/menu/MenuUI.h"
-#include "ui/menu/pages/MainMenuPage.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {
 
 constexpr float TopButtonSize = 128;
+
+void ShowReturnInterstitial(MenuPages from, int purchasesMadeInStore) {
+    using enum InterstitialType;
+    InterstitialController& interstitials = *Controllers().InterstitialController;
+    if (from == MenuPages::LeaderboardMenu) {
+        interstitials.ShowInterstitial(ReturnLeaderboards, "ReturnLeaderboards", false);
+    } else if (from == MenuPages::StoreMenu && purchasesMadeInStore == 0) {
+        interstitials.ShowInterstitial(ReturnShop, "ReturnShop", false);
+    }
+}
+
+/// The pager's pages, which the features own, and what it asks of them.
+MenuUIParts MenuParts() {
+    return {
+        .StripPages =
+            [](MenuUI& menu) {
+                return UiList{View<StoreMenuPage>(menu), View<DailyChallengePage>(menu), View<MainMenuPage>(menu),
+                              View<GuildMenuPage>(menu), View<LeaderboardMenuPageAB>(menu)};
+            },
+        .LifePage = [](MenuUI& menu) -> Ui { return View<LifeMenuPage>(menu); },
+        .FollowPurchases =
+            [](MenuUI& menu) {
+                Controllers().PurchaseController->OnPurchaseItemSucceed.Add(&menu, &MenuUI::OnPurchaseItemSucceed);
+            },
+        .ShowReturnInterstitial = ShowReturnInterstitial,
+    };
+}
 
 void ShowSlot(Widget& slot, bool shown) {
     slot.SetVisible(shown && !slot.GetNode().Children().empty());
@@ -54,7 +88,7 @@ void MenuSceneController::OnCreate() {
     Canvas* canvas = Canvas::Create(GetNode(), CanvasLayer::Scene);
     // Seen in the gaps between the pages.
     canvas->Add(Panel(PanelStyle::Flat(Theme::Ink)).Cover());
-    _menuUI = canvas->Add(View<MenuUI>().Cover());
+    _menuUI = canvas->Add(View<MenuUI>(MenuParts()).Cover());
     _mainPage = static_cast<MainMenuPage&>(_menuUI->GetPage(MenuPages::MainMenu));
     BuildTopBar();
     BuildSideBars();

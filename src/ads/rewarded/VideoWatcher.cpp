@@ -1,4 +1,4 @@
-#include "ui/widgets/VideoWatcher.h"
+#include "ads/rewarded/VideoWatcher.h"
 
 #include "ads/AdvertisementController.h"
 #include "ads/Collaborators.h"

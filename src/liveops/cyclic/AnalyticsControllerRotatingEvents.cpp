@@ -1,12 +1,12 @@
-// Levels and milestone rewards of the streak, item-collect and saga-map events.
+// The analytics controller's reports of the streak, item-collect and saga-map events: their levels and milestone
+// rewards. They read the events' own records, so they are kept with the events.
 
 #include <algorithm>
 
 #include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsSources.h"
 #include "analytics/publisher/WexaAnalytics.h"
-#include "core/ControllerManager.h"
 #include "core/Shorthands.h"
-#include "guild/GuildController.h"
 #include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/item_collect/ItemCollectEventsModelDTO.h"
 #include "liveops/saga_map/SagaMapEventsModelDTO.h"
@@ -60,7 +60,7 @@ AnalyticsData LevelData(const CyclicEventProgressDTOBase& used, std::optional<in
 AnalyticsData ProgressData(const CyclicEventProgressDTOBase* progress, std::optional<LevelResult> result) {
     AnalyticsData data = LevelData(progress ? *progress : CyclicEventProgressDTOBase(),
                                    result ? std::optional(result->timeLeft) : std::nullopt);
-    data.Set("inTeam", Controllers().GuildController->IsUserJoinedGuild());
+    data.Set("inTeam", Sources().isInTeam());
     if (result) data.Set("score", result->score);
     return data;
 }

@@ -1,4 +1,4 @@
-#include "ui/menu/pages/DailyChallengePage.h"
+#include "liveops/daily_challenge/DailyChallengePage.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "ui/menu/pages/MainMenuPage.h"
+#include "app/menu/pages/MainMenuPage.h"
 
 #include <cmath>
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "ads/rewarded/VideoWatcher.h"
 #include "core/events/EventSystemController.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/widgets/ButtonWidget.h"
-#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/RVButton.h"
+#include "ads/rewarded/RVButton.h"
 
 #include "ads/skip_its/SkipItsController.h"
 #include "ads/skip_its/SkipItsPopup.h"

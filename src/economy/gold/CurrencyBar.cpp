@@ -1,4 +1,4 @@
-#include "ui/widgets/CurrencyBar.h"
+#include "economy/gold/CurrencyBar.h"
 
 #include <algorithm>
 

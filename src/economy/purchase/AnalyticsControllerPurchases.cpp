@@ -1,4 +1,5 @@
-// Money: purchases, shops, revenue and lifetime value.
+// The analytics controller's reports of money: purchases, shops, revenue and lifetime value. They read the purchase's
+// own records, so they are kept with the purchases.
 
 #include "analytics/AnalyticsController.h"
 #include "analytics/attribution/AdjustController.h"

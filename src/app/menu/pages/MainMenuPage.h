@@ -1,13 +1,14 @@
 #pragma once
 
 #include "ui/menu/BaseMenuPage.h"
+#include "ui/menu/pages/PlayButtonParts.h"
 
 namespace tandix {
 
 struct Progress;
 
 /// The home page: the scenery, the level counter, the Play button and the buttons down both sides.
-class MainMenuPage : public BaseMenuPage {
+class MainMenuPage : public BaseMenuPage, public PlayButtonParts {
 public:
     explicit MainMenuPage(class MenuUI& menuUI) : BaseMenuPage(menuUI, MenuPages::MainMenu) {}
 
@@ -15,11 +16,6 @@ public:
     Handle<Widget> LeftContainer, RightContainer;
     Handle<class LevelCounterUI> LevelCounter;
     Handle<class Animator> PlayButtonAnimator;
-    // The Play button as events dress it: the area that holds it, the button, and the scaler of the ornament that
-    // sits on its corner while an event is on.
-    Handle<Widget> PlayArea, PlayScaler;
-    Handle<class ButtonWidget> PlayButton;
-    Handle<class PictureWidget> PlayDecoration;
 
     void ShowPage() override {}
     void HidePage() override {}
