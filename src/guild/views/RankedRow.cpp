@@ -2,9 +2,9 @@
 
 #include "core/Shorthands.h"
 #include "core/theme/Icon.h"
+#include "guild/views/ProBadgeUI.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ranking/pro_pass/ProPassScreens.h"
 
 namespace tandix {
 namespace {

@@ -8,7 +8,6 @@
 #include "core/audio/ButtonSound.h"
 #include "core/session/SessionDataController.h"
 #include "core/theme/Icon.h"
-#include "gameplay/snapshot/Progress.h"
 #include "level_ui/LevelData.h"
 #include "level_ui/LevelScene.h"
 #include "level_ui/boosters/PowerUpUI.h"
@@ -23,6 +22,7 @@
 #include "liveops/saga_map/ScavengerHuntLevelRecipeItem.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/ui/Ui.h"
+#include "player/snapshot/Progress.h"
 
 namespace tandix {
 namespace {

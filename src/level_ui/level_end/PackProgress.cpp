@@ -5,7 +5,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/theme/Icon.h"
-#include "gameplay/catalogue/PairController.h"
+#include "liveops/catalogue/PairController.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 

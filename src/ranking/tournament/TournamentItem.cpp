@@ -6,11 +6,11 @@
 #include "core/theme/Icon.h"
 #include "economy/rewards/RewardRow.h"
 #include "guild/views/RankedRow.h"
+#include "liveops/profile/ProfileController.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
+#include "player/profile/CountryFlagController.h"
 #include "player/record/UserController.h"
-#include "ranking/profile/CountryFlagController.h"
-#include "ranking/profile/ProfileController.h"
 
 namespace tandix {
 namespace {
