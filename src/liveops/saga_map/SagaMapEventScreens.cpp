@@ -4,11 +4,11 @@
 #include "core/Shorthands.h"
 #include "core/events/BusEvents.h"
 #include "economy/lives/LifeController.h"
-#include "economy/lives/LifePopupArgs.h"
 #include "gameplay/snapshot/Progress.h"
 #include "gameplay/snapshot/SaveProgressController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/saga_map/SagaMapEventPopups.h"
+#include "ui/popup/LifePopupArgs.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
 

@@ -9,7 +9,6 @@
 #include "core/time/TimeController.h"
 #include "core/util/GameConstants.h"
 #include "economy/lives/LifeController.h"
-#include "economy/lives/LifePopupArgs.h"
 #include "gameplay/snapshot/Progress.h"
 #include "gameplay/snapshot/SaveProgressController.h"
 #include "level_ui/boosters/PreLevelPowerUpPopup.h"
@@ -27,6 +26,7 @@
 #include "ui/menu/SideColumns.h"
 #include "ui/menu/pages/LevelCounterUI.h"
 #include "ui/menu/pages/MenuScenery.h"
+#include "ui/popup/LifePopupArgs.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
 
