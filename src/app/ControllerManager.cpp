@@ -48,8 +48,6 @@
 #include "events/pinata/PinataPartySystem.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
 #include "gameplay/boosters/PowerUpController.h"
-#include "gameplay/catalogue/PairController.h"
-#include "gameplay/snapshot/SaveProgressController.h"
 #include "guild/GuildController.h"
 #include "guild/badges/GuildBadgeController.h"
 #include "guild/chat/ChatController.h"
@@ -57,11 +55,13 @@
 #include "guild/tournament/GuildTournamentController.h"
 #include "legacy/BlockPrefabController.h"
 #include "level_ui/boosters/CrownRushController.h"
+#include "liveops/catalogue/PairController.h"
 #include "liveops/cyclic/EventCycleController.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/daily_challenge/TrophyController.h"
 #include "liveops/daily_reward/DailyRewardController.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
+#include "liveops/profile/ProfileController.h"
 #include "liveops/quests/QuestController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/seasonal/SELeaderboardController.h"
@@ -71,8 +71,10 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"
 #include "player/network/NetworkController.h"
+#include "player/profile/CountryFlagController.h"
 #include "player/record/PlayTimeController.h"
 #include "player/record/UserController.h"
+#include "player/snapshot/SaveProgressController.h"
 #include "player/social/AppleSignInController.h"
 #include "player/social/FacebookController.h"
 #include "player/social/GameCenterController.h"
@@ -80,8 +82,6 @@
 #include "player/sync/SyncController.h"
 #include "ranking/leaderboard/RankingController.h"
 #include "ranking/pro_pass/ProPassController.h"
-#include "ranking/profile/CountryFlagController.h"
-#include "ranking/profile/ProfileController.h"
 #include "ranking/referral/FriendInviteController.h"
 #include "ranking/referral/ReferralController.h"
 #include "ranking/tournament/TournamentController.h"
@@ -156,6 +156,11 @@ void ControllerManager::AddControllers() {
             EventCycleController, ItemCollectEventController, SagaMapEventController, ClockController, TreasureQuest,
             PinataParty);
     GetNode().Spawn<class AdjustController>("AdjustController");
+    // The saga map hears in the team chat of the items that mates give, and the chat stands above the events.
+    SagaMapEventController->FindChatHelpMessages = [] {
+        auto* chat = Controllers().ChatController;
+        return chat ? &chat->OnSendSagaHelpMessageReceive : nullptr;
+    };
 }
 
 void ControllerManager::ConstructPlainControllers() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/models/ChurnDataModelDTO.h"
+#include "ads/models/LevelConfig.h"
 #include "analytics/AnalyticsController.h"
 #include "analytics/web_to_app/ZedoruzAvuviro.h"
 #include "core/ControllerManager.h"
@@ -13,10 +14,8 @@
 #include "economy/lives/LifeController.h"
 #include "economy/piggy_bank/PiggyBankCollectPopup.h"
 #include "economy/piggy_bank/PiggyBankController.h"
-#include "gameplay/catalogue/PairController.h"
 #include "gameplay/level/DifficultyHelperDTO.h"
 #include "gameplay/level/DifficultyRules.h"
-#include "gameplay/level/LevelConfig.h"
 #include "gameplay/level/LevelController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "gameplay/scene/LevelAnalytics.h"
@@ -31,6 +30,7 @@
 #include "level_ui/level_end/LevelEndRewardPopup.h"
 #include "level_ui/level_end/PackProgress.h"
 #include "level_ui/level_end/StarPopup.h"
+#include "liveops/catalogue/PairController.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/daily_challenge/DailyChallengeDTO.h"
 #include "liveops/quests/QuestController.h"

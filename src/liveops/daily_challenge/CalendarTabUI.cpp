@@ -9,7 +9,6 @@
 #include "core/time/TimeController.h"
 #include "core/util/GameConstants.h"
 #include "economy/lives/LifeController.h"
-#include "level_ui/boosters/PreLevelPowerUpPopup.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/daily_challenge/DateListItem.h"
 #include "liveops/daily_challenge/TrophyController.h"
@@ -21,6 +20,7 @@
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/LifePopupArgs.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/PreLevelPowerUpPopupArgs.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/ButtonSound.h"
 
