@@ -1,7 +1,6 @@
 #include "events/treasure_quest/TreasureQuestUserAvatar.h"
 
 #include "core/ControllerManager.h"
-#include "liveops/profile/StickerCatalogue.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/widgets/ParticlesWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
 #include "player/profile/CountryFlagController.h"
+#include "player/profile/StickerCatalogue.h"
 #include "player/record/UserController.h"
 #include "ui/theme/Icon.h"
 
