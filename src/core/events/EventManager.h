@@ -24,6 +24,7 @@ public:
     Observable<LiveOpsStates> OnGetPinataState{ObserverType::Callback};
     Observable<> OnShowPinataInfoViewEvent;
     Observable<bool> OnIsMainMenuSceneAvailableEvent{ObserverType::Callback};
+    Observable<bool> OnIsLifeEmptyEvent{ObserverType::Callback};  // the lives answer it; the level map asks
     Observable<> OnLevelComplete;
     Event<Action /*onClose*/, const std::string& /*"Fail" or "Quit"*/> OnLevelFail;
     Observable<> OnLevelStart;
@@ -50,6 +51,7 @@ public:
     static LiveOpsStates DoFireGetPinataStateEvent();
     static void DoFireShowPinataInfoViewEvent();
     static bool DoFireIsMainMenuSceneAvailableEvent();
+    static bool DoFireIsLifeEmptyEvent();
     static void DoFireLevelCompleteEvent();
     static void DoFireLevelFailEvent(Action onClose, const std::string& reasonLog);
     static void DoFireLevelStartEvent();

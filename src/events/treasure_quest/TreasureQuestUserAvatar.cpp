@@ -2,7 +2,6 @@
 
 #include "core/ControllerManager.h"
 #include "core/theme/Icon.h"
-#include "liveops/profile/StickerCatalogue.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/widgets/ParticlesWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
 #include "player/profile/CountryFlagController.h"
+#include "player/profile/StickerCatalogue.h"
 #include "player/record/UserController.h"
 
 namespace tandix {

@@ -6,10 +6,10 @@
 
 #include "core/ControllerManager.h"
 #include "core/theme/Icon.h"
-#include "liveops/catalogue/PairController.h"
-#include "liveops/profile/ProfileController.h"
+#include "economy/catalogue/PairController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "platform/ui/Ui.h"
+#include "player/profile/ProfileController.h"
 
 namespace tandix {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/theme/Icon.h"
-#include "liveops/catalogue/PairController.h"
+#include "economy/catalogue/PairController.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 

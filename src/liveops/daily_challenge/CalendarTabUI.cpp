@@ -11,7 +11,6 @@
 #include "core/time/TimeController.h"
 #include "core/util/GameConstants.h"
 #include "economy/lives/LifeController.h"
-#include "economy/lives/LifePopupArgs.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/daily_challenge/DateListItem.h"
 #include "liveops/daily_challenge/TrophyController.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/widgets/ProgressBarWidget.h"
 #include "player/record/UserController.h"
 #include "ui/menu/MenuUI.h"
+#include "ui/popup/LifePopupArgs.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PreLevelPowerUpPopupArgs.h"
 

@@ -8,12 +8,12 @@
 #include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "core/util/GameConstants.h"
+#include "economy/catalogue/PairController.h"
 #include "economy/rewards/ItemRewards.h"
-#include "liveops/catalogue/PairController.h"
 #include "liveops/cyclic/ui/EventRewardPanel.h"
-#include "liveops/profile/ProfileController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "platform/ui/Ui.h"
+#include "player/profile/ProfileController.h"
 
 namespace tandix {
 

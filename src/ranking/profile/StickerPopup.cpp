@@ -2,11 +2,11 @@
 
 #include "core/ControllerManager.h"
 #include "core/theme/Icon.h"
-#include "liveops/profile/ProfileController.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/ButtonWidget.h"
 #include "platform/ui/widgets/LabelWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
+#include "player/profile/ProfileController.h"
 
 namespace tandix {
 namespace {

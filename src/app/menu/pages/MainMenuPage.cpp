@@ -10,7 +10,6 @@
 #include "core/time/TimeController.h"
 #include "core/util/GameConstants.h"
 #include "economy/lives/LifeController.h"
-#include "economy/lives/LifePopupArgs.h"
 #include "level_ui/boosters/PreLevelPowerUpPopup.h"
 #include "liveops/quests/CollectStarQuestUI.h"
 #include "liveops/quests/ReachLevelQuestUI.h"
@@ -28,6 +27,7 @@
 #include "ui/menu/SideColumns.h"
 #include "ui/menu/pages/LevelCounterUI.h"
 #include "ui/menu/pages/MenuScenery.h"
+#include "ui/popup/LifePopupArgs.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {

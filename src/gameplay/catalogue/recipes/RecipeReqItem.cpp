@@ -4,7 +4,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/theme/Icon.h"
-#include "liveops/catalogue/PairController.h"
+#include "economy/catalogue/PairController.h"
 
 namespace tandix {
 

@@ -5,8 +5,8 @@
 
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
-#include "liveops/catalogue/PairController.h"
-#include "liveops/profile/ProfileController.h"
+#include "economy/catalogue/PairController.h"
+#include "player/profile/ProfileController.h"
 
 #include "core/theme/Icon.h"
 #include "liveops/common/RewardBubble.h"

@@ -7,8 +7,8 @@
 #include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/rewards/ItemRewards.h"
-#include "liveops/profile/ProfileController.h"
 #include "platform/ui/Ui.h"
+#include "player/profile/ProfileController.h"
 
 namespace tandix {
 
