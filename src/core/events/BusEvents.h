@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/scenes/MenuPages.h"
+#include "platform/runtime/Callback.h"
 
 namespace tandix {
 
@@ -38,6 +39,13 @@ struct StoreMenuPreloaderEvent : IEvent {
 };
 
 struct PurchaseInitializedEvent : IEvent {};
+
+/// A screen asks for the store's purchases back; the purchase controller restores them and answers `OnComplete`.
+struct RestorePurchasesEvent : IEvent {
+    explicit RestorePurchasesEvent(Callback<bool> onComplete) : OnComplete(std::move(onComplete)) {}
+    Callback<bool> OnComplete;
+};
+
 struct LevelStartedEvent : IEvent {};
 
 // Ads

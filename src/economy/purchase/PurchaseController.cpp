@@ -34,6 +34,11 @@ const char* ReasonName(PurchaseFailureReason reason) {
 }  // namespace
 
 void PurchaseController::OnStart() {
+    // The settings ask for a restore on the bus; a second registry's copy leaves that to the first.
+    if (Controllers().PurchaseController == this) {
+        Controllers().EventSystemController->SubscribeToEvent<RestorePurchasesEvent>(
+            {this, [this](const RestorePurchasesEvent& request) { RestorePurchases(request.OnComplete); }});
+    }
     std::vector<InAppPurchases::Definition> products;
     for (const StoreProduct& row : ProductCatalogue()) {
         products.push_back({row.ProductIdGoogle, static_cast<InAppPurchases::Kind>(row.StoreProductType),
