@@ -7,8 +7,8 @@
 
 #include "core/Shorthands.h"
 #include "core/session/SessionDataController.h"
+#include "economy/boosters/PowerUpController.h"
 #include "economy/gold/GoldBarUI.h"
-#include "gameplay/boosters/PowerUpController.h"
 #include "guild/GuildController.h"
 #include "guild/views/RankedRow.h"
 #include "platform/runtime/Node.h"

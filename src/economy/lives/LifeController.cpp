@@ -9,7 +9,6 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/time/TimeController.h"
-#include "events/battle_pass/BattlePassController.h"
 #include "platform/runtime/Saturating.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/HelpRecords.h"
@@ -24,12 +23,6 @@ constexpr int StandardMaxLife = 5;
 constexpr int PremiumMaxLife = 8;
 
 }  // namespace
-
-void LifeController::OnStart() {
-    BattlePassController& battlePass = *Controllers().BattlePassController;
-    battlePass.OnBattlePassPurchaseInformSuccess.Add(this, &LifeController::FullLife);
-    battlePass.OnBattlePassEventFinish.Add(this, &LifeController::FullLife);
-}
 
 void LifeController::StoreWaitingHelp(const WaitingHelpDTO& help) {
     UserController& user = Player();
@@ -53,7 +46,7 @@ void LifeController::ClearStoredHelps() {
 }
 
 int LifeController::MaxLife() const {
-    return Controllers().BattlePassController->IsBattlePassPremiumPurchased() ? PremiumMaxLife : StandardMaxLife;
+    return HasPremiumPass.Fire() ? PremiumMaxLife : StandardMaxLife;
 }
 
 bool LifeController::IsLifeInfinite() const {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <ranges>
 
-#include "ads/billboards/GadsmeController.h"
 #include "core/ControllerManager.h"
 #include "core/session/SessionDataController.h"
 #include "core/util/CommonUtil.h"
+#include "gameplay/billboards/GadsmeController.h"
 #include "gameplay/catalogue/ItemLooks.h"
 #include "gameplay/catalogue/PairController.h"
 #include "gameplay/generation/KindListBuilder.h"

@@ -10,7 +10,7 @@
 #include "core/events/BusEvents.h"
 #include "core/events/EventSystemController.h"
 #include "core/session/SessionDataController.h"
-#include "gameplay/boosters/PowerUpController.h"
+#include "economy/boosters/PowerUpController.h"
 #include "gameplay/catalogue/PairController.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/level/DifficultyHelperDTO.h"

@@ -1,7 +1,6 @@
 #include "gameplay/scene/GameplayScene.h"
 
 #include "ads/eye_break/EyeBreakController.h"
-#include "ads/flying_chest/FlyingChestController.h"
 #include "gameplay/camera/GameplayUltraWideScaler.h"
 #include "gameplay/generation/LevelGeneratorController.h"
 #include "gameplay/level/LevelController.h"
@@ -12,6 +11,7 @@
 #include "gameplay/stage/GameplayStage.h"
 #include "gameplay/tutorial/TutorialController.h"
 #include "level_ui/LevelUi.h"
+#include "level_ui/flying_chest/FlyingChestController.h"
 #include "level_ui/hud/GameplayUI.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"

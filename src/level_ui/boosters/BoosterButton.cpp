@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
-#include "gameplay/boosters/PowerUpController.h"
+#include "economy/boosters/PowerUpController.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/theme/Icon.h"

@@ -1,7 +1,7 @@
 #include "level_ui/boosters/PowerUpItemUI.h"
 
 #include "core/ControllerManager.h"
-#include "gameplay/boosters/PowerUpController.h"
+#include "economy/boosters/PowerUpController.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "level_ui/boosters/BuyPowerUpPopup.h"

@@ -2,7 +2,6 @@
 
 #include "ads/ad_block/AdBlockButton.h"
 #include "ads/ad_block/AdBlockController.h"
-#include "ads/ad_block/NoAdsButton.h"
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
 #include "economy/gold/GoldBarUI.h"
@@ -18,6 +17,7 @@
 #include "economy/subscription/SubscriptionBarUI.h"
 #include "events/battle_pass/BattlePassBarUI.h"
 #include "events/battle_pass/BattlePassController.h"
+#include "events/battle_pass/NoAdsButton.h"
 #include "events/endless_treasure/EndlessTreasureBarUI.h"
 #include "events/pinata/PinataMainMenuButton.h"
 #include "events/treasure_quest/TreasureQuestMainMenuButton.h"

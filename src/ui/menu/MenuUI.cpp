@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "ads/interstitial/InterstitialController.h"
+#include "app/menu/StoreMenuPage.h"
 #include "core/ControllerManager.h"
 #include "core/events/EventSystemController.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "economy/purchase/PurchaseController.h"
-#include "economy/store/StoreMenuPage.h"
 #include "guild/pages/GuildMenuPage.h"
 #include "guild/pages/LifeMenuPage.h"
 #include "platform/runtime/Input.h"

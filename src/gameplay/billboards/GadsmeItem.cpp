@@ -1,7 +1,7 @@
-#include "ads/billboards/GadsmeItem.h"
+#include "gameplay/billboards/GadsmeItem.h"
 
-#include "ads/billboards/GadsmeController.h"
 #include "core/ControllerManager.h"
+#include "gameplay/billboards/GadsmeController.h"
 #include "gameplay/catalogue/looks/ItemModels.h"
 #include "gameplay/stage/GameplayLayers.h"
 #include "platform/runtime/Global.h"

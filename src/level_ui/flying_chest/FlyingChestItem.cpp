@@ -1,4 +1,4 @@
-#include "ads/flying_chest/FlyingChestItem.h"
+#include "level_ui/flying_chest/FlyingChestItem.h"
 
 #include "platform/ui/Ui.h"
 #include "ui/theme/Icon.h"

@@ -1,4 +1,4 @@
-#include "ads/rewarded/VideoAdRewardPopup.h"
+#include "economy/links/VideoAdRewardPopup.h"
 
 #include "economy/rewards/RewardRow.h"
 #include "platform/ui/Ui.h"
