@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
 #include "analytics/privacy/PrivacyPolicyUpdateController.h"
+#include "app/AnalyticsSourcesOfGame.h"
+#include "app/menu/MenuSceneController.h"
 #include "core/ControllerManager.h"
 #include "core/startup/LogoManager.h"
 #include "core/startup/PreStarterSceneController.h"
@@ -11,7 +13,6 @@
 #include "debug/DebugTools.h"
 #include "gameplay/scene/GameplayScene.h"
 #include "platform/runtime/Scenes.h"
-#include "ui/menu/MenuSceneController.h"
 
 namespace tandix {
 namespace {
@@ -25,6 +26,7 @@ void BuildStarterScene(Node& root) {
 }  // namespace
 
 void StartGame() {
+    FillAnalyticsSources();
     // The boot scenes are loaded by number.
     Scenes::Register("SplashScene", [](Node& root) { root.Add<LogoManager>(); });
     Scenes::Register("LoadingScene", [](Node& root) { root.Add<SceneLoader>(); });

@@ -1,8 +1,8 @@
 #include "AdsTest.h"
 
-#include "ads/eye_break/EyeBreakController.h"
 #include "core/session/SessionDataController.h"
 #include "gameplay/billboards/GadsmeItem.h"
+#include "level_ui/eye_break/EyeBreakController.h"
 #include "level_ui/flying_chest/FlyingChestController.h"
 
 #include "drive/Level.h"

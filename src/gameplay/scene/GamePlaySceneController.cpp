@@ -3,7 +3,6 @@
 #include "gameplay/scene/GamePlaySceneController.h"
 
 #include "ads/AdvertisementController.h"
-#include "ads/eye_break/EyeBreakController.h"
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/session/SessionDataController.h"
@@ -18,6 +17,7 @@
 #include "gameplay/scene/LevelFeedback.h"
 #include "gameplay/snapshot/SaveProgressController.h"
 #include "gameplay/tutorial/TutorialController.h"
+#include "level_ui/eye_break/EyeBreakController.h"
 #include "level_ui/hud/ResumeGameController.h"
 #include "level_ui/pause/PausePopupArgs.h"
 #include "liveops/cyclic/CyclicEventControllerBase.h"

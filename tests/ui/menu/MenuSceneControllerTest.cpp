@@ -1,4 +1,4 @@
-#include "ui/menu/MenuSceneController.h"
+#include "app/menu/MenuSceneController.h"
 
 #include <fmt/core.h>
 
