@@ -29,6 +29,7 @@
 #include "core/time/ClockController.h"
 #include "core/time/TimeController.h"
 #include "economy/boosters/PowerUpController.h"
+#include "economy/catalogue/PairController.h"
 #include "economy/gold/FreeGoldController.h"
 #include "economy/links/ProcessDeepLinkController.h"
 #include "economy/lives/LifeController.h"
@@ -47,9 +48,7 @@
 #include "events/pinata/PinataPartySystem.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
 #include "gameplay/billboards/GadsmeController.h"
-#include "gameplay/catalogue/PairController.h"
 #include "gameplay/level/DynamicDifficultyController.h"
-#include "gameplay/snapshot/SaveProgressController.h"
 #include "guild/GuildController.h"
 #include "guild/badges/GuildBadgeController.h"
 #include "guild/chat/ChatController.h"
@@ -72,8 +71,11 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"
 #include "player/network/NetworkController.h"
+#include "player/profile/CountryFlagController.h"
+#include "player/profile/ProfileController.h"
 #include "player/record/PlayTimeController.h"
 #include "player/record/UserController.h"
+#include "player/snapshot/SaveProgressController.h"
 #include "player/social/AppleSignInController.h"
 #include "player/social/FacebookController.h"
 #include "player/social/GameCenterController.h"
@@ -81,8 +83,6 @@
 #include "player/sync/SyncController.h"
 #include "ranking/leaderboard/RankingController.h"
 #include "ranking/pro_pass/ProPassController.h"
-#include "ranking/profile/CountryFlagController.h"
-#include "ranking/profile/ProfileController.h"
 #include "ranking/referral/FriendInviteController.h"
 #include "ranking/referral/ReferralController.h"
 #include "ranking/tournament/TournamentController.h"
@@ -186,6 +186,11 @@ void ControllerManager::AddControllers() {
             EventCycleController, ItemCollectEventController, SagaMapEventController, ClockController, TreasureQuest,
             PinataParty);
     GetNode().Spawn<class AdjustController>("AdjustController");
+    // The saga map hears in the team chat of the items that mates give, and the chat stands above the events.
+    SagaMapEventController->FindChatHelpMessages = [] {
+        auto* chat = Controllers().ChatController;
+        return chat ? &chat->OnSendSagaHelpMessageReceive : nullptr;
+    };
 }
 
 void ControllerManager::ConstructPlainControllers() {

@@ -3,7 +3,7 @@
 #include "core/config/ConfigController.h"
 #include "drive/Board.h"
 #include "drive/Level.h"
-#include "gameplay/catalogue/PairController.h"
+#include "economy/catalogue/PairController.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/GamePlaySceneController.h"

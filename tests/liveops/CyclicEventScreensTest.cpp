@@ -9,7 +9,7 @@
 #include "platform/runtime/Scenes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Ui.h"
-#include "ranking/profile/StickerCatalogue.h"
+#include "player/profile/StickerCatalogue.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {

@@ -6,10 +6,10 @@
 #include <atomic>
 #include <span>
 
-#include "gameplay/catalogue/ItemCatalogue.h"
-#include "gameplay/catalogue/looks/ItemAsset.h"
-#include "gameplay/catalogue/looks/LookPainter.h"
-#include "gameplay/catalogue/looks/Portrait.h"
+#include "economy/catalogue/ItemCatalogue.h"
+#include "economy/catalogue/looks/ItemAsset.h"
+#include "economy/catalogue/looks/LookPainter.h"
+#include "economy/catalogue/looks/Portrait.h"
 
 namespace tandix {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "art/ContactSheets.h"
 #include "art/SkinPictures.h"
-#include "gameplay/catalogue/ItemCatalogue.h"
-#include "gameplay/catalogue/ItemLooks.h"
-#include "gameplay/catalogue/looks/Drawing.h"
-#include "gameplay/catalogue/looks/LookPainter.h"
-#include "gameplay/catalogue/looks/Thumbprint.h"
+#include "economy/catalogue/ItemCatalogue.h"
+#include "economy/catalogue/ItemLooks.h"
+#include "economy/catalogue/looks/Drawing.h"
+#include "economy/catalogue/looks/LookPainter.h"
+#include "economy/catalogue/looks/Thumbprint.h"
 #include "platform/runtime/Text.h"
 
 namespace tandix {

@@ -7,9 +7,9 @@
 #include "platform/ui/widgets/PanelWidget.h"
 #include "platform/ui/widgets/ParticlesWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
+#include "player/profile/CountryFlagController.h"
+#include "player/profile/StickerCatalogue.h"
 #include "player/record/UserController.h"
-#include "ranking/profile/CountryFlagController.h"
-#include "ranking/profile/StickerCatalogue.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {

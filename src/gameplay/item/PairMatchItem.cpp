@@ -1,6 +1,6 @@
 #include "gameplay/item/PairMatchItem.h"
 
-#include "gameplay/catalogue/ItemLooks.h"
+#include "economy/catalogue/ItemLooks.h"
 #include "gameplay/stage/GameplayLayers.h"
 #include "platform/render/MeshRenderer.h"
 

@@ -1,8 +1,8 @@
 #include "gameplay/match/MatchPoint.h"
 
 #include "core/ControllerManager.h"
+#include "economy/catalogue/PairMatchItemConfig.h"
 #include "gameplay/camera/CameraFollowController.h"
-#include "gameplay/catalogue/PairMatchItemConfig.h"
 #include "gameplay/catalogue/recipes/RecipeUI.h"
 #include "gameplay/effects/Particles.h"
 #include "gameplay/item/PairMatchItem.h"

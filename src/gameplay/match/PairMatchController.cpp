@@ -4,7 +4,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/session/SessionDataController.h"
-#include "gameplay/catalogue/PairController.h"
+#include "economy/catalogue/PairController.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/lightning/LightningController.h"
 #include "gameplay/match/MatchPoint.h"

@@ -1,7 +1,7 @@
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
+#include "economy/catalogue/PairMatchItemConfig.h"
 #include "gameplay/boosters/PreLevelPowerUpController.h"
-#include "gameplay/catalogue/PairMatchItemConfig.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/lightning/LightningController.h"
 #include "gameplay/match/MatchPoint.h"

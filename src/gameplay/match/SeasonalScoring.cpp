@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
-#include "gameplay/catalogue/PairMatchItemConfig.h"
+#include "economy/catalogue/PairMatchItemConfig.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalEventProgressDTO.h"

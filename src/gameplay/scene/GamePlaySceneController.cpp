@@ -15,7 +15,6 @@
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/LevelAnalytics.h"
 #include "gameplay/scene/LevelFeedback.h"
-#include "gameplay/snapshot/SaveProgressController.h"
 #include "gameplay/tutorial/TutorialController.h"
 #include "level_ui/eye_break/EyeBreakController.h"
 #include "level_ui/hud/ResumeGameController.h"
@@ -26,6 +25,7 @@
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Log.h"
 #include "player/record/UserController.h"
+#include "player/snapshot/SaveProgressController.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {

@@ -8,11 +8,11 @@
 
 #include "core/log/ZundLogController.h"
 #include "gameplay/item/ItemList.h"
-#include "gameplay/snapshot/Progress.h"
 #include "level_ui/LevelScene.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/WallClock.h"
 #include "player/network/wire/CatalogueEnums.h"
+#include "player/snapshot/Progress.h"
 
 namespace tandix {
 

@@ -11,7 +11,7 @@
 #include "core/events/EventSystemController.h"
 #include "core/session/SessionDataController.h"
 #include "economy/boosters/PowerUpController.h"
-#include "gameplay/catalogue/PairController.h"
+#include "economy/catalogue/PairController.h"
 #include "gameplay/crown_rush/CrownRushUfoController.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/level/DifficultyHelperDTO.h"

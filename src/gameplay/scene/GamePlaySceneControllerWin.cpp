@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/models/ChurnDataModelDTO.h"
+#include "ads/models/LevelConfig.h"
 #include "analytics/AnalyticsController.h"
 #include "analytics/web_to_app/ZedoruzAvuviro.h"
 #include "core/ControllerManager.h"
@@ -10,13 +11,12 @@
 #include "core/audio/AudioController.h"
 #include "core/config/ConfigController.h"
 #include "core/session/SessionDataController.h"
+#include "economy/catalogue/PairController.h"
 #include "economy/lives/LifeController.h"
 #include "economy/piggy_bank/PiggyBankCollectPopup.h"
 #include "economy/piggy_bank/PiggyBankController.h"
-#include "gameplay/catalogue/PairController.h"
 #include "gameplay/level/DifficultyHelperDTO.h"
 #include "gameplay/level/DifficultyRules.h"
-#include "gameplay/level/LevelConfig.h"
 #include "gameplay/level/LevelController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "gameplay/scene/LevelAnalytics.h"

@@ -4,7 +4,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/audio/AudioController.h"
-#include "gameplay/catalogue/PairController.h"
+#include "economy/catalogue/PairController.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "level_ui/common/Pieces.h"
 #include "level_ui/level_end/PackProgress.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "gameplay/catalogue/looks/LookPainter.h"
+#include "economy/catalogue/looks/LookPainter.h"
 #include "legacy/common/KitLooks.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/MeshRenderer.h"

@@ -4,8 +4,8 @@
 
 #include "core/ControllerManager.h"
 #include "core/session/SessionDataController.h"
+#include "economy/catalogue/PairController.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
-#include "gameplay/catalogue/PairController.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/seasonal/SeasonalEventController.h"

@@ -6,7 +6,6 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/session/SessionDataController.h"
-#include "gameplay/snapshot/Progress.h"
 #include "level_ui/LevelData.h"
 #include "level_ui/LevelScene.h"
 #include "level_ui/boosters/PowerUpUI.h"
@@ -21,6 +20,7 @@
 #include "liveops/saga_map/ScavengerHuntLevelRecipeItem.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/ui/Ui.h"
+#include "player/snapshot/Progress.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/ButtonSound.h"
 

@@ -7,12 +7,12 @@
 #include "core/session/SessionDataController.h"
 #include "core/time/TimeController.h"
 #include "core/util/GameConstants.h"
+#include "economy/catalogue/PairController.h"
 #include "economy/rewards/ItemRewards.h"
-#include "gameplay/catalogue/PairController.h"
 #include "liveops/cyclic/ui/EventRewardPanel.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "platform/ui/Ui.h"
-#include "ranking/profile/ProfileController.h"
+#include "player/profile/ProfileController.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {

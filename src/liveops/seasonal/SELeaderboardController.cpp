@@ -10,7 +10,6 @@
 #include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
 #include "economy/rewards/RewardController.h"
-#include "guild/SyncGate.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/seasonal/SeasonalEventRewardPopupArgs.h"
@@ -18,8 +17,9 @@
 #include "platform/runtime/Math.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/RankingRecords.h"
+#include "player/profile/ProfileController.h"
 #include "player/record/UserController.h"
-#include "ranking/profile/ProfileController.h"
+#include "player/sync/SyncGate.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {

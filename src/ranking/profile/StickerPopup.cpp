@@ -5,7 +5,7 @@
 #include "platform/ui/widgets/ButtonWidget.h"
 #include "platform/ui/widgets/LabelWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
-#include "ranking/profile/ProfileController.h"
+#include "player/profile/ProfileController.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {

@@ -7,9 +7,9 @@
 #include "guild/views/RankedRow.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
+#include "player/profile/CountryFlagController.h"
+#include "player/profile/ProfileController.h"
 #include "player/record/UserController.h"
-#include "ranking/profile/CountryFlagController.h"
-#include "ranking/profile/ProfileController.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {

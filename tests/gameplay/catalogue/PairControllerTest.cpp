@@ -1,8 +1,8 @@
-#include "gameplay/catalogue/PairController.h"
+#include "economy/catalogue/PairController.h"
 
-#include "gameplay/catalogue/ItemCatalogue.h"
-#include "gameplay/catalogue/PackOffsetDTO.h"
-#include "gameplay/catalogue/PackRules.h"
+#include "economy/catalogue/ItemCatalogue.h"
+#include "economy/catalogue/PackOffsetDTO.h"
+#include "economy/catalogue/PackRules.h"
 #include "player/network/wire/PairMatchItemTypes.h"
 #include "player/record/UserController.h"
 #include "support/GameTest.h"

@@ -2,7 +2,7 @@
 
 #include "core/config/ConfigController.h"
 #include "core/session/SessionDataController.h"
-#include "gameplay/catalogue/PairController.h"
+#include "economy/catalogue/PairController.h"
 #include "gameplay/generation/KindListBuilder.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/level/DifficultyHelperDTO.h"

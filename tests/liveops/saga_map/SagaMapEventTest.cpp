@@ -17,8 +17,8 @@
 #include "player/network/wire/GuildRecords.h"
 #include "player/network/wire/HelpRecords.h"
 #include "player/network/wire/ReturnCodes.h"
+#include "player/profile/StickerCatalogue.h"
 #include "player/record/UserController.h"
-#include "ranking/profile/StickerCatalogue.h"
 #include "ui/popup/Popup.h"
 #include "ui/popup/PopupController.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
-#include "gameplay/catalogue/PairController.h"
-#include "ranking/profile/ProfileController.h"
+#include "economy/catalogue/PairController.h"
+#include "player/profile/ProfileController.h"
 
 #include "liveops/common/RewardBubble.h"
 #include "liveops/cyclic/ui/EventRewardPanel.h"

@@ -6,7 +6,7 @@
 #include "core/time/TimeController.h"
 #include "economy/rewards/ItemRewards.h"
 #include "platform/ui/Ui.h"
-#include "ranking/profile/ProfileController.h"
+#include "player/profile/ProfileController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/ButtonSound.h"
 
