@@ -7,6 +7,7 @@
 
 #include "core/Shorthands.h"
 #include "core/session/SessionDataController.h"
+#include "core/theme/Icon.h"
 #include "economy/boosters/PowerUpController.h"
 #include "economy/gold/GoldBarUI.h"
 #include "guild/GuildController.h"
@@ -33,7 +34,6 @@
 #include "support/SignedInTest.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

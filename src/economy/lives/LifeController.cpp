@@ -8,6 +8,7 @@
 #include "analytics/attribution/EventTokens.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/events/EventManager.h"
 #include "core/time/TimeController.h"
 #include "platform/runtime/Saturating.h"
 #include "player/network/NetworkController.h"
@@ -23,6 +24,10 @@ constexpr int StandardMaxLife = 5;
 constexpr int PremiumMaxLife = 8;
 
 }  // namespace
+
+void LifeController::OnStart() {
+    EventManager::Hub().OnIsLifeEmptyEvent + Observer(this, &LifeController::IsLifeEmpty);
+}
 
 void LifeController::StoreWaitingHelp(const WaitingHelpDTO& help) {
     UserController& user = Player();

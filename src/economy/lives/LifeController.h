@@ -53,6 +53,9 @@ public:
     static void StoreWaitingHelp(const WaitingHelpDTO& help);
     /// Tells the backend which helps the inventory holds, so that it stops listing them as waiting.
     static void ClearStoredHelps();
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace tandix

@@ -1,13 +1,13 @@
 #include "economy/store/StorePopupBase.h"
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/store/StoreTiles.h"
 #include "economy/subscription/SubscriptionController.h"
 #include "player/record/UserController.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -1,6 +1,7 @@
 #include "events/treasure_quest/TreasureQuestUserAvatar.h"
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
@@ -10,7 +11,6 @@
 #include "player/profile/CountryFlagController.h"
 #include "player/profile/StickerCatalogue.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

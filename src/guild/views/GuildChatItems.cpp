@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "economy/catalogue/PairController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "platform/ui/Ui.h"
 #include "player/profile/ProfileController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -1,6 +1,7 @@
 #include "level_ui/boosters/PowerUpItemUI.h"
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "economy/boosters/PowerUpController.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
@@ -9,7 +10,6 @@
 #include "level_ui/boosters/PowerUpUI.h"
 #include "level_ui/hud/GameplayUI.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 

@@ -5,6 +5,7 @@
 #include "core/ControllerManager.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "core/session/SessionDataController.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "core/util/GameConstants.h"
 #include "economy/catalogue/PairController.h"
@@ -13,7 +14,6 @@
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "platform/ui/Ui.h"
 #include "player/profile/ProfileController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

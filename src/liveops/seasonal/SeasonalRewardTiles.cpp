@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/catalogue/PairController.h"
 #include "liveops/seasonal/SeasonalEventConfig.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/LabelWidget.h"
 #include "player/profile/ProfileController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

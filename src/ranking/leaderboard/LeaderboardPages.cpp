@@ -4,6 +4,8 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "economy/gold/GoldBarUI.h"
 #include "guild/badges/GuildBadgeController.h"
 #include "guild/pages/GuildJoinFlow.h"
@@ -26,8 +28,6 @@
 #include "ranking/referral/ReferralController.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/theme/Icon.h"
 #include "guild/GuildController.h"
 #include "guild/views/ProBadgeUI.h"
 #include "platform/device/Device.h"
@@ -22,7 +23,6 @@
 #include "ranking/profile/ProfilePopupArgs.h"
 #include "ui/nickname/NicknamePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "economy/rewards/RewardRow.h"
 #include "guild/views/RankedRow.h"
 #include "platform/runtime/Text.h"
@@ -10,7 +11,6 @@
 #include "player/profile/CountryFlagController.h"
 #include "player/profile/ProfileController.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

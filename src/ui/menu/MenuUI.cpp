@@ -6,6 +6,7 @@
 #include "ads/interstitial/InterstitialController.h"
 #include "app/menu/StoreMenuPage.h"
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/events/EventSystemController.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "economy/purchase/PurchaseController.h"
@@ -22,7 +23,6 @@
 #include "ui/menu/MenuScrollItemUI.h"
 #include "ui/menu/MenuTabBar.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

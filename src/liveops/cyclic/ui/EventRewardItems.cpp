@@ -8,10 +8,10 @@
 #include "economy/catalogue/PairController.h"
 #include "player/profile/ProfileController.h"
 
+#include "core/theme/Icon.h"
 #include "liveops/common/RewardBubble.h"
 #include "liveops/cyclic/ui/EventRewardPanel.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

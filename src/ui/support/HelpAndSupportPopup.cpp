@@ -1,9 +1,9 @@
-#include "core/support/HelpAndSupportPopup.h"
+#include "ui/support/HelpAndSupportPopup.h"
 
 #include "core/ControllerManager.h"
 #include "core/support/HelpshiftController.h"
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

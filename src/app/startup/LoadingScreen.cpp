@@ -1,7 +1,7 @@
-#include "core/startup/LoadingScreen.h"
+#include "app/startup/LoadingScreen.h"
 
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

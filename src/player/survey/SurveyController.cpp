@@ -1,4 +1,4 @@
-#include "core/survey/SurveyController.h"
+#include "player/survey/SurveyController.h"
 
 #include "core/ControllerManager.h"
 #include "platform/crypto/Crypto.h"

@@ -1,10 +1,10 @@
-#include "core/startup/LogoManager.h"
+#include "app/startup/LogoManager.h"
 
 #include <algorithm>
 
+#include "core/theme/Icon.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -1,9 +1,9 @@
-#include "core/startup/SceneLoader.h"
+#include "app/startup/SceneLoader.h"
 
 #include <algorithm>
 
 #include "analytics/publisher/WexaCore.h"
-#include "core/startup/LoadingScreen.h"
+#include "app/startup/LoadingScreen.h"
 #include "core/util/GameConstants.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"

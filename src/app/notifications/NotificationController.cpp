@@ -1,4 +1,4 @@
-#include "core/notifications/NotificationController.h"
+#include "app/notifications/NotificationController.h"
 
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"

@@ -1,10 +1,10 @@
-#include "core/settings/TermsOfServiceUpdatePopup.h"
+#include "ui/settings/TermsOfServiceUpdatePopup.h"
 
 #include "core/ControllerManager.h"
 #include "core/settings/TextLinkController.h"
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/ButtonSound.h"
+#include "core/audio/ButtonSound.h"
 
 #include "core/ControllerManager.h"
 #include "core/audio/AudioController.h"

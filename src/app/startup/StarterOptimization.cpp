@@ -1,4 +1,4 @@
-#include "core/startup/StarterOptimization.h"
+#include "app/startup/StarterOptimization.h"
 
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Log.h"

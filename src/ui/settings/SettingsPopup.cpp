@@ -1,10 +1,11 @@
-#include "core/settings/SettingsPopup.h"
+#include "ui/settings/SettingsPopup.h"
 
 #include "core/ControllerManager.h"
 #include "core/audio/VibrationController.h"
 #include "core/settings/SettingsController.h"
 #include "core/settings/TextLinkController.h"
 #include "core/support/SupportLogController.h"
+#include "core/theme/Icon.h"
 #include "economy/purchase/PurchaseController.h"
 #include "platform/runtime/Application.h"
 #include "platform/sdk/AdMediation.h"
@@ -14,7 +15,6 @@
 #include "player/social/FacebookController.h"
 #include "player/social/GooglePlayGamesController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -1,4 +1,4 @@
-#include "player/integrity/CryptoHelper.h"
+#include "core/util/CryptoHelper.h"
 
 #include "platform/crypto/Crypto.h"
 #include "platform/runtime/Text.h"

@@ -1,7 +1,7 @@
-#include "core/startup/PreStarterSceneController.h"
+#include "app/startup/PreStarterSceneController.h"
 
 #include "analytics/publisher/WexaAnalytics.h"
-#include "core/startup/DontDestroy.h"
+#include "app/startup/DontDestroy.h"
 #include "core/util/GameConstants.h"
 #include "platform/runtime/Log.h"
 
