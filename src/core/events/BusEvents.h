@@ -39,13 +39,11 @@ struct StoreMenuPreloaderEvent : IEvent {
 };
 
 struct PurchaseInitializedEvent : IEvent {};
-
-/// A screen asks for the store's purchases back; the purchase controller restores them and answers `OnComplete`.
+/// Asks the store to restore the purchases of this account (the settings' button); the store raises the answer.
 struct RestorePurchasesEvent : IEvent {
     explicit RestorePurchasesEvent(Callback<bool> onComplete) : OnComplete(std::move(onComplete)) {}
     Callback<bool> OnComplete;
 };
-
 struct LevelStartedEvent : IEvent {};
 
 // Ads

@@ -34,11 +34,8 @@ const char* ReasonName(PurchaseFailureReason reason) {
 }  // namespace
 
 void PurchaseController::OnStart() {
-    // The settings ask for a restore on the bus; a second registry's copy leaves that to the first.
-    if (Controllers().PurchaseController == this) {
-        Controllers().EventSystemController->SubscribeToEvent<RestorePurchasesEvent>(
-            {this, [this](const RestorePurchasesEvent& request) { RestorePurchases(request.OnComplete); }});
-    }
+    Controllers().EventSystemController->SubscribeToEvent<RestorePurchasesEvent>(
+        {this, [this](const RestorePurchasesEvent& event) { RestorePurchases(event.OnComplete); }});
     std::vector<InAppPurchases::Definition> products;
     for (const StoreProduct& row : ProductCatalogue()) {
         products.push_back({row.ProductIdGoogle, static_cast<InAppPurchases::Kind>(row.StoreProductType),

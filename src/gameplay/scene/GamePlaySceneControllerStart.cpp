@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ads/interstitial/InterstitialController.h"
-#include "ads/models/DynamicDifficultyController.h"
 #include "ads/models/RLDynamicDifficultyData.h"
 #include "ads/models/RLDynamicDifficultyModelDTO.h"
 #include "analytics/publisher/WexaAnalytics.h"
@@ -23,6 +22,7 @@
 #include "gameplay/generation/LevelGeneratorController.h"
 #include "gameplay/input/InputController.h"
 #include "gameplay/level/DifficultyHelperDTO.h"
+#include "gameplay/level/DynamicDifficultyController.h"
 #include "gameplay/level/LevelController.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/GamePlaySceneController.h"

@@ -1,8 +1,8 @@
 // Support, the level tools, the outside web services and the decision models.
 
 #include "ads/models/ChurnController.h"
-#include "ads/models/DynamicDifficultyController.h"
 #include "core/ControllerManager.h"
+#include "gameplay/level/DynamicDifficultyController.h"
 #include "platform/net/Http.h"
 #include "platform/net/Url.h"
 #include "platform/runtime/Log.h"
