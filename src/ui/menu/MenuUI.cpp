@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ads/interstitial/InterstitialController.h"
-#include "app/menu/StoreMenuPage.h"
 #include "core/ControllerManager.h"
 #include "core/audio/ButtonSound.h"
 #include "core/events/EventSystemController.h"
 #include "core/scenes/SceneLoadingController.h"
-#include "economy/purchase/PurchaseController.h"
-#include "guild/pages/GuildMenuPage.h"
-#include "guild/pages/LifeMenuPage.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Screen.h"
 #include "platform/runtime/SmoothDamp.h"
