@@ -114,27 +114,30 @@ void ConstructEach(std::unique_ptr<T>&... fields) {
 
 // The goods stand below the features that sell or grant them, and ask and tell those features through hooks of
 // their own, joined here before any controller is created, so that each is heard first and at the moment it was
-// called before.
-void JoinGoodsToFeatures(const ControllerManager& controllers, AdvertisementController& ads) {
-    ads.OnMediationInitialized.Add(controllers.GadsmeController, &GadsmeController::Init);
+// called before. A second registry's goods reach the features of the first, which stays in charge, as every other
+// call through Controllers() does.
+void JoinGoodsToFeatures(const ControllerManager& goods, AdvertisementController& ads) {
+    const ControllerManager* first = ControllerManager::Instance();
+    const ControllerManager& features = first ? *first : goods;
+    ads.OnMediationInitialized.Add(features.GadsmeController, &GadsmeController::Init);
 
-    EventCycleController* cycle = controllers.EventCycleController;
-    controllers.PowerUpController->PowerUpUsed.Add(cycle, [cycle](PowerUpTypes type) {
+    EventCycleController* cycle = features.EventCycleController;
+    goods.PowerUpController->PowerUpUsed.Add(cycle, [cycle](PowerUpTypes type) {
         if (auto* event = cycle->GetCurrentEventController()) event->UsedPowerUp(type);
     });
 
-    BattlePassController* pass = controllers.BattlePassController;
-    LifeController& lives = *controllers.LifeController;
+    BattlePassController* pass = features.BattlePassController;
+    LifeController& lives = *goods.LifeController;
     lives.HasPremiumPass + Observer(pass, &BattlePassController::IsBattlePassPremiumPurchased);
     pass->OnBattlePassPurchaseInformSuccess.Add(&lives, &LifeController::FullLife);
     pass->OnBattlePassEventFinish.Add(&lives, &LifeController::FullLife);
-    controllers.PurchaseController->OnInformBattlePass.Add(pass, &BattlePassController::InformBattlePassPurchase);
+    goods.PurchaseController->OnInformBattlePass.Add(pass, &BattlePassController::InformBattlePassPurchase);
 
-    RewardController& rewards = *controllers.RewardController;
-    SagaMapEventController* saga = controllers.SagaMapEventController;
+    RewardController& rewards = *goods.RewardController;
+    SagaMapEventController* saga = features.SagaMapEventController;
     rewards.SagaMapItemsPerOffer + Observer(saga, &SagaMapEventController::GetIapItemAwardAmount);
     rewards.OnSagaMapItemsPurchased.Add(saga, &SagaMapEventController::PurchasedItem);
-    SeasonalEventController* seasonal = controllers.SeasonalEventController;
+    SeasonalEventController* seasonal = features.SeasonalEventController;
     using BundleOfProduct = const SeasonalEventIAPBundleDTO& (SeasonalEventController::*)(ProductTypes) const;
     rewards.SeasonalBundle + Observer(seasonal, BundleOfProduct{&SeasonalEventController::GetSeasonalEventBundleInfo});
     rewards.OnSeasonalBundlePurchased.Add(seasonal, &SeasonalEventController::OnPurchaseSuccess);

@@ -3,6 +3,7 @@
 #include "platform/device/Device.h"
 #include "platform/sdk/AdMediation.h"
 #include "platform/storage/Settings.h"
+#include "player/record/UserEnums.h"
 
 namespace tandix {
 namespace {
@@ -34,6 +35,18 @@ TEST_F(AttributionTest, AnInviteIsStoredAndReportedOnce) {
     EXPECT_EQ(Player().GetReferrerUserId(), "friend7");
     for (const std::string& id : {Player().GetAdId(), Player().GetGoogleAdId(), Player().GetGoogleAppSetId()}) {
         EXPECT_NE(id, "");
+    }
+}
+
+// The attribution's tracker names are kept as the record's tracker types, by the names the backend checks them by.
+TEST_F(AttributionTest, EachKnownTrackerIsKeptAsItsTrackerType) {
+    const std::pair<const char*, TrackerTypes> trackers[] = {{"Organic", TrackerTypes::Organic},
+                                                             {"Facebook Installs", TrackerTypes::Facebook},
+                                                             {"Google Ads ACI", TrackerTypes::Google},
+                                                             {"Friend Invite", TrackerTypes::FriendInvite}};
+    for (const auto& [name, type] : trackers) {
+        RestartAttributedTo(json::Value::Object({{"trackerName", name}}));
+        EXPECT_EQ(Player().GetTrackerType(), ToString(type)) << name;
     }
 }
 

@@ -34,8 +34,11 @@ const char* ReasonName(PurchaseFailureReason reason) {
 }  // namespace
 
 void PurchaseController::OnStart() {
-    Controllers().EventSystemController->SubscribeToEvent<RestorePurchasesEvent>(
-        {this, [this](const RestorePurchasesEvent& event) { RestorePurchases(event.OnComplete); }});
+    // The settings ask the store of the registry in charge; a second registry's copy leaves the first to answer.
+    if (Controllers().PurchaseController == this) {
+        Controllers().EventSystemController->SubscribeToEvent<RestorePurchasesEvent>(
+            {this, [this](const RestorePurchasesEvent& event) { RestorePurchases(event.OnComplete); }});
+    }
     std::vector<InAppPurchases::Definition> products;
     for (const StoreProduct& row : ProductCatalogue()) {
         products.push_back({row.ProductIdGoogle, static_cast<InAppPurchases::Kind>(row.StoreProductType),

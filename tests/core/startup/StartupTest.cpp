@@ -1,5 +1,6 @@
 #include "analytics/publisher/WexaCore.h"
 #include "core/config/ConfigController.h"
+#include "core/events/EventSystemController.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "core/session/SessionDataController.h"
 #include "economy/catalogue/ItemCatalogue.h"
@@ -173,6 +174,11 @@ TEST_F(StartupTest, ASecondRegistryIsReportedAndTheFirstStaysInCharge) {
     EXPECT_EQ(second.AdvertisementController(), first->AdvertisementController());
     EXPECT_EQ(second.AdjustController(), first->AdjustController());
     EXPECT_EQ(PublisherEventsWith("controllermanager_invoketwice"), 1);
+    // The settings' restore is answered once, by the store of the first.
+    int restores = 0;
+    Controllers().EventSystemController->SendEvent(RestorePurchasesEvent({Unowned, [&restores] { ++restores; }}));
+    Do("wait 2");
+    EXPECT_EQ(restores, 1);
     Do("play\nmatch 1");
 }
 
