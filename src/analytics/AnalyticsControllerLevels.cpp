@@ -5,20 +5,20 @@
 
 #include <fmt/core.h>
 
-#include "ads/models/ChurnDataModelDTO.h"
 #include "analytics/AnalyticsController.h"
 #include "analytics/publisher/WexaAnalytics.h"
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
 #include "core/util/BoolText.h"
-#include "liveops/daily_challenge/ChallengeRecords.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
-#include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/WallClock.h"
 #include "platform/storage/Prefs.h"
+#include "player/network/wire/ChallengeRecords.h"
+#include "player/network/wire/SeasonalEventProgressDTO.h"
+#include "player/record/ChurnDataModelDTO.h"
 #include "player/record/UserController.h"
 
 namespace tandix {

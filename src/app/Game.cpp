@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "analytics/privacy/PrivacyPolicyUpdateController.h"
+#include "app/FeatureWiring.h"
 #include "core/ControllerManager.h"
 #include "core/startup/LogoManager.h"
 #include "core/startup/PreStarterSceneController.h"
@@ -17,7 +18,7 @@ namespace tandix {
 namespace {
 
 void BuildStarterScene(Node& root) {
-    ControllerManager::CreateWithControllers();
+    WirePlayerToFeatures(ControllerManager::CreateWithControllers());
     root.Spawn<StarterOptimization>("StarterOptimization");
     root.Add<StarterSceneController>();
 }

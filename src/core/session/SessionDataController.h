@@ -6,7 +6,7 @@
 #include "gameplay/level/LevelType.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/WallClock.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 

@@ -7,7 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/runtime/Screen.h"
 #include "platform/runtime/Text.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 namespace {

@@ -13,7 +13,6 @@
 #include "gameplay/boosters/PowerUpController.h"
 #include "gameplay/catalogue/PairController.h"
 #include "gameplay/item/PairMatchItem.h"
-#include "gameplay/level/DifficultyHelperDTO.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
@@ -26,6 +25,7 @@
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/runtime/Saturating.h"
 #include "platform/storage/Prefs.h"
+#include "player/record/DifficultyHelperDTO.h"
 
 namespace tandix {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/runtime/WallClock.h"
 #include "platform/ui/Builder.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 #include "ui/popup/Popup.h"
 
 namespace tandix {

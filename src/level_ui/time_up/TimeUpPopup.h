@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Builder.h"
-#include "player/record/UserRecords.h"
+#include "player/network/wire/UserRecords.h"
 #include "ui/popup/Popup.h"
 
 namespace tandix {

@@ -4,7 +4,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/time/Calendar.h"
-#include "liveops/daily_challenge/ChallengeRecords.h"
+#include "player/network/wire/ChallengeRecords.h"
 #include "player/record/PlayerStatsDTO.h"
 #include "player/record/UserController.h"
 #include "ui/theme/Icon.h"

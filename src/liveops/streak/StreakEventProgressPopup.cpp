@@ -6,7 +6,6 @@
 #include "core/ControllerManager.h"
 #include "core/events/EventSystemController.h"
 #include "liveops/common/RewardBubble.h"
-#include "liveops/cyclic/EventMilestone.h"
 #include "liveops/cyclic/ui/EventRewardItems.h"
 #include "liveops/streak/StreakEventController.h"
 #include "liveops/streak/TowerScenery.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/draw/Painter.h"
 #include "platform/ui/widgets/ScrollWidget.h"
 #include "platform/ui/widgets/SliderWidget.h"
+#include "player/network/wire/EventMilestone.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {

@@ -4,7 +4,6 @@
 #include "core/scenes/SceneLoadingController.h"
 #include "core/support/SupportLogController.h"
 #include "core/time/Calendar.h"
-#include "guild/GuildController.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
@@ -190,13 +189,10 @@ void UserController::ClearUser() {
 
 void UserController::DeleteUser() {
     LogToSupport("Delete User");
-    GuildController& guilds = *Controllers().GuildController;
-    if (!guilds.IsUserJoinedGuild()) return DeleteUserData();
-
-    const auto onLeft = [this](ReturnCodes code, const auto& /*otherGuilds*/) {
+    const auto onLeft = [this](ReturnCodes code) {
         if (code == ReturnCodes::OK) DeleteUserData();
     };
-    guilds.LeaveGuild(GetGuildData().guildId, {this, onLeft});
+    if (!Features.LeaveGuild || !Features.LeaveGuild(GetGuildData().guildId, {this, onLeft})) DeleteUserData();
 }
 
 void UserController::DeleteUserData() {

@@ -4,12 +4,12 @@
 #include "core/config/ConfigController.h"
 #include "core/performance/PerformanceController.h"
 #include "gameplay/boosters/PowerUpController.h"
-#include "gameplay/level/DifficultyHelperDTO.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/tutorial/TutorialController.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/Renderer.h"
+#include "player/record/DifficultyHelperDTO.h"
 #include "support/LevelTest.h"
 
 namespace tandix {

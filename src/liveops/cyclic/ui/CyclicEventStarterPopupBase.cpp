@@ -3,8 +3,8 @@
 #include "core/Shorthands.h"
 #include "core/time/TimeController.h"
 #include "liveops/cyclic/CyclicEventControllerBase.h"
-#include "liveops/cyclic/CyclicEventProgress.h"
 #include "platform/ui/Ui.h"
+#include "player/network/wire/CyclicEventProgress.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/CountdownLabel.h"
 

@@ -1,4 +1,4 @@
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 
