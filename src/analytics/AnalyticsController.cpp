@@ -2,18 +2,17 @@
 
 #include "analytics/AnalyticsController.h"
 
+#include "analytics/AnalyticsSources.h"
 #include "analytics/attribution/AdjustController.h"
 #include "analytics/publisher/WexaAnalytics.h"
 #include "core/ControllerManager.h"
 #include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
-#include "economy/purchase/PurchaseController.h"
+#include "platform/json/Json.h"
 #include "platform/runtime/Log.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/sdk/BackendAnalytics.h"
 #include "platform/sdk/CrashReporter.h"
-#include "player/record/UserController.h"
-#include "ranking/pro_pass/ProPassController.h"
 
 namespace tandix {
 
@@ -23,18 +22,18 @@ void AnalyticsController::OnStart() {
 }
 
 void AnalyticsController::RegisterEvents() {
-    Controllers().PurchaseController->OnPurchaseItemSucceed.Add(this, &AnalyticsController::OnPurchaseItemSucceed);
-    Controllers().PurchaseController->OnPurchaseItemFailed.Add(this, &AnalyticsController::OnPurchaseItemFailed);
-    Controllers().UserController->OnUserDataLoaded.Add(this, &AnalyticsController::OnUserDataLoaded);
+    Sources().purchaseSucceeded().Add(this, &AnalyticsController::OnPurchaseItemSucceed);
+    Sources().purchaseFailed().Add(this, &AnalyticsController::OnPurchaseItemFailed);
+    Sources().userDataLoaded().Add(this, &AnalyticsController::OnUserDataLoaded);
 }
 
 void AnalyticsController::OnUserDataLoaded() {
-    WexaAnalytics::SetGlobalAdditionalData({{"sticker_id", Controllers().UserController->GetProfileSticker()}});
+    WexaAnalytics::SetGlobalAdditionalData({{"sticker_id", Sources().profileSticker()}});
 }
 
 bool AnalyticsController::IsFirebaseAvailable() const {
     const ControllerManager* registry = ControllerManager::Instance();
-    return registry && registry->UserController && registry->UserController->IsFirebaseAvailable;
+    return registry && registry->UserController && Sources().isFirebaseAvailable();
 }
 
 void AnalyticsController::FirebaseAnalyticsLogEvent(Text name) {
@@ -96,7 +95,7 @@ void AnalyticsController::SetSDKVersion(Text version) {
 
 void AnalyticsController::AdjustAttribution(const InstallAttribution& attribution) {
     WexaAnalytics::DebugEvent("adjustAttribution",
-                              {{"userID", Controllers().UserController->GetUserId()},
+                              {{"userID", Sources().userId()},
                                {"eventTimestamp", FormatDate(DateTime::FromUnix(WallClock::Now()), "%FT%TZ")},
                                {"adjAttrAdgroup", attribution.Adgroup},
                                {"adjAttrCampaign", attribution.Campaign},
@@ -112,7 +111,7 @@ void AnalyticsController::AdjustAttribution(const InstallAttribution& attributio
 
 int AnalyticsController::GetDaysSinceInstall() const {
     const std::int64_t now = Controllers().TimeController->GetServerLocalTimestamp();
-    return static_cast<int>((now - Controllers().UserController->GetFirstOpenTimestamp()) / SecondsPerDay);
+    return static_cast<int>((now - Sources().firstOpenTimestamp()) / SecondsPerDay);
 }
 
 Task AnalyticsController::InvokeActionAfterGivenTime(float waitTime, Action actionToInvoke) {
@@ -142,10 +141,9 @@ void AnalyticsController::WriteSupportLog(Text message) {
 }
 
 AnalyticsData AnalyticsController::WithProPassFields(AnalyticsData data) {
-    ProPassController& proPass = *Controllers().ProPassController;
-    data.Set("pro_star_pass", proPass.HasProPass());
-    data.Set("pro_star_pass_count", proPass.GetProPassCount());
-    data.Set("pro_star_pass_uses", proPass.GetProBadgeUses());
+    data.Set("pro_star_pass", Sources().hasProPass());
+    data.Set("pro_star_pass_count", Sources().proPassCount());
+    data.Set("pro_star_pass_uses", Sources().proBadgeUses());
     return data;
 }
 

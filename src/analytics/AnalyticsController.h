@@ -94,7 +94,7 @@ public:
     /// All the digits of `input` read as one number; 0 when there are none or too many.
     static int ExtractPositiveNumber(Text input);
 
-    // Purchases and revenue, in US dollars.
+    // Purchases and revenue, in US dollars (defined in economy/purchase/).
     void OnPurchaseItemSucceed(ProductTypes productType, const PurchasableProduct& product, float priceInUsd,
                                bool alreadyPurchased, const PurchaseReward& rewards, bool isTestPurchase);
     void OnPurchaseItemFailed(PurchaseFailureReason reason);
@@ -126,7 +126,7 @@ public:
     void SendCrossPromoShowedEvent(Text crossPromotionType);
     void SendCrossPromoClickedEvent(Text crossPromotionType);
 
-    // The rotating events. The senders of several milestones do nothing with an empty list.
+    // The rotating events (defined in liveops/cyclic/). Several milestone senders do nothing with an empty list.
     void StreakLevelStart(Text missionType, Text missionName, int levelNum, int attemptNum);
     void StreakLevelFail(Text missionType, Text missionName, int levelNum, int attemptNum, int timeLeft, int score);
     void StreakLevelComplete(Text missionType, Text missionName, int levelNum, int attemptNum,

@@ -1,10 +1,9 @@
 // Ads, billboards and cross-promotion.
 
 #include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsSources.h"
 #include "analytics/publisher/WexaAnalytics.h"
-#include "core/ControllerManager.h"
 #include "platform/runtime/Text.h"
-#include "player/record/UserController.h"
 
 namespace tandix {
 
@@ -16,14 +15,13 @@ void AnalyticsController::SendInterstitialShowLocationEvent(Text placement, Text
 void AnalyticsController::SendRewardedVideoShowLocationEvent(Text placement, Text network,
                                                              AnalyticsData additionalData) {
     FirebaseAnalyticsLogEvent("rewarded_video", {{"rewardedVideoShowLocation", placement}});
-    if (json::Value* level = additionalData.Find("user_level")) *level = Controllers().UserController->GetUserLevel();
+    if (json::Value* level = additionalData.Find("user_level")) *level = Sources().userLevel();
     WexaAnalytics::RewardVideoShow(placement, network, {}, WithProPassFields(std::move(additionalData)));
 }
 
 void AnalyticsController::RewardVideoCollect(Text placement, Text /*network*/, const std::optional<Product>& reward,
                                              AnalyticsData additionalData) {
-    WexaAnalytics::RewardVideoCollect(placement, Reward(placement, reward),
-                                      Controllers().UserController->GetUserLevel(),
+    WexaAnalytics::RewardVideoCollect(placement, Reward(placement, reward), Sources().userLevel(),
                                       WithProPassFields(std::move(additionalData)));
 }
 
@@ -46,10 +44,10 @@ void AnalyticsController::AdItemShow(int level, bool filled) {
 }
 
 void AnalyticsController::SendPlayerOptedInToAdBreak() {
-    const UserController& user = *Controllers().UserController;
-    WexaAnalytics::DebugEvent("opt_in_eye_break", {{"user_id", user.GetUserId()},
-                                                   {"ad_break_offered_count", user.GetTimesPlayerGivenAdBreakOption()},
-                                                   {"opt_in_count", user.GetTimesPlayerOptedInToAdBreak()}});
+    const AnalyticsSources& player = Sources();
+    WexaAnalytics::DebugEvent("opt_in_eye_break", {{"user_id", player.userId()},
+                                                   {"ad_break_offered_count", player.adBreaksOffered()},
+                                                   {"opt_in_count", player.adBreaksTaken()}});
 }
 
 void AnalyticsController::SendCrossPromoLevelEndShowedEvent() {

@@ -1,12 +1,10 @@
 // Retention, the interface and diagnostics.
 
 #include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsSources.h"
 #include "analytics/attribution/AdjustController.h"
 #include "analytics/publisher/WexaAnalytics.h"
 #include "core/ControllerManager.h"
-#include "player/network/NetworkController.h"
-#include "player/record/UserController.h"
-#include "ranking/tournament/TournamentController.h"
 
 namespace tandix {
 namespace {
@@ -17,11 +15,11 @@ const char* NameOf(AnalyticsController::UIAction action) {
 }
 
 void AddTournamentFields(AnalyticsData& data) {
-    const UserController& user = *Controllers().UserController;
-    data.Set("rank", Controllers().TournamentController->GetUserRank());
-    data.Set("stars", Controllers().TournamentController->GetUserStars());
-    data.Set("tier", user.GetTournamentLeagueRank());
-    const std::string& tournamentId = user.GetTournamentData().tournamentBaseId;
+    const AnalyticsSources& sources = Sources();
+    data.Set("rank", sources.tournamentRank());
+    data.Set("stars", sources.tournamentStars());
+    data.Set("tier", sources.tournamentLeagueRank());
+    const std::string tournamentId = sources.tournamentId();
     if (!tournamentId.empty()) data.Set("tournamentID", tournamentId);
 }
 
@@ -48,7 +46,7 @@ void AnalyticsController::SendSegment(int segmentId) {
 }
 
 void AnalyticsController::SendInternetConnectionEvent() {
-    const bool isConnected = Controllers().NetworkController->IsNetworkConnected();
+    const bool isConnected = Sources().isNetworkConnected();
     WexaAnalytics::DebugEvent("internet_connection", {{"isConnectedToInternet", isConnected ? 1 : 0}});
 }
 

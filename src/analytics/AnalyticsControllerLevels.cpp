@@ -6,20 +6,13 @@
 #include <fmt/core.h>
 
 #include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsSources.h"
 #include "analytics/publisher/WexaAnalytics.h"
-#include "core/ControllerManager.h"
-#include "core/config/ConfigController.h"
 #include "core/util/BoolText.h"
-#include "liveops/daily_challenge/DailyChallengeController.h"
-#include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/WallClock.h"
 #include "platform/storage/Prefs.h"
-#include "player/network/wire/ChallengeRecords.h"
-#include "player/network/wire/SeasonalEventProgressDTO.h"
-#include "player/record/ChurnDataModelDTO.h"
-#include "player/record/UserController.h"
 
 namespace tandix {
 namespace {
@@ -48,16 +41,15 @@ Mission SeasonalMission(const std::string& eventID, const std::string& name) {
 }
 
 AnalyticsData WithSeasonalBoosts(AnalyticsData data) {
-    const SeasonalEventProgressDTO* progress = Controllers().UserController->GetSeasonalEventProgress();
-    data.Set("event_boosts", progress ? progress->boosterActivations : 0);
-    data.Set("event_boost_multiplier", Controllers().SeasonalEventController->GetCurrentRVBoosterMult());
+    data.Set("event_boosts", Sources().seasonalBoosterActivations());
+    data.Set("event_boost_multiplier", Sources().seasonalBoosterMultiplier());
     return data;
 }
 
 AnalyticsData WithMissionAdditions(AnalyticsData data) {
-    if (Controllers().SeasonalEventController->IsEventActive()) data = WithSeasonalBoosts(std::move(data));
-    if (Controllers().ConfigController->ChurnDataModelConfig->useChurnModel) {
-        const bool isChurnDesign = Controllers().UserController->IsUsingChurnLevelDesignData();
+    if (Sources().isSeasonalEventActive()) data = WithSeasonalBoosts(std::move(data));
+    if (Sources().usesChurnModel()) {
+        const bool isChurnDesign = Sources().isUsingChurnLevelDesign();
         data.Set("scripted_level_design", isChurnDesign ? "churn" : "default");
     }
     return data;
@@ -118,19 +110,18 @@ void AnalyticsController::ReportLevelEnd(const LevelEnd& end) {
 }
 
 void AnalyticsController::SendChallengeEndEvent(const DateTime& challengeDate, bool success, Text lastMatchItemName) {
-    const std::string challengeId = Controllers().DailyChallengeController->GetChallengeID(challengeDate);
+    const std::string challengeId = Sources().challengeId(challengeDate);
     WriteSupportLog("Daily Challenge End - " + DescribeEnd(challengeId, success));
     const auto report = [=, this] { ReportChallengeEnd(challengeDate, success, lastMatchItemName); };
     Run(InvokeActionAfterGivenTime(LevelEndDelay, {this, report}));
 }
 
 void AnalyticsController::ReportChallengeEnd(const DateTime& date, bool success, Text lastMatchItemName) {
-    DailyChallengeController& challenges = *Controllers().DailyChallengeController;
-    const auto dayRecord = challenges.GetDayRecord(date);
-    const AnalyticsData data{{"level", challenges.GetChallengeID(date)},
+    const int attempts = Sources().challengeAttempts(date);
+    const AnalyticsData data{{"level", Sources().challengeId(date)},
                              {"level_version", LevelVersion()},
                              {"level_success", success ? 1 : 0},
-                             {"attempts", dayRecord ? dayRecord->attempts : 0},
+                             {"attempts", attempts},
                              {"last_match_item_name", lastMatchItemName}};
     WexaAnalytics::DebugEvent("level_end", data);
     if (IsFirebaseAvailable()) FirebaseAnalyticsLogEvent("level_end", data);
@@ -191,13 +182,12 @@ void AnalyticsController::LevelFail() {
 }
 
 void AnalyticsController::SendSignupEvent() {
-    UserController& user = *Controllers().UserController;
-    if (user.GetIsSignupEventSent()) return;
+    if (Sources().isSignupEventSent()) return;
     if (IsFirebaseAvailable()) {
         FirebaseAnalyticsLogEvent("signup");
         // A won "level 0" is the first step of the level funnel.
         SendLevelEndEvent(false, false, 0, 0, 0, true, "");
-        user.SetIsSignupEventSent();
+        Sources().setSignupEventSent();
     }
     WexaAnalytics::DebugEvent("signup");
 }

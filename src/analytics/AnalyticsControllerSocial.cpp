@@ -1,15 +1,14 @@
 // Rewards and boosters, gifts, invites and teams.
 
 #include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsSources.h"
 #include "analytics/publisher/WexaAnalytics.h"
-#include "core/ControllerManager.h"
-#include "player/record/UserController.h"
 
 namespace tandix {
 namespace {
 
 AnalyticsData TeamData() {
-    return {{"team_id", Controllers().UserController->GetGuildData().guildId}};
+    return {{"team_id", Sources().guildId()}};
 }
 
 }  // namespace
@@ -29,9 +28,9 @@ void AnalyticsController::PowerUpUsed(Text missionID, Text missionType, int miss
 }
 
 void AnalyticsController::SendItemActioned(Text action, Text itemID, Text itemName, Text itemType) {
-    const UserController& user = *Controllers().UserController;
+    const AnalyticsSources& player = Sources();
     WexaAnalytics::ItemActioned(action, itemID, itemName, itemType,
-                                {{"user_id", user.GetUserId()}, {"sticker_id", user.GetProfileSticker()}});
+                                {{"user_id", player.userId()}, {"sticker_id", player.profileSticker()}});
 }
 
 void AnalyticsController::GiftReceived(Text giftName, const std::optional<Product>& itemsReceived, Text senderId) {
@@ -52,8 +51,8 @@ void AnalyticsController::InviteReceived(Text senderId) {
 }
 
 void AnalyticsController::SocialConnect(Text platform) {
-    const UserController& user = *Controllers().UserController;
-    WexaAnalytics::SocialConnect(user.GetUserId(), user.GetNickname(), platform);
+    const AnalyticsSources& player = Sources();
+    WexaAnalytics::SocialConnect(player.userId(), player.nickname(), platform);
 }
 
 void AnalyticsController::Social(Text socialType) {

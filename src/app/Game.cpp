@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
 #include "analytics/privacy/PrivacyPolicyUpdateController.h"
+#include "app/AnalyticsSourcesOfGame.h"
 #include "app/FeatureWiring.h"
+#include "app/menu/MenuSceneController.h"
 #include "core/ControllerManager.h"
 #include "core/startup/LogoManager.h"
 #include "core/startup/PreStarterSceneController.h"
@@ -12,7 +14,6 @@
 #include "debug/DebugTools.h"
 #include "gameplay/scene/GameplayScene.h"
 #include "platform/runtime/Scenes.h"
-#include "ui/menu/MenuSceneController.h"
 
 namespace tandix {
 namespace {
@@ -26,6 +27,7 @@ void BuildStarterScene(Node& root) {
 }  // namespace
 
 void StartGame() {
+    FillAnalyticsSources();
     // The boot scenes are loaded by number.
     Scenes::Register("SplashScene", [](Node& root) { root.Add<LogoManager>(); });
     Scenes::Register("LoadingScene", [](Node& root) { root.Add<SceneLoader>(); });

@@ -5,7 +5,8 @@
 namespace tandix {
 
 /// The persistent root of the running game, through which every part finds the controllers it needs.
-/// This header only declares their names: include the header of each one you use.
+/// This header only declares their names: include the header of each one you use. The registry is built and wired
+/// at the top, in app/ControllerManager*.cpp, the one place that knows every feature.
 class ControllerManager : public Component {
 public:
     ControllerManager();

@@ -7,7 +7,7 @@
 #include "ranking/profile/StickerPopup.h"
 #include "ranking/referral/InviteFriendsPopup.h"
 #include "ranking/tournament/TournamentPopup.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 

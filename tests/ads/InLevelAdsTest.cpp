@@ -1,9 +1,9 @@
 #include "AdsTest.h"
 
 #include "ads/billboards/GadsmeItem.h"
-#include "ads/eye_break/EyeBreakController.h"
 #include "ads/flying_chest/FlyingChestController.h"
 #include "core/session/SessionDataController.h"
+#include "level_ui/eye_break/EyeBreakController.h"
 
 #include "drive/Level.h"
 #include "gameplay/scene/GamePlaySceneController.h"

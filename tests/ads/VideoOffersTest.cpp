@@ -1,11 +1,11 @@
 #include "AdsTest.h"
+#include "ads/rewarded/RVButton.h"
 #include "core/time/TimeController.h"
 #include "drive/Level.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "platform/ui/widgets/PictureWidget.h"
 #include "ui/popup/Popup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "core/Shorthands.h"
 #include "core/time/TimeController.h"
-#include "guild/SyncGate.h"
 #include "guild/star_chest/GuildStarChestController.h"
 #include "guild/tournament/GuildTournamentController.h"
 #include "player/sync/SyncController.h"
+#include "player/sync/SyncGate.h"
 #include "support/SignedInTest.h"
 #include "ui/popup/PopupController.h"
 

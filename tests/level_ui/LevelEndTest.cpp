@@ -1,20 +1,20 @@
 #include <fmt/core.h>
 
+#include "ads/rewarded/VideoWatcher.h"
 #include "core/audio/AudioController.h"
 #include "core/session/SessionDataController.h"
 #include "gameplay/item/PairMatchItem.h"
+#include "gameplay/scene/PackRewardUI.h"
 #include "level_ui/level_end/InfinityLevelEndPopup.h"
 #include "level_ui/level_end/LevelEndPopup.h"
 #include "level_ui/level_end/LevelEndRewardPopup.h"
 #include "level_ui/level_end/PackProgress.h"
-#include "level_ui/level_end/PackRewardUI.h"
 #include "level_ui/level_end/StarPopup.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/widgets/ModelWidget.h"
 #include "ranking/pro_pass/ProPassController.h"
 #include "support/LevelTest.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
 namespace {

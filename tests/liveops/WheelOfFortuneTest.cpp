@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/rewarded/RVButton.h"
 #include "core/time/TimeController.h"
 #include "liveops/wheel/WheelOfFortunePopup.h"
 #include "liveops/wheel/WheelOfFortuneSpinController.h"
@@ -16,7 +17,6 @@
 #include "player/network/wire/RewardRecords.h"
 #include "support/SignedInTest.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {

@@ -6,10 +6,10 @@
 #include <atomic>
 #include <span>
 
-#include "gameplay/catalogue/ItemCatalogue.h"
-#include "gameplay/catalogue/looks/ItemAsset.h"
-#include "gameplay/catalogue/looks/LookPainter.h"
-#include "gameplay/catalogue/looks/Portrait.h"
+#include "liveops/catalogue/ItemCatalogue.h"
+#include "liveops/catalogue/looks/ItemAsset.h"
+#include "liveops/catalogue/looks/LookPainter.h"
+#include "liveops/catalogue/looks/Portrait.h"
 
 namespace tandix {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "art/ContactSheets.h"
 #include "art/SkinPictures.h"
-#include "gameplay/catalogue/ItemCatalogue.h"
-#include "gameplay/catalogue/ItemLooks.h"
-#include "gameplay/catalogue/looks/Drawing.h"
-#include "gameplay/catalogue/looks/LookPainter.h"
-#include "gameplay/catalogue/looks/Thumbprint.h"
+#include "liveops/catalogue/ItemCatalogue.h"
+#include "liveops/catalogue/ItemLooks.h"
+#include "liveops/catalogue/looks/Drawing.h"
+#include "liveops/catalogue/looks/LookPainter.h"
+#include "liveops/catalogue/looks/Thumbprint.h"
 #include "platform/runtime/Text.h"
 
 namespace tandix {

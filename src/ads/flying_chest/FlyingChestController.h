@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "ads/rewarded/VideoWatcher.h"
 #include "platform/tween/Tween.h"
-#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
 

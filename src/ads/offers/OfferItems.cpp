@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "ads/Collaborators.h"
+#include "ads/rewarded/RVButton.h"
 #include "economy/purchase/PurchaseController.h"
 #include "platform/ui/Ui.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/CountdownLabel.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {

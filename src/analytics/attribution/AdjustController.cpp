@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsSources.h"
 #include "analytics/publisher/WexaAnalytics.h"
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
@@ -15,8 +16,6 @@
 #include "platform/sdk/AppSetIdReader.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/storage/Settings.h"
-#include "player/network/wire/ProductTypes.h"
-#include "player/record/UserController.h"
 
 namespace tandix {
 namespace {
@@ -25,11 +24,12 @@ namespace {
 constexpr int SameOpeningSeconds = 4;
 constexpr std::size_t MaxCampaignLength = 30;
 
-constexpr std::pair<std::string_view, TrackerTypes> TrackerMapping[] = {
-    {"Organic", TrackerTypes::Organic},
-    {"Facebook Installs", TrackerTypes::Facebook},
-    {"Google Ads ACI", TrackerTypes::Google},
-    {"Friend Invite", TrackerTypes::FriendInvite},
+/// The attribution's tracker names, and the names of the player record's tracker types (`TrackerTypes`) they stand for.
+constexpr std::pair<std::string_view, std::string_view> TrackerMapping[] = {
+    {"Organic", "Organic"},
+    {"Facebook Installs", "Facebook"},
+    {"Google Ads ACI", "Google"},
+    {"Friend Invite", "FriendInvite"},
 };
 
 struct InstanceSlot {
@@ -50,15 +50,15 @@ CallbackValues RevenueValues(float revenue) {
 void StoreTrackerType(const std::string& trackerName) {
     for (const auto& [name, type] : TrackerMapping) {
         if (name != trackerName) continue;
-        Log::Info("tracker type: {}", ToString(type));
-        Controllers().UserController->SetTrackerType(std::string(ToString(type)));
+        Log::Info("tracker type: {}", type);
+        Sources().setTrackerType(std::string(type));
     }
 }
 
 void StoreReferrer(const std::string& clickLabel) {
     if (clickLabel.empty()) return;
     Log::Info("Attribution Label: {}", clickLabel);
-    Controllers().UserController->SetReferrerUserId(clickLabel);
+    Sources().setReferrerUserId(clickLabel);
     Controllers().AnalyticsController->InviteReceived(clickLabel);
 }
 
@@ -107,10 +107,10 @@ void AdjustController::InitializedDependencies() {
 }
 
 void AdjustController::StoreDeviceIdentifiers() {
-    UserController* user = Controllers().UserController;
-    Service<Attribution>().GetIdfa({user, &UserController::SetIDFA});
-    Service<Attribution>().GetGoogleAdId({user, &UserController::SetGoogleAdId});
-    user->SetGoogleAppSetId(Service<AppSetIdReader>().GetAppSetId());
+    const AnalyticsSources& player = Sources();
+    Service<Attribution>().GetIdfa(player.keepIdfa());
+    Service<Attribution>().GetGoogleAdId(player.keepGoogleAdId());
+    player.setGoogleAppSetId(Service<AppSetIdReader>().GetAppSetId());
 }
 
 void AdjustController::OnApplicationFocus(bool hasFocus) {
@@ -136,7 +136,7 @@ void AdjustController::HandleAttribution(const InstallAttribution& attribution) 
     _logController.Log(fmt::format("Open Attribution Success: Attribution Data -> tracker {}, network {}, campaign {}",
                                    attribution.TrackerName, attribution.Network, attribution.Campaign));
     Controllers().AnalyticsController->AdjustAttribution(attribution);
-    Service<Attribution>().GetAdid({Controllers().UserController, &UserController::SetAdId});
+    Service<Attribution>().GetAdid(Sources().keepAdId());
     StoreTrackerType(attribution.TrackerName);
     StoreReferrer(attribution.ClickLabel);
     ReportCampaign(attribution.Campaign);
@@ -207,14 +207,14 @@ void AdjustController::SendInAppPurchaseEvent(ProductTypes productType, const st
                            .revenue = amount,
                            .currency = currency,
                            .transactionId = transactionId};
-    if (text::Contains(ToString(productType), "TandixClubOffer")) {
+    if (text::Contains(Sources().productName(productType), "TandixClubOffer")) {
         event.callbackParameters.emplace_back("csOfferId", productId);
     }
     Service<Attribution>().TrackEvent(event);
 }
 
 std::string AdjustController::UpdateTrackerLink(const std::string& trackerLink) const {
-    const bool isInIndia = text::EqualsIgnoreCase(Controllers().UserController->GetCountryCode(), "in");
+    const bool isInIndia = text::EqualsIgnoreCase(Sources().countryCode(), "in");
     return isInIndia ? text::ReplaceAll(trackerLink, ".com", ".net.in") : trackerLink;
 }
 

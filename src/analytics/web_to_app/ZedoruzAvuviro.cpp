@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "analytics/AnalyticsSources.h"
 #include "analytics/web_to_app/DeeplinkUtil.h"
 #include "core/ControllerManager.h"
 #include "platform/device/Device.h"
@@ -13,8 +14,6 @@
 #include "platform/runtime/Text.h"
 #include "platform/runtime/WallClock.h"
 #include "platform/storage/Prefs.h"
-#include "player/record/UserController.h"
-#include "player/sync/SyncController.h"
 
 namespace tandix {
 namespace {
@@ -175,7 +174,7 @@ void ZedoruzAvuviro::ProcessDeepLink(const std::string& deeplink) {
 /// A link that launches the game comes before the player's record has been read, and before a change of it is
 /// synced. Raised earlier, the level would be overwritten by the record as read, and the link is only taken once.
 bool ZedoruzAvuviro::IsRecordReady() {
-    return Controllers().UserController->IsUserDataLoaded && Controllers().SyncController->IsInitialized();
+    return Sources().isUserDataLoaded() && Sources().isSyncInitialized();
 }
 
 Task ZedoruzAvuviro::RaiseLevelWhenReady(int webLevel) {
@@ -184,8 +183,8 @@ Task ZedoruzAvuviro::RaiseLevelWhenReady(int webLevel) {
 }
 
 void ZedoruzAvuviro::RaiseLevelTo(int webLevel) {
-    UserController& user = *Controllers().UserController;
-    if (user.GetUserLevel() < webLevel && webLevel <= HighestPlayableLevel) user.SetUserLevel(webLevel);
+    const AnalyticsSources& player = Sources();
+    if (player.userLevel() < webLevel && webLevel <= HighestPlayableLevel) player.setUserLevel(webLevel);
 }
 
 void ZedoruzAvuviro::RegisterInstall(const std::string& source, const WebToAppTracker::Parameters& parameters) {

@@ -12,7 +12,7 @@ namespace tandix {
 class UpdateBlockerUI;
 
 /// Every tunable setting. Each holds its hard default from the first moment, until a fetched value replaces it.
-/// The keys are listed in ConfigKeys.cpp and the built-in records in assets/config_defaults.json.
+/// The keys are listed in app/ConfigKeys.cpp and the built-in records in assets/config_defaults.json.
 class ConfigController : public Component {
 public:
     /// Never null and never moved: a fetch replaces the content. Include the record's own header to read it.

@@ -26,7 +26,8 @@ struct ConfigKey {
     std::function<void(const json::Value& builtIn)> create;
 };
 
-/// In the order in which they are applied.
+/// In the order in which they are applied. The table is at the top, in app/ConfigKeys.cpp, since it names every
+/// feature's records.
 std::vector<ConfigKey> ConfigKeys(ConfigController& config);
 
 /// The defaults to register with the service.

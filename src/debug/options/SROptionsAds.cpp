@@ -4,7 +4,6 @@
 
 #include "ads/AdvertisementController.h"
 #include "ads/ad_block/AdBlockController.h"
-#include "ads/eye_break/EyeBreakController.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/consent/NativeConsent.h"
@@ -20,6 +19,7 @@
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
+#include "level_ui/eye_break/EyeBreakController.h"
 #include "liveops/quests/QuestController.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Log.h"

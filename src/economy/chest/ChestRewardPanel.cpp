@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "ads/AdvertisementController.h"
+#include "ads/rewarded/RVButton.h"
 #include "ads/rewarded/RVHybridController.h"
 #include "ads/skip_its/SkipItsController.h"
 #include "ads/skip_its/UseSkipItsButton.h"
@@ -22,7 +23,6 @@
 #include "ui/chest/ChestColorController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/ButtonSound.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "economy/rewards/ChestColor.h"
 #include "economy/rewards/ChestTypes.h"
 #include "economy/rewards/ItemRewards.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Image.h"
+#include "ui/chest/ChestColor.h"
 
 namespace tandix {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "economy/rewards/ChestColor.h"
 #include "economy/rewards/ChestTypes.h"
 #include "economy/rewards/ItemRewards.h"
+#include "ui/chest/ChestColor.h"
 #include "ui/popup/Popup.h"
 
 namespace tandix {

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "ads/AdvertisementController.h"
+#include "ads/rewarded/RVButton.h"
 #include "ads/skip_its/SkipItsController.h"
 #include "ads/skip_its/UseSkipItsButton.h"
 #include "analytics/AnalyticsController.h"
@@ -25,7 +26,6 @@
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/CountdownLabel.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 

@@ -15,7 +15,7 @@
 #include "platform/device/Device.h"
 #include "platform/storage/Prefs.h"
 #include "player/record/UserController.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "ads/rewarded/RVButton.h"
 #include "economy/rewards/RewardRow.h"
 #include "platform/ui/Ui.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ads/rewarded/RVButton.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "economy/gold/GoldBarUI.h"
@@ -16,7 +17,6 @@
 #include "player/record/UserController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/ButtonSound.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/AdvertisementController.h"
+#include "ads/rewarded/RVButton.h"
 #include "ads/rewarded/RVHybridController.h"
 #include "ads/rewarded/RewardedVideoLimitUI.h"
 #include "ads/skip_its/SkipItsController.h"
@@ -15,7 +16,6 @@
 #include "player/record/UserController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/CountdownLabel.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 

@@ -1,5 +1,6 @@
 #include "economy/store/StorePopup.h"
 
+#include "ads/rewarded/RVButton.h"
 #include "core/ControllerManager.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/store/FreeGoldAdTile.h"
@@ -7,7 +8,6 @@
 #include "economy/store/StoreGoldCounter.h"
 #include "economy/store/StoreTiles.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/rewards/ChestColor.h"
+#include "ui/chest/ChestColor.h"
 
 namespace tandix {
 

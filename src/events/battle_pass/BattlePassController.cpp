@@ -23,7 +23,7 @@
 #include "player/record/UserController.h"
 #include "player/sync/SyncController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 namespace {

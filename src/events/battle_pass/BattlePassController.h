@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/log/ZundLogController.h"
-#include "economy/rewards/ChestColor.h"
 #include "economy/rewards/ItemRewards.h"
 #include "events/battle_pass/BattlePassChestSpriteHolder.h"
 #include "platform/runtime/Component.h"
 #include "player/network/wire/ReturnCodes.h"
+#include "ui/chest/ChestColor.h"
 
 namespace tandix {
 

@@ -24,7 +24,7 @@
 #include "player/network/wire/UserEnums.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {

@@ -25,7 +25,7 @@
 #include "platform/storage/Prefs.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 

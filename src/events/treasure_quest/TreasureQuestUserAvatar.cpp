@@ -1,15 +1,15 @@
 #include "events/treasure_quest/TreasureQuestUserAvatar.h"
 
 #include "core/ControllerManager.h"
+#include "liveops/profile/StickerCatalogue.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/PanelWidget.h"
 #include "platform/ui/widgets/ParticlesWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
+#include "player/profile/CountryFlagController.h"
 #include "player/record/UserController.h"
-#include "ranking/profile/CountryFlagController.h"
-#include "ranking/profile/StickerCatalogue.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {

@@ -4,13 +4,13 @@
 
 #include "ads/AdvertisementController.h"
 #include "core/ControllerManager.h"
-#include "core/config/ConfigController.h"
 #include "gameplay/boosters/PowerUpController.h"
 #include "gameplay/crown_rush/UfoItem.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "gameplay/stage/DarkBackdrop.h"
+#include "level_ui/boosters/CrownRushController.h"
 #include "player/record/UserController.h"
 
 namespace tandix {
@@ -26,11 +26,6 @@ bool IsPreLevelPowerUpDue() {
 }
 
 }  // namespace
-
-int CrownRushUfoController::GetCollectPairCountFromCrownRushTier(CrownRushTiers tier) {
-    const int pairs = tier == CrownRushTiers::Tier3 ? 8 : tier == CrownRushTiers::Tier2 ? 4 : 2;
-    return pairs + (Controllers().ConfigController->UfoRushCollectItemCountABStatus == 1 ? 2 : 0);
-}
 
 void CrownRushUfoController::SetFlightPath(float showOffsetY, float initialAndHideOffsetY, Vec3 showRotation) {
     _ufoShowOffsetY = showOffsetY;
@@ -64,7 +59,8 @@ Task CrownRushUfoController::UseCrownRushUfo(CrownRushTiers tier, Action done) {
     co_await Seconds(PauseBeforeUfo);
 
     PairMatchController& board = *_scene.PairMatchController;
-    _beamedItems = board.GetRandomPairMatchItemsWithTwinsAndRemoveFromList(GetCollectPairCountFromCrownRushTier(tier));
+    _beamedItems = board.GetRandomPairMatchItemsWithTwinsAndRemoveFromList(
+        CrownRushController::GetCollectPairCountFromCrownRushTier(tier));
     const auto pathAt = [this, &board](float offsetY) {
         return Vec3(_ufoPosX, board.GetTopBorderPosition().y + offsetY,
                     board.GetCenterBorderPosition().z - _ufoOffsetZ);

@@ -16,8 +16,6 @@ public:
     CrownRushUfoController(GamePlaySceneController& scene, DarkBackdrop& darkBg)
         : _scene(scene), _darkBgController(darkBg) {}
 
-    static int GetCollectPairCountFromCrownRushTier(CrownRushTiers tier);
-
     void PrepareCrownRushUfo();
     /// Completes at once without a tier. `fromTimeOut` is for a UFO bought during play, which no booster follows.
     void StartUseCrownRushUfo(CrownRushTiers tier, Action onUseCrownRushUfo, bool fromTimeOut = false);

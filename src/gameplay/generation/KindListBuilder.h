@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "gameplay/level/LevelData.h"
 #include "gameplay/level/LevelType.h"
+#include "level_ui/LevelData.h"
 
 namespace tandix {
 

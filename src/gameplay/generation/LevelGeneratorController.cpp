@@ -7,19 +7,19 @@
 #include "core/ControllerManager.h"
 #include "core/session/SessionDataController.h"
 #include "core/util/CommonUtil.h"
-#include "gameplay/catalogue/ItemLooks.h"
-#include "gameplay/catalogue/PairController.h"
 #include "gameplay/generation/KindListBuilder.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
-#include "gameplay/snapshot/Progress.h"
 #include "gameplay/stage/GameplayLayers.h"
+#include "liveops/catalogue/ItemLooks.h"
+#include "liveops/catalogue/PairController.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/runtime/Log.h"
 #include "player/network/wire/PairMatchItemTypes.h"
+#include "player/snapshot/Progress.h"
 
 namespace tandix {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "core/ControllerManager.h"
 #include "core/scenes/SceneLoadingController.h"
-#include "gameplay/snapshot/SaveProgressController.h"
 #include "gameplay/stage/GameplayLayers.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -10,6 +9,7 @@
 #include "platform/runtime/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "player/record/UserController.h"
+#include "player/snapshot/SaveProgressController.h"
 
 namespace tandix {
 namespace {

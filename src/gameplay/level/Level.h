@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gameplay/level/LevelData.h"
+#include "level_ui/LevelData.h"
 #include "platform/runtime/Component.h"
 
 namespace tandix {

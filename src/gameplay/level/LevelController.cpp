@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "ads/models/LevelConfig.h"
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
 #include "core/notifications/ZundLocalNotificationController.h"
 #include "core/session/SessionDataController.h"
 #include "gameplay/generation/LevelGeneratorController.h"
-#include "gameplay/level/LevelConfig.h"
-#include "gameplay/snapshot/Progress.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/daily_challenge/DailyChallengeDTO.h"
 #include "liveops/saga_map/SagaMapEventController.h"
@@ -16,6 +15,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "player/record/UserController.h"
+#include "player/snapshot/Progress.h"
 
 namespace tandix {
 namespace {

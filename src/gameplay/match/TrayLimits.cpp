@@ -1,8 +1,6 @@
 #include "gameplay/match/TrayLimits.h"
 
-#include "core/ControllerManager.h"
 #include "core/util/CommonUtil.h"
-#include "player/record/UserController.h"
 
 namespace tandix {
 namespace {
@@ -24,12 +22,6 @@ BottomOffsets BottomOffsetsFor(BannerRoom banner) {
 }
 
 }  // namespace
-
-BannerRoom GetBannerRoom() {
-    const UserController& user = *Controllers().UserController;
-    if (user.IsAdsRemoved()) return BannerRoom::None;
-    return user.GetAdaptiveBannerLatestABStatus() == 1 ? BannerRoom::Adaptive : BannerRoom::Standard;
-}
 
 TrayLimits TrayLimits::Measure(const Bounds& cameraBounds, const Rect& safeArea, BannerRoom banner,
                                std::optional<float> scavengerTopOffset) {

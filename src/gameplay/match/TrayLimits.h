@@ -2,16 +2,12 @@
 
 #include <optional>
 
+#include "level_ui/hud/HudLayout.h"
 #include "platform/runtime/Math.h"
 
 namespace tandix {
 
 struct Bounds;
-
-enum class BannerRoom { None, Standard, Adaptive };
-
-/// The banner that the player's levels leave room for.
-BannerRoom GetBannerRoom();
 
 /// Where the walls stand and how far an item may be dragged. Top is the far side (z), bottom the near side.
 struct TrayLimits {

@@ -4,7 +4,6 @@
 
 #include "ads/AdvertisementController.h"
 #include "ads/billboards/GadsmeController.h"
-#include "ads/eye_break/EyeBreakController.h"
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/session/SessionDataController.h"
@@ -16,8 +15,8 @@
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/LevelAnalytics.h"
 #include "gameplay/scene/LevelFeedback.h"
-#include "gameplay/snapshot/SaveProgressController.h"
 #include "gameplay/tutorial/TutorialController.h"
+#include "level_ui/eye_break/EyeBreakController.h"
 #include "level_ui/hud/ResumeGameController.h"
 #include "level_ui/pause/PausePopupArgs.h"
 #include "liveops/cyclic/CyclicEventControllerBase.h"
@@ -26,6 +25,7 @@
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Log.h"
 #include "player/record/UserController.h"
+#include "player/snapshot/SaveProgressController.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {

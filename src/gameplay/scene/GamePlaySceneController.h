@@ -8,10 +8,11 @@
 
 #include "core/log/ZundLogController.h"
 #include "gameplay/item/ItemList.h"
-#include "gameplay/snapshot/Progress.h"
+#include "level_ui/LevelScene.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/WallClock.h"
 #include "player/network/wire/CatalogueEnums.h"
+#include "player/snapshot/Progress.h"
 
 namespace tandix {
 
@@ -20,8 +21,6 @@ class Level;
 class LevelAnalytics;
 struct LevelOutcome;
 struct PowerUpDTO;
-
-enum class GameStates : std::uint8_t { BeforeGame, InGame, AfterGame };
 
 /// What has happened in one attempt at a level. Every preparation starts it afresh.
 struct LevelAttempt {
@@ -62,9 +61,9 @@ struct LevelAttempt {
 };
 
 /// Owns a level from the start of the gameplay scene until the player leaves: preparation, clock, combo, stars, pause
-/// and the way out. The board, the HUD and the level's popups read its state. Its methods are spread over
-/// GamePlaySceneController*.cpp by concern; GameplayScene.cpp builds and wires the scene around it.
-class GamePlaySceneController : public Component {
+/// and the way out. The board reads its state, and the HUD and the level's popups see it as a `LevelScene`. Its methods
+/// are spread over GamePlaySceneController*.cpp by concern; GameplayScene.cpp builds and wires the scene around it.
+class GamePlaySceneController : public LevelScene {
 public:
     // The scene's other parts, all set before the first frame.
     class LevelController* LevelController = nullptr;
@@ -75,8 +74,6 @@ public:
     class PreLevelPowerUpController* PreLevelPowerUpController = nullptr;
     class CrownRushUfoController* CrownRushUfoController = nullptr;
     class EyeBreakController* EyeBreakController = nullptr;
-    class ResumeGameController* ResumeGameController = nullptr;
-    class GameplayUI* GameplayUI = nullptr;
     class GameplayStarBarUI* GameplayStarBarUI = nullptr;
     class PowerUpItemUI* HintPowerUpItemUI = nullptr;
     class PowerUpItemUI* FreezeTimePowerUpItemUI = nullptr;
@@ -84,30 +81,24 @@ public:
     class PackRewardUI* PackRewardUI = nullptr;
     class LevelRenderQuality* LevelRenderQuality = nullptr;
     class LevelFeedback* LevelFeedback = nullptr;
-    class Camera* GameCamera = nullptr;  // the one that shows the tray
 
-    GameStates CurrentState = GameStates::BeforeGame;
-    int CurrentCountdownSeconds = 0;
     int WithoutMatchSeconds = 0;
     int SecondsInLevel = 0;  // since the clock last started
     int SecondsSinceLevelStartToShowEyeBreak = 0;
     int EyeBreakMinTimeReaminingInSeconds = 0;
-    int FreezeCountdownSeconds = 0;
-    int ComboAmount = 1;
-    float ComboLeftTime = 0;  // seconds until the combo falls back to 1
 
     const LevelAttempt& Attempt() const { return _attempt; }
     bool IsDailyChallenge() const { return _attempt.challengeDate != DateTime{}; }
 
     bool IsGamePaused() const { return _isGamePaused; }
     /// Also stops or restarts game time.
-    void SetGamePaused(bool isPaused);
-    bool IsCountdownFreezed() const { return _isCountdownFreezed; }
+    void SetGamePaused(bool isPaused) override;
+    bool IsCountdownFreezed() const override { return _isCountdownFreezed; }
     void SetCountdownFreezed(bool isFreezed);
     /// The clock and the touches wait.
     bool IsCountdownOnHold() const { return _isCountdownOnHold; }
     /// Also drops the item being dragged.
-    void SetCountdownOnHold(bool isOnHold);
+    void SetCountdownOnHold(bool isOnHold) override;
 
     // Start and pause
 
@@ -115,7 +106,7 @@ public:
     void PrepareGame();
     /// `progress` is the snapshot being resumed, or null.
     void StartGame(bool magnetUsed, bool timerUsed, const Progress* progress);
-    void PauseGameWithUI(bool showAnimation);
+    void PauseGameWithUI(bool showAnimation) override;
     static int GetDifficultyAdjustedTime(int seconds, int userDifficultyTier);
 
     // The snapshot; a daily challenge has none
@@ -133,7 +124,7 @@ public:
     void IncreaseCountdownSeconds(int seconds, bool updateCountdownText);
     void DecreaseCountdownSeconds(int seconds, bool updateCountdownText);
     void SetCountdownSeconds(int seconds, bool updateCountdownText);
-    void IncrementEyeBreakTimes();
+    void IncrementEyeBreakTimes() override;
 
     // Matches and boosters
 
@@ -144,8 +135,11 @@ public:
     void StopFreezeCoroutine() { _freeze.Stop(); }
     bool UseHint();
     /// Does nothing unless the outline hint is switched on.
-    void StartPairOutlineHintCountdown();
+    void StartPairOutlineHintCountdown() override;
     void StopPairOutlineHintCountdown() { _outlineHintCountdown.Stop(); }
+    std::optional<int> RemainingMatchCount() const override;
+    Vec3 MergePosition() const override;
+    void StartUseCrownRushUfo(CrownRushTiers tier, Action onUseCrownRushUfo, bool fromTimeOut) override;
     void AddEventMatches(int matches);
     void StartCollectComboStar(int comboCount, float starMultiplier, float starSizeMultiplier);
     void StopCollectComboStar() { _starComboCoroutine.Stop(); }
@@ -153,13 +147,13 @@ public:
     /// The seconds for which a merge at that combo keeps the combo alive.
     static float GetComboDuration(int comboAmount);
     /// The jolt with which play resumes.
-    void PlayEffectsAfterDelay(float delay);
+    void PlayEffectsAfterDelay(float delay) override;
 
     // The end
 
     void FinishGame(bool isWin);
     /// Wins a level in play whose last pairs left without being reported.
-    void FinishIfTrayIsEmpty();
+    void FinishIfTrayIsEmpty() override;
     void RestartGame();
     void RestartGameFromPause();
     void ReturnHome();

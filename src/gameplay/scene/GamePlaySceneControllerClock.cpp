@@ -5,7 +5,6 @@
 #include <ranges>
 
 #include "ads/AdvertisementController.h"
-#include "ads/eye_break/EyeBreakController.h"
 #include "ads/interstitial/InterstitialController.h"
 #include "core/ControllerManager.h"
 #include "core/audio/AudioController.h"
@@ -15,6 +14,7 @@
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "gameplay/scene/LevelAnalytics.h"
 #include "level_ui/boosters/PowerUpItemUI.h"
+#include "level_ui/eye_break/EyeBreakController.h"
 #include "level_ui/hud/CountdownBarUI.h"
 #include "level_ui/hud/GameplayUI.h"
 #include "level_ui/hud/ResumeGameController.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ads/AdvertisementController.h"
-#include "ads/eye_break/EyeBreakController.h"
 #include "ads/interstitial/InterstitialController.h"
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
@@ -28,6 +27,7 @@
 #include "gameplay/tutorial/TutorialController.h"
 #include "guild/GuildController.h"
 #include "level_ui/boosters/PowerUpItemUI.h"
+#include "level_ui/eye_break/EyeBreakController.h"
 #include "level_ui/hud/CountdownBarUI.h"
 #include "level_ui/hud/GameplayUI.h"
 #include "level_ui/hud/ResumeGameController.h"

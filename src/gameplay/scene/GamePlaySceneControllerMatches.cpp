@@ -11,9 +11,10 @@
 #include "core/events/EventSystemController.h"
 #include "core/session/SessionDataController.h"
 #include "gameplay/boosters/PowerUpController.h"
-#include "gameplay/catalogue/PairController.h"
+#include "gameplay/crown_rush/CrownRushUfoController.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/match/MatchPoint.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "gameplay/scene/LevelAnalytics.h"
@@ -21,6 +22,7 @@
 #include "level_ui/boosters/PowerUpItemUI.h"
 #include "level_ui/hud/GameplayStarBarUI.h"
 #include "level_ui/hud/GameplayUI.h"
+#include "liveops/catalogue/PairController.h"
 #include "liveops/cyclic/CyclicEventControllerBase.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/runtime/Saturating.h"
@@ -210,6 +212,19 @@ bool GamePlaySceneController::UseHint() {
 
 void GamePlaySceneController::CreditBoosterTime(int seconds) {
     _attempt.totalBoosterTime = SaturatingAdd(_attempt.totalBoosterTime, seconds);
+}
+
+std::optional<int> GamePlaySceneController::RemainingMatchCount() const {
+    if (!PairMatchController) return std::nullopt;
+    return PairMatchController->GetRemainingMatchCount();
+}
+
+Vec3 GamePlaySceneController::MergePosition() const {
+    return PairMatchController->GetMatchPoint().GetAppropriateMergeTransform().Position();
+}
+
+void GamePlaySceneController::StartUseCrownRushUfo(CrownRushTiers tier, Action onUseCrownRushUfo, bool fromTimeOut) {
+    CrownRushUfoController->StartUseCrownRushUfo(tier, std::move(onUseCrownRushUfo), fromTimeOut);
 }
 
 }  // namespace tandix

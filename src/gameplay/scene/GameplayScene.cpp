@@ -1,6 +1,5 @@
 #include "gameplay/scene/GameplayScene.h"
 
-#include "ads/eye_break/EyeBreakController.h"
 #include "ads/flying_chest/FlyingChestController.h"
 #include "gameplay/camera/GameplayUltraWideScaler.h"
 #include "gameplay/generation/LevelGeneratorController.h"
@@ -9,9 +8,10 @@
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "gameplay/scene/LevelFeedback.h"
 #include "gameplay/scene/LevelRenderQuality.h"
+#include "gameplay/scene/LevelUi.h"
 #include "gameplay/stage/GameplayStage.h"
 #include "gameplay/tutorial/TutorialController.h"
-#include "level_ui/LevelUi.h"
+#include "level_ui/eye_break/EyeBreakController.h"
 #include "level_ui/hud/GameplayUI.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"

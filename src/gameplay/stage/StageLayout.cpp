@@ -2,19 +2,10 @@
 
 #include "core/util/CommonUtil.h"
 #include "gameplay/camera/GameplayUltraWideScaler.h"
-#include "gameplay/match/TrayLimits.h"
 #include "platform/runtime/Screen.h"
 #include "platform/ui/Canvas.h"
 
 namespace tandix::StageLayout {
-
-float BottomInset() {
-    switch (GetBannerRoom()) {
-        case BannerRoom::Standard: return 170;
-        case BannerRoom::Adaptive: return 190;
-        default: return 50;
-    }
-}
 
 Rect TrayArea() {
     constexpr float SideInset = 8;

@@ -127,7 +127,10 @@ void GuildChatPage::OnCreate() {
         saga->OnSagaHelpSend.Add(this, &GuildChatPage::OnSagaHelpSend);
     if (RequestSagaHelpEventGuid == Guid{}) {
         RequestSagaHelpEventGuid = Controllers().EventSystemController->SubscribeToEvent<RequestSagaHelpEvent>(
-            {this, [this](const RequestSagaHelpEvent&) { OnRequestSagaHelp(); }});
+            {this, [this](const RequestSagaHelpEvent&) {
+                 // Asked only of a team the player is in now, not of one they once joined and left.
+                 if (Guilds().IsUserJoinedGuild()) OnRequestSagaHelp();
+             }});
     }
 
     ChatController& chat = Chat();

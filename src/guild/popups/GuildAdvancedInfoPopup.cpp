@@ -8,12 +8,12 @@
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
 #include "guild/GuildTexts.h"
-#include "guild/SyncGate.h"
 #include "guild/views/GuildInfoItem.h"
 #include "guild/views/GuildMemberItems.h"
 #include "platform/runtime/Screen.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
+#include "player/sync/SyncGate.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/InformationTextController.h"
 

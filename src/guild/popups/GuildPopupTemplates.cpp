@@ -7,7 +7,7 @@
 #include "guild/popups/GuildStarChestRewardPopup.h"
 #include "guild/popups/GuildTournamentPopup.h"
 #include "guild/popups/GuildWarningPopups.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 

@@ -1,9 +1,9 @@
 #include "guild/views/RankedRow.h"
 
 #include "core/Shorthands.h"
+#include "guild/views/ProBadgeUI.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ranking/pro_pass/ProPassScreens.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/rewarded/RVButton.h"
 #include "core/ControllerManager.h"
 #include "core/util/CommonUtil.h"
 #include "economy/skins/SkinController.h"
@@ -10,7 +11,6 @@
 #include "player/record/UserController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/ButtonSound.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
-#include "gameplay/crown_rush/CrownRushUfoController.h"
+#include "level_ui/boosters/CrownRushController.h"
 #include "level_ui/boosters/CrownRushPanel.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
@@ -15,7 +15,7 @@ namespace {
 Ui TierCard(int wins) {
     const auto tier = static_cast<CrownRushTiers>(wins);
     const bool isReached = tier <= Controllers().UserController->GetCrownRushTier();
-    const int pairs = CrownRushUfoController::GetCollectPairCountFromCrownRushTier(tier);
+    const int pairs = CrownRushController::GetCollectPairCountFromCrownRushTier(tier);
     return Card(
                {
                    Label(fmt::format("{} {}", wins, wins > 1 ? "wins" : "win"), Theme::Strong.Sized(46)),

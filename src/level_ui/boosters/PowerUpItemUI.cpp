@@ -2,8 +2,7 @@
 
 #include "core/ControllerManager.h"
 #include "gameplay/boosters/PowerUpController.h"
-#include "gameplay/match/PairMatchController.h"
-#include "gameplay/scene/GamePlaySceneController.h"
+#include "level_ui/LevelScene.h"
 #include "level_ui/boosters/BuyPowerUpPopup.h"
 #include "level_ui/boosters/PowerUpUI.h"
 #include "level_ui/hud/GameplayUI.h"
@@ -12,8 +11,7 @@
 
 namespace tandix {
 
-PowerUpItemUI::PowerUpItemUI(GamePlaySceneController& scene, PowerUpTypes type)
-    : BoosterButton(type, 184), _scene(scene) {}
+PowerUpItemUI::PowerUpItemUI(LevelScene& scene, PowerUpTypes type) : BoosterButton(type, 184), _scene(scene) {}
 
 void PowerUpItemUI::OnEnable() {
     Controllers().PowerUpController->PowerUpUsed.Add(this, &PowerUpItemUI::OnPowerUpUsed);
@@ -28,7 +26,8 @@ void PowerUpItemUI::OnDisable() {
 }
 
 bool PowerUpItemUI::IsGameInProgressMode() const {
-    return !_scene.PairMatchController || _scene.PairMatchController->GetRemainingMatchCount() > 0;
+    const std::optional<int> pairs = _scene.RemainingMatchCount();
+    return !pairs || *pairs > 0;
 }
 
 void PowerUpItemUI::OnPowerUpButtonClicked() {

@@ -4,12 +4,12 @@
 
 namespace tandix {
 
-class GamePlaySceneController;
+class LevelScene;
 
 /// A booster button of the level: a tap uses one, or offers a pack when there is none.
 class PowerUpItemUI : public BoosterButton {
 public:
-    PowerUpItemUI(GamePlaySceneController& scene, PowerUpTypes type);
+    PowerUpItemUI(LevelScene& scene, PowerUpTypes type);
 
     void PreparePowerUpItemUI() { Prepare(); }
     /// Pulses every few seconds, to draw the eye, until it is stopped or used.
@@ -29,7 +29,7 @@ private:
     void OnPowerUpBought(PowerUpTypes type);
     Task ShowOff();
 
-    GamePlaySceneController& _scene;
+    LevelScene& _scene;
     TaskHandle _showOff;
     Tween _showOffSequence;
 };

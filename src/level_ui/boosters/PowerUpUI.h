@@ -6,7 +6,7 @@
 
 namespace tandix {
 
-class GamePlaySceneController;
+class LevelScene;
 class PowerUpItemUI;
 
 /// The booster bar: one button on each side of the match point.
@@ -15,7 +15,7 @@ public:
     static constexpr int HintIndex = 0;
     static constexpr int FreezeIndex = 1;
 
-    explicit PowerUpUI(GamePlaySceneController& scene) : _scene(scene) {}
+    explicit PowerUpUI(LevelScene& scene) : _scene(scene) {}
 
     void PreparePowerUpUI();
     PowerUpItemUI& GetPowerUpItemUI(int powerUpIndex) const { return *_powerUpItemUIList.at(powerUpIndex); }
@@ -25,7 +25,7 @@ public:
 private:
     void BuildLayout() override;
 
-    GamePlaySceneController& _scene;
+    LevelScene& _scene;
     std::vector<Handle<PowerUpItemUI>> _powerUpItemUIList;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ads/rewarded/RVButton.h"
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
 #include "core/time/TimeController.h"
@@ -19,7 +20,6 @@
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {

@@ -1,28 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
-#include "platform/runtime/WallClock.h"
 #include "platform/ui/Builder.h"
 #include "player/network/wire/UserEnums.h"
 #include "ui/popup/Popup.h"
+#include "ui/popup/PreLevelPowerUpPopupArgs.h"
 
 namespace tandix {
 
 class ButtonWidget;
 class PreLevelPowerUpItemUI;
-
-enum class ShowPreLevelPowerUpLocations : std::uint8_t { MainMenu, InGame };
-
-struct PreLevelPowerUpPopupArgs : PopupArgs {
-    DateTime SelectedDate;       // the zero date unless it is a daily challenge
-    bool HasReplayCost = false;  // for the challenge of a past day
-    int Level = 0;
-    bool ShowCloseButton = false;
-    ShowPreLevelPowerUpLocations ShowPreLevelPowerUpLocation = ShowPreLevelPowerUpLocations::MainMenu;
-    Action OnPlayButtonClicked;
-};
 
 /// The step before a level, where the player picks the boosters to start with.
 class PreLevelPowerUpPopup : public Popup {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/CurrencyBar.h"
+#include "economy/gold/CurrencyBar.h"
 
 namespace tandix {
 

@@ -5,7 +5,7 @@
 #include "core/ControllerManager.h"
 #include "core/session/SessionDataController.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
-#include "gameplay/catalogue/PairController.h"
+#include "liveops/catalogue/PairController.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/seasonal/SeasonalEventController.h"

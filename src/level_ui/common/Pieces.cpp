@@ -1,6 +1,6 @@
 #include "level_ui/common/Pieces.h"
 
-#include "gameplay/stage/StageLayout.h"
+#include "level_ui/hud/HudLayout.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {

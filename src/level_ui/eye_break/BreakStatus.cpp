@@ -2,13 +2,13 @@
 
 #include "core/time/TimeController.h"
 #include "economy/gold/CounterCapsule.h"
-#include "gameplay/scene/GamePlaySceneController.h"
+#include "level_ui/LevelScene.h"
 #include "level_ui/common/GoldCounter.h"
 #include "platform/ui/Ui.h"
 
 namespace tandix {
 
-Ui BreakStatus(const GamePlaySceneController& scene, Handle<GoldCounter>* gold) {
+Ui BreakStatus(const LevelScene& scene, Handle<GoldCounter>* gold) {
     const std::string clock = TimeController::GetPrettyTimeTextAlternate(scene.CurrentCountdownSeconds);
     const auto counter = View<GoldCounter>();
     if (gold) counter.Bind(*gold);

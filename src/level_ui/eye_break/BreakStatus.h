@@ -4,10 +4,10 @@
 
 namespace tandix {
 
-class GamePlaySceneController;
 class GoldCounter;
+class LevelScene;
 
 /// The player's gold and the level's clock, side by side above an eye break's popups.
-Ui BreakStatus(const GamePlaySceneController& scene, Handle<GoldCounter>* gold = nullptr);
+Ui BreakStatus(const LevelScene& scene, Handle<GoldCounter>* gold = nullptr);
 
 }  // namespace tandix

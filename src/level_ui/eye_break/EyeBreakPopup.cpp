@@ -1,9 +1,9 @@
 #include "level_ui/eye_break/EyeBreakPopup.h"
 
-#include "ads/eye_break/EyeBreakController.h"
 #include "ads/eye_break/EyeBreakSoundController.h"
 #include "level_ui/common/Pieces.h"
 #include "level_ui/eye_break/BreakStatus.h"
+#include "level_ui/eye_break/EyeBreakController.h"
 #include "platform/runtime/Random.h"
 #include "ui/theme/Icon.h"
 

@@ -9,9 +9,8 @@
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
 #include "economy/offers/RemoveAdsPopup.h"
-#include "gameplay/crown_rush/CrownRushUfoController.h"
-#include "gameplay/match/PairMatchController.h"
-#include "gameplay/scene/GamePlaySceneController.h"
+#include "level_ui/LevelScene.h"
+#include "level_ui/boosters/CrownRushController.h"
 #include "level_ui/common/GoldCounter.h"
 #include "level_ui/common/LevelExits.h"
 #include "level_ui/common/Pieces.h"
@@ -62,7 +61,7 @@ bool CanOfferRemoveAds() {
            !Controllers().AdBlockController->IsUserInAdBlockExperiment() && !user.IsBattlePassPremiumPurchased();
 }
 
-void ResumeWithUfo(GamePlaySceneController& scene, int price, bool isDiscounted) {
+void ResumeWithUfo(LevelScene& scene, int price, bool isDiscounted) {
     // The gold goes as the UFO sets off, so that a game that ends before then has not paid for one it never saw.
     const std::string product = isDiscounted ? "TimeOut_UFO_Sale" : "TimeOut_UFO";
     Controllers().UserController->ConsumeGold(price, product, product, "mid-level", product);
@@ -72,7 +71,7 @@ void ResumeWithUfo(GamePlaySceneController& scene, int price, bool isDiscounted)
         scene.ResumeGameController->PlayResumeGameEffects();
         scene.FinishIfTrayIsEmpty();
     };
-    scene.CrownRushUfoController->StartUseCrownRushUfo(CrownRushTiers::Tier3, {&scene, resume}, true);
+    scene.StartUseCrownRushUfo(CrownRushTiers::Tier3, {&scene, resume}, true);
 }
 
 }  // namespace
@@ -123,7 +122,7 @@ void TimeoutReportPopup::ArrangePopup() {
 }
 
 Ui TimeoutReportPopup::BuildUfoOffer() {
-    const int pairs = CrownRushUfoController::GetCollectPairCountFromCrownRushTier(CrownRushTiers::Tier3);
+    const int pairs = CrownRushController::GetCollectPairCountFromCrownRushTier(CrownRushTiers::Tier3);
     const TextStyle price = Theme::Secondary.Text(56).Colored(Report().DiscountOffered ? SalePriceColor : Theme::White);
     const Ui buy = Button(Theme::Secondary, {Picture(Icon::Coin).Size(76), Label(std::to_string(UfoPrice()), price)})
                        .Compact()
@@ -157,9 +156,8 @@ void TimeoutReportPopup::ApplyBoughtLook() {
 
 void TimeoutReportPopup::ShowOutlook() {
     TimeoutReportPopupArgs& report = Report();
-    const GamePlaySceneController& scene = *report.GamePlaySceneController;
-    const Outlook outlook =
-        GetOutlook(scene.PairMatchController->GetRemainingMatchCount(), scene.CurrentCountdownSeconds);
+    const LevelScene& scene = *report.GamePlaySceneController;
+    const Outlook outlook = GetOutlook(*scene.RemainingMatchCount(), scene.CurrentCountdownSeconds);
     if (report.PhraseIndex < 0) report.PhraseIndex = Random::Range(0, PhraseCount);
 
     const Verdict& verdict = Verdicts[static_cast<int>(outlook)];
@@ -205,7 +203,7 @@ void TimeoutReportPopup::OnResumeButtonClicked() {
 }
 
 void TimeoutReportPopup::Resume() {
-    GamePlaySceneController* scene = Report().GamePlaySceneController;
+    LevelScene* scene = Report().GamePlaySceneController;
     if (!scene) return;
     if (Report().PowerUpPurchased) {
         ResumeWithUfo(*scene, UfoPrice(), Report().DiscountOffered);

@@ -6,7 +6,7 @@
 namespace tandix {
 
 struct TimeoutReportPopupArgs : PopupArgs {
-    Handle<class GamePlaySceneController> GamePlaySceneController;
+    Handle<class LevelScene> GamePlaySceneController;
     bool PowerUpPurchased = false;
     bool DiscountChecked = false;
     bool DiscountOffered = false;

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 #include <cmath>
 
-#include "gameplay/scene/GamePlaySceneController.h"
+#include "level_ui/LevelScene.h"
 #include "platform/ui/Ui.h"
 #include "ui/theme/Icon.h"
 

@@ -4,14 +4,14 @@
 
 namespace tandix {
 
-class GamePlaySceneController;
 class LabelWidget;
+class LevelScene;
 class ProgressBarWidget;
 
 /// The running combo, with a bar that drains as its time runs out.
 class ComboBarUI : public Widget {
 public:
-    explicit ComboBarUI(GamePlaySceneController& scene) : _scene(scene) {}
+    explicit ComboBarUI(LevelScene& scene) : _scene(scene) {}
 
     void ShowComboBar() { SetVisible(true); }
     void HideComboBar() { SetVisible(false); }
@@ -20,7 +20,7 @@ private:
     void BuildLayout() override;
     void OnUpdate() override;
 
-    GamePlaySceneController& _scene;
+    LevelScene& _scene;
     Handle<LabelWidget> _comboText;
     Handle<ProgressBarWidget> _comboFill;
     int _shownCombo = 1;

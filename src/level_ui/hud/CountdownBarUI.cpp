@@ -6,7 +6,7 @@
 #include "core/audio/AudioController.h"
 #include "core/config/ConfigController.h"
 #include "core/time/TimeController.h"
-#include "gameplay/scene/GamePlaySceneController.h"
+#include "level_ui/LevelScene.h"
 #include "platform/ui/Ui.h"
 #include "ui/theme/Icon.h"
 

@@ -4,14 +4,14 @@
 
 namespace tandix {
 
-class GamePlaySceneController;
 class LabelWidget;
+class LevelScene;
 class PictureWidget;
 
 /// Shows the level's clock, its hurry-up look and the seconds of a running freeze.
 class CountdownBarUI : public Widget {
 public:
-    explicit CountdownBarUI(GamePlaySceneController& scene) : _scene(scene) {}
+    explicit CountdownBarUI(LevelScene& scene) : _scene(scene) {}
 
     void SetCountdownStatus(bool status) { SetVisible(status); }
     void PrepareCountdown();
@@ -42,7 +42,7 @@ private:
     void StopHurryUpTimerPhase();
     void ShowFreezeSeconds(int seconds);
 
-    GamePlaySceneController& _scene;
+    LevelScene& _scene;
     Handle<LabelWidget> _countdownText, _freezeTimer;
     Handle<PictureWidget> _countdownImage;
     Handle<Widget> _freezeBackground;

@@ -3,9 +3,7 @@
 #include "core/ControllerManager.h"
 #include "core/audio/AudioController.h"
 #include "economy/gold/CounterCapsule.h"
-#include "gameplay/match/MatchPoint.h"
-#include "gameplay/match/PairMatchController.h"
-#include "gameplay/scene/GamePlaySceneController.h"
+#include "level_ui/LevelScene.h"
 #include "level_ui/common/Flight.h"
 #include "level_ui/hud/CountdownBarUI.h"
 #include "level_ui/hud/GameplayUI.h"
@@ -96,7 +94,7 @@ Vec2 GameplayStarBarUI::ToCanvas(Vec3 worldPosition) const {
 
 Vec2 GameplayStarBarUI::StartOf(CollectStarPlaces place) const {
     if (place == CollectStarPlaces::EndGame) return _scene.GameplayUI->CountdownBarUI->CanvasPosition();
-    return ToCanvas(_scene.PairMatchController->GetMatchPoint().GetAppropriateMergeTransform().Position());
+    return ToCanvas(_scene.MergePosition());
 }
 
 void GameplayStarBarUI::OnStarArrived(float value, bool isPlain) {

@@ -4,8 +4,8 @@
 
 namespace tandix {
 
-class GamePlaySceneController;
 class LabelWidget;
+class LevelScene;
 
 /// Where stars set off from: the match point, or the clock.
 enum class CollectStarPlaces { InGame, EndGame };
@@ -15,7 +15,7 @@ class GameplayStarBarUI : public Widget {
 public:
     static constexpr float Width = 270;
 
-    explicit GameplayStarBarUI(GamePlaySceneController& scene) : _scene(scene) {}
+    explicit GameplayStarBarUI(LevelScene& scene) : _scene(scene) {}
 
     void PrepareGameplayStarBarUI() { SetCollectedStarCount(0); }
     /// Stars that are still in the air are dropped.
@@ -38,7 +38,7 @@ private:
     /// A plain star counts one on the shown count; a worth of its own rounds the running value instead.
     void OnStarArrived(float value, bool isPlain);
 
-    GamePlaySceneController& _scene;
+    LevelScene& _scene;
     Handle<Widget> _starImage, _flyingStars;
     Handle<LabelWidget> _starCountText;
     int _collectedStarCount = 0;

@@ -6,20 +6,21 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/session/SessionDataController.h"
-#include "gameplay/level/Level.h"
-#include "gameplay/scene/GamePlaySceneController.h"
-#include "gameplay/stage/StageLayout.h"
+#include "level_ui/LevelData.h"
+#include "level_ui/LevelScene.h"
 #include "level_ui/boosters/PowerUpUI.h"
 #include "level_ui/common/EdgeGlow.h"
 #include "level_ui/hud/ComboBarUI.h"
 #include "level_ui/hud/CountdownBarUI.h"
 #include "level_ui/hud/GameplayStarBarUI.h"
+#include "level_ui/hud/HudLayout.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/item_collect/EventGamePlayItemCollectUI.h"
 #include "liveops/saga_map/MatchRecipeVFX.h"
 #include "liveops/saga_map/ScavengerHuntLevelRecipeItem.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/ui/Ui.h"
+#include "player/snapshot/Progress.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/ButtonSound.h"
 
@@ -117,7 +118,7 @@ void GameplayUI::ShowBeforeGameUI(const DateTime& dailyChallengeDate) {
     PrepareForPlay();
 }
 
-void GameplayUI::ShowBeforeGameUI(int userLevel, const Level& currentLevel) {
+void GameplayUI::ShowBeforeGameUI(int userLevel, const LevelData& currentLevel) {
     _goalItems = currentLevel.GoalItems;
     _scavengerLevelDescription->SetText(currentLevel.Name);
     _levelText->SetText(fmt::format("<size=58%>LEVEL </size>{}", userLevel));  // leaves the room to the number

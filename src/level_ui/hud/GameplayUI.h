@@ -9,17 +9,17 @@
 namespace tandix {
 
 class BadgeWidget;
-class GamePlaySceneController;
 class LabelWidget;
-class Level;
+struct LevelData;
+class LevelScene;
 class PictureWidget;
-class ScavengerHuntLevelRecipeItem;
 struct Progress;
+class ScavengerHuntLevelRecipeItem;
 
 /// The head-up display. It decides nothing: the scene's controller tells it each step of a level.
 class GameplayUI : public Widget {
 public:
-    explicit GameplayUI(GamePlaySceneController& scene) : _scene(scene) {}
+    explicit GameplayUI(LevelScene& scene) : _scene(scene) {}
 
     Handle<class CountdownBarUI> CountdownBarUI;
     Handle<class ComboBarUI> ComboBarUI;
@@ -30,7 +30,7 @@ public:
     Widget* BottomPanel() const { return _bottomPanel; }
 
     void ShowBeforeGameUI(const DateTime& dailyChallengeDate);
-    void ShowBeforeGameUI(int userLevel, const Level& currentLevel);
+    void ShowBeforeGameUI(int userLevel, const LevelData& currentLevel);
     /// Play starts or goes on. `progress` is the snapshot being resumed, or null.
     void ShowInGameUI(const Progress* progress);
     void HideInGameUI();
@@ -56,7 +56,7 @@ private:
     void BuildGoalRows(const Progress* progress);
     void OnPauseButtonClicked();
 
-    GamePlaySceneController& _scene;
+    LevelScene& _scene;
     Handle<Widget> _safeArea, _topPanel, _bottomPanel, _pauseButton, _freezeScrim;
     Handle<Widget> _normalGameUIGrp, _dailyChallengerGameUIGrp;
     Handle<LabelWidget> _levelText, _dailyLevelText;

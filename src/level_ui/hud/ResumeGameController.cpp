@@ -2,7 +2,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/audio/VibrationController.h"
-#include "gameplay/scene/GamePlaySceneController.h"
+#include "level_ui/LevelScene.h"
 #include "level_ui/common/EdgeGlow.h"
 #include "level_ui/common/Pieces.h"
 #include "player/record/UserController.h"
@@ -14,7 +14,7 @@ constexpr const char* ReadyText = "Ready";
 
 }  // namespace
 
-ResumeGameController::ResumeGameController(GamePlaySceneController& scene) : gamePlaySceneController(scene) {}
+ResumeGameController::ResumeGameController(LevelScene& scene) : gamePlaySceneController(scene) {}
 
 void ResumeGameController::BuildLayout() {
     SetBlocksInput(false);

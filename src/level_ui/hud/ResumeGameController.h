@@ -4,8 +4,8 @@
 
 namespace tandix {
 
-class GamePlaySceneController;
 class LabelWidget;
+class LevelScene;
 
 /// The screen effects around the level's clock: the get-ready countdown, the flash with which play resumes, and the
 /// pulse of the last seconds.
@@ -13,7 +13,7 @@ class ResumeGameController : public Widget {
 public:
     static constexpr int ResumeGameDurationInSeconds = 2;
 
-    explicit ResumeGameController(GamePlaySceneController& scene);
+    explicit ResumeGameController(LevelScene& scene);
 
     /// Holds the clock while "Ready..." shows.
     void ResumeGameGetReady();
@@ -40,7 +40,7 @@ private:
     Tween pulseScrimTweener;
     Handle<Widget> flashScrim;
     Handle<LabelWidget> getReadyText;  // also the object that is shown and hidden
-    Handle<GamePlaySceneController> gamePlaySceneController;
+    Handle<LevelScene> gamePlaySceneController;
     bool vibratedLastLoop = false;
     TaskHandle ResumeGameCoroutine, ResumeGameTextCoroutine, ShowTimePulseAfterDelayCoroutine;
 };

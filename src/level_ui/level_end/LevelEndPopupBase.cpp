@@ -11,7 +11,7 @@
 #include "core/events/EventManager.h"
 #include "core/session/SessionDataController.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
-#include "gameplay/crown_rush/CrownRushController.h"
+#include "level_ui/boosters/CrownRushController.h"
 #include "level_ui/boosters/CrownRushPanel.h"
 #include "level_ui/common/LevelExits.h"
 #include "level_ui/common/Pieces.h"

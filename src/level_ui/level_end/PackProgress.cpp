@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
-#include "gameplay/catalogue/PairController.h"
+#include "liveops/catalogue/PairController.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/theme/Icon.h"

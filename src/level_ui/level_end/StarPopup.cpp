@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ads/AdvertisementController.h"
+#include "ads/rewarded/RVButton.h"
 #include "ads/skip_its/SkipItsController.h"
 #include "ads/skip_its/UseSkipItsButton.h"
 #include "analytics/AnalyticsController.h"
@@ -17,7 +18,6 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Saturating.h"
 #include "ranking/pro_pass/ProPassController.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <algorithm>
 
-#include "ads/eye_break/EyeBreakController.h"
 #include "ads/interstitial/InterstitialController.h"
 #include "core/ControllerManager.h"
 #include "economy/lives/LifeController.h"
@@ -12,6 +11,7 @@
 #include "level_ui/common/GoldCounter.h"
 #include "level_ui/common/LevelExits.h"
 #include "level_ui/common/Pieces.h"
+#include "level_ui/eye_break/EyeBreakController.h"
 #include "level_ui/hud/ResumeGameController.h"
 #include "level_ui/pause/PauseButtons.h"
 #include "level_ui/pause/QuitGameConfirmPopup.h"

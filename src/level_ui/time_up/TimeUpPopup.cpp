@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "ads/AdvertisementController.h"
+#include "ads/rewarded/RVButton.h"
 #include "ads/rewarded/RVHybridController.h"
 #include "ads/skip_its/SkipItsController.h"
 #include "ads/skip_its/UseSkipItsButton.h"
@@ -19,7 +20,6 @@
 #include "liveops/cyclic/EventCycleController.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {

@@ -10,7 +10,6 @@
 #include "core/util/GameConstants.h"
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifePopupArgs.h"
-#include "level_ui/boosters/PreLevelPowerUpPopup.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/daily_challenge/DateListItem.h"
 #include "liveops/daily_challenge/TrophyController.h"
@@ -21,6 +20,7 @@
 #include "player/record/UserController.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/PreLevelPowerUpPopupArgs.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/ButtonSound.h"
 

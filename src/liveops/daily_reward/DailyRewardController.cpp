@@ -14,7 +14,7 @@
 #include "player/network/wire/UserEnums.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 

@@ -2,7 +2,7 @@
 
 #include "core/ControllerManager.h"
 #include "economy/gold/CounterCapsule.h"
-#include "gameplay/catalogue/PairController.h"
+#include "liveops/catalogue/PairController.h"
 #include "liveops/cyclic/CyclicEventControllerBase.h"
 #include "liveops/cyclic/EventCycleController.h"
 #include "platform/ui/Ui.h"

@@ -9,7 +9,7 @@
 #include "core/time/TimeController.h"
 #include "economy/rewards/ItemRewards.h"
 #include "economy/rewards/RewardController.h"
-#include "gameplay/catalogue/PairController.h"
+#include "liveops/catalogue/PairController.h"
 #include "liveops/cyclic/EventConfigChoice.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"

@@ -6,7 +6,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/events/EventSystemController.h"
-#include "gameplay/catalogue/PairController.h"
+#include "liveops/catalogue/PairController.h"
 #include "liveops/common/RewardBubble.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
 #include "liveops/item_collect/RoadMilestoneController.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
-#include "gameplay/catalogue/PairController.h"
+#include "liveops/catalogue/PairController.h"
 #include "liveops/common/RewardBubble.h"
 #include "liveops/cyclic/ui/EventRewardItems.h"
 #include "platform/ui/Ui.h"

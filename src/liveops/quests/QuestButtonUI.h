@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "economy/rewards/ChestColor.h"
 #include "economy/rewards/ItemRewards.h"
 #include "platform/ui/Widget.h"
+#include "ui/chest/ChestColor.h"
 
 namespace tandix {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/log/ZundLogController.h"
-#include "economy/rewards/ChestColor.h"
 #include "economy/rewards/ItemRewards.h"
 #include "platform/runtime/Component.h"
+#include "ui/chest/ChestColor.h"
 
 namespace tandix {
 

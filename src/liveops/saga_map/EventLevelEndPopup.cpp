@@ -8,11 +8,11 @@
 #include "core/time/TimeController.h"
 #include "core/util/GameConstants.h"
 #include "economy/rewards/ItemRewards.h"
-#include "gameplay/catalogue/PairController.h"
+#include "liveops/catalogue/PairController.h"
 #include "liveops/cyclic/ui/EventRewardPanel.h"
+#include "liveops/profile/ProfileController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "platform/ui/Ui.h"
-#include "ranking/profile/ProfileController.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {

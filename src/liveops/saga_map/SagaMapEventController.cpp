@@ -13,7 +13,6 @@
 #include "core/util/GameConstants.h"
 #include "economy/rewards/ItemRewards.h"
 #include "economy/rewards/RewardController.h"
-#include "guild/chat/ChatController.h"
 #include "liveops/cyclic/EventConfigChoice.h"
 #include "platform/runtime/Log.h"
 #include "player/network/NetworkController.h"
@@ -451,15 +450,14 @@ void SagaMapEventController::ClearWaitingHelps(const std::vector<std::string>& h
 }
 
 void SagaMapEventController::SubscribeToEvents() {
-    Controllers().ChatController->OnSendSagaHelpMessageReceive.Remove(
-        this, &SagaMapEventController::OnSendHelpMessageReceived);
-    Controllers().ChatController->OnSendSagaHelpMessageReceive.Add(this,
-                                                                   &SagaMapEventController::OnSendHelpMessageReceived);
+    auto& messages = *FindChatHelpMessages();
+    messages.Remove(this, &SagaMapEventController::OnSendHelpMessageReceived);
+    messages.Add(this, &SagaMapEventController::OnSendHelpMessageReceived);
 }
 
 void SagaMapEventController::UnsubscribeFromEvents() {
-    if (ChatController* chat = Controllers().ChatController)
-        chat->OnSendSagaHelpMessageReceive.Remove(this, &SagaMapEventController::OnSendHelpMessageReceived);
+    if (auto* messages = FindChatHelpMessages ? FindChatHelpMessages() : nullptr)
+        messages->Remove(this, &SagaMapEventController::OnSendHelpMessageReceived);
 }
 
 // Screens

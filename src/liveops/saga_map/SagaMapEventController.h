@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ class SagaMapEventController : public CyclicEventControllerBase {
 public:
     /// A send of help to a teammate was answered: the code, and on success whom it went to and their request.
     Event<ReturnCodes, const std::string&, const WaitingHelpDTO*> OnSagaHelpSend;
+    /// The team chat's word of an item a mate gave (the id of the member it went to, and the help), or null once the
+    /// chat is gone. The chat stands above the events, so the game sets this when it wires its controllers; a running
+    /// occurrence listens to it from its start to its end.
+    std::function<Event<const std::string&, const WaitingHelpDTO&>*()> FindChatHelpMessages;
 
     std::string GetEventType() const override { return "saga"; }
     void SetEventConfigIndex(int index) override;

@@ -13,10 +13,10 @@
 #include "economy/lives/LifePopupArgs.h"
 #include "economy/purchase/BuyButton.h"
 #include "economy/purchase/PurchaseController.h"
-#include "gameplay/catalogue/PairController.h"
-#include "guild/GuildController.h"
+#include "liveops/catalogue/PairController.h"
 #include "liveops/common/RewardBubble.h"
 #include "liveops/cyclic/ui/EventRewardItems.h"
+#include "liveops/profile/ProfileController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/saga_map/SagaMapNimboController.h"
 #include "liveops/saga_map/SagaMapScenery.h"
@@ -27,7 +27,6 @@
 #include "platform/ui/draw/Painter.h"
 #include "platform/ui/widgets/ScrollWidget.h"
 #include "player/record/UserController.h"
-#include "ranking/profile/ProfileController.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/ButtonSound.h"
@@ -582,9 +581,8 @@ void SagaMapEventProgressPopup::OnPreGamePanelGetHelpButtonClicked() {
     ClosePopup(true, {[] {
                    EventSystemController& bus = *Controllers().EventSystemController;
                    bus.SendEvent(ShowMenuPageEvent(MenuPages::GuildMenu));
-                   // Asked only of a team the player is in now, not of one they once joined and left. The team's
-                   // chat page sends the request and posts its card when the answer comes.
-                   if (Controllers().GuildController->IsUserJoinedGuild()) bus.SendEvent(RequestSagaHelpEvent());
+                   // The team's chat page sends the request and posts its card when the answer comes.
+                   bus.SendEvent(RequestSagaHelpEvent());
                }});
 }
 

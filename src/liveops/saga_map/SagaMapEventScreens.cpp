@@ -5,10 +5,10 @@
 #include "core/events/BusEvents.h"
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifePopupArgs.h"
-#include "gameplay/snapshot/Progress.h"
-#include "gameplay/snapshot/SaveProgressController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/saga_map/SagaMapEventPopups.h"
+#include "player/snapshot/Progress.h"
+#include "player/snapshot/SaveProgressController.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
 

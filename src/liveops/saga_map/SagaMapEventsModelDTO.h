@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/level/LevelConfig.h"
+#include "ads/models/LevelConfig.h"
 #include "platform/json/Json.h"
 #include "player/network/wire/EventMilestone.h"
 

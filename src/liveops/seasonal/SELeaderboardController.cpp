@@ -10,7 +10,7 @@
 #include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
 #include "economy/rewards/RewardController.h"
-#include "guild/SyncGate.h"
+#include "liveops/profile/ProfileController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalEventRewardPopupArgs.h"
 #include "platform/runtime/Log.h"
@@ -19,7 +19,7 @@
 #include "player/network/wire/RankingRecords.h"
 #include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "player/record/UserController.h"
-#include "ranking/profile/ProfileController.h"
+#include "player/sync/SyncGate.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {

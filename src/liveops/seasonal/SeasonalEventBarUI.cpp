@@ -14,7 +14,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/ButtonWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
-#include "ui/menu/pages/MainMenuPage.h"
+#include "ui/menu/pages/PlayButtonParts.h"
 #include "ui/popup/PopupController.h"
 #include "ui/widgets/ButtonSound.h"
 
@@ -95,16 +95,16 @@ float SeasonalEventBarUI::PlayScalerSize(Vec2 screen) {
     return screen.x > 0 && screen.y / screen.x > 1.78f ? 0.55f : 0.85f;
 }
 
-MainMenuPage* SeasonalEventBarUI::FindMenuPage() const {
+PlayButtonParts* SeasonalEventBarUI::FindMenuPage() const {
     for (Widget* parent = ParentWidget(); parent; parent = parent->ParentWidget()) {
-        if (auto* page = dynamic_cast<MainMenuPage*>(parent)) return page;
+        if (auto* page = dynamic_cast<PlayButtonParts*>(parent)) return page;
     }
     return nullptr;
 }
 
 // While a run is on, the Play button wears the run's colour and its ornament; afterwards it gets its own plate back.
 void SeasonalEventBarUI::DressPlayButton(bool active) {
-    MainMenuPage* page = FindMenuPage();
+    PlayButtonParts* page = FindMenuPage();
     if (!page || !page->PlayButton) return;
     ButtonWidget& play = *page->PlayButton;
     if (!_playButtonLook) {

@@ -6,7 +6,7 @@
 
 namespace tandix {
 
-class MainMenuPage;
+class PlayButtonParts;
 class SeasonalEventProgressPanel;
 
 /// The seasonal event's button at the side of the menu: shown while a run is on, with the time left and the progress
@@ -29,7 +29,7 @@ private:
     void OnButtonClicked();
     /// Called once by the event popup when its booster changes the multiplier.
     void OnBoosterMultiplierUpdated();
-    MainMenuPage* FindMenuPage() const;
+    PlayButtonParts* FindMenuPage() const;
     void DressPlayButton(bool active);
 
     Handle<SeasonalEventProgressPanel> _panel;

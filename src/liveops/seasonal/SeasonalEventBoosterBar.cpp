@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ads/rewarded/RVButton.h"
 #include "ads/skip_its/SkipItsController.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
@@ -16,7 +17,6 @@
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/ButtonSound.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gameplay/catalogue/ItemCatalogue.h"
+#include "liveops/catalogue/ItemCatalogue.h"
+#include "liveops/profile/StickerCatalogue.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
 #include "platform/storage/Files.h"
-#include "ranking/profile/StickerCatalogue.h"
 
 namespace tandix {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "ads/rewarded/RVButton.h"
 #include "ads/skip_its/SkipItsController.h"
 #include "ads/skip_its/UseSkipItsButton.h"
 #include "core/ControllerManager.h"
@@ -21,7 +22,6 @@
 #include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "player/record/UserController.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "ads/rewarded/RVButton.h"
 #include "ads/skip_its/SkipItsController.h"
 #include "ads/skip_its/UseSkipItsButton.h"
 #include "core/ControllerManager.h"
@@ -14,7 +15,6 @@
 #include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "player/record/UserController.h"
 #include "ui/widgets/ButtonSound.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {

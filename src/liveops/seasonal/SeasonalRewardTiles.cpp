@@ -4,13 +4,13 @@
 
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
-#include "gameplay/catalogue/PairController.h"
+#include "liveops/catalogue/PairController.h"
+#include "liveops/profile/ProfileController.h"
 #include "liveops/seasonal/SeasonalEventConfig.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/LabelWidget.h"
-#include "ranking/profile/ProfileController.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {

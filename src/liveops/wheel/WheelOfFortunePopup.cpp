@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "ads/AdvertisementController.h"
+#include "ads/rewarded/RVButton.h"
 #include "ads/skip_its/SkipItsController.h"
 #include "ads/skip_its/UseSkipItsButton.h"
 #include "analytics/AnalyticsController.h"
@@ -32,7 +33,6 @@
 #include "ui/generic/MessagePopup.h"
 #include "ui/popup/PopupController.h"
 #include "ui/theme/Icon.h"
-#include "ui/widgets/RVButton.h"
 
 namespace tandix {
 namespace {

@@ -13,8 +13,8 @@
 #include "platform/storage/Settings.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/ProfileRecords.h"
+#include "player/profile/CountryFlagController.h"
 #include "player/record/User.h"
-#include "ranking/profile/CountryFlagController.h"
 
 namespace tandix {
 namespace {

@@ -89,25 +89,6 @@ private:
     int _selectedIndex = -1;
 };
 
-/// The pro badge on a pro player's row or card: a tap shows what it means.
-class ProBadgeUI : public Widget {
-public:
-    explicit ProBadgeUI(float size = 54) : _size(size) {}
-    /// In place of opening the information popup.
-    void SetInfoAction(Action action) { _infoAction = std::move(action); }
-
-private:
-    static constexpr float TooltipGap = 6;
-
-    void BuildLayout() override;
-    void OnBadgeClicked();
-    void OnInfoButtonClicked();
-
-    float _size;
-    Action _infoAction;
-    Handle<Widget> _tooltip;
-};
-
 /// The pro-pass icon of the profile: lit while the player holds a pass, grey otherwise.
 class ProPassHudUI : public Widget {
 private:

@@ -8,7 +8,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/LabelWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
-#include "ranking/profile/CountryFlagController.h"
+#include "player/profile/CountryFlagController.h"
 #include "ranking/profile/NameInvalidPopupArgs.h"
 #include "ui/nickname/NicknamePopup.h"
 #include "ui/popup/PopupController.h"

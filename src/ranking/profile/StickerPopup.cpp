@@ -1,11 +1,11 @@
 #include "ranking/profile/StickerPopup.h"
 
 #include "core/ControllerManager.h"
+#include "liveops/profile/ProfileController.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/ButtonWidget.h"
 #include "platform/ui/widgets/LabelWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
-#include "ranking/profile/ProfileController.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {

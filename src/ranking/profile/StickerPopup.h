@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ranking/profile/StickerCatalogue.h"
+#include "liveops/profile/StickerCatalogue.h"
 #include "ui/popup/Popup.h"
 
 namespace tandix {

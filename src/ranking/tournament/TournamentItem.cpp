@@ -5,11 +5,11 @@
 #include "core/ControllerManager.h"
 #include "economy/rewards/RewardRow.h"
 #include "guild/views/RankedRow.h"
+#include "liveops/profile/ProfileController.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
+#include "player/profile/CountryFlagController.h"
 #include "player/record/UserController.h"
-#include "ranking/profile/CountryFlagController.h"
-#include "ranking/profile/ProfileController.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {

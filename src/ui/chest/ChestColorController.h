@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/rewards/ChestColor.h"
 #include "platform/ui/Widget.h"
+#include "ui/chest/ChestColor.h"
 
 namespace tandix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/rewards/ChestColor.h"
 #include "platform/render/Mesh.h"
+#include "ui/chest/ChestColor.h"
 
 namespace tandix {
 

@@ -3,26 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ads/interstitial/InterstitialController.h"
 #include "core/ControllerManager.h"
 #include "core/events/EventSystemController.h"
 #include "core/scenes/SceneLoadingController.h"
-#include "economy/purchase/PurchaseController.h"
-#include "economy/store/StoreMenuPage.h"
-#include "guild/pages/GuildMenuPage.h"
-#include "guild/pages/LifeMenuPage.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Screen.h"
 #include "platform/runtime/SmoothDamp.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiSystem.h"
 #include "player/record/UserController.h"
-#include "ranking/leaderboard/LeaderboardMenuPageAB.h"
+#include "ui/menu/BaseMenuPage.h"
 #include "ui/menu/MenuLayout.h"
 #include "ui/menu/MenuScrollItemUI.h"
 #include "ui/menu/MenuTabBar.h"
-#include "ui/menu/pages/DailyChallengePage.h"
-#include "ui/menu/pages/MainMenuPage.h"
 #include "ui/popup/PopupController.h"
 #include "ui/widgets/ButtonSound.h"
 
@@ -61,12 +54,11 @@ float DampUpTo(float current, float target, float& velocity, float smoothTime, f
 }  // namespace
 
 void MenuUI::BuildLayout() {
-    const UiList pages = {View<StoreMenuPage>(*this), View<DailyChallengePage>(*this), View<MainMenuPage>(*this),
-                          View<GuildMenuPage>(*this), View<LeaderboardMenuPageAB>(*this)};
+    const UiList pages = _parts.StripPages(*this);
     for (const Ui& page : pages) page.Cover().Masked().Bind(_menuPageList);
     Add(Stack(pages).Cover().Bind(_strip));
     // Over the strip and under the bars; transparent, and so out of reach, until it opens.
-    Add(View<LifeMenuPage>(*this).Cover().Masked().Bind(_lifeMenuPage));
+    Add(_parts.LifePage(*this).Cover().Masked().Bind(_lifeMenuPage));
     _lifeMenuPage->SetAlpha(0);
 
     const Callback<MenuPages> onTab{this, &MenuUI::OnMenuPageButtonClicked};
@@ -74,7 +66,7 @@ void MenuUI::BuildLayout() {
 }
 
 void MenuUI::OnCreate() {
-    Controllers().PurchaseController->OnPurchaseItemSucceed.Add(this, &MenuUI::OnPurchaseItemSucceed);
+    if (_parts.FollowPurchases) _parts.FollowPurchases(*this);
     Controllers().EventSystemController->SubscribeToEvent<ShowMenuPageEvent>({this, &MenuUI::OnEvent});
     Screen::OnResized().Add(this, &MenuUI::FitToScreen);
     _currentMenuPage = Controllers().SceneLoadingController->LastMenuPage;
@@ -142,7 +134,8 @@ void MenuUI::SetCurrentMenuPage(MenuPages page) {
         OpenPage(page, true);
         if (page == left) _purchasesMadeInStore = purchases;
         if (page != MenuPages::LifeMenu) _tabBar->ArrangeFor(page, SlideSeconds);
-        if (page == MenuPages::MainMenu) ShowReturnInterstitial(left);
+        if (page == MenuPages::MainMenu && _parts.ShowReturnInterstitial)
+            _parts.ShowReturnInterstitial(left, _purchasesMadeInStore);
     }
     SlideToPage(StripPage());
 }
@@ -161,16 +154,6 @@ void MenuUI::OpenPage(MenuPages page, bool withAnim) {
 void MenuUI::ShowLifeMenuPage(bool shown) {
     _lifeMenuPageTweener.Kill();
     _lifeMenuPageTweener = _lifeMenuPage->TweenAlpha(shown ? 1 : 0, LifeMenuFadeSeconds).Ease(Ease::OutQuad);
-}
-
-void MenuUI::ShowReturnInterstitial(MenuPages from) const {
-    using enum InterstitialType;
-    InterstitialController& interstitials = *Controllers().InterstitialController;
-    if (from == MenuPages::LeaderboardMenu) {
-        interstitials.ShowInterstitial(ReturnLeaderboards, "ReturnLeaderboards", false);
-    } else if (from == MenuPages::StoreMenu && _purchasesMadeInStore == 0) {
-        interstitials.ShowInterstitial(ReturnShop, "ReturnShop", false);
-    }
 }
 
 void MenuUI::SlideToPage(MenuPages page) {

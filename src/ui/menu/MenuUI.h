@@ -1,21 +1,38 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/scenes/MenuPages.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/Widget.h"
 
 namespace tandix {
 
 class BaseMenuPage;
 class MenuTabBar;
+class MenuUI;
 struct ShowMenuPageEvent;
+
+/// What the pager is given by the scene that builds it, for what the features above it own: the pages, the count of
+/// the store's purchases and the advert on the way back to the main page.
+struct MenuUIParts {
+    /// The pages of the strip, in the order of `MenuPages`, and the lives page.
+    std::function<UiList(MenuUI&)> StripPages;
+    std::function<Ui(MenuUI&)> LifePage;
+    /// Called as the pager is created: it subscribes `OnPurchaseItemSucceed` to the purchases.
+    std::function<void(MenuUI&)> FollowPurchases;
+    /// On the way back to the main page, from the page left and with the purchases made on that visit to the store.
+    std::function<void(MenuPages from, int purchasesMadeInStore)> ShowReturnInterstitial;
+};
 
 /// The menu's pager: five pages side by side on a strip, switched by tab, swipe, bus event or call, and the lives page,
 /// which the life counter opens over whichever of them is in sight.
 class MenuUI : public Widget {
 public:
+    explicit MenuUI(MenuUIParts parts) : _parts(std::move(parts)) {}
+
     Event<> OnScrollPageStart;          // a drag of the strip began
     Event<> OnScrollPageEnd;            // after every touch, once its page is decided
     Event<MenuPages> OnScrollPageSnap;  // the strip came to rest
@@ -32,6 +49,8 @@ public:
     void OnMenuPageButtonClicked(MenuPages page);
     /// What the life counter does: the lives page, or back to the page under it when it is open already.
     void OnLifeMenuPageButtonClicked();
+    /// Counts a purchase made while the store is in sight.
+    void OnPurchaseItemSucceed();
 
 private:
     /// The touch being followed. Positions are screen pixels.
@@ -53,11 +72,9 @@ private:
     void OnApplicationPause(bool isPaused) override;
     void OnDestroy() override { IsDragActive = false; }
     void OnEvent(const ShowMenuPageEvent& event);
-    void OnPurchaseItemSucceed();
 
     void GoTo(MenuPages page);
     void OpenPage(MenuPages page, bool withAnim);
-    void ShowReturnInterstitial(MenuPages from) const;
     void SlideToPage(MenuPages page);
     void FitToScreen();
     void ShowLifeMenuPage(bool shown);
@@ -68,6 +85,7 @@ private:
     void DragStep();
     void Release(bool isCancelled);
 
+    MenuUIParts _parts;
     MenuPages _currentMenuPage = MenuPages::MainMenu;
     MenuPages _pageBeneath = MenuPages::MainMenu;  // while the lives page is open
     std::vector<Handle<BaseMenuPage>> _menuPageList;

@@ -4,13 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "economy/gold/GoldBarUI.h"
-#include "economy/lives/LifeBarUI.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/draw/Painter.h"
 #include "platform/ui/widgets/Decorations.h"
 #include "ui/menu/MenuLayout.h"
+#include "ui/widgets/HeldCounters.h"
 
 namespace tandix {
 namespace {
@@ -106,14 +105,15 @@ void SideButton::SetShining(bool shining) {
 
 void SideButton::FreezeCounters() {
     _areCountersFrozen = true;
-    if (auto* goldBar = Scenes::Root().FindInChildren<GoldBarUI>()) goldBar->SetGoldBarFreezeStatus(true);
-    if (auto* lifeBar = Scenes::Root().FindInChildren<LifeBarUI>()) lifeBar->SetLifeBarFreezeStatus(true);
+    if (auto* goldBar = Scenes::Root().FindInChildren<HeldGoldCounter>()) goldBar->SetGoldBarFreezeStatus(true);
+    if (auto* lifeBar = Scenes::Root().FindInChildren<HeldLifeCounter>()) lifeBar->SetLifeBarFreezeStatus(true);
 }
 
 void SideButton::CollectIntoCounters(int gold, int infiniteLifeMinutes) {
     _areCountersFrozen = false;
-    if (auto* goldBar = Scenes::Root().FindInChildren<GoldBarUI>()) goldBar->CollectCoin(gold);
-    if (auto* lifeBar = Scenes::Root().FindInChildren<LifeBarUI>()) lifeBar->CollectInfiniteLife(infiniteLifeMinutes);
+    if (auto* goldBar = Scenes::Root().FindInChildren<HeldGoldCounter>()) goldBar->CollectCoin(gold, true, Vec2(0), {});
+    if (auto* lifeBar = Scenes::Root().FindInChildren<HeldLifeCounter>())
+        lifeBar->CollectInfiniteLife(infiniteLifeMinutes);
 }
 
 void SideButton::ReleaseCounters() {

@@ -1,10 +1,20 @@
 #include "ui/menu/TimedSideButton.h"
 
-#include "economy/gold/GoldBarUI.h"
 #include "platform/runtime/Node.h"
 #include "ui/popup/PopupController.h"
+#include "ui/widgets/HeldCounters.h"
 
 namespace tandix {
+namespace {
+
+/// The gold bar of the tree that `node` hangs in (its scene, or the root a test built), or null.
+HeldGoldCounter* GoldBarInTreeOf(const Node& node) {
+    const Node* top = &node;
+    while (top->Parent()) top = top->Parent();
+    return top->FindInChildren<HeldGoldCounter>();
+}
+
+}  // namespace
 
 void TimedSideButton::StartCountdown() {
     _isCounting = true;
@@ -21,13 +31,13 @@ void TimedSideButton::StopCountdown() {
 
 void TimedSideButton::HoldGold(int gold) {
     _heldGold = gold;
-    GoldBarUI* bar = GoldBarUI::InTreeOf(GetNode());
+    HeldGoldCounter* bar = GoldBarInTreeOf(GetNode());
     if (bar && gold > 0) bar->SetGoldBarFreezeStatus(true);
 }
 
 void TimedSideButton::FlyHeldGold() {
-    GoldBarUI* bar = GoldBarUI::InTreeOf(GetNode());
-    if (bar && _heldGold > 0) bar->CollectCoin(_heldGold);
+    HeldGoldCounter* bar = GoldBarInTreeOf(GetNode());
+    if (bar && _heldGold > 0) bar->CollectCoin(_heldGold, true, Vec2(0), {});
     _heldGold = 0;
 }
 

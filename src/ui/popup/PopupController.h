@@ -19,7 +19,8 @@ struct GuildInfoDTO;
 struct NameInvalidPopupArgs;
 
 /// Decides which popup is on screen: one is active, records wait in a queue, and popups hidden under a stacked one
-/// wait on a stack. Popups are opened only through the entry points below, defined in entry_points/.
+/// wait on a stack. Popups are opened only through the entry points below, which the game's wiring defines in
+/// app/popups/, one file a subject.
 class PopupController : public Component {
 public:
     using Record = std::shared_ptr<PopupArgs>;
@@ -234,7 +235,7 @@ public:
 private:
     enum class Next { StackFirst, QueueFirst };
 
-    /// The common form of an entry point, defined in entry_points/Request.h.
+    /// The common form of an entry point, defined in PopupRequest.h.
     template <class PopupClass, class ArgsRecord, class... ConstructorArgs>
     void Request(const std::string& logLine, ArgsRecord args, ConstructorArgs... constructorArgs);
     static void LogRequest(const std::string& breadcrumb, const std::string& supportLine);

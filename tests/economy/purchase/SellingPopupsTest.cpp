@@ -3,7 +3,7 @@
 #include "economy/EconomyTest.h"
 #include "economy/offers/RemoveAdsPopup.h"
 #include "economy/purchase/GenericIapPopup.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 

@@ -5,7 +5,7 @@
 #include "economy/store/FreeGoldTile.h"
 #include "economy/store/StorePopup.h"
 #include "platform/runtime/Scenes.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 #include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {

@@ -6,7 +6,7 @@
 #include "economy/subscription/TandixClubSalePopup.h"
 #include "player/sync/SyncController.h"
 #include "support/OfferTest.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 namespace {

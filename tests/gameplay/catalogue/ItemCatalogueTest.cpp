@@ -1,4 +1,4 @@
-#include "gameplay/catalogue/ItemCatalogue.h"
+#include "liveops/catalogue/ItemCatalogue.h"
 
 #include <gmock/gmock.h>
 
@@ -6,8 +6,8 @@
 #include <set>
 #include <sstream>
 
-#include "gameplay/catalogue/looks/Drawing.h"
-#include "gameplay/catalogue/looks/LookPainter.h"
+#include "liveops/catalogue/looks/Drawing.h"
+#include "liveops/catalogue/looks/LookPainter.h"
 #include "platform/storage/Files.h"
 #include "player/network/wire/PairMatchItemTypes.h"
 
@@ -23,7 +23,7 @@ const std::vector<PairMatchItemConfig>& Entries() {
 
 /// The members of PairMatchItemTypes in order, read from its header.
 std::vector<std::string> DeclaredKindNames() {
-    const std::string header = Files::ReadAsset("../src/gameplay/catalogue/PairMatchItemTypes.h").value_or("");
+    const std::string header = Files::ReadAsset("../src/player/network/wire/PairMatchItemTypes.h").value_or("");
     const size_t start = header.find("int32_t {") + std::string_view("int32_t {").size();
     std::istringstream members(header.substr(start, header.rfind(',') - start));
     std::vector<std::string> names;

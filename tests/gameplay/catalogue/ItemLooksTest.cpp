@@ -1,4 +1,4 @@
-#include "gameplay/catalogue/ItemLooks.h"
+#include "liveops/catalogue/ItemLooks.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -7,10 +7,10 @@
 #include <array>
 #include <map>
 
-#include "gameplay/catalogue/ItemCatalogue.h"
-#include "gameplay/catalogue/looks/Drawing.h"
-#include "gameplay/catalogue/looks/LookPainter.h"
-#include "gameplay/catalogue/looks/Thumbprint.h"
+#include "liveops/catalogue/ItemCatalogue.h"
+#include "liveops/catalogue/looks/Drawing.h"
+#include "liveops/catalogue/looks/LookPainter.h"
+#include "liveops/catalogue/looks/Thumbprint.h"
 #include "player/network/wire/PairMatchItemTypes.h"
 
 namespace tandix {

@@ -1,8 +1,8 @@
-#include "gameplay/catalogue/PairController.h"
+#include "liveops/catalogue/PairController.h"
 
-#include "gameplay/catalogue/ItemCatalogue.h"
-#include "gameplay/catalogue/PackOffsetDTO.h"
-#include "gameplay/catalogue/PackRules.h"
+#include "liveops/catalogue/ItemCatalogue.h"
+#include "liveops/catalogue/PackOffsetDTO.h"
+#include "liveops/catalogue/PackRules.h"
 #include "player/network/wire/PairMatchItemTypes.h"
 #include "player/record/UserController.h"
 #include "support/GameTest.h"

@@ -1,7 +1,7 @@
 #include "gameplay/level/LevelController.h"
 
+#include "ads/models/LevelConfig.h"
 #include "core/config/ConfigController.h"
-#include "gameplay/level/LevelConfig.h"
 #include "support/LevelTest.h"
 
 namespace tandix {

@@ -2,8 +2,8 @@
 #include "drive/Board.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/match/PairMatchController.h"
-#include "gameplay/snapshot/SaveProgressController.h"
 #include "platform/storage/Files.h"
+#include "player/snapshot/SaveProgressController.h"
 #include "support/LevelTest.h"
 
 namespace tandix {

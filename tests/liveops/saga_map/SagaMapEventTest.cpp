@@ -7,6 +7,7 @@
 #include "guild/GuildController.h"
 #include "guild/chat/ChatController.h"
 #include "liveops/cyclic/EventCycleController.h"
+#include "liveops/profile/StickerCatalogue.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "local/backend/LocalBackend.h"
 #include "platform/json/Json.h"
@@ -18,7 +19,6 @@
 #include "player/network/wire/HelpRecords.h"
 #include "player/network/wire/ReturnCodes.h"
 #include "player/record/UserController.h"
-#include "ranking/profile/StickerCatalogue.h"
 #include "ui/popup/Popup.h"
 #include "ui/popup/PopupController.h"
 

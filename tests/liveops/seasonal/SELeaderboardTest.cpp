@@ -1,6 +1,6 @@
 #include "SeasonalEventTest.h"
+#include "liveops/profile/ProfileController.h"
 #include "player/network/wire/RankingRecords.h"
-#include "ranking/profile/ProfileController.h"
 
 namespace tandix {
 namespace {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "SeasonalEventTest.h"
+#include "app/menu/pages/MainMenuPage.h"
 #include "liveops/seasonal/SeasonalEventBarUI.h"
 #include "liveops/seasonal/SeasonalEventMainPopup.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/widgets/LabelWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
 #include "player/network/wire/ProductTypes.h"
-#include "ui/menu/pages/MainMenuPage.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {

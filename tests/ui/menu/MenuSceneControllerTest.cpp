@@ -1,4 +1,4 @@
-#include "ui/menu/MenuSceneController.h"
+#include "app/menu/MenuSceneController.h"
 
 #include <fmt/core.h>
 
@@ -7,12 +7,12 @@
 #include "MenuTest.h"
 #include "core/session/SessionDataController.h"
 #include "core/time/TimeController.h"
-#include "gameplay/snapshot/Progress.h"
-#include "gameplay/snapshot/SaveProgressController.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Inspector.h"
 #include "player/record/User.h"
+#include "player/snapshot/Progress.h"
+#include "player/snapshot/SaveProgressController.h"
 #include "player/sync/SyncController.h"
 #include "ui/community/CheckUsOutOnFacebookController.h"
 #include "ui/menu/pages/LevelCounterUI.h"

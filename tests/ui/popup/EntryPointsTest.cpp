@@ -10,8 +10,8 @@
 #include "support/GameTest.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/menu/MenuUI.h"
+#include "ui/popup/PopupRequest.h"
 #include "ui/popup/StickerInfoHost.h"
-#include "ui/popup/entry_points/Request.h"
 
 namespace tandix {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/storage/Files.h"
 #include "support/GameTest.h"
 #include "ui/generic/MessagePopup.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 namespace {

@@ -1,3 +1,5 @@
+#include "ads/rewarded/RVButton.h"
+#include "ads/rewarded/VideoWatcher.h"
 #include "core/audio/Sounds.h"
 #include "economy/gold/DiamondBarUI.h"
 #include "economy/gold/GoldBarUI.h"
@@ -10,9 +12,7 @@
 #include "ui/popup/CanvasRendererController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/InformationTextController.h"
-#include "ui/widgets/RVButton.h"
 #include "ui/widgets/ToggleSliderController.h"
-#include "ui/widgets/VideoWatcher.h"
 
 namespace tandix {
 namespace {

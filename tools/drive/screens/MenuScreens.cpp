@@ -1,3 +1,4 @@
+#include "ads/rewarded/RVButton.h"
 #include "core/ControllerManager.h"
 #include "drive/Screens.h"
 #include "platform/runtime/Scenes.h"
@@ -11,7 +12,6 @@
 #include "ui/tutorial/TutorialData.h"
 #include "ui/widgets/ClockUI.h"
 #include "ui/widgets/InformationTextController.h"
-#include "ui/widgets/RVButton.h"
 #include "ui/widgets/RewardFillBar.h"
 #include "ui/widgets/ToggleSliderController.h"
 

@@ -18,7 +18,7 @@
 #include "platform/runtime/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 namespace {

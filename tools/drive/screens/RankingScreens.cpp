@@ -29,7 +29,7 @@
 #include "ranking/tournament/TournamentPopup.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 namespace {

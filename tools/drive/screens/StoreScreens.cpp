@@ -17,7 +17,7 @@
 #include "platform/runtime/Scenes.h"
 #include "player/record/UserController.h"
 #include "ui/menu/MenuUI.h"
-#include "ui/popup/entry_points/Request.h"
+#include "ui/popup/PopupRequest.h"
 
 namespace tandix {
 

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
-#include "gameplay/catalogue/PairController.h"
+#include "liveops/catalogue/PairController.h"
 #include "ui/theme/Icon.h"
 
 namespace tandix {

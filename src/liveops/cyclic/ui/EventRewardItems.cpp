@@ -5,8 +5,8 @@
 
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
-#include "gameplay/catalogue/PairController.h"
-#include "ranking/profile/ProfileController.h"
+#include "liveops/catalogue/PairController.h"
+#include "liveops/profile/ProfileController.h"
 
 #include "liveops/common/RewardBubble.h"
 #include "liveops/cyclic/ui/EventRewardPanel.h"

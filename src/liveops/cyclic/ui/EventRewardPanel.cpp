@@ -5,8 +5,8 @@
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
 #include "economy/rewards/ItemRewards.h"
+#include "liveops/profile/ProfileController.h"
 #include "platform/ui/Ui.h"
-#include "ranking/profile/ProfileController.h"
 #include "ui/theme/Icon.h"
 #include "ui/widgets/ButtonSound.h"
 
