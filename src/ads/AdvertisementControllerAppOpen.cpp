@@ -4,6 +4,7 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/support/HelpshiftController.h"
+#include "core/theme/Icon.h"
 #include "core/util/GameConstants.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Saturating.h"
@@ -12,7 +13,6 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

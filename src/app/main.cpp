@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/Game.h"
+#include "core/theme/Icon.h"
 #include "local/LocalServices.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Fonts.h"
@@ -11,7 +12,6 @@
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Files.h"
 #include "platform/window/Window.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

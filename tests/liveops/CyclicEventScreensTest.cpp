@@ -6,10 +6,10 @@
 #include "liveops/cyclic/ui/EventRewardItems.h"
 #include "liveops/cyclic/ui/EventRewardPanel.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
-#include "liveops/profile/StickerCatalogue.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Ui.h"
+#include "player/profile/StickerCatalogue.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {

@@ -5,6 +5,7 @@
 #include "core/Shorthands.h"
 #include "core/config/ConfigController.h"
 #include "core/events/EventSystemController.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "liveops/cyclic/EventCycleController.h"
 #include "liveops/cyclic/EventCycleModelV2DTO.h"
@@ -20,7 +21,6 @@
 #include "player/record/UserController.h"
 #include "ui/popup/Popup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -2,6 +2,7 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/support/SupportLogController.h"
+#include "core/theme/Icon.h"
 #include "economy/rewards/ItemRewards.h"
 #include "economy/rewards/RewardController.h"
 #include "liveops/common/GameReward.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/widgets/PictureWidget.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "core/Shorthands.h"
 #include "core/session/SessionDataController.h"
+#include "core/theme/Icon.h"
 #include "economy/gold/GoldBarUI.h"
 #include "gameplay/boosters/PowerUpController.h"
 #include "guild/GuildController.h"
 #include "guild/views/RankedRow.h"
-#include "liveops/profile/ProfileController.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/ui/widgets/LabelWidget.h"
@@ -19,6 +19,7 @@
 #include "platform/ui/widgets/PictureWidget.h"
 #include "player/network/wire/GuildRecords.h"
 #include "player/network/wire/ProfileRecords.h"
+#include "player/profile/ProfileController.h"
 #include "player/record/PlayerStatsDTO.h"
 #include "player/sync/SyncController.h"
 #include "ranking/leaderboard/LeaderboardMenuPageAB.h"
@@ -33,7 +34,6 @@
 #include "support/SignedInTest.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

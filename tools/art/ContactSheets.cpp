@@ -6,10 +6,10 @@
 #include <atomic>
 #include <span>
 
-#include "liveops/catalogue/ItemCatalogue.h"
-#include "liveops/catalogue/looks/ItemAsset.h"
-#include "liveops/catalogue/looks/LookPainter.h"
-#include "liveops/catalogue/looks/Portrait.h"
+#include "economy/catalogue/ItemCatalogue.h"
+#include "economy/catalogue/looks/ItemAsset.h"
+#include "economy/catalogue/looks/LookPainter.h"
+#include "economy/catalogue/looks/Portrait.h"
 
 namespace tandix {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "art/ContactSheets.h"
 #include "art/SkinPictures.h"
-#include "liveops/catalogue/ItemCatalogue.h"
-#include "liveops/catalogue/ItemLooks.h"
-#include "liveops/catalogue/looks/Drawing.h"
-#include "liveops/catalogue/looks/LookPainter.h"
-#include "liveops/catalogue/looks/Thumbprint.h"
+#include "economy/catalogue/ItemCatalogue.h"
+#include "economy/catalogue/ItemLooks.h"
+#include "economy/catalogue/looks/Drawing.h"
+#include "economy/catalogue/looks/LookPainter.h"
+#include "economy/catalogue/looks/Thumbprint.h"
 #include "platform/runtime/Text.h"
 
 namespace tandix {

@@ -3,8 +3,8 @@
 #include "ads/Collaborators.h"
 #include "ads/ad_block/AdBlockController.h"
 #include "ads/rewarded/RVHybridController.h"
+#include "core/theme/Icon.h"
 #include "platform/ui/Theme.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {

@@ -1,10 +1,10 @@
 #include "ads/ad_block/AdBlockTutorialPopup.h"
 
 #include "core/Shorthands.h"
+#include "core/theme/Icon.h"
 #include "platform/ui/Theme.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

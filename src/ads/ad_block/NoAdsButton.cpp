@@ -1,11 +1,11 @@
 #include "ads/ad_block/NoAdsButton.h"
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "economy/purchase/PurchaseController.h"
 #include "events/battle_pass/BattlePassPopupArgs.h"
 #include "player/network/wire/ProductTypes.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -2,8 +2,8 @@
 
 #include "ads/Collaborators.h"
 #include "ads/ad_block/AdBlockController.h"
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/ToggleSliderController.h"
 
 namespace tandix {

@@ -2,8 +2,8 @@
 
 #include "ads/billboards/GadsmeController.h"
 #include "core/ControllerManager.h"
+#include "economy/catalogue/looks/ItemModels.h"
 #include "gameplay/stage/GameplayLayers.h"
-#include "liveops/catalogue/looks/ItemModels.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Log.h"
 #include "platform/sdk/BillboardSdk.h"

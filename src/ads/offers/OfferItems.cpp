@@ -6,9 +6,9 @@
 
 #include "ads/Collaborators.h"
 #include "ads/rewarded/RVButton.h"
+#include "core/theme/Icon.h"
 #include "economy/purchase/PurchaseController.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {

@@ -3,10 +3,10 @@
 #include "ads/skip_its/SkipItsController.h"
 #include "ads/skip_its/SkipItsPopup.h"
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -1,9 +1,9 @@
 #include "ads/rewarded/VideoAdRewardPopup.h"
 
 #include "ads/rewarded/RVButton.h"
+#include "core/theme/Icon.h"
 #include "economy/rewards/RewardRow.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -3,9 +3,9 @@
 #include "ads/Collaborators.h"
 #include "ads/rewarded/RVHybridController.h"
 #include "ads/skip_its/SkipItsController.h"
+#include "core/theme/Icon.h"
 #include "platform/ui/Theme.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -1,8 +1,8 @@
 #include "ads/skip_its/SkipItsTutorialPopup.h"
 
 #include "ads/Collaborators.h"
+#include "core/theme/Icon.h"
 #include "platform/ui/Theme.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

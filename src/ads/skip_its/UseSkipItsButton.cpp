@@ -2,8 +2,8 @@
 
 #include "ads/skip_its/SkipItsController.h"
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/theme/Icon.h"
 #include "platform/device/Device.h"
 #include "platform/net/Url.h"
 #include "platform/runtime/Text.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

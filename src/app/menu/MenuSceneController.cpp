@@ -8,6 +8,7 @@
 #include "analytics/AnalyticsController.h"
 #include "app/menu/pages/MainMenuPage.h"
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/config/ConfigController.h"
 #include "core/events/EventManager.h"
 #include "core/scenes/SceneLoadingController.h"
@@ -59,7 +60,6 @@
 #include "ui/menu/pages/LevelCounterUI.h"
 #include "ui/nickname/NicknamePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -8,6 +8,7 @@
 #include "app/menu/pages/MainMenuPage.h"
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
+#include "core/theme/Icon.h"
 #include "economy/gold/GoldBarUI.h"
 #include "economy/lives/LifeBarUI.h"
 #include "economy/offers/InAppOfferBarUI.h"
@@ -44,7 +45,6 @@
 #include "ranking/tournament/TournamentController.h"
 #include "ui/menu/MenuLayout.h"
 #include "ui/menu/MenuUI.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -1,7 +1,7 @@
-#include "core/settings/SettingsPopup.h"
-#include "core/settings/TermsOfServiceUpdatePopup.h"
-#include "core/support/HelpAndSupportPopup.h"
 #include "ui/popup/PopupRequest.h"
+#include "ui/settings/SettingsPopup.h"
+#include "ui/settings/TermsOfServiceUpdatePopup.h"
+#include "ui/support/HelpAndSupportPopup.h"
 
 namespace tandix {
 

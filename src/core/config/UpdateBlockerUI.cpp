@@ -1,9 +1,9 @@
 #include "core/config/UpdateBlockerUI.h"
 
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "platform/sdk/AppStore.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 

@@ -2,14 +2,16 @@
 
 // The records carried by EventSystemController.
 
+#include <cstdint>
 #include <string>
 
 #include "core/scenes/MenuPages.h"
-#include "player/network/wire/CatalogueEnums.h"
 
 namespace tandix {
 
 class PairMatchItem;
+// The members are in the item vocabulary that the player record and the backend share.
+enum class PairMatchItemTypes : std::int32_t;
 
 /// Every record on the bus. Virtual, so that the bus sees a record's own type through a reference to a base.
 struct IEvent {

@@ -36,6 +36,10 @@ bool EventManager::DoFireIsMainMenuSceneAvailableEvent() {
     return Hub().OnIsMainMenuSceneAvailableEvent.Fire();
 }
 
+bool EventManager::DoFireIsLifeEmptyEvent() {
+    return Hub().OnIsLifeEmptyEvent.Fire();
+}
+
 void EventManager::DoFireLevelCompleteEvent() {
     Hub().OnLevelComplete.Fire();
 }

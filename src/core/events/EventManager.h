@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/events/LiveOpsStates.h"
 #include "core/events/Observable.h"
-#include "events/treasure_quest/TreasureQuestPayloads.h"
-#include "liveops/common/LiveOpsStates.h"
-#include "liveops/common/RewardData.h"
+#include "core/events/RewardData.h"
+#include "core/events/TreasureQuestPayloads.h"
 #include "platform/runtime/Event.h"
 
 namespace tandix {
@@ -24,6 +24,7 @@ public:
     Observable<LiveOpsStates> OnGetPinataState{ObserverType::Callback};
     Observable<> OnShowPinataInfoViewEvent;
     Observable<bool> OnIsMainMenuSceneAvailableEvent{ObserverType::Callback};
+    Observable<bool> OnIsLifeEmptyEvent{ObserverType::Callback};  // the lives answer it; the level map asks
     Observable<> OnLevelComplete;
     Event<Action /*onClose*/, const std::string& /*"Fail" or "Quit"*/> OnLevelFail;
     Observable<> OnLevelStart;
@@ -50,6 +51,7 @@ public:
     static LiveOpsStates DoFireGetPinataStateEvent();
     static void DoFireShowPinataInfoViewEvent();
     static bool DoFireIsMainMenuSceneAvailableEvent();
+    static bool DoFireIsLifeEmptyEvent();
     static void DoFireLevelCompleteEvent();
     static void DoFireLevelFailEvent(Action onClose, const std::string& reasonLog);
     static void DoFireLevelStartEvent();

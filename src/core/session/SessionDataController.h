@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "gameplay/level/LevelType.h"
+#include "core/session/LevelType.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/WallClock.h"
 #include "player/network/wire/UserEnums.h"

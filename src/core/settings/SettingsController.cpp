@@ -2,9 +2,9 @@
 
 #include "core/ControllerManager.h"
 #include "core/audio/AudioController.h"
+#include "core/util/CryptoHelper.h"
 #include "platform/json/Json.h"
 #include "platform/storage/Prefs.h"
-#include "player/integrity/CryptoHelper.h"
 
 namespace tandix {
 namespace {

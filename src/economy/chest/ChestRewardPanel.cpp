@@ -11,7 +11,9 @@
 #include "ads/skip_its/UseSkipItsButton.h"
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/support/SupportLogController.h"
+#include "core/theme/Icon.h"
 #include "core/time/Calendar.h"
 #include "core/time/TimeController.h"
 #include "economy/rewards/Grant.h"
@@ -21,8 +23,6 @@
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/chest/ChestColorController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 

@@ -1,8 +1,8 @@
 #include "economy/gold/CounterCapsule.h"
 
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
 #include "ui/menu/MenuLayout.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -1,13 +1,13 @@
 #include "economy/gold/GoldBarUI.h"
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/events/EventManager.h"
 #include "economy/store/StorePopupArgs.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Node.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 

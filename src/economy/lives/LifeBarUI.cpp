@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "economy/gold/CounterCapsule.h"
 #include "economy/lives/LifeController.h"
 #include "economy/rewards/RewardRow.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/widgets/BadgeWidget.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/ButtonSound.h"
 #include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/lives/LifePopupArgs.h"
+#include "ui/popup/LifePopupArgs.h"
 #include "ui/widgets/CoinFlight.h"
 #include "ui/widgets/HeldCounters.h"
 

@@ -8,6 +8,7 @@
 #include "analytics/attribution/EventTokens.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/events/EventManager.h"
 #include "core/time/TimeController.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "platform/runtime/Saturating.h"
@@ -26,6 +27,7 @@ constexpr int PremiumMaxLife = 8;
 }  // namespace
 
 void LifeController::OnStart() {
+    EventManager::Hub().OnIsLifeEmptyEvent + Observer(this, &LifeController::IsLifeEmpty);
     BattlePassController& battlePass = *Controllers().BattlePassController;
     battlePass.OnBattlePassPurchaseInformSuccess.Add(this, &LifeController::FullLife);
     battlePass.OnBattlePassEventFinish.Add(this, &LifeController::FullLife);

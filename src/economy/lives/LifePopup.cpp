@@ -11,6 +11,7 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/theme/Icon.h"
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifeInventoryItem.h"
 #include "economy/rewards/Grant.h"
@@ -24,7 +25,6 @@
 #include "player/record/UserController.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {

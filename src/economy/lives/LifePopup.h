@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "economy/lives/LifePopupArgs.h"
 #include "platform/ui/Builder.h"
+#include "ui/popup/LifePopupArgs.h"
 #include "ui/popup/Popup.h"
 
 namespace tandix {

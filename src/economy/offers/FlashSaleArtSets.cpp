@@ -1,7 +1,7 @@
 #include "economy/offers/FlashSaleArtSets.h"
 
+#include "core/theme/Icon.h"
 #include "platform/runtime/Text.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "economy/gold/GoldBarUI.h"
 #include "economy/offers/OfferLayout.h"
 #include "economy/offers/SpecialOfferController.h"
@@ -11,8 +13,6 @@
 #include "economy/rewards/RewardController.h"
 #include "economy/rewards/RewardRow.h"
 #include "player/network/NetworkController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 #include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {

@@ -1,14 +1,14 @@
 #include "economy/offers/InAppOfferBarUI.h"
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/offers/InAppOfferController.h"
 #include "economy/rewards/RewardController.h"
 #include "platform/runtime/Log.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 

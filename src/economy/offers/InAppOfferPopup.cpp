@@ -1,11 +1,11 @@
 #include "economy/offers/InAppOfferPopup.h"
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "economy/offers/InAppOfferController.h"
 #include "economy/offers/OfferLayout.h"
 #include "economy/purchase/PurchaseController.h"
 #include "platform/runtime/Log.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {

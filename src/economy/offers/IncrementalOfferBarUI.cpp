@@ -1,9 +1,9 @@
 #include "economy/offers/IncrementalOfferBarUI.h"
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "economy/offers/IncrementalOfferController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -6,12 +6,12 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/theme/Icon.h"
 #include "economy/offers/IncrementalOfferPopup.h"
 #include "economy/offers/OfferShowing.h"
 #include "economy/purchase/PurchaseController.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "economy/rewards/RewardController.h"
 #include "economy/rewards/RewardRow.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

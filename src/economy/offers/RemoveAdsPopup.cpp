@@ -3,10 +3,10 @@
 #include "ads/interstitial/InterstitialController.h"
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
+#include "core/theme/Icon.h"
 #include "economy/rewards/RewardController.h"
 #include "economy/rewards/RewardRow.h"
 #include "player/network/wire/ProductCatalogue.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -1,11 +1,11 @@
 #include "economy/offers/SpecialOfferBarUI.h"
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "economy/offers/SpecialOfferController.h"
 #include "economy/rewards/RewardController.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 

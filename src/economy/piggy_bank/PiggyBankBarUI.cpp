@@ -2,11 +2,11 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "economy/piggy_bank/PiggyBankController.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

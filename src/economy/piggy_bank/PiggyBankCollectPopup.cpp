@@ -3,10 +3,10 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/audio/AudioController.h"
+#include "core/theme/Icon.h"
 #include "economy/piggy_bank/PiggyBankController.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

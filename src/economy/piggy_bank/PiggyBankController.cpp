@@ -4,6 +4,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/theme/Icon.h"
 #include "economy/offers/OfferShowing.h"
 #include "economy/piggy_bank/PiggyBankPopup.h"
 #include "economy/purchase/PurchaseController.h"
@@ -13,7 +14,6 @@
 #include "player/record/UserController.h"
 #include "player/sync/SyncController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

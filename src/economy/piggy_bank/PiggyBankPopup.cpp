@@ -3,13 +3,13 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "economy/offers/OfferLayout.h"
 #include "economy/piggy_bank/PiggyBankController.h"
 #include "economy/purchase/PurchaseController.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/PaymentRecords.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/InformationTextController.h"
 
 namespace tandix {

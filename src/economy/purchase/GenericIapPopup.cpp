@@ -1,7 +1,7 @@
 #include "economy/purchase/GenericIapPopup.h"
 
+#include "core/theme/Icon.h"
 #include "economy/rewards/RewardRow.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

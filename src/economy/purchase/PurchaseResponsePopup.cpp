@@ -1,7 +1,7 @@
 #include "economy/purchase/PurchaseResponsePopup.h"
 
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

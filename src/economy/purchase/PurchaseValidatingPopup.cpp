@@ -1,11 +1,11 @@
 #include "economy/purchase/PurchaseValidatingPopup.h"
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/purchase/PurchaseResponsePopup.h"
 #include "platform/ui/Ui.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "ads/rewarded/RVButton.h"
+#include "core/theme/Icon.h"
 #include "economy/rewards/RewardRow.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

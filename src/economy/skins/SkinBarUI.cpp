@@ -1,8 +1,8 @@
 #include "economy/skins/SkinBarUI.h"
 
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "economy/skins/SkinUI.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 

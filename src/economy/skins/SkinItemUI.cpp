@@ -1,10 +1,10 @@
 #include "economy/skins/SkinItemUI.h"
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "economy/skins/SkinController.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -5,6 +5,8 @@
 #include "ads/rewarded/RVButton.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "economy/gold/GoldBarUI.h"
 #include "economy/skins/HammerAnimator.h"
 #include "economy/skins/SkinBinder.h"
@@ -15,8 +17,6 @@
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -9,12 +9,12 @@
 #include "ads/skip_its/SkipItsController.h"
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/rewards/Grant.h"
 #include "economy/store/StoreTiles.h"
 #include "platform/runtime/Saturating.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {

@@ -1,13 +1,13 @@
 #include "economy/store/FreeGoldTile.h"
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/session/SessionDataController.h"
+#include "core/theme/Icon.h"
 #include "economy/gold/FreeGoldController.h"
 #include "economy/store/StoreTiles.h"
 #include "player/network/NetworkController.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 #include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {

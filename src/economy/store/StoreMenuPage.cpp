@@ -6,7 +6,9 @@
 #include "ads/skip_its/SkipItsPanel.h"
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/events/EventSystemController.h"
+#include "core/theme/Icon.h"
 #include "economy/gold/FreeGoldController.h"
 #include "economy/gold/GoldBarUI.h"
 #include "economy/offers/FlashSaleStoreOfferUI.h"
@@ -27,8 +29,6 @@
 #include "ui/menu/MenuTabBar.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 

@@ -2,12 +2,12 @@
 
 #include "ads/rewarded/RVButton.h"
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/store/FreeGoldAdTile.h"
 #include "economy/store/FreeGoldTile.h"
 #include "economy/store/StoreGoldCounter.h"
 #include "economy/store/StoreTiles.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -1,6 +1,7 @@
 #include "economy/store/StorePopupBase.h"
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/store/StoreTiles.h"
 #include "economy/subscription/SubscriptionController.h"
@@ -8,7 +9,6 @@
 #include "player/record/UserController.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

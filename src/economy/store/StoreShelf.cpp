@@ -5,8 +5,9 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/audio/ButtonSound.h"
 #include "core/config/ConfigController.h"
-#include "core/survey/SurveyController.h"
+#include "core/theme/Icon.h"
 #include "core/util/BoolText.h"
 #include "economy/offers/InAppOfferController.h"
 #include "economy/piggy_bank/PiggyBankController.h"
@@ -15,8 +16,7 @@
 #include "economy/store/StoreTiles.h"
 #include "platform/runtime/Log.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
+#include "player/survey/SurveyController.h"
 #include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {

@@ -1,10 +1,10 @@
 #include "economy/store/StoreTiles.h"
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "economy/purchase/BuyButton.h"
 #include "economy/rewards/RewardController.h"
 #include "economy/rewards/RewardRow.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

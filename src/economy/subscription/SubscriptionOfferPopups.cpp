@@ -3,14 +3,14 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "economy/offers/OfferLayout.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/RewardController.h"
 #include "economy/rewards/RewardRow.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Settings.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

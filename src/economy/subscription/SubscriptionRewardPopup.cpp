@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "core/util/BoolText.h"
 #include "economy/offers/OfferLayout.h"
@@ -13,7 +14,6 @@
 #include "player/sync/SyncController.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "economy/offers/OfferLayout.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/RewardRow.h"
 #include "platform/runtime/Text.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "core/ControllerManager.h"
 #include "core/audio/AudioController.h"
+#include "core/audio/ButtonSound.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/BattlePassDataDTO.h"
 #include "player/record/UserController.h"
-#include "ui/widgets/ButtonSound.h"
 #include "ui/widgets/InformationTextController.h"
 
 namespace tandix {

@@ -1,12 +1,12 @@
 #include "events/battle_pass/BattlePassBuyPopup.h"
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "economy/purchase/PurchaseController.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "events/battle_pass/BattlePassPopupArgs.h"
 #include "platform/ui/Ui.h"
 #include "player/network/NetworkController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

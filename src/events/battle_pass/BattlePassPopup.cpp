@@ -8,6 +8,7 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/support/SupportLogController.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/chest/ChestRewardPanel.h"
 #include "economy/rewards/ChestTypes.h"
@@ -28,7 +29,6 @@
 #include "player/sync/SyncController.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/InformationTextController.h"
 
 namespace tandix {

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "liveops/cyclic/ui/EventRewardPanel.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -1,5 +1,5 @@
+#include "core/theme/Icon.h"
 #include "events/battle_pass/BattlePassController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -1,12 +1,12 @@
 #include "events/endless_treasure/EndlessTreasureBarUI.h"
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "events/endless_treasure/EndlessTreasureController.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -10,6 +10,7 @@
 #include "core/Shorthands.h"
 #include "core/config/ConfigController.h"
 #include "core/support/SupportLogController.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/RewardController.h"
@@ -25,7 +26,6 @@
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupRequest.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

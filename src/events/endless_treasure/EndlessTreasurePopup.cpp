@@ -6,6 +6,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/support/SupportLogController.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/ItemRewards.h"
@@ -24,7 +25,6 @@
 #include "player/network/wire/RewardRecords.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/InformationTextController.h"
 
 namespace tandix {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/purchase/BuyButton.h"
 #include "economy/rewards/RewardRow.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/widgets/PanelWidget.h"
 #include "platform/ui/widgets/ParticlesWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -1,7 +1,7 @@
 #include "events/pinata/PinataInfoView.h"
 
+#include "core/theme/Icon.h"
 #include "platform/ui/Theme.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

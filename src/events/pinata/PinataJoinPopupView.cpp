@@ -2,12 +2,12 @@
 
 #include "core/ControllerManager.h"
 #include "core/events/EventManager.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "events/pinata/PinataPartySystem.h"
 #include "events/pinata/PinataPopupArgs.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/LabelWidget.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -5,6 +5,7 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/audio/AudioController.h"
+#include "core/audio/ButtonSound.h"
 #include "core/events/EventManager.h"
 #include "core/time/TimeController.h"
 #include "events/pinata/PinataPartySystem.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/widgets/LabelWidget.h"
 #include "platform/ui/widgets/ProgressBarWidget.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include "liveops/common/LiveOpsSideButton.h"
 
-#include "liveops/common/LiveOpsStates.h"
+#include "core/events/LiveOpsStates.h"
 
 namespace tandix {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/events/LiveOpsStates.h"
 #include "events/pinata/PinataReward.h"
-#include "liveops/common/LiveOpsStates.h"
 
 namespace tandix {
 

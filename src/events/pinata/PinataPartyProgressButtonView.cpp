@@ -1,6 +1,7 @@
 #include "events/pinata/PinataPartyProgressButtonView.h"
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/audio/VibrationController.h"
 #include "events/pinata/PinataPartySystem.h"
 #include "events/pinata/PinataViewConfigs.h"
@@ -8,7 +9,6 @@
 #include "liveops/common/RewardView.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 

@@ -6,6 +6,7 @@
 #include "core/ControllerManager.h"
 #include "core/events/EventManager.h"
 #include "core/support/SupportLogController.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "events/pinata/PinataBreakProgressBar.h"
 #include "events/pinata/PinataModels.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/widgets/LabelWidget.h"
 #include "platform/ui/widgets/ModelWidget.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 #include "ui/tutorial/TutorialData.h"
 
 namespace tandix {

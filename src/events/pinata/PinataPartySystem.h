@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/events/LiveOpsStates.h"
 #include "core/state/StateManager.h"
 #include "events/pinata/PinataPartyConfigs.h"
-#include "liveops/common/LiveOpsStates.h"
 #include "platform/runtime/Callback.h"
 #include "platform/runtime/Node.h"
 

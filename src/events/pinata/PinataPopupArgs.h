@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/events/LiveOpsStates.h"
 #include "events/pinata/PinataPartyConfigs.h"
-#include "liveops/common/LiveOpsStates.h"
 #include "ui/popup/PopupArgs.h"
 
 namespace tandix {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/events/LiveOpsStates.h"
 #include "events/treasure_quest/TreasureQuestData.h"
-#include "liveops/common/LiveOpsStates.h"
 
 namespace tandix {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/events/EventManager.h"
-#include "events/treasure_quest/TreasureQuestPayloads.h"
+#include "core/events/TreasureQuestPayloads.h"
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/LabelWidget.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

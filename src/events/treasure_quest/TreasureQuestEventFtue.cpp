@@ -1,10 +1,10 @@
 #include "events/treasure_quest/TreasureQuestEventFtue.h"
 
+#include "core/theme/Icon.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/HoleWidget.h"
 #include "platform/ui/widgets/LabelWidget.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

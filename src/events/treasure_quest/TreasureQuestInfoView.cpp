@@ -1,7 +1,7 @@
 #include "events/treasure_quest/TreasureQuestInfoView.h"
 
+#include "core/theme/Icon.h"
 #include "platform/ui/Theme.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

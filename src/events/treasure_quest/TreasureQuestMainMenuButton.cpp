@@ -5,13 +5,13 @@
 #include "core/audio/AudioController.h"
 #include "core/config/ConfigController.h"
 #include "core/events/EventManager.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "events/treasure_quest/TreasureQuestData.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
 #include "platform/ui/Ui.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -5,6 +5,7 @@
 #include "core/config/ConfigController.h"
 #include "core/events/EventManager.h"
 #include "core/support/SupportLogController.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "events/treasure_quest/TreasureQuestData.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 #include "events/treasure_quest/TreasureQuestScreenParts.h"
 

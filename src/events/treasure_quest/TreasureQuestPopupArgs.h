@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "events/treasure_quest/TreasureQuestPayloads.h"
-#include "liveops/common/LiveOpsStates.h"
+#include "core/events/LiveOpsStates.h"
+#include "core/events/TreasureQuestPayloads.h"
 #include "ui/popup/PopupArgs.h"
 
 namespace tandix {

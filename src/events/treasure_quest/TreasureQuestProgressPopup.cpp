@@ -4,6 +4,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/events/EventManager.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "events/treasure_quest/TreasureQuestEventFtue.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
@@ -16,7 +17,6 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Ui.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

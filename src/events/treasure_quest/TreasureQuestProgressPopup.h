@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "core/events/TreasureQuestPayloads.h"
 #include "events/treasure_quest/TreasureQuestEventFtue.h"
-#include "events/treasure_quest/TreasureQuestPayloads.h"
 #include "liveops/common/LiveOpsPopup.h"
 #include "platform/runtime/Task.h"
 #include "platform/tween/Tween.h"

@@ -4,6 +4,7 @@
 #include "core/ControllerManager.h"
 #include "core/events/EventManager.h"
 #include "core/support/SupportLogController.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "events/treasure_quest/TreasureQuestPopupArgs.h"
 #include "events/treasure_quest/TreasureQuestStampEffect.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 #include "events/treasure_quest/TreasureQuestScreenParts.h"
 

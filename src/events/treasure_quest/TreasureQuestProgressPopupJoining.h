@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "events/treasure_quest/TreasureQuestPayloads.h"
+#include "core/events/TreasureQuestPayloads.h"
 #include "ui/popup/Popup.h"
 
 namespace tandix {

@@ -1,9 +1,9 @@
 #include "events/treasure_quest/TreasureQuestScreenParts.h"
 
+#include "core/theme/Icon.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/WallClock.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix::treasure_quest_screens {
 

@@ -1,7 +1,7 @@
 #include "events/treasure_quest/TreasureQuestStampEffect.h"
 
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/events/LiveOpsStates.h"
+#include "core/events/RewardData.h"
+#include "core/events/TreasureQuestPayloads.h"
 #include "core/state/StateManager.h"
 #include "events/treasure_quest/ITreasureQuest.h"
 #include "events/treasure_quest/TreasureQuestData.h"
-#include "events/treasure_quest/TreasureQuestPayloads.h"
-#include "liveops/common/LiveOpsStates.h"
-#include "liveops/common/RewardData.h"
 
 namespace tandix {
 

@@ -1,7 +1,7 @@
 #include "events/treasure_quest/TreasureQuestUserAvatar.h"
 
 #include "core/ControllerManager.h"
-#include "liveops/profile/StickerCatalogue.h"
+#include "core/theme/Icon.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
@@ -9,8 +9,8 @@
 #include "platform/ui/widgets/ParticlesWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
 #include "player/profile/CountryFlagController.h"
+#include "player/profile/StickerCatalogue.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -5,11 +5,11 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
+#include "core/theme/Icon.h"
 #include "liveops/cyclic/CyclicEventControllerBase.h"
 #include "liveops/cyclic/EventCycleController.h"
 #include "platform/storage/Prefs.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

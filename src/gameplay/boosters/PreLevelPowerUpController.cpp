@@ -5,6 +5,7 @@
 #include "ads/AdvertisementController.h"
 #include "core/ControllerManager.h"
 #include "core/effects/ParticleSpawner.h"
+#include "core/theme/Icon.h"
 #include "gameplay/boosters/MagnetItem.h"
 #include "gameplay/boosters/PowerUpController.h"
 #include "gameplay/crown_rush/CrownRushUfoController.h"
@@ -17,7 +18,6 @@
 #include "platform/runtime/NodePool.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

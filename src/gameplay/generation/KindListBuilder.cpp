@@ -6,7 +6,7 @@
 #include "core/config/ConfigController.h"
 #include "core/session/SessionDataController.h"
 #include "core/util/CommonUtil.h"
-#include "liveops/catalogue/PairController.h"
+#include "economy/catalogue/PairController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/runtime/Log.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "gameplay/level/LevelType.h"
+#include "core/session/LevelType.h"
 #include "level_ui/LevelData.h"
 
 namespace tandix {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "gameplay/level/LevelType.h"
+#include "core/session/LevelType.h"
 #include "platform/runtime/Component.h"
 #include "player/network/wire/CatalogueEnums.h"
 

@@ -1,7 +1,7 @@
 #include "gameplay/item/PairMatchItem.h"
 
+#include "economy/catalogue/ItemLooks.h"
 #include "gameplay/stage/GameplayLayers.h"
-#include "liveops/catalogue/ItemLooks.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace tandix {

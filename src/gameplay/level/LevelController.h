@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/log/ZundLogController.h"
+#include "core/session/LevelType.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/level/LevelType.h"
 #include "platform/runtime/WallClock.h"
 
 namespace tandix {

@@ -1,12 +1,12 @@
 #include "gameplay/match/MatchPoint.h"
 
 #include "core/ControllerManager.h"
+#include "economy/catalogue/PairMatchItemConfig.h"
 #include "gameplay/camera/CameraFollowController.h"
 #include "gameplay/catalogue/recipes/RecipeUI.h"
 #include "gameplay/effects/Particles.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/stage/StageModels.h"
-#include "liveops/catalogue/PairMatchItemConfig.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/physics/Trigger.h"
 #include "platform/render/Camera.h"

@@ -4,12 +4,12 @@
 
 #include "core/ControllerManager.h"
 #include "core/session/SessionDataController.h"
+#include "economy/catalogue/PairController.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/lightning/LightningController.h"
 #include "gameplay/match/MatchPoint.h"
 #include "gameplay/scene/GamePlaySceneController.h"
 #include "gameplay/stage/Tray.h"
-#include "liveops/catalogue/PairController.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Screen.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
+#include "economy/catalogue/PairMatchItemConfig.h"
 #include "gameplay/item/PairMatchItem.h"
-#include "liveops/catalogue/PairMatchItemConfig.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "player/record/UserController.h"

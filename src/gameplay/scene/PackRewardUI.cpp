@@ -4,11 +4,11 @@
 
 #include "core/ControllerManager.h"
 #include "core/audio/AudioController.h"
+#include "core/audio/ButtonSound.h"
+#include "economy/catalogue/PairController.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "level_ui/common/Pieces.h"
 #include "level_ui/level_end/PackProgress.h"
-#include "liveops/catalogue/PairController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -1,11 +1,11 @@
 #include "gameplay/tutorial/TutorialController.h"
 
+#include "core/theme/Icon.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/level/Level.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/events/BusEvents.h"
 #include "core/events/EventSystemController.h"
+#include "core/theme/Icon.h"
 #include "economy/lives/LifeBarUI.h"
 #include "economy/rewards/ItemRewards.h"
 #include "economy/rewards/RewardRecords.h"
@@ -17,8 +19,6 @@
 #include "platform/runtime/Scenes.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 #include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {

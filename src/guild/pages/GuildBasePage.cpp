@@ -1,9 +1,9 @@
 #include "guild/pages/GuildBasePage.h"
 
+#include "core/audio/ButtonSound.h"
 #include "guild/pages/GuildMenuPage.h"
 #include "platform/ui/widgets/ScrollWidget.h"
 #include "ui/menu/MenuUI.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/theme/Icon.h"
 #include "guild/badges/GuildBadgeController.h"
 #include "guild/pages/GuildChatPageInternal.h"
 #include "guild/pages/GuildMenuPage.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/TextFieldWidget.h"
 #include "ui/menu/MenuUI.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/CountdownLabel.h"
 
 // The page's layout and life cycle. Its other concerns have files of their own: the list and its rows

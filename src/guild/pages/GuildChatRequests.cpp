@@ -1,13 +1,13 @@
 #include "guild/pages/GuildChatPage.h"
 
 #include "core/Shorthands.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "guild/pages/GuildChatPageInternal.h"
 #include "guild/pages/GuildMenuPage.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/CountdownLabel.h"
 
 // Asking the team: the request button for lives (or energy) with its countdown, and the calls for saga-map items

@@ -2,6 +2,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/theme/Icon.h"
 #include "economy/store/StorePopupArgs.h"
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/theme/Icon.h"
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
 #include "guild/chat/ChatController.h"
@@ -20,7 +21,6 @@
 #include "player/network/wire/ChatRecords.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/theme/Icon.h"
 #include "guild/GuildController.h"
 #include "guild/GuildTexts.h"
 #include "guild/pages/GuildJoinFlow.h"
@@ -11,7 +12,6 @@
 #include "guild/views/GuildSuggestItem.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -5,6 +5,7 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/tasks/ZundCoroutineController.h"
+#include "core/theme/Icon.h"
 #include "economy/gold/GoldBarUI.h"
 #include "economy/rewards/RewardRow.h"
 #include "guild/GuildTexts.h"
@@ -21,7 +22,6 @@
 #include "ui/menu/MenuTabBar.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/menu/pages/PageParts.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

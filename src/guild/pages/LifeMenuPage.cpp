@@ -9,6 +9,7 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/scenes/SceneLoadingController.h"
+#include "core/theme/Icon.h"
 #include "economy/lives/LifeBarUI.h"
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifeInventoryItem.h"
@@ -27,7 +28,6 @@
 #include "ui/menu/MenuUI.h"
 #include "ui/menu/pages/PageParts.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/InformationTextController.h"
 
 namespace tandix {

@@ -4,6 +4,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/theme/Icon.h"
 #include "core/util/CommonUtil.h"
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "player/sync/SyncGate.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/InformationTextController.h"
 
 namespace tandix {

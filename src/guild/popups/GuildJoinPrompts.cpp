@@ -1,8 +1,8 @@
 #include "guild/popups/GuildJoinPrompts.h"
 
+#include "core/theme/Icon.h"
 #include "guild/GuildPopupArgs.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

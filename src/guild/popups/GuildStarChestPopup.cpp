@@ -5,6 +5,7 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/support/SupportLogController.h"
+#include "core/theme/Icon.h"
 #include "core/util/CommonUtil.h"
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
@@ -18,7 +19,6 @@
 #include "player/sync/SyncGate.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/CountdownLabel.h"
 #include "ui/widgets/InformationTextController.h"
 

@@ -4,11 +4,11 @@
 
 #include "core/ControllerManager.h"
 #include "core/support/SupportLogController.h"
+#include "core/theme/Icon.h"
 #include "economy/rewards/RewardRow.h"
 #include "guild/GuildPopupArgs.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -5,6 +5,7 @@
 #include "core/Shorthands.h"
 #include "core/support/SupportLogController.h"
 #include "core/tasks/ZundCoroutineController.h"
+#include "core/theme/Icon.h"
 #include "guild/GuildController.h"
 #include "guild/GuildTexts.h"
 #include "guild/badges/GuildBadgeController.h"
@@ -16,7 +17,6 @@
 #include "player/sync/SyncGate.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {

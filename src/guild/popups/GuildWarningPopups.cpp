@@ -1,11 +1,11 @@
 #include "guild/popups/GuildWarningPopups.h"
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "guild/GuildController.h"
 #include "guild/GuildPopupArgs.h"
 #include "guild/badges/GuildBadgeController.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

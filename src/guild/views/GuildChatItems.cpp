@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "core/ControllerManager.h"
-#include "liveops/catalogue/PairController.h"
-#include "liveops/profile/ProfileController.h"
+#include "core/theme/Icon.h"
+#include "economy/catalogue/PairController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
+#include "player/profile/ProfileController.h"
 
 namespace tandix {
 namespace {

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "guild/GuildController.h"
 #include "guild/badges/GuildBadgeController.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -1,10 +1,10 @@
 #include "guild/views/GuildMemberItems.h"
 
 #include "core/Shorthands.h"
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
 #include "player/network/wire/GuildRecords.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

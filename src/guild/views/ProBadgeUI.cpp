@@ -1,8 +1,8 @@
 #include "guild/views/ProBadgeUI.h"
 
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -1,10 +1,10 @@
 #include "guild/views/RankedRow.h"
 
 #include "core/Shorthands.h"
+#include "core/theme/Icon.h"
 #include "guild/views/ProBadgeUI.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

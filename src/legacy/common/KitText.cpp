@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "economy/catalogue/looks/LookPainter.h"
 #include "legacy/common/KitLooks.h"
-#include "liveops/catalogue/looks/LookPainter.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Global.h"

@@ -4,10 +4,10 @@
 
 #include "core/ControllerManager.h"
 #include "core/audio/AudioController.h"
+#include "core/theme/Icon.h"
 #include "economy/skins/SkinConfig.h"
 #include "level_ui/bonus/BonusUI.h"
 #include "level_ui/common/Pieces.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

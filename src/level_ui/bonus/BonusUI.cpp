@@ -4,13 +4,13 @@
 
 #include "ads/rewarded/RVButton.h"
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "core/util/CommonUtil.h"
 #include "economy/skins/SkinController.h"
 #include "level_ui/bonus/BonusItemUI.h"
 #include "level_ui/common/Pieces.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "gameplay/boosters/PowerUpController.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

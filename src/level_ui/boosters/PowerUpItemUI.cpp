@@ -1,13 +1,13 @@
 #include "level_ui/boosters/PowerUpItemUI.h"
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "gameplay/boosters/PowerUpController.h"
 #include "level_ui/LevelScene.h"
 #include "level_ui/boosters/BuyPowerUpPopup.h"
 #include "level_ui/boosters/PowerUpUI.h"
 #include "level_ui/hud/GameplayUI.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "level_ui/boosters/PreLevelPowerUpPopup.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 

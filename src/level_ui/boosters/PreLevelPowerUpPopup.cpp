@@ -5,6 +5,7 @@
 #include "ads/rewarded/RVButton.h"
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/lives/LifeController.h"
 #include "events/treasure_quest/TrasureQuestProgressPowerupView.h"
@@ -19,7 +20,6 @@
 #include "liveops/daily_challenge/DailyChallengeDTO.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

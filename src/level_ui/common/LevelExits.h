@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "economy/lives/LifePopupArgs.h"
 #include "economy/store/ShowStoreLocations.h"
 #include "level_ui/boosters/PreLevelPowerUpPopup.h"
+#include "ui/popup/LifePopupArgs.h"
 
 namespace tandix {
 

@@ -4,14 +4,14 @@
 
 #include "core/ControllerManager.h"
 #include "core/session/SessionDataController.h"
+#include "core/theme/Icon.h"
+#include "economy/catalogue/PairController.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
-#include "liveops/catalogue/PairController.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/streak/StreakEventController.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

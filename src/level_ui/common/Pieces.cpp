@@ -1,7 +1,7 @@
 #include "level_ui/common/Pieces.h"
 
+#include "core/theme/Icon.h"
 #include "level_ui/hud/HudLayout.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

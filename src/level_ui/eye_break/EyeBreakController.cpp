@@ -8,6 +8,7 @@
 #include "ads/ad_block/AdBlockController.h"
 #include "ads/eye_break/TimeoutReportDTO.h"
 #include "ads/interstitial/InterstitialController.h"
+#include "core/audio/ButtonSound.h"
 #include "level_ui/LevelScene.h"
 #include "level_ui/eye_break/EyeBreakPopup.h"
 #include "level_ui/eye_break/EyeBreakView.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/Canvas.h"
 #include "player/network/wire/UserEnums.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

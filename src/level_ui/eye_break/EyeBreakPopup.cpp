@@ -1,11 +1,11 @@
 #include "level_ui/eye_break/EyeBreakPopup.h"
 
 #include "ads/eye_break/EyeBreakSoundController.h"
+#include "core/theme/Icon.h"
 #include "level_ui/common/Pieces.h"
 #include "level_ui/eye_break/BreakStatus.h"
 #include "level_ui/eye_break/EyeBreakController.h"
 #include "platform/runtime/Random.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -1,9 +1,9 @@
 #include "level_ui/eye_break/EyeBreakView.h"
 
+#include "core/theme/Icon.h"
 #include "level_ui/hud/HudLayout.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/draw/Painter.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

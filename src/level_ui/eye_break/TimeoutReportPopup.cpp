@@ -8,6 +8,7 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
+#include "core/theme/Icon.h"
 #include "economy/offers/RemoveAdsPopup.h"
 #include "level_ui/LevelScene.h"
 #include "level_ui/boosters/CrownRushController.h"
@@ -19,7 +20,6 @@
 #include "platform/runtime/Random.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

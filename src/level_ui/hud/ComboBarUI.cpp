@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 #include <cmath>
 
+#include "core/theme/Icon.h"
 #include "level_ui/LevelScene.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

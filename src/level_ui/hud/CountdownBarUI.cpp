@@ -5,10 +5,10 @@
 #include "core/ControllerManager.h"
 #include "core/audio/AudioController.h"
 #include "core/config/ConfigController.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "level_ui/LevelScene.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -5,7 +5,9 @@
 
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/session/SessionDataController.h"
+#include "core/theme/Icon.h"
 #include "level_ui/LevelData.h"
 #include "level_ui/LevelScene.h"
 #include "level_ui/boosters/PowerUpUI.h"
@@ -21,8 +23,6 @@
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/ui/Ui.h"
 #include "player/snapshot/Progress.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -3,13 +3,13 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "economy/lives/LifeController.h"
 #include "economy/subscription/SubscriptionOfferPopups.h"
 #include "level_ui/common/LevelExits.h"
 #include "level_ui/common/Pieces.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

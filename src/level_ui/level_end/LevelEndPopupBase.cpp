@@ -10,6 +10,7 @@
 #include "core/consent/IDFADTO.h"
 #include "core/events/EventManager.h"
 #include "core/session/SessionDataController.h"
+#include "core/theme/Icon.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
 #include "level_ui/boosters/CrownRushController.h"
 #include "level_ui/boosters/CrownRushPanel.h"
@@ -24,7 +25,6 @@
 #include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

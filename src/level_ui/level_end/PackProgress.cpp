@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
-#include "liveops/catalogue/PairController.h"
+#include "core/theme/Icon.h"
+#include "economy/catalogue/PairController.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -1,9 +1,9 @@
 #include "level_ui/pause/EventPausePopup.h"
 
+#include "core/theme/Icon.h"
 #include "level_ui/pause/PauseButtons.h"
 #include "level_ui/pause/QuitGameConfirmPopup.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -3,12 +3,12 @@
 #include "ads/AdvertisementController.h"
 #include "core/ControllerManager.h"
 #include "core/events/EventManager.h"
+#include "core/theme/Icon.h"
 #include "economy/lives/LifeController.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
 #include "level_ui/common/LossWarning.h"
 #include "platform/ui/Ui.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -1,9 +1,9 @@
 #include "liveops/common/LiveOpsInfoView.h"
 
+#include "core/audio/ButtonSound.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Ui.h"
 #include "ui/motion/ViewAnimationController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 

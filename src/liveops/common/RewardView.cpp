@@ -2,9 +2,9 @@
 
 #include <ranges>
 
+#include "core/theme/Icon.h"
 #include "economy/rewards/RewardRow.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "core/events/LiveOpsStates.h"
 #include "core/state/BaseState.h"
 #include "core/time/ClockController.h"
-#include "liveops/common/LiveOpsStates.h"
 
 namespace tandix {
 

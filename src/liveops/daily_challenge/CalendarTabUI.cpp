@@ -3,13 +3,14 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "core/session/SessionDataController.h"
+#include "core/theme/Icon.h"
 #include "core/time/Calendar.h"
 #include "core/time/TimeController.h"
 #include "core/util/GameConstants.h"
 #include "economy/lives/LifeController.h"
-#include "economy/lives/LifePopupArgs.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/daily_challenge/DateListItem.h"
 #include "liveops/daily_challenge/TrophyController.h"
@@ -19,10 +20,9 @@
 #include "platform/ui/widgets/ProgressBarWidget.h"
 #include "player/record/UserController.h"
 #include "ui/menu/MenuUI.h"
+#include "ui/popup/LifePopupArgs.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PreLevelPowerUpPopupArgs.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/config/ConfigController.h"
 #include "core/time/Calendar.h"
 #include "core/time/TimeController.h"
-#include "liveops/catalogue/EnumNames.h"
+#include "economy/catalogue/EnumNames.h"
 #include "liveops/daily_challenge/TrophyController.h"
 #include "platform/runtime/Text.h"
 #include "platform/storage/Files.h"

@@ -4,13 +4,13 @@
 
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "liveops/daily_challenge/CalendarTabUI.h"
 #include "liveops/daily_challenge/DailyChallengeDTO.h"
 #include "liveops/daily_challenge/TrophyTabUI.h"
 #include "player/record/UserController.h"
 #include "ui/menu/pages/PageParts.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -1,10 +1,10 @@
 #include "liveops/daily_challenge/DailyChallengePopup.h"
 
+#include "core/theme/Icon.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/daily_challenge/DailyChallengePopUpArgs.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

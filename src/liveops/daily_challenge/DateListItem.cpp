@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/ButtonWidget.h"
 #include "platform/ui/widgets/LabelWidget.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

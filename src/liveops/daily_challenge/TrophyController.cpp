@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "core/time/Calendar.h"
 #include "player/network/wire/ChallengeRecords.h"
 #include "player/record/PlayerStatsDTO.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -3,13 +3,13 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "core/time/Calendar.h"
 #include "liveops/daily_challenge/TrophyController.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/LabelWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
 #include "player/network/wire/ChallengeRecords.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

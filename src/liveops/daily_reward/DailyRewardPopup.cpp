@@ -4,6 +4,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/support/SupportLogController.h"
+#include "core/theme/Icon.h"
 #include "gameplay/boosters/PowerUpController.h"
 #include "liveops/daily_reward/DailyRewardController.h"
 #include "liveops/daily_reward/DailyRewardPopupArgs.h"
@@ -14,7 +15,6 @@
 #include "player/network/wire/RewardRecords.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

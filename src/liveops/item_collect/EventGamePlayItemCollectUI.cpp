@@ -1,8 +1,8 @@
 #include "liveops/item_collect/EventGamePlayItemCollectUI.h"
 
 #include "core/ControllerManager.h"
+#include "economy/catalogue/PairController.h"
 #include "economy/gold/CounterCapsule.h"
-#include "liveops/catalogue/PairController.h"
 #include "liveops/cyclic/CyclicEventControllerBase.h"
 #include "liveops/cyclic/EventCycleController.h"
 #include "platform/ui/Ui.h"

@@ -2,9 +2,9 @@
 
 #include "core/ControllerManager.h"
 #include "core/events/BusEvents.h"
+#include "core/theme/Icon.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
 #include "liveops/item_collect/ItemCollectEventPopups.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

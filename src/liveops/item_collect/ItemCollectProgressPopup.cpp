@@ -6,7 +6,8 @@
 
 #include "core/ControllerManager.h"
 #include "core/events/EventSystemController.h"
-#include "liveops/catalogue/PairController.h"
+#include "core/theme/Icon.h"
+#include "economy/catalogue/PairController.h"
 #include "liveops/common/RewardBubble.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
 #include "liveops/item_collect/RoadMilestoneController.h"
@@ -14,7 +15,6 @@
 #include "liveops/item_collect/RoadSliderController.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/ScrollWidget.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

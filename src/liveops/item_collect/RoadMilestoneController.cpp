@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
-#include "liveops/catalogue/PairController.h"
+#include "core/theme/Icon.h"
+#include "economy/catalogue/PairController.h"
 #include "liveops/common/RewardBubble.h"
 #include "liveops/cyclic/ui/EventRewardItems.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/draw/Painter.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

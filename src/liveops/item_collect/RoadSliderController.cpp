@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/draw/Painter.h"
 #include "platform/ui/widgets/ScrollWidget.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -6,15 +6,15 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/session/SessionDataController.h"
+#include "core/theme/Icon.h"
 #include "liveops/quests/QuestController.h"
 #include "platform/runtime/Random.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/LabelWidget.h"
 #include "platform/ui/widgets/ProgressBarWidget.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

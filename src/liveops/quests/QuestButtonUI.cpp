@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "economy/gold/GoldBarUI.h"
 #include "economy/lives/LifeBarUI.h"
 #include "platform/runtime/Scenes.h"
@@ -11,8 +13,6 @@
 #include "platform/ui/widgets/LabelWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
 #include "platform/ui/widgets/ProgressBarWidget.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

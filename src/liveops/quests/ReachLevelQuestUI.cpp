@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "liveops/quests/QuestController.h"
 #include "player/record/UserController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 

@@ -5,15 +5,15 @@
 #include "core/ControllerManager.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "core/session/SessionDataController.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "core/util/GameConstants.h"
+#include "economy/catalogue/PairController.h"
 #include "economy/rewards/ItemRewards.h"
-#include "liveops/catalogue/PairController.h"
 #include "liveops/cyclic/ui/EventRewardPanel.h"
-#include "liveops/profile/ProfileController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
+#include "player/profile/ProfileController.h"
 
 namespace tandix {
 

@@ -5,18 +5,18 @@
 #include <cmath>
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/events/BusEvents.h"
 #include "core/events/EventSystemController.h"
 #include "core/scenes/MenuPages.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
+#include "economy/catalogue/PairController.h"
 #include "economy/lives/LifeController.h"
-#include "economy/lives/LifePopupArgs.h"
 #include "economy/purchase/BuyButton.h"
 #include "economy/purchase/PurchaseController.h"
-#include "liveops/catalogue/PairController.h"
 #include "liveops/common/RewardBubble.h"
 #include "liveops/cyclic/ui/EventRewardItems.h"
-#include "liveops/profile/ProfileController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/saga_map/SagaMapNimboController.h"
 #include "liveops/saga_map/SagaMapScenery.h"
@@ -26,10 +26,10 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/draw/Painter.h"
 #include "platform/ui/widgets/ScrollWidget.h"
+#include "player/profile/ProfileController.h"
 #include "player/record/UserController.h"
+#include "ui/popup/LifePopupArgs.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

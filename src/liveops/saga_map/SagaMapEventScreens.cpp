@@ -3,14 +3,14 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/events/BusEvents.h"
+#include "core/theme/Icon.h"
 #include "economy/lives/LifeController.h"
-#include "economy/lives/LifePopupArgs.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/saga_map/SagaMapEventPopups.h"
 #include "player/snapshot/Progress.h"
 #include "player/snapshot/SaveProgressController.h"
+#include "ui/popup/LifePopupArgs.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

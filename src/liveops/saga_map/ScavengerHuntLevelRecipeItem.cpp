@@ -1,7 +1,7 @@
 #include "liveops/saga_map/ScavengerHuntLevelRecipeItem.h"
 
 #include "core/ControllerManager.h"
-#include "liveops/catalogue/PairController.h"
+#include "economy/catalogue/PairController.h"
 #include "platform/ui/Ui.h"
 
 namespace tandix {

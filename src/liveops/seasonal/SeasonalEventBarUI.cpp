@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/time/TimeController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalEventMainPopup.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/widgets/PictureWidget.h"
 #include "ui/menu/pages/PlayButtonParts.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -6,6 +6,8 @@
 #include "ads/skip_its/SkipItsController.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/store/StorePopupArgs.h"
 #include "liveops/seasonal/SeasonalEventController.h"
@@ -15,8 +17,6 @@
 #include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

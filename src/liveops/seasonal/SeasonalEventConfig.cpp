@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "liveops/catalogue/ItemCatalogue.h"
-#include "liveops/profile/StickerCatalogue.h"
+#include "economy/catalogue/ItemCatalogue.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
 #include "platform/storage/Files.h"
+#include "player/profile/StickerCatalogue.h"
 
 namespace tandix {
 namespace {

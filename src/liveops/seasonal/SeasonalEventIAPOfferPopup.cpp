@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/purchase/BuyButton.h"
 #include "economy/purchase/OfferPopup.h"
@@ -17,7 +18,6 @@
 #include "player/record/UserController.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {

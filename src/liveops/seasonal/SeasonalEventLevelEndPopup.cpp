@@ -8,6 +8,7 @@
 #include "ads/skip_its/SkipItsController.h"
 #include "ads/skip_its/UseSkipItsButton.h"
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/purchase/BuyButton.h"
 #include "economy/purchase/OfferPopup.h"
@@ -21,7 +22,6 @@
 #include "player/network/NetworkController.h"
 #include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

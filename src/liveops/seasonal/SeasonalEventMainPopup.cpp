@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/store/StorePopupArgs.h"
 #include "liveops/seasonal/SELeaderboardController.h"
@@ -18,7 +19,6 @@
 #include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

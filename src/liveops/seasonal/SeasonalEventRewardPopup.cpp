@@ -8,13 +8,13 @@
 #include "ads/skip_its/SkipItsController.h"
 #include "ads/skip_its/UseSkipItsButton.h"
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "liveops/seasonal/SELeaderboardController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalRewardTiles.h"
 #include "platform/ui/Ui.h"
 #include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "player/record/UserController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

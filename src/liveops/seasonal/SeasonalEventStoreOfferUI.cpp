@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/purchase/BuyButton.h"
 #include "economy/purchase/OfferPopup.h"
@@ -11,8 +13,6 @@
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalRewardTiles.h"
 #include "player/network/NetworkController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -3,15 +3,15 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
-#include "liveops/catalogue/PairController.h"
-#include "liveops/profile/ProfileController.h"
+#include "economy/catalogue/PairController.h"
 #include "liveops/seasonal/SeasonalEventConfig.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/LabelWidget.h"
-#include "ui/theme/Icon.h"
+#include "player/profile/ProfileController.h"
 
 namespace tandix {
 

@@ -5,6 +5,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/events/EventSystemController.h"
+#include "core/theme/Icon.h"
 #include "liveops/common/RewardBubble.h"
 #include "liveops/cyclic/ui/EventRewardItems.h"
 #include "liveops/streak/StreakEventController.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/widgets/ScrollWidget.h"
 #include "platform/ui/widgets/SliderWidget.h"
 #include "player/network/wire/EventMilestone.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

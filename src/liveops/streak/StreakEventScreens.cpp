@@ -2,9 +2,9 @@
 
 #include "core/ControllerManager.h"
 #include "core/events/BusEvents.h"
+#include "core/theme/Icon.h"
 #include "liveops/streak/StreakEventController.h"
 #include "liveops/streak/StreakEventPopups.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -12,6 +12,7 @@
 #include "analytics/publisher/Product.h"
 #include "core/ControllerManager.h"
 #include "core/support/SupportLogController.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/rewards/RewardRow.h"
 #include "gameplay/boosters/PowerUpController.h"
@@ -32,7 +33,6 @@
 #include "player/network/wire/UserEnums.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

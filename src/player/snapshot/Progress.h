@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gameplay/level/LevelType.h"
+#include "core/session/LevelType.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Math.h"
 #include "player/network/wire/CatalogueEnums.h"

@@ -6,6 +6,7 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/session/SessionDataController.h"
+#include "core/theme/Icon.h"
 #include "core/util/CommonUtil.h"
 #include "guild/GuildController.h"
 #include "platform/ui/Ui.h"
@@ -22,7 +23,6 @@
 #include "ui/menu/pages/PageParts.h"
 #include "ui/nickname/NicknamePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

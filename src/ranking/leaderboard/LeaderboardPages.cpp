@@ -4,12 +4,13 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "economy/gold/GoldBarUI.h"
 #include "guild/badges/GuildBadgeController.h"
 #include "guild/pages/GuildJoinFlow.h"
 #include "guild/pages/GuildMenuPage.h"
 #include "guild/views/RankedRow.h"
-#include "liveops/profile/ProfileController.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Text.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/widgets/ButtonWidget.h"
 #include "platform/ui/widgets/ScrollWidget.h"
 #include "player/profile/CountryFlagController.h"
+#include "player/profile/ProfileController.h"
 #include "player/record/UserController.h"
 #include "ranking/leaderboard/LeaderboardMenuPageAB.h"
 #include "ranking/profile/ProfilePopupArgs.h"
@@ -26,8 +28,6 @@
 #include "ranking/referral/ReferralController.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -5,6 +5,7 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/session/SessionDataController.h"
+#include "core/theme/Icon.h"
 #include "core/util/CommonUtil.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
@@ -19,7 +20,6 @@
 #include "ui/menu/MenuUI.h"
 #include "ui/nickname/NicknamePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -6,6 +6,8 @@
 
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Time.h"
@@ -15,8 +17,6 @@
 #include "platform/ui/widgets/LabelWidget.h"
 #include "ranking/pro_pass/ProPassController.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -1,6 +1,7 @@
 #include "ranking/profile/NameInvalidPopup.h"
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "guild/GuildPopupArgs.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Log.h"
@@ -12,7 +13,6 @@
 #include "ranking/profile/NameInvalidPopupArgs.h"
 #include "ui/nickname/NicknamePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

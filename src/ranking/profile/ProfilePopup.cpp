@@ -6,9 +6,9 @@
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/theme/Icon.h"
 #include "guild/GuildController.h"
 #include "guild/views/ProBadgeUI.h"
-#include "liveops/profile/ProfileController.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
@@ -17,12 +17,12 @@
 #include "platform/ui/widgets/PictureWidget.h"
 #include "player/network/wire/ProfileRecords.h"
 #include "player/profile/CountryFlagController.h"
+#include "player/profile/ProfileController.h"
 #include "player/record/UserController.h"
 #include "ranking/pro_pass/ProPassScreens.h"
 #include "ranking/profile/ProfilePopupArgs.h"
 #include "ui/nickname/NicknamePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -1,12 +1,12 @@
 #include "ranking/profile/StickerPopup.h"
 
 #include "core/ControllerManager.h"
-#include "liveops/profile/ProfileController.h"
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/ButtonWidget.h"
 #include "platform/ui/widgets/LabelWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
-#include "ui/theme/Icon.h"
+#include "player/profile/ProfileController.h"
 
 namespace tandix {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "liveops/profile/StickerCatalogue.h"
+#include "player/profile/StickerCatalogue.h"
 #include "ui/popup/Popup.h"
 
 namespace tandix {

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "platform/runtime/Global.h"
 #include "platform/sdk/Sharing.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/ButtonWidget.h"
 #include "ranking/referral/FriendInviteController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/session/SessionDataController.h"
+#include "core/theme/Icon.h"
 #include "platform/runtime/Node.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ranking/tournament/TournamentController.h"
 #include "ui/nickname/NicknamePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 #include "ui/widgets/CoinFlight.h"
 #include "ui/widgets/CountdownLabel.h"
 

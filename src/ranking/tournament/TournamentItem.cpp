@@ -3,14 +3,14 @@
 #include <fmt/format.h>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "economy/rewards/RewardRow.h"
 #include "guild/views/RankedRow.h"
-#include "liveops/profile/ProfileController.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 #include "player/profile/CountryFlagController.h"
+#include "player/profile/ProfileController.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

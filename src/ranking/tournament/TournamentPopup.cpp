@@ -5,7 +5,9 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
+#include "core/audio/ButtonSound.h"
 #include "core/support/SupportLogController.h"
+#include "core/theme/Icon.h"
 #include "economy/rewards/RewardRow.h"
 #include "guild/views/RankedRow.h"
 #include "platform/storage/Prefs.h"
@@ -25,8 +27,6 @@
 #include "ranking/tournament/TournamentPopupArgs.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 #include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/community/CheckUsOutOnFacebookController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -2,8 +2,8 @@
 
 #include "core/ControllerManager.h"
 #include "core/support/SupportLogController.h"
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

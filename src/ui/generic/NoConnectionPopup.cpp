@@ -1,9 +1,9 @@
 #include "ui/generic/NoConnectionPopup.h"
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
 #include "player/network/NetworkController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -1,10 +1,10 @@
 #include "ui/generic/PrivacyPopup.h"
 
 #include "core/settings/TextLinkController.h"
+#include "core/theme/Icon.h"
 #include "platform/runtime/Application.h"
 #include "platform/ui/Ui.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

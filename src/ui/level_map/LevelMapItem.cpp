@@ -1,10 +1,10 @@
 #include "ui/level_map/LevelMapItem.h"
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/level_map/LevelMapUI.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

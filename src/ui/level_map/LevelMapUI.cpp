@@ -1,14 +1,14 @@
 #include "ui/level_map/LevelMapUI.h"
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
+#include "core/events/EventManager.h"
 #include "core/session/SessionDataController.h"
-#include "economy/lives/LifeController.h"
-#include "economy/lives/LifePopupArgs.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/level_map/LevelMapItem.h"
+#include "ui/popup/LifePopupArgs.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {
@@ -40,7 +40,7 @@ void LevelMapUI::OnStart() {
 
 void LevelMapUI::OnLevelMapItemButtonClicked(int level) {
     PlayButtonClick();
-    if (Controllers().LifeController->IsLifeEmpty()) {
+    if (EventManager::DoFireIsLifeEmptyEvent()) {
         Popups().ShowLifePopup({.ShowLifePopupLocation = ShowLifePopupLocations::StartGame});
     } else {
         Controllers().SessionDataController->MapSelectedLevel = level;

@@ -1,10 +1,10 @@
 #include "ui/menu/BaseMenuPage.h"
 
+#include "core/audio/ButtonSound.h"
 #include "platform/ui/Canvas.h"
 #include "ui/menu/MenuLayout.h"
 #include "ui/menu/MenuUI.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 

@@ -3,11 +3,11 @@
 #include <array>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 #include "ui/menu/MenuLayout.h"
 #include "ui/menu/MenuScrollItemUI.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

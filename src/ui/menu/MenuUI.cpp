@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
 #include "core/events/EventSystemController.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "platform/runtime/Input.h"
@@ -17,7 +18,6 @@
 #include "ui/menu/MenuScrollItemUI.h"
 #include "ui/menu/MenuTabBar.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

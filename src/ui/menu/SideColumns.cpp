@@ -1,7 +1,7 @@
 #include "ui/menu/SideColumns.h"
 
-#include "core/settings/SettingsBarUI.h"
 #include "platform/ui/Ui.h"
+#include "ui/settings/SettingsBarUI.h"
 
 namespace tandix {
 

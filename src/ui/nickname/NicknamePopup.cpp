@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "platform/runtime/Text.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Ui.h"
 #include "player/network/wire/ProfileRecords.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/InformationTextController.h"
 
 namespace tandix {

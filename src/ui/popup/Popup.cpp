@@ -2,10 +2,10 @@
 
 #include "core/ControllerManager.h"
 #include "core/audio/AudioController.h"
+#include "core/audio/ButtonSound.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Input.h"
 #include "ui/popup/PopupController.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 

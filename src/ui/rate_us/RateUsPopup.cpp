@@ -1,11 +1,11 @@
 #include "ui/rate_us/RateUsPopup.h"
 
 #include "core/ControllerManager.h"
+#include "core/theme/Icon.h"
 #include "platform/runtime/Global.h"
 #include "platform/sdk/AppStore.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

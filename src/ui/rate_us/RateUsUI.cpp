@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "platform/device/Device.h"
 #include "platform/net/Url.h"
 #include "platform/runtime/Application.h"
@@ -14,8 +16,6 @@
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
 
 namespace tandix {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/tutorial/HandAnimation.h"
 
 #include "core/ControllerManager.h"
-#include "ui/theme/Icon.h"
+#include "core/theme/Icon.h"
 
 namespace tandix {
 

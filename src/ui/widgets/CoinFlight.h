@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/audio/Sounds.h"
+#include "core/theme/Icon.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Widget.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 

@@ -1,9 +1,9 @@
 #include "core/settings/SettingsController.h"
+#include "core/util/CryptoHelper.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
 #include "platform/device/Haptics.h"
 #include "platform/storage/Prefs.h"
-#include "player/integrity/CryptoHelper.h"
 #include "player/social/GooglePlayGamesController.h"
 #include "support/SignedInTest.h"
 

@@ -1,4 +1,4 @@
-#include "core/survey/SurveyController.h"
+#include "player/survey/SurveyController.h"
 
 #include "platform/device/Device.h"
 #include "platform/net/Http.h"

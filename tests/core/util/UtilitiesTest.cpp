@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/startup/StarterOptimization.h"
 #include "core/config/Version.h"
-#include "core/startup/StarterOptimization.h"
 #include "core/util/Cipher.h"
 #include "core/util/CommonUtil.h"
 #include "core/util/CurrencyConverter.h"

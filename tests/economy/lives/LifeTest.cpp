@@ -1,9 +1,9 @@
 #include "economy/EconomyTest.h"
-#include "economy/lives/LifePopupArgs.h"
 #include "events/battle_pass/BattlePassController.h"
 #include "guild/chat/ChatController.h"
 #include "player/network/wire/HelpRecords.h"
 #include "player/record/User.h"
+#include "ui/popup/LifePopupArgs.h"
 
 namespace tandix {
 

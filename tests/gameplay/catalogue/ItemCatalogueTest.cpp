@@ -1,4 +1,4 @@
-#include "liveops/catalogue/ItemCatalogue.h"
+#include "economy/catalogue/ItemCatalogue.h"
 
 #include <gmock/gmock.h>
 
@@ -6,8 +6,8 @@
 #include <set>
 #include <sstream>
 
-#include "liveops/catalogue/looks/Drawing.h"
-#include "liveops/catalogue/looks/LookPainter.h"
+#include "economy/catalogue/looks/Drawing.h"
+#include "economy/catalogue/looks/LookPainter.h"
 #include "platform/storage/Files.h"
 #include "player/network/wire/PairMatchItemTypes.h"
 

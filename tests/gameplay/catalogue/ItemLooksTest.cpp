@@ -1,4 +1,4 @@
-#include "liveops/catalogue/ItemLooks.h"
+#include "economy/catalogue/ItemLooks.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -7,10 +7,10 @@
 #include <array>
 #include <map>
 
-#include "liveops/catalogue/ItemCatalogue.h"
-#include "liveops/catalogue/looks/Drawing.h"
-#include "liveops/catalogue/looks/LookPainter.h"
-#include "liveops/catalogue/looks/Thumbprint.h"
+#include "economy/catalogue/ItemCatalogue.h"
+#include "economy/catalogue/looks/Drawing.h"
+#include "economy/catalogue/looks/LookPainter.h"
+#include "economy/catalogue/looks/Thumbprint.h"
 #include "player/network/wire/PairMatchItemTypes.h"
 
 namespace tandix {

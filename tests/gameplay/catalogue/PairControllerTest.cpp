@@ -1,8 +1,8 @@
-#include "liveops/catalogue/PairController.h"
+#include "economy/catalogue/PairController.h"
 
-#include "liveops/catalogue/ItemCatalogue.h"
-#include "liveops/catalogue/PackOffsetDTO.h"
-#include "liveops/catalogue/PackRules.h"
+#include "economy/catalogue/ItemCatalogue.h"
+#include "economy/catalogue/PackOffsetDTO.h"
+#include "economy/catalogue/PackRules.h"
 #include "player/network/wire/PairMatchItemTypes.h"
 #include "player/record/UserController.h"
 #include "support/GameTest.h"

@@ -2,11 +2,11 @@
 
 #include "core/config/ConfigController.h"
 #include "core/session/SessionDataController.h"
+#include "economy/catalogue/PairController.h"
 #include "gameplay/generation/KindListBuilder.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/level/LevelController.h"
 #include "gameplay/match/PairMatchController.h"
-#include "liveops/catalogue/PairController.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Scenes.h"
 #include "player/network/wire/PairMatchItemTypes.h"

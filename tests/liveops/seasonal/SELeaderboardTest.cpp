@@ -1,6 +1,6 @@
 #include "SeasonalEventTest.h"
-#include "liveops/profile/ProfileController.h"
 #include "player/network/wire/RankingRecords.h"
+#include "player/profile/ProfileController.h"
 
 namespace tandix {
 namespace {

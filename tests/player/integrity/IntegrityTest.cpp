@@ -1,6 +1,6 @@
+#include "core/util/CryptoHelper.h"
 #include "platform/runtime/Text.h"
 #include "platform/storage/Settings.h"
-#include "player/integrity/CryptoHelper.h"
 #include "player/integrity/HashStringHelper.h"
 #include "support/EngineTest.h"
 

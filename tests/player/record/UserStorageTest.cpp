@@ -3,6 +3,7 @@
 
 #include "core/log/ZundLogController.h"
 #include "core/time/TimeController.h"
+#include "core/util/CryptoHelper.h"
 #include "guild/GuildController.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/runtime/Log.h"
@@ -10,7 +11,6 @@
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Settings.h"
 #include "player/PlayerTest.h"
-#include "player/integrity/CryptoHelper.h"
 
 namespace tandix {
 namespace {

@@ -4,7 +4,7 @@
 #include <fmt/core.h>
 
 #include "core/config/ConfigController.h"
-#include "liveops/catalogue/PairController.h"
+#include "economy/catalogue/PairController.h"
 #include "platform/storage/Prefs.h"
 #include "support/LevelTest.h"
 #include "ui/community/CheckUsOutOnFacebookController.h"

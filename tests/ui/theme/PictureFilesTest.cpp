@@ -22,7 +22,7 @@ using PictureFilesTest = EngineTest;
 
 TEST_F(PictureFilesTest, EveryNamedPictureDraws) {
     const fs::path assets = fs::canonical(Application::AssetFolder());
-    const std::string header = ReadText(assets.parent_path() / "src/ui/theme/Icon.h") +
+    const std::string header = ReadText(assets.parent_path() / "src/core/theme/Icon.h") +
                                ReadText(assets.parent_path() / "src/local/sdk/StandInPictures.h");
     const std::regex assetName(R"(pictures/[\w/]+\.svg)");
     std::sregex_iterator name(header.begin(), header.end(), assetName);

@@ -1,6 +1,7 @@
 #include "ads/rewarded/RVButton.h"
 #include "ads/rewarded/VideoWatcher.h"
 #include "core/audio/Sounds.h"
+#include "core/theme/Icon.h"
 #include "economy/gold/DiamondBarUI.h"
 #include "economy/gold/GoldBarUI.h"
 #include "platform/render/Camera.h"
@@ -10,7 +11,6 @@
 #include "ui/menu/TimedSideButton.h"
 #include "ui/motion/ViewAnimationController.h"
 #include "ui/popup/CanvasRendererController.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/InformationTextController.h"
 #include "ui/widgets/ToggleSliderController.h"
 

@@ -1,12 +1,12 @@
 // Every widget of the kit, in the theme.
 
+#include "core/theme/Icon.h"
 #include "drive/Screens.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/runtime/Task.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -6,7 +6,6 @@
 #include "economy/gold/DiamondBarUI.h"
 #include "economy/gold/GoldHelpPopup.h"
 #include "economy/lives/LifeController.h"
-#include "economy/lives/LifePopupArgs.h"
 #include "economy/offers/RemoveAdsPopup.h"
 #include "economy/purchase/GenericIapPopup.h"
 #include "economy/purchase/PurchaseController.h"
@@ -17,6 +16,7 @@
 #include "platform/runtime/Scenes.h"
 #include "player/record/UserController.h"
 #include "ui/menu/MenuUI.h"
+#include "ui/popup/LifePopupArgs.h"
 #include "ui/popup/PopupRequest.h"
 
 namespace tandix {

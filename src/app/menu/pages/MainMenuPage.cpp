@@ -6,10 +6,10 @@
 #include "core/events/EventSystemController.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "core/session/SessionDataController.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "core/util/GameConstants.h"
 #include "economy/lives/LifeController.h"
-#include "economy/lives/LifePopupArgs.h"
 #include "level_ui/boosters/PreLevelPowerUpPopup.h"
 #include "liveops/quests/CollectStarQuestUI.h"
 #include "liveops/quests/ReachLevelQuestUI.h"
@@ -27,8 +27,8 @@
 #include "ui/menu/SideColumns.h"
 #include "ui/menu/pages/LevelCounterUI.h"
 #include "ui/menu/pages/MenuScenery.h"
+#include "ui/popup/LifePopupArgs.h"
 #include "ui/popup/PopupController.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

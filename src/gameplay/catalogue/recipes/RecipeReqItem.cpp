@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
-#include "liveops/catalogue/PairController.h"
-#include "ui/theme/Icon.h"
+#include "core/theme/Icon.h"
+#include "economy/catalogue/PairController.h"
 
 namespace tandix {
 

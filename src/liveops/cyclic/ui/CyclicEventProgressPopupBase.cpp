@@ -1,12 +1,12 @@
 #include "liveops/cyclic/ui/CyclicEventProgressPopupBase.h"
 
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "liveops/common/RewardBubble.h"
 #include "liveops/cyclic/CyclicEventControllerBase.h"
 #include "liveops/cyclic/ui/CyclicEventPopupArgs.h"
 #include "liveops/cyclic/ui/EventRewardPanel.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -1,11 +1,11 @@
 #include "liveops/cyclic/ui/CyclicEventStarterPopupBase.h"
 
 #include "core/Shorthands.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "liveops/cyclic/CyclicEventControllerBase.h"
 #include "platform/ui/Ui.h"
 #include "player/network/wire/CyclicEventProgress.h"
-#include "ui/theme/Icon.h"
 #include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {

@@ -5,13 +5,13 @@
 
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
-#include "liveops/catalogue/PairController.h"
-#include "liveops/profile/ProfileController.h"
+#include "economy/catalogue/PairController.h"
+#include "player/profile/ProfileController.h"
 
+#include "core/theme/Icon.h"
 #include "liveops/common/RewardBubble.h"
 #include "liveops/cyclic/ui/EventRewardPanel.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
 
 namespace tandix {
 namespace {

@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
+#include "core/audio/ButtonSound.h"
+#include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "economy/rewards/ItemRewards.h"
-#include "liveops/profile/ProfileController.h"
 #include "platform/ui/Ui.h"
-#include "ui/theme/Icon.h"
-#include "ui/widgets/ButtonSound.h"
+#include "player/profile/ProfileController.h"
 
 namespace tandix {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/draw/Painter.h"
-#include "ui/theme/Icon.h"
 
 // Places are those of the backdrop: 1080 x 1920 around its middle, y up.
 
