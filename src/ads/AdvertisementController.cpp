@@ -6,7 +6,6 @@
 #include "ads/BannerUnlockDTO.h"
 #include "ads/Collaborators.h"
 #include "ads/ad_block/AdBlockController.h"
-#include "ads/billboards/GadsmeController.h"
 #include "analytics/AnalyticsController.h"
 #include "analytics/attribution/AdjustController.h"
 #include "analytics/publisher/WexaAds.h"
@@ -95,7 +94,7 @@ void AdvertisementController::OnMAXSdkInitializedEvent(const AdSdkConfiguration&
 
 void AdvertisementController::OnMAXSdkInitialized() {
     LogLine("MAX Sdk Initialized");
-    Controllers().GadsmeController->Init();
+    OnMediationInitialized.Raise();
     AfterReal(AnalyticsReleaseDelay, &WexaAnalytics::ReleaseEvents);
     Controllers().SessionDataController->GetAdvertisingIdentifier();
     ListenToLoads();

@@ -37,6 +37,8 @@ public:
     Event<> OnRewardedAdRewarded;  // normally before the close
     Event<> OnRewardedAdClosed;
     Event<> OnRewardedAdFailedToDisplay;  // no close event follows
+    /// The mediation is ready; raised before anything else starts on it. The billboards begin here.
+    Event<> OnMediationInitialized;
 
     bool IsBannerShown = false;
     /// An interstitial or an app-open ad is on screen. Rewarded videos do not count.

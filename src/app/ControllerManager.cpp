@@ -2,12 +2,9 @@
 
 #include "ads/AdvertisementController.h"
 #include "ads/ad_block/AdBlockController.h"
-#include "ads/billboards/GadsmeController.h"
 #include "ads/interstitial/InterstitialController.h"
 #include "ads/models/ChurnController.h"
-#include "ads/models/DynamicDifficultyController.h"
 #include "ads/models/MABController.h"
-#include "ads/remove_ads/RemoveAdsInGameOfferController.h"
 #include "ads/rewarded/RVHybridController.h"
 #include "ads/skip_its/SkipItsController.h"
 #include "analytics/AnalyticsController.h"
@@ -30,6 +27,7 @@
 #include "core/support/SupportLogController.h"
 #include "core/time/ClockController.h"
 #include "core/time/TimeController.h"
+#include "economy/boosters/PowerUpController.h"
 #include "economy/catalogue/PairController.h"
 #include "economy/gold/FreeGoldController.h"
 #include "economy/links/ProcessDeepLinkController.h"
@@ -37,6 +35,7 @@
 #include "economy/offers/InAppOfferController.h"
 #include "economy/offers/IncrementalOfferController.h"
 #include "economy/offers/OfferWallController.h"
+#include "economy/offers/RemoveAdsInGameOfferController.h"
 #include "economy/offers/SpecialOfferController.h"
 #include "economy/piggy_bank/PiggyBankController.h"
 #include "economy/purchase/PurchaseController.h"
@@ -47,7 +46,8 @@
 #include "events/endless_treasure/EndlessTreasureController.h"
 #include "events/pinata/PinataPartySystem.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
-#include "gameplay/boosters/PowerUpController.h"
+#include "gameplay/billboards/GadsmeController.h"
+#include "gameplay/level/DynamicDifficultyController.h"
 #include "guild/GuildController.h"
 #include "guild/badges/GuildBadgeController.h"
 #include "guild/chat/ChatController.h"
@@ -55,6 +55,7 @@
 #include "guild/tournament/GuildTournamentController.h"
 #include "legacy/BlockPrefabController.h"
 #include "level_ui/boosters/CrownRushController.h"
+#include "liveops/cyclic/CyclicEventControllerBase.h"
 #include "liveops/cyclic/EventCycleController.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/daily_challenge/TrophyController.h"
@@ -111,6 +112,34 @@ void ConstructEach(std::unique_ptr<T>&... fields) {
     ((fields = std::make_unique<T>()), ...);
 }
 
+// The goods stand below the features that sell or grant them, and ask and tell those features through hooks of
+// their own, joined here before any controller is created, so that each is heard first and at the moment it was
+// called before.
+void JoinGoodsToFeatures(const ControllerManager& controllers, AdvertisementController& ads) {
+    ads.OnMediationInitialized.Add(controllers.GadsmeController, &GadsmeController::Init);
+
+    EventCycleController* cycle = controllers.EventCycleController;
+    controllers.PowerUpController->PowerUpUsed.Add(cycle, [cycle](PowerUpTypes type) {
+        if (auto* event = cycle->GetCurrentEventController()) event->UsedPowerUp(type);
+    });
+
+    BattlePassController* pass = controllers.BattlePassController;
+    LifeController& lives = *controllers.LifeController;
+    lives.HasPremiumPass + Observer(pass, &BattlePassController::IsBattlePassPremiumPurchased);
+    pass->OnBattlePassPurchaseInformSuccess.Add(&lives, &LifeController::FullLife);
+    pass->OnBattlePassEventFinish.Add(&lives, &LifeController::FullLife);
+    controllers.PurchaseController->OnInformBattlePass.Add(pass, &BattlePassController::InformBattlePassPurchase);
+
+    RewardController& rewards = *controllers.RewardController;
+    SagaMapEventController* saga = controllers.SagaMapEventController;
+    rewards.SagaMapItemsPerOffer + Observer(saga, &SagaMapEventController::GetIapItemAwardAmount);
+    rewards.OnSagaMapItemsPurchased.Add(saga, &SagaMapEventController::PurchasedItem);
+    SeasonalEventController* seasonal = controllers.SeasonalEventController;
+    using BundleOfProduct = const SeasonalEventIAPBundleDTO& (SeasonalEventController::*)(ProductTypes) const;
+    rewards.SeasonalBundle + Observer(seasonal, BundleOfProduct{&SeasonalEventController::GetSeasonalEventBundleInfo});
+    rewards.OnSeasonalBundlePurchased.Add(seasonal, &SeasonalEventController::OnPurchaseSuccess);
+}
+
 }  // namespace
 
 ControllerManager::ControllerManager() = default;
@@ -129,9 +158,10 @@ ControllerManager::~ControllerManager() {
 ControllerManager& ControllerManager::CreateWithControllers() {
     const CreationBatch batch;
     Node& root = Scenes::PersistentRoot().AddChild("ControllerManager");
-    root.Spawn<class AdvertisementController>("AdvertisementController");
+    auto& ads = root.Spawn<class AdvertisementController>("AdvertisementController");
     auto& registry = root.Add<ControllerManager>();
     registry.AddControllers();
+    JoinGoodsToFeatures(registry, ads);
     root.Spawn<ZedoruzAvuviro>("ZedoruzAvuviro");
     root.Spawn<ProcessDeepLinkController>("ProcessDeepLinkController");
     return registry;

@@ -1,11 +1,11 @@
 #include "app/FeatureWiring.h"
 
 #include "ads/models/ChurnController.h"
-#include "ads/models/DynamicDifficultyController.h"
 #include "core/ControllerManager.h"
 #include "economy/piggy_bank/PiggyBankController.h"
 #include "economy/rewards/RewardController.h"
 #include "events/treasure_quest/TreasureQuestStateMachine.h"
+#include "gameplay/level/DynamicDifficultyController.h"
 #include "guild/GuildController.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/daily_challenge/TrophyController.h"

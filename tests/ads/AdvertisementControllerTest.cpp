@@ -1,6 +1,6 @@
 #include "AdsTest.h"
-#include "ads/rewarded/VideoAdRewardPopup.h"
 #include "core/support/HelpshiftController.h"
+#include "economy/links/VideoAdRewardPopup.h"
 #include "local/sdk/LocalAdMediation.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Log.h"

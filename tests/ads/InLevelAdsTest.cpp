@@ -1,9 +1,9 @@
 #include "AdsTest.h"
 
-#include "ads/billboards/GadsmeItem.h"
-#include "ads/flying_chest/FlyingChestController.h"
 #include "core/session/SessionDataController.h"
+#include "gameplay/billboards/GadsmeItem.h"
 #include "level_ui/eye_break/EyeBreakController.h"
+#include "level_ui/flying_chest/FlyingChestController.h"
 
 #include "drive/Level.h"
 #include "gameplay/scene/GamePlaySceneController.h"

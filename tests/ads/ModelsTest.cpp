@@ -2,11 +2,11 @@
 
 #include "AdsTest.h"
 #include "ads/interstitial/InterstitialController.h"
-#include "ads/models/DynamicDifficultyController.h"
 #include "ads/models/MABController.h"
 #include "ads/models/ModelRequest.h"
 #include "ads/skip_its/SkipItsController.h"
 #include "analytics/attribution/AdjustController.h"
+#include "gameplay/level/DynamicDifficultyController.h"
 #include "local/backend/frame/HttpServer.h"
 #include "platform/crypto/Rsa.h"
 #include "platform/net/Http.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/time/TimeController.h"
+#include "economy/boosters/PowerUpController.h"
 #include "economy/lives/LifeController.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/RewardController.h"
-#include "gameplay/boosters/PowerUpController.h"
 #include "support/SignedInTest.h"
 #include "ui/popup/PopupController.h"
 

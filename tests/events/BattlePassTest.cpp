@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "core/time/TimeController.h"
+#include "economy/boosters/PowerUpController.h"
 #include "economy/gold/GoldBarUI.h"
 #include "economy/lives/LifeBarUI.h"
 #include "economy/lives/LifeController.h"
@@ -10,7 +11,6 @@
 #include "events/battle_pass/BattlePassController.h"
 #include "events/battle_pass/BattlePassPopup.h"
 #include "events/battle_pass/BattlePassRewardItems.h"
-#include "gameplay/boosters/PowerUpController.h"
 #include "liveops/common/RewardBubble.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/storage/Files.h"

@@ -7,11 +7,11 @@
 
 #include "core/config/ConfigController.h"
 #include "core/time/TimeController.h"
+#include "economy/boosters/PowerUpController.h"
 #include "economy/purchase/PurchaseController.h"
 #include "events/endless_treasure/EndlessTreasureBarUI.h"
 #include "events/endless_treasure/EndlessTreasurePopup.h"
 #include "events/endless_treasure/EndlessTreasureRewardItem.h"
-#include "gameplay/boosters/PowerUpController.h"
 #include "platform/render/Bitmap.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Canvas.h"

@@ -2,7 +2,7 @@
 
 #include "core/audio/Sounds.h"
 #include "core/time/TimeController.h"
-#include "gameplay/boosters/PowerUpController.h"
+#include "economy/boosters/PowerUpController.h"
 #include "level_ui/boosters/BuyPowerUpPopup.h"
 #include "level_ui/boosters/PreLevelPowerUpPopup.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"

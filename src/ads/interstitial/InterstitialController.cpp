@@ -6,7 +6,7 @@
 #include "ads/Collaborators.h"
 #include "ads/ad_block/AdBlockController.h"
 #include "ads/models/MABController.h"
-#include "economy/purchase/PurchaseController.h"
+#include "player/network/wire/ProductCatalogue.h"
 
 namespace tandix {
 namespace {
@@ -47,7 +47,7 @@ std::array<const ExperimentalIAP*, PickCount> SortPicks(const MABPicks& picks) {
 // Empty for a sound pick.
 std::string FindFault(const ExperimentalIAP& pick) {
     if (pick.placement_id == PickNames[RemoveAds] || pick.placement_id == PickNames[RemoveAdsOffer]) {
-        const bool isKnown = Controllers().PurchaseController->FindStoreProductFromProductId(pick.pick_id) != nullptr;
+        const bool isKnown = FindStoreProduct(pick.pick_id) != nullptr;
         return isKnown ? "" : "Null product when searching for id " + pick.pick_id;
     }
     return pick.value > 0 ? "" : fmt::format("Invalid value of {} for id {}", pick.value, pick.pick_id);

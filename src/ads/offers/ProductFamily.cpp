@@ -1,14 +1,12 @@
 #include "ads/offers/ProductFamily.h"
 
-#include "core/ControllerManager.h"
-#include "economy/purchase/PurchaseController.h"
 #include "platform/runtime/Log.h"
 #include "player/network/wire/ProductCatalogue.h"
 
 namespace tandix {
 
 std::optional<ProductTypes> ProductFamily::TypeOf(const std::string& productId) const {
-    const StoreProduct* product = Controllers().PurchaseController->FindStoreProductFromProductId(productId);
+    const StoreProduct* product = FindStoreProduct(productId);
     if (product && Contains(product->ProductType)) return product->ProductType;
     Log::Error("Couldn't find offer with product id: {}", productId);
     return {};

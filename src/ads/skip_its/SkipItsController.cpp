@@ -8,9 +8,9 @@
 #include "ads/offers/ProductFamily.h"
 #include "analytics/AnalyticsController.h"
 #include "analytics/publisher/Product.h"
-#include "economy/purchase/PurchaseController.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
+#include "player/network/wire/ProductCatalogue.h"
 #include "player/network/wire/UserRecords.h"
 
 namespace tandix {
@@ -65,7 +65,7 @@ void AddDiscounts(std::vector<Pack>& packs) {
 
 std::vector<std::string> FindFaults(const ExperimentalIAP& pick) {
     std::vector<std::string> faults;
-    if (!Controllers().PurchaseController->FindStoreProductFromProductId(pick.pick_id)) {
+    if (!FindStoreProduct(pick.pick_id)) {
         faults.push_back("Null product when searching for id " + pick.pick_id);
     }
     for (const char* field : {"skips", "skipIts"}) {

@@ -1,12 +1,12 @@
 #include "economy/chest/ChestRewardPopup.h"
 #include "economy/gold/GoldHelpPopup.h"
-#include "economy/lives/LifePopup.h"
 #include "economy/offers/RemoveAdsPopup.h"
 #include "economy/purchase/GenericIapPopup.h"
 #include "economy/purchase/PurchaseResponsePopup.h"
 #include "economy/purchase/PurchaseValidatingPopup.h"
 #include "economy/rewards/GenericRewardPopup.h"
 #include "economy/store/StorePage.h"
+#include "guild/popups/LifePopup.h"
 #include "ui/popup/PopupRequest.h"
 
 namespace tandix {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/scenes/MenuPages.h"
+#include "platform/runtime/Callback.h"
 
 namespace tandix {
 
@@ -38,6 +39,11 @@ struct StoreMenuPreloaderEvent : IEvent {
 };
 
 struct PurchaseInitializedEvent : IEvent {};
+/// Asks the store to restore the purchases of this account (the settings' button); the store raises the answer.
+struct RestorePurchasesEvent : IEvent {
+    explicit RestorePurchasesEvent(Callback<bool> onComplete) : OnComplete(std::move(onComplete)) {}
+    Callback<bool> OnComplete;
+};
 struct LevelStartedEvent : IEvent {};
 
 // Ads

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "ads/AdvertisementController.h"
-#include "ads/rewarded/VideoAdRewardPopup.h"
 #include "ads/skip_its/SkipItsController.h"
 #include "analytics/AnalyticsController.h"
 #include "analytics/publisher/Product.h"
@@ -12,6 +11,7 @@
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
 #include "core/util/GameConstants.h"
+#include "economy/links/VideoAdRewardPopup.h"
 #include "economy/lives/LifeController.h"
 #include "economy/purchase/GenericIapPopup.h"
 #include "economy/purchase/PurchaseController.h"

@@ -10,7 +10,6 @@
 #include "core/Shorthands.h"
 #include "core/events/EventManager.h"
 #include "core/time/TimeController.h"
-#include "events/battle_pass/BattlePassController.h"
 #include "platform/runtime/Saturating.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/HelpRecords.h"
@@ -28,9 +27,6 @@ constexpr int PremiumMaxLife = 8;
 
 void LifeController::OnStart() {
     EventManager::Hub().OnIsLifeEmptyEvent + Observer(this, &LifeController::IsLifeEmpty);
-    BattlePassController& battlePass = *Controllers().BattlePassController;
-    battlePass.OnBattlePassPurchaseInformSuccess.Add(this, &LifeController::FullLife);
-    battlePass.OnBattlePassEventFinish.Add(this, &LifeController::FullLife);
 }
 
 void LifeController::StoreWaitingHelp(const WaitingHelpDTO& help) {
@@ -55,7 +51,7 @@ void LifeController::ClearStoredHelps() {
 }
 
 int LifeController::MaxLife() const {
-    return Controllers().BattlePassController->IsBattlePassPremiumPurchased() ? PremiumMaxLife : StandardMaxLife;
+    return HasPremiumPass.Fire() ? PremiumMaxLife : StandardMaxLife;
 }
 
 bool LifeController::IsLifeInfinite() const {

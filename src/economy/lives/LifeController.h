@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/events/Observable.h"
 #include "platform/runtime/Component.h"
 
 namespace tandix {
@@ -16,6 +17,10 @@ public:
 
     /// How long one life takes to refill.
     int TimestampUnitFill = CalculateUnitFillTimestamp();
+
+    /// Whether the player holds the premium pass. The pass answers it, and fills the lives when it is bought and
+    /// when its season ends; it is joined to this controller as the controllers are wired.
+    Observable<bool> HasPremiumPass{ObserverType::Callback};
 
     /// 5, or 8 with the premium pass.
     int MaxLife() const;

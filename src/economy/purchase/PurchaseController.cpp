@@ -34,6 +34,8 @@ const char* ReasonName(PurchaseFailureReason reason) {
 }  // namespace
 
 void PurchaseController::OnStart() {
+    Controllers().EventSystemController->SubscribeToEvent<RestorePurchasesEvent>(
+        {this, [this](const RestorePurchasesEvent& event) { RestorePurchases(event.OnComplete); }});
     std::vector<InAppPurchases::Definition> products;
     for (const StoreProduct& row : ProductCatalogue()) {
         products.push_back({row.ProductIdGoogle, static_cast<InAppPurchases::Kind>(row.StoreProductType),

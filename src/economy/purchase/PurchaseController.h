@@ -9,10 +9,12 @@
 #include "core/log/ZundLogController.h"
 #include "platform/runtime/Component.h"
 #include "platform/sdk/InAppPurchases.h"
+#include "player/network/wire/ReturnCodes.h"
 #include "player/network/wire/StoreProduct.h"
 
 namespace tandix {
 
+struct InformBattlePassPurchaseResponseDTO;
 struct PurchaseResponseDTO;
 struct PurchaseReward;
 
@@ -44,6 +46,11 @@ public:
         OnPurchaseItemSucceed;
     /// May be raised inside `BuyProduct`.
     Event<PurchaseFailureReason> OnPurchaseItemFailed;
+
+    using PassInformed = Callback<ReturnCodes, const InformBattlePassPurchaseResponseDTO&>;
+    /// A verified pass is granted only once the backend has unlocked its premium track: the pass tells the backend
+    /// and answers through the callback. It is joined to this controller as the controllers are wired.
+    Event<PassInformed> OnInformBattlePass;
 
     bool IsInitialized() const { return _isInitialized; }
     void BuyProduct(ProductTypes productType, bool isLevelIAP = false);

@@ -8,7 +8,6 @@
 #include "core/config/ConfigController.h"
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/RewardController.h"
-#include "events/battle_pass/BattlePassController.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Saturating.h"
@@ -159,7 +158,7 @@ void PurchaseController::InformBattlePass(bool alreadyPurchased, bool isTestPurc
         }
         _currentProduct.reset();
     };
-    Controllers().BattlePassController->InformBattlePassPurchase({this, onInformed});
+    OnInformBattlePass.Raise({this, onInformed});
 }
 
 void PurchaseController::RetryCurrentProductLater() {

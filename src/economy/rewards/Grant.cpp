@@ -3,9 +3,9 @@
 #include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
+#include "economy/boosters/PowerUpController.h"
 #include "economy/lives/LifeController.h"
 #include "economy/rewards/ItemRewards.h"
-#include "gameplay/boosters/PowerUpController.h"
 #include "player/record/UserController.h"
 
 namespace tandix {

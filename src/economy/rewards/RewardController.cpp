@@ -6,11 +6,8 @@
 #include "core/config/ConfigController.h"
 #include "core/config/QuestChestDTO.h"
 #include "core/util/CommonUtil.h"
+#include "economy/boosters/PowerUpController.h"
 #include "economy/offers/IncrementalOfferController.h"
-#include "events/battle_pass/BattlePassController.h"
-#include "events/endless_treasure/EndlessTreasureController.h"
-#include "gameplay/boosters/PowerUpController.h"
-#include "liveops/daily_reward/DailyRewardController.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Saturating.h"
@@ -81,26 +78,6 @@ SubscriptionReward RewardController::CalculateSubscriptionReward() const {
 
 ItemRewards RewardController::CalculateGuildStarChestReward() const {
     return {0, 250, {{Hint, 5}, {FreezeTime, 5}}};
-}
-
-DailyReward RewardController::CalculateDailyReward(int dayIndex) const {
-    return Controllers().DailyRewardController->GetAppropriateDailyReward(dayIndex);
-}
-
-EndlessTreasureReward RewardController::CalculateEndlessTreasureReward(int rewardIndex) const {
-    return Controllers().EndlessTreasureController->GetAppropriateEndlessTreasureReward(rewardIndex);
-}
-
-ItemRewards RewardController::CalculateBattlePassFreeReward(int rewardIndex) const {
-    return Controllers().BattlePassController->GetAppropriateBattlePassFreeReward(rewardIndex);
-}
-
-ItemRewards RewardController::CalculateBattlePassPremiumReward(int rewardIndex) const {
-    return Controllers().BattlePassController->GetAppropriateBattlePassPremiumReward(rewardIndex);
-}
-
-ItemRewards RewardController::CalculateBattlePassBonusBankReward() const {
-    return Controllers().BattlePassController->GetBattlePassBonusBankReward();
 }
 
 IncrementalOfferReward RewardController::CalculateIncrementalOfferReward(IncrementalOfferTypes type) const {

@@ -2,30 +2,38 @@
 
 #include <string>
 
+#include "core/events/Observable.h"
 #include "economy/rewards/ChestTypes.h"
 #include "economy/rewards/ItemRewards.h"
 #include "economy/rewards/RewardRecords.h"
+#include "economy/rewards/SeasonalEventReward.h"
 #include "platform/runtime/Component.h"
 
 namespace tandix {
-
-struct SeasonalEventReward;
 
 /// Turns descriptions of rewards into changes of the player record. `Calculate...` says what a source gives and changes
 /// nothing; `Claim...` grants, and is called exactly once per reward.
 class RewardController : public Component {
 public:
+    // The events that sell through the store answer and hear their part of a purchase here. They are joined to this
+    // controller as the controllers are wired.
+
+    /// How many saga map items its offer gives.
+    Observable<int> SagaMapItemsPerOffer{ObserverType::Callback};
+    /// What a seasonal bundle gives.
+    Observable<ProductTypes, SeasonalEventIAPBundleDTO> SeasonalBundle;
+    /// Inside the claim of a purchase, after its gold, lives, skip-its and ad-free time: the saga map items it gives.
+    Event<int> OnSagaMapItemsPurchased;
+    /// Next in the claim: a seasonal bundle was bought, whichever screen sold it, also when it is verified after that
+    /// screen closed.
+    Event<ProductTypes> OnSeasonalBundlePurchased;
+
     ItemRewards CalculateQuestRewardChest() const;
     ItemRewards CalculateQuestChestRVRewards() const;
     FlyingChestReward CalculateFlyingChestReward() const;
     ItemRewards CalculateBattlePassRVRewards(ChestTypes chestType) const;
     SubscriptionReward CalculateSubscriptionReward() const;
     ItemRewards CalculateGuildStarChestReward() const;
-    DailyReward CalculateDailyReward(int dayIndex) const;
-    EndlessTreasureReward CalculateEndlessTreasureReward(int rewardIndex) const;
-    ItemRewards CalculateBattlePassFreeReward(int rewardIndex) const;
-    ItemRewards CalculateBattlePassPremiumReward(int rewardIndex) const;
-    ItemRewards CalculateBattlePassBonusBankReward() const;
     IncrementalOfferReward CalculateIncrementalOfferReward(IncrementalOfferTypes type) const;
     /// What buying the product would give at this moment.
     PurchaseReward CalculatePurchaseReward(ProductTypes productType) const;

@@ -5,9 +5,6 @@
 #include "economy/rewards/Grant.h"
 #include "economy/rewards/RewardController.h"
 #include "economy/subscription/SubscriptionController.h"
-#include "liveops/saga_map/SagaMapEventController.h"
-#include "liveops/seasonal/SeasonalEventController.h"
-#include "liveops/seasonal/SeasonalEventReward.h"
 #include "platform/runtime/Saturating.h"
 #include "player/record/UserController.h"
 
@@ -42,7 +39,7 @@ void GrantLastingEffects(const PurchaseReward& reward) {
     if (reward.IsBeginnerBundlePurchased) player.SetBeginnerBundlePurchased(true);
 }
 
-void GrantPurchasedAmounts(const PurchaseReward& reward) {
+void GrantPurchasedAmounts(const RewardController& rewards, const PurchaseReward& reward) {
     UserController& player = *Controllers().UserController;
     if (reward.IsPiggyBankPurchased) {
         player.ResetPiggyBankCollectedGoldCount();
@@ -58,11 +55,9 @@ void GrantPurchasedAmounts(const PurchaseReward& reward) {
         player.AddAdBlockTime(reward.AdBlockRewardDuration);
         Controllers().AdBlockController->SetupAdBlocking();
     }
-    if (reward.SagaMapItemRewardAmount > 0)
-        Controllers().SagaMapEventController->PurchasedItem(reward.SagaMapItemRewardAmount);
-    // Whichever screen sold it, and also when it is verified after that screen closed.
+    if (reward.SagaMapItemRewardAmount > 0) rewards.OnSagaMapItemsPurchased.Raise(reward.SagaMapItemRewardAmount);
     if (reward.ProductType >= ProductTypes::SeasonalEvent1 && reward.ProductType <= ProductTypes::SeasonalEvent7)
-        Controllers().SeasonalEventController->OnPurchaseSuccess(reward.ProductType);
+        rewards.OnSeasonalBundlePurchased.Raise(reward.ProductType);
 }
 
 void GrantSeasonalReward(const std::string& eventID, const SeasonalEventRewardBase& reward, bool isDoubled) {
@@ -94,7 +89,7 @@ void RewardController::ClaimQuestRewardChest(const ItemRewards& chestReward, con
 
 void RewardController::ClaimPurchaseReward(const PurchaseReward& purchaseReward, bool isAlreadyPurchased) {
     GrantLastingEffects(purchaseReward);
-    if (!isAlreadyPurchased) GrantPurchasedAmounts(purchaseReward);
+    if (!isAlreadyPurchased) GrantPurchasedAmounts(*this, purchaseReward);
     if (purchaseReward.SubscriptionType != SubscriptionTypes::None) {
         Controllers().SubscriptionController->StartSubscription(purchaseReward.ProductType);
     }

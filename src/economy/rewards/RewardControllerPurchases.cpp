@@ -6,8 +6,6 @@
 #include "economy/offers/SpecialOfferController.h"
 #include "economy/rewards/RewardController.h"
 #include "economy/subscription/TandixClubDTO.h"
-#include "liveops/saga_map/SagaMapEventController.h"
-#include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/runtime/Saturating.h"
 #include "player/record/UserController.h"
 
@@ -95,7 +93,7 @@ int RemoveAdsOfferGold() {
     return gold >= 1 ? gold : RemoveAdsBonusGold;
 }
 
-Goods FindGoods(ProductTypes type) {
+Goods FindGoods(const RewardController& rewards, ProductTypes type) {
     const UserController& player = *Controllers().UserController;
     if (const auto* fixed = std::ranges::find(FixedGoods, type, &Goods::product); fixed != std::end(FixedGoods))
         return *fixed;
@@ -103,7 +101,7 @@ Goods FindGoods(ProductTypes type) {
     if (type == RemoveAdsOfferNonConsumable) return {type, player.IsAdsRemoved() ? 0 : RemoveAdsBonusGold};
     if (type == PiggyBank) return {type, player.GetPiggyBankCollectedGoldCount()};
     if (IsBetween(type, SeasonalEvent1, SeasonalEvent7)) {
-        const auto& bundle = Controllers().SeasonalEventController->GetSeasonalEventBundleInfo(type);
+        const SeasonalEventIAPBundleDTO bundle = rewards.SeasonalBundle.Fire(type);
         return {type, bundle.Currency, 0, Each(bundle.Boosters)};
     }
     if (type == FlashSaleOffer1) {
@@ -135,7 +133,7 @@ PurchaseReward RewardController::CalculatePurchaseReward(ProductTypes productTyp
         return controllers.ConfigController->TandixClubConfig->GetPurchaseRewardForOffer(productType);
     }
 
-    const Goods goods = FindGoods(productType);
+    const Goods goods = FindGoods(*this, productType);
     PurchaseReward reward{
         .ProductType = productType,
         .IsRemoveAds = productType == RemoveAds || isAmong(RemoveAds2, RemoveAds11) ||
@@ -155,7 +153,7 @@ PurchaseReward RewardController::CalculatePurchaseReward(ProductTypes productTyp
     } else if (isAmong(AdBlockOffer1, AdBlockOffer15)) {
         reward.AdBlockRewardDuration = controllers.AdBlockController->GetAdBlockDurationForOffer(productType);
     } else if (productType == SagaMapItemsOffer) {
-        reward.SagaMapItemRewardAmount = controllers.SagaMapEventController->GetIapItemAwardAmount();
+        reward.SagaMapItemRewardAmount = SagaMapItemsPerOffer.Fire();
     }
     return reward;
 }

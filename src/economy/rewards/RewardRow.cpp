@@ -7,8 +7,8 @@
 #include "core/ControllerManager.h"
 #include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
+#include "economy/boosters/PowerUpController.h"
 #include "economy/rewards/RewardRecords.h"
-#include "gameplay/boosters/PowerUpController.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "economy/store/ShowStoreLocations.h"
 #include "ui/popup/PopupArgs.h"
 
@@ -9,8 +7,6 @@ namespace tandix {
 
 struct StorePopupArgs : PopupArgs {
     ShowStoreLocations ShowStoreLocation = ShowStoreLocations::MainMenu;
-    /// The `PropertyArgs` of the time-up popup that opened the store, which comes back in place of `OnPopupClose`.
-    std::shared_ptr<PopupArgs> TimeUpPopup;
 };
 
 }  // namespace tandix

@@ -5,23 +5,15 @@
 #include "economy/purchase/PurchaseController.h"
 #include "economy/store/StoreTiles.h"
 #include "economy/subscription/SubscriptionController.h"
-#include "level_ui/time_up/TimeUpPopup.h"
 #include "player/record/UserController.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {
 
-void StorePopupBase::OnPopupInit() {
-    auto& args = Args<StorePopupArgs>();
-    if (!args.TimeUpPopup) return;
-    const auto timeUp = static_cast<const NoMovesPopupArgs&>(*args.TimeUpPopup);
-    args.OnPopupClose = {Unowned, [timeUp] { Popups().ShowNoMovesPopup(timeUp); }};
-}
-
 void StorePopupBase::OnCloseButtonClicked() {
     PlayClickButtonAudio();
-    ClosePopup(!Args<StorePopupArgs>().TimeUpPopup);
+    ClosePopup(true);
 }
 
 void StorePopupBase::BuildFrame(const Ui& counter, const Ui& body) {
@@ -39,8 +31,7 @@ void StorePopupBase::BuildFrame(const Ui& counter, const Ui& body) {
 }
 
 bool StorePopupBase::OffersSubscription() const {
-    return AllowsFreeGold(Location()) && !Args<StorePopupArgs>().TimeUpPopup &&
-           Controllers().UserController->GetSubscriptionType() == SubscriptionTypes::None;
+    return AllowsFreeGold(Location()) && Controllers().UserController->GetSubscriptionType() == SubscriptionTypes::None;
 }
 
 Ui StorePopupBase::SubscriptionTile() {

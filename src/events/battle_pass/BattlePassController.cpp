@@ -355,7 +355,6 @@ void BattlePassController::ForgetPendingClaim(ClaimKind kind, int rewardIndex) {
 bool BattlePassController::SettlePendingClaim(const BattlePassDataDTO& before, const BattlePassDataDTO& after) {
     if (!Prefs::HasKey(PendingClaimKey)) return false;
     const std::vector<NotedClaim> claims = ReadNotedClaims(Prefs::GetString(PendingClaimKey));
-    const RewardController& rewards = *Controllers().RewardController;
     const auto isNewIn = [](const std::vector<int>& was, const std::vector<int>& is, int rewardIndex) {
         return !Contains(was, rewardIndex) && Contains(is, rewardIndex);
     };
@@ -376,16 +375,16 @@ bool BattlePassController::SettlePendingClaim(const BattlePassDataDTO& before, c
         switch (static_cast<ClaimKind>(claim.kind)) {
             case ClaimKind::Free:
                 if (isNewIn(before.battlePassClaimFreeRewardIndexes, after.battlePassClaimFreeRewardIndexes, index))
-                    owed = rewards.CalculateBattlePassFreeReward(index);
+                    owed = GetAppropriateBattlePassFreeReward(index);
                 break;
             case ClaimKind::Premium:
                 if (isNewIn(before.battlePassClaimPremiumRewardIndexes, after.battlePassClaimPremiumRewardIndexes,
                             index))
-                    owed = rewards.CalculateBattlePassPremiumReward(index);
+                    owed = GetAppropriateBattlePassPremiumReward(index);
                 break;
             case ClaimKind::BonusBank:
                 if (after.battlePassBonusBankRewardLastClaimLevel > before.battlePassBonusBankRewardLastClaimLevel)
-                    owed = rewards.CalculateBattlePassBonusBankReward();
+                    owed = GetBattlePassBonusBankReward();
                 break;
         }
         if (!owed) continue;
@@ -466,8 +465,7 @@ void BattlePassController::OnClaimBattlePassFreeRewardRequestFinished(
     const BattlePassDataDTO before = Season();
     const bool isSeasonStored = StoreLaneAnswer(code, answer.battlePassData);
     if (code == ReturnCodes::OK) {
-        _claimBattlePassFreeReward =
-            Controllers().RewardController->CalculateBattlePassFreeReward(answer.battlePassLastClaimFreeRewardIndex);
+        _claimBattlePassFreeReward = GetAppropriateBattlePassFreeReward(answer.battlePassLastClaimFreeRewardIndex);
         ClaimBattlePassReward(_claimBattlePassFreeReward);
     }
     const bool isSettled = SettleClaimAnswer(code, before, isSeasonStored);
@@ -483,8 +481,8 @@ void BattlePassController::OnClaimBattlePassPremiumRewardRequestFinished(
     const BattlePassDataDTO before = Season();
     const bool isSeasonStored = StoreLaneAnswer(code, answer.battlePassData);
     if (code == ReturnCodes::OK) {
-        _claimBattlePassPremiumReward = Controllers().RewardController->CalculateBattlePassPremiumReward(
-            answer.battlePassLastClaimPremiumRewardIndex);
+        _claimBattlePassPremiumReward =
+            GetAppropriateBattlePassPremiumReward(answer.battlePassLastClaimPremiumRewardIndex);
         ClaimBattlePassReward(_claimBattlePassPremiumReward);
     }
     const bool isSettled = SettleClaimAnswer(code, before, isSeasonStored);
@@ -508,7 +506,7 @@ void BattlePassController::OnClaimBattlePassBonusBankRewardRequestFinished(
         user.SetDefaultBattlePassData();
     }
     if (code == OK) {
-        _claimBattlePassBonusBankReward = Controllers().RewardController->CalculateBattlePassBonusBankReward();
+        _claimBattlePassBonusBankReward = GetBattlePassBonusBankReward();
         ClaimBattlePassReward(_claimBattlePassBonusBankReward);
     }
     const bool isSettled = SettleClaimAnswer(code, before, isSeasonStored);

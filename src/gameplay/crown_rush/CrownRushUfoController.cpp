@@ -4,7 +4,8 @@
 
 #include "ads/AdvertisementController.h"
 #include "core/ControllerManager.h"
-#include "gameplay/boosters/PowerUpController.h"
+#include "core/config/ConfigController.h"
+#include "economy/boosters/PowerUpController.h"
 #include "gameplay/crown_rush/UfoItem.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/match/PairMatchController.h"

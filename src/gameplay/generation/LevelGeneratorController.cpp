@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <ranges>
 
-#include "ads/billboards/GadsmeController.h"
 #include "core/ControllerManager.h"
 #include "core/session/SessionDataController.h"
 #include "core/util/CommonUtil.h"
 #include "economy/catalogue/ItemLooks.h"
 #include "economy/catalogue/PairController.h"
+#include "gameplay/billboards/GadsmeController.h"
 #include "gameplay/generation/KindListBuilder.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "gameplay/level/Level.h"

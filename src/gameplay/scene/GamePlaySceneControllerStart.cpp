@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ads/interstitial/InterstitialController.h"
-#include "ads/models/DynamicDifficultyController.h"
 #include "ads/models/RLDynamicDifficultyModelDTO.h"
 #include "analytics/publisher/WexaAnalytics.h"
 #include "core/ControllerManager.h"
@@ -21,6 +20,7 @@
 #include "gameplay/crown_rush/CrownRushUfoController.h"
 #include "gameplay/generation/LevelGeneratorController.h"
 #include "gameplay/input/InputController.h"
+#include "gameplay/level/DynamicDifficultyController.h"
 #include "gameplay/level/LevelController.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/scene/GamePlaySceneController.h"

@@ -1,6 +1,5 @@
 #include "gameplay/scene/GameplayScene.h"
 
-#include "ads/flying_chest/FlyingChestController.h"
 #include "gameplay/camera/GameplayUltraWideScaler.h"
 #include "gameplay/generation/LevelGeneratorController.h"
 #include "gameplay/level/LevelController.h"
@@ -12,6 +11,7 @@
 #include "gameplay/stage/GameplayStage.h"
 #include "gameplay/tutorial/TutorialController.h"
 #include "level_ui/eye_break/EyeBreakController.h"
+#include "level_ui/flying_chest/FlyingChestController.h"
 #include "level_ui/hud/GameplayUI.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"

@@ -4,7 +4,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/theme/Icon.h"
-#include "gameplay/boosters/PowerUpController.h"
+#include "economy/boosters/PowerUpController.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
 

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/ControllerManager.h"
-#include "gameplay/boosters/PowerUpController.h"
+#include "economy/boosters/PowerUpController.h"
 #include "level_ui/common/GoldCounter.h"
 #include "level_ui/common/LevelExits.h"
 #include "level_ui/common/Pieces.h"

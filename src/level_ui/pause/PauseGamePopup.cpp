@@ -5,8 +5,8 @@
 
 #include "ads/interstitial/InterstitialController.h"
 #include "core/ControllerManager.h"
+#include "economy/boosters/PowerUpController.h"
 #include "economy/lives/LifeController.h"
-#include "gameplay/boosters/PowerUpController.h"
 #include "level_ui/boosters/BoosterButton.h"
 #include "level_ui/common/GoldCounter.h"
 #include "level_ui/common/LevelExits.h"

@@ -114,8 +114,7 @@ void DailyRewardController::OnClaimDailyRewardRequestFinished(const ClaimDailyRe
         if (callback) callback(code, response);
         return;
     }
-    const DailyReward reward =
-        controllers.RewardController->CalculateDailyReward(response.dailyRewardLastClaimDayIndex);
+    const DailyReward reward = GetAppropriateDailyReward(response.dailyRewardLastClaimDayIndex);
     controllers.RewardController->ClaimDailyReward(reward);
     if (callback) callback(ReturnCodes::OK, response);
     controllers.SupportLogController->Log(fmt::format("Daily Reward Claimed. Gold: {}", reward.GoldRewardAmount),

@@ -5,7 +5,7 @@
 #include "core/ControllerManager.h"
 #include "core/support/SupportLogController.h"
 #include "core/theme/Icon.h"
-#include "gameplay/boosters/PowerUpController.h"
+#include "economy/boosters/PowerUpController.h"
 #include "liveops/daily_reward/DailyRewardController.h"
 #include "liveops/daily_reward/DailyRewardPopupArgs.h"
 #include "platform/ui/Ui.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "liveops/seasonal/SeasonalEventReward.h"
+#include "economy/rewards/SeasonalEventReward.h"
 #include "liveops/style/UIStyle.h"
 #include "platform/json/Json.h"
 #include "player/network/wire/CatalogueEnums.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/log/ZundLogController.h"
+#include "economy/rewards/SeasonalEventReward.h"
 #include "liveops/seasonal/SeasonalEventConfig.h"
 #include "liveops/seasonal/SeasonalEventDTO.h"
 #include "liveops/style/UIStyle.h"
@@ -16,14 +17,6 @@
 namespace tandix {
 
 struct SeasonalEventProgressDTO;
-
-/// What a seasonal product gives.
-struct SeasonalEventIAPBundleDTO {
-    ProductTypes ProductType{};
-    int Currency = 0;        // gold
-    int Boosters = 0;        // of each kind
-    int MultiplierTime = 0;  // minutes
-};
 
 enum class LevelEndOfferType { None, IAP, RV };
 

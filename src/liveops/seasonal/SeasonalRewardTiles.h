@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/rewards/RewardRow.h"
-#include "liveops/seasonal/SeasonalEventReward.h"
+#include "economy/rewards/SeasonalEventReward.h"
 #include "platform/ui/Styles.h"
 
 namespace tandix {

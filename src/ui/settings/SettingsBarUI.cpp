@@ -3,8 +3,8 @@
 #include "core/ControllerManager.h"
 #include "core/audio/ButtonSound.h"
 #include "core/audio/VibrationController.h"
+#include "core/events/EventSystemController.h"
 #include "core/theme/Icon.h"
-#include "economy/purchase/PurchaseController.h"
 #include "platform/tween/Animator.h"
 #include "platform/ui/Ui.h"
 #include "player/record/UserController.h"
@@ -78,7 +78,7 @@ void SettingsBarUI::OnVibrationStatusChangeButtonClicked() {
 
 void SettingsBarUI::OnRestorePurchaseButtonClicked() {
     PlayButtonClick();
-    Controllers().PurchaseController->RestorePurchases({});
+    Controllers().EventSystemController->SendEvent(RestorePurchasesEvent({}));
 }
 
 void SettingsBarUI::ArrangeVibrationImage() {

@@ -2,11 +2,11 @@
 
 #include "core/ControllerManager.h"
 #include "core/audio/VibrationController.h"
+#include "core/events/EventSystemController.h"
 #include "core/settings/SettingsController.h"
 #include "core/settings/TextLinkController.h"
 #include "core/support/SupportLogController.h"
 #include "core/theme/Icon.h"
-#include "economy/purchase/PurchaseController.h"
 #include "platform/runtime/Application.h"
 #include "platform/sdk/AdMediation.h"
 #include "platform/storage/Prefs.h"
@@ -160,7 +160,7 @@ void SettingsPopup::OnSocialAnswer() {
 
 void SettingsPopup::OnRestorePurchaseButtonClicked() {
     _restoreButton->SetInteractable(false);
-    Controllers().PurchaseController->RestorePurchases({this, [this] { ClosePopup(); }});
+    Controllers().EventSystemController->SendEvent(RestorePurchasesEvent({this, [this] { ClosePopup(); }}));
 }
 
 void SettingsPopup::OnPrivacyButtonClicked() {

@@ -1,7 +1,7 @@
 #include "analytics/LogLines.h"
 #include "core/log/ZundLogController.h"
 #include "economy/EconomyTest.h"
-#include "liveops/seasonal/SeasonalEventReward.h"
+#include "economy/rewards/SeasonalEventReward.h"
 
 namespace tandix {
 

@@ -1,4 +1,4 @@
-#include "ads/billboards/GadsmeCameraInit.h"
+#include "gameplay/billboards/GadsmeCameraInit.h"
 
 #include "platform/runtime/Global.h"
 #include "platform/sdk/BillboardSdk.h"

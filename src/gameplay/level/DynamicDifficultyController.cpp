@@ -1,11 +1,11 @@
-#include "ads/models/DynamicDifficultyController.h"
+#include "gameplay/level/DynamicDifficultyController.h"
 
 #include "ads/Collaborators.h"
 #include "ads/models/ModelRequest.h"
 #include "ads/models/RLDynamicDifficultyModelDTO.h"
 #include "analytics/publisher/WexaAnalytics.h"
 #include "core/time/Calendar.h"
-#include "gameplay/boosters/PowerUpController.h"
+#include "economy/boosters/PowerUpController.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Text.h"
 

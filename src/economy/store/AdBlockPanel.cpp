@@ -1,4 +1,4 @@
-#include "ads/ad_block/AdBlockPanel.h"
+#include "economy/store/AdBlockPanel.h"
 
 #include "ads/Collaborators.h"
 #include "ads/ad_block/AdBlockController.h"

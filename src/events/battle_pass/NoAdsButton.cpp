@@ -1,4 +1,4 @@
-#include "ads/ad_block/NoAdsButton.h"
+#include "events/battle_pass/NoAdsButton.h"
 
 #include "core/ControllerManager.h"
 #include "core/theme/Icon.h"

@@ -1,4 +1,4 @@
-#include "ads/flying_chest/FlyingChestRewardPopup.h"
+#include "level_ui/flying_chest/FlyingChestRewardPopup.h"
 
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"

@@ -26,6 +26,8 @@ public:
 
     /// A booster button asks for a use.
     Event<PowerUpTypes> PowerUpPrepared;
+    /// After the stock has gone down. The rotating event in force hears it first: it is subscribed as the
+    /// controllers are wired, before any screen.
     Event<PowerUpTypes> PowerUpUsed;
     Event<PowerUpTypes> PowerUpBought;
 

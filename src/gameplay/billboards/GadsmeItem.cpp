@@ -1,8 +1,8 @@
-#include "ads/billboards/GadsmeItem.h"
+#include "gameplay/billboards/GadsmeItem.h"
 
-#include "ads/billboards/GadsmeController.h"
 #include "core/ControllerManager.h"
 #include "economy/catalogue/looks/ItemModels.h"
+#include "gameplay/billboards/GadsmeController.h"
 #include "gameplay/stage/GameplayLayers.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Log.h"

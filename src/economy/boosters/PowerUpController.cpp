@@ -1,4 +1,4 @@
-#include "gameplay/boosters/PowerUpController.h"
+#include "economy/boosters/PowerUpController.h"
 
 #include <algorithm>
 
@@ -6,8 +6,6 @@
 #include "core/ControllerManager.h"
 #include "core/config/ConfigController.h"
 #include "core/theme/Icon.h"
-#include "liveops/cyclic/CyclicEventControllerBase.h"
-#include "liveops/cyclic/EventCycleController.h"
 #include "platform/storage/Prefs.h"
 #include "player/record/UserController.h"
 
@@ -82,7 +80,6 @@ void PowerUpController::UsePowerUp(PowerUpTypes type) {
     UserController& user = *Controllers().UserController;
     user.DecreasePowerUpAmount(type, 1);
     user.IncreasePowerUpUsageAmount(type, 1);
-    if (auto* event = Controllers().EventCycleController->GetCurrentEventController()) event->UsedPowerUp(type);
     PowerUpUsed.Raise(type);
     user.IncreaseUseBoosterTotalCount();
     _logController.Log(fmt::format("Power Up Used -> {}", ToString(type)));

@@ -1,4 +1,4 @@
-#include "ads/offers/OfferItems.h"
+#include "economy/store/OfferItems.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,11 +1,11 @@
-#include "ads/billboards/GadsmeController.h"
+#include "gameplay/billboards/GadsmeController.h"
 
 #include <algorithm>
 
 #include "ads/Collaborators.h"
 #include "ads/billboards/GadsmeDTO.h"
-#include "ads/billboards/GadsmeItem.h"
 #include "analytics/AnalyticsController.h"
+#include "gameplay/billboards/GadsmeItem.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"

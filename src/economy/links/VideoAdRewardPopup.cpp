@@ -1,4 +1,4 @@
-#include "ads/rewarded/VideoAdRewardPopup.h"
+#include "economy/links/VideoAdRewardPopup.h"
 
 #include "ads/rewarded/RVButton.h"
 #include "core/theme/Icon.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "player/network/wire/CatalogueEnums.h"
+#include "player/network/wire/ProductTypes.h"
 #include "player/network/wire/UserRecords.h"
 
 namespace tandix {
@@ -43,6 +44,14 @@ struct SeasonalEventReward : SeasonalEventRewardBase {
         }
         return false;
     }
+};
+
+/// What a seasonal product gives.
+struct SeasonalEventIAPBundleDTO {
+    ProductTypes ProductType{};
+    int Currency = 0;        // gold
+    int Boosters = 0;        // of each kind
+    int MultiplierTime = 0;  // minutes
 };
 
 }  // namespace tandix

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/offers/OfferPanel.h"
+#include "economy/store/OfferPanel.h"
 
 namespace tandix {
 

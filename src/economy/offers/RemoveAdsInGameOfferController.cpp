@@ -1,4 +1,4 @@
-#include "ads/remove_ads/RemoveAdsInGameOfferController.h"
+#include "economy/offers/RemoveAdsInGameOfferController.h"
 
 #include "ads/AdvertisementController.h"
 #include "ads/Collaborators.h"

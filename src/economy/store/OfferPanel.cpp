@@ -1,6 +1,6 @@
-#include "ads/offers/OfferPanel.h"
+#include "economy/store/OfferPanel.h"
 
-#include "ads/offers/OfferItems.h"
+#include "economy/store/OfferItems.h"
 #include "platform/ui/Ui.h"
 
 namespace tandix {

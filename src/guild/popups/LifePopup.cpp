@@ -1,4 +1,4 @@
-#include "economy/lives/LifePopup.h"
+#include "guild/popups/LifePopup.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ads/flying_chest/FlyingChestItem.h"
+#include "level_ui/flying_chest/FlyingChestItem.h"
 
 #include "core/theme/Icon.h"
 #include "platform/ui/Ui.h"

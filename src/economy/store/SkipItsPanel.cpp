@@ -1,4 +1,4 @@
-#include "ads/skip_its/SkipItsPanel.h"
+#include "economy/store/SkipItsPanel.h"
 
 #include "ads/Collaborators.h"
 #include "ads/rewarded/RVHybridController.h"
