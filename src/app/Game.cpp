@@ -2,6 +2,7 @@
 
 #include "analytics/privacy/PrivacyPolicyUpdateController.h"
 #include "app/AnalyticsSourcesOfGame.h"
+#include "app/CoreSourcesOfGame.h"
 #include "app/FeatureWiring.h"
 #include "app/menu/MenuSceneController.h"
 #include "app/startup/LogoManager.h"
@@ -28,6 +29,7 @@ void BuildStarterScene(Node& root) {
 
 void StartGame() {
     FillAnalyticsSources();
+    FillCoreSources();
     // The boot scenes are loaded by number.
     Scenes::Register("SplashScene", [](Node& root) { root.Add<LogoManager>(); });
     Scenes::Register("LoadingScene", [](Node& root) { root.Add<SceneLoader>(); });

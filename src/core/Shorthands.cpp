@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/ControllerManager.h"
+#include "core/CoreSources.h"
 #include "core/time/TimeController.h"
 #include "platform/runtime/Saturating.h"
-#include "player/record/UserController.h"
 
 namespace tandix {
 
@@ -14,7 +14,7 @@ UserController& Player() {
 }
 
 int UserLevel() {
-    return Player().GetUserLevel();
+    return GroundSources().userLevel();
 }
 
 int ServerNow() {

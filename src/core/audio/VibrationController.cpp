@@ -1,9 +1,8 @@
 #include "core/audio/VibrationController.h"
 
-#include "core/ControllerManager.h"
+#include "core/CoreSources.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Random.h"
-#include "player/record/UserController.h"
 
 namespace tandix {
 
@@ -74,11 +73,11 @@ Task VibrationController::VibrateLong() {
 }
 
 void VibrationController::SetVibrateMuteStatus(bool value) {
-    Controllers().UserController->SetIsVibrationActive(value);
+    GroundSources().setVibrationActive(value);
 }
 
 void VibrationController::ToggleVibration() {
-    const bool turnOn = !Controllers().UserController->GetIsVibrationActive();
+    const bool turnOn = !GroundSources().isVibrationActive();
     SetVibrateMuteStatus(turnOn);
     if (turnOn) VibrateDefault();
 }

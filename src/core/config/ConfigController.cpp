@@ -1,7 +1,7 @@
 #include "core/config/ConfigController.h"
 
-#include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/CoreSources.h"
 #include "core/config/ConfigKeys.h"
 #include "core/config/UpdateBlockerUI.h"
 #include "core/config/Version.h"
@@ -15,8 +15,6 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Canvas.h"
-#include "player/record/PlayerStatsDTO.h"
-#include "player/record/UserController.h"
 
 namespace tandix {
 namespace {
@@ -67,8 +65,7 @@ void ConfigController::SetDeviceUniqueSegment() {
     if (!Prefs::HasKey(SegmentKey)) Prefs::SetInt(SegmentKey, static_cast<int>(WallClock::NowMilliseconds() % 1000));
     DeviceUniqueSegment = Prefs::GetInt(SegmentKey);
     _logController.Log(fmt::format("DeviceUniqueSegment -> {}", DeviceUniqueSegment));
-    ZundCoroutineController::DoAfterFixedUpdate(
-        {this, [this] { Controllers().AnalyticsController->SendSegment(DeviceUniqueSegment); }});
+    ZundCoroutineController::DoAfterFixedUpdate({this, [this] { GroundSources().sendSegment(DeviceUniqueSegment); }});
 }
 
 void ConfigController::OnRemoteSettingsUpdated() {
@@ -86,21 +83,21 @@ void ConfigController::InitRemoteConfig() {
 }
 
 void ConfigController::SendUserProperties() {
-    UserController& user = *Controllers().UserController;
-    FirebaseAnalyticsSetUserProperty("first_open_version", user.GetFirstOpenVersion());
-    FirebaseAnalyticsSetUserProperty("first_open_date", user.GetFirstOpenDate());
-    FirebaseAnalyticsSetUserProperty("first_open_timestamp", std::to_string(user.GetFirstOpenTimestamp()));
+    const CoreSources& user = GroundSources();
+    FirebaseAnalyticsSetUserProperty("first_open_version", user.firstOpenVersion());
+    FirebaseAnalyticsSetUserProperty("first_open_date", user.firstOpenDate());
+    FirebaseAnalyticsSetUserProperty("first_open_timestamp", std::to_string(user.firstOpenTimestamp()));
     if (Prefs::GetInt(UserPropertiesVersionKey) != 0) return;
 
-    const float monthlySpend = user.GetPlayerStats().GetLast90DaysMonthlySpend();
-    FirebaseAnalyticsSetUserProperty("total_iap", InHundredths(user.GetTotalPaymentAmount()));
+    const float monthlySpend = user.last90DaysMonthlySpend();
+    FirebaseAnalyticsSetUserProperty("total_iap", InHundredths(user.totalPaymentAmount()));
     FirebaseAnalyticsSetUserProperty("monthly_iap_average", InHundredths(monthlySpend));
-    FirebaseAnalyticsSetUserProperty("user_level", std::to_string(user.GetUserLevel()));
+    FirebaseAnalyticsSetUserProperty("user_level", std::to_string(user.userLevel()));
     Prefs::SetInt(UserPropertiesVersionKey, 1);
 }
 
 void ConfigController::FirebaseAnalyticsSetUserProperty(const std::string& name, const std::string& value) {
-    GetAnalyticsController().FirebaseAnalyticsSetUserProperty(name, value);
+    GroundSources().setAnalyticsUserProperty(name, value);
 }
 
 AnalyticsController& ConfigController::GetAnalyticsController() {
@@ -153,7 +150,7 @@ void ConfigController::ApplyRemoteData() {
     const std::string line = fmt::format("Remote data loaded and ready (last fetch time {}).", fetchTime);
     _logController.Log(line);
     Controllers().SupportLogController->Log(line, "ConfigController");
-    Controllers().AnalyticsController->SendSignupEvent();
+    GroundSources().sendSignupEvent();
     Prefs::Flush();
     OnRemoteConfigFetched();
     CheckUpdateVersion();

@@ -1,7 +1,7 @@
 #include "core/performance/PerformanceController.h"
 
-#include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/CoreSources.h"
 #include "core/config/ConfigController.h"
 #include "core/performance/AdvancePerformanceStrategy.h"
 #include "core/performance/DefaultPerformanceStrategy.h"
@@ -64,7 +64,7 @@ void PerformanceController::SupportLog(const std::string& message) {
 void PerformanceController::AnalyticsLog() {
     const ControllerManager* registry = ControllerManager::Instance();
     if (!registry || !registry->ConfigController || !registry->AnalyticsController) return;
-    registry->AnalyticsController->PerformanceLog("quality" + ToString(CurrentPerformanceLevel));
+    GroundSources().performanceLog("quality" + ToString(CurrentPerformanceLevel));
 }
 
 }  // namespace tandix

@@ -1,10 +1,10 @@
 #include "core/scenes/SceneLoadingController.h"
 
+#include "core/CoreSources.h"
 #include "platform/runtime/Assets.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Ui.h"
-#include "ui/popup/PopupController.h"
 
 namespace tandix {
 namespace {
@@ -64,8 +64,7 @@ float SceneLoadingController::CurtainAlpha() const {
 void SceneLoadingController::LeaveScene() {
     _isFadingToDark = false;
     Time::SetScale(1);
-    Popups().ClearPopupQueueAndStack();
-    Popups().CloseActivePopupImmediate();
+    GroundSources().clearPopupsForSceneChange();
     LoadEmptyScene({this, [this] { _nextSceneTask = Run(LoadNextScene()); }});
 }
 

@@ -6,9 +6,11 @@
 #include "core/session/LevelType.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/WallClock.h"
-#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
+
+// The members are in the player record's enums.
+enum class CrownRushTiers;
 
 /// State that lives as long as the process and is never saved.
 class SessionDataController : public Component {
@@ -42,7 +44,7 @@ public:
     bool ShouldGuildNicknamePopupShow = true;
     bool ShouldReturnMainMenuForChest = false;  // a quest chest waits, so the level end leads home
     bool ShouldCrownRushWarningShow = false;
-    CrownRushTiers CurrentCrownRushTier = CrownRushTiers::None;
+    CrownRushTiers CurrentCrownRushTier{};  // None
 
     /// Empty until fetched, and when unavailable.
     std::string AdvertisingIdentifier;
@@ -52,6 +54,8 @@ public:
     /// Starts a fetch.
     void GetAdvertisingIdentifier();
     static bool IsAdIdInvalid(std::string_view id);
+    /// The last four characters, for a log.
+    static std::string MaskDeviceUniqueId(const std::string& id);
 
 private:
     void OnStart() override { GetAdvertisingIdentifier(); }

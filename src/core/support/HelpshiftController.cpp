@@ -1,13 +1,12 @@
 #include "core/support/HelpshiftController.h"
 
 #include "core/ControllerManager.h"
+#include "core/CoreSources.h"
 #include "core/support/SupportLogController.h"
 #include "platform/runtime/Log.h"
 #include "platform/sdk/SupportDesk.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Settings.h"
-#include "player/record/PlayerStatsDTO.h"
-#include "player/record/UserController.h"
 
 namespace tandix {
 namespace {
@@ -65,12 +64,12 @@ json::Value HelpshiftController::GetConversationConfig(const std::string& logUrl
 }
 
 json::Value HelpshiftController::GetCifs() {
-    UserController& user = *Controllers().UserController;
+    const CoreSources& user = GroundSources();
     return json::Value::Object({
-        {"player_name", IssueField("singleline", user.GetNickname())},
-        {"player_id", IssueField("singleline", user.GetUserId())},
-        {"player_30d", IssueField("number", fmt::format("{}", user.GetPlayerStats().GetLast30DaysSpendTotal()))},
-        {"player_ltv", IssueField("number", fmt::format("{}", user.GetTotalLifeTimeValue()))},
+        {"player_name", IssueField("singleline", user.nickname())},
+        {"player_id", IssueField("singleline", user.userId())},
+        {"player_30d", IssueField("number", fmt::format("{}", user.last30DaysSpendTotal()))},
+        {"player_ltv", IssueField("number", fmt::format("{}", user.totalLifeTimeValue()))},
         {"game_name", IssueField("singleline", "Tandix")},
     });
 }

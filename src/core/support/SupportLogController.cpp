@@ -1,7 +1,7 @@
 #include "core/support/SupportLogController.h"
 
-#include "analytics/AnalyticsController.h"
 #include "core/ControllerManager.h"
+#include "core/CoreSources.h"
 #include "core/consent/IosSupportController.h"
 #include "core/session/SessionDataController.h"
 #include "core/support/HelpshiftController.h"
@@ -16,9 +16,6 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Settings.h"
-#include "player/network/NetworkController.h"
-#include "player/network/wire/SupportRecords.h"
-#include "player/record/UserController.h"
 
 namespace tandix {
 namespace {
@@ -76,7 +73,7 @@ void SupportLogController::Log(std::string_view message, std::string_view classN
 
 void SupportLogController::CrashlyticsLog(const std::string& message) {
     const ControllerManager* registry = ControllerManager::Instance();
-    if (registry && registry->AnalyticsController) registry->AnalyticsController->CrashlyticsLog(message);
+    if (registry && registry->AnalyticsController) GroundSources().crashlyticsLog(message);
 }
 
 void SupportLogController::SaveLog() {
@@ -113,16 +110,16 @@ std::string SupportLogController::GetBase64ProgressData() {
 }
 
 std::string SupportLogController::BuildTicketHeader() const {
-    const UserController& user = *Controllers().UserController;
+    const CoreSources& user = GroundSources();
     const int now = Controllers().TimeController->GetServerUTCTimestamp();
     const DateTime updated = DateTime::FromUnix(Prefs::GetInt("LastUpdateTimestamp", now));
     const std::pair<const char*, std::string> fields[] = {
         {"Model", Device::Info().model},
         {"OS", Device::Info().operatingSystem},
         {"Game", "Tandix"},
-        {"Id", user.GetUserId()},
-        {"Username", user.GetNickname()},
-        {"Level", std::to_string(user.GetUserLevel())},
+        {"Id", user.userId()},
+        {"Username", user.nickname()},
+        {"Level", std::to_string(user.userLevel())},
         {"ATT Status", ToString(TrackingStatus())},
         {"Update Date", FormatDate(updated, "%A, %d %B %Y")},
         {"Update Time", FormatDate(updated, "%H:%M:%S")},
@@ -134,13 +131,14 @@ std::string SupportLogController::BuildTicketHeader() const {
 }
 
 std::string SupportLogController::GetTagString() const {
-    const UserController& user = *Controllers().UserController;
+    const CoreSources& user = GroundSources();
     std::string tags = "#tandix";
-    if (user.GetIsPayer()) tags += "#g9r3u";
-    if (user.GetTotalPaymentAmount() >= 10) tags += "#grgrgr";
-    if (user.GetUserLevel() > 2000) {
+    if (user.isPayer()) tags += "#g9r3u";
+    if (user.totalPaymentAmount() >= 10) tags += "#grgrgr";
+    const int level = user.userLevel();
+    if (level > 2000) {
         tags += "#h5erw";
-    } else if (user.GetUserLevel() > 500) {
+    } else if (level > 500) {
         tags += "#t8ghd";
     }
     return tags + "#a2nd3";
@@ -150,12 +148,12 @@ bool SupportLogController::UploadLog(Callback<const std::string&> onComplete) {
     const std::optional<std::string> ticket = Files::Read(GetBase64ProgressData());
     if (!ticket) return false;
     _onUploadLogComplete = std::move(onComplete);
-    Controllers().NetworkController->SendSupportLogRequest(*ticket, {this, &SupportLogController::OnUploadLogComplete});
+    GroundSources().sendSupportLog(*ticket, {this, &SupportLogController::OnUploadLogComplete});
     return true;
 }
 
-void SupportLogController::OnUploadLogComplete(const SendSupportLogResponseDTO& response) {
-    _onUploadLogComplete(response.downloadURL);
+void SupportLogController::OnUploadLogComplete(const std::string& downloadUrl) {
+    _onUploadLogComplete(downloadUrl);
 }
 
 void SupportLogController::SendMail(const std::string& subject, const std::string& lead) {

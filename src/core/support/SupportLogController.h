@@ -8,8 +8,6 @@
 
 namespace tandix {
 
-struct SendSupportLogResponseDTO;
-
 enum class SupportLogType { INFO, ERROR };
 
 /// A plain-text trail of what the game did, kept for player support. Lines are buffered, and reach "support.log"
@@ -45,7 +43,7 @@ private:
     void UnregisterEvents();
     /// The engine's log messages; only errors become support lines.
     void ErrorCallback(const std::string& condition, const std::string& stackTrace, LogType type);
-    void OnUploadLogComplete(const SendSupportLogResponseDTO& response);
+    void OnUploadLogComplete(const std::string& downloadUrl);
     std::string BuildTicketHeader() const;
 
     std::string _cacheString;

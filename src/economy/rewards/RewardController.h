@@ -34,6 +34,13 @@ public:
     ItemRewards CalculateBattlePassRVRewards(ChestTypes chestType) const;
     SubscriptionReward CalculateSubscriptionReward() const;
     ItemRewards CalculateGuildStarChestReward() const;
+    // These five ask the feature that keeps the table, and are defined beside it: the daily reward in
+    // liveops/daily_reward/, the endless treasure and the pass in events/.
+    DailyReward CalculateDailyReward(int dayIndex) const;
+    EndlessTreasureReward CalculateEndlessTreasureReward(int rewardIndex) const;
+    ItemRewards CalculateBattlePassFreeReward(int rewardIndex) const;
+    ItemRewards CalculateBattlePassPremiumReward(int rewardIndex) const;
+    ItemRewards CalculateBattlePassBonusBankReward() const;
     IncrementalOfferReward CalculateIncrementalOfferReward(IncrementalOfferTypes type) const;
     /// What buying the product would give at this moment.
     PurchaseReward CalculatePurchaseReward(ProductTypes productType) const;

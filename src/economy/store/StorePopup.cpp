@@ -19,7 +19,7 @@ constexpr StoreGoldCounter::Motion CoinMotion{.spread = 100, .amountRise = 300, 
 }  // namespace
 
 void StorePopup::ArrangePopup() {
-    const bool allowsFreeGold = AllowsFreeGold(Location());
+    const bool allowsFreeGold = AllowsFreeGold(Location()) && !Args<StorePopupArgs>().TimeUpPopup;
     StoreHost& host = *this;
     const std::string placement = ToString(Location());
     const auto watch = View<RVButton>("Free", Theme::Primary).Named("watch");

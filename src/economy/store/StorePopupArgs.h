@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "economy/store/ShowStoreLocations.h"
 #include "ui/popup/PopupArgs.h"
 
@@ -7,6 +9,8 @@ namespace tandix {
 
 struct StorePopupArgs : PopupArgs {
     ShowStoreLocations ShowStoreLocation = ShowStoreLocations::MainMenu;
+    /// The `PropertyArgs` of the time-up popup that opened the store, which comes back in place of `OnPopupClose`.
+    std::shared_ptr<PopupArgs> TimeUpPopup;
 };
 
 }  // namespace tandix

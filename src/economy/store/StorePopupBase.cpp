@@ -7,13 +7,21 @@
 #include "economy/subscription/SubscriptionController.h"
 #include "player/record/UserController.h"
 #include "ui/generic/MessagePopup.h"
+#include "ui/popup/NoMovesPopupArgs.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {
 
+void StorePopupBase::OnPopupInit() {
+    auto& args = Args<StorePopupArgs>();
+    if (!args.TimeUpPopup) return;
+    const auto timeUp = static_cast<const NoMovesPopupArgs&>(*args.TimeUpPopup);
+    args.OnPopupClose = {Unowned, [timeUp] { Popups().ShowNoMovesPopup(timeUp); }};
+}
+
 void StorePopupBase::OnCloseButtonClicked() {
     PlayClickButtonAudio();
-    ClosePopup(true);
+    ClosePopup(!Args<StorePopupArgs>().TimeUpPopup);
 }
 
 void StorePopupBase::BuildFrame(const Ui& counter, const Ui& body) {
@@ -31,7 +39,8 @@ void StorePopupBase::BuildFrame(const Ui& counter, const Ui& body) {
 }
 
 bool StorePopupBase::OffersSubscription() const {
-    return AllowsFreeGold(Location()) && Controllers().UserController->GetSubscriptionType() == SubscriptionTypes::None;
+    return AllowsFreeGold(Location()) && !Args<StorePopupArgs>().TimeUpPopup &&
+           Controllers().UserController->GetSubscriptionType() == SubscriptionTypes::None;
 }
 
 Ui StorePopupBase::SubscriptionTile() {

@@ -7,8 +7,7 @@
 namespace tandix {
 
 /// What the two store popups share: the frame, the preloader, and the ways out. Closing returns to the opener's
-/// `OnPopupClose` (a level's popup that sent the player here opens again through it); leaving for the membership offer
-/// or the "No Internet!" message does not.
+/// `OnPopupClose` or to the time-up popup; leaving for the membership offer or the "No Internet!" message does not.
 class StorePopupBase : public OfferPopup, protected StoreHost {
 protected:
     /// The ground, a header with the counter and the close button, and `body` below it.
@@ -23,6 +22,7 @@ protected:
     void OnPurchaseFailed(PurchaseFailureReason reason) override;
 
 private:
+    void OnPopupInit() override;
     void OnCloseButtonClicked() override;
     void OnSubscriptionButtonClicked();
     void Buy(ProductTypes productType) override;

@@ -355,6 +355,7 @@ void BattlePassController::ForgetPendingClaim(ClaimKind kind, int rewardIndex) {
 bool BattlePassController::SettlePendingClaim(const BattlePassDataDTO& before, const BattlePassDataDTO& after) {
     if (!Prefs::HasKey(PendingClaimKey)) return false;
     const std::vector<NotedClaim> claims = ReadNotedClaims(Prefs::GetString(PendingClaimKey));
+    const RewardController& rewards = *Controllers().RewardController;
     const auto isNewIn = [](const std::vector<int>& was, const std::vector<int>& is, int rewardIndex) {
         return !Contains(was, rewardIndex) && Contains(is, rewardIndex);
     };
@@ -375,16 +376,16 @@ bool BattlePassController::SettlePendingClaim(const BattlePassDataDTO& before, c
         switch (static_cast<ClaimKind>(claim.kind)) {
             case ClaimKind::Free:
                 if (isNewIn(before.battlePassClaimFreeRewardIndexes, after.battlePassClaimFreeRewardIndexes, index))
-                    owed = GetAppropriateBattlePassFreeReward(index);
+                    owed = rewards.CalculateBattlePassFreeReward(index);
                 break;
             case ClaimKind::Premium:
                 if (isNewIn(before.battlePassClaimPremiumRewardIndexes, after.battlePassClaimPremiumRewardIndexes,
                             index))
-                    owed = GetAppropriateBattlePassPremiumReward(index);
+                    owed = rewards.CalculateBattlePassPremiumReward(index);
                 break;
             case ClaimKind::BonusBank:
                 if (after.battlePassBonusBankRewardLastClaimLevel > before.battlePassBonusBankRewardLastClaimLevel)
-                    owed = GetBattlePassBonusBankReward();
+                    owed = rewards.CalculateBattlePassBonusBankReward();
                 break;
         }
         if (!owed) continue;
@@ -465,7 +466,8 @@ void BattlePassController::OnClaimBattlePassFreeRewardRequestFinished(
     const BattlePassDataDTO before = Season();
     const bool isSeasonStored = StoreLaneAnswer(code, answer.battlePassData);
     if (code == ReturnCodes::OK) {
-        _claimBattlePassFreeReward = GetAppropriateBattlePassFreeReward(answer.battlePassLastClaimFreeRewardIndex);
+        _claimBattlePassFreeReward =
+            Controllers().RewardController->CalculateBattlePassFreeReward(answer.battlePassLastClaimFreeRewardIndex);
         ClaimBattlePassReward(_claimBattlePassFreeReward);
     }
     const bool isSettled = SettleClaimAnswer(code, before, isSeasonStored);
@@ -481,8 +483,8 @@ void BattlePassController::OnClaimBattlePassPremiumRewardRequestFinished(
     const BattlePassDataDTO before = Season();
     const bool isSeasonStored = StoreLaneAnswer(code, answer.battlePassData);
     if (code == ReturnCodes::OK) {
-        _claimBattlePassPremiumReward =
-            GetAppropriateBattlePassPremiumReward(answer.battlePassLastClaimPremiumRewardIndex);
+        _claimBattlePassPremiumReward = Controllers().RewardController->CalculateBattlePassPremiumReward(
+            answer.battlePassLastClaimPremiumRewardIndex);
         ClaimBattlePassReward(_claimBattlePassPremiumReward);
     }
     const bool isSettled = SettleClaimAnswer(code, before, isSeasonStored);
@@ -506,7 +508,7 @@ void BattlePassController::OnClaimBattlePassBonusBankRewardRequestFinished(
         user.SetDefaultBattlePassData();
     }
     if (code == OK) {
-        _claimBattlePassBonusBankReward = GetBattlePassBonusBankReward();
+        _claimBattlePassBonusBankReward = Controllers().RewardController->CalculateBattlePassBonusBankReward();
         ClaimBattlePassReward(_claimBattlePassBonusBankReward);
     }
     const bool isSettled = SettleClaimAnswer(code, before, isSeasonStored);

@@ -55,13 +55,16 @@ void CrownRushUfoController::DestroyCrownRushUfo() {
     _darkBgController.SetActive(false);
 }
 
+int CrownRushUfoController::GetCollectPairCountFromCrownRushTier(CrownRushTiers tier) {
+    return CrownRushController::GetCollectPairCountFromCrownRushTier(tier);
+}
+
 Task CrownRushUfoController::UseCrownRushUfo(CrownRushTiers tier, Action done) {
     co_await Until([] { return !Controllers().AdvertisementController()->IsAdShown; });
     co_await Seconds(PauseBeforeUfo);
 
     PairMatchController& board = *_scene.PairMatchController;
-    _beamedItems = board.GetRandomPairMatchItemsWithTwinsAndRemoveFromList(
-        CrownRushController::GetCollectPairCountFromCrownRushTier(tier));
+    _beamedItems = board.GetRandomPairMatchItemsWithTwinsAndRemoveFromList(GetCollectPairCountFromCrownRushTier(tier));
     const auto pathAt = [this, &board](float offsetY) {
         return Vec3(_ufoPosX, board.GetTopBorderPosition().y + offsetY,
                     board.GetCenterBorderPosition().z - _ufoOffsetZ);

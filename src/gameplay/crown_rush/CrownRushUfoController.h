@@ -21,6 +21,9 @@ public:
     void StartUseCrownRushUfo(CrownRushTiers tier, Action onUseCrownRushUfo, bool fromTimeOut = false);
     /// The completion is not called.
     void DestroyCrownRushUfo();
+    /// The pairs that the UFO of that tier beams up, by the tier rules of `CrownRushController`, which the level's
+    /// screens ask directly.
+    static int GetCollectPairCountFromCrownRushTier(CrownRushTiers tier);
     /// Whether a UFO was started in this level.
     bool HasCurrentUFO() const { return _showingUFO; }
     /// The scene's own heights above the top wall, where the UFO hovers and where it comes from and goes to, and its

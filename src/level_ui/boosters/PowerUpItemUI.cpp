@@ -3,8 +3,6 @@
 #include "core/ControllerManager.h"
 #include "core/audio/ButtonSound.h"
 #include "economy/boosters/PowerUpController.h"
-#include "gameplay/match/PairMatchController.h"
-#include "gameplay/scene/GamePlaySceneController.h"
 #include "level_ui/LevelScene.h"
 #include "level_ui/boosters/BuyPowerUpPopup.h"
 #include "level_ui/boosters/PowerUpUI.h"

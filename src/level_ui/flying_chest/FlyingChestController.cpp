@@ -3,7 +3,7 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "economy/rewards/RewardController.h"
-#include "gameplay/scene/GamePlaySceneController.h"
+#include "level_ui/LevelScene.h"
 #include "level_ui/flying_chest/FlyingChestItem.h"
 #include "level_ui/flying_chest/FlyingChestRewardPopup.h"
 #include "platform/runtime/Random.h"

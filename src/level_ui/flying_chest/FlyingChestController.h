@@ -8,7 +8,7 @@
 namespace tandix {
 
 class FlyingChestItem;
-class GamePlaySceneController;
+class LevelScene;
 class ParticlesWidget;
 
 /// The edge of the screen that the chest is flying to.
@@ -17,7 +17,7 @@ enum class FlyingChestDirections : std::uint8_t { None, Top, Bottom, Right, Left
 /// A chest that drifts across a level and pays for one video, once per player level. It makes its own canvas.
 class FlyingChestController : public Component {
 public:
-    explicit FlyingChestController(GamePlaySceneController& scene) : _scene(scene) {}
+    explicit FlyingChestController(LevelScene& scene) : _scene(scene) {}
 
     bool IsShowFlyingRewardAvailable() const;
     void ShowFlyingChestItem();
@@ -38,7 +38,7 @@ private:
     void OnTouchDown();
     void OnVideoWatched();
 
-    GamePlaySceneController& _scene;
+    LevelScene& _scene;
     Handle<FlyingChestItem> _chest;
     Handle<ParticlesWidget> _bubbleParticles;
     VideoWatcher _video;

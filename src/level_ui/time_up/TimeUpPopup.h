@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Builder.h"
-#include "player/network/wire/UserRecords.h"
+#include "ui/popup/NoMovesPopupArgs.h"
 #include "ui/popup/Popup.h"
 
 namespace tandix {
@@ -10,21 +10,6 @@ class LabelWidget;
 class LossWarning;
 class RVButton;
 class UseSkipItsButton;
-
-struct NoMovesPopupArgs : PopupArgs {
-    /// Continue with that many seconds. The booster reward is always an empty one.
-    Callback<int, const PowerUpDTO&> OnRewardedWatched;
-    /// Give up.
-    Action OnRewardedNotWatched;
-    bool IsChallenge = false;
-    int CollectedStarCount = 0;
-    int EarnedMatchScore = 0;              // towards the seasonal event
-    int ConsecutiveFailAmountInLevel = 0;  // this time included
-    int ProgressiveLostCountInLevel = 0;
-    int EventItemsCollected = 0;
-    /// The first warning against giving up was shown.
-    Action OnLastChanceShow;
-};
 
 /// Offers more time for gold or a video, and warns of what giving up would cost.
 class TimeUpPopup : public Popup {

@@ -114,7 +114,8 @@ void DailyRewardController::OnClaimDailyRewardRequestFinished(const ClaimDailyRe
         if (callback) callback(code, response);
         return;
     }
-    const DailyReward reward = GetAppropriateDailyReward(response.dailyRewardLastClaimDayIndex);
+    const DailyReward reward =
+        controllers.RewardController->CalculateDailyReward(response.dailyRewardLastClaimDayIndex);
     controllers.RewardController->ClaimDailyReward(reward);
     if (callback) callback(ReturnCodes::OK, response);
     controllers.SupportLogController->Log(fmt::format("Daily Reward Claimed. Gold: {}", reward.GoldRewardAmount),

@@ -78,7 +78,7 @@ std::string UserController::GetDeviceUniqueIdFromAdvertisingIdentifier(const std
 }
 
 std::string UserController::MaskDeviceUniqueId(const std::string& id) {
-    return id.substr(id.size() - std::min<std::size_t>(id.size(), 4));
+    return SessionDataController::MaskDeviceUniqueId(id);
 }
 
 const std::string& UserController::GetDeviceUniqueId() const {
