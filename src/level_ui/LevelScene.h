@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/runtime/Component.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 

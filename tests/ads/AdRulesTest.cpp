@@ -3,12 +3,12 @@
 #include "ads/billboards/GadsmeDTO.h"
 #include "ads/eye_break/TimeoutReportDTO.h"
 #include "ads/interstitial/InterstitialController.h"
-#include "ads/models/ChurnDataModelDTO.h"
 #include "ads/rewarded/RVHybridController.h"
 #include "ads/skip_its/SkipItsController.h"
 #include "core/config/ConfigController.h"
 #include "core/support/SupportLogController.h"
 #include "platform/storage/Files.h"
+#include "player/record/ChurnDataModelDTO.h"
 
 namespace tandix {
 namespace {

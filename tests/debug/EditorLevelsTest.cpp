@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/log/ZundLogController.h"
-#include "debug/level_editor/LevelEditorRecords.h"
 #include "platform/runtime/Log.h"
 #include "platform/storage/Files.h"
 #include "player/network/wire/Envelope.h"
+#include "player/network/wire/LevelEditorRecords.h"
 #include "support/SignedInTest.h"
 
 namespace tandix {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 #include "support/GameTest.h"
 
 namespace tandix {

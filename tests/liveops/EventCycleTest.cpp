@@ -4,12 +4,12 @@
 #include "core/Shorthands.h"
 #include "core/config/ConfigController.h"
 #include "core/events/EventSystemController.h"
-#include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/cyclic/EventCycleController.h"
 #include "liveops/cyclic/EventCycleModelV2DTO.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/streak/StreakEventController.h"
+#include "player/network/wire/CyclicEventProgress.h"
 #include "player/record/UserController.h"
 #include "support/GameTest.h"
 

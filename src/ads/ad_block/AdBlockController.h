@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/ad_block/AdBlockDTO.h"
 #include "platform/runtime/Component.h"
+#include "player/record/AdBlockDTO.h"
 
 namespace tandix {
 

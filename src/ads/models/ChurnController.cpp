@@ -1,11 +1,11 @@
 #include "ads/models/ChurnController.h"
 
 #include "ads/Collaborators.h"
-#include "ads/models/ChurnDataModelDTO.h"
 #include "ads/models/LevelConfig.h"
 #include "ads/models/ModelRequest.h"
 #include "analytics/publisher/WexaAnalytics.h"
 #include "platform/device/Device.h"
+#include "player/record/ChurnDataModelDTO.h"
 #include "player/record/PlayerStatsDTO.h"
 
 namespace tandix {

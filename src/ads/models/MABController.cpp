@@ -5,12 +5,12 @@
 #include "ads/AdvertisementController.h"
 #include "ads/Collaborators.h"
 #include "ads/models/ModelRequest.h"
-#include "ads/skip_its/SkipItsDTO.h"
 #include "analytics/attribution/AdjustController.h"
 #include "analytics/publisher/WexaAnalytics.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Text.h"
+#include "player/record/SkipItsDTO.h"
 
 namespace tandix {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ads/models/MABData.h"
 #include "core/log/ZundLogController.h"
 #include "platform/runtime/Component.h"
 #include "platform/sdk/AttributionRecords.h"
+#include "player/record/MABData.h"
 
 namespace tandix {
 

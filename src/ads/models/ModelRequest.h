@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "ads/models/ModelServices.h"
 #include "platform/json/Value.h"
 #include "platform/runtime/Callback.h"
+#include "player/network/wire/ModelServices.h"
 
 namespace tandix {
 

@@ -11,7 +11,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
 #include "player/network/wire/ProductCatalogue.h"
-#include "player/record/UserRecords.h"
+#include "player/network/wire/UserRecords.h"
 
 namespace tandix {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ads/skip_its/SkipItsDTO.h"
 #include "ads/skip_its/UseSkipItLocations.h"
 #include "platform/runtime/Component.h"
+#include "player/record/SkipItsDTO.h"
 
 namespace tandix {
 

@@ -1,4 +1,4 @@
-#include "player/social/SwitchAccountPopup.h"
+#include "ui/account/SwitchAccountPopup.h"
 #include "ui/popup/PopupRequest.h"
 
 namespace tandix {

@@ -7,7 +7,6 @@
 #include "platform/render/Camera.h"
 #include "platform/runtime/Screen.h"
 #include "platform/runtime/Text.h"
-#include "player/record/UserEnums.h"
 
 namespace tandix {
 namespace {
@@ -102,14 +101,6 @@ std::string CommonUtil::UppercaseEveryFirst(std::string_view s) {
 
 std::string CommonUtil::SplitCamelCase(std::string_view str) {
     return text::Encode(SplitRuns(SplitRuns(text::Decode(str), {false, false, true}), {true, false}));
-}
-
-TrackerTypes CommonUtil::GetTrackerTypeEnumValueFromString(std::string_view trackerType) {
-    if (trackerType == "Organic") return TrackerTypes::Organic;
-    if (trackerType == "Google") return TrackerTypes::Google;
-    if (trackerType == "Facebook") return TrackerTypes::Facebook;
-    if (trackerType == "FriendInvite") return TrackerTypes::FriendInvite;
-    return TrackerTypes::None;
 }
 
 Vec3 CommonUtil::GetComplementaryAngle(float angle, Vec3 referenceEulerAngles) {

@@ -50,6 +50,7 @@ public:
     static std::string UppercaseEveryFirst(std::string_view s);
     /// "parseHTMLPage" gives "parse HTML Page".
     static std::string SplitCamelCase(std::string_view str);
+    /// Defined beside the player record's enumerations (player/network/wire/UserEnums.cpp), whose members it names.
     static TrackerTypes GetTrackerTypeEnumValueFromString(std::string_view trackerType);
 
     static Vec3 GetComplementaryAngle(float angle, Vec3 referenceEulerAngles);

@@ -6,14 +6,14 @@
 #include "core/events/EventSystemController.h"
 #include "debug/options/OptionRows.h"
 #include "debug/options/SROptions.h"
-#include "liveops/cyclic/CyclicEventProgress.h"
-#include "liveops/daily_challenge/ChallengeRecords.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
 #include "liveops/item_collect/ItemCollectEventsModelDTO.h"
 #include "liveops/saga_map/SagaMapEventController.h"
-#include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/streak/StreakEventController.h"
+#include "player/network/wire/ChallengeRecords.h"
+#include "player/network/wire/CyclicEventProgress.h"
+#include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "player/record/UserController.h"
 
 namespace tandix {

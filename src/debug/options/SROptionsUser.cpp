@@ -13,8 +13,8 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"
 #include "player/network/wire/PairMatchItemTypes.h"
+#include "player/network/wire/UserRecords.h"
 #include "player/record/UserController.h"
-#include "player/record/UserRecords.h"
 
 namespace tandix {
 namespace {

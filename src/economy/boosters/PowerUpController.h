@@ -5,7 +5,7 @@
 
 #include "core/log/ZundLogController.h"
 #include "platform/runtime/Component.h"
-#include "player/record/UserRecords.h"
+#include "player/network/wire/UserRecords.h"
 
 namespace tandix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Widget.h"
-#include "player/record/UserRecords.h"
+#include "player/network/wire/UserRecords.h"
 
 namespace tandix {
 

@@ -4,7 +4,7 @@
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Theme.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 

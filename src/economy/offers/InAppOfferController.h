@@ -3,7 +3,7 @@
 #include "core/log/ZundLogController.h"
 #include "platform/runtime/Component.h"
 #include "player/network/wire/ProductTypes.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/offers/BundleOfferPopup.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 

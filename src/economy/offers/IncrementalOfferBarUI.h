@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/offers/OfferBar.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 

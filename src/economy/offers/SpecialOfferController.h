@@ -8,7 +8,7 @@
 #include "economy/offers/FlashSaleDTO.h"
 #include "platform/runtime/Component.h"
 #include "player/network/wire/ProductTypes.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 

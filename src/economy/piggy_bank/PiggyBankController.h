@@ -5,7 +5,7 @@
 #include "core/log/ZundLogController.h"
 #include "platform/runtime/Component.h"
 #include "platform/ui/Image.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analytics/publisher/Product.h"
-#include "player/record/UserRecords.h"
+#include "player/network/wire/UserRecords.h"
 
 namespace tandix {
 

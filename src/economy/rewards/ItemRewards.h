@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "player/network/wire/CatalogueEnums.h"
-#include "player/record/UserRecords.h"
+#include "player/network/wire/UserRecords.h"
 
 namespace tandix {
 

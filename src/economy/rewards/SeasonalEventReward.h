@@ -5,7 +5,7 @@
 
 #include "player/network/wire/CatalogueEnums.h"
 #include "player/network/wire/ProductTypes.h"
-#include "player/record/UserRecords.h"
+#include "player/network/wire/UserRecords.h"
 
 namespace tandix {
 

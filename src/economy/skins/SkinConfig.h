@@ -6,7 +6,7 @@
 
 #include "platform/runtime/Math.h"
 #include "platform/ui/Image.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 

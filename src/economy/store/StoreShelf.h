@@ -7,7 +7,7 @@
 #include "economy/store/ShowStoreLocations.h"
 #include "economy/store/StoreHost.h"
 #include "platform/ui/Builder.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 

@@ -4,8 +4,8 @@
 #include "core/audio/AudioController.h"
 #include "core/audio/ButtonSound.h"
 #include "events/battle_pass/BattlePassController.h"
-#include "events/battle_pass/BattlePassDataDTO.h"
 #include "player/network/NetworkController.h"
+#include "player/network/wire/BattlePassDataDTO.h"
 #include "player/record/UserController.h"
 #include "ui/widgets/InformationTextController.h"
 

@@ -22,8 +22,8 @@
 #include "player/network/wire/EndlessTreasureSteps.h"
 #include "player/network/wire/ProductCatalogue.h"
 #include "player/network/wire/RewardRecords.h"
+#include "player/network/wire/UserEnums.h"
 #include "player/record/UserController.h"
-#include "player/record/UserEnums.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupRequest.h"
 

@@ -2,7 +2,7 @@
 
 #include "gameplay/item/ItemList.h"
 #include "platform/runtime/Component.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 

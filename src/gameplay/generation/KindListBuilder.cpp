@@ -7,12 +7,12 @@
 #include "core/session/SessionDataController.h"
 #include "core/util/CommonUtil.h"
 #include "economy/catalogue/PairController.h"
-#include "gameplay/level/DifficultyHelperDTO.h"
 #include "liveops/saga_map/SagaMapEventController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Saturating.h"
 #include "player/network/wire/PairMatchItemTypes.h"
+#include "player/record/DifficultyHelperDTO.h"
 #include "player/record/UserController.h"
 
 namespace tandix {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gameplay/level/DifficultyHelperDTO.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Saturating.h"
+#include "player/record/DifficultyHelperDTO.h"
 
 namespace tandix::DifficultyRules {
 namespace {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "ads/models/RLDynamicDifficultyData.h"
 #include "core/log/ZundLogController.h"
 #include "platform/runtime/Component.h"
+#include "player/record/RLDynamicDifficultyData.h"
 
 namespace tandix {
 

@@ -6,7 +6,7 @@
 #include "economy/catalogue/PairMatchItemConfig.h"
 #include "gameplay/item/PairMatchItem.h"
 #include "liveops/seasonal/SeasonalEventController.h"
-#include "liveops/seasonal/SeasonalEventProgressDTO.h"
+#include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "player/record/UserController.h"
 
 namespace tandix::SeasonalScoring {

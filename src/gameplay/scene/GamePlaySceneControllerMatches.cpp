@@ -14,7 +14,6 @@
 #include "economy/catalogue/PairController.h"
 #include "gameplay/crown_rush/CrownRushUfoController.h"
 #include "gameplay/item/PairMatchItem.h"
-#include "gameplay/level/DifficultyHelperDTO.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/match/MatchPoint.h"
 #include "gameplay/match/PairMatchController.h"
@@ -28,6 +27,7 @@
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/runtime/Saturating.h"
 #include "platform/storage/Prefs.h"
+#include "player/record/DifficultyHelperDTO.h"
 
 namespace tandix {
 namespace {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ads/interstitial/InterstitialController.h"
-#include "ads/models/RLDynamicDifficultyData.h"
 #include "ads/models/RLDynamicDifficultyModelDTO.h"
 #include "analytics/publisher/WexaAnalytics.h"
 #include "core/ControllerManager.h"
@@ -21,7 +20,6 @@
 #include "gameplay/crown_rush/CrownRushUfoController.h"
 #include "gameplay/generation/LevelGeneratorController.h"
 #include "gameplay/input/InputController.h"
-#include "gameplay/level/DifficultyHelperDTO.h"
 #include "gameplay/level/DynamicDifficultyController.h"
 #include "gameplay/level/LevelController.h"
 #include "gameplay/match/PairMatchController.h"
@@ -40,6 +38,8 @@
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Saturating.h"
+#include "player/record/DifficultyHelperDTO.h"
+#include "player/record/RLDynamicDifficultyData.h"
 #include "player/record/UserController.h"
 
 namespace tandix {

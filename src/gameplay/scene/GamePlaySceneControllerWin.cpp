@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ads/models/ChurnDataModelDTO.h"
 #include "ads/models/LevelConfig.h"
 #include "analytics/AnalyticsController.h"
 #include "analytics/web_to_app/ZedoruzAvuviro.h"
@@ -15,7 +14,6 @@
 #include "economy/lives/LifeController.h"
 #include "economy/piggy_bank/PiggyBankCollectPopup.h"
 #include "economy/piggy_bank/PiggyBankController.h"
-#include "gameplay/level/DifficultyHelperDTO.h"
 #include "gameplay/level/DifficultyRules.h"
 #include "gameplay/level/LevelController.h"
 #include "gameplay/scene/GamePlaySceneController.h"
@@ -38,6 +36,8 @@
 #include "liveops/seasonal/SeasonalEventPopupArgs.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Saturating.h"
+#include "player/record/ChurnDataModelDTO.h"
+#include "player/record/DifficultyHelperDTO.h"
 #include "player/record/PlayerStatsDTO.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupChain.h"

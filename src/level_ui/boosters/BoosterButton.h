@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Widget.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 

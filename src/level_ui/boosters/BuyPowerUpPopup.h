@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 #include "ui/popup/Popup.h"
 
 namespace tandix {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/ui/Builder.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 #include "ui/popup/Popup.h"
 #include "ui/popup/PreLevelPowerUpPopupArgs.h"
 

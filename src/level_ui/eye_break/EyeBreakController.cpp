@@ -17,7 +17,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Canvas.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {

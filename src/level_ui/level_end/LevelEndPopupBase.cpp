@@ -20,9 +20,9 @@
 #include "liveops/cyclic/CyclicEventControllerBase.h"
 #include "liveops/cyclic/EventCycleController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
-#include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/seasonal/SeasonalEventProgressPanel.h"
 #include "platform/device/Device.h"
+#include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 

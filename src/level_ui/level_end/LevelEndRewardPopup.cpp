@@ -6,10 +6,10 @@
 #include "core/config/ConfigController.h"
 #include "core/theme/Icon.h"
 #include "level_ui/level_end/PackProgress.h"
-#include "liveops/daily_challenge/ChallengeRecords.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/daily_challenge/DailyChallengeDTO.h"
 #include "platform/ui/Ui.h"
+#include "player/network/wire/ChallengeRecords.h"
 #include "player/record/UserController.h"
 
 namespace tandix {

@@ -2,7 +2,7 @@
 
 #include "level_ui/pause/PausePopupArgs.h"
 #include "platform/ui/Builder.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 #include "ui/popup/Popup.h"
 
 namespace tandix {

@@ -7,10 +7,10 @@
 #include "analytics/AnalyticsSources.h"
 #include "analytics/publisher/WexaAnalytics.h"
 #include "core/Shorthands.h"
-#include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/item_collect/ItemCollectEventsModelDTO.h"
 #include "liveops/saga_map/SagaMapEventsModelDTO.h"
 #include "platform/runtime/Text.h"
+#include "player/network/wire/CyclicEventProgress.h"
 #include "player/record/UserController.h"
 
 namespace tandix {

@@ -7,9 +7,9 @@
 #include "core/config/ConfigController.h"
 #include "core/time/TimeController.h"
 #include "economy/rewards/ItemRewards.h"
-#include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/cyclic/EventCycleController.h"
 #include "platform/runtime/Log.h"
+#include "player/network/wire/CyclicEventProgress.h"
 
 namespace tandix {
 namespace {

@@ -9,7 +9,7 @@
 #include "liveops/style/UIStyle.h"
 #include "platform/runtime/Component.h"
 #include "player/network/wire/CatalogueEnums.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 

@@ -1,4 +1,4 @@
-#include "liveops/cyclic/EventMilestone.h"
+#include "player/network/wire/EventMilestone.h"
 
 #include <tuple>
 

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "liveops/daily_challenge/ChallengeRecords.h"
 #include "liveops/daily_challenge/DailyChallengeDTO.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/WallClock.h"
+#include "player/network/wire/ChallengeRecords.h"
 
 namespace tandix {
 

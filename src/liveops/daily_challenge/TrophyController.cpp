@@ -5,7 +5,7 @@
 #include "core/ControllerManager.h"
 #include "core/theme/Icon.h"
 #include "core/time/Calendar.h"
-#include "liveops/daily_challenge/ChallengeRecords.h"
+#include "player/network/wire/ChallengeRecords.h"
 #include "player/record/PlayerStatsDTO.h"
 #include "player/record/UserController.h"
 

@@ -5,11 +5,11 @@
 #include "core/ControllerManager.h"
 #include "core/theme/Icon.h"
 #include "core/time/Calendar.h"
-#include "liveops/daily_challenge/ChallengeRecords.h"
 #include "liveops/daily_challenge/TrophyController.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/LabelWidget.h"
 #include "platform/ui/widgets/PictureWidget.h"
+#include "player/network/wire/ChallengeRecords.h"
 
 namespace tandix {
 namespace {

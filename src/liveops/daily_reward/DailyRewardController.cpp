@@ -11,8 +11,8 @@
 #include "platform/storage/Prefs.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/RewardRecords.h"
+#include "player/network/wire/UserEnums.h"
 #include "player/record/UserController.h"
-#include "player/record/UserEnums.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupRequest.h"
 

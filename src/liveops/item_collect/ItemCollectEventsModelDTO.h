@@ -1,8 +1,8 @@
 #pragma once
 
-#include "liveops/cyclic/EventMilestone.h"
 #include "platform/json/Json.h"
 #include "player/network/wire/CatalogueEnums.h"
+#include "player/network/wire/EventMilestone.h"
 
 #include <string>
 #include <vector>

@@ -7,8 +7,8 @@
 
 #include "core/log/ZundLogController.h"
 #include "liveops/cyclic/CyclicEventControllerBase.h"
-#include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/saga_map/SagaMapEventsModelDTO.h"
+#include "player/network/wire/CyclicEventProgress.h"
 
 namespace tandix {
 

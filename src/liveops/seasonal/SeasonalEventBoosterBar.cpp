@@ -13,8 +13,8 @@
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalEventMainPopup.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
-#include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "platform/ui/Ui.h"
+#include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 

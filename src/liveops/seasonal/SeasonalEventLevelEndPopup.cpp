@@ -15,12 +15,12 @@
 #include "economy/purchase/PurchaseController.h"
 #include "economy/rewards/RewardRow.h"
 #include "liveops/seasonal/SeasonalEventController.h"
-#include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/seasonal/SeasonalEventProgressPanel.h"
 #include "liveops/seasonal/SeasonalEventRewardPopup.h"
 #include "liveops/seasonal/SeasonalRewardTiles.h"
 #include "platform/ui/Ui.h"
 #include "player/network/NetworkController.h"
+#include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "player/record/UserController.h"
 
 namespace tandix {

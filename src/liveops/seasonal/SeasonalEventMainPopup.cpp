@@ -11,12 +11,12 @@
 #include "liveops/seasonal/SeasonalEventController.h"
 #include "liveops/seasonal/SeasonalEventIAPPanel.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
-#include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/seasonal/SeasonalEventProgressPanel.h"
 #include "liveops/seasonal/SeasonalEventRewardsPanel.h"
 #include "liveops/seasonal/SeasonalRewardTiles.h"
 #include "liveops/style/UIStyleController.h"
 #include "platform/ui/Ui.h"
+#include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 

@@ -11,9 +11,9 @@
 #include "core/audio/ButtonSound.h"
 #include "liveops/seasonal/SELeaderboardController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
-#include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/seasonal/SeasonalRewardTiles.h"
 #include "platform/ui/Ui.h"
+#include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "player/record/UserController.h"
 
 namespace tandix {

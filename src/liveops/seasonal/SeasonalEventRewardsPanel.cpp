@@ -5,10 +5,10 @@
 #include "core/ControllerManager.h"
 #include "core/theme/Icon.h"
 #include "liveops/seasonal/SeasonalEventController.h"
-#include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/seasonal/SeasonalRewardTiles.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/ScrollWidget.h"
+#include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "player/record/UserController.h"
 
 namespace tandix {

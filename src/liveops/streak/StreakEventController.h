@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "liveops/cyclic/CyclicEventControllerBase.h"
-#include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/streak/StreakEventsModelV2DTO.h"
+#include "player/network/wire/CyclicEventProgress.h"
 
 namespace tandix {
 

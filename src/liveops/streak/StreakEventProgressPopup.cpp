@@ -7,7 +7,6 @@
 #include "core/events/EventSystemController.h"
 #include "core/theme/Icon.h"
 #include "liveops/common/RewardBubble.h"
-#include "liveops/cyclic/EventMilestone.h"
 #include "liveops/cyclic/ui/EventRewardItems.h"
 #include "liveops/streak/StreakEventController.h"
 #include "liveops/streak/TowerScenery.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/draw/Painter.h"
 #include "platform/ui/widgets/ScrollWidget.h"
 #include "platform/ui/widgets/SliderWidget.h"
+#include "player/network/wire/EventMilestone.h"
 
 namespace tandix {
 namespace {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "liveops/common/RewardBubble.h"
-#include "liveops/cyclic/EventMilestone.h"
 #include "liveops/cyclic/ui/CyclicEventProgressPopupBase.h"
 #include "liveops/cyclic/ui/RewardItemPlacement.h"
 #include "platform/runtime/Component.h"
+#include "player/network/wire/EventMilestone.h"
 
 namespace tandix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "liveops/cyclic/EventMilestone.h"
 #include "platform/json/Json.h"
+#include "player/network/wire/EventMilestone.h"
 
 #include <string>
 #include <vector>

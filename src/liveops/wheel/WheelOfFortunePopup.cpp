@@ -30,7 +30,7 @@
 #include "platform/ui/widgets/PictureWidget.h"
 #include "player/network/NetworkController.h"
 #include "player/network/wire/RewardRecords.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 #include "ui/generic/MessagePopup.h"
 #include "ui/popup/PopupController.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -181,6 +182,16 @@ public:
                                            int nextLevelItemsGiven, int nextLevelTimeGiven,
                                            const std::string& endingEvent, bool timerUsed, int freezesUsed,
                                            bool magnetUsed, int hintsUsed, float matchVelocity);
+
+    /// The clients of the decision models, which the game sets when it wires them. Unset, nothing is asked.
+    struct ModelClients {
+        std::function<void(Callback<float> onComplete)> Churn;
+        std::function<void(int level, int stars, int attempts, int timeLeft, int itemsLeft, int nextLevelItemsGiven,
+                           int nextLevelTimeGiven, const std::string& endingEvent, bool timerUsed, int freezesUsed,
+                           bool magnetUsed, int hintsUsed, float matchVelocity)>
+            DifficultyAfterLevel;
+    };
+    ModelClients Models;
 
 private:
     using AnswerHandler = Callback<const HttpResponse&>;

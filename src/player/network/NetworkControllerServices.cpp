@@ -1,8 +1,6 @@
 // Support, the level tools, the outside web services and the decision models.
 
-#include "ads/models/ChurnController.h"
 #include "core/ControllerManager.h"
-#include "gameplay/level/DynamicDifficultyController.h"
 #include "platform/net/Http.h"
 #include "platform/net/Url.h"
 #include "platform/runtime/Log.h"
@@ -13,19 +11,6 @@
 #include "player/network/wire/SupportRecords.h"
 
 namespace tandix {
-namespace {
-
-float ChurnProbability(const ChurnController::ChurnModelData* answer) {
-    constexpr float Unknown = -1;
-    if (answer && answer->status == "ok" && answer->result) {
-        return answer->result->size() == 1 ? answer->result->front().L4_churn_prob : Unknown;
-    }
-    Log::Error("Churn data model response was not valid, status: {}, result: {}", answer ? answer->status : "",
-               answer && answer->result ? json::Write(*answer->result) : "");
-    return Unknown;
-}
-
-}  // namespace
 
 void NetworkController::SendSupportLogRequest(const std::string& log,
                                               Completion<SendSupportLogResponseDTO> onComplete) {
@@ -90,14 +75,7 @@ void NetworkController::SurveyGetAssessmentRequest(const std::string& hexUserId,
 }
 
 void NetworkController::GetLevelDesignChurnDataRequest(Callback<float> onComplete) {
-    ChurnController* churn = Controllers().ChurnController;
-    const auto subscription = std::make_shared<Subscription>();
-    *subscription = churn->OnResponseProcessed.Add(
-        this, [churn, subscription, onComplete](const ChurnController::ChurnModelData* answer) {
-            churn->OnResponseProcessed.Remove(*subscription);
-            onComplete(ChurnProbability(answer));
-        });
-    churn->SendRequest();
+    if (Models.Churn) Models.Churn(std::move(onComplete));
 }
 
 void NetworkController::GetRLDynamicDifficultyDataRequest(int level, int stars, int attempts, int timeLeft,
@@ -105,9 +83,9 @@ void NetworkController::GetRLDynamicDifficultyDataRequest(int level, int stars, 
                                                           int nextLevelTimeGiven, const std::string& endingEvent,
                                                           bool timerUsed, int freezesUsed, bool magnetUsed,
                                                           int hintsUsed, float matchVelocity) {
-    Controllers().DynamicDifficultyController->SendRequestForLevelComplete(
-        level, stars, attempts, timeLeft, itemsLeft, nextLevelItemsGiven, nextLevelTimeGiven, endingEvent, timerUsed,
-        freezesUsed, magnetUsed, hintsUsed, matchVelocity);
+    if (!Models.DifficultyAfterLevel) return;
+    Models.DifficultyAfterLevel(level, stars, attempts, timeLeft, itemsLeft, nextLevelItemsGiven, nextLevelTimeGiven,
+                                endingEvent, timerUsed, freezesUsed, magnetUsed, hintsUsed, matchVelocity);
 }
 
 }  // namespace tandix

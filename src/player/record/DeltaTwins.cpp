@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "player/record/RecordLists.h"
+#include "player/network/wire/RecordLists.h"
 
 namespace tandix::twins {
 namespace {

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "ads/models/MABData.h"
-#include "ads/models/RLDynamicDifficultyData.h"
-#include "events/battle_pass/BattlePassDataDTO.h"
-#include "liveops/cyclic/CyclicEventProgress.h"
-#include "liveops/daily_challenge/ChallengeRecords.h"
-#include "liveops/seasonal/SeasonalEventProgressDTO.h"
+#include "player/network/wire/BattlePassDataDTO.h"
 #include "player/network/wire/CatalogueEnums.h"
+#include "player/network/wire/ChallengeRecords.h"
+#include "player/network/wire/CyclicEventProgress.h"
 #include "player/network/wire/ProductTypes.h"
+#include "player/network/wire/SeasonalEventProgressDTO.h"
+#include "player/network/wire/UserRecords.h"
+#include "player/record/MABData.h"
 #include "player/record/PlayerStatsDTO.h"
-#include "player/record/UserRecords.h"
+#include "player/record/RLDynamicDifficultyData.h"
 
 namespace tandix {
 

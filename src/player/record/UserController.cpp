@@ -5,7 +5,6 @@
 #include "core/support/SupportLogController.h"
 #include "core/time/Calendar.h"
 #include "core/util/CryptoHelper.h"
-#include "guild/GuildController.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
@@ -190,13 +189,10 @@ void UserController::ClearUser() {
 
 void UserController::DeleteUser() {
     LogToSupport("Delete User");
-    GuildController& guilds = *Controllers().GuildController;
-    if (!guilds.IsUserJoinedGuild()) return DeleteUserData();
-
-    const auto onLeft = [this](ReturnCodes code, const auto& /*otherGuilds*/) {
+    const auto onLeft = [this](ReturnCodes code) {
         if (code == ReturnCodes::OK) DeleteUserData();
     };
-    guilds.LeaveGuild(GetGuildData().guildId, {this, onLeft});
+    if (!Features.LeaveGuild || !Features.LeaveGuild(GetGuildData().guildId, {this, onLeft})) DeleteUserData();
 }
 
 void UserController::DeleteUserData() {

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/log/ZundLogController.h"
+#include "platform/runtime/Callback.h"
 #include "platform/runtime/Component.h"
 #include "platform/sdk/Authentication.h"
 #include "player/network/wire/CatalogueEnums.h"
 #include "player/network/wire/ProductTypes.h"
-#include "player/record/UserRecords.h"
+#include "player/network/wire/ReturnCodes.h"
+#include "player/network/wire/UserRecords.h"
 
 namespace tandix {
 
@@ -27,6 +30,7 @@ struct PlayerStatsDTO;
 struct ProfanityCheckInfoDTO;
 struct RemoveAdsData;
 struct SagaMapEventProgressDTO;
+struct SeasonalEventReward;
 struct SeasonalEventProgressDTO;
 struct StreakEventProgressDTO;
 struct TrophyRecord;
@@ -41,6 +45,28 @@ struct Vector2DTO;
 // written once, at the end of the frame. Timestamps are server UTC in unix seconds; days count from 1970-01-01.
 class UserController : public Component {
 public:
+    /// What the record asks of the features above it. The game sets each when it wires the features, before the
+    /// record is loaded; the record calls it where it asks the feature. Unset, the record does without.
+    struct FeatureHooks {
+        /// Starts leaving the player's team, calling back with the answer; false, and nothing started, when the
+        /// player is in none.
+        std::function<bool(const std::string& guildId, Callback<ReturnCodes> onLeft)> LeaveGuild;
+        /// The most gold the piggy bank of that tier holds.
+        std::function<int(PiggyBankUpgradeTiers tier)> PiggyBankCapacity;
+        /// The seasonal points that the reward at that index needs; 0 past the last.
+        std::function<int(int rewardIndex)> SeasonalPointsRequired;
+        /// The seasonal reward at that index, or null.
+        std::function<const SeasonalEventReward*(int rewardIndex)> SeasonalReward;
+        /// Grants a seasonal reward under that name, twice over when doubled.
+        std::function<void(const std::string& name, const SeasonalEventReward& reward, bool doubled)>
+            GrantSeasonalReward;
+        /// The difficulty the treasure quest adds to every level.
+        std::function<int()> AddedDifficulty;
+        /// Told when a copy of the record from the backend has been taken in, after the record holds it.
+        std::function<void(const UserDataServerResponseDTO& userData)> TookServerCopy;
+    };
+    FeatureHooks Features;
+
     UserController();
     ~UserController() override;
 

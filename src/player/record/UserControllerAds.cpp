@@ -1,8 +1,8 @@
 #include "analytics/AnalyticsController.h"
 #include "core/config/ConfigController.h"
 #include "core/time/Calendar.h"
-#include "economy/rewards/ChestRVLimitDTO.h"
 #include "platform/storage/Prefs.h"
+#include "player/record/ChestRVLimitDTO.h"
 #include "player/record/UserControllerInternal.h"
 
 namespace tandix {

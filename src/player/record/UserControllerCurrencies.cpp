@@ -1,14 +1,15 @@
-#include "ads/ad_block/AdBlockDTO.h"
-#include "ads/skip_its/SkipItsDTO.h"
+#include <limits>
+
 #include "analytics/AnalyticsController.h"
 #include "analytics/publisher/Product.h"
 #include "analytics/publisher/WexaAnalytics.h"
 #include "core/config/ConfigController.h"
 #include "core/events/BusEvents.h"
 #include "core/events/EventSystemController.h"
-#include "economy/piggy_bank/PiggyBankController.h"
 #include "platform/runtime/Log.h"
 #include "platform/storage/Prefs.h"
+#include "player/record/AdBlockDTO.h"
+#include "player/record/SkipItsDTO.h"
 #include "player/record/UserControllerInternal.h"
 
 namespace tandix {
@@ -283,8 +284,8 @@ int UserController::GetPiggyBankCollectedGoldCount() const {
 }
 
 void UserController::SetPiggyBankCollectedGoldCount(int gold) {
-    const int capacity =
-        Controllers().PiggyBankController->GetAppropriatePiggyBankUnlockMaxGold(GetPiggyBankUpgradeTier());
+    const int capacity = Features.PiggyBankCapacity ? Features.PiggyBankCapacity(GetPiggyBankUpgradeTier())
+                                                    : std::numeric_limits<int>::max();
     gold = gold < 0 ? 0 : std::min(gold, capacity);
     SetCounter(&User::PiggyBankCollectedGoldCount, gold);
     for (const PiggyBankMilestone& milestone : kPiggyBankMilestones) {

@@ -1,7 +1,5 @@
 #include "analytics/AnalyticsController.h"
 #include "core/util/BoolText.h"
-#include "economy/rewards/RewardController.h"
-#include "liveops/seasonal/SeasonalEventController.h"
 #include "platform/runtime/Log.h"
 #include "player/record/UserControllerInternal.h"
 
@@ -39,13 +37,15 @@ void UserController::IncrementSeasonalEventMatches(int matches) {
     if (!progress) return;
     progress->currentMatches = SaturatingAdd(progress->currentMatches, matches);
 
-    SeasonalEventController& event = *Controllers().SeasonalEventController;
-    int required = event.GetMatchScoreReq(progress->currentRewardIndex);
+    const auto requiredAt = [this](int index) {
+        return Features.SeasonalPointsRequired ? Features.SeasonalPointsRequired(index) : 0;
+    };
+    int required = requiredAt(progress->currentRewardIndex);
     while (required >= 1 && progress->currentMatches >= required) {
         const int reached = progress->currentRewardIndex++;
         Controllers().AnalyticsController->EventMissionStep(progress->eventID, reached);
         progress->currentMatches -= required;
-        required = event.GetMatchScoreReq(progress->currentRewardIndex);
+        required = requiredAt(progress->currentRewardIndex);
         if (required == 0)
             Controllers().AnalyticsController->EventMissionCompleted(progress->eventID, "holiday_event", reached);
     }
@@ -59,9 +59,9 @@ void UserController::SetSeasonalEventMatches(int matches) {
 
 void UserController::OnClaimSeasonalEventReward(int index, bool doubleReward) {
     SeasonalEventProgressDTO* progress = GetSeasonalEventProgress();
-    const SeasonalEventReward* reward = Controllers().SeasonalEventController->GetReward(index);
+    const SeasonalEventReward* reward = Features.SeasonalReward ? Features.SeasonalReward(index) : nullptr;
     if (!progress || !reward || !AppendIfAbsent(progress->seasonalEventClaimedRewardIndexes, index)) return;
-    Controllers().RewardController->ClaimSeasonalEventReward("tier" + progress->eventID, *reward, doubleReward);
+    if (Features.GrantSeasonalReward) Features.GrantSeasonalReward("tier" + progress->eventID, *reward, doubleReward);
     RequestSave(SaveState::ForceSave, SyncFlagEnum::SeasonalEvent);
 }
 

@@ -7,8 +7,8 @@
 #include "core/ControllerManager.h"
 #include "core/Shorthands.h"
 #include "core/time/TimeController.h"
+#include "player/network/wire/RecordLists.h"
 #include "player/record/DeltaTwins.h"
-#include "player/record/RecordLists.h"
 #include "player/record/User.h"
 #include "player/record/UserController.h"
 

@@ -2,8 +2,6 @@
 #include "core/events/EventSystemController.h"
 #include "core/scenes/SceneLoadingController.h"
 #include "core/session/SessionDataController.h"
-#include "liveops/daily_challenge/DailyChallengeController.h"
-#include "liveops/daily_challenge/TrophyController.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"
@@ -147,8 +145,7 @@ void UserController::FinishTakingServerCopy(const UserDataServerResponseDTO& use
         deviceId =
             GetDeviceUniqueIdFromAdvertisingIdentifier(Controllers().SessionDataController->AdvertisingIdentifier);
     }
-    if (userData.monthChallengeRecords) Controllers().DailyChallengeController->OnUserDataLoaded();
-    if (userData.trophyRecords) Controllers().TrophyController->OnUserDataLoaded();
+    if (Features.TookServerCopy) Features.TookServerCopy(userData);
     SetTokensAvailable(userData.tokensAvailable);
     LogToSupport(
         fmt::format("Device Unique Id After {} User Data From Server: {}", operation, MaskDeviceUniqueId(deviceId)));

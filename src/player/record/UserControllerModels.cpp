@@ -1,6 +1,6 @@
-#include "ads/models/ChurnDataModelDTO.h"
 #include "core/config/ConfigController.h"
 #include "player/network/NetworkController.h"
+#include "player/record/ChurnDataModelDTO.h"
 #include "player/record/UserControllerInternal.h"
 
 namespace tandix {

@@ -2,9 +2,8 @@
 #include "analytics/publisher/WexaAnalytics.h"
 #include "core/config/ConfigController.h"
 #include "core/time/Calendar.h"
-#include "events/treasure_quest/TreasureQuestStateMachine.h"
-#include "gameplay/level/DifficultyHelperDTO.h"
 #include "platform/storage/Prefs.h"
+#include "player/record/DifficultyHelperDTO.h"
 #include "player/record/UserControllerInternal.h"
 
 namespace tandix {
@@ -44,7 +43,8 @@ void UserController::FirebaseAnalyticsSetUserProperty(const std::string& name, c
 }
 
 int UserController::GetAdditionalDifficulty(int tier) const {
-    return std::min(SaturatingAdd(tier, Controllers().TreasureQuest->GetDifficulty()), MaxDifficultyTier());
+    const int added = Features.AddedDifficulty ? Features.AddedDifficulty() : 0;
+    return std::min(SaturatingAdd(tier, added), MaxDifficultyTier());
 }
 
 int UserController::GetUserDifficultyTier() {

@@ -6,7 +6,7 @@
 #include "platform/json/Json.h"
 #include "platform/runtime/Math.h"
 #include "player/network/wire/CatalogueEnums.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 

@@ -1,11 +1,10 @@
 #include "player/social/SocialConnection.h"
 
 #include "core/ControllerManager.h"
+#include "platform/runtime/Global.h"
 #include "player/network/wire/UserDataRecords.h"
 #include "player/record/UserController.h"
-#include "player/social/SwitchAccountPopup.h"
 #include "player/sync/SyncController.h"
-#include "ui/popup/PopupController.h"
 
 namespace tandix {
 namespace {
@@ -34,14 +33,14 @@ void OfferSwitch(UserController* user, const SocialAccount& account, const UserD
         user->StartLoginFirebaseFlow();
         onConnected(true);
     };
-    SwitchAccountPopupArgs args;
-    args.SwitchNickname = player.nickname;
-    args.SwitchLevel = player.currentLevel;
-    args.OnSwitchAccount = {user, onSwitch};
-    args.OnNotSwitchAccount = {user, [onConnected] { onConnected(false); }};
+    AccountSwitchOffer offer;
+    offer.nickname = player.nickname;
+    offer.level = player.currentLevel;
+    offer.onSwitch = {user, onSwitch};
+    offer.onNotSwitch = {user, [onConnected] { onConnected(false); }};
 
-    PopupController* popups = Controllers().PopupController;
-    popups->CloseActivePopup(false, {popups, [popups, args] { popups->ShowSwitchAccountPopup(args); }});
+    const SocialConnectionHooks& hooks = Global<SocialConnectionHooks>();
+    if (hooks.OfferAccountSwitch) hooks.OfferAccountSwitch(offer);
 }
 
 }  // namespace

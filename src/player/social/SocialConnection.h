@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/runtime/Callback.h"
@@ -17,6 +18,20 @@ struct SocialAccount {
     void (UserController::*setId)(const std::string&) = nullptr;
     void (UserController::*setLoggedIn)(bool) = nullptr;
     bool mayOfferSwitch = true;
+};
+
+// The question whether the device takes the progress of the player who owns the account: that player's nickname and
+// level, and what each answer does.
+struct AccountSwitchOffer {
+    std::string nickname;
+    int level = 0;
+    Action onSwitch;
+    Action onNotSwitch;
+};
+
+// Puts the question to the player. The game sets it when it wires the popups; unset, nothing is asked.
+struct SocialConnectionHooks {
+    std::function<void(const AccountSwitchOffer& offer)> OfferAccountSwitch;
 };
 
 // Acts on what the backend knows of the account: links it when nobody has it, and offers to switch to the player who

@@ -4,9 +4,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "player/network/wire/RecordLists.h"
 #include "player/network/wire/UserDataRecords.h"
 #include "player/record/DeltaTwins.h"
-#include "player/record/RecordLists.h"
 
 namespace tandix {
 namespace {

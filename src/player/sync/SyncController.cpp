@@ -7,8 +7,8 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"
 #include "player/network/NetworkController.h"
+#include "player/network/wire/RecordLists.h"
 #include "player/network/wire/UserDataRecords.h"
-#include "player/record/RecordLists.h"
 #include "player/record/UserController.h"
 
 namespace tandix {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Callback.h"
-#include "player/record/UserRecords.h"
+#include "player/network/wire/UserRecords.h"
 #include "ui/popup/PopupArgs.h"
 
 namespace tandix {

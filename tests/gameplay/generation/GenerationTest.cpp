@@ -5,12 +5,12 @@
 #include "economy/catalogue/PairController.h"
 #include "gameplay/generation/KindListBuilder.h"
 #include "gameplay/item/PairMatchItem.h"
-#include "gameplay/level/DifficultyHelperDTO.h"
 #include "gameplay/level/LevelController.h"
 #include "gameplay/match/PairMatchController.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Scenes.h"
 #include "player/network/wire/PairMatchItemTypes.h"
+#include "player/record/DifficultyHelperDTO.h"
 #include "support/LevelTest.h"
 
 namespace tandix {

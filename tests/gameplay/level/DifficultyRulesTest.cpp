@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/level/DifficultyHelperDTO.h"
+#include "player/record/DifficultyHelperDTO.h"
 
 namespace tandix {
 

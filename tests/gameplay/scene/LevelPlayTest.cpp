@@ -3,13 +3,13 @@
 #include "core/config/ConfigController.h"
 #include "core/performance/PerformanceController.h"
 #include "economy/boosters/PowerUpController.h"
-#include "gameplay/level/DifficultyHelperDTO.h"
 #include "gameplay/level/DynamicDifficultyController.h"
 #include "gameplay/match/PairMatchController.h"
 #include "gameplay/tutorial/TutorialController.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/Renderer.h"
+#include "player/record/DifficultyHelperDTO.h"
 #include "support/LevelTest.h"
 
 namespace tandix {

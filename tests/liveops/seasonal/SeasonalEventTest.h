@@ -3,7 +3,7 @@
 #include "core/Shorthands.h"
 #include "liveops/seasonal/SELeaderboardController.h"
 #include "liveops/seasonal/SeasonalEventController.h"
-#include "liveops/seasonal/SeasonalEventProgressDTO.h"
+#include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "support/SignedInTest.h"
 
 namespace tandix {

@@ -1,12 +1,12 @@
-#include "ads/models/ChurnDataModelDTO.h"
-#include "ads/skip_its/SkipItsDTO.h"
 #include "core/config/ConfigController.h"
 #include "core/time/TimeController.h"
-#include "economy/rewards/ChestRVLimitDTO.h"
-#include "gameplay/level/DifficultyHelperDTO.h"
 #include "platform/storage/Prefs.h"
 #include "player/PlayerTest.h"
+#include "player/record/ChestRVLimitDTO.h"
+#include "player/record/ChurnDataModelDTO.h"
+#include "player/record/DifficultyHelperDTO.h"
 #include "player/record/PlayTimeController.h"
+#include "player/record/SkipItsDTO.h"
 
 namespace tandix {
 namespace {

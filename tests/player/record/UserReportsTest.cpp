@@ -1,5 +1,5 @@
 #include "analytics/AnalyticsTest.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 namespace {

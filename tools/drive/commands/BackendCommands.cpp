@@ -1,7 +1,6 @@
 #include <map>
 #include <utility>
 
-#include "ads/models/ModelServices.h"
 #include "core/ControllerManager.h"
 #include "drive/Command.h"
 #include "local/backend/IdentityProtocol.h"
@@ -9,6 +8,7 @@
 #include "platform/net/Http.h"
 #include "platform/runtime/Global.h"
 #include "platform/storage/Settings.h"
+#include "player/network/wire/ModelServices.h"
 #include "player/record/UserController.h"
 
 namespace tandix {

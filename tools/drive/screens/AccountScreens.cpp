@@ -1,6 +1,6 @@
 #include "drive/Screens.h"
 #include "local/sdk/SignInScreen.h"
-#include "player/social/SwitchAccountPopup.h"
+#include "ui/account/SwitchAccountPopup.h"
 #include "ui/popup/PopupController.h"
 
 namespace tandix {

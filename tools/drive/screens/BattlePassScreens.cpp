@@ -5,8 +5,8 @@
 #include "core/Shorthands.h"
 #include "drive/Screens.h"
 #include "events/battle_pass/BattlePassController.h"
-#include "events/battle_pass/BattlePassDataDTO.h"
 #include "events/battle_pass/BattlePassPopupArgs.h"
+#include "player/network/wire/BattlePassDataDTO.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 

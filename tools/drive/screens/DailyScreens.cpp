@@ -5,7 +5,6 @@
 #include "core/Shorthands.h"
 #include "core/time/Calendar.h"
 #include "drive/Screens.h"
-#include "liveops/daily_challenge/ChallengeRecords.h"
 #include "liveops/daily_challenge/DailyChallengeController.h"
 #include "liveops/daily_challenge/DailyChallengePopUpArgs.h"
 #include "liveops/daily_challenge/TrophyController.h"
@@ -14,6 +13,7 @@
 #include "liveops/quests/ReachLevelQuestUI.h"
 #include "liveops/wheel/WheelOfFortuneController.h"
 #include "platform/runtime/Scenes.h"
+#include "player/network/wire/ChallengeRecords.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 

@@ -4,9 +4,9 @@
 #include "core/Shorthands.h"
 #include "drive/Screens.h"
 #include "drive/screens/CyclicEventSamples.h"
-#include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/item_collect/ItemCollectEventController.h"
 #include "liveops/streak/StreakEventController.h"
+#include "player/network/wire/CyclicEventProgress.h"
 #include "player/record/UserController.h"
 
 namespace tandix {

@@ -5,9 +5,9 @@
 #include "drive/Driver.h"
 #include "drive/Screens.h"
 #include "drive/screens/CyclicEventSamples.h"
-#include "liveops/cyclic/CyclicEventProgress.h"
 #include "liveops/saga_map/EventLevelEndPopup.h"
 #include "liveops/saga_map/SagaMapEventController.h"
+#include "player/network/wire/CyclicEventProgress.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 

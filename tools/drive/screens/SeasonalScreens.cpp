@@ -12,8 +12,8 @@
 #include "liveops/seasonal/SeasonalEventMainPopup.h"
 #include "liveops/seasonal/SeasonalEventMenuPopupArgs.h"
 #include "liveops/seasonal/SeasonalEventPopupArgs.h"
-#include "liveops/seasonal/SeasonalEventProgressDTO.h"
 #include "liveops/seasonal/SeasonalEventRewardPopupArgs.h"
+#include "player/network/wire/SeasonalEventProgressDTO.h"
 #include "player/record/UserController.h"
 #include "ui/popup/PopupController.h"
 

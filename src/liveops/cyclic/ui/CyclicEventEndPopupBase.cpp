@@ -2,9 +2,9 @@
 
 #include "economy/rewards/ItemRewards.h"
 #include "liveops/cyclic/CyclicEventControllerBase.h"
-#include "liveops/cyclic/EventMilestone.h"
 #include "liveops/cyclic/ui/EventRewardPanel.h"
 #include "platform/ui/Ui.h"
+#include "player/network/wire/EventMilestone.h"
 
 namespace tandix {
 

@@ -4,8 +4,8 @@
 #include "core/theme/Icon.h"
 #include "core/time/TimeController.h"
 #include "liveops/cyclic/CyclicEventControllerBase.h"
-#include "liveops/cyclic/CyclicEventProgress.h"
 #include "platform/ui/Ui.h"
+#include "player/network/wire/CyclicEventProgress.h"
 #include "ui/widgets/CountdownLabel.h"
 
 namespace tandix {

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "economy/rewards/RewardRow.h"
-#include "liveops/cyclic/EventMilestone.h"
 #include "platform/runtime/Callback.h"
 #include "platform/ui/Widget.h"
+#include "player/network/wire/EventMilestone.h"
 
 namespace tandix {
 

@@ -3,9 +3,9 @@
 #include "core/ControllerManager.h"
 #include "core/time/TimeController.h"
 #include "liveops/cyclic/CyclicEventControllerBase.h"
-#include "liveops/cyclic/CyclicEventProgress.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Ui.h"
+#include "player/network/wire/CyclicEventProgress.h"
 
 namespace tandix {
 

@@ -16,7 +16,7 @@
 #include "local/backend/frame/RequestContext.h"
 #include "player/network/wire/GuildRecords.h"
 #include "player/network/wire/HelpRecords.h"
-#include "player/record/UserRecords.h"
+#include "player/network/wire/UserRecords.h"
 
 namespace tandix {
 struct UserDataServerResponseDTO;

@@ -10,8 +10,8 @@
 
 #include "player/network/wire/CatalogueEnums.h"
 #include "player/network/wire/ProductTypes.h"
-#include "player/record/UserEnums.h"
-#include "player/record/UserRecords.h"
+#include "player/network/wire/UserEnums.h"
+#include "player/network/wire/UserRecords.h"
 
 namespace tandix::backend {
 

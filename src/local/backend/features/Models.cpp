@@ -4,13 +4,13 @@
 #include <cmath>
 #include <optional>
 
-#include "ads/models/ModelServices.h"
 #include "local/backend/Features.h"
 #include "local/backend/frame/BodyOutline.h"
 #include "local/backend/frame/Router.h"
 #include "platform/crypto/Rsa.h"
 #include "platform/runtime/Saturating.h"
 #include "platform/storage/Database.h"
+#include "player/network/wire/ModelServices.h"
 
 namespace tandix::backend {
 namespace {

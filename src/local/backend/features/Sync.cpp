@@ -17,7 +17,7 @@
 #include "local/backend/features/StoredPlayer.h"
 #include "local/backend/frame/Router.h"
 #include "platform/storage/Database.h"
-#include "player/record/RecordLists.h"
+#include "player/network/wire/RecordLists.h"
 
 namespace tandix::backend {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/battle_pass/BattlePassDataDTO.h"
+#include "player/network/wire/BattlePassDataDTO.h"
 #include "player/network/wire/Envelope.h"
 
 namespace tandix {

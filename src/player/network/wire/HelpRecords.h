@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "player/network/wire/Envelope.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "debug/level_editor/LevelEditorRecords.h"
 #include "player/network/wire/Envelope.h"
+#include "player/network/wire/LevelEditorRecords.h"
 
 namespace tandix {
 

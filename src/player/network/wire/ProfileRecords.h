@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "player/network/wire/Envelope.h"
+#include "player/network/wire/UserRecords.h"
 #include "player/record/PlayerStatsDTO.h"
-#include "player/record/UserRecords.h"
 
 namespace tandix {
 

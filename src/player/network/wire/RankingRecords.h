@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "player/network/wire/Envelope.h"
-#include "player/record/UserRecords.h"
+#include "player/network/wire/UserRecords.h"
 
 namespace tandix {
 

@@ -153,7 +153,7 @@ struct SurveyGetAssessmentResponseDTO;
 struct SaveEditorLevelRequestDTO;
 struct LevelAnalyticsDTO;
 
-// debug/level_editor/LevelEditorRecords.h
+// LevelEditorRecords.h
 struct LevelEditorSaveDTO;
 struct GetEditorLevelResponseDTO;
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "legacy/bricks/BlockDTO.h"
+#include "player/network/wire/BlockDTO.h"
 #include "player/network/wire/Envelope.h"
-#include "player/record/UserRecords.h"
+#include "player/network/wire/UserRecords.h"
 
 namespace tandix {
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "events/battle_pass/BattlePassDataDTO.h"
-#include "liveops/cyclic/CyclicEventProgress.h"
-#include "liveops/daily_challenge/ChallengeRecords.h"
-#include "liveops/seasonal/SeasonalEventProgressDTO.h"
+#include "player/network/wire/BattlePassDataDTO.h"
 #include "player/network/wire/CatalogueEnums.h"
+#include "player/network/wire/ChallengeRecords.h"
+#include "player/network/wire/CyclicEventProgress.h"
 #include "player/network/wire/Envelope.h"
 #include "player/network/wire/ProductTypes.h"
+#include "player/network/wire/SeasonalEventProgressDTO.h"
+#include "player/network/wire/UserRecords.h"
 #include "player/record/PlayerStatsDTO.h"
-#include "player/record/UserRecords.h"
 
 namespace tandix {
 

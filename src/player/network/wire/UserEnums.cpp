@@ -1,4 +1,6 @@
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
+
+#include "core/util/CommonUtil.h"
 
 namespace tandix {
 
@@ -21,6 +23,15 @@ std::string_view ToString(TrackerTypes type) {
         case TrackerTypes::FriendInvite: return "FriendInvite";
     }
     return {};
+}
+
+// One of the shared helpers of core/util/CommonUtil.h, defined here beside the members it names.
+TrackerTypes CommonUtil::GetTrackerTypeEnumValueFromString(std::string_view trackerType) {
+    if (trackerType == "Organic") return TrackerTypes::Organic;
+    if (trackerType == "Google") return TrackerTypes::Google;
+    if (trackerType == "Facebook") return TrackerTypes::Facebook;
+    if (trackerType == "FriendInvite") return TrackerTypes::FriendInvite;
+    return TrackerTypes::None;
 }
 
 }  // namespace tandix

@@ -1,4 +1,4 @@
-#include "ads/skip_its/SkipItsDTO.h"
+#include "player/record/SkipItsDTO.h"
 
 namespace tandix {
 

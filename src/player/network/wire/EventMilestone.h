@@ -9,7 +9,8 @@ namespace tandix {
 struct ItemRewards;
 struct Product;
 
-/// A step of a rotating event, with its rewards.
+/// A step of a rotating event, with its rewards. The player record and the backend keep it; its answers in goods and
+/// in analytics' products are the rotating events' (liveops/cyclic/EventMilestone.cpp).
 struct EventMilestone {
     int number = 0;  // from 1
     int coinReward = 0;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/json/Json.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 

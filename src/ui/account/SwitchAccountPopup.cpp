@@ -1,4 +1,4 @@
-#include "player/social/SwitchAccountPopup.h"
+#include "ui/account/SwitchAccountPopup.h"
 
 #include <fmt/core.h>
 

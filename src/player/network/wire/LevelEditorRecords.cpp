@@ -1,4 +1,4 @@
-#include "debug/level_editor/LevelEditorRecords.h"
+#include "player/network/wire/LevelEditorRecords.h"
 
 #include "platform/crypto/Crypto.h"
 

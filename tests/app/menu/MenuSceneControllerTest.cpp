@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "MenuTest.h"
 #include "core/session/SessionDataController.h"
 #include "core/time/TimeController.h"
 #include "platform/storage/Files.h"
@@ -15,6 +14,7 @@
 #include "player/snapshot/SaveProgressController.h"
 #include "player/sync/SyncController.h"
 #include "ui/community/CheckUsOutOnFacebookController.h"
+#include "ui/menu/MenuTest.h"
 #include "ui/menu/pages/LevelCounterUI.h"
 #include "ui/popup/Popup.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "liveops/cyclic/EventMilestone.h"
 #include "platform/json/Json.h"
+#include "player/network/wire/EventMilestone.h"
 
 namespace tandix {
 

@@ -1,4 +1,4 @@
-#include "ads/models/MABData.h"
+#include "player/record/MABData.h"
 
 namespace tandix {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/Saturating.h"
-#include "player/record/UserRecords.h"
+#include "player/network/wire/UserRecords.h"
 
 namespace tandix {
 
