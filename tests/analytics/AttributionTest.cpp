@@ -3,7 +3,7 @@
 #include "platform/device/Device.h"
 #include "platform/sdk/AdMediation.h"
 #include "platform/storage/Settings.h"
-#include "player/record/UserEnums.h"
+#include "player/network/wire/UserEnums.h"
 
 namespace tandix {
 namespace {
