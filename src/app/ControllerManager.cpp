@@ -10,6 +10,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/attribution/AdjustController.h"
 #include "analytics/web_to_app/ZedoruzAvuviro.h"
+#include "app/FeatureWiring.h"
 #include "app/notifications/NotificationController.h"
 #include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
@@ -165,6 +166,7 @@ ControllerManager& ControllerManager::CreateWithControllers() {
     auto& registry = root.Add<ControllerManager>();
     registry.AddControllers();
     JoinGoodsToFeatures(registry, ads);
+    WirePlayerToFeatures(registry);
     root.Spawn<ZedoruzAvuviro>("ZedoruzAvuviro");
     root.Spawn<ProcessDeepLinkController>("ProcessDeepLinkController");
     return registry;

@@ -3,7 +3,6 @@
 #include "analytics/privacy/PrivacyPolicyUpdateController.h"
 #include "app/AnalyticsSourcesOfGame.h"
 #include "app/CoreSourcesOfGame.h"
-#include "app/FeatureWiring.h"
 #include "app/menu/MenuSceneController.h"
 #include "app/startup/LogoManager.h"
 #include "app/startup/PreStarterSceneController.h"
@@ -20,7 +19,7 @@ namespace tandix {
 namespace {
 
 void BuildStarterScene(Node& root) {
-    WirePlayerToFeatures(ControllerManager::CreateWithControllers());
+    ControllerManager::CreateWithControllers();
     root.Spawn<StarterOptimization>("StarterOptimization");
     root.Add<StarterSceneController>();
 }

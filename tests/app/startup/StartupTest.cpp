@@ -174,12 +174,18 @@ TEST_F(StartupTest, ASecondRegistryIsReportedAndTheFirstStaysInCharge) {
     EXPECT_EQ(second.AdvertisementController(), first->AdvertisementController());
     EXPECT_EQ(second.AdjustController(), first->AdjustController());
     EXPECT_EQ(PublisherEventsWith("controllermanager_invoketwice"), 1);
-    // The settings' restore is answered once, by the store of the first.
+    Do("play\nmatch 1");
+}
+
+TEST_F(StartupTest, ASecondRegistryLeavesTheRestoreOfPurchasesToTheFirstsStore) {
+    AllowError("ControllerManager already exist!!");
+    AllowError("Adjust Controller Run Twice");
+    Do("until scene MenuScene");
+    ControllerManager::CreateWithControllers();
     int restores = 0;
     Controllers().EventSystemController->SendEvent(RestorePurchasesEvent({Unowned, [&restores] { ++restores; }}));
     Do("wait 2");
     EXPECT_EQ(restores, 1);
-    Do("play\nmatch 1");
 }
 
 TEST_F(StartupTest, OnlyTheFirstPreStarterLoadsTheStarterScene) {
