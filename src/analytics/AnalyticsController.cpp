@@ -6,6 +6,7 @@
 #include "analytics/attribution/AdjustController.h"
 #include "analytics/publisher/WexaAnalytics.h"
 #include "core/ControllerManager.h"
+#include "core/CoreSources.h"
 #include "core/support/SupportLogController.h"
 #include "core/time/TimeController.h"
 #include "platform/json/Json.h"
@@ -95,7 +96,7 @@ void AnalyticsController::SetSDKVersion(Text version) {
 
 void AnalyticsController::AdjustAttribution(const InstallAttribution& attribution) {
     WexaAnalytics::DebugEvent("adjustAttribution",
-                              {{"userID", Sources().userId()},
+                              {{"userID", GroundSources().userId()},
                                {"eventTimestamp", FormatDate(DateTime::FromUnix(WallClock::Now()), "%FT%TZ")},
                                {"adjAttrAdgroup", attribution.Adgroup},
                                {"adjAttrCampaign", attribution.Campaign},
@@ -111,7 +112,7 @@ void AnalyticsController::AdjustAttribution(const InstallAttribution& attributio
 
 int AnalyticsController::GetDaysSinceInstall() const {
     const std::int64_t now = Controllers().TimeController->GetServerLocalTimestamp();
-    return static_cast<int>((now - Sources().firstOpenTimestamp()) / SecondsPerDay);
+    return static_cast<int>((now - GroundSources().firstOpenTimestamp()) / SecondsPerDay);
 }
 
 Task AnalyticsController::InvokeActionAfterGivenTime(float waitTime, Action actionToInvoke) {

@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/AnalyticsSources.h"
 #include "analytics/publisher/WexaAnalytics.h"
+#include "core/CoreSources.h"
 #include "platform/runtime/Text.h"
 
 namespace tandix {
@@ -15,13 +16,13 @@ void AnalyticsController::SendInterstitialShowLocationEvent(Text placement, Text
 void AnalyticsController::SendRewardedVideoShowLocationEvent(Text placement, Text network,
                                                              AnalyticsData additionalData) {
     FirebaseAnalyticsLogEvent("rewarded_video", {{"rewardedVideoShowLocation", placement}});
-    if (json::Value* level = additionalData.Find("user_level")) *level = Sources().userLevel();
+    if (json::Value* level = additionalData.Find("user_level")) *level = GroundSources().userLevel();
     WexaAnalytics::RewardVideoShow(placement, network, {}, WithProPassFields(std::move(additionalData)));
 }
 
 void AnalyticsController::RewardVideoCollect(Text placement, Text /*network*/, const std::optional<Product>& reward,
                                              AnalyticsData additionalData) {
-    WexaAnalytics::RewardVideoCollect(placement, Reward(placement, reward), Sources().userLevel(),
+    WexaAnalytics::RewardVideoCollect(placement, Reward(placement, reward), GroundSources().userLevel(),
                                       WithProPassFields(std::move(additionalData)));
 }
 
@@ -45,7 +46,7 @@ void AnalyticsController::AdItemShow(int level, bool filled) {
 
 void AnalyticsController::SendPlayerOptedInToAdBreak() {
     const AnalyticsSources& player = Sources();
-    WexaAnalytics::DebugEvent("opt_in_eye_break", {{"user_id", player.userId()},
+    WexaAnalytics::DebugEvent("opt_in_eye_break", {{"user_id", GroundSources().userId()},
                                                    {"ad_break_offered_count", player.adBreaksOffered()},
                                                    {"opt_in_count", player.adBreaksTaken()}});
 }

@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/AnalyticsSources.h"
 #include "analytics/publisher/WexaAnalytics.h"
+#include "core/CoreSources.h"
 
 namespace tandix {
 namespace {
@@ -30,7 +31,7 @@ void AnalyticsController::PowerUpUsed(Text missionID, Text missionType, int miss
 void AnalyticsController::SendItemActioned(Text action, Text itemID, Text itemName, Text itemType) {
     const AnalyticsSources& player = Sources();
     WexaAnalytics::ItemActioned(action, itemID, itemName, itemType,
-                                {{"user_id", player.userId()}, {"sticker_id", player.profileSticker()}});
+                                {{"user_id", GroundSources().userId()}, {"sticker_id", player.profileSticker()}});
 }
 
 void AnalyticsController::GiftReceived(Text giftName, const std::optional<Product>& itemsReceived, Text senderId) {
@@ -51,8 +52,7 @@ void AnalyticsController::InviteReceived(Text senderId) {
 }
 
 void AnalyticsController::SocialConnect(Text platform) {
-    const AnalyticsSources& player = Sources();
-    WexaAnalytics::SocialConnect(player.userId(), player.nickname(), platform);
+    WexaAnalytics::SocialConnect(GroundSources().userId(), GroundSources().nickname(), platform);
 }
 
 void AnalyticsController::Social(Text socialType) {

@@ -22,18 +22,15 @@ struct AnalyticsSources {
     using TextCallback = Callback<const std::string&>;
     using PurchaseSucceeded = Event<ProductTypes, const PurchasableProduct&, float, bool, const PurchaseReward&, bool>;
 
-    // The player record.
+    // The player record, beyond what every floor asks of it through `CoreSources` (its level, id, name and first
+    // opening).
     std::function<Event<>&()> userDataLoaded;
     std::function<bool()> isUserDataLoaded;
     /// Asked only while the record exists.
     std::function<bool()> isFirebaseAvailable;
-    std::function<std::string()> userId;
     std::function<std::string()> profileSticker;
-    std::function<std::string()> nickname;
     std::function<std::string()> countryCode;
-    std::function<int()> userLevel;
     std::function<void(int)> setUserLevel;
-    std::function<int()> firstOpenTimestamp;
     std::function<int()> adBreaksOffered;
     std::function<int()> adBreaksTaken;
     std::function<std::string()> guildId;

@@ -28,13 +28,9 @@ void FillPlayerRecord(AnalyticsSources& sources) {
     sources.userDataLoaded = []() -> Event<>& { return User().OnUserDataLoaded; };
     sources.isUserDataLoaded = [] { return User().IsUserDataLoaded; };
     sources.isFirebaseAvailable = [] { return User().IsFirebaseAvailable; };
-    sources.userId = [] { return User().GetUserId(); };
     sources.profileSticker = [] { return User().GetProfileSticker(); };
-    sources.nickname = [] { return User().GetNickname(); };
     sources.countryCode = [] { return User().GetCountryCode(); };
-    sources.userLevel = [] { return User().GetUserLevel(); };
     sources.setUserLevel = [](int level) { User().SetUserLevel(level); };
-    sources.firstOpenTimestamp = [] { return User().GetFirstOpenTimestamp(); };
     sources.adBreaksOffered = [] { return User().GetTimesPlayerGivenAdBreakOption(); };
     sources.adBreaksTaken = [] { return User().GetTimesPlayerOptedInToAdBreak(); };
     sources.guildId = [] { return User().GetGuildData().guildId; };

@@ -5,6 +5,7 @@
 #include "analytics/AnalyticsSources.h"
 #include "analytics/web_to_app/DeeplinkUtil.h"
 #include "core/ControllerManager.h"
+#include "core/CoreSources.h"
 #include "platform/device/Device.h"
 #include "platform/net/Url.h"
 #include "platform/runtime/Application.h"
@@ -184,7 +185,7 @@ Task ZedoruzAvuviro::RaiseLevelWhenReady(int webLevel) {
 
 void ZedoruzAvuviro::RaiseLevelTo(int webLevel) {
     const AnalyticsSources& player = Sources();
-    if (player.userLevel() < webLevel && webLevel <= HighestPlayableLevel) player.setUserLevel(webLevel);
+    if (GroundSources().userLevel() < webLevel && webLevel <= HighestPlayableLevel) player.setUserLevel(webLevel);
 }
 
 void ZedoruzAvuviro::RegisterInstall(const std::string& source, const WebToAppTracker::Parameters& parameters) {
